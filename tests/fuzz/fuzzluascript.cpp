@@ -1,7 +1,7 @@
 // The Lua target: any bytes run as the text of a Modbus script, with two
 // register values as inputs and the limits scaled down. Whatever the script
-// does, the run must come back within its time limit (a generous margin for
-// the sanitizers) and say how it ended.
+// does, the run and the engine's close must each come back within its time
+// limit (a generous margin for the sanitizers), and the run say how it ended.
 #include "fuzztargets.h"
 
 #include "core/scripting/myluaengine.h"
@@ -21,19 +21,25 @@ constexpr qint64 MarginMsFuzzLuaScript = 2000;
 
 void runFuzzLuaScript(const QByteArray& data)
 {
-    MyLuaEngine engine(nullptr);
-    engine.setInstructionLimit(InstructionLimitFuzzLuaScript);
-    engine.setTimeLimitMs(TimeLimitMsFuzzLuaScript);
-    engine.setMemoryLimit(MemoryLimitFuzzLuaScript);
-    engine.addValuesToLua(QStringLiteral("reg1"), 1234u);
-    engine.addValuesToLua(QStringLiteral("reg2"), 5678u);
     QElapsedTimer clock;
-    clock.start();
-    engine.runScript(QString::fromUtf8(data));
+    {
+        MyLuaEngine engine(nullptr);
+        engine.setInstructionLimit(InstructionLimitFuzzLuaScript);
+        engine.setTimeLimitMs(TimeLimitMsFuzzLuaScript);
+        engine.setMemoryLimit(MemoryLimitFuzzLuaScript);
+        engine.addValuesToLua(QStringLiteral("reg1"), 1234u);
+        engine.addValuesToLua(QStringLiteral("reg2"), 5678u);
+        clock.start();
+        engine.runScript(QString::fromUtf8(data));
+        if (clock.elapsed() > TimeLimitMsFuzzLuaScript + MarginMsFuzzLuaScript)
+            FuzzTargets::fail(targetFuzzLuaScript, "a run outlived its time limit");
+        if (engine.getLastError() == MyLuaEngine::Unknown)
+            FuzzTargets::fail(targetFuzzLuaScript, "a run ended without saying how");
+        clock.restart();
+    }
+    // Whatever the script built, the engine closes within the limit too.
     if (clock.elapsed() > TimeLimitMsFuzzLuaScript + MarginMsFuzzLuaScript)
-        FuzzTargets::fail(targetFuzzLuaScript, "a run outlived its time limit");
-    if (engine.getLastError() == MyLuaEngine::Unknown)
-        FuzzTargets::fail(targetFuzzLuaScript, "a run ended without saying how");
+        FuzzTargets::fail(targetFuzzLuaScript, "closing the engine outlived the run's time limit");
 }
 
 QList<QByteArray> seedsFuzzLuaScript()
@@ -49,6 +55,16 @@ QList<QByteArray> seedsFuzzLuaScript()
         "while true do end",
         "local s = ''\nfor i = 1, 1e9 do s = s .. 'x' end",
         "return setmetatable({}, {__index = function(t, k) return k end}).x",
+        // A bracket class as long as the pattern, read at every step.
+        "local s, p = ('b'):rep(2000), '[' .. ('a'):rep(2e6) .. ']'\nreturn s:find(p), s:gsub(p, '')",
+        "local s, p = ('b'):rep(2000), '[' .. ('a'):rep(2e6) .. ']'\nfor x in s:gmatch(p) do end\nreturn s:match(p)",
+        // Weak-keyed chains linked against the order of the table's slots: each
+        // full collection costs the square of their length.
+        "w = setmetatable({}, {__mode = 'k'})\nlocal ks = load('return {' .. ('{},'):rep(28000) .. '}')()\n"
+        "for i = 28000, 2, -1 do w[ks[i]] = ks[i - 1] end\nfirst, ks = ks[28000], nil\ncollectgarbage()\nreturn 1",
+        "local mt = {}\nw = setmetatable({}, mt)\nlocal ks = load('return {' .. ('{},'):rep(28000) .. '}')()\n"
+        "for i = 28000, 2, -1 do w[ks[i]] = ks[i - 1] end\nfirst, ks = ks[28000], nil\nmt.__mode = 'k'\nreturn 1",
+        "local mt = {}\nw = setmetatable({}, mt)\nrawset(mt, '__mode', 'k')\nreturn 1",
         "return",
         "error('refused')",
     };

@@ -88,6 +88,10 @@ public:
     // the first start, then on its beta-test notice, then the boxes held
     // meanwhile. Later boxes are asked when they come.
     void finishStartup();
+    // A notice of the start (a damaged images database set aside, no keyring
+    // service): each is shown once, all in one box when the window has been
+    // shown, or at once when that box is past.
+    void addStartupNotice(const QString& notice);
 
     QIniSettings& getSettings() { return m_settings; }
     // Never null once the window is built.
@@ -596,6 +600,7 @@ private:
     // The About box at start: once on its GPL statement at the first start,
     // then on its beta-test notice at every start.
     void showStartupAbout();
+    void showNotices(const QStringList& notices);
     // While the boxes of the start are due, keeps box for finishStartup and
     // gives true; a box whose non-empty key is already held is kept once. The
     // reports of what the window did come before the About boxes, the results
@@ -784,6 +789,9 @@ private:
     bool m_selectingDrawnRoom = false;
     // The boxes of a Program start wait until the window is shown.
     bool m_startupBoxesDue = false;
+    // Every notice given, shown or held for finishStartup.
+    QStringList m_startupNotices;
+    bool m_startupNoticesShown = false;
     QList<QPair<QString, std::function<void()>>> m_heldBoxes[2];
     MyNetworkPortSearcher* m_portSearcher = nullptr;
     QLocale m_locale;

@@ -67,6 +67,25 @@ bool MainWindow::holdBox(Held when, const QString& key, std::function<void()> bo
     return true;
 }
 
+void MainWindow::addStartupNotice(const QString& notice)
+{
+    if (notice.isEmpty() || m_startupNotices.contains(notice))
+        return;
+    m_startupNotices.append(notice);
+    if (!m_startupBoxesDue || m_startupNoticesShown)
+        showNotices({notice});
+}
+
+void MainWindow::showNotices(const QStringList& notices)
+{
+    MyUserQuestion::Question question;
+    question.icon = MyUserQuestion::IconInformation;
+    question.title = QStringLiteral("Ambervault");
+    question.text = notices.join(QStringLiteral("\n\n"));
+    question.buttons = MyUserQuestion::Ok;
+    MyMessageBoxQuestion::current().ask(question);
+}
+
 void MainWindow::finishStartup()
 {
     if (!m_startupBoxesDue)
@@ -75,6 +94,9 @@ void MainWindow::finishStartup()
     // A failed check ends the program: nothing more is shown.
     if (!m_startupBoxesDue)
         return;
+    m_startupNoticesShown = true;
+    if (!m_startupNotices.isEmpty())
+        showNotices(m_startupNotices);
     auto& before = m_heldBoxes[int(Held::BeforeAbout)];
     while (!before.isEmpty())
         before.takeFirst().second();

@@ -4,12 +4,9 @@
 
 #include "app/mainwindow/mainwindow.h"
 
-#include "ui_mainwindow.h"
-
 #include "core/foundation/mymemorykeyring.h"
 #include "core/foundation/myqtkeychainkeyring.h"
 
-#include <QStatusBar>
 
 namespace mainwindowkeyring {
 
@@ -103,9 +100,7 @@ MyKeyring& MainWindow::keyring()
             desktop = m_ownKeyring.get();
         }
         m_keyring = std::make_unique<mainwindowkeyring::SessionKeyring>(desktop, [this]() {
-            ui->statusBar->show();
-            ui->statusBar->showMessage(
-                tr("No keyring service answers: master passwords are kept for this session only."));
+            addStartupNotice(tr("No keyring service answers: master passwords are kept for this session only."));
         });
     }
     return *m_keyring;

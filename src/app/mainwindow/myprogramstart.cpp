@@ -5,7 +5,6 @@
 #include "core/images/obxdbstartup.h"
 
 #include <QApplication>
-#include <QStatusBar>
 #include <QTimer>
 
 std::unique_ptr<MainWindow> MyProgramStart::showMainWindow()
@@ -21,9 +20,7 @@ std::unique_ptr<MainWindow> MyProgramStart::showMainWindow()
     qApp->installEventFilter(window.get());
     window->show();
     splash.finish(window.get());
-    const QString notice = ObxDbStartup::takeNotice();
-    if (!notice.isEmpty())
-        window->statusBar()->showMessage(notice);
+    window->addStartupNotice(ObxDbStartup::takeNotice());
     // Once the window is up: the images checks, then the boxes of the start.
     QTimer::singleShot(0, window.get(), &MainWindow::finishStartup);
     return window;

@@ -43,20 +43,22 @@ MyKeyring::Result MyQtKeychainKeyring::resultOf(const QKeychain::Job& job, bool 
     return ResultFailed;
 }
 
-namespace {
-
 // The job's answer, logged (never with a secret) when it is a failure.
-MyKeyring::Result resultLoggedMyQtKeychainKeyring(const QKeychain::Job& job, bool deleting, const char* action,
-                                                  const QString& key)
+MyKeyring::Result MyQtKeychainKeyring::answerOf(const QKeychain::Job& job, bool deleting, const char* action,
+                                                const QString& key)
 {
-    const MyKeyring::Result result = MyQtKeychainKeyring::resultOf(job, deleting);
-    if (result != MyKeyring::ResultOk && result != MyKeyring::ResultNotFound)
-        qWarning().noquote() << QLatin1String("Keyring: could not ") + QLatin1String(action) << key
-                             << job.errorString();
+    Result result = resultOf(job, deleting);
+    if (result == ResultOk || result == ResultNotFound) {
+        m_reached = true;
+        return result;
+    }
+    qWarning().noquote() << QLatin1String("Keyring: could not ") + QLatin1String(action) << key << job.errorString();
+    if (result == ResultFailed && !m_reached) {
+        qWarning().noquote() << "Keyring: no answer yet from the keyring service: taken as unavailable";
+        result = ResultUnavailable;
+    }
     return result;
 }
-
-} // namespace
 
 // Nothing ever goes to a plain file when the keyring cannot be reached.
 template <class Job, class Finish>
@@ -79,8 +81,8 @@ void MyQtKeychainKeyring::writeSecret(const QString& key, const QString& secret,
     job->setTextData(secret);
     runJob(
         job, key,
-        [key, done](const QKeychain::WritePasswordJob& finished) {
-            const Result result = resultLoggedMyQtKeychainKeyring(finished, false, "store", key);
+        [this, key, done](const QKeychain::WritePasswordJob& finished) {
+            const Result result = answerOf(finished, false, "store", key);
             if (done)
                 done(result);
         },
@@ -95,8 +97,8 @@ void MyQtKeychainKeyring::readSecret(const QString& key, const ReadDone& done)
     auto* job = new QKeychain::ReadPasswordJob(m_service, this);
     runJob(
         job, key,
-        [key, done](const QKeychain::ReadPasswordJob& finished) {
-            const Result result = resultLoggedMyQtKeychainKeyring(finished, false, "read", key);
+        [this, key, done](const QKeychain::ReadPasswordJob& finished) {
+            const Result result = answerOf(finished, false, "read", key);
             if (done)
                 done(result, result == ResultOk ? finished.textData() : QString());
         },
@@ -111,8 +113,8 @@ void MyQtKeychainKeyring::deleteSecret(const QString& key, const Done& done)
     auto* job = new QKeychain::DeletePasswordJob(m_service, this);
     runJob(
         job, key,
-        [key, done](const QKeychain::DeletePasswordJob& finished) {
-            const Result result = resultLoggedMyQtKeychainKeyring(finished, true, "remove", key);
+        [this, key, done](const QKeychain::DeletePasswordJob& finished) {
+            const Result result = answerOf(finished, true, "remove", key);
             if (done)
                 done(result);
         },

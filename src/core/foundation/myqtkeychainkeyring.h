@@ -16,7 +16,9 @@ class Job;
 // secret sits under the service name and the caller's key. Jobs run in the
 // event loop; a callback comes once its job has finished. A keyring that is
 // missing or locked answers ResultUnavailable: nothing is ever written to a
-// plain file instead. A keyring destroyed with jobs running answers each of
+// plain file instead. Until one job has succeeded, a failure counts as
+// unavailable too: a keyring with no service behind it (no session bus)
+// answers with an unknown error. A keyring destroyed with jobs running answers each of
 // them ResultUnavailable, so no caller waits for ever.
 class MyQtKeychainKeyring : public QObject, public MyKeyring
 {
@@ -38,6 +40,8 @@ public:
     static Result resultOf(const QKeychain::Job& job, bool deleting);
 
 private:
+    // The answer the caller gets: a failure before any success is unavailable.
+    Result answerOf(const QKeychain::Job& job, bool deleting, const char* action, const QString& key);
     // Starts a job; finish runs once it has finished, abandon when the
     // keyring goes first.
     template <class Job, class Finish>
@@ -45,4 +49,5 @@ private:
 
     QString m_service;
     QHash<QObject*, std::function<void()>> m_running;
+    bool m_reached = false;
 };

@@ -152,6 +152,34 @@ bool canWrite(const QSqlDatabase& db)
     return true;
 }
 
+// SQLite opens a file it may not write read-only without saying so, and
+// takes write locks on it; only a write tells. Opening the file for writing
+// asks the system as the program runs (an immutable file refuses root too).
+bool fileCanBeWritten(const QString& path)
+{
+    QFile file(path);
+    return !file.exists() || file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
+}
+
+// SQLite's own check of the pages and the b-trees (not of the indexes'
+// contents): linear in the file's size. Empty when the file passes.
+QString damageFound(const QSqlDatabase& db)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA quick_check;")))
+        return QStringLiteral("damaged: ") + query.lastError().text();
+    QStringList found;
+    while (query.next()) {
+        // One log line: SQLite's first answer starts on a line of its own.
+        const QString line = query.value(0).toString().simplified();
+        if (line != QLatin1String("ok"))
+            found.append(line);
+    }
+    if (query.lastError().isValid())
+        found.append(query.lastError().text());
+    return found.isEmpty() ? QString() : QStringLiteral("damaged: ") + found.first();
+}
+
 // The tables of our schema and the fixed rows each of the filled ones holds.
 const char* const OurTables[] = {"imageExtensions", "imageFilters", "devices", "categories",
                                  "images", "devices_Images", "imageFilters_Images", "categories_Images",
@@ -193,6 +221,14 @@ ObxDbConnector::FileState inspectOpened(const QSqlDatabase& db, int version, QSt
         detail = QStringLiteral("tables of another program: ") + tables.join(QStringLiteral(", "));
         return FileState::NotOurs;
     }
+    // No program writes a version below 0: the file is not ours to upgrade.
+    if (version < 0) {
+        detail = QStringLiteral("schema version %1").arg(version);
+        return FileState::NotOurs;
+    }
+    detail = damageFound(db);
+    if (!detail.isEmpty())
+        return FileState::NotOurs;
     // A newer program's file is left to that program's judgement.
     if (version > ObxDbConnector::SchemaVersion)
         return FileState::Ours;
@@ -306,17 +342,22 @@ void ObxDbConnector::connect(const QString& path)
         return;
     }
 
+    const bool foreignVersion = version > SchemaVersion || version < 0;
+    const bool writable = !foreignVersion && !readOnly && fileCanBeWritten(path) && canWrite(db);
+    // Reopened read-only, so that no statement can try to write.
+    if (!writable && !readOnly && !openForReading(db, path, version, error, &immutable)) {
+        qWarning().noquote() << "Can't open the database: " + error.text();
+        return;
+    }
+    readOnly = !writable;
     if (version > SchemaVersion) {
         // Written by a newer program: reading is safe, writing could break it.
-        if (!readOnly && !openForReading(db, path, version, error, &immutable)) {
-            qWarning().noquote() << "Can't open the database: " + error.text();
-            return;
-        }
-        readOnly = true;
         qWarning().nospace() << "The images database has version " << version
                              << ", newer than this program's " << SchemaVersion << ": opened read-only";
-    } else if (readOnly || !canWrite(db)) {
-        readOnly = true;
+    } else if (version < 0) {
+        qWarning().nospace() << "The images database has version " << version
+                             << ", which no program writes: opened read-only";
+    } else if (readOnly) {
         qWarning().noquote() << "The images database " + path + " cannot be written: opened read-only";
     }
     {
@@ -335,6 +376,9 @@ void ObxDbConnector::connect(const QString& path)
 
 bool ObxDbConnector::upgradeSchema(QSqlDatabase& db, int fromVersion)
 {
+    // Only the versions of this program's own steps.
+    if (fromVersion < 0 || fromVersion > SchemaVersion)
+        return false;
     for (int version = fromVersion; version < SchemaVersion; ++version) {
         QStringList statements;
         bool done = Migrations[version](statements);
@@ -431,6 +475,8 @@ QString ObxDbConnector::readOnlyReason() const
     QMutexLocker lock(&m_mutex);
     if (m_fileVersion > SchemaVersion)
         return QStringLiteral("has version %1, newer than this program's").arg(m_fileVersion);
+    if (m_fileVersion < 0)
+        return QStringLiteral("has version %1, which no program writes").arg(m_fileVersion);
     return QStringLiteral("cannot be written");
 }
 

@@ -90,7 +90,9 @@ void ObxDbStartup::prepareImagesDatabase(const ShowMessage& showMessage)
     const QString path = QIniSettings::getImagesDatabasePath();
     qDebug().noquote() << "Images database:" << path;
     QString detail;
-    const ObxDbConnector::FileState state = ObxDbConnector::inspectFile(path, &detail);
+    // The check reads the whole file: the splash stays responsive meanwhile.
+    const ObxDbConnector::FileState state
+        = runWhileServingEvents([&path, &detail]() { return ObxDbConnector::inspectFile(path, &detail); });
     if (state == ObxDbConnector::FileState::Unreadable) {
         qWarning().noquote() << "The images database " + path + " cannot be read (" + detail
                                     + "): creation and consolidation skipped";

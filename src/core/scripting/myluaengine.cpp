@@ -35,17 +35,170 @@ int textOnlyLoad(lua_State* state)
     return lua_gettop(state);
 }
 
-// The base library's setmetatable, kept as the upvalue. Finalizers run with
-// hooks off, so no limit could stop one that loops: scripts get none.
-int noFinalizerSetMetatable(lua_State* state)
+// A weak-keyed table (__mode) makes each full collection cost the square of
+// the entries it chains, and the collector runs inside any allocation, where
+// no limit can stop it; finalizers (__gc) run with hooks off. Scripts get
+// neither. A table a script uses as a metatable is sealed: its own metatable
+// is a guard whose __newindex refuses the key "__mode" (rawset refuses it
+// everywhere), so no metatable gains a weak mode later. The guard is the
+// shared one, or, for a table with a metatable of its own, a copy of that
+// metatable holding the script's one under SealKey; getmetatable shows the
+// script's metatable, never a guard.
+char SealKey;
+const char* const WeakModeText = "a weak table mode (__mode) is not allowed";
+
+bool isKey(lua_State* state, int index, const char* name)
 {
-    if (lua_type(state, 2) == LUA_TTABLE) {
-        lua_pushliteral(state, "__gc");
-        const bool finalizer = lua_rawget(state, 2) != LUA_TNIL;
-        lua_pop(state, 1);
-        if (finalizer)
-            return luaL_argerror(state, 2, "a metatable with a finalizer (__gc) is not allowed");
+    std::size_t length = 0;
+    const char* key = lua_type(state, index) == LUA_TSTRING ? lua_tolstring(state, index, &length) : nullptr;
+    return key && length == std::strlen(name) && std::memcmp(key, name, length) == 0;
+}
+
+bool hasRawField(lua_State* state, int table, const char* name)
+{
+    lua_pushstring(state, name);
+    const bool present = lua_rawget(state, table) != LUA_TNIL;
+    lua_pop(state, 1);
+    return present;
+}
+
+// __newindex of a guard: upvalue 1 is the script's own __newindex, if any.
+int sealedNewIndex(lua_State* state)
+{
+    if (isKey(state, 2, "__mode"))
+        return luaL_error(state, WeakModeText);
+    lua_settop(state, 3);
+    switch (lua_type(state, lua_upvalueindex(1))) {
+    case LUA_TNIL:
+        lua_rawset(state, 1);
+        break;
+    case LUA_TFUNCTION:
+        lua_pushvalue(state, lua_upvalueindex(1));
+        lua_insert(state, 1);
+        lua_call(state, 3, 0);
+        break;
+    default:
+        lua_pushvalue(state, lua_upvalueindex(1));
+        lua_insert(state, 2);
+        lua_settable(state, 2);
+        break;
     }
+    return 0;
+}
+
+bool isSealed(lua_State* state, int table)
+{
+    if (!lua_getmetatable(state, table))
+        return false;
+    const bool sealed = lua_rawgetp(state, -1, &SealKey) != LUA_TNIL;
+    lua_pop(state, 2);
+    return sealed;
+}
+
+// Pushes the guard for a sealed table whose script metatable is at index meta
+// (0: none).
+void pushGuard(lua_State* state, int meta)
+{
+    if (meta == 0) {
+        lua_rawgetp(state, LUA_REGISTRYINDEX, &SealKey);
+        return;
+    }
+    meta = lua_absindex(state, meta);
+    lua_newtable(state);
+    const int guard = lua_gettop(state);
+    lua_pushnil(state);
+    while (lua_next(state, meta)) {
+        if (isKey(state, -2, "__gc") || isKey(state, -2, "__mode") || isKey(state, -2, "__newindex")) {
+            lua_pop(state, 1);
+            continue;
+        }
+        lua_pushvalue(state, -2);
+        lua_insert(state, -2);
+        lua_rawset(state, guard);
+    }
+    lua_pushliteral(state, "__newindex");
+    lua_pushliteral(state, "__newindex");
+    lua_rawget(state, meta);
+    lua_pushcclosure(state, &sealedNewIndex, 1);
+    lua_rawset(state, guard);
+    lua_pushvalue(state, meta);
+    lua_rawsetp(state, guard, &SealKey);
+}
+
+void seal(lua_State* state, int table)
+{
+    if (isSealed(state, table))
+        return;
+    if (lua_getmetatable(state, table)) {
+        pushGuard(state, -1);
+        lua_setmetatable(state, table);
+        lua_pop(state, 1);
+    } else {
+        pushGuard(state, 0);
+        lua_setmetatable(state, table);
+    }
+}
+
+void openSeal(lua_State* state)
+{
+    lua_newtable(state);
+    lua_pushnil(state);
+    lua_pushcclosure(state, &sealedNewIndex, 1);
+    lua_setfield(state, -2, "__newindex");
+    lua_pushboolean(state, 0);
+    lua_rawsetp(state, -2, &SealKey);
+    lua_rawsetp(state, LUA_REGISTRYINDEX, &SealKey);
+}
+
+int sandboxSetMetatable(lua_State* state)
+{
+    const int type = lua_type(state, 2);
+    luaL_checktype(state, 1, LUA_TTABLE);
+    luaL_argcheck(state, type == LUA_TNIL || type == LUA_TTABLE, 2, "nil or table expected");
+    if (luaL_getmetafield(state, 1, "__metatable") != LUA_TNIL)
+        return luaL_error(state, "cannot change a protected metatable");
+    lua_settop(state, 2);
+    if (type == LUA_TTABLE) {
+        if (hasRawField(state, 2, "__gc"))
+            return luaL_argerror(state, 2, "a metatable with a finalizer (__gc) is not allowed");
+        if (hasRawField(state, 2, "__mode"))
+            return luaL_argerror(state, 2, "a metatable with a weak mode (__mode) is not allowed");
+        seal(state, 2);
+    }
+    // A sealed table keeps a guard whatever metatable it is given.
+    if (isSealed(state, 1))
+        pushGuard(state, type == LUA_TTABLE ? 2 : 0);
+    else
+        lua_pushvalue(state, 2);
+    lua_setmetatable(state, 1);
+    lua_settop(state, 1);
+    return 1;
+}
+
+int sandboxGetMetatable(lua_State* state)
+{
+    luaL_checkany(state, 1);
+    if (!lua_getmetatable(state, 1)) {
+        lua_pushnil(state);
+        return 1;
+    }
+    if (lua_rawgetp(state, -1, &SealKey) == LUA_TNIL) {
+        lua_pop(state, 1);
+    } else if (!lua_toboolean(state, -1)) {
+        lua_pushnil(state);
+        return 1;
+    }
+    lua_pushliteral(state, "__metatable");
+    if (lua_rawget(state, -2) == LUA_TNIL)
+        lua_pop(state, 1);
+    return 1;
+}
+
+// The base library's rawset, kept as the upvalue.
+int sandboxRawSet(lua_State* state)
+{
+    if (isKey(state, 2, "__mode"))
+        return luaL_error(state, WeakModeText);
     lua_pushvalue(state, lua_upvalueindex(1));
     lua_insert(state, 1);
     lua_call(state, lua_gettop(state) - 1, LUA_MULTRET);
@@ -348,9 +501,14 @@ void MyLuaEngine::openSandboxedLibraries()
 {
     lua_State* state = m_state;
     luaopen_base(state);
-    lua_getfield(state, -1, "setmetatable");
-    lua_pushcclosure(state, &MyLuaEngineDetail::noFinalizerSetMetatable, 1);
+    MyLuaEngineDetail::openSeal(state);
+    lua_pushcfunction(state, &MyLuaEngineDetail::sandboxSetMetatable);
     lua_setfield(state, -2, "setmetatable");
+    lua_pushcfunction(state, &MyLuaEngineDetail::sandboxGetMetatable);
+    lua_setfield(state, -2, "getmetatable");
+    lua_getfield(state, -1, "rawset");
+    lua_pushcclosure(state, &MyLuaEngineDetail::sandboxRawSet, 1);
+    lua_setfield(state, -2, "rawset");
     // No file access from scripts.
     lua_pushnil(state);
     lua_setfield(state, -2, "dofile");

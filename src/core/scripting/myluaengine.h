@@ -19,9 +19,11 @@ struct lua_Debug;
 // process or module access, text chunks only) and every run is bounded by an
 // instruction budget, a wall-clock deadline and a memory cap. The budget and
 // the deadline are checked between Lua instructions and, inside the string
-// library's pattern functions, between matcher steps. Scripts cannot install
-// finalizers (they run with hooks off), and the collections the engine starts
-// run under a protected call.
+// library's pattern functions, between matcher steps (a step being charged for
+// every character of a class it reads). Scripts cannot install finalizers
+// (they run with hooks off) nor make weak tables (a weak-keyed chain makes a
+// full collection, which no hook interrupts, cost the square of its length),
+// and the collections the engine starts run under a protected call.
 class MyLuaEngine : public QObject
 {
     Q_OBJECT

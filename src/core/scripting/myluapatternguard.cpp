@@ -79,7 +79,8 @@ const char* classEnd(Walk& ms, const char* p)
         if (p == ms.pEnd)
             luaL_error(ms.state, "malformed pattern (ends with '%%')");
         return p + 1;
-    case '[':
+    case '[': {
+        const char* const begin = p;
         if (*p == '^')
             ++p;
         do {
@@ -88,7 +89,10 @@ const char* classEnd(Walk& ms, const char* p)
             if (*(p++) == Escape && p < ms.pEnd)
                 ++p;
         } while (*p != ']');
+        // A class is read whole each time the matcher meets it.
+        step(ms, quint64(p - begin));
         return p + 1;
+    }
     default:
         return p;
     }
@@ -114,7 +118,7 @@ bool matchClass(int c, int cl)
     return std::isupper(cl) ? !res : res;
 }
 
-bool matchBracketClass(int c, const char* p, const char* ec)
+bool scanBracketClass(int c, const char*& p, const char* ec)
 {
     bool sig = true;
     if (*(p + 1) == '^') {
@@ -137,6 +141,16 @@ bool matchBracketClass(int c, const char* p, const char* ec)
     return !sig;
 }
 
+// Every character of the class the test reads is a step: a class can be as
+// long as the pattern.
+bool matchBracketClass(Walk& ms, int c, const char* p, const char* ec)
+{
+    const char* const begin = p;
+    const bool matched = scanBracketClass(c, p, ec);
+    step(ms, 1 + quint64(p - begin));
+    return matched;
+}
+
 bool singleMatch(Walk& ms, const char* s, const char* p, const char* ep)
 {
     step(ms);
@@ -146,7 +160,7 @@ bool singleMatch(Walk& ms, const char* s, const char* p, const char* ep)
     switch (*p) {
     case '.': return true;
     case Escape: return matchClass(c, (unsigned char)*(p + 1));
-    case '[': return matchBracketClass(c, p, ep - 1);
+    case '[': return matchBracketClass(ms, c, p, ep - 1);
     default: return (unsigned char)*p == c;
     }
 }
@@ -273,8 +287,8 @@ const char* match(Walk& ms, const char* s, const char* p)
                 const char* ep = classEnd(ms, p);
                 const char previous = (s == ms.srcInit) ? '\0' : *(s - 1);
                 // The subject ends with the interpreter's terminating zero.
-                if (!matchBracketClass((unsigned char)previous, p, ep - 1)
-                    && matchBracketClass((unsigned char)*s, p, ep - 1)) {
+                if (!matchBracketClass(ms, (unsigned char)previous, p, ep - 1)
+                    && matchBracketClass(ms, (unsigned char)*s, p, ep - 1)) {
                     p = ep;
                     again = true;
                 } else {

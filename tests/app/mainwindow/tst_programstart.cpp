@@ -3,6 +3,10 @@
 #include "app/mainwindow/mystartsplash.h"
 #include "core/com/mynetworkportsearcher.h"
 #include "core/com/myzvftdi.h"
+#include "core/foundation/mymemorykeyring.h"
+#include "core/images/obxdbstartup.h"
+#include "core/modules/ip/mybasejervngmodule.h"
+#include "core/modules/qbasemoduledefs.h"
 #include "core/foundation/qinisettings.h"
 #include "core/project/myobxconversioninfo.h"
 #include "core/project/myobxmanager.h"
@@ -13,7 +17,9 @@
 #include "support/testuserquestion.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QDialog>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -54,6 +60,7 @@ private slots:
     void boxesComeOverTheShownWindow_data();
     void boxesComeOverTheShownWindow();
     void loadReportWaitsForTheWindow();
+    void noticesComeInOneBoxOverTheShownWindow();
 
 private:
     // Records each start-up dialog and box as it comes, with the window then.
@@ -185,6 +192,68 @@ void TstProgramStart::loadReportWaitsForTheWindow()
 
     window.obxAfterReadStuff();
     QCOMPARE(m_answers->asked.size(), 2);
+}
+
+// A damaged images database set aside and a keyring with no service behind
+// it: the notices came to the status bar, which the window hides at start.
+void TstProgramStart::noticesComeInOneBoxOverTheShownWindow()
+{
+    QIniSettings().setDontShow(QIniSettings::GplShown, true);
+    recordDialogs(QStringLiteral("TasksLoadProgressDialog"), false);
+    recordDialogs(QStringLiteral("myAboutForm"), false);
+    const QString path = m_db->dbPath();
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(8192, 'x'));
+    }
+    const QString imagesNotice = ObxDbStartup::setAsideNotice(path + ".bad");
+    const QString keyringNotice
+        = QStringLiteral("No keyring service answers: master passwords are kept for this session only.");
+
+    const std::unique_ptr<MainWindow> window = MyProgramStart::showMainWindow();
+    QVERIFY(QFileInfo::exists(path + ".bad"));
+    // Before the event loop runs, a save that keeps a master's password.
+    MyMemoryKeyring desktop;
+    desktop.setAvailable(false);
+    window->setDesktopKeyring(&desktop);
+    auto* master = dynamic_cast<MyBaseJervNgModule*>(
+        window->getObxManager()->CreateModuleItem(QBaseModuleDefs::XJERV04, 0x123, QVersionNumber(2)));
+    QVERIFY(master);
+    MyZvComDevice port = master->getAssociatedPort();
+    port.setUrl(QUrl("wss://admin:S3cret-Lan@192.168.1.20:443"), MyZvComDevice::TargetLan, true);
+    port.setSaveCredentials(true);
+    master->setAssociatedPort(port);
+    window->getObxManager()->setModified(true);
+    m_answers->addFileName(m_db->root() + "/villa.obx");
+    window->findChild<QAction*>("actionSave_as")->trigger();
+    QVERIFY(QFileInfo::exists(m_db->root() + "/villa.obx"));
+    QVERIFY(m_answers->asked.isEmpty());
+
+    QTRY_VERIFY(!m_seen.isEmpty() && m_seen.last().what.startsWith(QLatin1String("myAboutForm")));
+    // The one box of notices, first of the start's boxes, before the About box.
+    QCOMPARE(m_seen.last().what, QStringLiteral("myAboutForm:tabBetatest after 1 boxes"));
+    QVERIFY(!m_answers->asked.isEmpty());
+    const MyUserQuestion::Question box = m_answers->asked.first();
+    QCOMPARE(box.icon, MyUserQuestion::IconInformation);
+    QCOMPARE(box.text, imagesNotice + "\n\n" + keyringNotice);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->statusBar()->currentMessage(), QString());
+    const auto told = [this](const QString& notice) {
+        int boxes = 0;
+        for (const MyUserQuestion::Question& question : qAsConst(m_answers->asked))
+            boxes += question.text.contains(notice) ? 1 : 0;
+        return boxes;
+    };
+
+    // Past the start, a notice is asked when it comes, and once.
+    window->addStartupNotice(keyringNotice);
+    QCOMPARE(told(keyringNotice), 1);
+    QCOMPARE(told(imagesNotice), 1);
+    window->addStartupNotice(QStringLiteral("Later notice."));
+    QCOMPARE(m_answers->asked.last().text, QStringLiteral("Later notice."));
+    QCOMPARE(told(QStringLiteral("Later notice.")), 1);
 }
 
 AMBERVAULT_TEST_WIDGETS(TstProgramStart)

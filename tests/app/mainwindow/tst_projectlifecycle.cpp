@@ -23,7 +23,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
-#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -659,25 +658,33 @@ void TestProjectLifeCycle::saveReportReachesTheUser()
 
 void TestProjectLifeCycle::keyringKeepsMasterPasswords_data()
 {
-    QTest::addColumn<bool>("available");
-    QTest::newRow("desktop keyring") << true;
-    QTest::newRow("no keyring service: kept for the session") << false;
+    QTest::addColumn<QString>("keyring");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("desktop keyring") << "available" << true;
+    QTest::newRow("no keyring service: kept for the session") << "unavailable" << false;
+    // The desktop keyring itself, with no session bus: it answers "failed".
+    QTest::newRow("no session bus: kept for the session") << "no bus" << false;
 }
 
 void TestProjectLifeCycle::keyringKeepsMasterPasswords()
 {
-    QFETCH(bool, available);
+    QFETCH(QString, keyring);
+    QFETCH(bool, kept);
     const QString note("No keyring service answers: master passwords are kept for this session only.");
     const quint32 address = (quint32(QBaseModuleDefs::XJERV04) << 24) | 0x123;
 
+    const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (keyring == "no bus")
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     MyMemoryKeyring desktop;
-    desktop.setAvailable(available);
+    desktop.setAvailable(keyring == "available");
     TestUserQuestion answers;
     answers.install();
     MainWindow window;
-    window.setDesktopKeyring(&desktop);
-    auto* status = window.findChild<QStatusBar*>("statusBar");
-    QSignalSpy notes(status, &QStatusBar::messageChanged);
+    if (keyring != "no bus")
+        window.setDesktopKeyring(&desktop);
+    else
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Keyring: "));
     auto* master = dynamic_cast<MyBaseJervNgModule*>(
         window.getObxManager()->CreateModuleItem(QBaseModuleDefs::XJERV04, 0x123, QVersionNumber(2)));
     QVERIFY(master);
@@ -687,13 +694,21 @@ void TestProjectLifeCycle::keyringKeepsMasterPasswords()
     master->setAssociatedPort(port);
     window.getObxManager()->setModified(true);
 
+    const auto notes = [&answers, &note] {
+        int shown = 0;
+        for (const MyUserQuestion::Question& question : qAsConst(answers.asked))
+            shown += question.text == note ? 1 : 0;
+        return shown;
+    };
     answers.addFileName(path("villa.obx"));
     window.findChild<QAction*>("actionSave_as")->trigger();
     QVERIFY(QFileInfo::exists(path("villa.obx")));
     QFile file(path("villa.obx"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(!file.readAll().contains("S3cret"));
-    QCOMPARE(desktop.contains(master->getCredentialKey(MyZvComDevice::TargetLan)), available);
+    QCOMPARE(desktop.contains(master->getCredentialKey(MyZvComDevice::TargetLan)), kept);
+    // The user is told at once, in a box: the status bar is hidden.
+    QTRY_COMPARE(notes(), kept ? 0 : 1);
 
     // New, then the file again: the password comes back from the keyring.
     window.findChild<QAction*>("actionNew")->trigger();
@@ -701,13 +716,10 @@ void TestProjectLifeCycle::keyringKeepsMasterPasswords()
     QVERIFY(window.openObxFile(path("villa.obx")));
     auto* reopened = dynamic_cast<MyBaseJervNgModule*>(window.getObxManager()->getModuleFromAddress(address));
     QVERIFY(reopened);
-    QCOMPARE(reopened->getAssociatedPort().getUrl(MyZvComDevice::TargetLan, false).password(), QString("S3cret-Lan"));
-
-    QStringList shown;
-    for (const QList<QVariant>& message : qAsConst(notes))
-        if (message.first().toString() == note)
-            shown.append(note);
-    QCOMPARE(shown.size(), available ? 0 : 1);
+    QTRY_COMPARE(reopened->getAssociatedPort().getUrl(MyZvComDevice::TargetLan, false).password(),
+                 QString("S3cret-Lan"));
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
+    QCOMPARE(notes(), kept ? 0 : 1);
 }
 
 void TestProjectLifeCycle::openingChangesNothing_data()

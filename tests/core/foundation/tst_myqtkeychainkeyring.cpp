@@ -12,6 +12,8 @@ class TestMyQtKeychainKeyring : public QObject
 private slots:
     void initTestCase();
     void unreachableKeyring();
+    void noSessionBus_data();
+    void noSessionBus();
     void keyringGoneAnswersWaitingCalls();
 };
 
@@ -48,6 +50,47 @@ void TestMyQtKeychainKeyring::unreachableKeyring()
     // Each callback came once.
     QTest::qWait(50);
     QCOMPARE(results.size(), 3);
+}
+
+void TestMyQtKeychainKeyring::noSessionBus_data()
+{
+    QTest::addColumn<QString>("first");
+
+    QTest::newRow("store first") << "store";
+    QTest::newRow("read first") << "read";
+    QTest::newRow("remove first") << "remove";
+}
+
+// The usual case on a server: no session bus at all. The keyring service
+// answers with an unknown error, which must count as "unavailable" so that
+// the caller keeps the secret elsewhere; so do the calls after it.
+void TestMyQtKeychainKeyring::noSessionBus()
+{
+    QFETCH(QString, first);
+
+    const QByteArray kept = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    MyQtKeychainKeyring keyring(QStringLiteral("AmbervaultTestNoBus"));
+    QList<MyKeyring::Result> results;
+    const auto call = [&](const QString& action) {
+        const QString key = QStringLiteral("master-54000001-lan");
+        if (action == QLatin1String("store"))
+            keyring.writeSecret(key, QStringLiteral("pw"), [&results](MyKeyring::Result result) { results.append(result); });
+        else if (action == QLatin1String("read"))
+            keyring.readSecret(key, [&results](MyKeyring::Result result, const QString&) { results.append(result); });
+        else
+            keyring.deleteSecret(key, [&results](MyKeyring::Result result) { results.append(result); });
+    };
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Keyring: ")));
+    call(first);
+    QTRY_COMPARE(results.size(), 1);
+    const QStringList later{QStringLiteral("store"), QStringLiteral("read"), QStringLiteral("remove")};
+    for (const QString& action : later)
+        call(action);
+    QTRY_COMPARE(results.size(), 4);
+    qputenv("DBUS_SESSION_BUS_ADDRESS", kept);
+    QCOMPARE(results, QList<MyKeyring::Result>({MyKeyring::ResultUnavailable, MyKeyring::ResultUnavailable,
+                                                MyKeyring::ResultUnavailable, MyKeyring::ResultUnavailable}));
 }
 
 void TestMyQtKeychainKeyring::keyringGoneAnswersWaitingCalls()

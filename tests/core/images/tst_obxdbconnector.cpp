@@ -55,8 +55,8 @@ private slots:
     void missingFolderIsCreated();
     void foreignKeysAreOnInEveryConnection();
     void bareScriptFileIsStampedWithItsRowsKept();
-    void newerFileRefusesEveryWriter_data();
-    void newerFileRefusesEveryWriter();
+    void foreignVersionRefusesEveryWriter_data();
+    void foreignVersionRefusesEveryWriter();
     void unopenableFileLeavesTheConnectionClosed();
     void connectOnAPoolThreadLeavesTheMainConnectionAlone();
     void executeQueryLogsAFailure();
@@ -168,28 +168,41 @@ void TstObxDbConnector::bareScriptFileIsStampedWithItsRowsKept()
     QVERIFY(!ObxDbConnector::getInstance()->isReadOnly());
 }
 
-void TstObxDbConnector::newerFileRefusesEveryWriter_data()
+void TstObxDbConnector::foreignVersionRefusesEveryWriter_data()
 {
     QTest::addColumn<QString>("writer");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QString>("reason");
+    const QString newer = QStringLiteral("has version 99, newer than this program's");
+    const QString negative = QStringLiteral("has version -1, which no program writes");
     for (const char* writer : {"insertImage", "insertImageWithoutBlob", "insertDeviceForThisImage",
                                "insertFilterForThisImage", "insertCategoryForThisImage", "updateImage",
-                               "updateImageBlob", "deleteImage", "sortXolm0xImage"})
-        QTest::newRow(writer) << writer;
+                               "updateImageBlob", "deleteImage", "sortXolm0xImage"}) {
+        QTest::addRow("newer, %s", writer) << writer << 99 << newer;
+        // Taken as ours, it was upgraded through the step at index -1.
+        QTest::addRow("below 0, %s", writer) << writer << -1 << negative;
+    }
 }
 
-void TstObxDbConnector::newerFileRefusesEveryWriter()
+// A file of a version this program did not write is read, never written.
+void TstObxDbConnector::foreignVersionRefusesEveryWriter()
 {
     QFETCH(QString, writer);
+    QFETCH(int, version);
+    QFETCH(QString, reason);
     const QString image = m_db->writeImage("in/b.png");
-    makeScriptFile(m_db->dbPath(), 99);
+    makeScriptFile(m_db->dbPath(), version);
     QFile file(m_db->dbPath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray before = file.readAll();
     file.close();
 
-    QTest::ignoreMessage(QtWarningMsg, "The images database has version 99, newer than this program's 1: opened read-only");
+    QTest::ignoreMessage(QtWarningMsg,
+                         version > 0 ? "The images database has version 99, newer than this program's 1: opened read-only"
+                                     : "The images database has version -1, which no program writes: opened read-only");
     ObxDbConnector::getInstance()->connect(m_db->dbPath());
     QVERIFY(ObxDbConnector::getInstance()->isReadOnly());
+    QCOMPARE(ObxDbConnector::getInstance()->getFileSchemaVersion(), version);
 
     ObxDbImagesManager manager;
     const QHash<QString, std::function<void()>> writers = {
@@ -204,8 +217,7 @@ void TstObxDbConnector::newerFileRefusesEveryWriter()
         {"sortXolm0xImage", [&] { manager.sortXolm0xImage(CATEGORY_VARIOUS, 1, 1); }},
     };
     QTest::ignoreMessage(QtWarningMsg,
-                         qPrintable("The images database has version 99, newer than this program's: " + writer
-                                    + " refused"));
+                         qPrintable("The images database " + reason + ": " + writer + " refused"));
     writers.value(writer)();
 
     // Reading still works.

@@ -99,6 +99,7 @@ private slots:
     void fileNotOursIsSetAsideAndReplaced();
     void readOnlyFolderWithoutFileStopsWithOneLine();
     void readOnlyDatabaseIsReadWithItsPictures();
+    void readOnlyFileInAWritableFolderIsReadWithItsPictures();
     void fileNotOursInAReadOnlyFolderIsLeftAlone();
     void newerProgramsFileStaysAsItIs();
 
@@ -216,6 +217,9 @@ void TstObxDbStartup::fileNotOursIsSetAsideAndReplaced_data()
     QTest::newRow("another program's table beside ours") << "extra" << "tables of another program: contacts";
     QTest::newRow("random bytes") << "random" << "file is not a database Unable to fetch row";
     QTest::newRow("our tables without their fixed rows") << "bare" << "no fixed rows in devices";
+    QTest::newRow("our whole schema at version -1") << "negative" << "schema version -1";
+    // SQLite's own words name the pages: only their start is fixed.
+    QTest::newRow("60 pages of the images table overwritten") << "damaged" << "damaged: ";
 }
 
 void TstObxDbStartup::fileNotOursIsSetAsideAndReplaced()
@@ -240,6 +244,47 @@ void TstObxDbStartup::fileNotOursIsSetAsideAndReplaced()
     } else if (kind == "bare") {
         ObxDbConnector::getInstance()->connect(path);
         ObxDbConnector::getInstance()->close();
+    } else if (kind == "negative" || kind == "damaged") {
+        // Our own database, whole, with its pictures.
+        QTest::ignoreMessage(QtDebugMsg, qPrintable("Images database: " + path));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Images database created: "));
+        prepare();
+        QCOMPARE(ObxDbConnector::inspectFile(path), ObxDbConnector::FileState::Ours);
+        if (kind == "negative") {
+            QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "otherProgram");
+            other.setDatabaseName(path);
+            QVERIFY(other.open());
+            QVERIFY(QSqlQuery(other).exec("PRAGMA user_version = -1"));
+            other.close();
+        } else {
+            QList<qint64> pages;
+            int pageSize = 0;
+            {
+                QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "otherProgram");
+                other.setDatabaseName(path);
+                QVERIFY(other.open());
+                QSqlQuery query(other);
+                QVERIFY(query.exec("PRAGMA page_size") && query.next());
+                pageSize = query.value(0).toInt();
+                QVERIFY(query.exec("SELECT pageno FROM dbstat WHERE name = 'images' ORDER BY pageno"));
+                while (query.next())
+                    pages.append(query.value(0).toLongLong());
+                other.close();
+            }
+            QVERIFY2(pages.size() > 200, qPrintable(QString::number(pages.size())));
+            QVERIFY(!QFileInfo::exists(path + "-wal"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QRandomGenerator generator(60);
+            for (int i = 0; i < 60; ++i) {
+                QByteArray bytes(pageSize, Qt::Uninitialized);
+                for (char& byte : bytes)
+                    byte = char(generator.bounded(256));
+                QVERIFY(file.seek((pages.at(pages.size() / 3 + i) - 1) * pageSize));
+                QCOMPARE(file.write(bytes), qint64(pageSize));
+            }
+        }
+        QSqlDatabase::removeDatabase("otherProgram");
     } else {
         if (kind == "extra") {
             ObxDbConnector::getInstance()->connect(path);
@@ -259,9 +304,12 @@ void TstObxDbStartup::fileNotOursIsSetAsideAndReplaced()
     const QByteArray before = fileBytes(path);
 
     QTest::ignoreMessage(QtDebugMsg, qPrintable("Images database: " + path));
-    QTest::ignoreMessage(QtWarningMsg,
-                         qPrintable("The images database " + path + " is not ours (" + detail + "): kept as " + path
-                                    + ".bad"));
+    const QString keptAs = "The images database " + path + " is not ours (" + detail;
+    if (kind == "damaged")
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^" + QRegularExpression::escape(keptAs) + ".+\\): kept as "
+                                                              + QRegularExpression::escape(path + ".bad") + "$"));
+    else
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(keptAs + "): kept as " + path + ".bad"));
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Images database created: "));
     const QStringList shown = prepare();
 
@@ -330,6 +378,57 @@ void TstObxDbStartup::readOnlyDatabaseIsReadWithItsPictures()
     const QString cannotWrite = "The images database " + path + " cannot be written: opened read-only";
     QCOMPARE(warnings, QStringList({cannotWrite, "The images database cannot be written: consolidation skipped",
                                     cannotWrite}));
+}
+
+// A file that cannot be written in a folder that can: SQLite opens it
+// read-only without saying so, and takes the locks of a write on it.
+void TstObxDbStartup::readOnlyFileInAWritableFolderIsReadWithItsPictures()
+{
+    const int pictures = writeSystemImages();
+    const QString path = m_db->dbPath();
+    const QString folder = QFileInfo(path).absolutePath();
+    QTest::ignoreMessage(QtDebugMsg, qPrintable("Images database: " + path));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Images database created: "));
+    prepare();
+    const QByteArray before = fileBytes(path);
+    // A picture added since: the consolidation would insert it.
+    m_db->writeImage("prog/Img/xolm0x/9999.png");
+
+    QFile::setPermissions(m_db->root(), QFile::permissions(m_db->root()) | QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    const QFile::Permissions all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                   | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther
+                                   | QFile::ExeOther;
+    QFile::setPermissions(folder, all);
+    QStringList shown;
+    QStringList warnings;
+    int rows = 0;
+    bool readOnly = false;
+    bool pictureShown = false;
+    {
+        LogCapture log;
+        ReadOnlyUser user;
+        shown = prepare();
+        // What the main window does next.
+        ObxDbConnector::getInstance()->connect(path);
+        readOnly = ObxDbConnector::getInstance()->isReadOnly();
+        rows = ImagesDbFixture::count("SELECT COUNT(*) FROM images");
+        pictureShown = !ObxDbImagesManager().getPixmapForThisImage(QStringLiteral("0005.png")).isNull();
+        ObxDbConnector::getInstance()->close();
+        warnings = log.warnings();
+    }
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+
+    QVERIFY2(shown == QStringList {ObxDbStartup::consolidationMessage()}, qPrintable(warnings.join('\n')));
+    QVERIFY(readOnly);
+    QCOMPARE(rows, pictures);
+    QVERIFY(pictureShown);
+    QCOMPARE(fileBytes(path), before);
+    QVERIFY(!QFileInfo::exists(path + ".bad"));
+    const QString cannotWrite = "The images database " + path + " cannot be written: opened read-only";
+    QCOMPARE(warnings, QStringList({cannotWrite, "The images database cannot be written: consolidation skipped",
+                                    cannotWrite}));
+    QCOMPARE(ObxDbStartup::takeNotice(), QString());
 }
 
 void TstObxDbStartup::fileNotOursInAReadOnlyFolderIsLeftAlone()

@@ -66,6 +66,12 @@ private slots:
     void limits();
     void patternResults_data();
     void patternResults();
+    void patternCallsReturnWithinTheLimit_data();
+    void patternCallsReturnWithinTheLimit();
+    void weakModeRefused_data();
+    void weakModeRefused();
+    void weakChainCannotStallTheCollector_data();
+    void weakChainCannotStallTheCollector();
     void finalizerErrorsAreCaught();
     void manyArgumentsArriveInOrder();
     void tooManyArgumentsForTheStack();
@@ -373,6 +379,155 @@ void TestMyLuaEngine::patternResults()
     MyLuaEngine engine(nullptr);
     QCOMPARE(engine.runScript("--VESKO\n" + body), values);
     QCOMPARE(engine.getLastError(), MyLuaEngine::NoError);
+}
+
+// A bracket class is read whole at every step of the matcher: one as long as
+// the pattern, tried from every position of the subject, costs hours unless
+// each character read is charged.
+void TestMyLuaEngine::patternCallsReturnWithinTheLimit_data()
+{
+    QTest::addColumn<QString>("body");
+
+    QTest::newRow("find") << "return s:find(p)";
+    QTest::newRow("match") << "return s:match(p)";
+    QTest::newRow("gmatch") << "for x in s:gmatch(p) do end return 1";
+    QTest::newRow("gsub") << "return s:gsub(p, \"\")";
+    QTest::newRow("frontier") << "return s:find(\"%f\" .. p)";
+    QTest::newRow("negated class") << "return s:find(\"[^\" .. p:sub(2, -2) .. \"b]\")";
+    QTest::newRow("class under pcall") << "while true do pcall(string.find, s, p) end";
+}
+
+void TestMyLuaEngine::patternCallsReturnWithinTheLimit()
+{
+    QFETCH(QString, body);
+
+    const int limitMs = 1000;
+    MyLuaEngine engine(nullptr);
+    engine.setInstructionLimit(1000000000000ULL);
+    engine.setTimeLimitMs(limitMs);
+    // The texts are made first: copying megabytes is one call, outside the pattern's time.
+    QCOMPARE(engine.runScript("--VESKO\ns, p = (\"b\"):rep(1000), \"[\" .. (\"a\"):rep(2e6) .. \"]\" return #p"),
+             QVariantList{2000002.0});
+    const QString text = QStringLiteral("Script failed to run : Script exceeded its time limit of 1000 ms");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(TstMyLuaEngine::exact("Script failed due to error : " + text)));
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(engine.runScript("--VESKO\n" + body).isEmpty());
+    const qint64 elapsed = clock.elapsed();
+    // Past the limit by one reading of the class at most, and the collection of the failed run.
+    QVERIFY2(elapsed < limitMs + limitMs / 2, qPrintable(QString::number(elapsed)));
+    QCOMPARE(engine.getLastErrorStr(), text);
+}
+
+void TestMyLuaEngine::weakModeRefused_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("text");
+
+    const QString located = QStringLiteral("Script failed to run : [string \"--VESKO...\"]:2: ");
+    const QString refused = located + "a weak table mode (__mode) is not allowed";
+    const QString argument
+        = located + "bad argument #2 to 'setmetatable' (a metatable with a weak mode (__mode) is not allowed)";
+    const QString sealed = QStringLiteral("local mt = {} local t = setmetatable({}, mt) ");
+    QTest::newRow("weak keys") << "setmetatable({}, {__mode = \"k\"})" << argument;
+    QTest::newRow("weak values") << "setmetatable({}, {__mode = \"v\"})" << argument;
+    QTest::newRow("mode that is no text") << "setmetatable({}, {__mode = 1})" << argument;
+    QTest::newRow("set on the metatable later") << sealed + "mt.__mode = \"k\"" << refused;
+    QTest::newRow("set by index") << sealed + "mt[\"__mo\" .. \"de\"] = \"k\"" << refused;
+    QTest::newRow("set through rawset") << sealed + "rawset(mt, \"__mode\", \"k\")" << refused;
+    QTest::newRow("rawset before use") << "local mt = {} rawset(mt, \"__mode\", \"k\")" << refused;
+    QTest::newRow("set as a global of a chunk")
+        << sealed + "load(\"__mode = 'k'\", \"m\", \"t\", mt)()"
+        << "Script failed to run : [string \"m\"]:1: a weak table mode (__mode) is not allowed";
+    QTest::newRow("metatable given its own __newindex first")
+        << "local mt = setmetatable({}, {__newindex = rawset}) setmetatable({}, mt) mt.__mode = \"k\"" << refused;
+    QTest::newRow("metatable given a metatable later")
+        << sealed + "setmetatable(mt, {__newindex = rawset}) mt.__mode = \"k\"" << refused;
+    QTest::newRow("metatable freed of its metatable") << sealed + "setmetatable(mt, nil) mt.__mode = \"k\"" << refused;
+    QTest::newRow("table that is its own metatable")
+        << "local t = {} setmetatable(t, t) t.__mode = \"k\"" << refused;
+}
+
+// A weak mode is refused however a script tries to give it; the metatables
+// still work as scripts use them.
+void TestMyLuaEngine::weakModeRefused()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, text);
+
+    MyLuaEngine engine(nullptr);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(TstMyLuaEngine::exact("Script failed due to error : " + text)));
+    QVERIFY(engine.runScript("--VESKO\n" + body).isEmpty());
+    QCOMPARE(engine.getLastError(), MyLuaEngine::RunFails);
+    QCOMPARE(engine.getLastErrorStr(), text);
+
+    const QString classes = QStringLiteral(
+        "local Base = {} Base.__index = Base function Base.name() return \"base\" end\n"
+        "local Derived = setmetatable({}, {__index = Base}) Derived.__index = Derived\n"
+        "function Derived.size() return 3 end\n"
+        "local d = setmetatable({}, Derived)\n"
+        "local log = {} local logged = setmetatable({}, {__newindex = function(t, k, v) log[#log + 1] = k end})\n"
+        "logged.x = 1\n"
+        "local hidden = setmetatable({}, {__metatable = \"no\"})\n"
+        "local function n(x) return x and 1 or 0 end\n"
+        "return d.name(), d.size(), n(getmetatable(d) == Derived), n(getmetatable(Derived).__index == Base),\n"
+        "  n(getmetatable(Base) == nil), log[1], n(rawget(logged, \"x\") == nil), getmetatable(hidden),\n"
+        "  n(pcall(setmetatable, hidden, {}))");
+    QCOMPARE(engine.runScript("--VESKO\n" + classes),
+             (QVariantList{QStringLiteral("base"), 3.0, 1.0, 1.0, 1.0, QStringLiteral("x"), 1.0,
+                           QStringLiteral("no"), 0.0}));
+    QCOMPARE(engine.getLastError(), MyLuaEngine::NoError);
+}
+
+void TestMyLuaEngine::weakChainCannotStallTheCollector_data()
+{
+    QTest::addColumn<QString>("metatable");
+    QTest::addColumn<QString>("after");
+
+    const QString collect = QStringLiteral("collectgarbage() ");
+    const QString setLater = QStringLiteral("mt.__mode = \"k\" ");
+    const QString weakKeys = QStringLiteral("{__mode = \"k\"}");
+    QTest::newRow("mode in the metatable, collected") << weakKeys << collect;
+    QTest::newRow("mode in the metatable, left to the close") << weakKeys << QString();
+    QTest::newRow("mode set later, collected") << "{}" << setLater + collect;
+    QTest::newRow("mode set later, left to the close") << "{}" << setLater;
+    QTest::newRow("mode set later through rawset, left to the close") << "{}" << "rawset(mt, \"__mode\", \"k\") ";
+}
+
+// A weak-keyed table holding a chain of 40,000 entries made each full
+// collection run for seconds, in the run and again when the engine closed.
+void TestMyLuaEngine::weakChainCannotStallTheCollector()
+{
+    QFETCH(QString, metatable);
+    QFETCH(QString, after);
+
+    const int limitMs = MyLuaEngine::DefaultTimeLimitMs;
+    // Linked against the order of the table's slots: one entry marked per pass.
+    const QString script = QStringLiteral("--VESKO\nlocal mt = %1 weak = setmetatable({}, mt)\n"
+                                          "local ks = {} for i = 1, 40000 do ks[i] = {} end\n"
+                                          "for i = 40000, 2, -1 do weak[ks[i]] = ks[i - 1] end\n"
+                                          "first, ks = ks[40000], nil\n"
+                                          "%2return 1")
+                               .arg(metatable, after);
+    QElapsedTimer clock;
+    clock.start();
+    qint64 run = 0;
+    MyLuaEngine::ScriptError error = MyLuaEngine::Unknown;
+    QString text;
+    {
+        MyLuaEngine engine(nullptr);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Script failed due to error : .*\\(__mode\\)"));
+        engine.runScript(script);
+        run = clock.elapsed();
+        error = engine.getLastError();
+        text = engine.getLastErrorStr();
+        clock.restart();
+    }
+    const qint64 close = clock.elapsed();
+    QVERIFY2(run < limitMs, qPrintable(QString::number(run)));
+    QVERIFY2(close < limitMs, qPrintable(QString::number(close)));
+    QCOMPARE(error, MyLuaEngine::RunFails);
+    QVERIFY2(text.contains(QLatin1String("(__mode)")), qPrintable(text));
 }
 
 // A finalizer the sandbox did not install (set through the C interface) that
