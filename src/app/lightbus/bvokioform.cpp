@@ -12,6 +12,7 @@
 #include "core/project/myobxmanager.h"
 #include "gui/status/mystatuslistwidget.h"
 #include "gui/widgets/mymessageboxquestion.h"
+#include "gui/widgets/mystoredvalue.h"
 
 #include <QGuiApplication>
 
@@ -174,8 +175,8 @@ void BvokIoForm::accept()
         return;
     m_driver->setIoName(ui->gbModuleInfo->getName());
     m_driver->setUseMemo(ui->cb_useValMemo->isChecked());
-    m_driver->setValMin(quint8(ui->sb_minVal->value()));
-    m_driver->setValMax(quint8(ui->sb_maxVal->value()));
+    m_driver->setValMin(quint8(MyStoredValue::toStore(*ui->sb_minVal, m_driver->getValMin())));
+    m_driver->setValMax(quint8(MyStoredValue::toStore(*ui->sb_maxVal, m_driver->getValMax())));
     m_driver->setSelectedCurrent(MyBvokIo::xbvokMaxCurrent(selectedCurrent()));
     if (m_voiceForm)
         m_voiceForm->accept();

@@ -8,6 +8,7 @@
 #include "core/modules/bus/qdimmodule.h"
 #include "core/params/myvoiceassistantiodata.h"
 #include "gui/widgets/mymessageboxquestion.h"
+#include "gui/widgets/mystoredvalue.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -240,15 +241,15 @@ void dim_form::on_buttonBox_accepted()
                 qDebug() << "Error IO at offset" << index << "is nullptr";
                 continue;
             }
-            channel->setIoName(getLineEditName(index)->text());
+            channel->setIoName(MyStoredValue::toStore(*getLineEditName(index), channel->getIoName()));
             channel->setConso(quint16(getSpinBoxConso(index)->value()));
             QParamDimmer& param = channel->getDimParamRef();
             param.setUseMemo(dim_formDetail::flag(getCheckBoxValMemo(index)));
-            param.setValMin(quint8(getSpinBoxValMin(index)->value()));
+            param.setValMin(quint8(MyStoredValue::toStore(*getSpinBoxValMin(index), param.getValMin())));
             param.setOutMode(QParamDimmer::OutMode(getCheckBoxSingleEdge(index)->isChecked() ? 0 : 1));
             if (extended()) {
-                param.setBoostvalue(quint8(getSpinBoxBoost(index)->value()));
-                param.setValMax(quint8(getSpinBoxMax(index)->value()));
+                param.setBoostvalue(quint8(MyStoredValue::toStore(*getSpinBoxBoost(index), param.getBoostvalue())));
+                param.setValMax(quint8(MyStoredValue::toStore(*getSpinBoxMax(index), param.getValMax())));
                 param.setCancelDediVar(dim_formDetail::flag(getCheckBoxcancelSotDim(index)));
                 param.setBeginAtMinValue(dim_formDetail::flag(getCheckBoxStartAtMin(index)));
             }

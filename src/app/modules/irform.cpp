@@ -4,6 +4,7 @@
 
 #include "core/io/qbaseio.h"
 #include "core/modules/qbasemodule.h"
+#include "gui/widgets/mystoredvalue.h"
 
 irform::irform(QWidget* parent, QBaseIo* io)
     : MyModuleDialogFrame(parent)
@@ -30,7 +31,7 @@ void irform::on_buttonBoxOkCancel_accepted()
 {
     if (m_module) {
         m_module->setModuleName(ui->gbModuleInfo->getName());
-        m_module->getIo(0)->setIoName(ui->lineEditSensorIR->text());
+        m_module->getIo(0)->setIoName(MyStoredValue::toStore(*ui->lineEditSensorIR, m_module->getIo(0)->getIoName()));
     }
     accept();
 }

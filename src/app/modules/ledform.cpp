@@ -7,6 +7,7 @@
 #include "core/io/qbaseio.h"
 #include "core/modules/qbasemodule.h"
 #include "core/params/myvoiceassistantiodata.h"
+#include "gui/widgets/mystoredvalue.h"
 
 ledform::ledform(QWidget* parent, QBaseIo* io, MyTreatComPc* treatComPc)
     : MyModuleDialogFrame(parent)
@@ -63,7 +64,7 @@ void ledform::on_buttonBoxOkCancel_accepted()
         module->setModuleName(ui->moduleInfo->getName());
         for (int index = 0; index < OutputCount; ++index) {
             if (QBaseIo* output = module->getIo(index))
-                output->setIoName(getLineEdit(index)->text());
+                output->setIoName(MyStoredValue::toStore(*getLineEdit(index), output->getIoName()));
         }
     }
     if (m_voiceForm)

@@ -261,14 +261,18 @@ void movform::on_buttonBoxOkCancel_accepted()
     motion->setLightLed(ui->checkBoxLeds->isChecked());
     motion->setIoName(ui->lineEditInput->text());
     m_module->setModuleName(ui->moduleInfo->getName());
-    const auto sensitivity = quint8(ui->horizontalSliderSensitivity->value());
+    // A stored sensitivity the slider cannot show stays until the slider is moved.
+    const int shown = ui->horizontalSliderSensitivity->value();
+    const auto sensitivityFor = [shown](quint8 stored) {
+        return shown == shownSensitivity(stored) ? stored : quint8(shown);
+    };
 
     switch (int(m_modType)) {
     case QBaseModuleDefs::XPASO01: {
         auto* detector = dynamic_cast<QMovModule*>(m_module);
         if (!detector)
             return;
-        detector->setSensibility(sensitivity);
+        detector->setSensibility(sensitivityFor(detector->getSensibility()));
         break;
     }
     case QBaseModuleDefs::XPASO06: {
@@ -281,7 +285,7 @@ void movform::on_buttonBoxOkCancel_accepted()
         auto* detector = dynamic_cast<MyPaso06Module*>(m_module);
         if (!detector)
             return;
-        detector->setSensibility(sensitivity);
+        detector->setSensibility(sensitivityFor(detector->getSensibility()));
         writeNoAction(*detector);
         if (movformDetail::smartPaso06(*detector))
             writeTimer(*detector);
@@ -299,7 +303,7 @@ void movform::on_buttonBoxOkCancel_accepted()
         lux->setIoName(ui->le_luxName->text());
         writeNoAction(*detector);
         writeTimer(*detector);
-        detector->setSensibility(sensitivity);
+        detector->setSensibility(sensitivityFor(detector->getSensibility()));
         break;
     }
     default:

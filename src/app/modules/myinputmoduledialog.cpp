@@ -5,6 +5,7 @@
 #include "core/io/qinputio.h"
 #include "core/modules/qbasemodule.h"
 #include "core/params/myvoiceassistantiodata.h"
+#include "gui/widgets/mystoredvalue.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -97,7 +98,7 @@ void MyInputModuleDialog::writeBack()
             QCheckBox* inverted = getCbInvert(i);
             if (!io || !name || !longPush || !inverted)
                 continue;
-            io->setIoName(name->text());
+            io->setIoName(MyStoredValue::toStore(*name, io->getIoName()));
             if (auto* input = dynamic_cast<QInputIo*>(io)) {
                 writeLongPush(input, longPush->isChecked());
                 input->setInverted(inverted->isChecked());

@@ -6,6 +6,7 @@
 #include "core/io/qnepoio.h"
 #include "core/modules/qbasemodule.h"
 #include "core/params/myvoiceassistantiodata.h"
+#include "gui/widgets/mystoredvalue.h"
 
 #include <QLineEdit>
 #include <QTimeEdit>
@@ -117,7 +118,7 @@ bool MyShutterModuleDialog::writeBack()
         QTimeEdit* down = getTimeEditDown(i);
         if (!name || !up || !down)
             continue;
-        shutter->setIoName(name->text());
+        shutter->setIoName(MyStoredValue::toStore(*name, shutter->getIoName()));
         shutter->setDownTimeout(down->time());
         shutter->setUpTimeout(up->time());
     }

@@ -7,6 +7,7 @@
 #include "core/modules/bus/qnepobtmodule.h"
 #include "core/params/qparamnepobt.h"
 #include "gui/widgets/mymessageboxquestion.h"
+#include "gui/widgets/mystoredvalue.h"
 
 #include <QTime>
 #include <QtDebug>
@@ -107,7 +108,7 @@ void nepobtform::on_buttonBoxOkCancel_accepted()
         qWarning() << "Unable to convert QBaseIo to QNepobtIo";
         return;
     }
-    shutter->setIoName(ui->lineEditName->text());
+    shutter->setIoName(MyStoredValue::toStore(*ui->lineEditName, shutter->getIoName()));
     QParamNepobt& param = m_module->getParamRef();
     param.setWatt(quint8(ui->spinBoxPower->value()));
     param.setVoltage(quint8(ui->spinBoxVoltage->value()));

@@ -10,6 +10,7 @@
 #include "core/modules/ip/qxolm02module.h"
 #include "core/modules/qbasemoduledefs.h"
 #include "gui/widgets/mymessageboxquestion.h"
+#include "gui/widgets/mystoredvalue.h"
 
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -324,16 +325,16 @@ void xolm02form::on_buttonBoxOkCancel_accepted()
             qWarning() << "Unable to convert QBaseIo to QInputIo";
             continue;
         }
-        input->setIoName(getLineEdit(n)->text());
+        input->setIoName(MyStoredValue::toStore(*getLineEdit(n), input->getIoName()));
         writeLongPush(input, getCheckBoxLong(n)->isChecked());
     }
     for (int n = 10; n <= 13; ++n) {
         if (auto* led = dynamic_cast<MyLedIndicatorIo*>(m_module->getIo(n)))
-            led->setIoName(getLineEdit(n)->text());
+            led->setIoName(MyStoredValue::toStore(*getLineEdit(n), led->getIoName()));
     }
     QParamXolm& param = m_module->getParamRef();
     if (lock) {
-        lock->setIoName(ui->lineEditScreenLock->text());
+        lock->setIoName(MyStoredValue::toStore(*ui->lineEditScreenLock, lock->getIoName()));
         param.setAccesCode(quint16(ui->lineEditCode->text().toUInt()));
         if (m_module->getModuleType() == QBaseModuleDefs::XOLM04)
             param.setSpeakerVolume(quint8(ui->spinBoxSpeakerVolume->value()));

@@ -12,6 +12,7 @@
 #include "core/project/myobxmanager.h"
 #include "gui/links/mycomboboxtableitem.h"
 #include "gui/widgets/mymessageboxquestion.h"
+#include "gui/widgets/mystoredvalue.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -158,7 +159,7 @@ void ambiance_form::on_buttonBox_accepted()
         ui->lineEditFriendlyName->setFocus();
         return;
     }
-    m_scene->setName(ui->lineEditName->text());
+    m_scene->setName(MyStoredValue::toStore(*ui->lineEditName, m_scene->getName()));
     QTableWidget* table = ui->tableAmbiance;
     for (int row = 0; row < table->rowCount(); ++row) {
         auto* cell = qobject_cast<MyComboBoxTableItem*>(table->cellWidget(row, 0));

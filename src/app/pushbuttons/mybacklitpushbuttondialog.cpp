@@ -8,6 +8,7 @@
 #include "core/modules/family/mybasebxmodule.h"
 #include "core/params/myvoiceassistantiodata.h"
 #include "core/project/myobxmanager.h"
+#include "gui/widgets/mystoredvalue.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -215,13 +216,13 @@ void MyBacklitPushButtonDialog::writeRows()
             qWarning("Unable to convert QBaseIo to QInputIo");
             continue;
         }
-        input->setIoName(getLineEdit(k)->text());
+        input->setIoName(MyStoredValue::toStore(*getLineEdit(k), input->getIoName()));
         writeLongPush(input, getCheckBoxLong(k)->isChecked());
         input->setInverted(getCheckBoxInverted(k)->isChecked());
     }
     for (int k = n; k < 2 * n; ++k) {
         if (QBaseIo* output = m_module->getIo(k))
-            output->setIoName(getLineEdit(k)->text());
+            output->setIoName(MyStoredValue::toStore(*getLineEdit(k), output->getIoName()));
     }
 }
 

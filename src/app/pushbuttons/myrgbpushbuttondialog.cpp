@@ -13,6 +13,7 @@
 #include "core/project/myobxmanager.h"
 #include "gui/widgets/mymessageboxquestion.h"
 #include "gui/widgets/qcolorshape.h"
+#include "gui/widgets/mystoredvalue.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -223,9 +224,9 @@ void MyRgbPushButtonDialog::acceptDialog()
         leds.append(led);
     }
     for (int i = 0; i < m_keys; ++i) {
-        inputs[i]->setIoName(getLineEditInput(i)->text());
+        inputs[i]->setIoName(MyStoredValue::toStore(*getLineEditInput(i), inputs[i]->getIoName()));
         writeLongPush(inputs[i], getCheckBoxLongPush(i)->isChecked());
-        leds[i]->setIoName(getLineEditOutput(i)->text());
+        leds[i]->setIoName(MyStoredValue::toStore(*getLineEditOutput(i), leds[i]->getIoName()));
         leds[i]->getLedParamRef()->setOnColor(getLabelOn(i)->getColor());
         leds[i]->getLedParamRef()->setOffColor(getLabelOff(i)->getColor());
     }

@@ -6,6 +6,7 @@
 #include "core/io/qoutputc8io.h"
 #include "core/modules/family/mybasepushbuttonmodule.h"
 #include "gui/widgets/qcolorshape.h"
+#include "gui/widgets/mystoredvalue.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -176,7 +177,7 @@ void MyTwoColourPushButtonDialog::acceptDialog()
             qWarning("Unable to convert QBaseIo to QInputIo");
             return;
         }
-        input->setIoName(getLineEdit(k)->text());
+        input->setIoName(MyStoredValue::toStore(*getLineEdit(k), input->getIoName()));
         MyModuleDialogFrame::writeLongPush(input, getCheckBoxLong(k)->isChecked());
     }
     for (int k = 0; k < n; ++k) {
@@ -185,7 +186,7 @@ void MyTwoColourPushButtonDialog::acceptDialog()
             qWarning("Unable to convert QBaseIo to QOutputC8Io");
             return;
         }
-        output->setIoName(getLineEdit(n + k)->text());
+        output->setIoName(MyStoredValue::toStore(*getLineEdit(n + k), output->getIoName()));
         output->setOnColor(getLabelOn(k)->getColor());
         output->setOffColor(getLabelOff(k)->getColor());
     }

@@ -10,6 +10,7 @@
 #include "core/modules/bus/qpulsemodule.h"
 #include "gui/widgets/mymessageboxquestion.h"
 #include "gui/widgets/widgetutils.h"
+#include "gui/widgets/mystoredvalue.h"
 
 #include <QMetaObject>
 #include <QtDebug>
@@ -282,25 +283,25 @@ bool kipo01form::writeInputs()
             return false;
         }
         input->setSigmaInCombination(MyZvEnum::SigmaNone);
-        input->setIoName(getLineEditName(row)->text());
+        input->setIoName(MyStoredValue::toStore(*getLineEditName(row), input->getIoName()));
         // A list without selection yields 0: "Unused", "Second".
         input->setPulseType(getComboType(row)->currentData().toInt());
         input->setRefType(units[row]->currentData().toInt());
-        input->setPulseRef(quint16(getSpinBoxPulse(row)->value()));
+        input->setPulseRef(quint16(MyStoredValue::toStore(*getSpinBoxPulse(row), input->getPulseRef())));
         input->setUnitRef(quint16(getSpinBoxValue(row)->value()));
-        input->setUnitText(texts[row]->text());
+        input->setUnitText(MyStoredValue::toStore(*texts[row], input->getUnitText()));
     }
     auto* combined = dynamic_cast<QPulseCombinationIo*>(m_module->getIo(QPulseModule::PulseInputCount));
     if (!combined) {
         qWarning() << "Error: Io not found";
         return false;
     }
-    combined->setIoName(ui->lineEditCombination->text());
+    combined->setIoName(MyStoredValue::toStore(*ui->lineEditCombination, combined->getIoName()));
     combined->setPulseType(ui->comboBoxType4->currentData().toInt());
     combined->setRefType(ui->comboBoxTUnit4->currentData().toInt());
-    combined->setPulseRef(quint16(ui->spinBoxPulses4->value()));
+    combined->setPulseRef(quint16(MyStoredValue::toStore(*ui->spinBoxPulses4, combined->getPulseRef())));
     combined->setUnitRef(quint16(ui->spinBoxValue4->value()));
-    combined->setUnitText(ui->lineEditMeasurmentUnit4->text());
+    combined->setUnitText(MyStoredValue::toStore(*ui->lineEditMeasurmentUnit4, combined->getUnitText()));
     combined->clearCombination();
     for (int k = 0; k < 3; ++k) {
         const int n = getComboCombi(k)->currentData().toInt();

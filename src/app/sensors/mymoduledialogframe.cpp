@@ -12,6 +12,7 @@
 #include "core/status/mystatusdata.h"
 #include "gui/status/mystatuslistwidget.h"
 #include "gui/widgets/mymessageboxquestion.h"
+#include "gui/widgets/mystoredvalue.h"
 
 #include <QAbstractSpinBox>
 #include <QHBoxLayout>
@@ -227,7 +228,7 @@ void MyModuleDialogFrame::writeNames()
         if (!io)
             continue;
         if (const QLineEdit* edit = getLineEdit(io->getQBaseIoType()))
-            io->setIoName(edit->text());
+            io->setIoName(MyStoredValue::toStore(*edit, io->getIoName()));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/io/qout10vio.h"
 #include "core/modules/qbasemodule.h"
+#include "gui/widgets/mystoredvalue.h"
 
 out10vform::out10vform(QWidget* parent, QBaseIo* io, MyTreatComPc* treatComPc)
     : MyModuleDialogFrame(parent)
@@ -50,7 +51,7 @@ bool out10vform::open(QBaseIo* io, MyTreatComPc* treatComPc)
 
 void out10vform::saveSettings()
 {
-    m_io->setIoName(ui->lineEditInputOutput->text());
+    m_io->setIoName(MyStoredValue::toStore(*ui->lineEditInputOutput, m_io->getIoName()));
     m_io->setMode1_10V(ui->checkBox10VMode->isChecked());
     m_io->setModeMemo(ui->checkBoxRememberLastValue->isChecked());
     // A maximum above 100 % the box cannot show stays as stored while

@@ -1,0 +1,252 @@
+#include "support/testobxedgeproject.h"
+
+#include "support/testobxproject.h"
+
+#include "core/audio/mystationclass.h"
+#include "core/io/mybvokio.h"
+#include "core/io/mytempmodbusio.h"
+#include "core/io/myrgbwio.h"
+#include "core/io/mywindio.h"
+#include "core/io/qbaseio.h"
+#include "core/io/qdaliio.h"
+#include "core/io/qdimio.h"
+#include "core/io/qdmxio.h"
+#include "core/io/qnepoio.h"
+#include "core/io/qout10vio.h"
+#include "core/io/qpulseio.h"
+#include "core/io/qsoundio.h"
+#include "core/io/qtempio.h"
+#include "core/links/qbaselink.h"
+#include "core/modules/bus/qfanmodule.h"
+#include "core/modules/bus/qin10vmodule.h"
+#include "core/modules/bus/qnepobtmodule.h"
+#include "core/modules/family/mybasebxmodule.h"
+#include "core/modules/family/mybasemovmodule.h"
+#include "core/modules/qbasemodule.h"
+#include "core/objects/mycloudnotificationobj.h"
+#include "core/objects/myhorlastroobj.h"
+#include "core/objects/qambgroupobj.h"
+#include "core/objects/qambscene.h"
+#include "core/objects/qcameraobj.h"
+#include "core/objects/qhorlobj.h"
+#include "core/objects/qmemoobj.h"
+#include "core/objects/qperiodicobj.h"
+#include "core/objects/qvarobj.h"
+#include "core/objects/qzoneobj.h"
+#include "core/params/myparamdalislave.h"
+#include "core/params/qparambx.h"
+#include "core/params/qparamdimmer.h"
+#include "core/params/qparamlinkstation.h"
+#include "core/params/qparamnepobt.h"
+#include "core/params/qparamsensor.h"
+#include "core/project/myglobaldata.h"
+#include "core/project/myobxmanager.h"
+
+#include <QTime>
+
+namespace TestObxEdgeProject {
+
+QString fullLengthName(const QString& stem, int bytes)
+{
+    // "é" is one byte in every code page the project can use, two in UTF-8.
+    QString name = stem + QStringLiteral(" \u00e9t\u00e9 ");
+    while (name.size() < bytes)
+        name += QChar(name.size() % 2 ? u'\u00e9' : u'x');
+    return name.left(bytes);
+}
+
+namespace EdgeValues {
+
+// Widgets hold percents (0-100), the records a byte.
+constexpr quint8 ByteMax = 255;
+
+void setIoEdgeValues(QBaseIo* io)
+{
+    if (auto* shutter = dynamic_cast<QNepoIo*>(io)) {
+        // Shutter times: the file keeps units of 2 s in a byte, 8:30 at
+        // most and even seconds only (the editors would take 10:00).
+        shutter->setUpTimeout(QTime(0, 8, 30));
+        shutter->setDownTimeout(QTime(0, 0, 2));
+    } else if (auto* sound = dynamic_cast<QSoundIo*>(io)) {
+        sound->setBalance(ByteMax);
+        sound->setMaxVolume(ByteMax);
+    } else if (auto* out = dynamic_cast<QOut10VIo*>(io)) {
+        out->setMaxDimLevel(ByteMax);
+    } else if (auto* rgbw = dynamic_cast<MyRgbwIo*>(io)) {
+        rgbw->setParamMinValue(101);
+        rgbw->setParamMaxValue(ByteMax);
+    } else if (auto* wind = dynamic_cast<MyWindIo*>(io)) {
+        // Tenths of a degree and of km/h beyond the 360.0 and 100.0 of the editor.
+        wind->setCorrection(3601);
+        wind->setRefreshPeriod(ByteMax);
+        wind->setUseSpeedAlert(true);
+        wind->setSpeedAlertVal(1001);
+        wind->setAngleAlertVal(0xFFFFFFFFu);
+    } else if (auto* driver = dynamic_cast<MyBvokIo*>(io)) {
+        driver->setValMin(101);
+        driver->setValMax(ByteMax);
+    } else if (auto* dimmer = dynamic_cast<QDimIo*>(io)) {
+        dimmer->getDimParamRef().setValMin(101);
+        dimmer->getDimParamRef().setValMax(ByteMax);
+        dimmer->getDimParamRef().setValMemo(ByteMax);
+        dimmer->getDimParamRef().setBoostvalue(ByteMax);
+    } else if (auto* dali = dynamic_cast<QDaliIo*>(io)) {
+        // The editor asks for a maximum above the minimum.
+        dali->getDaliParamRef().setMaxValue(ByteMax);
+        dali->getDaliParamRef().setMinValue(ByteMax - 1);
+        dali->getDaliParamRef().setResetValue(ByteMax);
+    } else if (auto* pulse = dynamic_cast<QPulseIo*>(io)) {
+        // Pulses per unit: the editor stops at 1000 or 10000.
+        pulse->setPulseRef(0xFFFF);
+    } else if (auto* dmx = dynamic_cast<QDmxIo*>(io)) {
+        // The first channel beyond the editor's 511.
+        dmx->setBaseAdress(512);
+    } else if (auto* sensor = dynamic_cast<QTempIo*>(io)) {
+        if (QParamSensor* param = sensor->getParamSensor()) {
+            // The editor's spin boxes hold -20.0 to 100.0; the record keeps
+            // -127.0 to 127.0 in tenths (127.5 would be written 0).
+            param->setCompensation(-25.5);
+            param->setHysterese(25.5);
+            // A Modbus sensor takes its limits from its register items on opening.
+            if (dynamic_cast<MyTempModbusIo*>(sensor))
+                return;
+            param->setMaxTempHeat(127.0);
+            param->setMinTempHeat(-127.0);
+            param->setMaxTempCool(127.0);
+            param->setMinTempCool(-25.5);
+        }
+    }
+}
+
+void setModuleEdgeValues(QBaseModule* module)
+{
+    if (auto* bx = dynamic_cast<MyBaseBxModule*>(module)) {
+        bx->getParamRef().setDayOnPercent(ByteMax);
+        bx->getParamRef().setNightOffPercent(101);
+        bx->getParamRef().setStartNight(QTime(23, 59, 59));
+    } else if (auto* fan = dynamic_cast<QFanModule*>(module)) {
+        fan->getParamRef().setSpeedOffset1(ByteMax);
+        fan->getParamRef().setSpeedOffset3(ByteMax);
+    } else if (auto* nepobt = dynamic_cast<QNepobtModule*>(module)) {
+        nepobt->getParamRef().setTimeUp(0xFFFF);
+        nepobt->getParamRef().setTimeDown(601);
+        nepobt->getParamRef().setWatt(ByteMax);
+        nepobt->getParamRef().setVoltage(ByteMax);
+        nepobt->getParamRef().setSensitivity(ByteMax);
+    } else if (auto* mov = dynamic_cast<MyBaseMovModule*>(module)) {
+        mov->setSensibility(ByteMax);
+    } else if (auto* in10V = dynamic_cast<QIn10VModule*>(module)) {
+        in10V->setHysteresys(0xFFFF);
+        in10V->setHysteresysMaxTimeout(0xFFFF);
+        in10V->setPhysicLow(-3250.0f);
+        in10V->setPhysicHigh(3250.0f);
+    }
+}
+
+void setSystemObjectEdgeValues(MyObxManager& project)
+{
+    int index = 0;
+    for (QVarObj* variable : project.getVariableList()) {
+        variable->setIoName(fullLengthName(QStringLiteral("Variable %1").arg(index++)));
+        // The editor holds a limit of 1 to 100.
+        if (variable->getTypeofVariable() == QVarObj::VarNumeric) {
+            variable->setMaxi(ByteMax);
+            variable->setDefaultValue(ByteMax);
+        }
+    }
+    index = 0;
+    for (QMemoObj* memo : project.getMemoList())
+        memo->setName(fullLengthName(QStringLiteral("Memo %1").arg(index++)));
+    index = 0;
+    for (QHorlObj* clock : project.getClockList()) {
+        if (clock->isSystem())
+            continue;
+        clock->setName(fullLengthName(QStringLiteral("Clock %1").arg(index++)));
+        // The record keeps whole seconds and a 15-bit offset.
+        if (auto* astro = dynamic_cast<MyHorlAstroObj*>(clock))
+            astro->setOffset(0x7FFF);
+        else if (clock->getType() == MyZvEnum::ClockStandard)
+            clock->setTime(86399000u);
+    }
+    index = 0;
+    for (QPeriodicObj* periodic : project.getPeriodicList()) {
+        periodic->setName(fullLengthName(QStringLiteral("Periodic %1").arg(index++)));
+        // Beyond the editor's 23:59:59.
+        if (index == 1)
+            periodic->setPeriod(0xFFFFFFFFu);
+        else
+            periodic->setPeriod(86400u);
+    }
+    index = 0;
+    for (QZoneObj* zone : project.getZoneList())
+        zone->setName(fullLengthName(QStringLiteral("Zone %1").arg(zone->getAbsAddr())));
+    for (QAmbGroupObj* group : project.getAmbGroupList()) {
+        group->setName(fullLengthName(QStringLiteral("Group %1").arg(index++)));
+        int sceneIndex = 0;
+        for (QAmbScene* scene : group->getAmbianceListItems())
+            scene->setName(fullLengthName(QStringLiteral("Scene %1.%2").arg(index).arg(sceneIndex++)));
+    }
+    index = 0;
+    for (QCameraObj* camera : project.getCameraList())
+        camera->setName(fullLengthName(QStringLiteral("Camera %1").arg(index++)));
+    index = 0;
+    for (MyCloudNotificationObj* notification : project.getCloudNotifs())
+        notification->setName(fullLengthName(QStringLiteral("Notification %1").arg(index++)));
+}
+
+void setGlobalEdgeValues(MyObxManager& project)
+{
+    MyGlobalData& global = project.getGlobalData();
+    for (int offset = 0; offset < global.getStationCount(); ++offset) {
+        MyStationClass station;
+        if (!global.getStationByOffset(station, offset))
+            continue;
+        station.setName(fullLengthName(QStringLiteral("Station %1").arg(offset)));
+        global.refreshStationByOffset(station, offset);
+    }
+    // A link keeps a copy of its station, which opening takes from the table.
+    for (QBaseLink* link : TestObxProject::everyLink(project)) {
+        auto* param = dynamic_cast<QParamLinkStation*>(link->getParamLink());
+        MyStationClass station;
+        if (param && global.getStationById(station, param->getStation().getId()))
+            param->setStation(station);
+    }
+}
+
+} // namespace EdgeValues
+
+void addEdgeValues(MyObxManager& project)
+{
+    int moduleIndex = 0;
+    for (QBaseModule* module : project.getModuleList()) {
+        const QString moduleName = fullLengthName(QStringLiteral("Module %1").arg(moduleIndex++), ModuleIoNameBytes);
+        module->setModuleName(moduleName);
+        EdgeValues::setModuleEdgeValues(module);
+        for (int i = 0; i < module->getNumberOfIo(); ++i) {
+            QBaseIo* io = module->getIo(i);
+            if (!io)
+                continue;
+            EdgeValues::setIoEdgeValues(io);
+            // The ventilation module's records hold the fan and the relays only.
+            if (module->getModuleType() == QBaseModuleDefs::XKOLA01 && io->getQBaseIoType() != QBaseIoDefs::TypeFanIo
+                && io->getQBaseIoType() != QBaseIoDefs::TypeTorIo)
+                continue;
+            // A serial module takes its name from its first I/O record on opening.
+            io->setIoName(module->getModuleType() == QBaseModuleDefs::XLINO01
+                              ? moduleName
+                              : fullLengthName(QStringLiteral("IO %1.%2").arg(moduleIndex).arg(i), ModuleIoNameBytes));
+        }
+    }
+    EdgeValues::setSystemObjectEdgeValues(project);
+    EdgeValues::setGlobalEdgeValues(project);
+    TestObxProject::finishAsOpened(project);
+}
+
+std::unique_ptr<MyObxManager> edgeProject(const MyObxManager* sameIdentityAs)
+{
+    auto project = TestObxProject::everythingProject(sameIdentityAs);
+    addEdgeValues(*project);
+    return project;
+}
+
+} // namespace TestObxEdgeProject
