@@ -131,37 +131,15 @@ QList<Row> notOpened()
     return rows;
 }
 
-// Faults being mended elsewhere: the step is skipped with the fault's text.
-QList<Row> awaitingMends()
+// Faults the sweep found that are not mended yet: the step is skipped with
+// the fault's text, so the rest of the sweep still holds the rule.
+QList<Row> openFaults()
 {
     QList<Row> rows;
-    const QString dialogs = QStringLiteral("h-dialogs");
-    rows << row(QStringLiteral("io type 39"), {},
-                QStringLiteral("fan-coil dialog from I/O 1 to 5: OK writes the shown name to I/O 0"), dialogs);
-    for (const char* key : {"module type 245", "io type 245"})
-        rows << row(QLatin1String(key), {},
-                    QStringLiteral("door station: OK adds an empty user and asks for the missing credentials"), dialogs);
-    rows << row(QStringLiteral("module type 93"), {},
-                QStringLiteral("network master: OK drops the configuration service (0x14 becomes 0x4)"), dialogs);
-    for (const char* key : {"module type 241", "module type 243", "io type 241", "io type 243"})
-        rows << row(QLatin1String(key), {},
-                    QStringLiteral("generated Modbus module: \"The type of the ModBus connection not handled (0)\""),
-                    dialogs);
-    rows << row(QStringLiteral("regulation link 4"), {},
-                QStringLiteral("fan regulation link: a stored hysteresis and period that match no preset become the "
-                               "\"Fast\" preset"),
-                dialogs);
-    const QString editors = QStringLiteral("h-editors");
-    for (const char* key : {"temperature profile 0", "temperature profile 2"})
-        rows << row(QLatin1String(key), {Step::RenameOk},
-                    QStringLiteral("temperature profiles window: a rename saves the profile with other changes"),
-                    editors);
-    const QString open = QStringLiteral("open");
     for (const char* key : {"module type 82", "module type 84", "module type 103", "io type 82", "io type 103"})
         rows << row(QLatin1String(key), {Step::RenameOk},
                     QStringLiteral("master: a rename then OK is not stored: \"You do not explicitly setup Zorvanis "
-                                   "cloud !\" is asked and the OK does not go ahead"),
-                    open);
+                                   "cloud !\" is asked and the OK does not go ahead"));
     return rows;
 }
 
@@ -216,7 +194,7 @@ private:
     const QList<Row> m_notSwept = dst::notSwept();
     const QList<Row> m_notOpened = dst::notOpened();
     const QList<Row> m_refusals = dst::refusals();
-    const QList<Row> m_awaitingMends = dst::awaitingMends();
+    const QList<Row> m_openFaults = dst::openFaults();
 };
 
 void TestDialogSweep::initTestCase()
@@ -264,8 +242,8 @@ void TestDialogSweep::sweep(Step step)
 {
     QFETCH(int, node);
     const Node& swept = m_nodes.at(node);
-    if (const Row* row = DialogSweep::findRow(m_awaitingMends, swept, step))
-        QSKIP(qPrintable(QStringLiteral("awaiting a mend (%1): %2").arg(row->owner, row->reason)));
+    if (const Row* row = DialogSweep::findRow(m_openFaults, swept, step))
+        QSKIP(qPrintable(QStringLiteral("open fault: %1").arg(row->reason)));
     const DialogSweep::Outcome outcome = m_rig->run(swept, step);
     const QString what = dst::describe(outcome);
     if (const Row* row = DialogSweep::findRow(m_notOpened, swept, step)) {
