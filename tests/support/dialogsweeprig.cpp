@@ -459,6 +459,13 @@ public:
     {
         if (outcome)
             outcome->asked << question.text;
+        // A user who renamed and pressed OK confirms; otherwise no answer.
+        if (step == Step::RenameOk) {
+            for (Button button : {Yes, Ok}) {
+                if (question.buttons & button)
+                    return button;
+            }
+        }
         return NoButton;
     }
 
@@ -471,6 +478,8 @@ public:
             return 0;
         const int depth = m_running.size();
         m_running.append(dialog);
+        // Shown as to a user, without painting.
+        dialog->setAttribute(Qt::WA_DontShowOnScreen);
         dialog->show();
         dsr::settle();
         int result = QDialog::Rejected;
@@ -636,12 +645,19 @@ QByteArray Rig::currentBytes()
     return TestObxProject::savedBytes(project());
 }
 
+void Rig::unmark()
+{
+    // Each change of the flag updates the window and its recent files.
+    if (project().isModified())
+        project().setModified(false);
+}
+
 void Rig::restore()
 {
-    project().setModified(false);
+    unmark();
     m_driver->outcome = nullptr;
     m_window->openObxFile(m_path);
-    project().setModified(false);
+    unmark();
     // Opening gives objects new serials and the installation's last serial
     // moves on: the steps compare with the project as just opened.
     m_baseline = currentBytes();
@@ -712,7 +728,7 @@ bool Rig::open(const Node& node, Outcome& outcome)
 Outcome Rig::run(const Node& node, Step step)
 {
     Outcome outcome;
-    project().setModified(false);
+    unmark();
     QByteArray expected = m_baseline;
     m_driver->step = step;
     m_driver->outcome = nullptr;
@@ -729,7 +745,7 @@ Outcome Rig::run(const Node& node, Step step)
         objects.setName(node, m_driver->newName);
         expected = currentBytes();
         objects.setName(node, name);
-        project().setModified(false);
+        unmark();
     }
     m_driver->outcome = &outcome;
     open(node, outcome);
@@ -761,7 +777,7 @@ Outcome Rig::run(const Node& node, Step step)
     }
     if (!restored)
         restore();
-    project().setModified(false);
+    unmark();
     return outcome;
 }
 

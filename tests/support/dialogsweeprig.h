@@ -130,6 +130,7 @@ private:
     class Driver;
 
     QByteArray currentBytes();
+    void unmark();
     bool open(const Node& node, Outcome& outcome);
 
     Builder m_builder;

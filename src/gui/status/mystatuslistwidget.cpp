@@ -33,6 +33,7 @@
 #include "gui/status/myxseluiostatuswidget.h"
 #include "gui/trees/treedisplayutils.h"
 #include "gui/widgets/mygroupboxicon.h"
+#include "gui/widgets/myiconcache.h"
 #include "ui_mystatuslistwidget.h"
 
 #include <QColor>
@@ -157,7 +158,7 @@ void MyStatusListWidget::buildStatusWidgets()
 
         auto* box = new MyGroupBoxIcon(this);
         const int height = std::max(16, box->fontMetrics().height());
-        const QIcon icon(TreeDisplayUtils::getIconName(type));
+        const QIcon icon = MyIconCache::icon(TreeDisplayUtils::getIconName(type));
         if (!icon.isNull())
             box->setPixmap(icon.pixmap(height, height, QIcon::Normal, QIcon::Off));
         box->setTitle(TreeDisplayUtils::getNodeName(*object, false));
@@ -211,7 +212,7 @@ void MyStatusListWidget::fillComboBox()
     } else {
         combo->addItem(tr("All"), QVariant::fromValue<quint64>(0));
         for (const MyZvIoObject* object : qAsConst(m_objects)) {
-            combo->addItem(QIcon(TreeDisplayUtils::getIconName(object->getZvIoObjType())),
+            combo->addItem(MyIconCache::icon(TreeDisplayUtils::getIconName(object->getZvIoObjType())),
                            TreeDisplayUtils::getNodeName(*object, false),
                            QVariant::fromValue<quint64>(object->getExtendedAddr()));
         }

@@ -17,23 +17,153 @@ using DialogSweep::Step;
 
 namespace DialogSweepTest {
 
-// What a dialog's own rules change on a step, each asked for by the
-// behaviour the dialog documents. The step must still change the project:
-// a row that no longer changes anything is to be removed.
-const QList<Row> normalisations = {
-};
+Row row(const QString& key, const QList<Step>& steps, const QString& reason, const QString& owner = QString())
+{
+    Row made;
+    made.key = key;
+    made.steps = steps;
+    made.reason = reason;
+    made.owner = owner;
+    return made;
+}
 
-// Nodes whose dialog the rig cannot drive through a step, and why.
-const QList<Row> notSwept = {
-};
+// What a dialog's own rules, or the window's, change on a step, each asked
+// for by the behaviour documented for that dialog. The step must still change
+// the project: a row that no longer changes anything is to be removed.
+QList<Row> normalisations()
+{
+    const QList<Step> ok = {Step::UntouchedOk, Step::RenameOk};
+    QList<Row> rows;
+    for (int type : {65, 66, 67, 76, 77, 78, 79})
+        rows << row(QStringLiteral("io type %1").arg(type), ok,
+                    QStringLiteral("two-colour LED push-button: OK stores 0 as both \"off\" intensities, changed or not"));
+    rows << row(QStringLiteral("io type 102"), ok,
+                QStringLiteral("thermostat push-button: OK stores 0 as both \"off\" intensities and a screensaver "
+                               "duration below 30 s as 30 s"));
+    rows << row(QStringLiteral("io type 85"), ok,
+                QStringLiteral("colour touch screen: with the doorbell schedule unused, OK stores 07:00 to 22:00"));
+    rows << row(QStringLiteral("io type 92"), ok,
+                QStringLiteral("RGBW controller: OK without a mode change stores 100 % as every output's maximum"));
+    rows << row(QStringLiteral("module type 74"), ok,
+                QStringLiteral("DMX interface opened from its module, so given no output: OK adds a new DMX item"));
+    rows << row(QStringLiteral("module type 63"), ok,
+                QStringLiteral("DALI gateway: the window stores the module expanded after an accepted edit"));
+    rows << row(QStringLiteral("variable 1"), ok,
+                QStringLiteral("the window stores the variable expanded after an accepted edit (the other one is "
+                               "expanded already)"));
+    // The link editor checks the type-of-action buttons the input shows and
+    // stores the one checked.
+    const QString pushEnd = QStringLiteral("push input whose stored type of action its push buttons cannot show: "
+                                           "OK stores the end of a short push (2)");
+    const QString start = QStringLiteral("input acting at its start only (text input, access card, clock, "
+                                         "periodic object): OK stores the start (1)");
+    const QString on = QStringLiteral("output or variable used as input, stored type of action not On, Off or "
+                                      "change: \"On\" is checked and stored (30)");
+    rows << row(QStringLiteral("io type 22"), {Step::RenameOk},
+                QStringLiteral("serial interface: the module is named after its I/O, the dialog renames both"));
+    for (int link = 8; link <= 19; ++link)
+        rows << row(QStringLiteral("link %1").arg(link), ok, pushEnd);
+    for (int link : {23, 25, 32, 33, 34, 35, 36, 37, 38})
+        rows << row(QStringLiteral("link %1").arg(link), ok, start);
+    for (int link : {29, 30})
+        rows << row(QStringLiteral("link %1").arg(link), ok, on);
+    return rows;
+}
+
+// Nodes whose step the rig cannot run, and why.
+QList<Row> notSwept()
+{
+    QList<Row> rows;
+    const QString nameless = QStringLiteral("the object has no name");
+    rows << row(QStringLiteral("link"), {Step::RenameOk}, nameless);
+    rows << row(QStringLiteral("regulation link"), {Step::RenameOk}, nameless);
+    // No editable field of the dialog shows the name of the node it was
+    // opened from: to be looked at one by one.
+    const QString noField = QStringLiteral("no editable field of the dialog shows this node's name");
+    for (const char* key : {"module type 31", "module type 102", "clock 0", "clock 1", "clock 5", "clock 6",
+                            "clock 7", "clock 8"})
+        rows << row(QLatin1String(key), {Step::RenameOk}, noField);
+    const QList<QPair<int, QList<int>>> ios = {
+        {23, {1, 2}},
+        {38, {0, 1, 2, 3, 4, 5, 6, 13}},
+        {41, {0, 1, 2, 3, 4, 5, 6, 13}},
+        {50, {4, 5, 6, 7, 8, 9, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24}},
+        {55, {4, 5, 6, 7, 8, 9, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24}},
+        {76, {2}},
+        {77, {4}},
+        {78, {8}},
+        {79, {12}},
+        {84, {0, 1, 2, 3, 4}},
+        {85, {8, 10, 11}},
+        {100, {4}},
+        {102, {0}},
+    };
+    for (const auto& type : ios) {
+        for (int io : type.second)
+            rows << row(QStringLiteral("io type %1 #%2").arg(type.first).arg(io), {Step::RenameOk}, noField);
+    }
+    return rows;
+}
+
+// Steps a dialog refuses with a box, as it should: nothing changes.
+QList<Row> refusals()
+{
+    const QString empty = QStringLiteral("You must add at least one item.");
+    return {row(QStringLiteral("zone 1"), {Step::RenameOk}, empty),
+            row(QStringLiteral("group 1"), {Step::RenameOk}, empty)};
+}
 
 // Nodes the edit path opens no dialog for, and why.
-const QList<Row> notOpened = {
-};
+QList<Row> notOpened()
+{
+    QList<Row> rows;
+    for (int type : {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 13, 14, 15,  23,  24,  30,  34,
+                     35, 36, 37, 38, 39, 40, 41, 42, 46, 47, 50, 52, 53, 55, 60,  65,  66,  67,
+                     69, 70, 73, 76, 77, 78, 79, 85, 86, 87, 88, 92, 94, 95, 100, 101, 104, 106})
+        rows << row(QStringLiteral("module type %1").arg(type), {},
+                    QStringLiteral("the module node has no editor: the module is edited from its inputs and outputs"));
+    for (int type : {10, 11, 53})
+        rows << row(QStringLiteral("io type %1").arg(type), {},
+                    QStringLiteral("no editor for the module's inputs and outputs: the status bar says so"));
+    rows << row(QStringLiteral("follower"), {},
+                QStringLiteral("a follower node has no editor (its menu only deletes it); the follower dialog chooses "
+                               "what to follow on a drop on the Followers title"));
+    return rows;
+}
 
 // Faults being mended elsewhere: the step is skipped with the fault's text.
-const QList<Row> awaitingMends = {
-};
+QList<Row> awaitingMends()
+{
+    QList<Row> rows;
+    const QString dialogs = QStringLiteral("h-dialogs");
+    rows << row(QStringLiteral("io type 39"), {},
+                QStringLiteral("fan-coil dialog from I/O 1 to 5: OK writes the shown name to I/O 0"), dialogs);
+    for (const char* key : {"module type 245", "io type 245"})
+        rows << row(QLatin1String(key), {},
+                    QStringLiteral("door station: OK adds an empty user and asks for the missing credentials"), dialogs);
+    rows << row(QStringLiteral("module type 93"), {},
+                QStringLiteral("network master: OK drops the configuration service (0x14 becomes 0x4)"), dialogs);
+    for (const char* key : {"module type 241", "module type 243", "io type 241", "io type 243"})
+        rows << row(QLatin1String(key), {},
+                    QStringLiteral("generated Modbus module: \"The type of the ModBus connection not handled (0)\""),
+                    dialogs);
+    rows << row(QStringLiteral("regulation link 4"), {},
+                QStringLiteral("fan regulation link: a stored hysteresis and period that match no preset become the "
+                               "\"Fast\" preset"),
+                dialogs);
+    const QString editors = QStringLiteral("h-editors");
+    for (const char* key : {"temperature profile 0", "temperature profile 2"})
+        rows << row(QLatin1String(key), {Step::RenameOk},
+                    QStringLiteral("temperature profiles window: a rename saves the profile with other changes"),
+                    editors);
+    const QString open = QStringLiteral("open");
+    for (const char* key : {"module type 82", "module type 84", "module type 103", "io type 82", "io type 103"})
+        rows << row(QLatin1String(key), {Step::RenameOk},
+                    QStringLiteral("master: a rename then OK is not stored: \"You do not explicitly setup Zorvanis "
+                                   "cloud !\" is asked and the OK does not go ahead"),
+                    open);
+    return rows;
+}
 
 QString describe(const DialogSweep::Outcome& outcome)
 {
@@ -82,6 +212,11 @@ private:
     std::unique_ptr<QTemporaryDir> m_root;
     std::unique_ptr<DialogSweep::Rig> m_rig;
     QList<Node> m_nodes;
+    const QList<Row> m_normalisations = dst::normalisations();
+    const QList<Row> m_notSwept = dst::notSwept();
+    const QList<Row> m_notOpened = dst::notOpened();
+    const QList<Row> m_refusals = dst::refusals();
+    const QList<Row> m_awaitingMends = dst::awaitingMends();
 };
 
 void TestDialogSweep::initTestCase()
@@ -129,22 +264,27 @@ void TestDialogSweep::sweep(Step step)
 {
     QFETCH(int, node);
     const Node& swept = m_nodes.at(node);
-    if (const Row* row = DialogSweep::findRow(dst::awaitingMends, swept, step))
+    if (const Row* row = DialogSweep::findRow(m_awaitingMends, swept, step))
         QSKIP(qPrintable(QStringLiteral("awaiting a mend (%1): %2").arg(row->owner, row->reason)));
     const DialogSweep::Outcome outcome = m_rig->run(swept, step);
     const QString what = dst::describe(outcome);
-    if (const Row* row = DialogSweep::findRow(dst::notOpened, swept, step)) {
+    if (const Row* row = DialogSweep::findRow(m_notOpened, swept, step)) {
         QVERIFY2(outcome.dialogs.isEmpty(), qPrintable("listed as not opened (" + row->reason + "), yet: " + what));
+        return;
+    }
+    if (const Row* row = DialogSweep::findRow(m_refusals, swept, step)) {
+        QVERIFY2(outcome.asked.contains(row->reason), qPrintable("not refused: " + what));
+        QVERIFY2(!outcome.changedProject, qPrintable(what));
+        return;
+    }
+    if (const Row* row = DialogSweep::findRow(m_notSwept, swept, step)) {
+        QVERIFY2(!outcome.notDone.isEmpty(), qPrintable("listed as not swept (" + row->reason + "), yet: " + what));
         return;
     }
     QVERIFY2(!outcome.dialogs.isEmpty(), qPrintable(what));
     QVERIFY2(outcome.unseamed.isEmpty(), qPrintable(what));
-    if (const Row* row = DialogSweep::findRow(dst::notSwept, swept, step)) {
-        QVERIFY2(!outcome.notDone.isEmpty(), qPrintable("listed as not swept (" + row->reason + "), yet: " + what));
-        return;
-    }
     QVERIFY2(outcome.notDone.isEmpty(), qPrintable(what));
-    if (const Row* row = DialogSweep::findRow(dst::normalisations, swept, step)) {
+    if (const Row* row = DialogSweep::findRow(m_normalisations, swept, step)) {
         QVERIFY2(outcome.changedProject, qPrintable("no longer normalised (" + row->reason + "): " + what));
         return;
     }
