@@ -54,7 +54,7 @@ private slots:
         const QString longName = QStringLiteral("A receiver name of forty characters long");
         QTest::newRow("typed name") << "Ir sensor" << "Remote eye" << "Ir sensor" << "Remote eye";
         QTest::newRow("unchanged") << "Ir sensor" << QString() << "Ir sensor" << "Ir sensor";
-        QTest::newRow("long stored name is cut") << longName << QString() << longName.left(32) << longName.left(32);
+        QTest::newRow("long stored name is kept") << longName << QString() << longName.left(32) << longName;
     }
     void showsAndWritesTheNames()
     {

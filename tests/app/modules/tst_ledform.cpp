@@ -53,7 +53,8 @@ private slots:
         dialog.getLineEdit(3)->clear();
         ledPress(dialog, QDialogButtonBox::Ok);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(module->getIo(2)->getIoName(), QString(32, QLatin1Char('l')));
+        // The edit shows the first 32 characters; the untouched name is kept whole.
+        QCOMPARE(module->getIo(2)->getIoName(), QString(40, QLatin1Char('l')));
         QCOMPARE(module->getIo(3)->getIoName(), QString());
         QCOMPARE(module->getIo(0)->getIoName(), QStringLiteral("Led 1"));
     }

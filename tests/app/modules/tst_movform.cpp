@@ -88,7 +88,8 @@ private slots:
         QCOMPARE(m_rig->answers.asked.size(), 0);
     }
 
-    // XPASO01 writes the motion input, the module name and the sensitivity; above 100 comes back as 50.
+    // XPASO01 writes the motion input and the module name; a sensitivity above 100 is shown as 50
+    // and kept until the slider moves.
     void basicDetector()
     {
         auto* module = dynamic_cast<MyBaseMovModule*>(m_rig->addModule(QBaseModuleDefs::ModuleType(24), 0x471));
@@ -104,7 +105,7 @@ private slots:
         QCOMPARE(motion->getIoName(), QStringLiteral("Corridor"));
         QVERIFY(motion->getInverted());
         QVERIFY(motion->getLightLed());
-        QCOMPARE(int(module->getSensibility()), 50);
+        QCOMPARE(int(module->getSensibility()), 150);
     }
 
     // The hysteresis never exceeds the threshold; disabled fields are still written.

@@ -289,7 +289,8 @@ void TestKipo01Form::unlistedValuesWrittenAsZero()
     QCOMPARE(combined()->getPulseType(), MyZvEnum::PulseUnused);
     QCOMPARE(combined()->getRefType(), MyZvEnum::RefTimeSecond);
     QCOMPARE(input(1)->getRefType(), MyZvEnum::RefTimeSecond);
-    QCOMPARE(input(1)->getPulseRef(), quint16(1000));
+    // The count beyond the spin box is shown as 1000 and kept until the box is changed.
+    QCOMPARE(input(1)->getPulseRef(), quint16(5000));
 }
 
 void TestKipo01Form::readsTheCountersWhileConnected_data()
