@@ -97,6 +97,7 @@ QList<Row> notSwept()
         {85, {8, 10, 11}},
         {100, {4}},
         {102, {0}},
+        {245, {5}},
     };
     for (const auto& type : ios) {
         for (int io : type.second)
@@ -136,6 +137,9 @@ QList<Row> notOpened()
 QList<Row> openFaults()
 {
     QList<Row> rows;
+    for (const char* key : {"temperature profile 0", "temperature profile 2"})
+        rows << row(QLatin1String(key), {Step::RenameOk},
+                    QStringLiteral("temperature profiles window: a rename saves the profile with other changes"));
     for (const char* key : {"module type 82", "module type 84", "module type 103", "io type 82", "io type 103"})
         rows << row(QLatin1String(key), {Step::RenameOk},
                     QStringLiteral("master: a rename then OK is not stored: \"You do not explicitly setup Zorvanis "
