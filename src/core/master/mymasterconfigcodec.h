@@ -214,7 +214,7 @@ public:
     // The card-log reply's checks (logged by the reply's header alone when
     // they fail); then the list is read into log, with readOk telling whether
     // it read whole. A list that does not read whole (a damaged pair, a
-    // date-time whose time spec is none of the four) is logged and changes
+    // date-time whose Qt::TimeSpec is none of the four) is logged and changes
     // nothing.
     static bool readCardLog(const QByteArray& data, quint8 type, CardLog& log, bool& readOk);
 

@@ -134,7 +134,7 @@ QDataStream& operator>>(QDataStream& in, MyNtpInfo& info)
     }
     QDateTime dateTime;
     if (version == NtpInfoVersion) {
-        // A time spec outside the four, or a zone that cannot exist, is damage.
+        // A Qt::TimeSpec outside the four, or a zone that cannot exist, is damage.
         if (!MyStreamTools::readDateTime(in, dateTime))
             return in;
         if (!MyNtpInfo::isWritableDateTime(dateTime)) {

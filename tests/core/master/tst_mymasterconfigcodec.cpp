@@ -430,7 +430,7 @@ void TestMyMasterConfigCodec::replies_data()
     QTest::newRow("time settings other kind") << "ntp" << codata << codecHex("5205") + ntp.mid(2) << ignored
                                               << QString() << QString();
     QTest::newRow("time settings short") << "ntp" << codata << codecHex("52") << ignored << QString() << QString();
-    // The record ends with its UTC date-time's time-spec byte: one Qt could
+    // The record ends with its UTC date-time's Qt::TimeSpec byte: one Qt could
     // not write again is damage, and nothing is taken.
     const auto ntpWithSpec = [&ntp](int spec) {
         QByteArray bytes = ntp;

@@ -254,7 +254,7 @@ void TestMyMasterEthPlan::cardLogDateTimeSpec_data()
     MyCardAccessItem card;
     card.setId("FF");
     card.setName(QStringLiteral("Front door"));
-    // A UTC date-time ends the list with its time-spec byte.
+    // A UTC date-time ends the list with its Qt::TimeSpec byte.
     const Plan::CardLog sent{{card, QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7), Qt::UTC)}};
     const QByteArray data = QByteArray::fromHex("5205280000") + planStream([&](QDataStream& out) { out << sent; });
     const auto withSpec = [&data](int spec) {
@@ -266,7 +266,7 @@ void TestMyMasterEthPlan::cardLogDateTimeSpec_data()
     QTest::addColumn<bool>("readOk");
     QTest::newRow("UTC") << data << true;
     QTest::newRow("local time") << withSpec(Qt::LocalTime) << true;
-    // An offset or a zone needs the bytes that follow the spec.
+    // An offset or a zone needs the bytes that follow the Qt::TimeSpec byte.
     QTest::newRow("offset without its seconds") << withSpec(Qt::OffsetFromUTC) << false;
     QTest::newRow("zone without its id") << withSpec(Qt::TimeZone) << false;
     QTest::newRow("spec 4") << withSpec(4) << false;
