@@ -246,7 +246,7 @@ void TestDialogSweep::sweep(Step step)
 {
     QFETCH(int, node);
     const Node& swept = m_nodes.at(node);
-    if (const Row* row = DialogSweep::findRow(m_openFaults, swept, step))
+    if (const Row* row = qEnvironmentVariableIsSet("AMBERVAULT_SWEEP_UNSKIPPED") ? nullptr : DialogSweep::findRow(m_openFaults, swept, step))
         QSKIP(qPrintable(QStringLiteral("open fault: %1").arg(row->reason)));
     const DialogSweep::Outcome outcome = m_rig->run(swept, step);
     const QString what = dst::describe(outcome);

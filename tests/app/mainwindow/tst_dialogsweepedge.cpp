@@ -641,7 +641,7 @@ void TestDialogSweepEdge::sweepStep(Step step)
 {
     QFETCH(int, node);
     const Node& swept = m_nodes.at(node);
-    if (const Row* row = DialogSweep::findRow(dse::awaitingMends, swept, step))
+    if (const Row* row = qEnvironmentVariableIsSet("AMBERVAULT_SWEEP_UNSKIPPED") ? nullptr : DialogSweep::findRow(dse::awaitingMends, swept, step))
         QSKIP(qPrintable(QStringLiteral("not mended yet (%1): %2").arg(row->owner, row->reason)));
     const DialogSweep::Outcome outcome = m_rig->run(swept, step);
     const QString what = dse::describeEdge(outcome);
