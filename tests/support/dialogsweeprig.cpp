@@ -427,6 +427,16 @@ void settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The field shows the name, or the part of it the field holds: a stored
+// name longer than the field is kept by the dialog until it is edited.
+bool showsName(const QLineEdit& line, const QString& name)
+{
+    const QString shown = line.text();
+    if (shown == name)
+        return true;
+    return !shown.isEmpty() && shown.size() == line.maxLength() && name.startsWith(shown);
+}
+
 } // namespace DialogSweepRig
 
 namespace dsr = DialogSweepRig;
@@ -557,7 +567,7 @@ private:
     {
         QLineEdit* field = nullptr;
         for (QLineEdit* line : dialog.findChildren<QLineEdit*>()) {
-            if (line->text() == oldName && !line->isReadOnly() && dsr::reachable(line, &dialog)
+            if (dsr::showsName(*line, oldName) && !line->isReadOnly() && dsr::reachable(line, &dialog)
                 && !dsr::insideSpinBox(line)) {
                 field = line;
                 break;

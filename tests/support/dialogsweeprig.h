@@ -92,7 +92,6 @@ struct Row
     QString key;
     QList<Step> steps;
     QString reason;
-    QString owner;
 };
 // The first row matching the node and step; null when none.
 const Row* findRow(const QList<Row>& rows, const Node& node, Step step);

@@ -1,0 +1,309 @@
+#include "support/dialogsweeptest.h"
+
+#include "core/foundation/mydatetime.h"
+#include "core/foundation/qinisettings.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+static void initSweepResources()
+{
+    Q_INIT_RESOURCE(ambervault);
+}
+
+namespace DialogSweepTables {
+
+using DialogSweep::Row;
+using DialogSweep::Step;
+
+Row row(const QString& key, const QList<Step>& steps, const QString& reason)
+{
+    Row made;
+    made.key = key;
+    made.steps = steps;
+    made.reason = reason;
+    return made;
+}
+
+// What a dialog's own rules, or the window's, change on a step, each asked
+// for by the behaviour documented for that dialog. The step must still change
+// the project: a row that no longer changes anything is to be removed.
+QList<Row> normalisations()
+{
+    const QList<Step> ok = {Step::UntouchedOk, Step::RenameOk};
+    QList<Row> rows;
+    for (int type : {65, 66, 67, 76, 77, 78, 79})
+        rows << row(QStringLiteral("io type %1").arg(type), ok,
+                    QStringLiteral("two-colour LED push-button: OK stores 0 as both \"off\" intensities, changed or not"));
+    rows << row(QStringLiteral("io type 102"), ok,
+                QStringLiteral("thermostat push-button: OK stores 0 as both \"off\" intensities and a screensaver "
+                               "duration below 30 s as 30 s"));
+    rows << row(QStringLiteral("io type 85"), ok,
+                QStringLiteral("colour touch screen: with the doorbell schedule unused, OK stores 07:00 to 22:00"));
+    rows << row(QStringLiteral("io type 92"), ok,
+                QStringLiteral("RGBW controller: OK without a mode change stores 100 % as every output's maximum"));
+    rows << row(QStringLiteral("module type 74"), ok,
+                QStringLiteral("DMX interface opened from its module, so given no output: OK adds a new DMX item"));
+    rows << row(QStringLiteral("module type 63"), ok,
+                QStringLiteral("DALI gateway: the window stores the module expanded after an accepted edit"));
+    rows << row(QStringLiteral("variable 1"), ok,
+                QStringLiteral("the window stores the variable expanded after an accepted edit (the other one is "
+                               "expanded already)"));
+    // The link editor checks the type-of-action buttons the input shows and
+    // stores the one checked.
+    const QString pushEnd = QStringLiteral("push input whose stored type of action its push buttons cannot show: "
+                                           "OK stores the end of a short push (2)");
+    const QString start = QStringLiteral("input acting at its start only (text input, access card, clock, "
+                                         "periodic object): OK stores the start (1)");
+    const QString on = QStringLiteral("output or variable used as input, stored type of action not On, Off or "
+                                      "change: \"On\" is checked and stored (30)");
+    rows << row(QStringLiteral("io type 22"), {Step::RenameOk},
+                QStringLiteral("serial interface: the module is named after its I/O, the dialog renames both"));
+    for (int link = 8; link <= 19; ++link)
+        rows << row(QStringLiteral("link %1").arg(link), ok, pushEnd);
+    for (int link : {23, 25, 32, 33, 34, 35, 36, 37, 38})
+        rows << row(QStringLiteral("link %1").arg(link), ok, start);
+    for (int link : {29, 30})
+        rows << row(QStringLiteral("link %1").arg(link), ok, on);
+    return rows;
+}
+
+// Nodes whose step the rig cannot run, and why.
+QList<Row> notSwept()
+{
+    QList<Row> rows;
+    const QString nameless = QStringLiteral("the object has no name");
+    rows << row(QStringLiteral("link"), {Step::RenameOk}, nameless);
+    rows << row(QStringLiteral("regulation link"), {Step::RenameOk}, nameless);
+    // No editable field of the dialog shows the name of the node it was
+    // opened from: to be looked at one by one.
+    const QString noField = QStringLiteral("no editable field of the dialog shows this node's name");
+    for (const char* key : {"module type 31", "module type 102", "clock 0", "clock 1", "clock 5", "clock 6",
+                            "clock 7", "clock 8"})
+        rows << row(QLatin1String(key), {Step::RenameOk}, noField);
+    const QList<QPair<int, QList<int>>> ios = {
+        {23, {1, 2}},
+        {38, {0, 1, 2, 3, 4, 5, 6, 13}},
+        {41, {0, 1, 2, 3, 4, 5, 6, 13}},
+        {50, {4, 5, 6, 7, 8, 9, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24}},
+        {55, {4, 5, 6, 7, 8, 9, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24}},
+        {76, {2}},
+        {77, {4}},
+        {78, {8}},
+        {79, {12}},
+        {84, {0, 1, 2, 3, 4}},
+        {85, {8, 10, 11}},
+        {100, {4}},
+        {102, {0}},
+        {245, {5}},
+    };
+    for (const auto& type : ios) {
+        for (int io : type.second)
+            rows << row(QStringLiteral("io type %1 #%2").arg(type.first).arg(io), {Step::RenameOk}, noField);
+    }
+    return rows;
+}
+
+// Steps a dialog refuses with a box, as it should: nothing changes.
+QList<Row> refusals()
+{
+    const QString empty = QStringLiteral("You must add at least one item.");
+    return {row(QStringLiteral("zone 1"), {Step::RenameOk}, empty),
+            row(QStringLiteral("group 1"), {Step::RenameOk}, empty)};
+}
+
+// Nodes the edit path opens no dialog for, and why.
+QList<Row> notOpened()
+{
+    QList<Row> rows;
+    for (int type : {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 13, 14, 15,  23,  24,  30,  34,
+                     35, 36, 37, 38, 39, 40, 41, 42, 46, 47, 50, 52, 53, 55, 60,  65,  66,  67,
+                     69, 70, 73, 76, 77, 78, 79, 85, 86, 87, 88, 92, 94, 95, 100, 101, 104, 106})
+        rows << row(QStringLiteral("module type %1").arg(type), {},
+                    QStringLiteral("the module node has no editor: the module is edited from its inputs and outputs"));
+    for (int type : {10, 11, 53})
+        rows << row(QStringLiteral("io type %1").arg(type), {},
+                    QStringLiteral("no editor for the module's inputs and outputs: the status bar says so"));
+    rows << row(QStringLiteral("follower"), {},
+                QStringLiteral("a follower node has no editor (its menu only deletes it); the follower dialog chooses "
+                               "what to follow on a drop on the Followers title"));
+    return rows;
+}
+
+// Faults the sweep found that are not mended yet: the step is skipped with
+// the fault's text, so the rest of the sweep still holds the rule.
+QList<Row> openFaults()
+{
+    QList<Row> rows;
+    for (const char* key : {"temperature profile 0", "temperature profile 2"})
+        rows << row(QLatin1String(key), {Step::RenameOk},
+                    QStringLiteral("temperature profiles window: a rename saves the profile with other changes"));
+    for (const char* key : {"module type 82", "module type 84", "module type 103", "io type 82", "io type 103"})
+        rows << row(QLatin1String(key), {Step::RenameOk},
+                    QStringLiteral("master: a rename then OK is not stored: \"You do not explicitly setup Zorvanis "
+                                   "cloud !\" is asked and the OK does not go ahead"));
+    return rows;
+}
+
+} // namespace DialogSweepTables
+
+namespace DialogSweep {
+
+namespace dst = DialogSweepTables;
+
+void Tables::add(const Tables& more)
+{
+    normalisations += more.normalisations;
+    notSwept += more.notSwept;
+    refusals += more.refusals;
+    notOpened += more.notOpened;
+    openFaults += more.openFaults;
+}
+
+Tables fullProjectTables()
+{
+    Tables tables;
+    tables.normalisations = dst::normalisations();
+    tables.notSwept = dst::notSwept();
+    tables.refusals = dst::refusals();
+    tables.notOpened = dst::notOpened();
+    tables.openFaults = dst::openFaults();
+    return tables;
+}
+
+QString describe(const Outcome& outcome)
+{
+    QStringList parts;
+    parts << QStringLiteral("dialogs [%1]").arg(outcome.dialogs.join(QLatin1Char(',')));
+    if (!outcome.asked.isEmpty())
+        parts << QStringLiteral("asked [%1]").arg(outcome.asked.join(QStringLiteral(" | ")));
+    if (!outcome.unseamed.isEmpty())
+        parts << QStringLiteral("run outside the seam [%1]").arg(outcome.unseamed.join(QLatin1Char(',')));
+    if (!outcome.notDone.isEmpty())
+        parts << QStringLiteral("not done: %1").arg(outcome.notDone);
+    if (!outcome.difference.isEmpty())
+        parts << QStringLiteral("difference: %1").arg(outcome.difference);
+    return parts.join(QStringLiteral("; "));
+}
+
+SweepTest::~SweepTest() = default;
+
+void SweepTest::initTestCase()
+{
+    initSweepResources();
+    m_root = std::make_unique<QTemporaryDir>();
+    QIniSettings::setTestRoots(m_root->path() + "/docs", m_root->path() + "/prog", m_root->path() + "/config");
+    MyDateTime::setFixed(QDateTime(QDate(2026, 3, 11), QTime(9, 5, 0)));
+    m_tables = tables();
+    m_rig = std::make_unique<Rig>(builder());
+    QVERIFY(m_rig->isReady());
+    m_nodes = m_rig->nodes();
+}
+
+void SweepTest::cleanupTestCase()
+{
+    m_rig.reset();
+    MyDateTime::clearFixed();
+    QIniSettings::setTestRoots(QString(), QString());
+    m_root.reset();
+}
+
+void SweepTest::everyKindHasNodes()
+{
+    QMap<int, int> counts;
+    for (const Node& node : qAsConst(m_nodes))
+        ++counts[int(node.kind)];
+    QStringList summary;
+    for (Kind kind : everyKind()) {
+        summary << QStringLiteral("%1: %2").arg(kindName(kind)).arg(counts.value(int(kind)));
+        QVERIFY2(counts.value(int(kind)) > 0, qPrintable(kindName(kind)));
+    }
+    qInfo().noquote() << "nodes swept:" << summary.join(QStringLiteral(", "));
+}
+
+void SweepTest::nodeRows()
+{
+    QTest::addColumn<int>("node");
+    for (int index = 0; index < m_nodes.size(); ++index)
+        QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(index, 4, 10, QLatin1Char('0')).arg(m_nodes.at(index).label)))
+            << index;
+}
+
+void SweepTest::sweep(Step step)
+{
+    QFETCH(int, node);
+    const Node& swept = m_nodes.at(node);
+    static const bool unskipped = qEnvironmentVariableIsSet("AMBERVAULT_SWEEP_UNSKIPPED");
+    if (const Row* row = unskipped ? nullptr : findRow(m_tables.openFaults, swept, step))
+        QSKIP(qPrintable(QStringLiteral("open fault: %1").arg(row->reason)));
+    const Outcome outcome = m_rig->run(swept, step);
+    const QString what = describe(outcome);
+    if (const Row* row = findRow(m_tables.notOpened, swept, step)) {
+        QVERIFY2(outcome.dialogs.isEmpty(), qPrintable("listed as not opened (" + row->reason + "), yet: " + what));
+        return;
+    }
+    if (const Row* row = findRow(m_tables.refusals, swept, step)) {
+        QVERIFY2(outcome.asked.contains(row->reason), qPrintable("not refused: " + what));
+        QVERIFY2(!outcome.changedProject, qPrintable(what));
+        return;
+    }
+    if (const Row* row = findRow(m_tables.notSwept, swept, step)) {
+        QVERIFY2(!outcome.notDone.isEmpty(), qPrintable("listed as not swept (" + row->reason + "), yet: " + what));
+        return;
+    }
+    QVERIFY2(!outcome.dialogs.isEmpty(), qPrintable(what));
+    QVERIFY2(outcome.unseamed.isEmpty(), qPrintable(what));
+    QVERIFY2(outcome.notDone.isEmpty(), qPrintable(what));
+    if (const Row* row = findRow(m_tables.normalisations, swept, step)) {
+        QVERIFY2(outcome.changedProject, qPrintable("no longer normalised (" + row->reason + "): " + what));
+        return;
+    }
+    QVERIFY2(outcome.difference.isEmpty(), qPrintable(what));
+}
+
+void SweepTest::untouchedOk_data()
+{
+    nodeRows();
+}
+
+void SweepTest::untouchedOk()
+{
+    sweep(Step::UntouchedOk);
+}
+
+void SweepTest::editedThenCancel_data()
+{
+    nodeRows();
+}
+
+void SweepTest::editedThenCancel()
+{
+    sweep(Step::EditedCancel);
+}
+
+void SweepTest::editedThenEscape_data()
+{
+    nodeRows();
+}
+
+void SweepTest::editedThenEscape()
+{
+    sweep(Step::EditedEscape);
+}
+
+void SweepTest::renameOk_data()
+{
+    nodeRows();
+}
+
+void SweepTest::renameOk()
+{
+    sweep(Step::RenameOk);
+}
+
+void SweepTest::nothingLostAfterSweep()
+{
+    QCOMPARE(m_rig->reopenedDifference(), QString());
+}
+
+} // namespace DialogSweep

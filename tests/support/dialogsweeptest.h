@@ -1,0 +1,82 @@
+#pragma once
+
+#include "support/dialogsweeprig.h"
+
+#include <QObject>
+
+#include <memory>
+
+class QTemporaryDir;
+
+namespace DialogSweep {
+
+// The tables a sweep reads its verdicts from. Each row names nodes (a key or
+// a key prefix), steps (none: every step) and why.
+struct Tables
+{
+    // What a dialog's own rules, or the window's, change on a step, each asked
+    // for by the behaviour documented for that dialog. The step must still
+    // change the project: a row that no longer changes anything is removed.
+    QList<Row> normalisations;
+    // Steps the rig cannot run on the node (no name, no field showing it).
+    QList<Row> notSwept;
+    // Steps a dialog refuses with a box, as it should: the reason is the box's
+    // text, and nothing changes.
+    QList<Row> refusals;
+    // Nodes the edit path opens no dialog for.
+    QList<Row> notOpened;
+    // Faults found and not mended yet: the step is skipped with the fault's
+    // text (AMBERVAULT_SWEEP_UNSKIPPED=1 runs it), so the rest of the sweep
+    // still holds the rule.
+    QList<Row> openFaults;
+
+    void add(const Tables& more);
+};
+
+// The rows of the generated full project; they hold for any project built
+// on it.
+Tables fullProjectTables();
+
+// One line for a failed step.
+QString describe(const Outcome& outcome);
+
+// Every node of a project opened through the main window's edit path: an
+// untouched OK, every widget edited then Cancel or Escape, and a rename then
+// OK; then the project saved, opened again and compared. A test derives from
+// it and gives the project and its tables.
+class SweepTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    ~SweepTest() override;
+
+protected:
+    virtual Rig::Builder builder() const = 0;
+    virtual Tables tables() const = 0;
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void everyKindHasNodes();
+    void untouchedOk_data();
+    void untouchedOk();
+    void editedThenCancel_data();
+    void editedThenCancel();
+    void editedThenEscape_data();
+    void editedThenEscape();
+    void renameOk_data();
+    void renameOk();
+    void nothingLostAfterSweep();
+
+private:
+    void nodeRows();
+    void sweep(Step step);
+
+    std::unique_ptr<QTemporaryDir> m_root;
+    std::unique_ptr<Rig> m_rig;
+    QList<Node> m_nodes;
+    Tables m_tables;
+};
+
+} // namespace DialogSweep
