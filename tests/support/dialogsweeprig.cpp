@@ -427,6 +427,32 @@ void settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The lines only one side has, counted with their repeats.
+void changedLines(const QByteArray& expected, const QByteArray& actual, QList<QByteArray>& lost,
+                  QList<QByteArray>& written)
+{
+    const QList<QByteArray> before = expected.split('\n');
+    const QList<QByteArray> after = actual.split('\n');
+    QHash<QByteArray, int> count;
+    for (const QByteArray& line : before)
+        ++count[line];
+    for (const QByteArray& line : after)
+        --count[line];
+    QHash<QByteArray, int> left = count;
+    for (const QByteArray& line : before) {
+        if (left.value(line) > 0) {
+            lost.append(line);
+            --left[line];
+        }
+    }
+    for (const QByteArray& line : after) {
+        if (count.value(line) < 0) {
+            written.append(line);
+            ++count[line];
+        }
+    }
+}
+
 // The field shows the name, or the part of it the field holds: a stored
 // name longer than the field is kept by the dialog until it is edited.
 bool showsName(const QLineEdit& line, const QString& name)
@@ -767,6 +793,8 @@ Outcome Rig::run(const Node& node, Step step)
         outcome.notDone = QStringLiteral("no dialog opened");
     if (outcome.notDone.isEmpty()) {
         outcome.difference = TestObxProject::savedDifference(expected, after);
+        if (!outcome.difference.isEmpty())
+            dsr::changedLines(expected, after, outcome.linesLost, outcome.linesWritten);
         // The window marks the project modified when a dialog is accepted.
         const bool accepted = outcome.result == QDialog::Accepted;
         if (outcome.difference.isEmpty() && step == Step::RenameOk && !accepted)

@@ -83,6 +83,11 @@ struct Outcome
     // close the dialog...): the step is then not a finding of the dialog.
     QString notDone;
     bool changedProject = false;
+    // The saved lines the step changed, against what it should have left:
+    // those of the expected bytes it lost and those it wrote instead, each
+    // in file order (a line moved counts in neither).
+    QList<QByteArray> linesLost;
+    QList<QByteArray> linesWritten;
 };
 
 // A table row of a sweep: the nodes it concerns (key or key prefix), the
@@ -92,6 +97,10 @@ struct Row
     QString key;
     QList<Step> steps;
     QString reason;
+    // For a normalisation: at most this many saved lines lost or written, so
+    // a loss elsewhere in the same step is not taken for it.
+    static constexpr int AnyLines = -1;
+    int lines = 1;
 };
 // The first row matching the node and step; null when none.
 const Row* findRow(const QList<Row>& rows, const Node& node, Step step);

@@ -16,12 +16,13 @@ namespace DialogSweepTables {
 using DialogSweep::Row;
 using DialogSweep::Step;
 
-Row row(const QString& key, const QList<Step>& steps, const QString& reason)
+Row row(const QString& key, const QList<Step>& steps, const QString& reason, int lines = 1)
 {
     Row made;
     made.key = key;
     made.steps = steps;
     made.reason = reason;
+    made.lines = lines;
     return made;
 }
 
@@ -39,11 +40,15 @@ QList<Row> normalisations()
                 QStringLiteral("thermostat push-button: OK stores 0 as both \"off\" intensities and a screensaver "
                                "duration below 30 s as 30 s"));
     rows << row(QStringLiteral("io type 85"), ok,
-                QStringLiteral("colour touch screen: with the doorbell schedule unused, OK stores 07:00 to 22:00"));
+                QStringLiteral("colour touch screen: with the doorbell schedule unused, OK stores 07:00 to 22:00 "
+                               "(in both of its parameter records)"),
+                2);
     rows << row(QStringLiteral("io type 92"), ok,
                 QStringLiteral("RGBW controller: OK without a mode change stores 100 % as every output's maximum"));
     rows << row(QStringLiteral("module type 74"), ok,
-                QStringLiteral("DMX interface opened from its module, so given no output: OK adds a new DMX item"));
+                QStringLiteral("DMX interface opened from its module, so given no output: OK adds a new DMX item "
+                               "(its I/O moves every later module's first I/O on by one)"),
+                Row::AnyLines);
     rows << row(QStringLiteral("module type 63"), ok,
                 QStringLiteral("DALI gateway: the window stores the module expanded after an accepted edit"));
     rows << row(QStringLiteral("variable 1"), ok,
@@ -58,7 +63,7 @@ QList<Row> normalisations()
     const QString on = QStringLiteral("output or variable used as input, stored type of action not On, Off or "
                                       "change: \"On\" is checked and stored (30)");
     rows << row(QStringLiteral("io type 22"), {Step::RenameOk},
-                QStringLiteral("serial interface: the module is named after its I/O, the dialog renames both"));
+                QStringLiteral("serial interface: the module is named after its I/O, the dialog renames both"), 2);
     for (int link = 8; link <= 19; ++link)
         rows << row(QStringLiteral("link %1").arg(link), ok, pushEnd);
     for (int link : {23, 25, 32, 33, 34, 35, 36, 37, 38})
@@ -256,6 +261,15 @@ void SweepTest::sweep(Step step)
     QVERIFY2(outcome.notDone.isEmpty(), qPrintable(what));
     if (const Row* row = findRow(m_tables.normalisations, swept, step)) {
         QVERIFY2(outcome.changedProject, qPrintable("no longer normalised (" + row->reason + "): " + what));
+        const int changed = qMax(outcome.linesLost.size(), outcome.linesWritten.size());
+        QVERIFY2(row->lines == Row::AnyLines || changed <= row->lines,
+                 qPrintable(QStringLiteral("%1 saved lines changed where the normalisation (%2) changes %3; lost: "
+                                           "%4; written: %5")
+                                .arg(changed)
+                                .arg(row->reason)
+                                .arg(row->lines)
+                                .arg(QString::fromLatin1(outcome.linesLost.join(" | ").left(600)),
+                                     QString::fromLatin1(outcome.linesWritten.join(" | ").left(600)))));
         return;
     }
     QVERIFY2(outcome.difference.isEmpty(), qPrintable(what));
