@@ -215,6 +215,22 @@ QWidget* regionalSettings(Context& context, const char* tab)
     return dialog;
 }
 
+// Stored values the lists lack: a zone the masters' list does not offer, a
+// language without a translation and a city outside the table.
+QWidget* regionalSettingsKeptValues(Context& context, const char* tab)
+{
+    MyParamGlobal& global = context.window.getObxManager()->getParamGlobal();
+    const MyParamGlobal kept = global;
+    MyNtpInfo ntp = global.getNtpInfo();
+    ntp.setTimeZone(QByteArrayLiteral("Europe/Kyiv"));
+    global.setNtpInfo(ntp);
+    global.setLanguage(QLocale::Polish);
+    global.setCityId(60000);
+    QWidget* dialog = regionalSettings(context, tab);
+    global = kept;
+    return dialog;
+}
+
 // The station group dialog on a few stations, two groups, one expanded.
 QWidget* stationGroupShot(Context& context)
 {
@@ -1286,6 +1302,8 @@ const std::vector<Entry>& registry()
         {"regional-settings-time", [](Context& c) { return regionalSettings(c, "tabTime"); }},
         {"regional-settings-dyndns", [](Context& c) { return regionalSettings(c, "tabDynDns"); }},
         {"regional-settings-cloud", [](Context& c) { return regionalSettings(c, "tabCloud"); }},
+        {"regional-settings-kept-language", [](Context& c) { return regionalSettingsKeptValues(c, "tabLang"); }},
+        {"regional-settings-kept-time", [](Context& c) { return regionalSettingsKeptValues(c, "tabTime"); }},
         {"datetime-setup", dateTimeSetup},
         {"icons", [](Context&) { return createIconGallery(); }},
         {"tree-kinds", [](Context&) { return createTreeKindsGallery(); }},
@@ -1555,6 +1573,8 @@ const std::vector<Entry>& registry()
         {"variable-editor", [](Context& c) { return ObjectEditorShots::variableEditor(c.window, false); }},
         {"variable-editor-numeric", [](Context& c) { return ObjectEditorShots::variableEditor(c.window, true); }},
         {"regulation-link-editor", [](Context& c) { return ObjectEditorShots::regulationLinkEditor(c.window); }},
+        {"regulation-link-user-defined",
+         [](Context& c) { return ObjectEditorShots::regulationLinkEditor(c.window, true); }},
         {"restore-by-name", [](Context& c) { return ObjectEditorShots::restoreSelection(c.window, false); }},
         {"restore-by-module", [](Context& c) { return ObjectEditorShots::restoreSelection(c.window, true); }},
         {"follower-selection", [](Context& c) { return ObjectEditorShots::followerSelection(c.window); }},

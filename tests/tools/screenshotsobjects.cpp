@@ -81,7 +81,7 @@ QWidget* variableEditor(MainWindow& window, bool numeric)
     return numeric ? nullptr : new qvariableform(nullptr, nullptr, project);
 }
 
-QWidget* regulationLinkEditor(MainWindow& window)
+QWidget* regulationLinkEditor(MainWindow& window, bool userDefined)
 {
     MyObxManager* project = window.getObxManager();
     auto* sensor = firstIo<QTempIo>(*project, QBaseIoDefs::TypeTempIo);
@@ -90,6 +90,13 @@ QWidget* regulationLinkEditor(MainWindow& window)
         return nullptr;
     auto* link = new QRegulationLink(project, sensor, relay);
     link->setListOfCondition(TestObxProject::conditionOfEveryKind(*project).mid(0, 3));
+    if (userDefined) {
+        // A stored speed that matches no preset.
+        link->setAction(QBaseLinkDefs::CMDPROPODIRECT);
+        link->setMaxRegulationTemp(5.5f);
+        link->setMinRegulationTemp(4.5f);
+        link->setRegulationPeriod(360);
+    }
     // The link owns the task manager and the dialog the link, so both outlive the dialog's own work.
     MyTreatComPc* manager = newTaskManager(window);
     manager->setParent(link);

@@ -10,7 +10,7 @@ namespace ObjectEditorShots {
 QWidget* clockEditor(MainWindow& window, bool sunrise);
 QWidget* periodicEditor(MainWindow& window);
 QWidget* variableEditor(MainWindow& window, bool numeric);
-QWidget* regulationLinkEditor(MainWindow& window);
+QWidget* regulationLinkEditor(MainWindow& window, bool userDefined = false);
 QWidget* restoreSelection(MainWindow& window, bool byModule);
 QWidget* followerSelection(MainWindow& window);
 

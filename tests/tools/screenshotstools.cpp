@@ -53,7 +53,7 @@ QWidget* moduleList()
     }
     const QList<MyScannedCardInfo> found = {shotScanned(0x09000101, 4), shotScanned(0x09000102, 4),
                                             shotScanned(0x0A000201, 3), shotScanned(0x09000150, 4),
-                                            shotScanned(0x0A000260, 3)};
+                                            shotScanned(0x0A000260, 3), shotScanned(0xEE000001, 1)};
     auto* form = new MyModuleListForm(nullptr, Qt::Dialog, *project, found, true, ShotMasterAddress);
     project->setParent(form);
     auto* away = form->findChild<QTreeWidget*>(QStringLiteral("treeAway"));
