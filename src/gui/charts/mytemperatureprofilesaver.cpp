@@ -36,6 +36,12 @@ QExplicitlySharedDataPointer<MyTempProfileItem> MyTemperatureProfileSaver::profi
     return profile;
 }
 
+void MyTemperatureProfileSaver::rememberLoadedSlots(int position)
+{
+    m_loadedProfile = profileAt(position).data();
+    m_loadedSlots = m_model.convertToObxFormat();
+}
+
 void MyTemperatureProfileSaver::saveNewProfileInObx(const QString& name)
 {
     m_project.getGlobalData().addProfile(name, m_model.convertToObxFormat(), 0);
@@ -50,7 +56,12 @@ void MyTemperatureProfileSaver::saveProfileAlreadyInObx(const QString& name, con
     if (!profile)
         return;
     profile->setName(name);
-    profile->setPlages(m_model.convertToObxFormat());
+    const QList<MyTempPlageItem> shown = m_model.convertToObxFormat();
+    if (profile.data() != m_loadedProfile || shown != m_loadedSlots) {
+        profile->setPlages(shown);
+        m_loadedProfile = profile.data();
+        m_loadedSlots = shown;
+    }
     m_saved = true;
     m_project.setModified(true);
 }

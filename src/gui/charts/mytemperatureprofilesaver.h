@@ -29,6 +29,12 @@ public:
     void willNotBeNewInObx() { m_new = false; }
     MyGlobalData& getGlobalData();
 
+    // Takes the chart as it shows the project's profile at position, just
+    // loaded. While the chart still gives these slots, saving that profile
+    // writes its name only: its stored slots stay as they are, also where the
+    // chart cannot show them (a start with seconds, a day whose first slot
+    // begins after midnight, shown with a 0 °C range before it).
+    void rememberLoadedSlots(int position);
     void saveNewProfileInObx(const QString& name);
     void saveProfileAlreadyInObx(const QString& name, const int& position);
     void removeProfileFromObx(const int& position);
@@ -42,4 +48,8 @@ private:
     MyObxManager& m_project;
     bool m_saved = true;
     bool m_new = false;
+    // The profile last loaded into the chart (compared only) and the chart's
+    // slots then.
+    const MyTempProfileItem* m_loadedProfile = nullptr;
+    QList<MyTempPlageItem> m_loadedSlots;
 };
