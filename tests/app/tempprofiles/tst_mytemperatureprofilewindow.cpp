@@ -901,12 +901,25 @@ void TestMyTemperatureProfileWindow::slotsTheChartCannotShowKeptOnRename_data()
         << seconds << secondsShown << "name First; save; name Second; save" << none << "Second" << "";
     QTest::newRow("chosen again, then renamed")
         << late << lateShown << "choose 0; choose 1; name Renamed; save" << none << "Renamed" << "";
-    // A change on the chart is saved as the chart shows it.
+    // A change on the chart is saved as the chart shows it; the ranges still
+    // shown as loaded keep their stored slots.
     QTest::newRow("a range drawn, Save")
-        << late << lateShown << "draw 20-24@18; save" << none << "Profile 2" << "0:00@0 7:00@20 20:00@18";
+        << late << lateShown << "draw 20-24@18; save" << none << "Profile 2" << "0:00:00@0 7:00:00@20 20:00:00@18";
+    QTest::newRow("a range drawn beside a start with seconds")
+        << seconds << secondsShown << "draw 20-24@18; save" << none << "Profile 2"
+        << "0:00:00@-0.5 6:30:00@21.5 8:00:30@19 17:00:00@127 20:00:00@18";
     QTest::newRow("a range drawn after a rename was saved")
         << seconds << secondsShown << "name Renamed; save; draw 20-24@18; save" << none << "Renamed"
-        << "0:00@-0.5 6:30@21.5 8:00@19 17:00@100 20:00@18";
+        << "0:00:00@-0.5 6:30:00@21.5 8:00:30@19 17:00:00@127 20:00:00@18";
+    QTest::newRow("the range with seconds drawn over")
+        << seconds << secondsShown << "draw 8-17@22; save" << none << "Profile 2"
+        << "0:00:00@-0.5 6:30:00@21.5 8:00:00@22 17:00:00@127";
+    QTest::newRow("the range beyond the chart drawn over")
+        << seconds << secondsShown << "draw 17-24@30; save" << none << "Profile 2"
+        << "0:00:00@-0.5 6:30:00@21.5 8:00:30@19 17:00:00@30";
+    QTest::newRow("two ranges drawn, saved twice")
+        << seconds << secondsShown << "draw 20-24@18; save; draw 21-22@10; save" << none << "Profile 2"
+        << "0:00:00@-0.5 6:30:00@21.5 8:00:30@19 17:00:00@127 20:00:00@18 21:00:00@10 22:00:00@18";
 }
 
 // Renaming a stored profile writes its name only: slots the chart shows
@@ -940,7 +953,7 @@ void TestMyTemperatureProfileWindow::slotsTheChartCannotShowKeptOnRename()
         QCOMPARE(slotsWithSeconds(f.profileAt(1)->getPlages()), stored);
         QCOMPARE(f.profileAt(1)->getLastProfileUpdateTime(), stamp);
     } else {
-        QCOMPARE(describeSlots(f.profileAt(1)->getPlages()), saved);
+        QCOMPARE(slotsWithSeconds(f.profileAt(1)->getPlages()), saved);
     }
 }
 
