@@ -73,6 +73,7 @@ horloge_form::horloge_form(QWidget* parent, QHorlObj* clock, MyTreatComPc* taskM
     loadWeekDays();
     loadDateFilter();
     ui->timeEditClock->setTime(QTime(0, 0).addMSecs(int(m_clock->getTime())));
+    rememberShown();
 
     QList<MyZvIoObject*> objects{m_clock};
     m_statusList = new MyStatusListWidget(ui->scrollAreaStatus, objects);
@@ -166,6 +167,25 @@ void horloge_form::loadDateFilter()
     load(ui->checkBoxDay, ui->dateEditDay, day != 0, day != 0 ? QDate(year, 1, day) : firstOfYear);
     load(ui->checkBoxMonth, ui->dateEditMonth, month != 0, month != 0 ? QDate(year, month, 1) : firstOfYear);
     load(ui->checkBoxYear, ui->dateEditYear, yearMask != 0, yearMask != 0 ? QDate(2000 + yearMask, 1, 1) : firstOfYear);
+}
+
+horloge_form::FilterShown horloge_form::filterShown(const QCheckBox& box, const QDateEdit& edit)
+{
+    return {box.isChecked(), edit.date()};
+}
+
+horloge_form::ShiftShown horloge_form::shiftShown() const
+{
+    return {ui->radioButtonAvance->isChecked(), ui->radioButtonRetard->isChecked(), ui->timeEditSunOffset->time()};
+}
+
+void horloge_form::rememberShown()
+{
+    m_shownTime = ui->timeEditClock->time();
+    m_shownDay = filterShown(*ui->checkBoxDay, *ui->dateEditDay);
+    m_shownMonth = filterShown(*ui->checkBoxMonth, *ui->dateEditMonth);
+    m_shownYear = filterShown(*ui->checkBoxYear, *ui->dateEditYear);
+    m_shownShift = shiftShown();
 }
 
 void horloge_form::on_checkBoxDay_toggled(bool checked)
@@ -263,6 +283,12 @@ void horloge_form::checkDate(int year, int month, int day)
 
 void horloge_form::on_buttonBox_accepted()
 {
+    auto* astro = dynamic_cast<MyHorlAstroObj*>(m_clock);
+    if (isAstro(*m_clock) && !astro) {
+        qWarning() << "Can't cast horl into astro clk";
+        reject();
+        return;
+    }
     uchar days = ui->checkBox_7->isChecked() ? 1 : 0;
     QCheckBox* const weekdays[6] = {ui->checkBox_1, ui->checkBox_2, ui->checkBox_3,
                                     ui->checkBox_4, ui->checkBox_5, ui->checkBox_6};
@@ -272,19 +298,20 @@ void horloge_form::on_buttonBox_accepted()
     }
     // Bit 7 clear: accepting enables the clock again.
     m_clock->setWeekDay(days);
-    m_clock->setMaskDay(ui->checkBoxDay->isChecked() ? uchar(ui->dateEditDay->date().day()) : 0);
-    m_clock->setMaskMonth(ui->checkBoxMonth->isChecked() ? uchar(ui->dateEditMonth->date().month()) : 0);
-    const int year = ui->dateEditYear->date().year();
-    m_clock->setMaskYear(ui->checkBoxYear->isChecked() && year >= 2000 && year <= 2099 ? uchar(year - 2000) : 0);
-    m_clock->setTime(unsigned(QTime(0, 0).msecsTo(ui->timeEditClock->time())));
+    // A field the user left as shown keeps its stored value.
+    if (filterShown(*ui->checkBoxDay, *ui->dateEditDay) != m_shownDay)
+        m_clock->setMaskDay(ui->checkBoxDay->isChecked() ? uchar(ui->dateEditDay->date().day()) : 0);
+    if (filterShown(*ui->checkBoxMonth, *ui->dateEditMonth) != m_shownMonth)
+        m_clock->setMaskMonth(ui->checkBoxMonth->isChecked() ? uchar(ui->dateEditMonth->date().month()) : 0);
+    if (filterShown(*ui->checkBoxYear, *ui->dateEditYear) != m_shownYear) {
+        const int year = ui->dateEditYear->date().year();
+        const bool inRange = year >= 2000 && year <= 2099;
+        m_clock->setMaskYear(ui->checkBoxYear->isChecked() && inRange ? uchar(year - 2000) : 0);
+    }
+    if (ui->timeEditClock->time() != m_shownTime)
+        m_clock->setTime(unsigned(QTime(0, 0).msecsTo(ui->timeEditClock->time())));
     m_clock->setName(ui->lineEditName->text());
-    if (isAstro(*m_clock)) {
-        auto* astro = dynamic_cast<MyHorlAstroObj*>(m_clock);
-        if (!astro) {
-            qWarning() << "Can't cast horl into astro clk";
-            reject();
-            return;
-        }
+    if (isAstro(*m_clock) && shiftShown() != m_shownShift) {
         const int seconds = secondsOf(ui->timeEditSunOffset->time());
         astro->setAnticipate(false);
         quint16 offset = 0;

@@ -2,15 +2,18 @@
 
 #include "core/com/myzvftdi.h"
 
+#include <QDate>
 #include <QDialog>
 #include <QSharedPointer>
 #include <QString>
+#include <QTime>
 
 class MyObxManager;
 class MyStatusData;
 class MyStatusListWidget;
 class MyTreatComPc;
-class QDate;
+class QCheckBox;
+class QDateEdit;
 class QHorlObj;
 class QTimeZone;
 
@@ -21,7 +24,10 @@ class horloge_form;
 // Edits one clock: name, time of day, week days, date filter and, for the
 // sunrise and sunset clocks, the shift. A second tab shows the clock's live
 // status. The clock is written only on accept, except that a week-day byte
-// of 0 is shown, and stored by OK, as 127 (every day).
+// of 0 is shown, and stored by OK, as 127 (every day). A field whose widgets
+// still show what they showed of the stored clock is written back as stored,
+// so a value they cannot hold (a shift beyond 8 hours, a mask beyond its
+// edit's range, a time past midnight) survives an untouched OK.
 class horloge_form : public QDialog
 {
     Q_OBJECT
@@ -64,10 +70,36 @@ private:
     void dayUnchecked(bool checked);
     void checkDate(int year, int month, int day);
 
+    // What a date filter's widgets show: checked, and the edit's date.
+    struct FilterShown {
+        bool checked = false;
+        QDate date;
+        bool operator!=(const FilterShown& other) const { return checked != other.checked || date != other.date; }
+    };
+    // What the shift widgets show: the two radio buttons and the time.
+    struct ShiftShown {
+        bool anticipate = false;
+        bool delay = false;
+        QTime shift;
+        bool operator!=(const ShiftShown& other) const
+        {
+            return anticipate != other.anticipate || delay != other.delay || shift != other.shift;
+        }
+    };
+    static FilterShown filterShown(const QCheckBox& box, const QDateEdit& edit);
+    ShiftShown shiftShown() const;
+    void rememberShown();
+
     Ui::horloge_form* ui;
     MyObxManager* m_project = nullptr;
     MyTreatComPc* m_taskManager;
     QHorlObj* m_clock;
     bool m_updating = false;
     MyStatusListWidget* m_statusList = nullptr;
+    // The widgets as loaded from the clock.
+    QTime m_shownTime;
+    FilterShown m_shownDay;
+    FilterShown m_shownMonth;
+    FilterShown m_shownYear;
+    ShiftShown m_shownShift;
 };

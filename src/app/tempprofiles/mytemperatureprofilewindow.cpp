@@ -180,6 +180,7 @@ void MyTemperatureProfileWindow::load(const int& position)
     // first is shown.
     if (m_listManager.load(position == -1 ? 0 : position)) {
         m_saver.willNotNeedSaving();
+        m_saver.rememberLoadedSlots(m_listManager.getIndexOfSelectedProfile());
         fillMenuWithListOfProfiles();
         enableUiBecauseProfileListIsNotEmpty();
     } else {
@@ -302,6 +303,7 @@ bool MyTemperatureProfileWindow::handleProfileSavingOfSelectedProfile()
 void MyTemperatureProfileWindow::showSelectedProfileAsSaved()
 {
     m_saver.willNotNeedSaving();
+    m_saver.rememberLoadedSlots(m_listManager.getIndexOfSelectedProfile());
     ui->editNewProfile->setText(m_listManager.getNameOfSelectedProfile());
     ui->actionSave->setEnabled(false);
 }

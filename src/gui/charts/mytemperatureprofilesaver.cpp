@@ -16,6 +16,12 @@ void logReferences(const char* text, const QExplicitlySharedDataPointer<MyTempPr
     qInfo().noquote() << QLatin1String(text) << (profile ? profile->ref.loadRelaxed() : 0);
 }
 
+// The chart's time grid is the minute.
+int minuteOf(const QTime& time)
+{
+    return time.isValid() ? time.hour() * 60 + time.minute() : -1;
+}
+
 } // namespace MyTemperatureProfileSaverLocal
 
 MyTemperatureProfileSaver::MyTemperatureProfileSaver(MyTemperatureProfileModel& model, MyObxManager& project)
@@ -36,6 +42,43 @@ QExplicitlySharedDataPointer<MyTempProfileItem> MyTemperatureProfileSaver::profi
     return profile;
 }
 
+void MyTemperatureProfileSaver::rememberLoadedSlots(int position)
+{
+    const QExplicitlySharedDataPointer<MyTempProfileItem> profile = profileAt(position);
+    m_loadedProfile = profile.data();
+    remember(m_model.convertToObxFormat(), profile ? profile->getPlages() : QList<MyTempPlageItem>());
+}
+
+void MyTemperatureProfileSaver::remember(const QList<MyTempPlageItem>& shown, const QList<MyTempPlageItem>& stored)
+{
+    using MyTemperatureProfileSaverLocal::minuteOf;
+    m_loadedSlots = shown;
+    m_storedByMinute.clear();
+    // Of two stored slots in one minute the chart shows the later.
+    QHash<int, MyTempPlageItem> storedByMinute;
+    for (const MyTempPlageItem& slot : stored) {
+        if (slot.getTimeBegin().isValid())
+            storedByMinute.insert(minuteOf(slot.getTimeBegin()), slot);
+    }
+    for (const MyTempPlageItem& slot : shown) {
+        const auto found = storedByMinute.constFind(minuteOf(slot.getTimeBegin()));
+        if (found != storedByMinute.constEnd())
+            m_storedByMinute.insert(found.key(), qMakePair(slot, found.value()));
+    }
+}
+
+QList<MyTempPlageItem> MyTemperatureProfileSaver::withStoredSlots(const QList<MyTempPlageItem>& shown) const
+{
+    QList<MyTempPlageItem> kept;
+    kept.reserve(shown.size());
+    for (const MyTempPlageItem& slot : shown) {
+        const auto found = m_storedByMinute.constFind(MyTemperatureProfileSaverLocal::minuteOf(slot.getTimeBegin()));
+        const bool asLoaded = found != m_storedByMinute.constEnd() && found.value().first == slot;
+        kept.append(asLoaded ? found.value().second : slot);
+    }
+    return kept;
+}
+
 void MyTemperatureProfileSaver::saveNewProfileInObx(const QString& name)
 {
     m_project.getGlobalData().addProfile(name, m_model.convertToObxFormat(), 0);
@@ -50,7 +93,16 @@ void MyTemperatureProfileSaver::saveProfileAlreadyInObx(const QString& name, con
     if (!profile)
         return;
     profile->setName(name);
-    profile->setPlages(m_model.convertToObxFormat());
+    const QList<MyTempPlageItem> shown = m_model.convertToObxFormat();
+    if (profile.data() != m_loadedProfile) {
+        profile->setPlages(shown);
+        m_loadedProfile = profile.data();
+        remember(shown, shown);
+    } else if (shown != m_loadedSlots) {
+        const QList<MyTempPlageItem> kept = withStoredSlots(shown);
+        profile->setPlages(kept);
+        remember(shown, kept);
+    }
     m_saved = true;
     m_project.setModified(true);
 }

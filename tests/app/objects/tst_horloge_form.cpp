@@ -46,6 +46,51 @@ bool okEnabled(QDialog& dialog)
     return child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok)->isEnabled();
 }
 
+// A stored field of a clock by name: "offset", "day", "month", "year", "time".
+qint64 storedField(const QHorlObj& clock, const QString& field)
+{
+    if (field == QLatin1String("offset"))
+        return dynamic_cast<const MyHorlAstroObj&>(clock).getOffset();
+    if (field == QLatin1String("day"))
+        return clock.getMaskDay();
+    if (field == QLatin1String("month"))
+        return clock.getMaskMonth();
+    if (field == QLatin1String("year"))
+        return clock.getMaskYear();
+    return clock.getTime();
+}
+
+void storeField(QHorlObj& clock, const QString& field, qint64 value)
+{
+    if (field == QLatin1String("offset"))
+        dynamic_cast<MyHorlAstroObj&>(clock).setOffset(quint16(value));
+    else if (field == QLatin1String("day"))
+        clock.setMaskDay(uchar(value));
+    else if (field == QLatin1String("month"))
+        clock.setMaskMonth(uchar(value));
+    else if (field == QLatin1String("year"))
+        clock.setMaskYear(uchar(value));
+    else
+        clock.setTime(unsigned(value));
+}
+
+// One user edit: "shift hh:mm:ss", "time hh:mm:ss", "click <button>", "date <field> yyyy-MM-dd".
+void editAsUser(QDialog& dialog, const QString& edit)
+{
+    const QStringList words = edit.split(QLatin1Char(' '));
+    const QString what = words.value(0);
+    if (what == QLatin1String("shift"))
+        child<QTimeEdit>(dialog, "timeEditSunOffset")->setTime(QTime::fromString(words.value(1), "HH:mm:ss"));
+    else if (what == QLatin1String("time"))
+        child<QTimeEdit>(dialog, "timeEditClock")->setTime(QTime::fromString(words.value(1), "HH:mm:ss"));
+    else if (what == QLatin1String("click"))
+        click(dialog, qPrintable(words.value(1)));
+    else if (what == QLatin1String("date"))
+        child<QDateEdit>(dialog, qPrintable(words.value(1)))->setDate(QDate::fromString(words.value(2), Qt::ISODate));
+    else if (!edit.isEmpty())
+        qWarning() << "unknown edit" << edit;
+}
+
 } // namespace HorlogeFormTest
 
 using namespace HorlogeFormTest;
@@ -77,6 +122,8 @@ private slots:
     void sunSummaryFallsBackToBrussels();
     void liveStatus();
     void cancelWritesNothing();
+    void storedFieldKeptUntilEdited_data();
+    void storedFieldKeptUntilEdited();
 
 private:
     std::unique_ptr<horloge_form> open(QHorlObj* clock, const QString& city = QString(),
@@ -427,6 +474,90 @@ void TestHorlogeForm::cancelWritesNothing()
     QCOMPARE(clock.getName(), QString("Kept"));
     QCOMPARE(int(clock.getWeekDay()), 0x05);
     QCOMPARE(int(clock.getMaskMonth()), 3);
+}
+
+void TestHorlogeForm::storedFieldKeptUntilEdited_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<qint64>("stored");
+    QTest::addColumn<bool>("anticipate");
+    QTest::addColumn<QString>("edit"); // empty: OK untouched
+    QTest::addColumn<qint64>("written");
+    QTest::addColumn<bool>("anticipated");
+
+    const int sunrise = MyZvEnum::ClockSunrise;
+    const int sunset = MyZvEnum::ClockSunset;
+    const int ordinary = MyZvEnum::ClockStandard;
+    // The record's largest shift, beyond the edit's 8 hours.
+    QTest::newRow("shift 0x7FFF anticipated") << sunrise << "offset" << qint64(0x7FFF) << true << "" << qint64(0x7FFF)
+                                              << true;
+    QTest::newRow("shift 0x7FFF delayed") << sunset << "offset" << qint64(0x7FFF) << false << "" << qint64(0x7FFF)
+                                          << false;
+    QTest::newRow("shift one second beyond 8 h") << sunrise << "offset" << qint64(28801) << false << ""
+                                                 << qint64(28801) << false;
+    QTest::newRow("no shift, anticipate set") << sunrise << "offset" << qint64(0) << true << "" << qint64(0) << true;
+    QTest::newRow("shift 0x7FFF, a new shift typed") << sunrise << "offset" << qint64(0x7FFF) << true
+                                                     << "shift 01:00:00" << qint64(3600) << true;
+    QTest::newRow("shift 0x7FFF, Delay chosen") << sunrise << "offset" << qint64(0x7FFF) << true
+                                                << "click radioButtonRetard" << qint64(28800) << false;
+    QTest::newRow("no shift, anticipate set, a shift typed") << sunrise << "offset" << qint64(0) << true
+                                                             << "shift 00:30:00" << qint64(1800) << false;
+    QTest::newRow("day 40") << ordinary << "day" << qint64(40) << false << "" << qint64(40) << false;
+    QTest::newRow("day 40, unchecked") << ordinary << "day" << qint64(40) << false << "click checkBoxDay"
+                                       << qint64(0) << false;
+    QTest::newRow("day 40, a day chosen") << ordinary << "day" << qint64(40) << false
+                                          << "date dateEditDay 2023-01-09" << qint64(9) << false;
+    QTest::newRow("month 13") << ordinary << "month" << qint64(13) << false << "" << qint64(13) << false;
+    QTest::newRow("month 255, a month chosen") << ordinary << "month" << qint64(255) << false
+                                               << "date dateEditMonth 2023-07-01" << qint64(7) << false;
+    QTest::newRow("year mask 150") << ordinary << "year" << qint64(150) << false << "" << qint64(150) << false;
+    QTest::newRow("year mask 255") << ordinary << "year" << qint64(255) << false << "" << qint64(255) << false;
+    QTest::newRow("year mask 150, a year chosen") << ordinary << "year" << qint64(150) << false
+                                                  << "date dateEditYear 2030-01-01" << qint64(30) << false;
+    QTest::newRow("time 24:00:00") << ordinary << "time" << qint64(86400000) << false << "" << qint64(86400000)
+                                   << false;
+    QTest::newRow("time 25:30:00") << ordinary << "time" << qint64(91800000) << false << "" << qint64(91800000)
+                                   << false;
+    QTest::newRow("time 25:30:00, a time typed") << ordinary << "time" << qint64(91800000) << false
+                                                 << "time 06:15:00" << qint64(22500000) << false;
+    QTest::newRow("time 23:59:59") << ordinary << "time" << qint64(86399000) << false << "" << qint64(86399000)
+                                   << false;
+}
+
+// A stored value the widgets cannot show comes back as stored from an
+// untouched OK; once the user edits that field, the field is written.
+void TestHorlogeForm::storedFieldKeptUntilEdited()
+{
+    QFETCH(int, type);
+    QFETCH(QString, field);
+    QFETCH(qint64, stored);
+    QFETCH(bool, anticipate);
+    QFETCH(QString, edit);
+    QFETCH(qint64, written);
+    QFETCH(bool, anticipated);
+    std::unique_ptr<QHorlObj> clock;
+    if (type == MyZvEnum::ClockStandard)
+        clock = std::make_unique<QHorlObj>(MyZvEnum::ClockStandard);
+    else
+        clock = std::make_unique<MyHorlAstroObj>(MyZvEnum::ClockType(type), "Brussels",
+                                                 QTimeZone("Europe/Brussels"), false);
+    clock->setName("Kept");
+    storeField(*clock, field, stored);
+    auto* astro = dynamic_cast<MyHorlAstroObj*>(clock.get());
+    if (astro)
+        astro->setAnticipate(anticipate);
+    QCOMPARE(storedField(*clock, field), stored);
+    const uchar days = clock->getWeekDay();
+    auto dialog = open(clock.get());
+    editAsUser(*dialog, edit);
+    press(*dialog, QDialogButtonBox::Ok);
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(storedField(*clock, field), written);
+    if (astro)
+        QCOMPARE(astro->getAnticipate(), anticipated);
+    QCOMPARE(clock->getName(), QString("Kept"));
+    QCOMPARE(clock->getWeekDay(), days);
 }
 
 AMBERVAULT_TEST_WIDGETS(TestHorlogeForm)

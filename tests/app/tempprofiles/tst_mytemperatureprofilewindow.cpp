@@ -167,14 +167,26 @@ struct WindowFixture : ProfileProject
     std::unique_ptr<MyTemperatureProfileWindow> window;
 };
 
-// "0:00@18 7:02@21" as slots.
+// "0:00@18 7:02:30@21" as slots.
 QList<MyTempPlageItem> slotsFromText(const QString& text)
 {
     QList<QPair<QTime, double>> entries;
-    for (const QString& entry : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        entries.append({QTime::fromString(entry.section(QLatin1Char('@'), 0, 0), QStringLiteral("H:mm")),
-                        entry.section(QLatin1Char('@'), 1).toDouble()});
+    for (const QString& entry : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString begin = entry.section(QLatin1Char('@'), 0, 0);
+        const QString format = begin.count(QLatin1Char(':')) == 2 ? QStringLiteral("H:mm:ss") : QStringLiteral("H:mm");
+        entries.append({QTime::fromString(begin, format), entry.section(QLatin1Char('@'), 1).toDouble()});
+    }
     return TestObxProject::newProfile(QString(), entries)->getPlages();
+}
+
+// Slots as "0:00:00@18 7:02:30@21", seconds included.
+QString slotsWithSeconds(const QList<MyTempPlageItem>& plages)
+{
+    QStringList texts;
+    for (const MyTempPlageItem& slot : plages)
+        texts << QStringLiteral("%1@%2").arg(slot.getTimeBegin().toString(QStringLiteral("H:mm:ss")),
+                                            QString::number(slot.getTemperature(), 'g', 6));
+    return texts.join(QLatin1Char(' '));
 }
 
 // The project written to a file and read back.
@@ -241,6 +253,8 @@ private slots:
     void storedProfileSavedAsStored();
     void nameFieldTakesWhatTheFileKeeps_data();
     void nameFieldTakesWhatTheFileKeeps();
+    void slotsTheChartCannotShowKeptOnRename_data();
+    void slotsTheChartCannotShowKeptOnRename();
 };
 
 void TestMyTemperatureProfileWindow::form()
@@ -855,6 +869,92 @@ void TestMyTemperatureProfileWindow::nameFieldTakesWhatTheFileKeeps()
         names << profile->getName();
     const QTextCodec* codec = QTextCodec::codecForName(QStringLiteral("Windows-%1").arg(codePage).toLatin1());
     QCOMPARE(names, (QStringList{"Profile 1", codec->toUnicode(codec->fromUnicode(kept))}));
+}
+
+void TestMyTemperatureProfileWindow::slotsTheChartCannotShowKeptOnRename_data()
+{
+    QTest::addColumn<QString>("plages");
+    QTest::addColumn<QString>("chart"); // what the chart shows of them
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QList<B>>("answers");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("saved"); // the slots afterwards, empty: as stored
+
+    const QString seconds = QStringLiteral("0:00@-0.5 6:30@21.5 8:00:30@19 17:00@127");
+    // The chart holds set points up to 100 °C.
+    const QString secondsShown = QStringLiteral("0:00@-0.5 6:30@21.5 8:00@19 17:00@100");
+    const QString late = QStringLiteral("7:00@20");
+    const QString lateShown = QStringLiteral("0:00@0 7:00@20");
+    const QList<B> none;
+    const QList<B> yes{B::Yes};
+    QTest::newRow("a start with seconds, renamed, Save")
+        << seconds << secondsShown << "name Renamed; save" << none << "Renamed" << "";
+    QTest::newRow("a start with seconds, renamed, OK, Yes")
+        << seconds << secondsShown << "name Renamed; ok" << yes << "Renamed" << "";
+    QTest::newRow("a first slot after midnight, renamed, Save")
+        << late << lateShown << "name Renamed; save" << none << "Renamed" << "";
+    QTest::newRow("a first slot after midnight, renamed, OK, Yes")
+        << late << lateShown << "name Renamed; ok" << yes << "Renamed" << "";
+    QTest::newRow("a first slot after midnight, renamed, another chosen, Yes")
+        << late << lateShown << "name Renamed; choose 0" << yes << "Renamed" << "";
+    QTest::newRow("renamed and saved twice")
+        << seconds << secondsShown << "name First; save; name Second; save" << none << "Second" << "";
+    QTest::newRow("chosen again, then renamed")
+        << late << lateShown << "choose 0; choose 1; name Renamed; save" << none << "Renamed" << "";
+    // A change on the chart is saved as the chart shows it; the ranges still
+    // shown as loaded keep their stored slots.
+    QTest::newRow("a range drawn, Save")
+        << late << lateShown << "draw 20-24@18; save" << none << "Profile 2" << "0:00:00@0 7:00:00@20 20:00:00@18";
+    QTest::newRow("a range drawn beside a start with seconds")
+        << seconds << secondsShown << "draw 20-24@18; save" << none << "Profile 2"
+        << "0:00:00@-0.5 6:30:00@21.5 8:00:30@19 17:00:00@127 20:00:00@18";
+    QTest::newRow("a range drawn after a rename was saved")
+        << seconds << secondsShown << "name Renamed; save; draw 20-24@18; save" << none << "Renamed"
+        << "0:00:00@-0.5 6:30:00@21.5 8:00:30@19 17:00:00@127 20:00:00@18";
+    QTest::newRow("the range with seconds drawn over")
+        << seconds << secondsShown << "draw 8-17@22; save" << none << "Profile 2"
+        << "0:00:00@-0.5 6:30:00@21.5 8:00:00@22 17:00:00@127";
+    QTest::newRow("the range beyond the chart drawn over")
+        << seconds << secondsShown << "draw 17-24@30; save" << none << "Profile 2"
+        << "0:00:00@-0.5 6:30:00@21.5 8:00:30@19 17:00:00@30";
+    QTest::newRow("two ranges drawn, saved twice")
+        << seconds << secondsShown << "draw 20-24@18; save; draw 21-22@10; save" << none << "Profile 2"
+        << "0:00:00@-0.5 6:30:00@21.5 8:00:30@19 17:00:00@127 20:00:00@18 21:00:00@10 22:00:00@18";
+}
+
+// Renaming a stored profile writes its name only: slots the chart shows
+// otherwise (seconds, the hours before a first slot after midnight) stay as
+// stored until the chart itself is changed.
+void TestMyTemperatureProfileWindow::slotsTheChartCannotShowKeptOnRename()
+{
+    QFETCH(QString, plages);
+    QFETCH(QString, chart);
+    QFETCH(QString, script);
+    QFETCH(QList<B>, answers);
+    QFETCH(QString, name);
+    QFETCH(QString, saved);
+    WindowFixture f(2, 0);
+    for (B answer : answers)
+        f.answers.addAnswer(answer);
+    f.profileAt(1)->setPlages(slotsFromText(plages));
+    const QString stored = slotsWithSeconds(f.profileAt(1)->getPlages());
+    const QDateTime stamp = f.profileAt(1)->getLastProfileUpdateTime().addDays(-1);
+    f.profileAt(1)->setLastProfileUpdateTime(stamp);
+    f.run("choose 1");
+    QCOMPARE(f.chartSlots(), chart);
+    QCOMPARE(f.states(), QStringLiteral("sRFAPE"));
+    f.run(script);
+    QCOMPARE(f.askedTexts(), answers.isEmpty() ? QStringList() : QStringList{SaveQuestion});
+    QCOMPARE(f.profileAt(1)->getName(), name);
+    QCOMPARE(f.profileAt(0)->getName(), QStringLiteral("Profile 1"));
+    QCOMPARE(describeSlots(f.profileAt(0)->getPlages()), slotsOfProfile(1));
+    QVERIFY(f.project->isModified());
+    if (saved.isEmpty()) {
+        QCOMPARE(slotsWithSeconds(f.profileAt(1)->getPlages()), stored);
+        QCOMPARE(f.profileAt(1)->getLastProfileUpdateTime(), stamp);
+    } else {
+        QCOMPARE(slotsWithSeconds(f.profileAt(1)->getPlages()), saved);
+    }
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMyTemperatureProfileWindow)
