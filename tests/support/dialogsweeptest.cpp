@@ -83,9 +83,12 @@ QList<Row> notSwept()
     // No editable field of the dialog shows the name of the node it was
     // opened from: to be looked at one by one.
     const QString noField = QStringLiteral("no editable field of the dialog shows this node's name");
-    for (const char* key : {"module type 31", "module type 102", "clock 0", "clock 1", "clock 5", "clock 6",
-                            "clock 7", "clock 8"})
+    for (const char* key : {"module type 31", "module type 102"})
         rows << row(QLatin1String(key), {Step::RenameOk}, noField);
+    for (const char* key : {"clock 0", "clock 1", "clock 5", "clock 6", "clock 7", "clock 8"})
+        rows << row(QLatin1String(key), {Step::RenameOk},
+                    QStringLiteral("the installation's own sunrise or sunset clock (a system clock): the program "
+                                   "refuses to rename or edit it; its name field is disabled"));
     const QList<QPair<int, QList<int>>> ios = {
         {23, {1, 2}},
         {38, {0, 1, 2, 3, 4, 5, 6, 13}},
@@ -140,9 +143,6 @@ QList<Row> notOpened()
 QList<Row> openFaults()
 {
     QList<Row> rows;
-    for (const char* key : {"temperature profile 0", "temperature profile 2"})
-        rows << row(QLatin1String(key), {Step::RenameOk},
-                    QStringLiteral("temperature profiles window: a rename saves the profile with other changes"));
     for (const char* key : {"module type 82", "module type 84", "module type 103", "io type 82", "io type 103"})
         rows << row(QLatin1String(key), {Step::RenameOk},
                     QStringLiteral("master: a rename then OK is not stored: \"You do not explicitly setup Zorvanis "
