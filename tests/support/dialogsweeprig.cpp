@@ -495,8 +495,8 @@ public:
     {
         if (outcome)
             outcome->asked << question.text;
-        // A user who renamed and pressed OK confirms; otherwise no answer.
-        if (step == Step::RenameOk) {
+        // A user who pressed OK confirms; one who cancels gives no answer.
+        if (step == Step::RenameOk || step == Step::UntouchedOk) {
             for (Button button : {Yes, Ok}) {
                 if (question.buttons & button)
                     return button;
@@ -711,6 +711,16 @@ QList<Node> Rig::nodes()
             node.key = objects.key(node);
             QString name;
             node.label = objects.name(node, name) ? QStringLiteral("%1 (%2)").arg(node.key, name) : node.key;
+            if (kind == Kind::Link) {
+                // Links have no name: their ends and action tell them apart.
+                const QBaseLink* link = objects.links.at(index);
+                const QBaseIo* input = link->getInput();
+                const QBaseIo* output = link->getOutputIo();
+                node.label = QStringLiteral("%1 (%2 -> %3, action %4)")
+                                 .arg(node.key, input ? input->getIoName() : QStringLiteral("-"),
+                                      output ? output->getIoName() : QStringLiteral("-"))
+                                 .arg(int(link->getAction()));
+            }
             all.append(node);
         }
     }
@@ -799,6 +809,8 @@ Outcome Rig::run(const Node& node, Step step)
         const bool accepted = outcome.result == QDialog::Accepted;
         if (outcome.difference.isEmpty() && step == Step::RenameOk && !accepted)
             outcome.difference = QStringLiteral("the rename was not accepted");
+        if (outcome.difference.isEmpty() && step == Step::UntouchedOk && !accepted)
+            outcome.difference = QStringLiteral("the untouched OK was not accepted");
         // A dialog run inside another leaves the flag to the outer one.
         if (outcome.difference.isEmpty() && m_driver->targetDepth == 0 && modified != accepted)
             outcome.difference = QStringLiteral("modified flag %1 after a dialog %2")

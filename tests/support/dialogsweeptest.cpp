@@ -3,6 +3,7 @@
 #include "core/foundation/mydatetime.h"
 #include "core/foundation/qinisettings.h"
 
+#include <QDialog>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -115,9 +116,27 @@ QList<Row> notSwept()
 // Steps a dialog refuses with a box, as it should: nothing changes.
 QList<Row> refusals()
 {
+    const QList<Step> ok = {Step::UntouchedOk, Step::RenameOk};
     const QString empty = QStringLiteral("You must add at least one item.");
-    return {row(QStringLiteral("zone 1"), {Step::RenameOk}, empty),
-            row(QStringLiteral("group 1"), {Step::RenameOk}, empty)};
+    QList<Row> rows = {row(QStringLiteral("zone 1"), ok, empty), row(QStringLiteral("group 1"), ok, empty)};
+    // The generated regulation links 1 and 3 regulate neither heating nor
+    // cooling, which the editor asks for before anything is written.
+    for (const char* key : {"regulation link 1", "regulation link 3"})
+        rows << row(QLatin1String(key), {Step::UntouchedOk},
+                    QStringLiteral("Please select heating and/or cooling regulation"));
+    // A stored action the link editor cannot write is kept: the editor asks
+    // for another one or Cancel.
+    rows << row(QStringLiteral("link 0"), {Step::UntouchedOk},
+                QStringLiteral("The action \"Invert\" (9) cannot be saved by the link editor.\nPlease choose another "
+                               "action, or cancel to keep the link as it is."));
+    // Placeholder I/Os of the LCD push-buttons, which no tree shows: the
+    // designer says so and closes.
+    for (const char* key : {"io type 38 #6", "io type 38 #13", "io type 41 #13"})
+        rows << row(QLatin1String(key), ok, QStringLiteral("Unhandled module."));
+    // Opened from its module node the thermostat push-button has no I/O to
+    // edit: the dialog closes at once, rejected, without a box.
+    rows << row(QStringLiteral("module type 102"), {Step::UntouchedOk}, QString());
+    return rows;
 }
 
 // Nodes the edit path opens no dialog for, and why.
@@ -143,8 +162,13 @@ QList<Row> notOpened()
 QList<Row> openFaults()
 {
     QList<Row> rows;
-    for (const char* key : {"module type 82", "module type 84", "module type 103", "io type 82", "io type 103"})
-        rows << row(QLatin1String(key), {Step::RenameOk},
+    for (const char* key : {"link 3", "link 4"})
+        rows << row(QLatin1String(key), {Step::UntouchedOk},
+                    QStringLiteral("start-camera link: the untouched OK looks for the masters on the network and "
+                                   "is refused without them, with no box when the search ran before"));
+    for (const char* key : {"module type 82", "module type 84", "module type 103", "io type 82", "io type 84",
+                            "io type 103"})
+        rows << row(QLatin1String(key), {Step::UntouchedOk, Step::RenameOk},
                     QStringLiteral("master: a rename then OK is not stored: \"You do not explicitly setup Zorvanis "
                                    "cloud !\" is asked and the OK does not go ahead"));
     return rows;
@@ -248,7 +272,9 @@ void SweepTest::sweep(Step step)
         return;
     }
     if (const Row* row = findRow(m_tables.refusals, swept, step)) {
-        QVERIFY2(outcome.asked.contains(row->reason), qPrintable("not refused: " + what));
+        if (!row->reason.isEmpty())
+            QVERIFY2(outcome.asked.contains(row->reason), qPrintable("not refused: " + what));
+        QVERIFY2(outcome.result != QDialog::Accepted, qPrintable("accepted: " + what));
         QVERIFY2(!outcome.changedProject, qPrintable(what));
         return;
     }

@@ -20,8 +20,9 @@ struct Tables
     QList<Row> normalisations;
     // Steps the rig cannot run on the node (no name, no field showing it).
     QList<Row> notSwept;
-    // Steps a dialog refuses with a box, as it should: the reason is the box's
-    // text, and nothing changes.
+    // Steps a dialog refuses, as it should: the reason is the box's text
+    // (empty when it closes without one); the dialog is not accepted and
+    // nothing changes.
     QList<Row> refusals;
     // Nodes the edit path opens no dialog for.
     QList<Row> notOpened;

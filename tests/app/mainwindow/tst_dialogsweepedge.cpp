@@ -17,7 +17,7 @@ DialogSweep::Tables edgeTables()
     const QList<Step> ok = {Step::UntouchedOk, Step::RenameOk};
     fault("io type 52 #0", ok, "DMX dialog: OK changes the stored channel record");
     fault("io type 85", ok, "colour touch screen: OK rewrites the records of the screen's I/Os");
-    fault("io type 30 #0", {Step::RenameOk},
+    fault("io type 30 #0", ok,
           "power output: the consumption warning keeps a rename from being stored");
     return tables;
 }
