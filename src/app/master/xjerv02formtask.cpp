@@ -8,6 +8,7 @@
 #include "app/modules/myinputiolistwidget.h"
 #include "app/modules/mynepoiolistwidget.h"
 #include "app/modules/mytoriolistwidget.h"
+#include "app/sensors/mymoduledialogframe.h"
 #include "core/com/myframedecenum.h"
 #include "core/io/myvirtualzvbusgwio.h"
 #include "core/io/qinputio.h"
@@ -24,6 +25,7 @@
 #include "core/status/myzvbusgwstatus.h"
 #include "gui/status/myipstatuswidget.h"
 #include "gui/widgets/mymessageboxquestion.h"
+#include "gui/widgets/mystoredvalue.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -835,7 +837,8 @@ void xjerv02form::cb_buttonBoxOkCancel_ok_clicked()
         ui->lineEditGateway->setStyleSheet(QStringLiteral("QLineEdit {background-color:#FFA07A;}"));
         return refuse();
     }
-    qint8 cloud = m_obx->getParamGlobalConst().getCloudAllowed();
+    const qint8 storedCloud = m_obx->getParamGlobalConst().getCloudAllowed();
+    qint8 cloud = storedCloud;
     switch (ui->cbCloud->checkState()) {
     case Qt::Checked:
         cloud = 1;
@@ -855,7 +858,8 @@ void xjerv02form::cb_buttonBoxOkCancel_ok_clicked()
             ui->cbCloud->setFocus();
             return refuse();
         }
-        cloud = -1;
+        // A stored "not answered" value of its own is kept as it is.
+        cloud = storedCloud == 0 || storedCloud == 1 ? qint8(-1) : storedCloud;
         break;
     }
     }
@@ -866,15 +870,18 @@ void xjerv02form::cb_buttonBoxOkCancel_ok_clicked()
     MyEthCfg cfg = m_xupokParam.getEthCfg();
     if (ui->cbUseDHCP->isChecked())
         cfg.setIpAddress(QNetworkAddressEntry());
+    // An unset address stays unset; a set one the boxes turn off becomes 0.0.0.0.
     const QHostAddress gateway(ui->lineEditGateway->text());
     if (!ui->cbManualGw->isChecked() || gateway.protocol() != QAbstractSocket::IPv4Protocol)
-        cfg.setGateway(QHostAddress(quint32(0)));
+        cfg.clearGateway();
     const QHostAddress dns(ui->lineEditDns->text());
     if (!ui->cbManualDns->isChecked() || dns.protocol() != QAbstractSocket::IPv4Protocol)
-        cfg.setDns(QHostAddress(quint32(0)));
+        cfg.clearDns();
     m_xupokParam.setEthCfg(cfg);
 
-    MyParamXupok::ServiceOptions options;
+    // The UDP services this page does not offer stay as stored.
+    MyParamXupok::ServiceOptions options = m_xupokParam.getServiceOptions()
+        & (MyParamXupok::ServicePlainWireUdp | MyParamXupok::ServicePlainWireUdpUpnp);
     if (ui->cbAku02Wss->isChecked()) {
         options |= MyParamXupok::ServicePlainWireWss;
         if (ui->cbAku02WssUpnp->isChecked())
@@ -925,15 +932,20 @@ void xjerv02form::writeIoSettings()
         if (position < 0)
             continue;
         switch (io->getQBaseIoType()) {
-        case QBaseIoDefs::TypeTorIo:
+        case QBaseIoDefs::TypeTorIo: {
             io->setIoName(m_relayList->getIoName(position));
-            io->setConso(quint16(m_relayList->getConsumption(position)));
+            // A consumption beyond the field's range is kept while the field shows its limit.
+            const int shown = m_relayList->getConsumption(position);
+            if (shown != qBound(0, int(io->getConso()), int(MyTorIoListWidget::MaxConsumption)))
+                io->setConso(quint16(shown));
             break;
+        }
         case QBaseIoDefs::TypeInputIo:
             if (auto* input = dynamic_cast<QInputIo*>(io)) {
                 input->setIoName(m_inputList->getIoName(position));
                 input->setInverted(m_inputList->getInverted(position));
-                input->setLongPush(m_inputList->getLongPush(position));
+                // The stored long-push time stays until the box changes.
+                MyModuleDialogFrame::writeLongPush(input, m_inputList->getLongPush(position));
             }
             break;
         case QBaseIoDefs::TypeNepoIo:
@@ -945,11 +957,14 @@ void xjerv02form::writeIoSettings()
             break;
         case QBaseIoDefs::TypeLedIo:
             if (position <= 1)
-                io->setIoName((position == 0 ? ui->lineEditO1 : ui->lineEditO2)->text());
+                io->setIoName(
+                    MyStoredValue::toStore(*(position == 0 ? ui->lineEditO1 : ui->lineEditO2), io->getIoName()));
             break;
         case QBaseIoDefs::TypeOut10VIo:
             if (auto* out = dynamic_cast<QOut10VIo*>(io); out && position <= 1) {
-                out->setIoName((position == 0 ? ui->lineEditOut10V1 : ui->lineEditOut10V2)->text());
+                // The name field holds fewer characters than the file: an untouched one keeps the whole name.
+                out->setIoName(MyStoredValue::toStore(
+                    *(position == 0 ? ui->lineEditOut10V1 : ui->lineEditOut10V2), out->getIoName()));
                 out->setMode1_10V((position == 0 ? ui->checkBox10V1Mode : ui->checkBox10V2Mode)->isChecked());
                 out->setModeMemo(
                     (position == 0 ? ui->checkBoxRememberLastValue1 : ui->checkBoxRememberLastValue2)->isChecked());
@@ -957,7 +972,7 @@ void xjerv02form::writeIoSettings()
             break;
         case QBaseIoDefs::TypeAccessCtrlIo:
             if (position == 0)
-                io->setIoName(ui->lineEditAccess->text());
+                io->setIoName(MyStoredValue::toStore(*ui->lineEditAccess, io->getIoName()));
             break;
         default:
             break;
@@ -968,7 +983,7 @@ void xjerv02form::writeIoSettings()
 void xjerv02form::cb_closeDialog(MyEthCfg devCfg)
 {
     replaceMessageBox(nullptr);
-    if (devCfg != m_xupokParam.getEthCfg() && ui->grpCfgIp->isEnabled()) {
+    if (!m_xupokParam.getEthCfg().matchesDevice(devCfg) && ui->grpCfgIp->isEnabled()) {
         MyUserQuestion::Question question;
         question.icon = MyUserQuestion::IconQuestion;
         question.title = tr("Missmatch configuration");

@@ -3,6 +3,9 @@
 #include "core/com/myframedecenum.h"
 #include "core/com/mytreatcompc.h"
 #include "core/com/myzvcomdevice.h"
+#include "core/foundation/mydatetime.h"
+#include "core/io/qbaseio.h"
+#include "core/io/qinputio.h"
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/params/mycardaccessitem.h"
 #include "core/params/myparamglobal.h"
@@ -11,6 +14,8 @@
 #include "gui/status/myipstatuswidget.h"
 
 #include "support/fakemaster.h"
+#include "support/testobxedgeproject.h"
+#include "support/testobxproject.h"
 #include "support/testmain.h"
 #include "support/testtreatcompc.h"
 #include "support/testuserquestion.h"
@@ -93,6 +98,16 @@ QByteArray xjEthCfgReply(const MyEthCfg& device)
     return reply;
 }
 
+// The editable field showing name, as far as the field's length allows.
+QLineEdit* xjNameField(QDialog& dialog, const QString& name)
+{
+    for (QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
+        if (!edit->isReadOnly() && !name.isEmpty() && edit->text() == name.left(edit->maxLength()))
+            return edit;
+    }
+    return nullptr;
+}
+
 } // namespace tstxjerv02form
 
 using namespace tstxjerv02form;
@@ -138,6 +153,11 @@ private slots:
     void okFailedDeviceCheckKeepsDialog_data();
     void okFailedDeviceCheckKeepsDialog();
     void cardPushAddsLogAndToken();
+    void okOnGeneratedMasterStoresOnlyTheName_data();
+    void okOnGeneratedMasterStoresOnlyTheName();
+    void okKeepsWhatTheFieldsCannotShow_data();
+    void okKeepsWhatTheFieldsCannotShow();
+    void okUnsetAddressesMatchTheMastersZeros();
 
 private:
     MyBaseJervNgModule* addMaster(QBaseModuleDefs::ModuleType type = QBaseModuleDefs::XJERV02,
@@ -566,9 +586,11 @@ void TstXjerv02Form::okMismatchSendsConfigurationAndRestart()
 {
     auto dialog = openAndRead();
     QVERIFY(dialog);
-    // The master reports another configuration than the project's.
+    // The master reports another configuration than the project's: a DNS
+    // server the project has not got.
     MyEthCfg device;
     device.setDhcpEnabled(true);
+    device.setDns(QHostAddress(QStringLiteral("192.168.1.2")));
     answer(Coeth, "26", Coeth, xjEthCfgReply(device));
     m_answers->addAnswer(MyUserQuestion::Yes); // apply
     m_answers->addAnswer(MyUserQuestion::Yes); // restart
@@ -1032,6 +1054,7 @@ void TstXjerv02Form::okFailedDeviceCheckKeepsDialog()
     QVERIFY(dialog);
     MyEthCfg device;
     device.setDhcpEnabled(true);
+    device.setDns(QHostAddress(QStringLiteral("192.168.1.2")));
     const QByteArray reply = xjEthCfgReply(device);
     if (writeFails) {
         answer(Coeth, "26", Coeth, reply);
@@ -1123,6 +1146,187 @@ void TstXjerv02Form::cardPushAddsLogAndToken()
     QVERIFY(!m_rig->project->getCardAccessItems().contains(card.getUuid()));
     QCOMPARE(tokens->rowCount(), tokensBefore);
     QVERIFY(!xjChild<QPushButton>(*dialog, "pbAssignToken")->isEnabled());
+}
+
+void TstXjerv02Form::okOnGeneratedMasterStoresOnlyTheName_data()
+{
+    QTest::addColumn<bool>("edge");
+    QTest::addColumn<int>("moduleType");
+    // -1: the master itself; else the I/O the dialog is opened from.
+    QTest::addColumn<int>("io");
+    QTest::addColumn<bool>("rename");
+    for (const bool edge : {false, true}) {
+        const char* project = edge ? "edge values" : "full";
+        for (const int type : {82, 84, 103}) {
+            QTest::addRow("%s project, master %d, untouched", project, type) << edge << type << -1 << false;
+            QTest::addRow("%s project, master %d, renamed", project, type) << edge << type << -1 << true;
+        }
+        // Inputs with a long-push time of their own, the first 0-10 V output
+        // (a name field shorter than the file's names) and the LED output O1.
+        for (const int io : {0, 21, 24}) {
+            QTest::addRow("%s project, master 82, I/O %d, untouched", project, io) << edge << 82 << io << false;
+            QTest::addRow("%s project, master 82, I/O %d, renamed", project, io) << edge << 82 << io << true;
+        }
+        QTest::addRow("%s project, master 103, input 0, renamed", project) << edge << 103 << 0 << true;
+    }
+}
+
+// The cloud left unanswered is asked about on every OK; answered Yes, an
+// untouched OK writes the same bytes and a rename only the name.
+void TstXjerv02Form::okOnGeneratedMasterStoresOnlyTheName()
+{
+    QFETCH(bool, edge);
+    QFETCH(int, moduleType);
+    QFETCH(int, io);
+    QFETCH(bool, rename);
+    MyDateTime::setFixed(QDateTime(QDate(2026, 3, 11), QTime(9, 5, 0)));
+    std::unique_ptr<MyObxManager> project =
+        edge ? TestObxEdgeProject::edgeProject() : TestObxProject::everythingProject();
+    MyBaseJervNgModule* master = nullptr;
+    for (QBaseModule* module : project->getModuleList()) {
+        if (module && int(module->getModuleType()) == moduleType)
+            master = dynamic_cast<MyBaseJervNgModule*>(module);
+    }
+    QVERIFY(master);
+    QBaseIo* openedFrom = io < 0 ? nullptr : master->getIo(io);
+    QVERIFY(io < 0 || openedFrom);
+    QCOMPARE(quint8(project->getParamGlobalConst().getCloudAllowed()), quint8(255));
+    project->setModified(false);
+    const QByteArray before = TestObxProject::savedBytes(*project);
+    QVERIFY(!before.isEmpty());
+    m_rig->manager->linkObx(project.get());
+
+    auto dialog = std::make_unique<xjerv02form>(nullptr, master, m_rig->manager.get(), project.get(), openedFrom);
+    dialog->show();
+    const QString stored = openedFrom ? openedFrom->getIoName() : master->getModuleName();
+    if (rename) {
+        QLineEdit* field = openedFrom ? xjNameField(*dialog, stored)
+                                      : xjChild<QWidget>(*dialog, "gbModuleInfo")->findChild<QLineEdit*>();
+        QVERIFY2(field, qPrintable(stored));
+        xjType(field, QStringLiteral("Sweep"));
+    }
+    m_answers->addAnswer(MyUserQuestion::Yes);
+    xjClickOk(*dialog);
+    QTRY_COMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(m_answers->asked.size(), 1);
+    QVERIFY(m_answers->asked.first().text.startsWith(QStringLiteral("You do not explicitly setup Zorvanis cloud !")));
+    dialog.reset();
+    m_rig->manager->linkObx(m_rig->project.get());
+    if (rename) {
+        QCOMPARE(openedFrom ? openedFrom->getIoName() : master->getModuleName(), QStringLiteral("Sweep"));
+        // The stored name back through the model: nothing else may differ.
+        if (openedFrom)
+            openedFrom->setIoName(stored);
+        else
+            master->setModuleName(stored);
+    }
+    const QString difference = TestObxProject::savedDifference(before, TestObxProject::savedBytes(*project));
+    MyDateTime::clearFixed();
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+namespace tstxjerv02form {
+
+enum XjStored { XjConsumption, XjLongPushTime, XjUdpServices, XjOwnCloudValue, XjUnsetAddresses, XjLongOutputName };
+
+// A stored value each field shows only in part, and what is stored.
+QString xjStoredValue(XjStored kind, MyBaseJervNgModule& master, const MyObxManager& project)
+{
+    const MyParamXupok param = master.getXupokParam();
+    switch (kind) {
+    case XjConsumption:
+        return QString::number(master.getIo(QBaseIoDefs::TypeTorIo, 0)->getConso());
+    case XjLongPushTime:
+        return QString::number(dynamic_cast<QInputIo*>(master.getIo(QBaseIoDefs::TypeInputIo, 0))->getLongPush());
+    case XjUdpServices:
+        return QString::number(int(param.getServiceOptions()), 16);
+    case XjOwnCloudValue:
+        return QString::number(project.getParamGlobalConst().getCloudAllowed());
+    case XjUnsetAddresses:
+        return QStringLiteral("%1 %2").arg(param.getEthCfg().getGateway().isNull()).arg(param.getEthCfg().getDns().isNull());
+    case XjLongOutputName:
+        return master.getIo(QBaseIoDefs::TypeOut10VIo, 0)->getIoName();
+    }
+    return QString();
+}
+
+} // namespace tstxjerv02form
+
+void TstXjerv02Form::okKeepsWhatTheFieldsCannotShow_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("relay consumption beyond its field") << int(XjConsumption) << "65535";
+    QTest::newRow("input long-push time of 2") << int(XjLongPushTime) << "2";
+    QTest::newRow("UDP services the page does not offer") << int(XjUdpServices) << "13";
+    QTest::newRow("cloud left unanswered with a value of its own") << int(XjOwnCloudValue) << "7";
+    QTest::newRow("gateway and DNS unset") << int(XjUnsetAddresses) << "1 1";
+    QTest::newRow("0-10 V output name longer than its field")
+        << int(XjLongOutputName) << "Dimmer of the long corridor along the garden";
+}
+
+void TstXjerv02Form::okKeepsWhatTheFieldsCannotShow()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, stored);
+    MyParamXupok param = m_master->getXupokParam();
+    MyEthCfg cfg = param.getEthCfg();
+    switch (XjStored(kind)) {
+    case XjConsumption:
+        m_master->getIo(QBaseIoDefs::TypeTorIo, 0)->setConso(65535);
+        break;
+    case XjLongPushTime:
+        dynamic_cast<QInputIo*>(m_master->getIo(QBaseIoDefs::TypeInputIo, 0))->setLongPush(quint8(2));
+        break;
+    case XjUdpServices:
+        param.setServiceOptions(MyParamXupok::ServicePlainWireUdp | MyParamXupok::ServicePlainWireUdpUpnp
+                                | MyParamXupok::ServiceConfigWss);
+        break;
+    case XjOwnCloudValue:
+        m_rig->project->getParamGlobal().setCloudAllowed(7);
+        m_answers->addAnswer(MyUserQuestion::Yes);
+        break;
+    case XjUnsetAddresses:
+        cfg.setGateway(QHostAddress());
+        cfg.setDns(QHostAddress());
+        break;
+    case XjLongOutputName:
+        m_master->getIo(QBaseIoDefs::TypeOut10VIo, 0)->setIoName(stored);
+        break;
+    }
+    param.setEthCfg(cfg);
+    m_master->setXupokParam(param);
+    QCOMPARE(xjStoredValue(XjStored(kind), *m_master, *m_rig->project), stored);
+    auto dialog = makeDialog();
+    xjClickOk(*dialog);
+    QTRY_COMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(xjStoredValue(XjStored(kind), *m_master, *m_rig->project), stored);
+}
+
+// The master reports an address it has not got as 0.0.0.0: the project's
+// unset one matches it, asks nothing and stays unset.
+void TstXjerv02Form::okUnsetAddressesMatchTheMastersZeros()
+{
+    MyParamXupok param = m_master->getXupokParam();
+    MyEthCfg cfg = param.getEthCfg();
+    cfg.setDhcpEnabled(true);
+    cfg.setIpAddress(QNetworkAddressEntry());
+    cfg.setGateway(QHostAddress());
+    cfg.setDns(QHostAddress());
+    param.setEthCfg(cfg);
+    m_master->setXupokParam(param);
+    auto dialog = openAndRead();
+    QVERIFY(dialog);
+    MyEthCfg device = cfg;
+    device.setGateway(QHostAddress(quint32(0)));
+    device.setDns(QHostAddress(quint32(0)));
+    answer(Coeth, "26", Coeth, xjEthCfgReply(device));
+    xjClickOk(*dialog);
+    QTRY_COMPARE(dialog->result(), int(QDialog::Accepted));
+    QVERIFY(!m_rig->master->receivedFrames().isEmpty());
+    QVERIFY(m_answers->asked.isEmpty());
+    QVERIFY(m_master->getXupokParam().getEthCfg().getGateway().isNull());
+    QVERIFY(m_master->getXupokParam().getEthCfg().getDns().isNull());
 }
 
 AMBERVAULT_TEST_WIDGETS(TstXjerv02Form)
