@@ -15,6 +15,7 @@
 #include "core/status/mystatusdata.h"
 #include "gui/status/mystatuslistwidget.h"
 #include "gui/widgets/mymessageboxquestion.h"
+#include "gui/widgets/mystoredvalue.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -157,14 +158,24 @@ void DmxDialog::closeTableViewPersistentEdition()
     }
 }
 
+int DmxDialog::startAddress() const
+{
+    return MyStoredValue::toStore(*ui->sbDmxAddress, m_io->getBaseAdress());
+}
+
 bool DmxDialog::isDmxAddressOverflowingMaxAddress() const
 {
-    return ui->sbDmxAddress->value() + ui->sbChannelAmount->value() > MaxDmxAddress + 1;
+    const int start = startAddress();
+    const int count = ui->sbChannelAmount->value();
+    // The stored range, untouched, is kept as it is.
+    if (start == m_io->getBaseAdress() && count == m_io->getNumberOfChannel())
+        return false;
+    return start + count > MaxDmxAddress + 1;
 }
 
 QDmxIo* DmxDialog::isDmxAddressOverlappingOtherIos() const
 {
-    const int start = ui->sbDmxAddress->value();
+    const int start = startAddress();
     return firstOverlappingIo(m_module, m_io, start, start + ui->sbChannelAmount->value() - 1);
 }
 
@@ -194,7 +205,7 @@ void DmxDialog::accept()
         return;
     }
     if (isDmxAddressOverflowingMaxAddress()) {
-        const int start = ui->sbDmxAddress->value();
+        const int start = startAddress();
         const int count = ui->sbChannelAmount->value();
         dmxdialog::warn(trDialog("Overflowing max address"),
                         trDialog("You can't use the base address '%1' with that number of channels (%2). The "
@@ -257,7 +268,7 @@ void DmxDialog::saveOutputsSettings()
         channel.name = copy->getChannelName(a);
         m_io->appendChannel(channel);
     }
-    m_io->setBaseAdress(quint16(ui->sbDmxAddress->value()));
+    m_io->setBaseAdress(quint16(startAddress()));
     m_io->setIoName(ui->editOutputName->text());
 }
 

@@ -58,6 +58,10 @@ private slots:
     void cb_treatComPc_connectStateChanged(bool connected, MyZvFtdi::SessionState state, QString message);
 
 private:
+    // The entered start; the stored start while its box shows it as far as
+    // the box can, even one beyond the box's range.
+    int startAddress() const;
+    // An untouched stored range is kept, even one running past the top.
     bool isDmxAddressOverflowingMaxAddress() const;
     // The first other output of the module whose addresses meet the edited range.
     QDmxIo* isDmxAddressOverlappingOtherIos() const;

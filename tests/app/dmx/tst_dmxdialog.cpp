@@ -86,7 +86,8 @@ private slots:
     void uncommittedEditIsWrittenOnOk();
     void cancelChangesNothing();
     void moduleNameFromTheInformationBox();
-    void baseAddressZeroOpensAtOne();
+    void storedAddressKeptUntilEdited_data();
+    void storedAddressKeptUntilEdited();
     void noChannelInUseSavesOne();
     void statusFollowsTheConnection();
 
@@ -386,13 +387,71 @@ void TestDmxDialog::moduleNameFromTheInformationBox()
     }
 }
 
-void TestDmxDialog::baseAddressZeroOpensAtOne()
+void TestDmxDialog::storedAddressKeptUntilEdited_data()
 {
-    QDmxIo* io = addOutput(m_module, "Stage", 0, 1);
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<int>("entered");
+    QTest::addColumn<int>("newCount");
+    QTest::addColumn<int>("written");
+    // written -1: refused, the end address given in refusedEnd.
+    QTest::addColumn<int>("refusedEnd");
+    QTest::newRow("start 0, untouched") << 0 << 1 << 1 << -1 << -1 << 0 << 0;
+    QTest::newRow("start 512, untouched") << 512 << 1 << 511 << -1 << -1 << 512 << 0;
+    QTest::newRow("505 with 8 channels ending at 512, untouched") << 505 << 8 << 505 << -1 << -1 << 505 << 0;
+    QTest::newRow("start 0, edited") << 0 << 1 << 1 << 30 << -1 << 30 << 0;
+    QTest::newRow("start 512, edited") << 512 << 1 << 511 << 200 << -1 << 200 << 0;
+    QTest::newRow("start 512, one more channel") << 512 << 1 << 511 << -1 << 2 << -1 << 513;
+    QTest::newRow("505 ending at 512, start edited") << 505 << 8 << 505 << 504 << -1 << 504 << 0;
+    QTest::newRow("505 ending at 512, start edited past it") << 505 << 8 << 505 << 506 << -1 << -1 << 513;
+}
+
+// A start the box cannot show is kept as stored until the user enters one,
+// and a stored range left untouched is kept even where it runs past 511.
+void TestDmxDialog::storedAddressKeptUntilEdited()
+{
+    QFETCH(int, stored);
+    QFETCH(int, count);
+    QFETCH(int, shown);
+    QFETCH(int, entered);
+    QFETCH(int, newCount);
+    QFETCH(int, written);
+    QFETCH(int, refusedEnd);
+    QDmxIo* io = addOutput(m_module, "Stage", stored, count);
+    QCOMPARE(int(io->getBaseAdress()), stored);
+    m_rig->project->setModified(false);
     auto dialog = open(io);
-    QCOMPARE(address(*dialog)->value(), 1);
+    QCOMPARE(address(*dialog)->value(), shown);
+    if (entered >= 0)
+        address(*dialog)->setValue(entered);
+    if (newCount >= 0)
+        amount(*dialog)->setValue(newCount);
+    typeInto(child<QLineEdit>(*dialog, "editOutputName"), "Renamed");
     press(*dialog, QDialogButtonBox::Ok);
-    QCOMPARE(int(io->getBaseAdress()), 1);
+    if (written < 0) {
+        QCOMPARE(m_rig->answers.asked.size(), 1);
+        QCOMPARE(m_rig->answers.asked.first().title, QStringLiteral("Overflowing max address"));
+        const int start = entered >= 0 ? entered : stored;
+        QCOMPARE(m_rig->answers.asked.first().text,
+                 QStringLiteral("You can't use the base address '%1' with that number of channels (%2). The "
+                                "resulting end address (%3) is higher than the maximum authorized value (511).")
+                     .arg(start)
+                     .arg(newCount >= 0 ? newCount : count)
+                     .arg(refusedEnd));
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        QCOMPARE(int(io->getBaseAdress()), stored);
+        QCOMPARE(io->getNumberOfChannel(), count);
+        QCOMPARE(io->getIoName(), QStringLiteral("Stage"));
+        QVERIFY(!m_rig->project->isModified());
+        return;
+    }
+    QVERIFY(m_rig->answers.asked.isEmpty());
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(int(io->getBaseAdress()), written);
+    QCOMPARE(io->getNumberOfChannel(), count);
+    QCOMPARE(io->getIoName(), QStringLiteral("Renamed"));
+    QCOMPARE(io->getChannelName(count - 1), QStringLiteral("C%1").arg(count - 1));
 }
 
 void TestDmxDialog::noChannelInUseSavesOne()
