@@ -1,3 +1,4 @@
+#include "app/lcd/xjalendialog.h"
 #include "app/lcd/xvokendialog.h"
 #include "core/io/qinputio.h"
 #include "core/io/qtempio.h"
@@ -13,6 +14,7 @@
 #include "support/testuserquestion.h"
 
 #include <QCheckBox>
+#include <QDataStream>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -22,6 +24,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTimeEdit>
 #include <QtTest>
@@ -60,6 +63,22 @@ void dropXvokenDialogTest(QWidget* target, quint32 key)
     QCoreApplication::sendEvent(target, &enter);
     QDropEvent drop(QPointF(2, 2), Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &drop);
+}
+
+// The module's parameters and every I/O's name and parameters, as bytes.
+QByteArray moduleBytesXvokenDialogTest(const QBaseModule& module)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << module.getModuleName();
+    module.serializeParam(out);
+    for (int i = 0; i < module.getNumberOfIo(); ++i) {
+        if (const QBaseIo* io = module.getIo(i)) {
+            out << io->getIoName();
+            io->serializeParam(out);
+        }
+    }
+    return bytes;
 }
 
 void pressXvokenDialogTest(QDialog& dialog, QDialogButtonBox::StandardButton which)
@@ -112,6 +131,8 @@ private slots:
     void doubleClickOpensTheChooser();
     void screensaverImageFromTheChooser();
     void temperatureSensorAsEditedIo();
+    void placeholderIoRefusedAndNothingWritten_data();
+    void placeholderIoRefusedAndNothingWritten();
     void storedPicturesKeptUntilChanged_data();
     void storedPicturesKeptUntilChanged();
 
@@ -751,6 +772,49 @@ void TstXvokenDialog::temperatureSensorAsEditedIo()
     dialog.loadFromObx();
     QCOMPARE(grid(dialog)->getSelectedTile(), grid(dialog)->getTiles().first());
     QVERIFY(m_answers->asked.isEmpty());
+}
+
+void TstXvokenDialog::placeholderIoRefusedAndNothingWritten_data()
+{
+    QTest::addColumn<int>("moduleType");
+    QTest::addColumn<int>("major");
+    QTest::addColumn<int>("position");
+    QTest::newRow("sensor placeholder of a module without sensor") << int(QBaseModuleDefs::XVOKEN01) << 84 << 6;
+    QTest::newRow("backlight placeholder, without sensor") << int(QBaseModuleDefs::XVOKEN01) << 84 << 13;
+    QTest::newRow("backlight placeholder, with sensor") << int(QBaseModuleDefs::XVOKEN01) << 85 << 13;
+    QTest::newRow("backlight placeholder, colour model") << int(QBaseModuleDefs::XJALEN02) << 11 << 13;
+}
+
+// The trees never show the placeholders; handed one, the designer refuses
+// with its box and nothing it could reach writes to the module, OK included.
+void TstXvokenDialog::placeholderIoRefusedAndNothingWritten()
+{
+    QFETCH(int, moduleType);
+    QFETCH(int, major);
+    QFETCH(int, position);
+    auto* module = dynamic_cast<MyBaseVokenModule*>(m_project->CreateModuleItem(
+        QBaseModuleDefs::ModuleType(moduleType), 0x31, QVersionNumber(major)));
+    QVERIFY(module);
+    QBaseIo* placeholder = module->getIo(position);
+    QVERIFY(placeholder);
+    QCOMPARE(placeholder->getQBaseIoType(), QBaseIoDefs::TypeDummyIo);
+    const QByteArray before = moduleBytesXvokenDialogTest(*module);
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^IO type not handled\\. 11 ")));
+    std::unique_ptr<XvokenDialog> dialog;
+    if (moduleType == int(QBaseModuleDefs::XJALEN02))
+        dialog = std::make_unique<XjalenDialog>(m_project.get(), placeholder, nullptr);
+    else
+        dialog = std::make_unique<XvokenDialog>(m_project.get(), placeholder, nullptr);
+    QCOMPARE(m_answers->asked.size(), 1);
+    QCOMPARE(m_answers->asked.first().title, QStringLiteral("Error"));
+    QCOMPARE(m_answers->asked.first().text, QStringLiteral("Unhandled module."));
+    dialog->loadFromObx();
+    dialog->show();
+    pressXvokenDialogTest(*dialog, QDialogButtonBox::Ok);
+    QTRY_VERIFY(!dialog->isVisible());
+    QCOMPARE(dialog->result(), int(QDialog::Rejected));
+    QCOMPARE(moduleBytesXvokenDialogTest(*module), before);
 }
 
 void TstXvokenDialog::storedPicturesKeptUntilChanged_data()
