@@ -1,6 +1,7 @@
 #include "support/dialogsweeprig.h"
 
 #include "app/mainwindow/mainwindow.h"
+#include "core/foundation/qinisettings.h"
 #include "core/foundation/qnodedata.h"
 #include "core/io/qbaseio.h"
 #include "core/io/qtempio.h"
@@ -654,6 +655,9 @@ Rig::Rig(Builder builder)
         return;
     m_driver = std::make_unique<Driver>();
     m_driver->install();
+    // The window's help on the ports found would land on whichever step
+    // runs when its first search ends.
+    QIniSettings().setDontShow(QIniSettings::DialogWelcome, true);
     m_window = std::make_unique<MainWindow>();
     // The baseline is the project as the window opens it (the window keeps
     // the masters' passwords in its keyring, not in the file).

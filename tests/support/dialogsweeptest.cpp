@@ -81,34 +81,53 @@ QList<Row> notSwept()
     const QString nameless = QStringLiteral("the object has no name");
     rows << row(QStringLiteral("link"), {Step::RenameOk}, nameless);
     rows << row(QStringLiteral("regulation link"), {Step::RenameOk}, nameless);
-    // No editable field of the dialog shows the name of the node it was
-    // opened from: to be looked at one by one.
-    const QString noField = QStringLiteral("no editable field of the dialog shows this node's name");
-    for (const char* key : {"module type 31", "module type 102"})
-        rows << row(QLatin1String(key), {Step::RenameOk}, noField);
+    // Opened from their module node, these dialogs have no I/O to edit and
+    // close at once (the thermostat's is a refusal, see there).
+    rows << row(QStringLiteral("module type 31"), {Step::RenameOk},
+                QStringLiteral("0-10 V input module opened without an I/O: the dialog closes at once"));
+    rows << row(QStringLiteral("module type 102"), {Step::RenameOk},
+                QStringLiteral("thermostat push-button opened without an I/O: the dialog closes at once"));
     for (const char* key : {"clock 0", "clock 1", "clock 5", "clock 6", "clock 7", "clock 8"})
         rows << row(QLatin1String(key), {Step::RenameOk},
                     QStringLiteral("the installation's own sunrise or sunset clock (a system clock): the program "
                                    "refuses to rename or edit it; its name field is disabled"));
-    const QList<QPair<int, QList<int>>> ios = {
-        {23, {1, 2}},
-        {38, {0, 1, 2, 3, 4, 5, 6, 13}},
-        {41, {0, 1, 2, 3, 4, 5, 6, 13}},
-        {50, {4, 5, 6, 7, 8, 9, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24}},
-        {55, {4, 5, 6, 7, 8, 9, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24}},
-        {76, {2}},
-        {77, {4}},
-        {78, {8}},
-        {79, {12}},
-        {84, {0, 1, 2, 3, 4}},
-        {85, {8, 10, 11}},
-        {100, {4}},
-        {102, {0}},
-        {245, {5}},
+    // I/Os the dialog opened from them does not name: each is renamed from
+    // the tree, or in its own window.
+    struct Unnamed
+    {
+        int type;
+        QList<int> ios;
+        const char* why;
     };
-    for (const auto& type : ios) {
-        for (int io : type.second)
-            rows << row(QStringLiteral("io type %1 #%2").arg(type.first).arg(io), {Step::RenameOk}, noField);
+    const QList<Unnamed> unnamed = {
+        {23, {1, 2}, "ventilation module's placeholder I/Os: only the fan and the two relays have name fields"},
+        {38, {0, 1, 2, 3, 4, 5}, "LCD push-button's key inputs: the designer names each position's LCD output"},
+        {41, {0, 1, 2, 3, 4, 5}, "LCD push-button's key inputs: the designer names each position's LCD output"},
+        {41, {6}, "LCD push-button's built-in temperature sensor: renamed in its temperature sensor window"},
+        {50, {4}, "touch screen's built-in temperature sensor: renamed in its temperature sensor window"},
+        {55, {4}, "touch screen's built-in temperature sensor: renamed in its temperature sensor window"},
+        {50, {5}, "touch screen's built-in infrared receiver: the dialog does not name it"},
+        {55, {5}, "touch screen's built-in infrared receiver: the dialog does not name it"},
+        {55, {19}, "touch screen's video output: the dialog does not name it"},
+        {50, {6, 7, 8, 9, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24}, "touch screen's unused placeholder slots"},
+        {55, {6, 7, 8, 9, 14, 15, 16, 17, 18, 21, 22, 23, 24}, "touch screen's unused placeholder slots"},
+        {76, {2}, "push-button's temperature sensor: the dialog shows the buttons and their LEDs only"},
+        {77, {4}, "push-button's temperature sensor: the dialog shows the buttons and their LEDs only"},
+        {78, {8}, "push-button's temperature sensor: the dialog shows the buttons and their LEDs only"},
+        {79, {12}, "push-button's temperature sensor: the dialog shows the buttons and their LEDs only"},
+        {82, {26, 27, 28, 29, 30}, "master's status-only I/Os (for support only): shown in the live status list"},
+        {84, {0, 1, 2, 3, 4}, "master's status-only I/Os (for support only): shown in the live status list"},
+        {103, {20, 21, 22, 23, 24}, "master's status-only I/Os (for support only): shown in the live status list"},
+        {85, {8}, "colour touch screen's built-in temperature sensor: renamed in its temperature sensor window"},
+        {85, {10, 11}, "colour touch screen's humidity sensor and video: the dialog does not name them"},
+        {100, {4}, "touch push-button's temperature sensor: the dialog names the keys and LEDs only"},
+        {102, {0}, "thermostat push-button's only I/O, its temperature sensor: renamed in its sensor window"},
+        {245, {5}, "door station's camera: renamed in the IP camera editor"},
+    };
+    for (const Unnamed& type : unnamed) {
+        for (int io : type.ios)
+            rows << row(QStringLiteral("io type %1 #%2").arg(type.type).arg(io), {Step::RenameOk},
+                        QLatin1String(type.why));
     }
     return rows;
 }
@@ -129,6 +148,11 @@ QList<Row> refusals()
     rows << row(QStringLiteral("link 0"), {Step::UntouchedOk},
                 QStringLiteral("The action \"Invert\" (9) cannot be saved by the link editor.\nPlease choose another "
                                "action, or cancel to keep the link as it is."));
+    // Start-camera links on a relay output, which does not offer the action.
+    for (const char* key : {"link 3", "link 4"})
+        rows << row(QLatin1String(key), {Step::UntouchedOk},
+                    QStringLiteral("The action \"Start camera\" (80) of this link is not offered for its output.\nPlease "
+                                   "choose another action, or cancel to keep the link as it is."));
     // Placeholder I/Os of the LCD push-buttons, which no tree shows: the
     // designer says so and closes.
     for (const char* key : {"io type 38 #6", "io type 38 #13", "io type 41 #13"})
@@ -162,15 +186,6 @@ QList<Row> notOpened()
 QList<Row> openFaults()
 {
     QList<Row> rows;
-    for (const char* key : {"link 3", "link 4"})
-        rows << row(QLatin1String(key), {Step::UntouchedOk},
-                    QStringLiteral("start-camera link: the untouched OK looks for the masters on the network and "
-                                   "is refused without them, with no box when the search ran before"));
-    for (const char* key : {"module type 82", "module type 84", "module type 103", "io type 82", "io type 84",
-                            "io type 103"})
-        rows << row(QLatin1String(key), {Step::UntouchedOk, Step::RenameOk},
-                    QStringLiteral("master: a rename then OK is not stored: \"You do not explicitly setup Zorvanis "
-                                   "cloud !\" is asked and the OK does not go ahead"));
     return rows;
 }
 

@@ -51,6 +51,8 @@ bool link_form::checkLinkIntegrity()
     const QBaseLinkDefs::EnumCommand command = commandToSave();
     if (isCommandNotInList(command)) {
         qDebug() << "[ERROR] action not in list " << int(command);
+        // None chosen: the stored one is not offered for this output.
+        showWarning(MyLinkEditorChecks::notOfferedText(command == 0 ? int(m_storedCommand) : int(command)));
         return false;
     }
     if (isCommandNotYetHandled(command)) {

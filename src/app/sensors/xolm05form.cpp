@@ -15,6 +15,7 @@
 #include "core/status/mycloudstatus.h"
 #include "core/transfer/myfilemanagerclient.h"
 #include "core/transfer/myfiletransfertprotocol.h"
+#include "gui/widgets/mystoredvalue.h"
 #include "gui/status/myipstatuswidget.h"
 #include "gui/widgets/mymessageboxquestion.h"
 
@@ -577,15 +578,15 @@ void xolm05form::saveNames()
                                      form->lineEditLed4};
     for (int i = 0; i < inEdits.size(); ++i) {
         if (auto* input = dynamic_cast<QInputIo*>(m_module->getIo(QBaseIoDefs::TypeInputIo, i))) {
-            input->setIoName(inEdits.at(i)->text());
+            input->setIoName(MyStoredValue::toStore(*inEdits.at(i), input->getIoName()));
             writeLongPush(input, longs.at(i)->isChecked());
         }
     }
     if (QBaseIo* gesture = m_module->getIo(QBaseIoDefs::TypeGestureIo, 0))
-        gesture->setIoName(form->lineEditGesture1->text());
+        gesture->setIoName(MyStoredValue::toStore(*form->lineEditGesture1, gesture->getIoName()));
     for (int i = 0; i < ledEdits.size(); ++i) {
         if (QBaseIo* led = m_module->getIo(QBaseIoDefs::TypeLedIo, i))
-            led->setIoName(ledEdits.at(i)->text());
+            led->setIoName(MyStoredValue::toStore(*ledEdits.at(i), led->getIoName()));
     }
 }
 
@@ -1409,8 +1410,11 @@ void xolm05form::saveDisplayAndSound()
         modes.value(form->comboBoxNightAndDay->currentText(), MyParamBacklightXolmNg::XolmNgNightIntensityMode(0)));
     backlight.setStartNight(form->timeEditBegin->time());
     backlight.setEndNight(form->timeEditEnd->time());
-    backlight.setPercentageDay(quint8(form->spinBoxIntensityDay->value()));
-    backlight.setPercentageNight(quint8(form->spinBoxIntensityNight->value()));
+    // An intensity beyond the boxes stays as stored until its box changes.
+    const MyParamBacklightXolmNg stored = m_param.getBacklightCfg();
+    backlight.setPercentageDay(quint8(MyStoredValue::toStore(*form->spinBoxIntensityDay, stored.getPercentageDay())));
+    backlight.setPercentageNight(
+        quint8(MyStoredValue::toStore(*form->spinBoxIntensityNight, stored.getPercentageNight())));
     m_param.setBacklightCfg(backlight);
 
     if (m_soundVolumeMoved)

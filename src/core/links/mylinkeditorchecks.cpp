@@ -1,6 +1,7 @@
 #include "core/links/mylinkeditorchecks.h"
 
 #include "core/links/mycondition.h"
+#include "core/links/qbaselinkdefs.h"
 
 namespace MyLinkEditorChecksDetail {
 
@@ -86,6 +87,15 @@ QString notYetHandledText(int command)
                                        "The action \"%1\" (%2) cannot be saved by the link editor.\n"
                                        "Please choose another action, or cancel to keep the link as it is.")
         .arg(commandName(command))
+        .arg(command);
+}
+
+QString notOfferedText(int command)
+{
+    return QCoreApplication::translate("MyLinkEditorChecks",
+                                       "The action \"%1\" (%2) of this link is not offered for its output.\n"
+                                       "Please choose another action, or cancel to keep the link as it is.")
+        .arg(QBaseLinkDefs::getActionTextGeneric(QBaseLinkDefs::EnumCommand(command)))
         .arg(command);
 }
 

@@ -28,6 +28,8 @@ bool isCommandNotInList(int command);
 QString commandName(int command);
 // The refusal of such a command, naming it.
 QString notYetHandledText(int command);
+// The stored action is not one the output offers, so none is chosen.
+QString notOfferedText(int command);
 
 // A condition whose written-back record holds no valid action (255, as the
 // rows of 0-100 % and analogue inputs give, which have no value editor) is

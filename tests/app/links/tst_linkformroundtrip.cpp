@@ -203,6 +203,9 @@ void TestLinkFormRoundTrip::refusedOkThenCancel_data()
     QTest::addColumn<QString>("box");
     const QString tooLong(MyLinkEditorChecks::MaxTextLength + 1, QLatin1Char('x'));
     QTest::newRow("invert command") << 0 << QString() << MyLinkEditorChecks::notYetHandledText(9);
+    // Start-camera links on a relay output, which does not offer the action.
+    QTest::newRow("action not offered for the output") << 3 << QString() << MyLinkEditorChecks::notOfferedText(80);
+    QTest::newRow("action not offered, second link") << 4 << QString() << MyLinkEditorChecks::notOfferedText(80);
     QTest::newRow("text output too long, push mode changed") << 19 << QStringLiteral("text output:") + tooLong
                                                              << rt::TextTooLong;
     QTest::newRow("text output empty") << 19 << QStringLiteral("text output:")

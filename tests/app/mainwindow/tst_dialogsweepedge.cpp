@@ -11,14 +11,14 @@ namespace DialogSweepEdgeTest {
 DialogSweep::Tables edgeTables()
 {
     DialogSweep::Tables tables;
-    auto fault = [&tables](const char* key, const QList<Step>& steps, const char* reason) {
-        tables.openFaults.append({QLatin1String(key), steps, QLatin1String(reason)});
-    };
     const QList<Step> ok = {Step::UntouchedOk, Step::RenameOk};
-    fault("io type 52 #0", ok, "DMX dialog: OK changes the stored channel record");
-    fault("io type 85", ok, "colour touch screen: OK rewrites the records of the screen's I/Os");
-    fault("io type 30 #0", ok,
-          "power output: the consumption warning keeps a rename from being stored");
+    // The power output's setters cap what they store at 200 W and 24 V, so
+    // the edge values are over the module's 8 A: its OK refuses them.
+    for (Step step : ok)
+        tables.refusals.append({QStringLiteral("io type 30 #0"),
+                                {step},
+                                QStringLiteral("Warning the consumption or the module is too high. We suggest you to "
+                                               "use a XWIKA02. The current is limited to 8 amps for this module.")});
     return tables;
 }
 

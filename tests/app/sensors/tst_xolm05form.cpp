@@ -186,6 +186,8 @@ private slots:
     void storesVolumesAndSchedule();
     void storedVolumeKeptUntilTheSliderMoves_data();
     void storedVolumeKeptUntilTheSliderMoves();
+    void storedNamesAndIntensitiesKeptUntilEdited_data();
+    void storedNamesAndIntensitiesKeptUntilEdited();
     void equalScheduleTimesWarn();
     void soundTestsFollowVersionAndConnection_data();
     void soundTestsFollowVersionAndConnection();
@@ -1050,6 +1052,81 @@ void TestXolm05Form::storedVolumeKeptUntilTheSliderMoves()
     QCOMPARE(int(module->getParamXolm().getCallVolume()), written);
     if (moveTo < 0)
         QVERIFY(path.bytes() == before);
+}
+
+void TestXolm05Form::storedNamesAndIntensitiesKeptUntilEdited_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("edit");
+    // A name longer than the 32-character fields, or intensities above the
+    // boxes' 99.
+    QTest::newRow("input name, untouched") << "LineEditISM1" << QString();
+    QTest::newRow("fourth input name, untouched") << "LineEditISM4" << QString();
+    QTest::newRow("gesture name, untouched") << "lineEditGesture1" << QString();
+    QTest::newRow("LED name, untouched") << "lineEditLed1" << QString();
+    QTest::newRow("fourth LED name, untouched") << "lineEditLed4" << QString();
+    QTest::newRow("input name, typed") << "LineEditISM1" << "Door";
+    QTest::newRow("LED name, typed") << "lineEditLed4" << "Hall";
+    QTest::newRow("day intensity 100, untouched") << "spinBoxIntensityDay" << QString();
+    QTest::newRow("night intensity 100, untouched") << "spinBoxIntensityNight" << QString();
+    QTest::newRow("day intensity 100, set to 50") << "spinBoxIntensityDay" << "50";
+}
+
+// The generated project's touch screen opened through the window's edit path:
+// a name longer than its field and an intensity beyond its box are kept, with
+// every other byte, until the field is edited.
+void TestXolm05Form::storedNamesAndIntensitiesKeptUntilEdited()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, edit);
+    const QString longName = QStringLiteral("Entrée principale côté jardin, porte vitrée");
+    EditPathRig path;
+    auto* module = path.firstModule<MyXolm05Module>();
+    QVERIFY(module);
+    QList<QBaseIo*> named;
+    for (int i = 0; i < 4; ++i)
+        named << module->getIo(QBaseIoDefs::TypeInputIo, i) << module->getIo(QBaseIoDefs::TypeLedIo, i);
+    named << module->getIo(QBaseIoDefs::TypeGestureIo, 0);
+    for (QBaseIo* io : qAsConst(named)) {
+        QVERIFY(io);
+        io->setIoName(longName);
+    }
+    MyParamXolmNg param = module->getParamXolm();
+    MyParamBacklightXolmNg backlight = param.getBacklightCfg();
+    backlight.setPercentageDay(100);
+    backlight.setPercentageNight(100);
+    param.setBacklightCfg(backlight);
+    // A schedule as the dialog writes it, so that names and intensities are the only question.
+    param.setScheduleBellTime(qMakePair(QTime(7, 0), QTime(22, 0)));
+    module->setParamXolm(param);
+    const QByteArray before = path.bytes();
+    const int result = path.edit(QNodeData(module->getIo(0)), QStringLiteral("xolm05form"), [&](QDialog& dialog) {
+        if (!edit.isEmpty()) {
+            if (auto* line = dialog.findChild<QLineEdit*>(field)) {
+                line->setText(edit);
+            } else {
+                auto* box = child<QSpinBox>(dialog, qPrintable(field));
+                box->setEnabled(true);
+                box->setValue(edit.toInt());
+            }
+        }
+        press(dialog, QDialogButtonBox::Ok);
+    });
+    QCOMPARE(result, int(QDialog::Accepted));
+    if (edit.isEmpty()) {
+        QVERIFY(path.bytes() == before);
+        return;
+    }
+    const MyParamBacklightXolmNg written = module->getParamXolm().getBacklightCfg();
+    if (field == QLatin1String("spinBoxIntensityDay")) {
+        QCOMPARE(int(written.getPercentageDay()), edit.toInt());
+        QCOMPARE(int(written.getPercentageNight()), 100);
+        return;
+    }
+    QBaseIo* typed = field == QLatin1String("LineEditISM1") ? module->getIo(QBaseIoDefs::TypeInputIo, 0)
+                                                             : module->getIo(QBaseIoDefs::TypeLedIo, 3);
+    for (QBaseIo* io : qAsConst(named))
+        QCOMPARE(io->getIoName(), io == typed ? edit : longName);
 }
 
 void TestXolm05Form::equalScheduleTimesWarn()
