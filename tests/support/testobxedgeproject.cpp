@@ -110,6 +110,8 @@ void setIoEdgeValues(QBaseIo* io)
         dali->getDaliParamRef().setMaxValue(ByteMax);
         dali->getDaliParamRef().setMinValue(ByteMax - 1);
         dali->getDaliParamRef().setResetValue(ByteMax);
+        // A lamp type the list lacks.
+        dali->getDaliParamRef().setDaliType(MyZvEnum::DaliType(200));
     } else if (auto* pulse = dynamic_cast<QPulseIo*>(io)) {
         // Pulses per unit: the editor stops at 1000 or 10000.
         pulse->setPulseRef(0xFFFF);
@@ -133,6 +135,8 @@ void setIoEdgeValues(QBaseIo* io)
     }
 }
 
+// The serial module's mode and parity stay listed: the reader refuses a
+// record with others.
 void setModuleEdgeValues(QBaseModule* module)
 {
     if (auto* bx = dynamic_cast<MyBaseBxModule*>(module)) {
@@ -228,7 +232,6 @@ void setGlobalEdgeValues(MyObxManager& project)
     }
 }
 
-
 QBaseIo* firstIoOfType(const MyObxManager& project, QBaseIoDefs::TypeIo type)
 {
     for (QBaseModule* module : project.getModuleList()) {
@@ -241,23 +244,11 @@ QBaseIo* firstIoOfType(const MyObxManager& project, QBaseIoDefs::TypeIo type)
     return nullptr;
 }
 
-// Values stored as an index into a list, set beyond the list. The serial
-// module's mode and parity are not: the reader refuses such a record.
-void setUnlistedModes(QBaseModule* module)
-{
-    for (int i = 0; i < module->getNumberOfIo(); ++i) {
-        QBaseIo* io = module->getIo(i);
-        if (auto* dali = dynamic_cast<QDaliIo*>(io)) {
-            dali->getDaliParamRef().setDaliType(MyZvEnum::DaliType(200));
-        }
-    }
-}
-
 // Network masters and touch screens with a fixed address but no gateway and
 // no DNS set (with DHCP, the full project's, every address is unset already).
 void unsetOptionalAddresses(QBaseModule* module)
 {
-    const auto unset = [](MyEthCfg cfg) {
+    const auto withoutGateway = [](MyEthCfg cfg) {
         cfg.setDhcpEnabled(false);
         QNetworkAddressEntry entry;
         entry.setIp(QHostAddress(QStringLiteral("192.168.10.20")));
@@ -268,12 +259,12 @@ void unsetOptionalAddresses(QBaseModule* module)
         return cfg;
     };
     if (auto* master = dynamic_cast<MyBaseJervNgModule*>(module)) {
-        master->getXupokParamRef().setEthCfg(unset(master->getXupokParamRef().getEthCfg()));
+        master->getXupokParamRef().setEthCfg(withoutGateway(master->getXupokParamRef().getEthCfg()));
     } else if (auto* network = dynamic_cast<MyUpok02Module*>(module)) {
-        network->getXupokParamRef().setEthCfg(unset(network->getXupokParamRef().getEthCfg()));
+        network->getXupokParamRef().setEthCfg(withoutGateway(network->getXupokParamRef().getEthCfg()));
     } else if (auto* screen = dynamic_cast<MyXolm05Module*>(module)) {
         MyParamXolmNg param = screen->getParamXolm();
-        param.setEthCfg(unset(param.getEthCfg()));
+        param.setEthCfg(withoutGateway(param.getEthCfg()));
         screen->setParamXolm(param);
     }
 }
@@ -447,7 +438,6 @@ void addEdgeValues(MyObxManager& project)
         const QString moduleName = fullLengthName(QStringLiteral("Module %1").arg(moduleIndex++), ModuleIoNameBytes);
         module->setModuleName(moduleName);
         EdgeValues::setModuleEdgeValues(module);
-        EdgeValues::setUnlistedModes(module);
         EdgeValues::unsetOptionalAddresses(module);
         for (int i = 0; i < module->getNumberOfIo(); ++i) {
             QBaseIo* io = module->getIo(i);
