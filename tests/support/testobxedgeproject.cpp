@@ -4,26 +4,35 @@
 
 #include "core/audio/mystationclass.h"
 #include "core/io/mybvokio.h"
-#include "core/io/mytempmodbusio.h"
 #include "core/io/myrgbwio.h"
+#include "core/io/mytempmodbusio.h"
 #include "core/io/mywindio.h"
 #include "core/io/qbaseio.h"
 #include "core/io/qdaliio.h"
 #include "core/io/qdimio.h"
 #include "core/io/qdmxio.h"
+#include "core/io/qfyroio.h"
 #include "core/io/qnepoio.h"
 #include "core/io/qout10vio.h"
 #include "core/io/qpulseio.h"
 #include "core/io/qsoundio.h"
 #include "core/io/qtempio.h"
+#include "core/links/mycondition.h"
 #include "core/links/qbaselink.h"
+#include "core/links/qlinkiotemperaturezone.h"
+#include "core/links/qlinkperiodio.h"
+#include "core/links/qregulationlink.h"
 #include "core/modules/bus/qfanmodule.h"
 #include "core/modules/bus/qin10vmodule.h"
 #include "core/modules/bus/qnepobtmodule.h"
 #include "core/modules/family/mybasebxmodule.h"
 #include "core/modules/family/mybasemovmodule.h"
+#include "core/modules/ip/mybasejervngmodule.h"
+#include "core/modules/ip/myupok02module.h"
+#include "core/modules/ip/myxolm05module.h"
 #include "core/modules/qbasemodule.h"
 #include "core/objects/mycloudnotificationobj.h"
+#include "core/objects/mycodeirclass.h"
 #include "core/objects/myhorlastroobj.h"
 #include "core/objects/qambgroupobj.h"
 #include "core/objects/qambscene.h"
@@ -33,9 +42,15 @@
 #include "core/objects/qperiodicobj.h"
 #include "core/objects/qvarobj.h"
 #include "core/objects/qzoneobj.h"
+#include "core/params/myethcfg.h"
+#include "core/params/myntpinfo.h"
 #include "core/params/myparamdalislave.h"
+#include "core/params/myparamglobal.h"
+#include "core/params/myparamxolmng.h"
+#include "core/params/myparamxupok.h"
 #include "core/params/qparambx.h"
 #include "core/params/qparamdimmer.h"
+#include "core/params/qparamlinkir.h"
 #include "core/params/qparamlinkstation.h"
 #include "core/params/qparamnepobt.h"
 #include "core/params/qparamsensor.h"
@@ -95,6 +110,8 @@ void setIoEdgeValues(QBaseIo* io)
         dali->getDaliParamRef().setMaxValue(ByteMax);
         dali->getDaliParamRef().setMinValue(ByteMax - 1);
         dali->getDaliParamRef().setResetValue(ByteMax);
+        // A lamp type the list lacks.
+        dali->getDaliParamRef().setDaliType(MyZvEnum::DaliType(200));
     } else if (auto* pulse = dynamic_cast<QPulseIo*>(io)) {
         // Pulses per unit: the editor stops at 1000 or 10000.
         pulse->setPulseRef(0xFFFF);
@@ -118,6 +135,8 @@ void setIoEdgeValues(QBaseIo* io)
     }
 }
 
+// The serial module's mode and parity stay listed: the reader refuses a
+// record with others.
 void setModuleEdgeValues(QBaseModule* module)
 {
     if (auto* bx = dynamic_cast<MyBaseBxModule*>(module)) {
@@ -213,6 +232,203 @@ void setGlobalEdgeValues(MyObxManager& project)
     }
 }
 
+QBaseIo* firstIoOfType(const MyObxManager& project, QBaseIoDefs::TypeIo type)
+{
+    for (QBaseModule* module : project.getModuleList()) {
+        for (int i = 0; module && i < module->getNumberOfIo(); ++i) {
+            QBaseIo* io = module->getIo(i);
+            if (io && io->getQBaseIoType() == type)
+                return io;
+        }
+    }
+    return nullptr;
+}
+
+// Network masters and touch screens with a fixed address but no gateway and
+// no DNS set (with DHCP, the full project's, every address is unset already).
+void unsetOptionalAddresses(QBaseModule* module)
+{
+    const auto withoutGateway = [](MyEthCfg cfg) {
+        cfg.setDhcpEnabled(false);
+        QNetworkAddressEntry entry;
+        entry.setIp(QHostAddress(QStringLiteral("192.168.10.20")));
+        entry.setNetmask(QHostAddress(QStringLiteral("255.255.255.0")));
+        cfg.setIpAddress(entry);
+        cfg.setGateway(QHostAddress());
+        cfg.setDns(QHostAddress());
+        return cfg;
+    };
+    if (auto* master = dynamic_cast<MyBaseJervNgModule*>(module)) {
+        master->getXupokParamRef().setEthCfg(withoutGateway(master->getXupokParamRef().getEthCfg()));
+    } else if (auto* network = dynamic_cast<MyUpok02Module*>(module)) {
+        network->getXupokParamRef().setEthCfg(withoutGateway(network->getXupokParamRef().getEthCfg()));
+    } else if (auto* screen = dynamic_cast<MyXolm05Module*>(module)) {
+        MyParamXolmNg param = screen->getParamXolm();
+        param.setEthCfg(withoutGateway(param.getEthCfg()));
+        screen->setParamXolm(param);
+    }
+}
+
+// Touch-screen volumes off the slider's tens: 7 and 75 on the first screen,
+// the byte's 255 on the others.
+void setTouchScreenVolumes(MyObxManager& project)
+{
+    bool first = true;
+    for (QBaseModule* module : project.getModuleList()) {
+        auto* screen = dynamic_cast<MyXolm05Module*>(module);
+        if (!screen)
+            continue;
+        MyParamXolmNg param = screen->getParamXolm();
+        param.setSoundVolume(first ? 7 : ByteMax);
+        param.setCallVolume(first ? 75 : ByteMax);
+        screen->setParamXolm(param);
+        first = false;
+    }
+}
+
+// The installation's regional settings hold what the lists lack: a zone the
+// zone list does not name, a master language without a translation, a city
+// beyond the city table. The code page stays: the only one the file keeps that
+// the list lacks (1256) cannot write the full project's texts ("W\u00f6rld").
+void setRegionalEdgeValues(MyObxManager& project)
+{
+    MyParamGlobal& global = project.getParamGlobal();
+    MyNtpInfo ntp = global.getNtpInfo();
+    ntp.setTimeZone(QByteArrayLiteral("Europe/Kyiv"));
+    global.setNtpInfo(ntp);
+    global.setLanguage(QLocale::Polish);
+    global.setCityId(60000);
+}
+
+// Links whose stored values lie beyond their editors' widgets; one of them
+// carries condition rows beyond their editors. They start from the last
+// periodic object, so that they come after every link of the full project.
+void addEdgeLinks(MyObxManager& project)
+{
+    QPeriodicObj* periodic = project.getPeriodicList().isEmpty() ? nullptr : project.getPeriodicList().last();
+    if (!periodic)
+        return;
+    const auto addLink = [&](QBaseIoDefs::TypeIo outputType, QBaseLinkDefs::EnumCommand command) {
+        QBaseIo* output = firstIoOfType(project, outputType);
+        QBaseLink* link =
+            output ? QBaseLink::createValidLink<QLinkPeriodIo>(nullptr, &project, periodic, output) : nullptr;
+        if (!link)
+            return static_cast<QBaseLink*>(nullptr);
+        link->setAction(command);
+        // A periodic object acts at its start.
+        link->setTypeAction(QBaseLink::DEBCOURT);
+        periodic->addLink(link);
+        return link;
+    };
+    if (QBaseLink* link = addLink(QBaseIoDefs::TypeNepoIo, QBaseLinkDefs::CMDNEPOUP))
+        link->setTimeTempo(4000);
+    if (QBaseLink* link = addLink(QBaseIoDefs::TypeSoundIo, QBaseLinkDefs::CMDSNDFMSETFREQ))
+        link->setFrequency(101.75);
+    if (QBaseLink* link = addLink(QBaseIoDefs::TypeLedIo, QBaseLinkDefs::CMDCLIGNO)) {
+        // A period of 1250 ms and a high time of 500 ms, in units of 50 ms.
+        link->setData1(25);
+        link->setData2(10);
+    }
+    // Pulses in units of 10 ms: 2500 ms up, 800 ms down, and 15 pulses (the
+    // count is the total time in those units).
+    if (QBaseLink* link = addLink(QBaseIoDefs::TypeNepoIo, QBaseLinkDefs::CMDPULSEUP)) {
+        link->setData1(250);
+        link->setData2(80);
+        link->setRiseTime(330);
+    }
+    if (QBaseLink* link = addLink(QBaseIoDefs::TypeNepoIo, QBaseLinkDefs::CMDPULSEUP)) {
+        link->setData1(20);
+        link->setData2(80);
+        link->setRiseTime(1500);
+    }
+    if (QBaseLink* link = addLink(QBaseIoDefs::TypeTorBasicTempoIo, QBaseLinkDefs::CMDTEMPO))
+        link->setTimeTempo(60);
+    // A fan speed the fan's list lacks.
+    if (QBaseLink* link = addLink(QBaseIoDefs::TypeFanIo, QBaseLinkDefs::CMDVALDIM))
+        link->setValDimmerRaw(7);
+    // A zone set point above the spin box's 100. Zone modes without a button
+    // are not stored: opening takes an unknown one as automatic or heating.
+    QZoneObj* zone = nullptr;
+    for (QZoneObj* candidate : project.getZoneList()) {
+        if (!zone || candidate->getAbsAddr() < zone->getAbsAddr())
+            zone = candidate;
+    }
+    if (auto* link = zone ? QBaseLink::createValidLink<QLinkIoTemperatureZone>(nullptr, &project, periodic, zone)
+                          : nullptr) {
+        link->setAction(QBaseLinkDefs::CMDSETORDER);
+        link->setTypeAction(QBaseLink::DEBCOURT);
+        link->setRegulMask(MyBaseLinkTemperature::RegulMask(3));
+        link->setSetpointHeat(120.0);
+        periodic->addLink(link);
+    }
+    // A code of the project's table that the emitter does not hold (the file
+    // keeps a code as its place in the table: an id beyond it cannot be stored).
+    auto* emitter = dynamic_cast<QFyroIo*>(firstIoOfType(project, QBaseIoDefs::TypeFyroIo));
+    MyCodeIrClass code;
+    for (int offset = 0; emitter && project.getGlobalData().getIrCodeByOffset(code, offset); ++offset) {
+        bool held = false;
+        for (int k = 0; k < emitter->getIrCodeItemsCount(); ++k)
+            held = held || emitter->getItemIdByOffset(k) == code.getId();
+        if (held)
+            continue;
+        if (QBaseLink* link = addLink(QBaseIoDefs::TypeFyroIo, QBaseLinkDefs::CMDIRSENDCODE)) {
+            auto* ir = new QParamLinkIr();
+            ir->setLinkIdCode(code.getId());
+            if (!link->setParamLink(ir))
+                delete ir;
+        }
+        break;
+    }
+
+    QBaseLink* guarded = addLink(QBaseIoDefs::TypeTorIo, QBaseLinkDefs::CMDON);
+    if (!guarded)
+        return;
+    struct Row
+    {
+        QBaseIoDefs::TypeIo type;
+        MyCondition::EnumConditionAction action;
+        const char* bytes;
+    };
+    const Row rows[] = {
+        {QBaseIoDefs::TypeWindIo, MyCondition::CondActValueHigher, "0000960000000000"},    // 150.0 km/h
+        {QBaseIoDefs::TypeHumidityIo, MyCondition::CondActValueHigher, "00009600"},        // 150 %
+        {QBaseIoDefs::TypePressureIo, MyCondition::CondActValueHigher, "0004b000"},        // 1200 hPa
+        {QBaseIoDefs::TypeCo2Io, MyCondition::CondActValueHigher, "00afc800"},             // 45000 ppm
+        {QBaseIoDefs::TypeTempIo, MyCondition::CondActTempHigher, "0000000003"},           // mode filter 3
+        {QBaseIoDefs::TypeTempIo, MyCondition::CondActTempModeIs, "0003"},                 // mode 3
+        {QBaseIoDefs::TypeTempIo, MyCondition::CondActRegulModeIs, "0009"},                // regulation mode 9
+        {QBaseIoDefs::TypeXhumoComboIo, MyCondition::CondActFanValve, "0004"},             // valve mode 4
+        {QBaseIoDefs::TypeDmxIo, MyCondition::CondActChannelEqual, "00000078"},            // channel byte 0
+    };
+    for (const Row& row : rows) {
+        QBaseIo* io = firstIoOfType(project, row.type);
+        if (!io)
+            continue;
+        MyCondition condition(io);
+        condition.getConditionDataRef().conditionAction = row.action;
+        const QByteArray bytes = QByteArray::fromHex(row.bytes);
+        std::copy(bytes.cbegin(), bytes.cend(), condition.getConditionDataRef().data);
+        guarded->addToCondition(condition);
+    }
+}
+
+// Regulation links with hysteresis and a period that match no speed preset.
+void setRegulationEdgeValues(MyObxManager& project)
+{
+    for (QBaseModule* module : project.getModuleList()) {
+        for (int i = 0; module && i < module->getNumberOfIo(); ++i) {
+            auto* sensor = dynamic_cast<QTempIo*>(module->getIo(i));
+            if (!sensor)
+                continue;
+            for (QRegulationLink* link : sensor->getRegulationLinks()) {
+                link->setMaxRegulationTemp(5.5f);
+                link->setMinRegulationTemp(4.5f);
+                link->setRegulationPeriod(360);
+            }
+        }
+    }
+}
+
 } // namespace EdgeValues
 
 void addEdgeValues(MyObxManager& project)
@@ -222,6 +438,7 @@ void addEdgeValues(MyObxManager& project)
         const QString moduleName = fullLengthName(QStringLiteral("Module %1").arg(moduleIndex++), ModuleIoNameBytes);
         module->setModuleName(moduleName);
         EdgeValues::setModuleEdgeValues(module);
+        EdgeValues::unsetOptionalAddresses(module);
         for (int i = 0; i < module->getNumberOfIo(); ++i) {
             QBaseIo* io = module->getIo(i);
             if (!io)
@@ -239,6 +456,10 @@ void addEdgeValues(MyObxManager& project)
     }
     EdgeValues::setSystemObjectEdgeValues(project);
     EdgeValues::setGlobalEdgeValues(project);
+    EdgeValues::setRegionalEdgeValues(project);
+    EdgeValues::setTouchScreenVolumes(project);
+    EdgeValues::addEdgeLinks(project);
+    EdgeValues::setRegulationEdgeValues(project);
     TestObxProject::finishAsOpened(project);
 }
 
