@@ -63,8 +63,15 @@ QList<Row> normalisations()
                                          "periodic object): OK stores the start (1)");
     const QString on = QStringLiteral("output or variable used as input, stored type of action not On, Off or "
                                       "change: \"On\" is checked and stored (30)");
-    rows << row(QStringLiteral("io type 22"), {Step::RenameOk},
-                QStringLiteral("serial interface: the module is named after its I/O, the dialog renames both"), 2);
+    // The file keeps the serial interface's name on its first I/O, and
+    // opening names the module after it: the dialog's name field renames both.
+    const QString serial = QStringLiteral("serial interface: the name field renames the module and its first I/O");
+    rows << row(QStringLiteral("module type 22"), {Step::RenameOk}, serial);
+    rows << row(QStringLiteral("io type 22 #0"), {Step::RenameOk}, serial);
+    rows << row(QStringLiteral("io type 22 #1"), {Step::RenameOk},
+                serial + QStringLiteral(" (the second I/O, named like the module, has no field of its own: the rig "
+                                        "takes the module's, so that I/O keeps its name)"),
+                3);
     for (int link = 8; link <= 19; ++link)
         rows << row(QStringLiteral("link %1").arg(link), ok, pushEnd);
     for (int link : {23, 25, 32, 33, 34, 35, 36, 37, 38})

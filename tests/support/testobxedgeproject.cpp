@@ -244,7 +244,7 @@ QBaseIo* firstIoOfType(const MyObxManager& project, QBaseIoDefs::TypeIo type)
     return nullptr;
 }
 
-// Network masters and touch screens with a fixed address but no gateway and
+// Network modules and touch screens with a fixed address but no gateway and
 // no DNS set (with DHCP, the full project's, every address is unset already).
 void unsetOptionalAddresses(QBaseModule* module)
 {
@@ -258,8 +258,10 @@ void unsetOptionalAddresses(QBaseModule* module)
         cfg.setDns(QHostAddress());
         return cfg;
     };
-    if (auto* master = dynamic_cast<MyBaseJervNgModule*>(module)) {
-        master->getXupokParamRef().setEthCfg(withoutGateway(master->getXupokParamRef().getEthCfg()));
+    // Masters keep DHCP: with a web service on, a fixed address needs a
+    // gateway and a DNS, which their dialog asks for before anything else.
+    if (dynamic_cast<MyBaseJervNgModule*>(module)) {
+        return;
     } else if (auto* network = dynamic_cast<MyUpok02Module*>(module)) {
         network->getXupokParamRef().setEthCfg(withoutGateway(network->getXupokParamRef().getEthCfg()));
     } else if (auto* screen = dynamic_cast<MyXolm05Module*>(module)) {

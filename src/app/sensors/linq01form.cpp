@@ -2,6 +2,7 @@
 
 #include "ui_linq01form.h"
 
+#include "core/io/qbaseio.h"
 #include "core/modules/bus/qlino_01module.h"
 #include "core/params/qparamrsbus.h"
 #include "gui/widgets/mydocshelper.h"
@@ -62,7 +63,14 @@ void linq01form::disableRate(const QString& rate, const QString& toolTip)
 
 void linq01form::on_buttonBoxOkCancel_accepted()
 {
+    const QString storedName = m_module->getModuleName();
     writeNames();
+    // The file keeps the interface's name on its first I/O, and opening names
+    // the module after it: a rename goes to both.
+    if (m_module->getModuleName() != storedName) {
+        if (QBaseIo* first = m_module->getIo(0))
+            first->setIoName(m_module->getModuleName());
+    }
     QParamRsBus& param = m_module->getParamRef();
     param.setExtendedMode(ui->checkBoxExtendedMode->isChecked());
     param.setBaudRate(ui->comboBoxBaudeRate->currentText().toUInt());

@@ -1,9 +1,12 @@
 #include "app/sensors/linq01form.h"
 #include "core/modules/bus/qlino_01module.h"
+#include "core/obx/myobxfilereader.h"
 #include "core/params/qparamrsbus.h"
+#include "core/project/myobxmanager.h"
 #include "sensorsrig.h"
 #include "support/testmain.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QStandardItemModel>
 
@@ -40,6 +43,8 @@ private slots:
     void storedSettingsShowAndComeBack();
     void okWritesTheChoices();
     void cancelAndHelpWriteNothing();
+    void nameKeptOnReopening_data();
+    void nameKeptOnReopening();
 
 private:
     std::unique_ptr<ObjectEditorsRig> m_rig;
@@ -167,6 +172,44 @@ void TestLinq01Form::cancelAndHelpWriteNothing()
     QCOMPARE(m_module->getModuleName(), QStringLiteral("Serial"));
     QVERIFY(!m_module->getParamConst().getExtendedMode());
     QCOMPARE(m_module->getParamConst().getBaudRate(), 9600u);
+}
+
+void TestLinq01Form::nameKeptOnReopening_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("renamed") << QStringLiteral("Heat pump link");
+    QTest::newRow("untouched") << QString();
+}
+
+// The file keeps the serial interface's name on its first I/O, and opening
+// names the module after it: a rename in the dialog reaches both, an
+// untouched OK neither.
+void TestLinq01Form::nameKeptOnReopening()
+{
+    QFETCH(QString, typed);
+    QBaseIo* first = m_module->getIo(0);
+    QVERIFY(first);
+    first->setIoName(m_module->getModuleName());
+    const QByteArray before = projectBytes(*m_rig->project);
+    linq01form dialog(nullptr, *m_module);
+    if (!typed.isEmpty())
+        typeInto(child<QLineEdit>(dialog, "editName"), typed);
+    QTest::mouseClick(buttons(dialog)->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    if (typed.isEmpty()) {
+        QVERIFY(projectBytes(*m_rig->project) == before);
+        return;
+    }
+    QCOMPARE(first->getIoName(), typed);
+    QBuffer file;
+    file.setData(projectBytes(*m_rig->project));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    MyObxManager reopened;
+    MyObxFileReader reader(reopened);
+    QVERIFY(reader.openObx(file, QStringLiteral("serial.obx"), false));
+    const QList<QBaseModule*> serials = reopened.getModuleListByModType(QBaseModuleDefs::XLINO01);
+    QCOMPARE(serials.size(), 1);
+    QCOMPARE(serials.first()->getModuleName(), typed);
 }
 
 AMBERVAULT_TEST_WIDGETS(TestLinq01Form)
