@@ -902,7 +902,20 @@ bool link_form::saveInputSide()
         return saveAnalogInput(type);
 
     const MyLinkPushRules::Buttons buttons = pushButtons();
-    const QBaseLink::EnumTypeAction pushType = MyLinkPushRules::typeAction(buttons);
+    // A stored link keeps its push modes and key until they (or the command)
+    // are changed: a stored value the widgets cannot show is kept, as is the
+    // type the opening forced. A new link, not attached yet, takes what is shown.
+    const bool newLink = !m_inputIo->getLinksConst().contains(m_link);
+    const auto changed = [this, newLink](const QList<const QWidget*>& field) { return newLink || edited(field); };
+    QList<const QWidget*> pushField;
+    for (const QWidget* widget : {static_cast<const QWidget*>(m_rbShortPush), static_cast<const QWidget*>(m_rbLongPush),
+                                  static_cast<const QWidget*>(m_cbEndOfPush),
+                                  static_cast<const QWidget*>(m_cbHandleLongPush)}) {
+        if (widget)
+            pushField.append(widget);
+    }
+    const QBaseLink::EnumTypeAction pushType =
+        changed(pushField) ? MyLinkPushRules::typeAction(buttons) : m_inputTypeAction;
     const QBaseLinkDefs::EnumCommand command = commandToSave();
     const bool longPush = MyLinkPushRules::longPushToStore(command, buttons);
     switch (type) {
@@ -931,7 +944,9 @@ bool link_form::saveInputSide()
         // Written only when it changes, so the key's stored setting stays.
         if ((ir->getLongPush(key) != 0) != longPush)
             ir->setLongPush(key, longPush);
-        m_link->setTouche(quint8(key));
+        // A stored key 0 is shown as key 1: kept until the key is chosen.
+        if (m_irKeyList && changed({m_irKeyList}))
+            m_link->setTouche(quint8(key));
         return true;
     }
     case QBaseIoDefs::TypeMovIo:

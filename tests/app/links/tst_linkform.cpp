@@ -168,6 +168,8 @@ private slots:
     void storedValueKeptUntilEdited_data();
     void storedValueKeptUntilEdited();
     void missingInfraredCodeKept();
+    void inputSideKeptUntilEdited_data();
+    void inputSideKeptUntilEdited();
 };
 
 void TestLinkForm::refused_data()
@@ -1265,6 +1267,113 @@ void TestLinkForm::missingInfraredCodeKept()
     QVERIFY(chosen);
     QCOMPARE(chosen->getLinkIdCode(), codes->currentData().toInt());
     QVERIFY(chosen->getLinkIdCode() != 4711);
+}
+
+void TestLinkForm::inputSideKeptUntilEdited_data()
+{
+    QTest::addColumn<int>("inputType");
+    QTest::addColumn<int>("storedType");
+    QTest::addColumn<int>("storedKey");
+    // Whether the input may act at the start of a short push.
+    QTest::addColumn<bool>("startAllowed");
+    // Buttons clicked, then the key chosen (0: none) and the command chosen (CMDNOACTION: none).
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<int>("chosenKey");
+    QTest::addColumn<int>("chosenCommand");
+    QTest::addColumn<int>("typeAction");
+    QTest::addColumn<int>("key");
+
+    using D = QBaseIoDefs;
+    using L = QBaseLink;
+    const int none = QBaseLinkDefs::CMDNOACTION;
+    const int on = QBaseLinkDefs::CMDON;
+    QTest::newRow("push, type 0, untouched") << int(D::TypeInputIo) << 0 << 0 << true << QStringList() << 0 << none
+                                             << 0 << 0;
+    QTest::newRow("push, type 0, end of push chosen") << int(D::TypeInputIo) << 0 << 0 << true
+                                                      << QStringList({"cbEndOfPush"}) << 0 << none
+                                                      << int(L::FINCOURT) << 0;
+    QTest::newRow("push, type 0, command changed") << int(D::TypeInputIo) << 0 << 0 << true << QStringList() << 0
+                                                   << on << int(L::DEBCOURT) << 0;
+    QTest::newRow("push, long push end, untouched") << int(D::TypeInputIo) << int(L::FINLONG) << 0 << true
+                                                    << QStringList() << 0 << none << int(L::FINLONG) << 0;
+    // The opening turns a start into an end of push where the input cannot act at the start.
+    QTest::newRow("push, start not allowed") << int(D::TypeInputIo) << int(L::DEBCOURT) << 0 << false
+                                             << QStringList() << 0 << none << int(L::FINCOURT) << 0;
+    QTest::newRow("motion, type 0, untouched") << int(D::TypeMovIo) << 0 << 0 << true << QStringList() << 0 << none
+                                               << 0 << 0;
+    QTest::newRow("motion, type 0, end of push chosen") << int(D::TypeMovIo) << 0 << 0 << true
+                                                        << QStringList({"cbEndOfPush"}) << 0 << none
+                                                        << int(L::FINCOURT) << 0;
+    QTest::newRow("infrared, key 0, untouched") << int(D::TypeIrIo) << int(L::DEBCOURT) << 0 << true << QStringList()
+                                                << 0 << none << int(L::DEBCOURT) << 0;
+    QTest::newRow("infrared, key 0, key 5 chosen") << int(D::TypeIrIo) << int(L::DEBCOURT) << 0 << true
+                                                   << QStringList() << 5 << none << int(L::DEBCOURT) << 5;
+    QTest::newRow("infrared, key 7, untouched") << int(D::TypeIrIo) << int(L::FINCOURT) << 7 << true << QStringList()
+                                                << 0 << none << int(L::FINCOURT) << 7;
+    QTest::newRow("infrared, type 0, untouched") << int(D::TypeIrIo) << 0 << 3 << true << QStringList() << 0 << none
+                                                 << 0 << 3;
+    QTest::newRow("infrared, type 0, end of push chosen") << int(D::TypeIrIo) << 0 << 3 << true
+                                                          << QStringList({"cbEndOfPush"}) << 0 << none
+                                                          << int(L::FINCOURT) << 3;
+    QTest::newRow("on-change, off, untouched") << int(D::TypeTorIo) << int(L::TA_OUTPUT_RESET) << 0 << true
+                                               << QStringList() << 0 << none << int(L::TA_OUTPUT_RESET) << 0;
+    QTest::newRow("on-change, off, state change chosen") << int(D::TypeTorIo) << int(L::TA_OUTPUT_RESET) << 0 << true
+                                                         << QStringList({"rbStateChange"}) << 0 << none
+                                                         << int(L::TA_OUTPUT_CHANGE) << 0;
+    // An on-change link stores only On, Off or State change: another type becomes On.
+    QTest::newRow("on-change, other type, untouched") << int(D::TypeTorIo) << int(L::TA_DIRECT) << 0 << true
+                                                      << QStringList() << 0 << none << int(L::TA_OUTPUT_SET) << 0;
+}
+
+void TestLinkForm::inputSideKeptUntilEdited()
+{
+    QFETCH(int, inputType);
+    QFETCH(int, storedType);
+    QFETCH(int, storedKey);
+    QFETCH(bool, startAllowed);
+    QFETCH(QStringList, clicks);
+    QFETCH(int, chosenKey);
+    QFETCH(int, chosenCommand);
+    QFETCH(int, typeAction);
+    QFETCH(int, key);
+    Rig rig(inputType, QBaseIoDefs::TypeTorIo);
+    QVERIFY(rig.link);
+    if (auto* push = dynamic_cast<QInputIo*>(rig.input.get()))
+        push->setStartShortPushAllowed(startAllowed);
+    rig.link->setAction(QBaseLinkDefs::CMDONOFF);
+    if (storedType == QBaseLink::TA_DIRECT) {
+        // Only a command of that family gives an on-change link another type.
+        rig.link->setAction(QBaseLinkDefs::CMDDIRECTE);
+        rig.link->setAction(QBaseLinkDefs::CMDONOFF);
+    } else {
+        QVERIFY(rig.link->setTypeAction(QBaseLink::EnumTypeAction(storedType)));
+    }
+    QCOMPARE(int(rig.link->getTypeAction()), storedType);
+    rig.link->setTouche(quint8(storedKey));
+    // A stored link is one of its input's links; detached again before the rig goes.
+    struct Attached
+    {
+        QBaseIo* input;
+        QBaseLink* link;
+        ~Attached() { input->takeLink(link); }
+    } attached{rig.input.get(), rig.link.get()};
+    rig.input->addLink(attached.link);
+    link_form form(nullptr, rig.link.get(), &rig.project);
+    for (const QString& name : clicks) {
+        auto* button = child<QAbstractButton>(form, qPrintable(name));
+        QVERIFY2(button && button->isEnabled(), qPrintable(name));
+        button->click();
+    }
+    if (chosenKey) {
+        auto* keys = child<QComboBox>(form, "comboIrKey");
+        keys->setCurrentIndex(keys->findData(chosenKey));
+    }
+    if (chosenCommand != QBaseLinkDefs::CMDNOACTION)
+        choose(form, QBaseLinkDefs::EnumCommand(chosenCommand));
+    press(form, QDialogButtonBox::Ok);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QCOMPARE(int(rig.link->getTypeAction()), typeAction);
+    QCOMPARE(int(rig.link->getTouche()), key);
 }
 
 AMBERVAULT_TEST_WIDGETS(TestLinkForm)
