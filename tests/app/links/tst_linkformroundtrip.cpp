@@ -114,21 +114,20 @@ void TestLinkFormRoundTrip::untouchedOk_data()
     row(5, "push to DMX output, On with a DMX record: record kept", rt::Accepted, -1);
     row(6, "push to amplifier, On with a station record: record kept", rt::Accepted, -1);
     row(7, "push to DALI output, data byte kept", rt::Accepted, -1);
-    // Push inputs store the type of action their push modes show: the input
-    // handles long pushes, so a short push acts at its end (2).
-    row(8, "push, type of action 25 (function): normalised to end of short push", rt::Accepted, QBaseLink::FINCOURT);
-    row(9, "push to group, type of action 0: normalised to 2", rt::Accepted, QBaseLink::FINCOURT);
-    row(10, "push to scene, type of action 0: normalised to 2", rt::Accepted, QBaseLink::FINCOURT);
-    row(11, "push to variable, type of action 0: normalised to 2", rt::Accepted, QBaseLink::FINCOURT);
-    row(12, "push to system variable, type of action 0: normalised to 2", rt::Accepted, QBaseLink::FINCOURT);
-    row(13, "push to notification, type of action 0: normalised to 2", rt::Accepted, QBaseLink::FINCOURT);
-    row(14, "push to zone, set point heating: type of action 0 normalised to 2", rt::Accepted, QBaseLink::FINCOURT);
-    row(15, "push to zone, set points: type of action 0 normalised to 2", rt::Accepted, QBaseLink::FINCOURT);
-    row(16, "push to zone, temperature mode: type of action 0 normalised to 2", rt::Accepted, QBaseLink::FINCOURT);
-    row(17, "push to zone, regulation mode: type of action 0 normalised to 2", rt::Accepted, QBaseLink::FINCOURT);
-    row(18, "push to zone, increase: type of action 0 normalised to 2", rt::Accepted, QBaseLink::FINCOURT);
-    row(19, "push to text output, type of action 11: normalised to 2, text record kept", rt::Accepted,
-        QBaseLink::FINCOURT);
+    // Push inputs keep a stored type of action their push modes cannot show
+    // until the push modes or the command are changed.
+    row(8, "push, type of action 25 (function): kept", rt::Accepted, -1);
+    row(9, "push to group, type of action 0: kept", rt::Accepted, -1);
+    row(10, "push to scene, type of action 0: kept", rt::Accepted, -1);
+    row(11, "push to variable, type of action 0: kept", rt::Accepted, -1);
+    row(12, "push to system variable, type of action 0: kept", rt::Accepted, -1);
+    row(13, "push to notification, type of action 0: kept", rt::Accepted, -1);
+    row(14, "push to zone, set point heating: type of action 0 kept", rt::Accepted, -1);
+    row(15, "push to zone, set points: type of action 0 kept", rt::Accepted, -1);
+    row(16, "push to zone, temperature mode: type of action 0 kept", rt::Accepted, -1);
+    row(17, "push to zone, regulation mode: type of action 0 kept", rt::Accepted, -1);
+    row(18, "push to zone, increase: type of action 0 kept", rt::Accepted, -1);
+    row(19, "push to text output, type of action 11 and text record kept", rt::Accepted, -1);
     row(20, "relay on change to relay", rt::Accepted, -1);
     row(21, "relay on change to group", rt::Accepted, -1);
     row(22, "relay on change to zone", rt::Accepted, -1);
