@@ -55,10 +55,7 @@ QList<Row> normalisations()
     rows << row(QStringLiteral("variable 1"), ok,
                 QStringLiteral("the window stores the variable expanded after an accepted edit (the other one is "
                                "expanded already)"));
-    // The link editor checks the type-of-action buttons the input shows and
-    // stores the one checked.
-    const QString pushEnd = QStringLiteral("push input whose stored type of action its push buttons cannot show: "
-                                           "OK stores the end of a short push (2)");
+    // Inputs whose type of action the link editor sets itself.
     const QString start = QStringLiteral("input acting at its start only (text input, access card, clock, "
                                          "periodic object): OK stores the start (1)");
     const QString on = QStringLiteral("output or variable used as input, stored type of action not On, Off or "
@@ -72,8 +69,6 @@ QList<Row> normalisations()
                 serial + QStringLiteral(" (the second I/O, named like the module, has no field of its own: the rig "
                                         "takes the module's, so that I/O keeps its name)"),
                 3);
-    for (int link = 8; link <= 19; ++link)
-        rows << row(QStringLiteral("link %1").arg(link), ok, pushEnd);
     for (int link : {23, 25, 32, 33, 34, 35, 36, 37, 38})
         rows << row(QStringLiteral("link %1").arg(link), ok, start);
     for (int link : {29, 30})
