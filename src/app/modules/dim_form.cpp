@@ -242,7 +242,7 @@ void dim_form::on_buttonBox_accepted()
                 continue;
             }
             channel->setIoName(MyStoredValue::toStore(*getLineEditName(index), channel->getIoName()));
-            channel->setConso(quint16(getSpinBoxConso(index)->value()));
+            channel->setConso(quint16(MyStoredValue::toStore(*getSpinBoxConso(index), channel->getConso())));
             QParamDimmer& param = channel->getDimParamRef();
             param.setUseMemo(dim_formDetail::flag(getCheckBoxValMemo(index)));
             param.setValMin(quint8(MyStoredValue::toStore(*getSpinBoxValMin(index), param.getValMin())));

@@ -337,7 +337,7 @@ void xolm02form::on_buttonBoxOkCancel_accepted()
         lock->setIoName(MyStoredValue::toStore(*ui->lineEditScreenLock, lock->getIoName()));
         param.setAccesCode(quint16(ui->lineEditCode->text().toUInt()));
         if (m_module->getModuleType() == QBaseModuleDefs::XOLM04)
-            param.setSpeakerVolume(quint8(ui->spinBoxSpeakerVolume->value()));
+            param.setSpeakerVolume(quint8(MyStoredValue::toStore(*ui->spinBoxSpeakerVolume, param.getSpeakerVolume())));
     }
     param.setUseDhcp(useDhcp);
     param.setHostAdress(useDhcp ? QHostAddress() : host);

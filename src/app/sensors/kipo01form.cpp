@@ -30,6 +30,13 @@ const MyZvEnum::EnumPulse01TypePulse combinedTypes[] = {
 const MyZvEnum::EnumPulse01RefTime times[] = {MyZvEnum::RefTimeSecond, MyZvEnum::RefTimeMinute,
                                               MyZvEnum::RefTimeHour, MyZvEnum::RefTimeDay};
 
+// The item data to write back from a list given the stored value with
+// setComboVal: a value the list does not hold leaves no selection and is kept.
+int toStore(const QComboBox& list, int stored)
+{
+    return list.currentIndex() < 0 ? stored : list.currentData().toInt();
+}
+
 } // namespace kipo01form_lists
 
 kipo01form::kipo01form(QWidget* parent, QPulseModule* module, MyTreatComPc* taskManager)
@@ -252,16 +259,25 @@ bool kipo01form::checkCombination()
 {
     const QString sameCombination = tr("All combinations in configuration must have the same configuration.");
     const QString sameInputs = tr("All inputs in combination must have the same configuration.");
+    const auto* combined = dynamic_cast<const QPulseCombinationIo*>(m_module->getIo(QPulseModule::PulseInputCount));
+    if (!combined)
+        return true; // the presence check refuses
+    // Compare the numbers OK writes: a stored number beyond its box is kept.
+    const int combinedPulses = MyStoredValue::toStore(*ui->spinBoxPulses4, combined->getPulseRef());
+    const int combinedValue = MyStoredValue::toStore(*ui->spinBoxValue4, combined->getUnitRef());
     for (int k = 0; k < 3; ++k) {
         const int n = getComboCombi(k)->currentData().toInt();
         if (n < 1 || n > 3)
             continue;
-        const int pulses = getSpinBoxPulse(n - 1)->value();
-        const int value = getSpinBoxValue(n - 1)->value();
+        const auto* input = dynamic_cast<const QPulseIo*>(m_module->getIo(n - 1));
+        if (!input)
+            return true; // the presence check refuses
+        const int pulses = MyStoredValue::toStore(*getSpinBoxPulse(n - 1), input->getPulseRef());
+        const int value = MyStoredValue::toStore(*getSpinBoxValue(n - 1), input->getUnitRef());
         QString text;
-        if (pulses != 0 && pulses != ui->spinBoxPulses4->value())
+        if (pulses != 0 && pulses != combinedPulses)
             text = k == 0 ? sameCombination : sameInputs;
-        else if (value != 0 && value != ui->spinBoxValue4->value())
+        else if (value != 0 && value != combinedValue)
             text = sameCombination;
         if (!text.isEmpty()) {
             MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconCritical, tr("Error"), text, MyUserQuestion::Ok);
@@ -284,11 +300,10 @@ bool kipo01form::writeInputs()
         }
         input->setSigmaInCombination(MyZvEnum::SigmaNone);
         input->setIoName(MyStoredValue::toStore(*getLineEditName(row), input->getIoName()));
-        // A list without selection yields 0: "Unused", "Second".
-        input->setPulseType(getComboType(row)->currentData().toInt());
-        input->setRefType(units[row]->currentData().toInt());
+        input->setPulseType(kipo01form_lists::toStore(*getComboType(row), input->getPulseType()));
+        input->setRefType(kipo01form_lists::toStore(*units[row], input->getRefType()));
         input->setPulseRef(quint16(MyStoredValue::toStore(*getSpinBoxPulse(row), input->getPulseRef())));
-        input->setUnitRef(quint16(getSpinBoxValue(row)->value()));
+        input->setUnitRef(quint16(MyStoredValue::toStore(*getSpinBoxValue(row), input->getUnitRef())));
         input->setUnitText(MyStoredValue::toStore(*texts[row], input->getUnitText()));
     }
     auto* combined = dynamic_cast<QPulseCombinationIo*>(m_module->getIo(QPulseModule::PulseInputCount));
@@ -297,10 +312,10 @@ bool kipo01form::writeInputs()
         return false;
     }
     combined->setIoName(MyStoredValue::toStore(*ui->lineEditCombination, combined->getIoName()));
-    combined->setPulseType(ui->comboBoxType4->currentData().toInt());
-    combined->setRefType(ui->comboBoxTUnit4->currentData().toInt());
+    combined->setPulseType(kipo01form_lists::toStore(*ui->comboBoxType4, combined->getPulseType()));
+    combined->setRefType(kipo01form_lists::toStore(*ui->comboBoxTUnit4, combined->getRefType()));
     combined->setPulseRef(quint16(MyStoredValue::toStore(*ui->spinBoxPulses4, combined->getPulseRef())));
-    combined->setUnitRef(quint16(ui->spinBoxValue4->value()));
+    combined->setUnitRef(quint16(MyStoredValue::toStore(*ui->spinBoxValue4, combined->getUnitRef())));
     combined->setUnitText(MyStoredValue::toStore(*ui->lineEditMeasurmentUnit4, combined->getUnitText()));
     combined->clearCombination();
     for (int k = 0; k < 3; ++k) {

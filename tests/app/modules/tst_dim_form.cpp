@@ -190,9 +190,38 @@ private slots:
         dimPress(dialog, QDialogButtonBox::Ok);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(third->getIoName(), QStringLiteral("New"));
-        QCOMPARE(int(third->getConso()), 34463);
+        QCOMPARE(int(third->getConso()), 50000);
         QCOMPARE(int(third->getDimParamConst().getValMin()), 80);
         QCOMPARE(int(third->getDimParamConst().getValMax()), 80);
+    }
+
+    // A consumption beyond the field's range is kept as stored until the field is edited.
+    void consumptionKept_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("typed");
+        QTest::addColumn<int>("written");
+        QTest::newRow("65535 untouched") << 65535 << -1 << 65535;
+        QTest::newRow("34464 untouched") << 34464 << -1 << 34464;
+        QTest::newRow("34463 untouched") << 34463 << -1 << 34463;
+        QTest::newRow("50000 edited") << 50000 << 1200 << 1200;
+        QTest::newRow("40 edited") << 40 << 34463 << 34463;
+    }
+    void consumptionKept()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, typed);
+        QFETCH(int, written);
+        QBaseModule* module = m_rig->addModule(QBaseModuleDefs::XVEDA01, 0x434);
+        module->setVersion(QVersionNumber(46));
+        QDimIo* channel = dimChannel(module, 1);
+        channel->setConso(quint16(stored));
+        dim_form dialog(nullptr, channel, m_rig->manager.get());
+        if (typed >= 0)
+            dialog.getSpinBoxConso(1)->setValue(typed);
+        dimPress(dialog, QDialogButtonBox::Ok);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(int(channel->getConso()), written);
     }
 
     void cancelWritesNothing()

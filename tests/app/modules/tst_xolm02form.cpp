@@ -285,6 +285,33 @@ private slots:
         QCOMPARE(code->echoMode(), QLineEdit::Password);
     }
 
+    // A speaker volume beyond its box is kept as stored until the box is edited.
+    void volumeBeyondTheBoxKept_data()
+    {
+        QTest::addColumn<int>("volume");
+        QTest::addColumn<int>("typed"); // -1: untouched
+        QTest::addColumn<int>("written");
+        QTest::newRow("255 untouched") << 255 << -1 << 255;
+        QTest::newRow("101 untouched") << 101 << -1 << 101;
+        QTest::newRow("100 untouched") << 100 << -1 << 100;
+        QTest::newRow("200 edited to 60") << 200 << 60 << 60;
+        QTest::newRow("200 edited to 0") << 200 << 0 << 0;
+    }
+    void volumeBeyondTheBoxKept()
+    {
+        QFETCH(int, volume);
+        QFETCH(int, typed);
+        QFETCH(int, written);
+        m_module->getParamRef().setSpeakerVolume(quint8(volume));
+        xolm02form dialog(nullptr, m_module->getIo(0), m_rig->manager.get());
+        if (typed >= 0)
+            child<QSpinBox>(dialog, "spinBoxSpeakerVolume")->setValue(typed);
+        QTest::mouseClick(xolm02Button(dialog, QDialogButtonBox::Ok), Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(int(m_module->getParamConst().getSpeakerVolume()), written);
+        QCOMPARE(int(m_module->getParamConst().getAccessCode()), 42);
+    }
+
     void cancelWritesNothing()
     {
         xolm02form dialog(nullptr, m_module->getIo(0), m_rig->manager.get());

@@ -65,7 +65,10 @@ private slots:
     void combinationMovesUpOnReopening();
     void checksKeepTheDialogOpen_data();
     void checksKeepTheDialogOpen();
-    void unlistedValuesWrittenAsZero();
+    void storedValuesKept_data();
+    void storedValuesKept();
+    void combinationChecksTheWrittenNumbers_data();
+    void combinationChecksTheWrittenNumbers();
     void readsTheCountersWhileConnected_data();
     void readsTheCountersWhileConnected();
     void timeoutEndsTheReading();
@@ -273,24 +276,102 @@ void TestKipo01Form::checksKeepTheDialogOpen()
     QCOMPARE(m_module->getModuleName(), name);
 }
 
-void TestKipo01Form::unlistedValuesWrittenAsZero()
+void TestKipo01Form::storedValuesKept_data()
 {
-    combined()->setPulseType(MyZvEnum::PulseOther);
-    combined()->setRefType(MyZvEnum::RefTimeGlobalOptimized);
-    configure(1, MyZvEnum::PulseWater, 1000, 1);
-    input(1)->setRefType(MyZvEnum::RefTimeOptimized);
-    input(1)->setPulseRef(5000);
+    QTest::addColumn<int>("io"); // 1 to 3 the inputs, 4 the combined sensor
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("combined type other") << 4 << "type" << int(MyZvEnum::PulseOther);
+    QTest::newRow("combined type input combination") << 4 << "type" << int(MyZvEnum::PulseInputCombination);
+    QTest::newRow("combined time global optimized") << 4 << "time" << int(MyZvEnum::RefTimeGlobalOptimized);
+    QTest::newRow("input 1 time optimized") << 1 << "time" << int(MyZvEnum::RefTimeOptimized);
+    QTest::newRow("input 3 time global optimized") << 3 << "time" << int(MyZvEnum::RefTimeGlobalOptimized);
+    QTest::newRow("input 1 pulses 5000") << 1 << "pulses" << 5000;
+    QTest::newRow("input 2 pulses 65535") << 2 << "pulses" << 65535;
+    QTest::newRow("combined pulses 10001") << 4 << "pulses" << 10001;
+    QTest::newRow("input 1 value 1001") << 1 << "value" << 1001;
+    QTest::newRow("input 3 value 65535") << 3 << "value" << 65535;
+    QTest::newRow("combined value 5000") << 4 << "value" << 5000;
+}
+
+// A value the dialog cannot show (a type or time unit it does not list, a
+// number beyond its box) comes back as stored on an untouched OK.
+void TestKipo01Form::storedValuesKept()
+{
+    QFETCH(int, io);
+    QFETCH(QString, field);
+    QFETCH(int, stored);
+    QPulseIo* pulse = io < 4 ? input(io) : nullptr;
+    QPulseCombinationIo* sum = io < 4 ? nullptr : combined();
+    if (field == "type")
+        QVERIFY(pulse ? pulse->setPulseType(stored) : sum->setPulseType(stored));
+    else if (field == "time")
+        QVERIFY(pulse ? pulse->setRefType(stored) : sum->setRefType(stored));
+    else if (field == "pulses")
+        pulse ? pulse->setPulseRef(quint16(stored)) : sum->setPulseRef(quint16(stored));
+    else
+        pulse ? pulse->setUnitRef(quint16(stored)) : sum->setUnitRef(quint16(stored));
     auto dialog = open();
-    QCOMPARE(child<QComboBox>(*dialog, "comboBoxType4")->currentIndex(), -1);
-    QCOMPARE(child<QComboBox>(*dialog, "comboBoxTUnit1")->currentIndex(), -1);
-    QCOMPARE(child<QSpinBox>(*dialog, "spinBoxPulses1")->value(), 1000);
     kipoPress(*dialog, QDialogButtonBox::Ok);
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
-    QCOMPARE(combined()->getPulseType(), MyZvEnum::PulseUnused);
-    QCOMPARE(combined()->getRefType(), MyZvEnum::RefTimeSecond);
-    QCOMPARE(input(1)->getRefType(), MyZvEnum::RefTimeSecond);
-    // The count beyond the spin box is shown as 1000 and kept until the box is changed.
-    QCOMPARE(input(1)->getPulseRef(), quint16(5000));
+    QVERIFY(m_answers.asked.isEmpty());
+    int written = -1;
+    if (field == "type")
+        written = pulse ? int(pulse->getPulseType()) : int(sum->getPulseType());
+    else if (field == "time")
+        written = pulse ? int(pulse->getRefType()) : int(sum->getRefType());
+    else if (field == "pulses")
+        written = pulse ? pulse->getPulseRef() : sum->getPulseRef();
+    else
+        written = pulse ? pulse->getUnitRef() : sum->getUnitRef();
+    QCOMPARE(written, stored);
+}
+
+void TestKipo01Form::combinationChecksTheWrittenNumbers_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("pulses");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("combinedPulses");
+    QTest::addColumn<int>("combinedValue");
+    QTest::addColumn<QString>("refusal"); // empty: accepted
+    const QString differs = QStringLiteral("All combinations in configuration must have the same configuration.");
+    QTest::newRow("pulses 5000 on both") << 1 << 5000 << 1 << 5000 << 1 << QString();
+    QTest::newRow("pulses 20000 on both") << 2 << 20000 << 1 << 20000 << 1 << QString();
+    QTest::newRow("values 2000 on both") << 3 << 10 << 2000 << 10 << 2000 << QString();
+    QTest::newRow("pulses 5000 against 1000") << 1 << 5000 << 1 << 1000 << 1 << differs;
+    QTest::newRow("values 2000 against 3000") << 2 << 10 << 2000 << 10 << 3000 << differs;
+}
+
+// The combination check compares the numbers OK writes, not the boxes:
+// stored numbers beyond the boxes take part as stored.
+void TestKipo01Form::combinationChecksTheWrittenNumbers()
+{
+    QFETCH(int, n);
+    QFETCH(int, pulses);
+    QFETCH(int, value);
+    QFETCH(int, combinedPulses);
+    QFETCH(int, combinedValue);
+    QFETCH(QString, refusal);
+    configure(n, MyZvEnum::PulseWater, pulses, value);
+    combined()->setPulseType(MyZvEnum::PulseWater);
+    combined()->setPulseRef(quint16(combinedPulses));
+    combined()->setUnitRef(quint16(combinedValue));
+    combined()->AddInputInCombination(quint8(n - 1), MyZvEnum::SigmaAdd);
+    auto dialog = open();
+    kipoPress(*dialog, QDialogButtonBox::Ok);
+    if (refusal.isEmpty()) {
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QVERIFY(m_answers.asked.isEmpty());
+    } else {
+        QCOMPARE(m_answers.asked.size(), 1);
+        QCOMPARE(m_answers.asked.first().text, refusal);
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+    }
+    QCOMPARE(int(input(n)->getPulseRef()), pulses);
+    QCOMPARE(int(input(n)->getUnitRef()), value);
+    QCOMPARE(int(combined()->getPulseRef()), combinedPulses);
+    QCOMPARE(int(combined()->getUnitRef()), combinedValue);
 }
 
 void TestKipo01Form::readsTheCountersWhileConnected_data()
