@@ -14,6 +14,7 @@
 #include "core/io/qfyroio.h"
 #include "core/io/qnepoio.h"
 #include "core/io/qout10vio.h"
+#include "core/io/qpulsecombinationio.h"
 #include "core/io/qpulseio.h"
 #include "core/io/qsoundio.h"
 #include "core/io/qtempio.h"
@@ -30,6 +31,7 @@
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/ip/myupok02module.h"
 #include "core/modules/ip/myxolm05module.h"
+#include "core/modules/ip/qxolm02module.h"
 #include "core/modules/qbasemodule.h"
 #include "core/objects/mycloudnotificationobj.h"
 #include "core/objects/mycodeirclass.h"
@@ -105,6 +107,7 @@ void setIoEdgeValues(QBaseIo* io)
         dimmer->getDimParamRef().setValMax(ByteMax);
         dimmer->getDimParamRef().setValMemo(ByteMax);
         dimmer->getDimParamRef().setBoostvalue(ByteMax);
+        dimmer->setConso(0xFFFF);
     } else if (auto* dali = dynamic_cast<QDaliIo*>(io)) {
         // The editor asks for a maximum above the minimum.
         dali->getDaliParamRef().setMaxValue(ByteMax);
@@ -115,6 +118,12 @@ void setIoEdgeValues(QBaseIo* io)
     } else if (auto* pulse = dynamic_cast<QPulseIo*>(io)) {
         // Pulses per unit: the editor stops at 1000 or 10000.
         pulse->setPulseRef(0xFFFF);
+        pulse->setUnitRef(0xFFFF);
+        pulse->setRefType(254);
+    } else if (auto* sum = dynamic_cast<QPulseCombinationIo*>(io)) {
+        sum->setUnitRef(0xFFFF);
+        sum->setPulseRef(0xFFFF);
+        sum->setRefType(255);
     } else if (auto* dmx = dynamic_cast<QDmxIo*>(io)) {
         // The first channel beyond the editor's 511.
         dmx->setBaseAdress(512);
@@ -154,6 +163,8 @@ void setModuleEdgeValues(QBaseModule* module)
         nepobt->getParamRef().setSensitivity(ByteMax);
     } else if (auto* mov = dynamic_cast<MyBaseMovModule*>(module)) {
         mov->setSensibility(ByteMax);
+    } else if (auto* touch = dynamic_cast<QXolm02Module*>(module)) {
+        touch->getParamRef().setSpeakerVolume(ByteMax);
     } else if (auto* in10V = dynamic_cast<QIn10VModule*>(module)) {
         in10V->setHysteresys(0xFFFF);
         in10V->setHysteresysMaxTimeout(0xFFFF);
