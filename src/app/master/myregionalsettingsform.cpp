@@ -181,6 +181,7 @@ MyRegionalSettingsForm::MyRegionalSettingsForm(QWidget* parent, MyParamGlobal& p
     fillComboCharset();
     fillComboLanguage(ui->comboLanguageAV, m_settings.getLocale().language());
     keepStoredLanguage(ui->comboLanguageAV, m_settings.getLocale(), m_settings.getLocale().language());
+    m_shownInterfaceLanguage = ui->comboLanguageAV->currentIndex();
     fillComboLanguage(ui->comboLanguageXOLM, m_paramGlobal.getLanguage());
     keepStoredLanguage(ui->comboLanguageXOLM, QLocale(m_paramGlobal.getLanguage()), m_paramGlobal.getLanguage());
 
@@ -619,11 +620,13 @@ void MyRegionalSettingsForm::cb_buttonBoxOkCancel_ok_clicked()
             clock->setAstroCfg(QSun(cityName, m_paramGlobal.getTimeZone()));
     }
 
-    const QLocale interfaceLocale = ui->comboLanguageAV->currentIndex() >= 0
-                                        ? ui->comboLanguageAV->currentData().toLocale()
-                                        : QLocale();
-    QLocale::setDefault(interfaceLocale);
-    m_settings.setLocale(interfaceLocale);
+    if (ui->comboLanguageAV->currentIndex() != m_shownInterfaceLanguage) {
+        const QLocale interfaceLocale = ui->comboLanguageAV->currentIndex() >= 0
+                                            ? ui->comboLanguageAV->currentData().toLocale()
+                                            : QLocale();
+        QLocale::setDefault(interfaceLocale);
+        m_settings.setLocale(interfaceLocale);
+    }
 
     const QVariant keptLanguage = ui->comboLanguageXOLM->currentData(StoredLanguageRole);
     m_paramGlobal.setLanguage(keptLanguage.isValid() ? QLocale::Language(keptLanguage.toInt())

@@ -79,6 +79,9 @@ private:
     QByteArray m_shownZone;
     bool m_shownNtpEnabled = true;
     QString m_shownServers;
+    // The interface language as shown at opening: its items hold the language's
+    // own locale, so the stored one (with its country) is kept unless changed.
+    int m_shownInterfaceLanguage = -1;
     QList<QBaseModule*> m_dynDnsModules;
     bool m_initialised = false;
     // False when the city table had no city to show: OK then writes nothing.

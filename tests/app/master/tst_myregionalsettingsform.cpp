@@ -94,6 +94,8 @@ private slots:
     void storedCity();
     void untouchedOkKeepsStored_data();
     void untouchedOkKeepsStored();
+    void untouchedOkKeepsInterfaceLocale_data();
+    void untouchedOkKeepsInterfaceLocale();
     void continentChoiceSelectsFirstCountryAndCity();
     void sunTextInStandardTime();
     void languages();
@@ -361,6 +363,44 @@ void TestMyRegionalSettingsForm::untouchedOkKeepsStored()
     QCOMPARE(clockLocations(*m_project), clocksBefore);
     QCOMPARE(regionalSettingsBytes(), settingsBefore);
     QVERIFY(!m_project->isModified());
+}
+
+void TestMyRegionalSettingsForm::untouchedOkKeepsInterfaceLocale_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("translation");
+    QTest::newRow("country other than the language's own") << "fr_BE" << "fr";
+    QTest::newRow("English with a country") << "en_GB" << "en";
+    QTest::newRow("no translation file") << "nl_BE" << "";
+}
+
+// The language list holds one locale a language: the stored interface locale,
+// country and all, stays in the settings file until the user picks another.
+void TestMyRegionalSettingsForm::untouchedOkKeepsInterfaceLocale()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, translation);
+    const QString folder = QIniSettings::getTranslationsPath();
+    QVERIFY(QDir().mkpath(folder));
+    QStringList codes{QStringLiteral("en")};
+    if (!translation.isEmpty())
+        codes << translation;
+    for (const QString& code : qAsConst(codes)) {
+        QFile file(folder + QStringLiteral("/ambervault_%1.qm").arg(code));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    m_settings->setLocale(QLocale(stored));
+    const QByteArray settingsBefore = regionalSettingsBytes();
+    QVERIFY(settingsBefore.contains(stored.toLatin1()));
+
+    auto form = makeForm();
+    auto* av = child<QComboBox>(*form, "comboLanguageAV");
+    QCOMPARE(av->currentData().toLocale().language(), QLocale(stored).language());
+    okButton(*form)->click();
+    QCOMPARE(form->result(), int(QDialog::Accepted));
+    QCOMPARE(m_settings->getLocale().name(), stored);
+    QCOMPARE(regionalSettingsBytes(), settingsBefore);
+    QCOMPARE(QIniSettings().getLocale().name(), stored);
 }
 
 void TestMyRegionalSettingsForm::continentChoiceSelectsFirstCountryAndCity()
