@@ -263,6 +263,14 @@ void MyRegionalSettingsForm::fillDynDns()
     ui->leDynUsername->setText(dyn.getUserName());
     ui->leDynPassword->setText(dyn.getPassword());
     ui->leDynUpdateURL->setText(dyn.getUpdateUrl().toString());
+    m_shownDynDns = dynDnsFields();
+}
+
+QVariantList MyRegionalSettingsForm::dynDnsFields() const
+{
+    return {ui->grpDynDns->isChecked(),      ui->comboDynModule->currentIndex(), ui->comboDynService->currentIndex(),
+            ui->leDynHostname->text(),       ui->leDynUsername->text(),          ui->leDynPassword->text(),
+            ui->leDynUpdateURL->text()};
 }
 
 // ---- Location of the astronomical clocks ----
@@ -637,7 +645,7 @@ void MyRegionalSettingsForm::cb_buttonBoxOkCancel_ok_clicked()
     QBaseModule* dynModule = ui->comboDynModule->count() > 0
                                  ? ui->comboDynModule->currentData().value<QBaseModule*>()
                                  : nullptr;
-    if (dynModule) {
+    if (dynModule && dynDnsFields() != m_shownDynDns) {
         dyn.setEnabled(ui->grpDynDns->isChecked());
         dyn.setModuleAbsAdr(dynModule->getAbsoluteAdr());
         const QVariant service = ui->comboDynService->currentData();
