@@ -181,6 +181,7 @@ MyRegionalSettingsForm::MyRegionalSettingsForm(QWidget* parent, MyParamGlobal& p
     fillComboCharset();
     fillComboLanguage(ui->comboLanguageAV, m_settings.getLocale().language());
     keepStoredLanguage(ui->comboLanguageAV, m_settings.getLocale(), m_settings.getLocale().language());
+    m_shownInterfaceLanguage = ui->comboLanguageAV->currentIndex();
     fillComboLanguage(ui->comboLanguageXOLM, m_paramGlobal.getLanguage());
     keepStoredLanguage(ui->comboLanguageXOLM, QLocale(m_paramGlobal.getLanguage()), m_paramGlobal.getLanguage());
 
@@ -262,6 +263,14 @@ void MyRegionalSettingsForm::fillDynDns()
     ui->leDynUsername->setText(dyn.getUserName());
     ui->leDynPassword->setText(dyn.getPassword());
     ui->leDynUpdateURL->setText(dyn.getUpdateUrl().toString());
+    m_shownDynDns = dynDnsFields();
+}
+
+QVariantList MyRegionalSettingsForm::dynDnsFields() const
+{
+    return {ui->grpDynDns->isChecked(),      ui->comboDynModule->currentIndex(), ui->comboDynService->currentIndex(),
+            ui->leDynHostname->text(),       ui->leDynUsername->text(),          ui->leDynPassword->text(),
+            ui->leDynUpdateURL->text()};
 }
 
 // ---- Location of the astronomical clocks ----
@@ -619,11 +628,13 @@ void MyRegionalSettingsForm::cb_buttonBoxOkCancel_ok_clicked()
             clock->setAstroCfg(QSun(cityName, m_paramGlobal.getTimeZone()));
     }
 
-    const QLocale interfaceLocale = ui->comboLanguageAV->currentIndex() >= 0
-                                        ? ui->comboLanguageAV->currentData().toLocale()
-                                        : QLocale();
-    QLocale::setDefault(interfaceLocale);
-    m_settings.setLocale(interfaceLocale);
+    if (ui->comboLanguageAV->currentIndex() != m_shownInterfaceLanguage) {
+        const QLocale interfaceLocale = ui->comboLanguageAV->currentIndex() >= 0
+                                            ? ui->comboLanguageAV->currentData().toLocale()
+                                            : QLocale();
+        QLocale::setDefault(interfaceLocale);
+        m_settings.setLocale(interfaceLocale);
+    }
 
     const QVariant keptLanguage = ui->comboLanguageXOLM->currentData(StoredLanguageRole);
     m_paramGlobal.setLanguage(keptLanguage.isValid() ? QLocale::Language(keptLanguage.toInt())
@@ -634,7 +645,7 @@ void MyRegionalSettingsForm::cb_buttonBoxOkCancel_ok_clicked()
     QBaseModule* dynModule = ui->comboDynModule->count() > 0
                                  ? ui->comboDynModule->currentData().value<QBaseModule*>()
                                  : nullptr;
-    if (dynModule) {
+    if (dynModule && dynDnsFields() != m_shownDynDns) {
         dyn.setEnabled(ui->grpDynDns->isChecked());
         dyn.setModuleAbsAdr(dynModule->getAbsoluteAdr());
         const QVariant service = ui->comboDynService->currentData();

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 class MyObxManager;
 class MyParamGlobal;
@@ -62,6 +63,8 @@ private:
     bool timeSettingsChanged() const;
     QString getSunRiseLabel();
     void fillDynDns();
+    // The DynDNS tab's fields, compared with what they showed at opening.
+    QVariantList dynDnsFields() const;
     void showUidTexts();
     void setCloudTabColor(bool red);
 
@@ -79,7 +82,12 @@ private:
     QByteArray m_shownZone;
     bool m_shownNtpEnabled = true;
     QString m_shownServers;
+    // The interface language as shown at opening: its items hold the language's
+    // own locale, so the stored one (with its country) is kept unless changed.
+    int m_shownInterfaceLanguage = -1;
     QList<QBaseModule*> m_dynDnsModules;
+    // The record is written only when the user changed one of the tab's fields.
+    QVariantList m_shownDynDns;
     bool m_initialised = false;
     // False when the city table had no city to show: OK then writes nothing.
     bool m_filled = false;

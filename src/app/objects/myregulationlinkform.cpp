@@ -192,11 +192,18 @@ void MyRegulationLinkForm::checkMatchingSpeed()
 
 void MyRegulationLinkForm::watchSpeedEdits()
 {
-    for (QRadioButton* speed : {ui->radioButtonFast, ui->radioButtonMedium, ui->radioButtonSlow, ui->radioButtonUser})
-        connect(speed, &QRadioButton::clicked, this, [this]() { m_speedEdited = true; });
-    connect(ui->spinBoxPeriod, QOverload<int>::of(&QSpinBox::valueChanged), this, [this]() { m_speedEdited = true; });
-    for (QDoubleSpinBox* delta : {ui->doubleSpinBoxNegValue, ui->doubleSpinBoxPosValue})
-        connect(delta, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this]() { m_speedEdited = true; });
+    for (QRadioButton* preset : {ui->radioButtonFast, ui->radioButtonMedium, ui->radioButtonSlow}) {
+        connect(preset, &QRadioButton::clicked, this, [this]() {
+            m_periodEdited = m_negativeEdited = m_positiveEdited = true;
+        });
+    }
+    connect(ui->spinBoxPeriod, QOverload<int>::of(&QSpinBox::valueChanged), this, [this]() { m_periodEdited = true; });
+    const auto watch = [this](QDoubleSpinBox* box, bool& edited) {
+        connect(box, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [&edited]() { edited = true; });
+    };
+    watch(ui->doubleSpinBoxNegValue, m_negativeEdited);
+    watch(ui->doubleSpinBoxPosValue, m_positiveEdited);
+    watch(ui->doubleSpinBoxOffset, m_offsetEdited);
 }
 
 void MyRegulationLinkForm::applyPreset(int preset)
@@ -277,14 +284,16 @@ void MyRegulationLinkForm::on_buttonBox_accepted()
             command = heating && cooling ? QBaseLinkDefs::CMDPROPOMIX
                                          : (cooling ? QBaseLinkDefs::CMDPROPOINVERSE : QBaseLinkDefs::CMDPROPODIRECT);
         }
-        if (m_speedEdited) {
+        // The boxes round what they show: a value is written only once its box was edited.
+        if (m_positiveEdited)
             m_link->setMaxRegulationTemp(float(ui->doubleSpinBoxPosValue->value()));
+        if (m_negativeEdited)
             m_link->setMinRegulationTemp(float(ui->doubleSpinBoxNegValue->value()));
+        if (m_periodEdited)
             m_link->setRegulationPeriod(quint16(ui->spinBoxPeriod->value() * 60));
-        }
     }
     m_link->setAction(command);
-    if (command != QBaseLinkDefs::CMDREGULFAN)
+    if (command != QBaseLinkDefs::CMDREGULFAN && m_offsetEdited)
         m_link->setRegulationOffset(float(ui->doubleSpinBoxOffset->value()));
     m_link->setInvertOutput(ui->checkBoxInvert->isChecked());
     m_link->setListOfCondition(m_conditions);

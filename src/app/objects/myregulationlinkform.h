@@ -75,6 +75,10 @@ private:
     QVarObj* m_outputVariable = nullptr;
     QVarSysObj* m_outputVarSys = nullptr;
     QList<MyCondition> m_conditions;
-    // The stored deltas and period are kept until the user chooses a speed or edits a box.
-    bool m_speedEdited = false;
+    // A stored value is kept until the user edits its own box; choosing a
+    // preset speed edits the deltas and the period together.
+    bool m_periodEdited = false;
+    bool m_negativeEdited = false;
+    bool m_positiveEdited = false;
+    bool m_offsetEdited = false;
 };

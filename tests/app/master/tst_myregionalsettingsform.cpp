@@ -94,6 +94,8 @@ private slots:
     void storedCity();
     void untouchedOkKeepsStored_data();
     void untouchedOkKeepsStored();
+    void untouchedOkKeepsInterfaceLocale_data();
+    void untouchedOkKeepsInterfaceLocale();
     void continentChoiceSelectsFirstCountryAndCity();
     void sunTextInStandardTime();
     void languages();
@@ -102,6 +104,8 @@ private slots:
     void ntpHiddenFromVersion();
     void dynDns_data();
     void dynDns();
+    void dynDnsKeptUntilEdited_data();
+    void dynDnsKeptUntilEdited();
     void cloudDisplay_data();
     void cloudDisplay();
     void notAnsweredCloudAsks_data();
@@ -363,6 +367,44 @@ void TestMyRegionalSettingsForm::untouchedOkKeepsStored()
     QVERIFY(!m_project->isModified());
 }
 
+void TestMyRegionalSettingsForm::untouchedOkKeepsInterfaceLocale_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("translation");
+    QTest::newRow("country other than the language's own") << "fr_BE" << "fr";
+    QTest::newRow("English with a country") << "en_GB" << "en";
+    QTest::newRow("no translation file") << "nl_BE" << "";
+}
+
+// The language list holds one locale a language: the stored interface locale,
+// country and all, stays in the settings file until the user picks another.
+void TestMyRegionalSettingsForm::untouchedOkKeepsInterfaceLocale()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, translation);
+    const QString folder = QIniSettings::getTranslationsPath();
+    QVERIFY(QDir().mkpath(folder));
+    QStringList codes{QStringLiteral("en")};
+    if (!translation.isEmpty())
+        codes << translation;
+    for (const QString& code : qAsConst(codes)) {
+        QFile file(folder + QStringLiteral("/ambervault_%1.qm").arg(code));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    m_settings->setLocale(QLocale(stored));
+    const QByteArray settingsBefore = regionalSettingsBytes();
+    QVERIFY(settingsBefore.contains(stored.toLatin1()));
+
+    auto form = makeForm();
+    auto* av = child<QComboBox>(*form, "comboLanguageAV");
+    QCOMPARE(av->currentData().toLocale().language(), QLocale(stored).language());
+    okButton(*form)->click();
+    QCOMPARE(form->result(), int(QDialog::Accepted));
+    QCOMPARE(m_settings->getLocale().name(), stored);
+    QCOMPARE(regionalSettingsBytes(), settingsBefore);
+    QCOMPARE(QIniSettings().getLocale().name(), stored);
+}
+
 void TestMyRegionalSettingsForm::continentChoiceSelectsFirstCountryAndCity()
 {
     auto form = makeForm();
@@ -596,6 +638,56 @@ void TestMyRegionalSettingsForm::dynDns()
     // Stored even while the field is disabled.
     QCOMPARE(after.getUpdateUrl(), QUrl("https://other.example.net/?ip="));
     QCOMPARE(after.getPassword(), QStringLiteral("secret"));
+}
+
+void TestMyRegionalSettingsForm::dynDnsKeptUntilEdited_data()
+{
+    QTest::addColumn<int>("storedAddress"); // -1: the second candidate
+    QTest::addColumn<bool>("tick");
+    QTest::addColumn<bool>("written");
+
+    QTest::newRow("no record, untouched") << 0 << false << false;
+    QTest::newRow("unknown address, untouched") << 0x123456 << false << false;
+    QTest::newRow("stored module, untouched") << -1 << false << false;
+    QTest::newRow("no record, enabled by the user") << 0 << true << true;
+}
+
+// A project whose masters can run DynDNS: the record, also an empty one or one
+// naming a module the project lacks, is kept as stored until the user changes
+// one of the tab's fields.
+void TestMyRegionalSettingsForm::dynDnsKeptUntilEdited()
+{
+    QFETCH(int, storedAddress);
+    QFETCH(bool, tick);
+    QFETCH(bool, written);
+
+    QBaseModule* first = m_project->CreateModuleItem(QBaseModuleDefs::XJERV04, 5, QVersionNumber(2));
+    QBaseModule* second = m_project->CreateModuleItem(QBaseModuleDefs::XUPOK02, 7, QVersionNumber(1));
+    QVERIFY(first && second);
+    MyDynDnsItem stored;
+    if (storedAddress != 0) {
+        stored.setAlias("home.example.net");
+        stored.setUpdateUrl(QUrl("https://update.example.net/?ip="));
+        stored.setModuleAbsAdr(storedAddress == -1 ? second->getAbsoluteAdr() : quint32(storedAddress));
+    }
+    MyParamGlobal& global = m_project->getParamGlobal();
+    global.setDynDnsItem(stored);
+    const QByteArray before = globalBytes(global);
+
+    auto form = makeForm();
+    QVERIFY(tabShown(*form, "tabDynDns"));
+    if (tick)
+        child<QGroupBox>(*form, "grpDynDns")->setChecked(!stored.getEnabled());
+    okButton(*form)->click();
+    QCOMPARE(form->result(), int(QDialog::Accepted));
+    const MyDynDnsItem after = global.getDynDnsItem();
+    if (!written) {
+        QCOMPARE(after, stored);
+        QCOMPARE(globalBytes(global), before);
+        return;
+    }
+    QVERIFY(after.getEnabled());
+    QCOMPARE(after.getModuleAbsAdr(), first->getAbsoluteAdr());
 }
 
 void TestMyRegionalSettingsForm::cloudDisplay_data()

@@ -103,6 +103,8 @@ private slots:
     void unknownCommandOpensAsProportionalHeating();
     void storedSpeedKeptUntilChosen_data();
     void storedSpeedKeptUntilChosen();
+    void valueKeptUntilItsBoxIsEdited_data();
+    void valueKeptUntilItsBoxIsEdited();
     void deleteConditionThenCancel();
     void conditionColumnsFitTheDialog();
     void conditionEditor_data();
@@ -476,6 +478,78 @@ void TestMyRegulationLinkForm::storedSpeedKeptUntilChosen()
     QCOMPARE(int(regulation->getRegulationPeriod()), writtenPeriod);
     if (chosen.isEmpty())
         QVERIFY(path.bytes() == before);
+}
+
+void TestMyRegulationLinkForm::valueKeptUntilItsBoxIsEdited_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<float>("offset");
+    QTest::addColumn<float>("positive");
+    QTest::addColumn<float>("negative");
+    QTest::addColumn<int>("period");
+    QTest::addColumn<QString>("edited");
+    QTest::addColumn<double>("typed");
+    QTest::addColumn<float>("writtenOffset");
+    QTest::addColumn<float>("writtenPositive");
+    QTest::addColumn<float>("writtenNegative");
+    QTest::addColumn<int>("writtenPeriod");
+    const int proportional = QBaseLinkDefs::CMDPROPODIRECT;
+    const int onOff = QBaseLinkDefs::CMDDIRECTE;
+    QTest::newRow("untouched, offset beyond the box") << proportional << 12.0f << 5.5f << 4.5f << 90 << "" << 0.0
+                                                      << 12.0f << 5.5f << 4.5f << 90;
+    QTest::newRow("untouched, offset finer than the box") << proportional << 0.25f << 0.25f << 12.0f << 90 << ""
+                                                          << 0.0 << 0.25f << 0.25f << 12.0f << 90;
+    QTest::newRow("on/off untouched, offset finer than the box") << onOff << 0.25f << 5.5f << 4.5f << 90 << ""
+                                                                 << 0.0 << 0.25f << 5.5f << 4.5f << 90;
+    QTest::newRow("offset edited") << proportional << 12.0f << 0.25f << 12.0f << 90 << "doubleSpinBoxOffset" << -1.5
+                                   << -1.5f << 0.25f << 12.0f << 90;
+    QTest::newRow("on/off, offset edited") << onOff << 0.25f << 5.5f << 4.5f << 90 << "doubleSpinBoxOffset" << 3.5
+                                           << 3.5f << 5.5f << 4.5f << 90;
+    QTest::newRow("positive delta edited") << proportional << 0.25f << 5.5f << 12.0f << 90 << "doubleSpinBoxPosValue"
+                                           << 3.0 << 0.25f << 3.0f << 12.0f << 90;
+    QTest::newRow("positive delta edited, period in seconds")
+        << proportional << 2.5f << 5.5f << 4.5f << 90 << "doubleSpinBoxPosValue" << 3.0 << 2.5f << 3.0f << 4.5f << 90;
+    QTest::newRow("negative delta edited") << proportional << 12.0f << 0.25f << 4.5f << 90 << "doubleSpinBoxNegValue"
+                                           << 2.0 << 12.0f << 0.25f << 2.0f << 90;
+    QTest::newRow("period edited") << proportional << 0.25f << 0.25f << 12.0f << 90 << "spinBoxPeriod" << 20.0
+                                   << 0.25f << 0.25f << 12.0f << 1200;
+}
+
+// The boxes show the stored offset, deltas and period rounded to what they
+// hold: each value is written only when its own box was edited.
+void TestMyRegulationLinkForm::valueKeptUntilItsBoxIsEdited()
+{
+    QFETCH(int, command);
+    QFETCH(float, offset);
+    QFETCH(float, positive);
+    QFETCH(float, negative);
+    QFETCH(int, period);
+    QFETCH(QString, edited);
+    QFETCH(double, typed);
+    QFETCH(float, writtenOffset);
+    QFETCH(float, writtenPositive);
+    QFETCH(float, writtenNegative);
+    QFETCH(int, writtenPeriod);
+    auto regulation = link(m_relay);
+    regulation->setAction(QBaseLinkDefs::EnumCommand(command));
+    regulation->setRegulationOffset(offset);
+    regulation->setMaxRegulationTemp(positive);
+    regulation->setMinRegulationTemp(negative);
+    regulation->setRegulationPeriod(quint16(period));
+    MyRegulationLinkForm dialog(nullptr, regulation.get(), m_rig->manager.get());
+    dialog.show();
+    QVERIFY(checked(dialog, "radioButtonUser"));
+    if (edited == QLatin1String("spinBoxPeriod"))
+        child<QSpinBox>(dialog, "spinBoxPeriod")->setValue(int(typed));
+    else if (!edited.isEmpty())
+        child<QDoubleSpinBox>(dialog, qPrintable(edited))->setValue(typed);
+    press(dialog, QDialogButtonBox::Ok);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(int(regulation->getAction()), command);
+    QCOMPARE(regulation->getRegulationOffset(), writtenOffset);
+    QCOMPARE(regulation->getMaxRegulationTemp(), writtenPositive);
+    QCOMPARE(regulation->getMinRegulationTemp(), writtenNegative);
+    QCOMPARE(int(regulation->getRegulationPeriod()), writtenPeriod);
 }
 
 void TestMyRegulationLinkForm::deleteConditionThenCancel()
