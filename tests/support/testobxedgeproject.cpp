@@ -425,7 +425,8 @@ void addEdgeLinks(MyObxManager& project)
     }
 }
 
-// Regulation links with hysteresis and a period that match no speed preset.
+// Regulation links with hysteresis and a period that match no speed preset,
+// and an offset beyond its box.
 void setRegulationEdgeValues(MyObxManager& project)
 {
     for (QBaseModule* module : project.getModuleList()) {
@@ -437,6 +438,8 @@ void setRegulationEdgeValues(MyObxManager& project)
                 link->setMaxRegulationTemp(5.5f);
                 link->setMinRegulationTemp(4.5f);
                 link->setRegulationPeriod(360);
+                // Beyond the offset box's +/-10.
+                link->setRegulationOffset(12.0f);
             }
         }
     }
