@@ -30,13 +30,6 @@ const MyZvEnum::EnumPulse01TypePulse combinedTypes[] = {
 const MyZvEnum::EnumPulse01RefTime times[] = {MyZvEnum::RefTimeSecond, MyZvEnum::RefTimeMinute,
                                               MyZvEnum::RefTimeHour, MyZvEnum::RefTimeDay};
 
-// The item data to write back from a list given the stored value with
-// setComboVal: a value the list does not hold leaves no selection and is kept.
-int toStore(const QComboBox& list, int stored)
-{
-    return list.currentIndex() < 0 ? stored : list.currentData().toInt();
-}
-
 } // namespace kipo01form_lists
 
 kipo01form::kipo01form(QWidget* parent, QPulseModule* module, MyTreatComPc* taskManager)
@@ -300,8 +293,8 @@ bool kipo01form::writeInputs()
         }
         input->setSigmaInCombination(MyZvEnum::SigmaNone);
         input->setIoName(MyStoredValue::toStore(*getLineEditName(row), input->getIoName()));
-        input->setPulseType(kipo01form_lists::toStore(*getComboType(row), input->getPulseType()));
-        input->setRefType(kipo01form_lists::toStore(*units[row], input->getRefType()));
+        input->setPulseType(MyStoredValue::toStore(*getComboType(row), input->getPulseType()));
+        input->setRefType(MyStoredValue::toStore(*units[row], input->getRefType()));
         input->setPulseRef(quint16(MyStoredValue::toStore(*getSpinBoxPulse(row), input->getPulseRef())));
         input->setUnitRef(quint16(MyStoredValue::toStore(*getSpinBoxValue(row), input->getUnitRef())));
         input->setUnitText(MyStoredValue::toStore(*texts[row], input->getUnitText()));
@@ -312,8 +305,8 @@ bool kipo01form::writeInputs()
         return false;
     }
     combined->setIoName(MyStoredValue::toStore(*ui->lineEditCombination, combined->getIoName()));
-    combined->setPulseType(kipo01form_lists::toStore(*ui->comboBoxType4, combined->getPulseType()));
-    combined->setRefType(kipo01form_lists::toStore(*ui->comboBoxTUnit4, combined->getRefType()));
+    combined->setPulseType(MyStoredValue::toStore(*ui->comboBoxType4, combined->getPulseType()));
+    combined->setRefType(MyStoredValue::toStore(*ui->comboBoxTUnit4, combined->getRefType()));
     combined->setPulseRef(quint16(MyStoredValue::toStore(*ui->spinBoxPulses4, combined->getPulseRef())));
     combined->setUnitRef(quint16(MyStoredValue::toStore(*ui->spinBoxValue4, combined->getUnitRef())));
     combined->setUnitText(MyStoredValue::toStore(*ui->lineEditMeasurmentUnit4, combined->getUnitText()));

@@ -1,5 +1,6 @@
 #include "gui/widgets/mystoredvalue.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
 
@@ -15,6 +16,11 @@ int toStore(const QSpinBox& box, int stored)
 {
     const int value = box.value();
     return value == qBound(box.minimum(), stored, box.maximum()) ? stored : value;
+}
+
+int toStore(const QComboBox& list, int stored)
+{
+    return list.currentIndex() < 0 ? stored : list.currentData().toInt();
 }
 
 } // namespace MyStoredValue

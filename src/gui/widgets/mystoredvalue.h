@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QComboBox;
 class QLineEdit;
 class QSpinBox;
 
@@ -18,5 +19,8 @@ QString toStore(const QLineEdit& edit, const QString& stored);
 // the stored number while the box shows it as far as its range allows,
 // otherwise the box's value.
 int toStore(const QSpinBox& box, int stored);
+// The item data to write back from a list that was given the stored value:
+// a value the list does not hold leaves no selection and is given back.
+int toStore(const QComboBox& list, int stored);
 
 } // namespace MyStoredValue
