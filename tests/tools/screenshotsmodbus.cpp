@@ -158,9 +158,11 @@ QWidget* hvacSlaveDialog(MainWindow& window)
     if (!module)
         return nullptr;
     Detail::addSlaves(*project, *module);
+    // The project's own HVAC unit wherever it sits (on a network master over
+    // TCP in the generated project), else the one added to the interface.
     MyAircoModbusModule* hvac = nullptr;
-    for (QBaseModule* slave : module->getChildModules()) {
-        if (auto* found = dynamic_cast<MyAircoModbusModule*>(slave))
+    for (QBaseModule* slave : project->getModuleList()) {
+        if (auto* found = dynamic_cast<MyAircoModbusModule*>(slave); found && !hvac)
             hvac = found;
     }
     if (!hvac)
