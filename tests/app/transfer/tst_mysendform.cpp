@@ -421,7 +421,9 @@ void TstMySendForm::failuresOfTheMaster_data()
     QTest::newRow("no end of initialisation")
         << -1 << QStringList({"    Scanning bus...", "    Configuring modules...",
                               "    The 'end of initialization' step has not been received from the Master. Please "
-                              "check the status of the Master!"});
+                              "check the status of the Master!",
+                              "    <master> received the application but did not report the end of its "
+                              "initialization."});
 }
 
 void TstMySendForm::failuresOfTheMaster()
@@ -441,6 +443,8 @@ void TstMySendForm::failuresOfTheMaster()
     QSignalSpy finished(dialog.get(), &QDialog::finished);
     QVERIFY(waitForTreatComPc([&] { return transferButtons(*dialog) == QStringList({"Close"}); }, 10000));
     const QStringList lines = transferLines(*dialog);
+    // The wait that ran out names its master.
+    tail.replaceInStrings("<master>", sendingLine().chopped(3));
     QCOMPARE(lines.mid(lines.size() - tail.size()), tail);
     runForTreatComPc(20);
     // Every ending stays shown, the missing end of initialisation (no error) too.
