@@ -129,6 +129,16 @@ TestTransferRig::~TestTransferRig()
     MyTransferStageForm::setInitWaitInterval(MyTransferStageForm::DefaultInitWaitMs);
 }
 
+QList<int> transferCommandsOf(const FakeMaster& fake)
+{
+    QList<int> commands;
+    for (const FakeMasterFrame& frame : fake.receivedFrames()) {
+        if (frame.command != 1)
+            commands.append(frame.command);
+    }
+    return commands;
+}
+
 QStringList transferLines(const QDialog& dialog)
 {
     QStringList lines;

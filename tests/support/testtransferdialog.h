@@ -69,6 +69,8 @@ struct TestTransferRig
     QString projectPath;
 };
 
+// The commands a fake master received, acknowledges left out.
+QList<int> transferCommandsOf(const FakeMaster& fake);
 // Texts of the status list's lines, in order.
 QStringList transferLines(const QDialog& dialog);
 // "running", "ok", "failed" or "" for a line without icon.

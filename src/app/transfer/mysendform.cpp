@@ -3,6 +3,7 @@
 #include "ui_mysendform.h"
 
 #include "app/mainwindow/mainwindow.h"
+#include "core/foundation/myuserquestion.h"
 #include "core/images/obxdbimagesmanager.h"
 #include "core/lcd/myfontmanager.h"
 #include "core/lcd/mysendvokenimagemanager.h"
@@ -14,7 +15,6 @@
 #include "core/transfer/myfilemanagerclient.h"
 #include "core/transfer/myfiletransfertprotocol.h"
 #include "core/transfer/mysendmodulejobs.h"
-#include "core/foundation/myuserquestion.h"
 #include "gui/widgets/mymessageboxquestion.h"
 
 #include <QFile>

@@ -44,17 +44,6 @@ namespace tstmysendform {
 
 constexpr quint8 setDataCommand = 31;
 
-// The commands the master received, acknowledges left out.
-QList<int> sendCommandsOf(const FakeMaster& fake)
-{
-    QList<int> commands;
-    for (const FakeMasterFrame& frame : fake.receivedFrames()) {
-        if (frame.command != 1)
-            commands.append(frame.command);
-    }
-    return commands;
-}
-
 QByteArray sendContentOf(const QString& path)
 {
     QFile file(path);
@@ -272,7 +261,7 @@ void TstMySendForm::refusedByAFailedLine()
     for (const QString& line : lines)
         QCOMPARE(transferIconOf(*dialog, line), QString("failed"));
     QVERIFY(dialog->isVisible());
-    QCOMPARE(sendCommandsOf(*m_rig->com.master), QList<int>());
+    QCOMPARE(transferCommandsOf(*m_rig->com.master), QList<int>());
 
     QSignalSpy finished(dialog.get(), &QDialog::finished);
     QTest::keyClick(dialog.get(), Qt::Key_Escape);
@@ -296,7 +285,7 @@ void TstMySendForm::unreadableFileEndsWithItsReport()
     QVERIFY(transferLineRed(*dialog, unreadable));
     QCOMPARE(lines.last(), QString("    Error while sending application."));
     QVERIFY(dialog->isVisible());
-    QCOMPARE(sendCommandsOf(*m_rig->com.master), QList<int>());
+    QCOMPARE(transferCommandsOf(*m_rig->com.master), QList<int>());
 }
 
 void TstMySendForm::emptyApplicationEndsWithAnError()
@@ -308,7 +297,7 @@ void TstMySendForm::emptyApplicationEndsWithAnError()
     QCOMPARE(transferLines(*dialog), QStringList({"Computing data...", "    Application is empty !",
                                                   "    Unable to send an empty application. Abort.",
                                                   "    Error while sending application."}));
-    QCOMPARE(sendCommandsOf(*m_rig->com.master), QList<int>());
+    QCOMPARE(transferCommandsOf(*m_rig->com.master), QList<int>());
 }
 
 void TstMySendForm::sendsTheFileAndFollowsTheMaster_data()
@@ -387,7 +376,7 @@ void TstMySendForm::sendsTheFileAndFollowsTheMaster()
     QCOMPARE(clientPort, expectedPort);
     QCOMPARE(m_rig->com.master->applicationErases(), 1);
     QCOMPARE(sendContentOf(m_rig->masterFolder + "/zorvapp.obx"), sendContentOf(m_rig->projectPath));
-    QCOMPARE(sendCommandsOf(*m_rig->com.master), QList<int>({34, 31, 31}));
+    QCOMPARE(transferCommandsOf(*m_rig->com.master), QList<int>({34, 31, 31}));
     const QList<FakeMasterFrame> frames = m_rig->com.master->receivedFrames();
     QList<QByteArray> setData;
     for (const FakeMasterFrame& frame : frames) {

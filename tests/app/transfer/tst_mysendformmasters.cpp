@@ -1,10 +1,13 @@
 #include "app/transfer/mysendform.h"
 
 #include "core/com/mytreatcompc.h"
+#include "core/io/qfyroio.h"
 #include "core/lcd/myfontmanager.h"
 #include "core/lcd/myvokenimagesource.h"
+#include "core/modules/bus/qfyromodule.h"
 #include "core/modules/family/mybasevokenmodule.h"
 #include "core/modules/qbasemodule.h"
+#include "core/objects/mycodeirclass.h"
 #include "core/params/myparamglobal.h"
 #include "core/params/qparambacklightvoken.h"
 #include "core/project/myobxmanager.h"
@@ -29,6 +32,8 @@ constexpr quint32 SecondMaster = 0x54000124;
 // An LCD push-button behind each master.
 constexpr quint32 FirstLcd = 0x26000201;
 constexpr quint32 SecondLcd = 0x26000202;
+// An infrared emitter behind the second master, in the rows that add it.
+constexpr quint32 SecondEmitter = 0x25000203;
 constexpr int ImageBase = 0x100000;
 constexpr int ScreenSaverBase = 0x150000;
 constexpr int LittleFontBase = 0x178000;
@@ -70,17 +75,6 @@ bool writeSendMasters(const QString& path, const QByteArray& bytes)
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// The commands a master received, acknowledges left out.
-QList<int> commandsSendMasters(const FakeMaster& fake)
-{
-    QList<int> commands;
-    for (const FakeMasterFrame& frame : fake.receivedFrames()) {
-        if (frame.command != 1)
-            commands.append(frame.command);
-    }
-    return commands;
 }
 
 QString fontPathSendMasters(quint16 codePage, MyFontManager::FontSize size)
@@ -201,7 +195,7 @@ bool TstMySendFormMasters::waitForResult(const MySendForm& dialog)
 
 void TstMySendFormMasters::checkUntouched(FakeMaster& fake, const QString& folder, quint32 lcd)
 {
-    QCOMPARE(commandsSendMasters(fake), QList<int>());
+    QCOMPARE(transferCommandsOf(fake), QList<int>());
     QCOMPARE(fake.applicationErases(), 0);
     QCOMPARE(contentSendMasters(folder + "/zorvapp.obx"), oldApplication);
     const FakeMaster::EmulatedModule* module = fake.emulatedModule(lcd);
@@ -322,6 +316,8 @@ void TstMySendFormMasters::refusedBeforeAnyErase_data()
     const QList<quint32> both{FirstLcd, SecondLcd};
     const QList<quint32> second{SecondLcd};
     QTest::newRow("code page without LCD fonts") << 0 << both << "No LCD font exists for code page 1256";
+    QTest::newRow("infrared codes beyond the FAT")
+        << 6 << QList<quint32>{SecondEmitter} << "Too many infrared codes for the module (129 > 128)";
     QTest::newRow("image area larger than its room") << 1 << second << "Images too large for the module";
     QTest::newRow("screensaver larger than its area") << 2 << second << "Screensaver image too large for the module";
     QTest::newRow("screensaver not found") << 3 << second << "Screensaver image not found";
@@ -363,13 +359,33 @@ void TstMySendFormMasters::refusedBeforeAnyErase()
     case 5:
         QVERIFY(writeSendMasters(fontPathSendMasters(codePage, MyFontManager::FontLittle), patternSendMasters(8193, 5)));
         break;
+    case 6: {
+        auto* emitter = dynamic_cast<QFyroModule*>(
+            project.CreateModuleItem(QBaseModuleDefs::XFYRO01, SecondEmitter, QVersionNumber(2)));
+        QVERIFY(emitter);
+        QBaseModule* master = project.getModuleFromAddress(SecondMaster);
+        emitter->setParentModule(master);
+        master->addChildModule(emitter);
+        quint16 words[MyCodeIrClass::MaxDataWords] = {};
+        for (int number = 0; number < 129; ++number) {
+            MyCodeIrClass code;
+            code.setName(QString("Code %1").arg(number));
+            code.setIrData(words, MyCodeIrClass::MaxDataWords);
+            static_cast<QFyroIo*>(emitter->getOutIo(number % QFyroModule::OutputCount))
+                ->addIrcodeIo(project.getGlobalData().addIrCode(code));
+        }
+        m_second->fake->addModule(SecondEmitter, 2);
+        break;
+    }
     }
     QVERIFY(m_rig->saveProject());
     auto dialog = makeDialog();
     QVERIFY(waitForResult(*dialog));
     runForTreatComPc(50);
     const QStringList lines = transferLines(*dialog);
-    for (const quint32 address : {FirstLcd, SecondLcd}) {
+    for (const quint32 address : {FirstLcd, SecondLcd, SecondEmitter}) {
+        if (!project.getModuleFromAddress(address))
+            continue;
         const QString line = "    " + moduleText(address) + ": " + reason;
         QVERIFY2(lines.contains(line) == refused.contains(address), qPrintable(lines.join('\n')));
         if (refused.contains(address))
@@ -386,6 +402,8 @@ void TstMySendFormMasters::refusedBeforeAnyErase()
     // Nothing reached either master: each keeps its application and its push-button.
     checkUntouched(*m_rig->com.master, m_rig->masterFolder, FirstLcd);
     checkUntouched(*m_second->fake, m_second->folder, SecondLcd);
+    if (fault == 6)
+        QVERIFY(m_second->fake->emulatedModule(SecondEmitter)->irMemory == QByteArray(FakeMaster::EmulatedIrSize, '\0'));
 }
 
 void TstMySendFormMasters::stageFailureShowsItsReason_data()
