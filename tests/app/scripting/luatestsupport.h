@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/scripting/myluaengine.h"
 #include "core/scripting/mymodbusluaenums.h"
 #include "core/scripting/mymodbusmodel.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QtTest>
 
 // What the tests of the two script test tools share: a register with its
@@ -22,6 +24,31 @@ inline MyModBusModel luaReg(unsigned int address, const QString& name,
         model.addExtension(MyModBusModel(address + k, QStringLiteral("%1ext%2").arg(name).arg(k),
                                          MyModbusRegItem::ModbusRegTypeExtension, access, QString(), k, format));
     return model;
+}
+
+// Whether a test run of the dialog is going on: its engine, a child of the
+// dialog, waits for the script runner.
+inline bool testRunning(const QObject* dialog)
+{
+    for (const MyLuaEngine* engine : dialog->findChildren<MyLuaEngine*>()) {
+        if (engine->isRunning())
+            return true;
+    }
+    return false;
+}
+
+// Waits until the dialog's test run has ended and shown its result; false
+// when it still runs after timeoutMs.
+inline bool waitForTestRun(const QObject* dialog, int timeoutMs = 10000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (testRunning(dialog)) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(2);
+    }
+    return true;
 }
 
 // Picks the item of that text, else types the text into the emptied box.

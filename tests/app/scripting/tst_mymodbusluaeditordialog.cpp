@@ -720,6 +720,7 @@ void TestMyModBusLuaEditorDialog::testInputArguments()
         QTest::keyClicks(fields.at(i), words.at(i));
     QVERIFY(rig.testButton()->isEnabled());
     QTest::mouseClick(rig.testButton(), Qt::LeftButton);
+    QVERIFY(LuaTestSupport::waitForTestRun(rig.dialog.get()));
     QCOMPARE(rig.result(), result);
 }
 
@@ -741,6 +742,7 @@ void TestMyModBusLuaEditorDialog::testOutputWords()
     QTest::keyClicks(rig.child<QComboBox>("cbTestZvRegVal"), "3");
     QVERIFY(rig.testButton()->isEnabled());
     QTest::mouseClick(rig.testButton(), Qt::LeftButton);
+    QVERIFY(LuaTestSupport::waitForTestRun(rig.dialog.get()));
     // A value beyond the registers is reported above the result, not shown.
     QCOMPARE(rig.result().split("\n\n").last(), result);
     QCOMPARE(rig.result().startsWith("The Lua script returns too much values!"), returned.contains(','));
@@ -770,6 +772,7 @@ void TestMyModBusLuaEditorDialog::testKindValue()
     RigEd rig({luaReg(1, "mb_a")}, QString(), Header + "\nlocal zv_fanspeed = ...\nreturn zv_fanspeed * 2", constants);
     LuaTestSupport::chooseOrType(rig.child<QComboBox>("cbTestZvRegVal"), typed);
     QTest::mouseClick(rig.testButton(), Qt::LeftButton);
+    QVERIFY(LuaTestSupport::waitForTestRun(rig.dialog.get()));
     QCOMPARE(rig.result(),
              QStringLiteral("mb_a [H0001] = 0x%1 (%2)").arg(doubled, 4, 16, QLatin1Char('0')).arg(doubled));
 }
@@ -780,6 +783,7 @@ void TestMyModBusLuaEditorDialog::testKindValueMissing()
     QVERIFY(!rig.testButton()->isEnabled());
     // The button stays off; a run anyway reports the missing value.
     QMetaObject::invokeMethod(rig.dialog.get(), "cb_testButton_clicked");
+    QVERIFY(LuaTestSupport::waitForTestRun(rig.dialog.get()));
     QCOMPARE(rig.result(), QStringLiteral("Value of zv_fanspeed is not correctly set!"));
 }
 
@@ -789,6 +793,7 @@ void TestMyModBusLuaEditorDialog::testCountAndConstants()
               Header + "\nlocal mb_a = ...\nreturn mb_a, 7", QString(), {{1, "ZV_ON"}});
     QTest::keyClicks(rig.testFields().first(), "1");
     QTest::mouseClick(rig.testButton(), Qt::LeftButton);
+    QVERIFY(LuaTestSupport::waitForTestRun(rig.dialog.get()));
     QCOMPARE(rig.result(),
              QStringLiteral("The Lua script returns too much values! Please, "
                             "check your return statements! This means "
@@ -808,6 +813,7 @@ void TestMyModBusLuaEditorDialog::testErrorLocatesLine()
     QTest::keyClicks(rig.testFields().first(), "1");
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("."));
     QTest::mouseClick(rig.testButton(), Qt::LeftButton);
+    QVERIFY(LuaTestSupport::waitForTestRun(rig.dialog.get()));
     const QStringList lines = rig.result().split('\n');
     QCOMPARE(lines.size(), 2);
     // Two constants, the argument line and the header: the first user line is
@@ -829,6 +835,7 @@ void TestMyModBusLuaEditorDialog::testRunEndsWithinLimit()
     QElapsedTimer clock;
     clock.start();
     QTest::mouseClick(rig.testButton(), Qt::LeftButton);
+    QVERIFY(LuaTestSupport::waitForTestRun(rig.dialog.get()));
     QVERIFY2(clock.elapsed() < MyLuaEngine::DefaultTimeLimitMs + 7000, qPrintable(QString::number(clock.elapsed())));
     const QStringList lines = rig.result().split('\n');
     QCOMPARE(lines.size(), 2);

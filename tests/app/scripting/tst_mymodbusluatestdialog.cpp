@@ -221,6 +221,7 @@ void TestMyModBusLuaTestDialog::readArguments()
     if (result.startsWith("Lua script"))
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("."));
     QTest::mouseClick(rig.test(), Qt::LeftButton);
+    QVERIFY(LuaTestSupport::waitForTestRun(rig.dialog.get()));
     QCOMPARE(rig.result(), result);
 }
 
@@ -248,6 +249,7 @@ void TestMyModBusLuaTestDialog::sendValue()
     RigTd rig({luaReg(1, "mb_a")}, QString(), SendHead + "return zv_x * 2", true, constants);
     LuaTestSupport::chooseOrType(rig.value(), typed);
     QTest::mouseClick(rig.test(), Qt::LeftButton);
+    QVERIFY(LuaTestSupport::waitForTestRun(rig.dialog.get()));
     QCOMPARE(rig.result(),
              QStringLiteral("mb_a [H0001] = 0x%1 (%2)\n").arg(doubled, 4, 16, QLatin1Char('0')).arg(doubled));
 }
@@ -269,6 +271,7 @@ void TestMyModBusLuaTestDialog::sendWords()
     QVERIFY(!rig.test()->isEnabled());
     QTest::keyClicks(rig.value(), "1");
     QTest::mouseClick(rig.test(), Qt::LeftButton);
+    QVERIFY(LuaTestSupport::waitForTestRun(rig.dialog.get()));
     QCOMPARE(rig.result(), result.isEmpty() ? result : result + "\n");
 }
 
@@ -283,6 +286,7 @@ void TestMyModBusLuaTestDialog::scriptErrorOpensErrorDialog()
     QTest::keyClicks(rig.value(), "1");
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("."));
     QTest::mouseClick(rig.test(), Qt::LeftButton);
+    QVERIFY(LuaTestSupport::waitForTestRun(rig.dialog.get()));
     QCOMPARE(rig.answers.dialogsRun, QStringList{"MyModbusLuaErrorDialog"});
     QVERIFY(!shown.isEmpty());
     QCOMPARE(rig.result(), QStringLiteral("Lua script does not run properly!"));
@@ -303,6 +307,7 @@ void TestMyModBusLuaTestDialog::runEndsWithinLimit()
     QElapsedTimer clock;
     clock.start();
     QTest::mouseClick(rig.test(), Qt::LeftButton);
+    QVERIFY(LuaTestSupport::waitForTestRun(rig.dialog.get()));
     QVERIFY2(clock.elapsed() < MyLuaEngine::DefaultTimeLimitMs + 7000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY2(shown.contains(QRegularExpression("Script exceeded its (budget of \\d+ instructions|time limit of \\d+ ms)")),
              qPrintable(shown));
