@@ -130,9 +130,22 @@ void limitSelf(const MyLuaRunner::Request& request, qint64 requestBytes)
 {
     const rlim_t seconds = rlim_t((request.timeLimitMs + 999) / 1000) + 1;
     setLimit(RLIMIT_CPU, seconds, seconds + 1);
+#if defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer reserves terabytes of shadow memory up front.
+    const bool limitSpace = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer) || __has_feature(thread_sanitizer)
+    const bool limitSpace = false;
+#else
+    const bool limitSpace = true;
+#endif
+#else
+    const bool limitSpace = true;
+#endif
     const quint64 space = addressSpaceInUse() + request.memoryLimit + 4 * quint64(requestBytes)
                           + 4 * quint64(request.maxResultBytes) + AddressSpaceMargin;
-    setLimit(RLIMIT_AS, rlim_t(space), rlim_t(space));
+    if (limitSpace)
+        setLimit(RLIMIT_AS, rlim_t(space), rlim_t(space));
     setLimit(RLIMIT_CORE, 0, 0);
     setLimit(RLIMIT_FSIZE, 0, 0);
 }

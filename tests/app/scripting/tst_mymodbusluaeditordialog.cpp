@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -186,6 +187,9 @@ private slots:
     void testErrorLocatesLine();
     void testRunEndsWithinLimit();
     void testRowsFollowRegisterEdits();
+    void testHostileScriptEnds_data();
+    void testHostileScriptEnds();
+    void testRunEndedByPressOrClose();
 };
 
 void TestMyModBusLuaEditorDialog::form()
@@ -857,6 +861,68 @@ void TestMyModBusLuaEditorDialog::testRowsFollowRegisterEdits()
     QVERIFY(!rig.testButton()->isEnabled());
     QCOMPARE(rig.declarations(), QStringLiteral("local mb_a, mb_new = ..."));
     QVERIFY(rig.dialog->isModified());
+}
+
+void TestMyModBusLuaEditorDialog::testHostileScriptEnds_data()
+{
+    LuaTestSupport::addHostileRows();
+}
+
+// Each row froze the window for tens of seconds, or ended the program.
+void TestMyModBusLuaEditorDialog::testHostileScriptEnds()
+{
+    QFETCH(QString, body);
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    RigEd rig({luaReg(1, "mb_a")}, QString(), Header + "\nlocal zv_fanspeed = ...\n" + body);
+    rig.dialog->setTestTimeLimitMs(LuaTestSupport::HostileLimitMs);
+    QTest::keyClicks(rig.child<QComboBox>("cbTestZvRegVal"), "1");
+    QTest::ignoreMessage(QtWarningMsg, LuaTestSupport::hostileLogLine(code, text));
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(rig.testButton(), Qt::LeftButton);
+    QVERIFY(LuaTestSupport::testRunning(rig.dialog.get()));
+    QVERIFY(LuaTestSupport::waitForTestRun(rig.dialog.get()));
+    QVERIFY2(clock.elapsed() < LuaTestSupport::HostileLimitMs + 1000, qPrintable(QString::number(clock.elapsed())));
+    const QStringList lines = rig.result().split('\n');
+    QCOMPARE(lines.size(), 2);
+    const QRegularExpression shown("^Error code " + QRegularExpression::escape(MyLuaEngine::stringize(
+                                                        MyLuaEngine::ScriptError(code)))
+                                   + ": " + text + "$");
+    QVERIFY2(shown.match(lines.first()).hasMatch(), qPrintable(lines.first()));
+    QCOMPARE(lines.last(), QStringLiteral("Something went wrong!"));
+}
+
+// While a script runs the window answers; a second press ends the runner and
+// runs again, and Cancel ends it without a word.
+void TestMyModBusLuaEditorDialog::testRunEndedByPressOrClose()
+{
+    RigEd rig({luaReg(1, "mb_a")}, QString(), Header + "\nlocal zv_fanspeed = ...\nwhile true do end");
+    rig.dialog->setTestTimeLimitMs(60000);
+    QTest::keyClicks(rig.child<QComboBox>("cbTestZvRegVal"), "1");
+    QTest::mouseClick(rig.testButton(), Qt::LeftButton);
+    QTRY_VERIFY(LuaTestSupport::runnerPid(rig.dialog.get()) > 0);
+    const qint64 first = LuaTestSupport::runnerPid(rig.dialog.get());
+    rig.child<QCheckBox>("cbLineWrap")->click();
+    QVERIFY(rig.child<QCheckBox>("cbLineWrap")->isChecked());
+    bool answered = false;
+    QTimer::singleShot(50, rig.dialog.get(), [&answered]() { answered = true; });
+    QTRY_VERIFY(answered);
+    QVERIFY(LuaTestSupport::testRunning(rig.dialog.get()));
+
+    QTest::mouseClick(rig.testButton(), Qt::LeftButton);
+    QTRY_VERIFY(LuaTestSupport::processGone(first));
+    QTRY_VERIFY(LuaTestSupport::runnerPid(rig.dialog.get()) > 0);
+    const qint64 second = LuaTestSupport::runnerPid(rig.dialog.get());
+    QVERIFY(second != first);
+    QCOMPARE(rig.result(), QString());
+
+    rig.cancel();
+    QVERIFY(!rig.dialog->isVisible());
+    QVERIFY(rig.answers.asked.isEmpty());
+    QTRY_VERIFY(LuaTestSupport::processGone(second));
+    QTest::qWait(50);
+    QCOMPARE(rig.result(), QString());
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMyModBusLuaEditorDialog)
