@@ -663,12 +663,7 @@ void MyModBusLuaEditorDialog::runTest()
 
 void MyModBusLuaEditorDialog::stopTest()
 {
-    if (!m_testEngine)
-        return;
-    m_testEngine->disconnect(this);
-    m_testEngine->cancelScript();
-    m_testEngine->deleteLater();
-    m_testEngine = nullptr;
+    MyLuaEngine::discard(m_testEngine, this);
 }
 
 void MyModBusLuaEditorDialog::showTestResult(const QList<QVariant>& values)

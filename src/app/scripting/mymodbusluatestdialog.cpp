@@ -206,12 +206,7 @@ void MyModBusLuaTestDialog::on_testButton_clicked()
 
 void MyModBusLuaTestDialog::stopTest()
 {
-    if (!m_testEngine)
-        return;
-    m_testEngine->disconnect(this);
-    m_testEngine->cancelScript();
-    m_testEngine->deleteLater();
-    m_testEngine = nullptr;
+    MyLuaEngine::discard(m_testEngine, this);
 }
 
 void MyModBusLuaTestDialog::done(int result)

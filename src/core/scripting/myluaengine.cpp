@@ -303,8 +303,16 @@ MyLuaEngine::MyLuaEngine(const QString& script) : QObject(nullptr), m_script(scr
 
 MyLuaEngine::~MyLuaEngine()
 {
-    if (QProcess* process = takeRunner()) {
-        process->waitForFinished(1000);
+    // The running runner and those already killed, which may not have ended
+    // yet: each is killed and waited for, so none outlives the engine.
+    takeRunner();
+    const QList<QProcess*> runners = findChildren<QProcess*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QProcess* process : runners) {
+        process->disconnect();
+        if (process->state() != QProcess::NotRunning) {
+            process->kill();
+            process->waitForFinished(1000);
+        }
         delete process;
     }
     if (!m_state)
@@ -595,6 +603,16 @@ void MyLuaEngine::dropRunner(QProcess* process)
         process->deleteLater();
     else
         connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), process, &QObject::deleteLater);
+}
+
+void MyLuaEngine::discard(MyLuaEngine*& engine, QObject* receiver)
+{
+    if (!engine)
+        return;
+    engine->disconnect(receiver);
+    engine->cancelScript();
+    engine->deleteLater();
+    engine = nullptr;
 }
 
 void MyLuaEngine::waitForScript()

@@ -84,6 +84,9 @@ public:
     void startScript(const QString& script);
     bool isRunning() const { return m_process != nullptr; }
     void cancelScript();
+    // Ends the engine's run with no further signal to receiver and frees it
+    // later (also from its own signals); engine becomes null.
+    static void discard(MyLuaEngine*& engine, QObject* receiver);
     // Waits for the started run to end (at most its deadline), running the
     // event loop; for callers without a window.
     void waitForScript();

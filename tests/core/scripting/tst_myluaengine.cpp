@@ -174,6 +174,7 @@ private slots:
     void resultsAreBounded();
     void crashedRunnerIsAnError();
     void cancelAndRestartEndTheRunner();
+    void runnerHasHardLimits();
 };
 
 void TestMyLuaEngine::runScript_data()
@@ -1031,6 +1032,48 @@ void TestMyLuaEngine::cancelAndRestartEndTheRunner()
     QVERIFY(TstMyLuaEngine::processGone(deleted));
     QCOMPARE(finished.count(), 1);
     QCOMPARE(errors.count(), 0);
+}
+
+namespace TstMyLuaEngine {
+
+// The soft value of one line of /proc/<pid>/limits ("Max cpu time  3  4  seconds").
+QString softLimitOf(const QByteArray& limits, const char* name)
+{
+    for (const QByteArray& line : limits.split('\n')) {
+        if (line.startsWith(name))
+            return QString::fromLatin1(line.mid(int(qstrlen(name)))).simplified().section(QLatin1Char(' '), 0, 0);
+    }
+    return QString();
+}
+
+} // namespace TstMyLuaEngine
+
+// Whatever runs inside it, the runner cannot take more processor time or
+// address space than its limits give, nor leave a core file.
+void TestMyLuaEngine::runnerHasHardLimits()
+{
+    MyLuaEngine engine(nullptr);
+    engine.setTimeLimitMs(1500);
+    engine.startScript(QStringLiteral("--VESKO\nwhile true do end"));
+    auto* process = engine.findChild<QProcess*>();
+    QVERIFY(process);
+    QTRY_VERIFY(process->processId() > 0);
+    QFile file(QStringLiteral("/proc/%1/limits").arg(process->processId()));
+    QByteArray limits;
+    // The runner limits itself once it has read its request.
+    QTRY_VERIFY((file.open(QIODevice::ReadOnly) && (limits = file.readAll(), file.close(), true)
+                 && TstMyLuaEngine::softLimitOf(limits, "Max cpu time") == QLatin1String("3")));
+    QCOMPARE(TstMyLuaEngine::softLimitOf(limits, "Max core file size"), QStringLiteral("0"));
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the address sanitizer needs an unlimited address space");
+#else
+    bool ok = false;
+    const quint64 space = TstMyLuaEngine::softLimitOf(limits, "Max address space").toULongLong(&ok);
+    QVERIFY2(ok, qPrintable(TstMyLuaEngine::softLimitOf(limits, "Max address space")));
+    QVERIFY(space > MyLuaEngine::DefaultMemoryLimit);
+    QVERIFY(space < MyLuaEngine::DefaultMemoryLimit + 1024ULL * 1024 * 1024);
+#endif
+    engine.cancelScript();
 }
 
 AMBERVAULT_TEST_GUILESS(TestMyLuaEngine)
