@@ -172,9 +172,14 @@ private slots:
     void hostileScriptsEndWithinTheLimit();
     void resultsAreBounded_data();
     void resultsAreBounded();
+    void errorTextsAreBounded_data();
+    void errorTextsAreBounded();
     void crashedRunnerIsAnError();
     void cancelAndRestartEndTheRunner();
     void runnerHasHardLimits();
+
+private:
+    void checkRunRow(bool child);
 };
 
 void TestMyLuaEngine::runScript_data()
@@ -269,6 +274,12 @@ void TestMyLuaEngine::runScript_data()
 
 void TestMyLuaEngine::runScript()
 {
+    checkRunRow(false);
+}
+
+// One row of runScript's table, run in this process or in the runner.
+void TestMyLuaEngine::checkRunRow(bool child)
+{
     QFETCH(QString, script);
     QFETCH(TstMyLuaEngine::Args, args);
     QFETCH(int, code);
@@ -282,7 +293,19 @@ void TestMyLuaEngine::runScript()
     if (!log.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(log));
 
-    const QList<QVariant> result = engine.runScript(script);
+    QList<QVariant> result;
+    if (child) {
+        QSignalSpy finished(&engine, &MyLuaEngine::finished);
+        engine.startScript(script);
+        QVERIFY(engine.isRunning());
+        QCOMPARE(engine.getLastError(), MyLuaEngine::Unknown);
+        engine.waitForScript();
+        QVERIFY(!engine.isRunning());
+        QCOMPARE(finished.count(), 1);
+        result = finished.at(0).at(0).value<QList<QVariant>>();
+    } else {
+        result = engine.runScript(script);
+    }
     QCOMPARE(int(engine.getLastError()), code);
     QCOMPARE(engine.getLastErrorStr(), text);
     QCOMPARE(engine.getLastErrorStr().isNull(), code == MyLuaEngine::NoError);
@@ -828,38 +851,7 @@ void TestMyLuaEngine::childRunsLikeTheEngine_data()
 
 void TestMyLuaEngine::childRunsLikeTheEngine()
 {
-    QFETCH(QString, script);
-    QFETCH(TstMyLuaEngine::Args, args);
-    QFETCH(int, code);
-    QFETCH(QString, text);
-    QFETCH(QString, log);
-    QFETCH(QVariantList, values);
-
-    MyLuaEngine engine(nullptr);
-    TstMyLuaEngine::addArguments(engine, args);
-    QSignalSpy errors(&engine, &MyLuaEngine::error);
-    QSignalSpy finished(&engine, &MyLuaEngine::finished);
-    if (!log.isEmpty())
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(log));
-
-    engine.startScript(script);
-    QVERIFY(engine.isRunning());
-    QCOMPARE(engine.getLastError(), MyLuaEngine::Unknown);
-    engine.waitForScript();
-    QVERIFY(!engine.isRunning());
-    QCOMPARE(finished.count(), 1);
-    const QList<QVariant> result = finished.at(0).at(0).value<QList<QVariant>>();
-    QCOMPARE(int(engine.getLastError()), code);
-    QCOMPARE(engine.getLastErrorStr(), text);
-    QCOMPARE(engine.getLastErrorStr().isNull(), code == MyLuaEngine::NoError);
-    QCOMPARE(result, values);
-    for (const QVariant& value : result)
-        QVERIFY(value.type() == QVariant::Double || value.type() == QVariant::String);
-    QCOMPARE(errors.count(), code == MyLuaEngine::NoError ? 0 : 1);
-    if (!errors.isEmpty()) {
-        QCOMPARE(int(errors.at(0).at(0).value<MyLuaEngine::ScriptError>()), code);
-        QCOMPARE(errors.at(0).at(1).toString(), text);
-    }
+    checkRunRow(true);
 }
 
 void TestMyLuaEngine::hostileScriptsEndWithinTheLimit_data()
@@ -966,6 +958,35 @@ void TestMyLuaEngine::resultsAreBounded()
     QCOMPARE(engine.getLastError(), text.isEmpty() ? MyLuaEngine::NoError : MyLuaEngine::BadReturnValues);
     QCOMPARE(engine.getLastErrorStr(), text.isEmpty() ? QString() : text);
     QCOMPARE(errors.count(), text.isEmpty() ? 0 : 1);
+}
+
+void TestMyLuaEngine::errorTextsAreBounded_data()
+{
+    QTest::addColumn<bool>("child");
+    QTest::newRow("engine") << false;
+    QTest::newRow("runner") << true;
+}
+
+// A script's error message of 20 MB went whole into the error text, the log
+// and the window.
+void TestMyLuaEngine::errorTextsAreBounded()
+{
+    QFETCH(bool, child);
+    MyLuaEngine engine(nullptr);
+    QSignalSpy errors(&engine, &MyLuaEngine::error);
+    const QString located = QStringLiteral("Script failed to run : [string \"--VESKO...\"]:2: ");
+    const QString text = located + QString(4096 - located.size() + 23, QLatin1Char('x')) + QStringLiteral("...");
+    QTest::ignoreMessage(QtWarningMsg, qPrintable("Script failed due to error : " + text));
+    const QString script = QStringLiteral("--VESKO\nerror((\"x\"):rep(2e7))");
+    if (child) {
+        engine.startScript(script);
+        engine.waitForScript();
+    } else {
+        engine.runScript(script);
+    }
+    QCOMPARE(engine.getLastError(), MyLuaEngine::RunFails);
+    QCOMPARE(engine.getLastErrorStr(), text);
+    QCOMPARE(errors.count(), 1);
 }
 
 // A runner that dies is one error line, and the engine runs again.
