@@ -128,7 +128,7 @@ void setLimit(int resource, rlim_t soft, rlim_t hard)
 // ordinary overruns with a precise message; these stop what runs inside C.
 void limitSelf(const MyLuaRunner::Request& request, qint64 requestBytes)
 {
-    const rlim_t seconds = rlim_t((request.timeLimitMs + 999) / 1000) + 1;
+    const rlim_t seconds = rlim_t((qint64(request.timeLimitMs) + 999) / 1000) + 1;
     setLimit(RLIMIT_CPU, seconds, seconds + 1);
 #if defined(__SANITIZE_ADDRESS__)
     // The address sanitizer reserves terabytes of shadow memory up front.
@@ -144,7 +144,8 @@ void limitSelf(const MyLuaRunner::Request& request, qint64 requestBytes)
 #endif
     const quint64 space = addressSpaceInUse() + request.memoryLimit + 4 * quint64(requestBytes)
                           + 4 * quint64(request.maxResultBytes) + AddressSpaceMargin;
-    if (limitSpace)
+    // A cap past a terabyte means no cap (and would overflow the sum).
+    if (limitSpace && request.memoryLimit < (1ULL << 40))
         setLimit(RLIMIT_AS, rlim_t(space), rlim_t(space));
     setLimit(RLIMIT_CORE, 0, 0);
     setLimit(RLIMIT_FSIZE, 0, 0);
