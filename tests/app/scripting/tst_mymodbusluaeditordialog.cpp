@@ -893,11 +893,11 @@ void TestMyModBusLuaEditorDialog::testHostileScriptEnds()
     QCOMPARE(lines.last(), QStringLiteral("Something went wrong!"));
 }
 
-// While a script runs the window answers; a second press ends the runner and
-// runs again, and Cancel ends it without a word.
+// While a script runs (inside C for a minute) the window answers; a second
+// press ends the runner and runs again, and Cancel ends it without a word.
 void TestMyModBusLuaEditorDialog::testRunEndedByPressOrClose()
 {
-    RigEd rig({luaReg(1, "mb_a")}, QString(), Header + "\nlocal zv_fanspeed = ...\nwhile true do end");
+    RigEd rig({luaReg(1, "mb_a")}, QString(), Header + "\nlocal zv_fanspeed = ...\nreturn load(collectgarbage)");
     rig.dialog->setTestTimeLimitMs(60000);
     QTest::keyClicks(rig.child<QComboBox>("cbTestZvRegVal"), "1");
     QTest::mouseClick(rig.testButton(), Qt::LeftButton);

@@ -348,11 +348,12 @@ void TestMyModBusLuaTestDialog::hostileScriptEnds()
     QCOMPARE(rig.result(), QStringLiteral("Lua script does not run properly!"));
 }
 
-// While a script runs the window answers; a second press ends the runner and
-// runs again, and closing the dialog ends it without a word.
+// While a script runs (inside C for a minute) the window answers; a second
+// press ends the runner and runs again, and closing the dialog ends it without
+// a word.
 void TestMyModBusLuaTestDialog::runEndedByPressOrClose()
 {
-    RigTd rig({luaReg(1, "mb_a")}, QString(), SendHead + "while true do end", true);
+    RigTd rig({luaReg(1, "mb_a")}, QString(), SendHead + "return load(collectgarbage)", true);
     rig.dialog->setTestTimeLimitMs(60000);
     QTest::keyClicks(rig.value(), "1");
     QTest::mouseClick(rig.test(), Qt::LeftButton);

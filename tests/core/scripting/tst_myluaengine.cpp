@@ -996,7 +996,8 @@ void TestMyLuaEngine::crashedRunnerIsAnError()
     engine.setTimeLimitMs(60000);
     QSignalSpy errors(&engine, &MyLuaEngine::error);
     QSignalSpy finished(&engine, &MyLuaEngine::finished);
-    engine.startScript(QStringLiteral("--VESKO\nwhile true do end"));
+    // Busy inside C for a minute, past every check of the interpreter.
+    engine.startScript(QStringLiteral("--VESKO\nreturn load(collectgarbage)"));
     auto* process = engine.findChild<QProcess*>();
     QVERIFY(process);
     QTRY_VERIFY(process->processId() > 0);
@@ -1020,7 +1021,8 @@ void TestMyLuaEngine::crashedRunnerIsAnError()
 // once, and an ended run reports nothing.
 void TestMyLuaEngine::cancelAndRestartEndTheRunner()
 {
-    const QString hang = QStringLiteral("--VESKO\nwhile true do end");
+    // Busy inside C for a minute, past every check of the interpreter.
+    const QString hang = QStringLiteral("--VESKO\nreturn load(collectgarbage)");
     const auto runnerOf = [](MyLuaEngine& engine) {
         QProcess* process = engine.findChild<QProcess*>();
         return process ? process->processId() : qint64(0);
@@ -1075,7 +1077,7 @@ void TestMyLuaEngine::runnerHasHardLimits()
 {
     MyLuaEngine engine(nullptr);
     engine.setTimeLimitMs(1500);
-    engine.startScript(QStringLiteral("--VESKO\nwhile true do end"));
+    engine.startScript(QStringLiteral("--VESKO\nreturn load(collectgarbage)"));
     auto* process = engine.findChild<QProcess*>();
     QVERIFY(process);
     QTRY_VERIFY(process->processId() > 0);
