@@ -108,6 +108,14 @@ void setIoTestParameters(QBaseIo* io, int salt)
     } else if (auto* combination = dynamic_cast<QPulseCombinationIo*>(io)) {
         combination->setPulseType(int(MyZvEnum::PulseWater));
         combination->setUnitText(QStringLiteral("l"));
+        // The combination holds the inputs whose sign says so, as the file
+        // keeps them.
+        QBaseModule* module = combination->getModule();
+        for (int i = 0; module && i < module->getNumberOfIo(QBaseIoDefs::TypePulseIo); ++i) {
+            auto* pulse = dynamic_cast<QPulseIo*>(module->getIo(QBaseIoDefs::TypePulseIo, i));
+            if (pulse && pulse->getSigmaInCombination() != MyZvEnum::SigmaNone)
+                combination->AddInputInCombination(quint8(i), pulse->getSigmaInCombination());
+        }
     } else if (auto* dmx = dynamic_cast<QDmxIo*>(io)) {
         dmx->setBaseAdress(quint16(17 + salt));
     }
