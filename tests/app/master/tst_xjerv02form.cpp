@@ -1209,8 +1209,8 @@ void TstXjerv02Form::okOnGeneratedMasterStoresOnlyTheName()
     xjClickOk(*dialog);
     // The edge project's XJERV04 has a fixed address without gateway and DNS
     // while the installation uses a time server, the cloud or dynamic DNS:
-    // both "Manual" boxes open ticked, and OK
-    // refuses the empty gateway, the field marked, writing nothing.
+    // both "Manual" boxes open ticked, and OK refuses the empty gateway, the
+    // field marked, writing nothing.
     const bool refused = edge && moduleType == QBaseModuleDefs::XJERV04;
     if (refused) {
         QCoreApplication::processEvents();
