@@ -337,22 +337,26 @@ QBaseIo* firstIoOfType(const MyObxManager& project, QBaseIoDefs::TypeIo type)
     return nullptr;
 }
 
+// A fixed address with no gateway and no DNS set.
+MyEthCfg withoutGateway(MyEthCfg cfg, const QString& address = QStringLiteral("192.168.10.20"))
+{
+    cfg.setDhcpEnabled(false);
+    QNetworkAddressEntry entry;
+    entry.setIp(QHostAddress(address));
+    entry.setNetmask(QHostAddress(QStringLiteral("255.255.255.0")));
+    cfg.setIpAddress(entry);
+    cfg.setGateway(QHostAddress());
+    cfg.setDns(QHostAddress());
+    return cfg;
+}
+
 // Network modules and touch screens with a fixed address but no gateway and
 // no DNS set (with DHCP, the full project's, every address is unset already).
 void unsetOptionalAddresses(QBaseModule* module)
 {
-    const auto withoutGateway = [](MyEthCfg cfg) {
-        cfg.setDhcpEnabled(false);
-        QNetworkAddressEntry entry;
-        entry.setIp(QHostAddress(QStringLiteral("192.168.10.20")));
-        entry.setNetmask(QHostAddress(QStringLiteral("255.255.255.0")));
-        cfg.setIpAddress(entry);
-        cfg.setGateway(QHostAddress());
-        cfg.setDns(QHostAddress());
-        return cfg;
-    };
-    // Masters keep DHCP: with a web service on, a fixed address needs a
-    // gateway and a DNS, which their dialog asks for before anything else.
+    // Masters are left to setMasterEdgeValues: with a web service on, a fixed
+    // address needs a gateway and a DNS, which their dialog asks for before
+    // anything else, so the XJERV04 alone has one.
     if (dynamic_cast<MyBaseJervNgModule*>(module)) {
         return;
     } else if (auto* network = dynamic_cast<MyUpok02Module*>(module)) {
@@ -379,17 +383,8 @@ void setMasterEdgeValues(QBaseModule* module)
     MyParamXupok& param = master->getXupokParamRef();
     param.setServiceOptions(param.getServiceOptions() | MyParamXupok::ServicePlainWireUdp
                             | MyParamXupok::ServicePlainWireUdpUpnp);
-    if (master->getModuleType() == QBaseModuleDefs::XJERV04) {
-        MyEthCfg cfg = param.getEthCfg();
-        cfg.setDhcpEnabled(false);
-        QNetworkAddressEntry entry;
-        entry.setIp(QHostAddress(QStringLiteral("192.168.10.21")));
-        entry.setNetmask(QHostAddress(QStringLiteral("255.255.255.0")));
-        cfg.setIpAddress(entry);
-        cfg.setGateway(QHostAddress());
-        cfg.setDns(QHostAddress());
-        param.setEthCfg(cfg);
-    }
+    if (master->getModuleType() == QBaseModuleDefs::XJERV04)
+        param.setEthCfg(withoutGateway(param.getEthCfg(), QStringLiteral("192.168.10.21")));
 }
 
 // Modbus slaves: an address beyond the 247 of the bus, a TCP port at its

@@ -8,16 +8,6 @@ using DialogSweep::Step;
 
 namespace DialogSweepEdgeTest {
 
-Row row(const QString& key, const QList<Step>& steps, const QString& reason, int lines = 1)
-{
-    Row made;
-    made.key = key;
-    made.steps = steps;
-    made.reason = reason;
-    made.lines = lines;
-    return made;
-}
-
 // The edge project's rows; they come before the full project's, whose rows
 // for the same nodes they extend.
 DialogSweep::Tables edgeTables()
@@ -31,23 +21,24 @@ DialogSweep::Tables edgeTables()
     // also renames the module and its first I/O, as on the full project.
     const QString rate = QStringLiteral("serial interface: a rate the list lacks shows 1200, which OK stores");
     const QString renamed = QStringLiteral(", and the name field renames the module and its first I/O");
-    tables.normalisations << row(QStringLiteral("module type 22"), {Step::UntouchedOk}, rate)
-                          << row(QStringLiteral("module type 22"), {Step::RenameOk}, rate + renamed, 2)
-                          << row(QStringLiteral("io type 22 #0"), {Step::UntouchedOk}, rate)
-                          << row(QStringLiteral("io type 22 #0"), {Step::RenameOk}, rate + renamed, 2)
-                          << row(QStringLiteral("io type 22 #1"), {Step::UntouchedOk}, rate)
-                          << row(QStringLiteral("io type 22 #1"), {Step::RenameOk},
+    tables.normalisations << Row{QStringLiteral("module type 22"), {Step::UntouchedOk}, rate}
+                          << Row{QStringLiteral("module type 22"), {Step::RenameOk}, rate + renamed, 2}
+                          << Row{QStringLiteral("io type 22 #0"), {Step::UntouchedOk}, rate}
+                          << Row{QStringLiteral("io type 22 #0"), {Step::RenameOk}, rate + renamed, 2}
+                          << Row{QStringLiteral("io type 22 #1"), {Step::UntouchedOk}, rate}
+                          << Row{QStringLiteral("io type 22 #1"), {Step::RenameOk},
                                  rate + renamed + QStringLiteral(" (the second I/O, named like the module, keeps its "
                                                                  "name)"),
-                                 4);
+                                 4};
     // ---- end of the normalisations of the edge values ----
 
     // The XJERV04 has a fixed address without gateway and DNS while the
     // installation's cloud, time server or dynamic DNS is on: opening ticks
     // both "Manual" boxes, and OK refuses the empty gateway, the field
-    // marked, with no box.
-    for (Step step : ok)
-        tables.refusals.append(row(QStringLiteral("module type 84"), {step}, QString()));
+    // marked, with no box, whether opened from the module or from one of its
+    // status-only I/Os (which are not renamed there).
+    tables.refusals << Row{QStringLiteral("module type 84"), ok, QString()}
+                    << Row{QStringLiteral("io type 84"), {Step::UntouchedOk}, QString()};
     // The power output's setters cap what they store at 200 W and 24 V, so
     // the edge values are over the module's 8 A: its OK refuses them.
     for (Step step : ok)

@@ -467,14 +467,10 @@ void TestMyObxFileReaderParamNg::pulseCounterBlocksFoundAgain()
     auto* module = new QPulseModule(quint32(QBaseModuleDefs::XKIPO01) << 24 | 0x123, QVersionNumber(2));
     QVERIFY(project.addModule(module));
     module->getIo(index)->setImageXolm05(QStringLiteral("meter.png"), QBaseIo::ImageXolm05);
-    QBuffer saved;
-    QVERIFY(saved.open(QIODevice::WriteOnly));
-    QVERIFY(MyObxFileWriter(project).saveObxToDisk(saved, QStringLiteral("Villa"), true, true, true));
-
-    MyObxManager opened;
     QBuffer input;
-    input.setData(saved.data());
+    input.setData(TestObxProject::savedBytes(project));
     QVERIFY(input.open(QIODevice::ReadOnly));
+    MyObxManager opened;
     QVERIFY(MyObxFileReader(opened).openObx(input, QStringLiteral("villa.obx"), false));
     const QBaseModule* read = opened.getModuleFromAddress(module->getAbsoluteAdr());
     QVERIFY(read);
