@@ -352,7 +352,7 @@ void TestObxEdgeProjectRoundTrip::valuesBeyondTheWidgetsComeBack_data()
         << QStringList{"82 long push 2 consumption 65535 services 3", "103 long push 2 consumption 65535 services 3",
                        "84 long push -1 consumption -1 services 3", "84 192.168.10.21/unset/unset"};
     QStringList backlights;
-    for (int type : {2, 3, 4, 5, 42, 60, 65, 66, 67, 69, 76, 77, 78, 79, 102})
+    for (int type : {2, 3, 4, 5, 42, 60, 65, 66, 67, 69, 76, 77, 78, 79, 100, 102})
         backlights << QStringLiteral("%1 day 255/101 night 200/101").arg(type);
     // The LCD push-buttons' records keep no "off" levels.
     for (int type : {38, 41})
