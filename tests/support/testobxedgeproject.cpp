@@ -159,17 +159,17 @@ void setIoEdgeValues(QBaseIo* io)
         dali->getDaliParamRef().setDaliType(MyZvEnum::DaliType(200));
     } else if (auto* pulse = dynamic_cast<QPulseIo*>(io)) {
         // Pulses per unit: the editor stops at 1000 or 10000. The record
-        // keeps a byte of time reference and 15 bytes of unit.
+        // keeps two bytes of time reference and 15 bytes of unit.
         pulse->setPulseRef(0xFFFF);
         pulse->setUnitRef(0xFFFF);
         pulse->setRefType(254);
-        pulse->setTimeRef(ByteMax);
+        pulse->setTimeRef(0xFFFF);
         pulse->setUnitText(fullLengthName(QStringLiteral("m"), PulseUnitBytes));
     } else if (auto* sum = dynamic_cast<QPulseCombinationIo*>(io)) {
         sum->setUnitRef(0xFFFF);
         sum->setPulseRef(0xFFFF);
         sum->setRefType(255);
-        sum->setTimeRef(ByteMax);
+        sum->setTimeRef(0x0102);
         sum->setUnitText(fullLengthName(QStringLiteral("l"), PulseUnitBytes));
         // "Other", which the combination's type list lacks.
         sum->setPulseType(MyZvEnum::PulseOther);

@@ -359,8 +359,8 @@ void TestObxEdgeProjectRoundTrip::valuesBeyondTheWidgetsComeBack_data()
         backlights << QStringLiteral("%1 day 255/90 night 200/50").arg(type);
     QTest::newRow("backlight of every push-button family") << "backlight" << backlights;
     QTest::newRow("pulse counter") << "pulse counter"
-                                   << QStringList{"input 65535/65535/255 unit of 15",
-                                                  "sum type 255 65535/65535/255 unit of 15"};
+                                   << QStringList{"input 65535/65535/65535 unit of 15",
+                                                  "sum type 255 65535/65535/258 unit of 15"};
     QTest::newRow("clock time of 25:30, date filters beyond the lists")
         << "clocks" << QStringList{"time 91800000 filters 40/13/255"};
     QTest::newRow("scene values beyond the cells")
