@@ -8,10 +8,37 @@ using DialogSweep::Step;
 
 namespace DialogSweepEdgeTest {
 
+// The edge project's rows; they come before the full project's, whose rows
+// for the same nodes they extend.
 DialogSweep::Tables edgeTables()
 {
     DialogSweep::Tables tables;
     const QList<Step> ok = {Step::UntouchedOk, Step::RenameOk};
+
+    // ---- Normalisations of the edge values ----
+    // The serial interface's stored 250000 bd is not in the rate list: the
+    // dialog shows 1200 and OK stores 1200 (one parameter record). A rename
+    // also renames the module and its first I/O, as on the full project.
+    const QString rate = QStringLiteral("serial interface: a rate the list lacks shows 1200, which OK stores");
+    const QString renamed = QStringLiteral(", and the name field renames the module and its first I/O");
+    tables.normalisations << Row{QStringLiteral("module type 22"), {Step::UntouchedOk}, rate}
+                          << Row{QStringLiteral("module type 22"), {Step::RenameOk}, rate + renamed, 2}
+                          << Row{QStringLiteral("io type 22 #0"), {Step::UntouchedOk}, rate}
+                          << Row{QStringLiteral("io type 22 #0"), {Step::RenameOk}, rate + renamed, 2}
+                          << Row{QStringLiteral("io type 22 #1"), {Step::UntouchedOk}, rate}
+                          << Row{QStringLiteral("io type 22 #1"), {Step::RenameOk},
+                                 rate + renamed + QStringLiteral(" (the second I/O, named like the module, keeps its "
+                                                                 "name)"),
+                                 4};
+    // ---- end of the normalisations of the edge values ----
+
+    // The XJERV04 has a fixed address without gateway and DNS while the
+    // installation's cloud, time server or dynamic DNS is on: opening ticks
+    // both "Manual" boxes, and OK refuses the empty gateway, the field
+    // marked, with no box, whether opened from the module or from one of its
+    // status-only I/Os (which are not renamed there).
+    tables.refusals << Row{QStringLiteral("module type 84"), ok, QString()}
+                    << Row{QStringLiteral("io type 84"), {Step::UntouchedOk}, QString()};
     // The power output's setters cap what they store at 200 W and 24 V, so
     // the edge values are over the module's 8 A: its OK refuses them.
     for (Step step : ok)
@@ -42,8 +69,8 @@ protected:
     }
     DialogSweep::Tables tables() const override
     {
-        DialogSweep::Tables all = DialogSweep::fullProjectTables();
-        all.add(DialogSweepEdgeTest::edgeTables());
+        DialogSweep::Tables all = DialogSweepEdgeTest::edgeTables();
+        all.add(DialogSweep::fullProjectTables());
         return all;
     }
 };

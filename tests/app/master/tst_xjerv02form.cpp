@@ -1207,6 +1207,23 @@ void TstXjerv02Form::okOnGeneratedMasterStoresOnlyTheName()
     }
     m_answers->addAnswer(MyUserQuestion::Yes);
     xjClickOk(*dialog);
+    // The edge project's XJERV04 has a fixed address without gateway and DNS
+    // while the installation uses a time server, the cloud or dynamic DNS:
+    // both "Manual" boxes open ticked, and OK refuses the empty gateway, the
+    // field marked, writing nothing.
+    const bool refused = edge && moduleType == QBaseModuleDefs::XJERV04;
+    if (refused) {
+        QCoreApplication::processEvents();
+        QVERIFY(dialog->isVisible());
+        QVERIFY(dialog->result() != QDialog::Accepted);
+        QVERIFY(!xjChild<QLineEdit>(*dialog, "lineEditGateway")->styleSheet().isEmpty());
+        dialog.reset();
+        m_rig->manager->linkObx(m_rig->project.get());
+        const QString unchanged = TestObxProject::savedDifference(before, TestObxProject::savedBytes(*project));
+        MyDateTime::clearFixed();
+        QVERIFY2(unchanged.isEmpty(), qPrintable(unchanged));
+        return;
+    }
     QTRY_COMPARE(dialog->result(), int(QDialog::Accepted));
     QCOMPARE(m_answers->asked.size(), 1);
     QVERIFY(m_answers->asked.first().text.startsWith(QStringLiteral("You do not explicitly setup Zorvanis cloud !")));
