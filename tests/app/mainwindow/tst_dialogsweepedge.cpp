@@ -1,8 +1,12 @@
+#include "core/project/masterrecords.h"
 #include "support/dialogsweeptest.h"
 #include "support/testmain.h"
 #include "support/testobxedgeproject.h"
 #include "support/testobxproject.h"
 
+#include <cstddef>
+
+using DialogSweep::Field;
 using DialogSweep::Row;
 using DialogSweep::Step;
 
@@ -17,19 +21,25 @@ DialogSweep::Tables edgeTables()
 
     // ---- Normalisations of the edge values ----
     // The serial interface's stored 250000 bd is not in the rate list: the
-    // dialog shows 1200 and OK stores 1200 (one parameter record). A rename
-    // also renames the module and its first I/O, as on the full project.
+    // dialog shows 1200 and OK stores 1200 (bytes 5-8 of its parameter
+    // record, in the record's own byte order). A rename also renames the
+    // module and its first I/O, as on the full project.
+    const Field rate1200 = Field::bytesAt(QByteArrayLiteral("Parametre 16"), 5, QByteArray("\xB0\x04\x00\x00", 4));
     const QString rate = QStringLiteral("serial interface: a rate the list lacks shows 1200, which OK stores");
     const QString renamed = QStringLiteral(", and the name field renames the module and its first I/O");
-    tables.normalisations << Row{QStringLiteral("module type 22"), {Step::UntouchedOk}, rate}
-                          << Row{QStringLiteral("module type 22"), {Step::RenameOk}, rate + renamed, 2}
-                          << Row{QStringLiteral("io type 22 #0"), {Step::UntouchedOk}, rate}
-                          << Row{QStringLiteral("io type 22 #0"), {Step::RenameOk}, rate + renamed, 2}
-                          << Row{QStringLiteral("io type 22 #1"), {Step::UntouchedOk}, rate}
-                          << Row{QStringLiteral("io type 22 #1"), {Step::RenameOk},
-                                 rate + renamed + QStringLiteral(" (the second I/O, named like the module, keeps its "
-                                                                 "name)"),
-                                 4};
+    tables.normalisations
+        << Row{QStringLiteral("module type 22"), {Step::UntouchedOk}, rate, {rate1200}}
+        << Row{QStringLiteral("module type 22"),
+               {Step::RenameOk},
+               rate + renamed,
+               {rate1200, Field::text(QByteArrayLiteral("Inputs"), offsetof(TIn, name), sizeof(TIn::name), "Sweep")}}
+        << Row{QStringLiteral("io type 22 #0"), {Step::UntouchedOk}, rate, {rate1200}}
+        << Row{QStringLiteral("io type 22 #0"),
+               {Step::RenameOk},
+               rate + renamed,
+               {rate1200,
+                Field::text(QByteArrayLiteral("Modules"), offsetof(TModule, name), sizeof(TModule::name), "Sweep")}}
+        << Row{QStringLiteral("io type 22 #1"), {Step::UntouchedOk}, rate, {rate1200}};
     // ---- end of the normalisations of the edge values ----
 
     // The XJERV04 has a fixed address without gateway and DNS while the
