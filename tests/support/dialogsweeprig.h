@@ -83,6 +83,8 @@ struct Outcome
     // close the dialog...): the step is then not a finding of the dialog.
     QString notDone;
     bool changedProject = false;
+    // The project's modified flag after the step.
+    bool modified = false;
     // The saved lines the step changed, against what it should have left:
     // those of the expected bytes it lost and those it wrote instead, each
     // in file order (a line moved counts in neither).

@@ -69,6 +69,32 @@ QList<Row> normalisations()
                 serial + QStringLiteral(" (the second I/O, named like the module, has no field of its own: the rig "
                                         "takes the module's, so that I/O keeps its name)"),
                 3);
+    // Buttons and nested editors that write into the project at once, so
+    // that Cancel and Escape of the dialog keep what they did.
+    const QList<Step> edited = {Step::EditedCancel, Step::EditedEscape};
+    for (const char* key : {"module type 82", "module type 84", "module type 103", "io type 82", "io type 84",
+                            "io type 103"})
+        rows << row(QLatin1String(key), edited,
+                    QStringLiteral("master dialog: \"Assign token\" renames the card in the project and \"Remove "
+                                   "token\" takes an unused card out of it, both at once and marking the project "
+                                   "modified, whatever the dialog's answer"));
+    rows << row(QStringLiteral("module type 93"), edited,
+                QStringLiteral("network master: an existing Modbus slave edited through \"Edit\", or an existing "
+                               "door station through its module dialog, is written at once and the project marked "
+                               "modified (added and removed ones wait for OK)"),
+                Row::AnyLines);
+    rows << row(QStringLiteral("module type 97"), edited,
+                QStringLiteral("Modbus interface: an existing slave edited through \"Edit\" is written at once and "
+                               "the project marked modified (added and removed slaves wait for OK)"),
+                Row::AnyLines);
+    rows << row(QStringLiteral("regulation link"), edited,
+                QStringLiteral("\"Edit sensor\": the sensor window saves the sensor's settings and its slave sensors "
+                               "at once, whatever the regulation link editor's answer"),
+                Row::AnyLines);
+    rows << row(QStringLiteral("temperature sensor"), edited,
+                QStringLiteral("slave sensors' \"Edit\": an accepted slave sensor dialog saves them at once and "
+                               "marks the project modified, whatever the sensor window's answer"),
+                Row::AnyLines);
     for (int link : {23, 25, 32, 33, 34, 35, 36, 37, 38})
         rows << row(QStringLiteral("link %1").arg(link), ok, start);
     for (int link : {29, 30})
@@ -303,7 +329,12 @@ void SweepTest::sweep(Step step)
     QVERIFY2(outcome.unseamed.isEmpty(), qPrintable(what));
     QVERIFY2(outcome.notDone.isEmpty(), qPrintable(what));
     if (const Row* row = findRow(m_tables.normalisations, swept, step)) {
-        QVERIFY2(outcome.changedProject, qPrintable("no longer normalised (" + row->reason + "): " + what));
+        // A write at once may only mark the project modified (the slave
+        // sensors' dialog); whatever it changed must leave it so marked.
+        QVERIFY2(outcome.changedProject || outcome.modified,
+                 qPrintable("no longer normalised (" + row->reason + "): " + what));
+        QVERIFY2(!outcome.changedProject || outcome.modified,
+                 qPrintable("changed, yet not marked modified (" + row->reason + "): " + what));
         const int changed = qMax(outcome.linesLost.size(), outcome.linesWritten.size());
         QVERIFY2(row->lines == Row::AnyLines || changed <= row->lines,
                  qPrintable(QStringLiteral("%1 saved lines changed where the normalisation (%2) changes %3; lost: "
