@@ -34,10 +34,12 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -451,6 +453,90 @@ void showPage(QWidget& widget, QDialog& dialog)
     }
 }
 
+// Words of controls that talk to a master, a device or the network, run a
+// script (another helper's ground), or only show help.
+bool talksOutside(const QString& text)
+{
+    for (const char* word : {"test",     "send",     "read",    "scan",    "search",   "connect", "apply",
+                             "upload",   "download", "update",  "refresh", "restart",  "reboot",  "identify",
+                             "ping",     "flash",    "import",  "export",  "browse",   "discover", "detect",
+                             "help",     "sync",     "firmware", "counters", "erase",  "checksum", "dhcp",
+                             "cardlog",  "account",  "commissioning"}) {
+        if (text.contains(QLatin1String(word)))
+            return true;
+    }
+    return false;
+}
+
+// The context menu the rig answers: the action it takes, by its place
+// among those it may take. Taken tells whether the menu offered it.
+struct MenuChoice
+{
+    int wanted = -1;
+    bool taken = false;
+};
+
+MenuChoice& menuChoice()
+{
+    static MenuChoice choice;
+    return choice;
+}
+
+// Takes the wanted action of an open context menu, as a user choosing it
+// would; a menu nobody asked for, or with no such action, is closed.
+void answerMenu(QMenu& menu)
+{
+    MenuChoice& choice = menuChoice();
+    QList<QAction*> actions;
+    for (QAction* action : menu.actions()) {
+        if (!action->isSeparator() && action->isEnabled() && action->isVisible() && !action->menu()
+            && !talksOutside(action->text().remove(QLatin1Char('&')).toLower()))
+            actions << action;
+    }
+    QAction* action = choice.wanted >= 0 && choice.wanted < actions.size() ? actions.at(choice.wanted) : nullptr;
+    choice.wanted = -1;
+    menu.hide();
+    if (!action)
+        return;
+    choice.taken = true;
+    if (sweepTraced())
+        qDebug().noquote() << "sweep chooses" << action->text().remove(QLatin1Char('&'));
+    action->trigger();
+}
+
+// Opens the view's own context menu once for each action it offers (on its
+// first row, or on its empty area) and takes that action.
+void chooseEveryMenuAction(QAbstractItemView& view, QDialog& dialog)
+{
+    constexpr int MostChoices = 8;
+    QPointer<QAbstractItemView> alive(&view);
+    for (int wanted = 0; wanted < MostChoices && alive && dialog.isVisible(); ++wanted) {
+        const QModelIndex first = view.model() ? view.model()->index(0, 0) : QModelIndex();
+        if (first.isValid())
+            view.setCurrentIndex(first);
+        const QRect rect = first.isValid() ? view.visualRect(first) : QRect(2, 2, 2, 2);
+        menuChoice() = MenuChoice{wanted, false};
+        // A timer of its own: a timer does not fire again while its slot
+        // runs, and the action taken may open a dialog with menus of its own.
+        QTimer answer;
+        answer.setInterval(10);
+        QObject::connect(&answer, &QTimer::timeout, [&answer] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                answer.stop();
+                answerMenu(*menu);
+            }
+        });
+        answer.start();
+        emit view.customContextMenuRequested(rect.center());
+        answer.stop();
+        settle();
+        const bool taken = menuChoice().taken;
+        menuChoice() = MenuChoice();
+        if (!taken)
+            break;
+    }
+}
+
 // The editor a view opened for a cell: a new direct child of its viewport.
 QWidget* openedEditor(QAbstractItemView& view, const QList<QWidget*>& before)
 {
@@ -550,7 +636,11 @@ void editEveryView(QDialog& dialog)
         }
         if (!view || !dialog.isVisible())
             continue;
-        const QModelIndex first = model.index(0, 0);
+        if (view->contextMenuPolicy() == Qt::CustomContextMenu)
+            chooseEveryMenuAction(*view, dialog);
+        if (!view || !dialog.isVisible() || !view->model())
+            continue;
+        const QModelIndex first = view->model()->index(0, 0);
         if (!first.isValid())
             continue;
         const QRect rect = view->visualRect(first);
@@ -596,15 +686,7 @@ bool leftAlone(QAbstractButton& button, QDialog& dialog)
         if (text == QLatin1String(word) || name.endsWith(QLatin1String(word)))
             return true;
     }
-    for (const char* word : {"test",    "send",    "read",    "scan",    "search", "connect", "apply",
-                             "upload",  "download", "update", "refresh", "restart", "reboot", "identify",
-                             "ping",    "flash",    "import", "export",  "browse", "discover", "detect",
-                             "help",    "sync",     "firmware", "counters", "erase", "checksum", "dhcp",
-                             "cardlog", "account"}) {
-        if (text.contains(QLatin1String(word)) || name.contains(QLatin1String(word)))
-            return true;
-    }
-    return false;
+    return talksOutside(text) || talksOutside(name);
 }
 
 bool sweepTraced()
@@ -727,6 +809,12 @@ public:
         // noted and closed.
         m_watchdog.setInterval(20);
         QObject::connect(&m_watchdog, &QTimer::timeout, [this] {
+            // A context menu the rig did not open would wait for a user.
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                if (dsr::menuChoice().wanted < 0)
+                    menu->hide();
+                return;
+            }
             QWidget* modal = QApplication::activeModalWidget();
             if (!modal || m_running.contains(modal))
                 return;
@@ -1079,6 +1167,8 @@ bool Rig::open(const Node& node, Outcome& outcome)
 
 Outcome Rig::run(const Node& node, Step step)
 {
+    QElapsedTimer clock;
+    clock.start();
     Outcome outcome;
     unmark();
     QByteArray expected = m_baseline;
@@ -1136,9 +1226,12 @@ Outcome Rig::run(const Node& node, Step step)
         objects.setName(node, m_driver->oldName);
         restored = currentBytes() == m_baseline;
     }
+    const qint64 stepTime = clock.elapsed();
     if (!restored)
         restore();
     unmark();
+    if (dsr::sweepTraced())
+        qDebug().noquote() << "sweep time" << stepTime << clock.elapsed() - stepTime << node.key;
     return outcome;
 }
 

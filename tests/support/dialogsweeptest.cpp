@@ -87,6 +87,10 @@ QList<Row> normalisations()
                 QStringLiteral("Modbus interface: an existing slave edited through \"Edit\" is written at once and "
                                "the project marked modified (added and removed slaves wait for OK)"),
                 Row::AnyLines);
+    rows << row(QStringLiteral("module type 63"), edited,
+                QStringLiteral("DALI gateway: \"Edit slave\" opens the output's own dialog on the project's output, "
+                               "which writes it when accepted, whatever the gateway dialog's answer"),
+                Row::AnyLines);
     rows << row(QStringLiteral("regulation link"), edited,
                 QStringLiteral("\"Edit sensor\": the sensor window saves the sensor's settings and its slave sensors "
                                "at once, whatever the regulation link editor's answer"),
@@ -293,17 +297,45 @@ void SweepTest::everyKindHasNodes()
     qInfo().noquote() << "nodes swept:" << summary.join(QStringLiteral(", "));
 }
 
-void SweepTest::nodeRows()
+// CTest runs a sweep in parts that run side by side: AMBERVAULT_SWEEP_STEPS
+// names the steps of the part (test function names, comma-separated) and
+// AMBERVAULT_SWEEP_SHARE its share of the nodes, "k/n": every n-th node from
+// the k-th on, so that each share holds some of each kind. Unset, the part is
+// the whole sweep.
+bool SweepTest::inPart(const char* step)
+{
+    const QByteArray steps = qgetenv("AMBERVAULT_SWEEP_STEPS");
+    return steps.isEmpty() || steps.split(',').contains(QByteArray(step));
+}
+
+bool SweepTest::inPart(int node)
+{
+    const QList<QByteArray> share = qgetenv("AMBERVAULT_SWEEP_SHARE").split('/');
+    const int part = share.value(0).toInt();
+    const int parts = share.size() == 2 ? share.at(1).toInt() : 0;
+    return parts < 1 || part < 1 || part > parts || node % parts == part - 1;
+}
+
+void SweepTest::nodeRows(const char* step)
 {
     QTest::addColumn<int>("node");
-    for (int index = 0; index < m_nodes.size(); ++index)
-        QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(index, 4, 10, QLatin1Char('0')).arg(m_nodes.at(index).label)))
-            << index;
+    if (!inPart(step)) {
+        QTest::newRow("not in this part of the sweep") << -1;
+        return;
+    }
+    for (int index = 0; index < m_nodes.size(); ++index) {
+        if (inPart(index))
+            QTest::newRow(
+                qPrintable(QStringLiteral("%1 %2").arg(index, 4, 10, QLatin1Char('0')).arg(m_nodes.at(index).label)))
+                << index;
+    }
 }
 
 void SweepTest::sweep(Step step)
 {
     QFETCH(int, node);
+    if (node < 0)
+        QSKIP("run by another part of the sweep");
     const Node& swept = m_nodes.at(node);
     static const bool unskipped = qEnvironmentVariableIsSet("AMBERVAULT_SWEEP_UNSKIPPED");
     if (const Row* row = unskipped ? nullptr : findRow(m_tables.openFaults, swept, step))
@@ -351,7 +383,7 @@ void SweepTest::sweep(Step step)
 
 void SweepTest::untouchedOk_data()
 {
-    nodeRows();
+    nodeRows("untouchedOk");
 }
 
 void SweepTest::untouchedOk()
@@ -361,7 +393,7 @@ void SweepTest::untouchedOk()
 
 void SweepTest::editedThenCancel_data()
 {
-    nodeRows();
+    nodeRows("editedThenCancel");
 }
 
 void SweepTest::editedThenCancel()
@@ -371,7 +403,7 @@ void SweepTest::editedThenCancel()
 
 void SweepTest::editedThenEscape_data()
 {
-    nodeRows();
+    nodeRows("editedThenEscape");
 }
 
 void SweepTest::editedThenEscape()
@@ -381,7 +413,7 @@ void SweepTest::editedThenEscape()
 
 void SweepTest::renameOk_data()
 {
-    nodeRows();
+    nodeRows("renameOk");
 }
 
 void SweepTest::renameOk()

@@ -71,8 +71,12 @@ private slots:
     void nothingLostAfterSweep();
 
 private:
-    void nodeRows();
+    // The rows of one step: its nodes, or only those of the part of the
+    // sweep CTest runs (see partOfSweep()).
+    void nodeRows(const char* step);
     void sweep(Step step);
+    static bool inPart(const char* step);
+    static bool inPart(int node);
 
     std::unique_ptr<QTemporaryDir> m_root;
     std::unique_ptr<Rig> m_rig;
