@@ -69,9 +69,20 @@ QList<Row> normalisations()
                 serial + QStringLiteral(" (the second I/O, named like the module, has no field of its own: the rig "
                                         "takes the module's, so that I/O keeps its name)"),
                 3);
-    // Buttons and nested editors that write into the project at once, so
-    // that Cancel and Escape of the dialog keep what they did.
+    for (int link : {23, 25, 32, 33, 34, 35, 36, 37, 38})
+        rows << row(QStringLiteral("link %1").arg(link), ok, start);
+    for (int link : {29, 30})
+        rows << row(QStringLiteral("link %1").arg(link), ok, on);
+    return rows;
+}
+
+// Buttons and nested editors that write into the project at once, as their
+// dialog's documented behaviour asks, so that Cancel and Escape keep what
+// they wrote.
+QList<Row> writesAtOnce()
+{
     const QList<Step> edited = {Step::EditedCancel, Step::EditedEscape};
+    QList<Row> rows;
     for (const char* key : {"module type 82", "module type 84", "module type 103", "io type 82", "io type 84",
                             "io type 103"})
         rows << row(QLatin1String(key), edited,
@@ -99,10 +110,6 @@ QList<Row> normalisations()
                 QStringLiteral("slave sensors' \"Edit\": an accepted slave sensor dialog saves them at once and "
                                "marks the project modified, whatever the sensor window's answer"),
                 Row::AnyLines);
-    for (int link : {23, 25, 32, 33, 34, 35, 36, 37, 38})
-        rows << row(QStringLiteral("link %1").arg(link), ok, start);
-    for (int link : {29, 30})
-        rows << row(QStringLiteral("link %1").arg(link), ok, on);
     return rows;
 }
 
@@ -230,6 +237,7 @@ namespace dst = DialogSweepTables;
 void Tables::add(const Tables& more)
 {
     normalisations += more.normalisations;
+    writesAtOnce += more.writesAtOnce;
     notSwept += more.notSwept;
     refusals += more.refusals;
     notOpened += more.notOpened;
@@ -240,6 +248,7 @@ Tables fullProjectTables()
 {
     Tables tables;
     tables.normalisations = dst::normalisations();
+    tables.writesAtOnce = dst::writesAtOnce();
     tables.notSwept = dst::notSwept();
     tables.refusals = dst::refusals();
     tables.notOpened = dst::notOpened();
@@ -360,13 +369,22 @@ void SweepTest::sweep(Step step)
     QVERIFY2(!outcome.dialogs.isEmpty(), qPrintable(what));
     QVERIFY2(outcome.unseamed.isEmpty(), qPrintable(what));
     QVERIFY2(outcome.notDone.isEmpty(), qPrintable(what));
-    if (const Row* row = findRow(m_tables.normalisations, swept, step)) {
-        // A write at once may only mark the project modified (the slave
-        // sensors' dialog); whatever it changed must leave it so marked.
-        QVERIFY2(outcome.changedProject || outcome.modified,
-                 qPrintable("no longer normalised (" + row->reason + "): " + what));
+    if (const Row* row = findRow(m_tables.writesAtOnce, swept, step)) {
+        // What it wrote (the slave sensors' dialog may write nothing and
+        // still mark the project modified) must leave the project marked
+        // modified, or it is lost without a word at Exit.
         QVERIFY2(!outcome.changedProject || outcome.modified,
                  qPrintable("changed, yet not marked modified (" + row->reason + "): " + what));
+        const int changed = qMax(outcome.linesLost.size(), outcome.linesWritten.size());
+        QVERIFY2(row->lines == Row::AnyLines || changed <= row->lines,
+                 qPrintable(QStringLiteral("%1 saved lines changed where the write at once (%2) changes %3")
+                                .arg(changed)
+                                .arg(row->reason)
+                                .arg(row->lines)));
+        return;
+    }
+    if (const Row* row = findRow(m_tables.normalisations, swept, step)) {
+        QVERIFY2(outcome.changedProject, qPrintable("no longer normalised (" + row->reason + "): " + what));
         const int changed = qMax(outcome.linesLost.size(), outcome.linesWritten.size());
         QVERIFY2(row->lines == Row::AnyLines || changed <= row->lines,
                  qPrintable(QStringLiteral("%1 saved lines changed where the normalisation (%2) changes %3; lost: "

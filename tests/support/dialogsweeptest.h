@@ -18,6 +18,11 @@ struct Tables
     // for by the behaviour documented for that dialog. The step must still
     // change the project: a row that no longer changes anything is removed.
     QList<Row> normalisations;
+    // Buttons and nested editors that write into the project at once, as the
+    // behaviour documented for them asks: Cancel and Escape keep what they
+    // wrote, and the project must then be marked modified. A step that
+    // writes nothing (a nested OK refused) passes too.
+    QList<Row> writesAtOnce;
     // Steps the rig cannot run on the node (no name, no field showing it).
     QList<Row> notSwept;
     // Steps a dialog refuses, as it should: the reason is the box's text
