@@ -372,13 +372,21 @@ bool changeValue(QWidget* widget)
     return true;
 }
 
+// The dialog's widgets of a kind, tracked: an edit may delete some.
+template <typename Widget>
+QList<QPointer<Widget>> trackedChildren(QDialog& dialog)
+{
+    QList<QPointer<Widget>> children;
+    for (Widget* child : dialog.findChildren<Widget*>())
+        children.append(child);
+    return children;
+}
+
 // Gives every widget a value other than its own, as a user would.
 void editEveryWidget(QDialog& dialog)
 {
-    QList<QPointer<QWidget>> widgets;
-    for (QWidget* widget : dialog.findChildren<QWidget*>())
-        widgets.append(widget);
-    for (const QPointer<QWidget>& pointer : qAsConst(widgets)) {
+    const QList<QPointer<QWidget>> widgets = trackedChildren<QWidget>(dialog);
+    for (const QPointer<QWidget>& pointer : widgets) {
         QWidget* widget = pointer.data();
         if (widget && dialog.isVisible() && reachable(widget, &dialog))
             changeValue(widget);
@@ -588,10 +596,8 @@ QList<QModelIndex> sweptCells(const QAbstractItemModel& model)
 // the first row, which opens the editor of the row where the view has one.
 void editEveryView(QDialog& dialog)
 {
-    QList<QPointer<QAbstractItemView>> views;
-    for (QAbstractItemView* view : dialog.findChildren<QAbstractItemView*>())
-        views.append(view);
-    for (const QPointer<QAbstractItemView>& view : qAsConst(views)) {
+    const QList<QPointer<QAbstractItemView>> views = trackedChildren<QAbstractItemView>(dialog);
+    for (const QPointer<QAbstractItemView>& view : views) {
         if (!view || !dialog.isVisible() || !reachable(view, &dialog) || !view->model())
             continue;
         showPage(*view, dialog);
