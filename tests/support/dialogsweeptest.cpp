@@ -107,8 +107,9 @@ QList<Row> writesAtOnce()
                                "at once, whatever the regulation link editor's answer"),
                 Row::AnyLines);
     rows << row(QStringLiteral("temperature sensor"), edited,
-                QStringLiteral("slave sensors' \"Edit\": an accepted slave sensor dialog saves them at once and "
-                               "marks the project modified, whatever the sensor window's answer"),
+                QStringLiteral("slave sensors: an accepted slave sensor dialog (\"Edit\") and \"Delete all slave "
+                               "sensors\" save them at once and mark the project modified, whatever the sensor "
+                               "window's answer"),
                 Row::AnyLines);
     return rows;
 }
