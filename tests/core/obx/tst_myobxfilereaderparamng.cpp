@@ -147,6 +147,15 @@ QByteArray withParamNgLinesFirst(const QByteArray& file, const QByteArray& lines
     return file.left(at + head.size()) + lines + file.mid(at + head.size());
 }
 
+// project saved, then opened into opened.
+bool reopenedParamNg(MyObxManager& project, MyObxManager& opened)
+{
+    QBuffer input;
+    input.setData(TestObxProject::savedBytes(project));
+    return input.open(QIODevice::ReadOnly)
+           && MyObxFileReader(opened).openObx(input, QStringLiteral("villa.obx"), false);
+}
+
 } // namespace
 
 class TestMyObxFileReaderParamNg : public QObject
@@ -471,11 +480,8 @@ void TestMyObxFileReaderParamNg::pulseCounterBlocksFoundAgain()
     auto* module = new QPulseModule(quint32(QBaseModuleDefs::XKIPO01) << 24 | 0x123, QVersionNumber(2));
     QVERIFY(project.addModule(module));
     module->getIo(index)->setImageXolm05(QStringLiteral("meter.png"), QBaseIo::ImageXolm05);
-    QBuffer input;
-    input.setData(TestObxProject::savedBytes(project));
-    QVERIFY(input.open(QIODevice::ReadOnly));
     MyObxManager opened;
-    QVERIFY(MyObxFileReader(opened).openObx(input, QStringLiteral("villa.obx"), false));
+    QVERIFY(reopenedParamNg(project, opened));
     const QBaseModule* read = opened.getModuleFromAddress(module->getAbsoluteAdr());
     QVERIFY(read);
     for (int i = 0; i < read->getNumberOfIo(); ++i)
@@ -512,11 +518,8 @@ void TestMyObxFileReaderParamNg::pulseCounterRefTimesComeBack()
         QVERIFY(pulse->setRefType(refType));
     else
         QVERIFY(dynamic_cast<QPulseCombinationIo&>(*io).setRefType(refType));
-    QBuffer input;
-    input.setData(TestObxProject::savedBytes(project));
-    QVERIFY(input.open(QIODevice::ReadOnly));
     MyObxManager opened;
-    QVERIFY(MyObxFileReader(opened).openObx(input, QStringLiteral("villa.obx"), false));
+    QVERIFY(reopenedParamNg(project, opened));
     const QBaseModule* read = opened.getModuleFromAddress(module->getAbsoluteAdr());
     QVERIFY(read);
     for (int i = 0; i < read->getNumberOfIo(); ++i)
