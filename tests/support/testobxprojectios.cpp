@@ -241,10 +241,13 @@ QString ioParameterText(const QBaseIo* io)
              << QString::number(dali->getDaliParamConst().getMaxValue());
     if (const auto* pulse = dynamic_cast<const QPulseIo*>(io))
         text << QString::number(pulse->getPulseType()) << QString::number(pulse->getSigmaInCombination())
-             << QString::number(pulse->getPulseRef()) << pulse->getUnitText();
+             << QString::number(pulse->getPulseRef()) << QString::number(pulse->getUnitRef())
+             << QString::number(pulse->getRefType()) << QString::number(pulse->getTimeRef()) << pulse->getUnitText();
     if (const auto* combination = dynamic_cast<const QPulseCombinationIo*>(io))
         text << QString::number(combination->getPulseType()) << combination->getUnitText()
-             << QString::number(combination->getNumberOfInputInCombination());
+             << QString::number(combination->getNumberOfInputInCombination())
+             << QString::number(combination->getPulseRef()) << QString::number(combination->getUnitRef())
+             << QString::number(combination->getRefType()) << QString::number(combination->getTimeRef());
     if (const auto* dmx = dynamic_cast<const QDmxIo*>(io))
         text << QString::number(dmx->getBaseAdress()) << QString::number(dmx->getNumberOfChannel());
     return text.join(QLatin1Char(','));

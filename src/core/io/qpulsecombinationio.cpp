@@ -1,6 +1,7 @@
 #include "core/io/qpulsecombinationio.h"
 
 #include "core/foundation/mybytewriter.h"
+#include "core/io/qpulseio.h"
 
 #include <QDebug>
 
@@ -95,22 +96,41 @@ MyCondition::ConditionResult QPulseCombinationIo::isStatusMatches(const MyCondit
 
 void QPulseCombinationIo::serializeParam(QDataStream& out) const
 {
-    serializeVersionedParam(out, ParamVersion);
+    out << ParamVersion << quint32(m_refType);
+    serializeBaseParam(out);
 }
 
 void QPulseCombinationIo::serializeParam(MyByteWriter& out) const
 {
-    serializeVersionedParam(out, ParamVersion);
+    out << ParamVersion << quint32(m_refType);
+    serializeBaseParam(out);
 }
 
 void QPulseCombinationIo::deSerializeParam(QDataStream& in)
 {
-    deSerializeVersionedParam(in, "QPulseCombinationIo", {ParamVersion});
+    deSerializeCombinationParam(in);
 }
 
 void QPulseCombinationIo::deSerializeParam(MyByteReader& in)
 {
-    deSerializeVersionedParam(in, "QPulseCombinationIo", {ParamVersion});
+    deSerializeCombinationParam(in);
+}
+
+template <typename Stream>
+void QPulseCombinationIo::deSerializeCombinationParam(Stream& in)
+{
+    qint32 version = 0;
+    if (!readParamVersion(in, "QPulseCombinationIo", version, {1, ParamVersion}))
+        return;
+    MyZvEnum::EnumPulse01RefTime refType = m_refType;
+    if (version >= 2 && !QPulseIo::readRefTimeParam(in, refType)) {
+        qWarning() << "Unable to extract QPulseCombinationIo" << getIoName(false) << "parameters in version" << version
+                   << "!!";
+        return;
+    }
+    deSerializeBaseParam(in);
+    if (in.status() == QDataStream::Ok)
+        m_refType = refType;
 }
 
 void QPulseCombinationIo::resetStatus()

@@ -56,9 +56,13 @@ public:
     // The sign of a slot (0 to 2), empty slots included.
     MyZvEnum::EnumPulse01SigmaPulse getCombinationInputSigma(quint8 slot) const;
 
-    static constexpr qint32 ParamVersion = 1;
+    // As for QPulseIo: version 2 adds the reference time.
+    static constexpr qint32 ParamVersion = 2;
 
 private:
+    template <typename Stream>
+    void deSerializeCombinationParam(Stream& in);
+
     struct Slot
     {
         quint8 inputOffset = 0;

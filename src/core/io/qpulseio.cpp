@@ -1,6 +1,8 @@
 #include "core/io/qpulseio.h"
 
+#include "core/foundation/mybytereader.h"
 #include "core/foundation/mybytewriter.h"
+#include "core/foundation/mystreamtools.h"
 
 #include <QDebug>
 
@@ -72,23 +74,61 @@ MyCondition::ConditionResult QPulseIo::isStatusMatches(const MyCondition::EnumCo
 
 void QPulseIo::serializeParam(QDataStream& out) const
 {
-    serializeVersionedParam(out, ParamVersion);
+    out << ParamVersion << quint32(m_refType);
+    serializeBaseParam(out);
 }
 
 void QPulseIo::serializeParam(MyByteWriter& out) const
 {
-    serializeVersionedParam(out, ParamVersion);
+    out << ParamVersion << quint32(m_refType);
+    serializeBaseParam(out);
 }
 
 void QPulseIo::deSerializeParam(QDataStream& in)
 {
-    deSerializeVersionedParam(in, "QPulseIo", {ParamVersion});
+    deSerializePulseParam(in);
 }
 
 void QPulseIo::deSerializeParam(MyByteReader& in)
 {
-    deSerializeVersionedParam(in, "QPulseIo", {ParamVersion});
+    deSerializePulseParam(in);
 }
+
+template <typename Stream>
+bool QPulseIo::readRefTimeParam(Stream& in, MyZvEnum::EnumPulse01RefTime& refType)
+{
+    quint32 raw = 0;
+    in >> raw;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    bool ok = false;
+    const MyZvEnum::EnumPulse01RefTime value = MyZvEnum::validateEnumPulse01RefTime(quint8(raw), &ok);
+    if (raw > 0xFF || !ok) {
+        MyStreamTools::fail(in, QDataStream::ReadCorruptData);
+        return false;
+    }
+    refType = value;
+    return true;
+}
+
+template <typename Stream>
+void QPulseIo::deSerializePulseParam(Stream& in)
+{
+    qint32 version = 0;
+    if (!readParamVersion(in, "QPulseIo", version, {1, ParamVersion}))
+        return;
+    MyZvEnum::EnumPulse01RefTime refType = m_refType;
+    if (version >= 2 && !readRefTimeParam(in, refType)) {
+        qWarning() << "Unable to extract QPulseIo" << getIoName(false) << "parameters in version" << version << "!!";
+        return;
+    }
+    deSerializeBaseParam(in);
+    if (in.status() == QDataStream::Ok)
+        m_refType = refType;
+}
+
+template bool QPulseIo::readRefTimeParam(QDataStream& in, MyZvEnum::EnumPulse01RefTime& refType);
+template bool QPulseIo::readRefTimeParam(MyByteReader& in, MyZvEnum::EnumPulse01RefTime& refType);
 
 void QPulseIo::resetStatus()
 {

@@ -59,9 +59,19 @@ public:
     // meter is not configured or the kind is unknown.
     QString getFullDataDescriptionValue(MyZvEnum::EnumCoDataPulseCounterType kind) const;
 
-    static constexpr qint32 ParamVersion = 1;
+    // Version 2 adds the reference time ahead of the base block; version 1
+    // is still read, leaving the reference time as it is.
+    static constexpr qint32 ParamVersion = 2;
+
+    // The reference time as a parameter block holds it (32-bit); a value that
+    // is no reference time marks the stream corrupt and sets nothing.
+    template <typename Stream>
+    static bool readRefTimeParam(Stream& in, MyZvEnum::EnumPulse01RefTime& refType);
 
 private:
+    template <typename Stream>
+    void deSerializePulseParam(Stream& in);
+
     MyZvEnum::EnumPulse01TypePulse m_pulseType = MyZvEnum::PulseUnused;
     MyZvEnum::EnumPulse01SigmaPulse m_sigmaInCombination = MyZvEnum::SigmaNone;
     MyZvEnum::EnumPulse01RefTime m_refType = MyZvEnum::RefTimeSecond;

@@ -3,12 +3,16 @@
 #include "core/io/qpulsecombinationio.h"
 #include "core/io/qpulseio.h"
 #include "core/modules/bus/qpulsemodule.h"
+#include "core/obx/myobxfilereader.h"
+#include "core/project/myobxmanager.h"
 #include "support/fakemaster.h"
 #include "support/testmain.h"
+#include "support/testobxproject.h"
 #include "support/testtreatcompc.h"
 #include "support/testuserquestion.h"
 #include "app/objects/objectformfixture.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -74,6 +78,7 @@ private slots:
     void timeoutEndsTheReading();
     void noTaskManagerRefuses();
     void cancelWritesNothing();
+    void timeUnitKeptInTheFile();
 
 private:
     QPulseIo* input(int n) const { return dynamic_cast<QPulseIo*>(m_module->getIo(n - 1)); }
@@ -449,6 +454,36 @@ void TestKipo01Form::cancelWritesNothing()
     QCOMPARE(input(1)->getIoName(), QStringLiteral("Meter 1"));
     QCOMPARE(input(1)->getPulseType(), MyZvEnum::PulseUnused);
     QVERIFY(m_module->getModuleName() != QStringLiteral("Other"));
+}
+
+// The time unit picked for an input is in the saved file: the dialog shows
+// it again on the reopened project.
+void TestKipo01Form::timeUnitKeptInTheFile()
+{
+    MyObxManager project;
+    auto* module = new QPulseModule(PulseAdr, QVersionNumber(1, 0));
+    QVERIFY(project.addModule(module));
+    {
+        kipo01form dialog(nullptr, module, m_rig.manager.get());
+        kipoChoose(child<QComboBox>(dialog, "comboBoxType1"), MyZvEnum::PulseWater);
+        kipoSetSpin(dialog, "spinBoxPulses1", 100);
+        kipoSetSpin(dialog, "spinBoxValue1", 1);
+        kipoChoose(child<QComboBox>(dialog, "comboBoxTUnit1"), MyZvEnum::RefTimeHour);
+        kipoPress(dialog, QDialogButtonBox::Ok);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(m_answers.asked.isEmpty());
+    }
+
+    QBuffer input;
+    input.setData(TestObxProject::savedBytes(project));
+    QVERIFY(input.open(QIODevice::ReadOnly));
+    MyObxManager opened;
+    QVERIFY(MyObxFileReader(opened).openObx(input, QStringLiteral("villa.obx"), false));
+    auto* read = dynamic_cast<QPulseModule*>(opened.getModuleFromAddress(PulseAdr));
+    QVERIFY(read);
+    kipo01form dialog(nullptr, read, m_rig.manager.get());
+    QCOMPARE(child<QComboBox>(dialog, "comboBoxType1")->currentText(), QStringLiteral("Water"));
+    QCOMPARE(child<QComboBox>(dialog, "comboBoxTUnit1")->currentText(), QStringLiteral("Hour"));
 }
 
 AMBERVAULT_TEST_WIDGETS(TestKipo01Form)

@@ -1,3 +1,5 @@
+#include "core/foundation/mybytereader.h"
+#include "core/foundation/mybytewriter.h"
 #include "core/io/qpulsecombinationio.h"
 #include "core/io/qpulseio.h"
 #include "support/testmain.h"
@@ -27,6 +29,39 @@ void configurePulseIos(QPulseIo& io)
     io.setUnitText(QStringLiteral("m3"));
 }
 
+MyZvEnum::EnumPulse01RefTime refTypeOfPulseIos(const QBaseIo& io)
+{
+    if (const auto* pulse = dynamic_cast<const QPulseIo*>(&io))
+        return pulse->getRefType();
+    return static_cast<const QPulseCombinationIo&>(io).getRefType();
+}
+
+void setRefTypeOfPulseIos(QBaseIo& io, MyZvEnum::EnumPulse01RefTime refType)
+{
+    if (auto* pulse = dynamic_cast<QPulseIo*>(&io))
+        pulse->setRefType(refType);
+    else
+        static_cast<QPulseCombinationIo&>(io).setRefType(refType);
+}
+
+// record read into io by the stream reader or the byte reader; status gets
+// the reader's status, atEnd whether it read the whole record.
+void readPulseIos(QBaseIo& io, const QByteArray& record, bool byteReader, QDataStream::Status& status, bool& atEnd)
+{
+    if (byteReader) {
+        MyByteReader in(record);
+        io.deSerializeParam(in);
+        status = in.status();
+        atEnd = in.atEnd();
+        return;
+    }
+    QDataStream in(record);
+    in.setVersion(QDataStream::Qt_5_15);
+    io.deSerializeParam(in);
+    status = in.status();
+    atEnd = in.atEnd();
+}
+
 } // namespace
 
 class TstPulseIos : public QObject
@@ -54,6 +89,12 @@ private slots:
     void parameterRecord();
     void unknownVersions_data();
     void unknownVersions();
+    void refTimeRecord_data();
+    void refTimeRecord();
+    void versionOneRecord_data();
+    void versionOneRecord();
+    void damagedRefTime_data();
+    void damagedRefTime();
 };
 
 void TstPulseIos::construction_data()
@@ -338,11 +379,12 @@ void TstPulseIos::parameterRecord()
     QFETCH(QString, kind);
     std::unique_ptr<QBaseIo> source = makeIoPulseIos(kind);
     source->setSubTypeIo(QBaseIoDefs::SubTypeModbus);
+    setRefTypeOfPulseIos(*source, MyZvEnum::RefTimeHour);
     if (auto* pulse = dynamic_cast<QPulseIo*>(source.get()))
         configurePulseIos(*pulse);
     const QByteArray base = TestStreams::written([&](QDataStream& out) { source->QBaseIo::serializeParam(out); });
     const QByteArray record = TestStreams::written([&](QDataStream& out) { source->serializeParam(out); });
-    QCOMPARE(record, QByteArray::fromHex("00000001") + base);
+    QCOMPARE(record, QByteArray::fromHex("0000000200000002") + base);
 
     std::unique_ptr<QBaseIo> target = makeIoPulseIos(kind);
     QDataStream in(record);
@@ -351,6 +393,7 @@ void TstPulseIos::parameterRecord()
     QCOMPARE(in.status(), QDataStream::Ok);
     QVERIFY(in.atEnd());
     QCOMPARE(target->getSubTypeIo(), QBaseIoDefs::SubTypeModbus);
+    QCOMPARE(refTypeOfPulseIos(*target), MyZvEnum::RefTimeHour);
 }
 
 void TstPulseIos::unknownVersions_data()
@@ -360,9 +403,9 @@ void TstPulseIos::unknownVersions_data()
     QTest::addColumn<QString>("message");
 
     for (const QString& kind : {QStringLiteral("QPulseIo"), QStringLiteral("QPulseCombinationIo")}) {
-        QTest::addRow("%s version 2", qPrintable(kind))
-            << kind << QByteArray::fromHex("0000000200000004")
-            << QStringLiteral("Version 2 of %1 \"Meter\" parameters not handled !!").arg(kind);
+        QTest::addRow("%s version 3", qPrintable(kind))
+            << kind << QByteArray::fromHex("0000000300000002")
+            << QStringLiteral("Version 3 of %1 \"Meter\" parameters not handled !!").arg(kind);
         QTest::addRow("%s no version", qPrintable(kind))
             << kind << QByteArray::fromHex("000001")
             << QStringLiteral("Unable to extract version of %1 \"Meter\" parameters !!").arg(kind);
@@ -386,6 +429,129 @@ void TstPulseIos::unknownVersions()
         QCOMPARE(in.status(), QDataStream::ReadCorruptData);
         QVERIFY(!in.atEnd());
     }
+}
+
+// Every reference time, for an input and for the combination, through both
+// writers (the same bytes) and both readers.
+void TstPulseIos::refTimeRecord_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("refType");
+    QTest::addColumn<bool>("byteReader");
+
+    for (const QString& kind : {QStringLiteral("QPulseIo"), QStringLiteral("QPulseCombinationIo")}) {
+        for (const int refType : {0, 1, 2, 3, 254, 255}) {
+            QTest::addRow("%s %d stream", qPrintable(kind), refType) << kind << refType << false;
+            QTest::addRow("%s %d bytes", qPrintable(kind), refType) << kind << refType << true;
+        }
+    }
+}
+
+void TstPulseIos::refTimeRecord()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, refType);
+    QFETCH(bool, byteReader);
+
+    std::unique_ptr<QBaseIo> source = makeIoPulseIos(kind);
+    setRefTypeOfPulseIos(*source, MyZvEnum::EnumPulse01RefTime(refType));
+    source->setIoName(QStringLiteral("Meter"));
+    const QByteArray record = TestStreams::paramBlock(*source);
+    MyByteWriter writer;
+    source->serializeParam(writer);
+    QCOMPARE(writer.bytes(), record);
+    QCOMPARE(record.mid(4, 4), TestStreams::int32Bytes(refType));
+
+    std::unique_ptr<QBaseIo> target = makeIoPulseIos(kind);
+    setRefTypeOfPulseIos(*target, refType == 1 ? MyZvEnum::RefTimeDay : MyZvEnum::RefTimeMinute);
+    QDataStream::Status status = QDataStream::ReadPastEnd;
+    bool atEnd = false;
+    readPulseIos(*target, record, byteReader, status, atEnd);
+    QCOMPARE(status, QDataStream::Ok);
+    QVERIFY(atEnd);
+    QCOMPARE(int(refTypeOfPulseIos(*target)), refType);
+    QCOMPARE(TestStreams::paramBlock(*target), record);
+}
+
+void TstPulseIos::versionOneRecord_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("byteReader");
+
+    for (const QString& kind : {QStringLiteral("QPulseIo"), QStringLiteral("QPulseCombinationIo")}) {
+        QTest::addRow("%s stream", qPrintable(kind)) << kind << false;
+        QTest::addRow("%s bytes", qPrintable(kind)) << kind << true;
+    }
+}
+
+// The older record holds no reference time: it reads whole, the reference
+// time stays as it was (the first of the list on a new I/O).
+void TstPulseIos::versionOneRecord()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, byteReader);
+
+    std::unique_ptr<QBaseIo> source = makeIoPulseIos(kind);
+    source->setSubTypeIo(QBaseIoDefs::SubTypeModbus);
+    const QByteArray base = TestStreams::written([&](QDataStream& out) { source->QBaseIo::serializeParam(out); });
+    const QByteArray record = QByteArray::fromHex("00000001") + base;
+
+    std::unique_ptr<QBaseIo> target = makeIoPulseIos(kind);
+    QDataStream::Status status = QDataStream::ReadPastEnd;
+    bool atEnd = false;
+    readPulseIos(*target, record, byteReader, status, atEnd);
+    QCOMPARE(status, QDataStream::Ok);
+    QVERIFY(atEnd);
+    QCOMPARE(target->getSubTypeIo(), QBaseIoDefs::SubTypeModbus);
+    QCOMPARE(refTypeOfPulseIos(*target), MyZvEnum::RefTimeSecond);
+}
+
+void TstPulseIos::damagedRefTime_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("refBytes");
+    QTest::addColumn<bool>("byteReader");
+    QTest::addColumn<int>("status");
+
+    const QList<QPair<const char*, QByteArray>> values = {
+        {"4", QByteArray::fromHex("00000004")},        {"253", QByteArray::fromHex("000000fd")},
+        {"256", QByteArray::fromHex("00000100")},      {"258", QByteArray::fromHex("00000102")},
+        {"all ones", QByteArray::fromHex("ffffffff")}, {"cut", QByteArray::fromHex("0000")},
+    };
+    for (const QString& kind : {QStringLiteral("QPulseIo"), QStringLiteral("QPulseCombinationIo")}) {
+        for (const auto& value : values) {
+            const int status = value.second.size() < 4 ? QDataStream::ReadPastEnd : QDataStream::ReadCorruptData;
+            QTest::addRow("%s %s stream", qPrintable(kind), value.first) << kind << value.second << false << status;
+            QTest::addRow("%s %s bytes", qPrintable(kind), value.first) << kind << value.second << true << status;
+        }
+    }
+}
+
+// A reference time that is none, or cut, refuses the record: nothing changes.
+void TstPulseIos::damagedRefTime()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, refBytes);
+    QFETCH(bool, byteReader);
+    QFETCH(int, status);
+
+    std::unique_ptr<QBaseIo> source = makeIoPulseIos(kind);
+    source->setSubTypeIo(QBaseIoDefs::SubTypeModbus);
+    const QByteArray base = TestStreams::written([&](QDataStream& out) { source->QBaseIo::serializeParam(out); });
+    const QByteArray record =
+        QByteArray::fromHex("00000002") + refBytes + (refBytes.size() < 4 ? QByteArray() : base);
+
+    std::unique_ptr<QBaseIo> target = makeIoPulseIos(kind);
+    target->setIoName(QStringLiteral("Meter"));
+    setRefTypeOfPulseIos(*target, MyZvEnum::RefTimeHour);
+    const QByteArray before = TestStreams::paramBlock(*target);
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable(QStringLiteral("Unable to extract %1 \"Meter\" parameters in version 2 !!").arg(kind)));
+    QDataStream::Status read = QDataStream::Ok;
+    bool atEnd = false;
+    readPulseIos(*target, record, byteReader, read, atEnd);
+    QCOMPARE(int(read), status);
+    QCOMPARE(TestStreams::paramBlock(*target), before);
 }
 
 AMBERVAULT_TEST_APPLESS(TstPulseIos)

@@ -1,6 +1,8 @@
 #include "core/foundation/mydatetime.h"
 #include "core/modules/bus/qpulsemodule.h"
 #include "core/io/qbaseio.h"
+#include "core/io/qpulsecombinationio.h"
+#include "core/io/qpulseio.h"
 #include "core/modules/qbasemodule.h"
 #include "core/objects/myhouselayout.h"
 #include "core/objects/myroomobject.h"
@@ -145,6 +147,15 @@ QByteArray withParamNgLinesFirst(const QByteArray& file, const QByteArray& lines
     return file.left(at + head.size()) + lines + file.mid(at + head.size());
 }
 
+// project saved, then opened into opened.
+bool reopenedParamNg(MyObxManager& project, MyObxManager& opened)
+{
+    QBuffer input;
+    input.setData(TestObxProject::savedBytes(project));
+    return input.open(QIODevice::ReadOnly)
+           && MyObxFileReader(opened).openObx(input, QStringLiteral("villa.obx"), false);
+}
+
 } // namespace
 
 class TestMyObxFileReaderParamNg : public QObject
@@ -166,6 +177,8 @@ private slots:
     void savedProjectReopensWithItsBlocks();
     void pulseCounterBlocksFoundAgain_data();
     void pulseCounterBlocksFoundAgain();
+    void pulseCounterRefTimesComeBack_data();
+    void pulseCounterRefTimesComeBack();
     void blockLinesOfAFile_data();
     void blockLinesOfAFile();
     void runsOfBlocksOfOneAddress();
@@ -467,16 +480,50 @@ void TestMyObxFileReaderParamNg::pulseCounterBlocksFoundAgain()
     auto* module = new QPulseModule(quint32(QBaseModuleDefs::XKIPO01) << 24 | 0x123, QVersionNumber(2));
     QVERIFY(project.addModule(module));
     module->getIo(index)->setImageXolm05(QStringLiteral("meter.png"), QBaseIo::ImageXolm05);
-    QBuffer input;
-    input.setData(TestObxProject::savedBytes(project));
-    QVERIFY(input.open(QIODevice::ReadOnly));
     MyObxManager opened;
-    QVERIFY(MyObxFileReader(opened).openObx(input, QStringLiteral("villa.obx"), false));
+    QVERIFY(reopenedParamNg(project, opened));
     const QBaseModule* read = opened.getModuleFromAddress(module->getAbsoluteAdr());
     QVERIFY(read);
     for (int i = 0; i < read->getNumberOfIo(); ++i)
         QCOMPARE(read->getIo(i)->getImageXolm05(QBaseIo::ImageXolm05),
                  i == index ? QStringLiteral("meter.png") : QString());
+}
+
+void TestMyObxFileReaderParamNg::pulseCounterRefTimesComeBack_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("refType");
+    for (const int refType : {0, 1, 2, 3, 254, 255}) {
+        QTest::addRow("first input %d", refType) << 0 << refType;
+        QTest::addRow("combination %d", refType) << 3 << refType;
+    }
+}
+
+// The reference time of an input and of the combination lives only in their
+// own blocks: it comes back on opening, the other I/Os keep the first.
+void TestMyObxFileReaderParamNg::pulseCounterRefTimesComeBack()
+{
+    QFETCH(int, index);
+    QFETCH(int, refType);
+    MyObxManager project;
+    auto* module = new QPulseModule(quint32(QBaseModuleDefs::XKIPO01) << 24 | 0x123, QVersionNumber(2));
+    QVERIFY(project.addModule(module));
+    const auto refTypeOf = [](const QBaseIo* io) {
+        if (const auto* pulse = dynamic_cast<const QPulseIo*>(io))
+            return int(pulse->getRefType());
+        return int(dynamic_cast<const QPulseCombinationIo&>(*io).getRefType());
+    };
+    QBaseIo* io = module->getIo(index);
+    if (auto* pulse = dynamic_cast<QPulseIo*>(io))
+        QVERIFY(pulse->setRefType(refType));
+    else
+        QVERIFY(dynamic_cast<QPulseCombinationIo&>(*io).setRefType(refType));
+    MyObxManager opened;
+    QVERIFY(reopenedParamNg(project, opened));
+    const QBaseModule* read = opened.getModuleFromAddress(module->getAbsoluteAdr());
+    QVERIFY(read);
+    for (int i = 0; i < read->getNumberOfIo(); ++i)
+        QCOMPARE(refTypeOf(read->getIo(i)), i == index ? refType : 0);
 }
 
 void TestMyObxFileReaderParamNg::savedProjectReopensWithItsBlocks()
