@@ -292,7 +292,6 @@ void MainWindow::addDmxSlave(QBaseModule* module)
         return;
     QBaseModule* master = MyObxManager::getParentXjerv(module);
     MyTreatComPc* taskManager = master ? getTaskManager(master->getAbsoluteAdr()) : nullptr;
-    module->setExpand(true);
 
     if (module->getModuleType() == QBaseModuleDefs::XLUXA01) {
         auto* dmx = dynamic_cast<QDmxModule*>(module);
@@ -320,6 +319,8 @@ void MainWindow::addDmxSlave(QBaseModule* module)
     } else {
         return;
     }
+    // Expanded only now: the flag is stored, and a cancelled slave changes nothing.
+    module->setExpand(true);
     m_obx->setModified(true);
     drawTrees(0, 0);
 }

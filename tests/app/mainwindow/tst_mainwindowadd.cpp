@@ -235,28 +235,38 @@ void TestMainWindowAdd::groupFromSelection()
 
 void TestMainWindowAdd::dmxSlave_data()
 {
+    QTest::addColumn<int>("type");
     QTest::addColumn<bool>("accept");
-    QTest::newRow("accepted") << true;
-    QTest::newRow("cancelled") << false;
+    QTest::newRow("XLUXA01 accepted") << int(QBaseModuleDefs::XLUXA01) << true;
+    QTest::newRow("XLUXA01 cancelled") << int(QBaseModuleDefs::XLUXA01) << false;
+    QTest::newRow("XLUXA02 accepted") << int(QBaseModuleDefs::XLUXA02) << true;
+    QTest::newRow("XLUXA02 cancelled") << int(QBaseModuleDefs::XLUXA02) << false;
 }
 
 void TestMainWindowAdd::dmxSlave()
 {
+    QFETCH(int, type);
     QFETCH(bool, accept);
+    const bool xluxa01 = type == QBaseModuleDefs::XLUXA01;
     Rig rig;
-    QBaseModule* module = rig.create(QBaseModuleDefs::XLUXA01);
-    dynamic_cast<QDmxModule*>(module)->appendIo(new QDmxIo(module, 0));
+    QBaseModule* module = rig.create(QBaseModuleDefs::ModuleType(type));
+    if (xluxa01)
+        dynamic_cast<QDmxModule*>(module)->appendIo(new QDmxIo(module, 0));
+    const int ios = module->getNumberOfIo();
     rig.draw();
+    module->setExpand(false);
     rig.project.setModified(false);
     rig.accept = accept;
     rig.choose = QStringLiteral("Add a DMX slave");
     rig.rightClick("outputTree", rig.item("outputTree", QNodeData::NodeModule, module));
-    QCOMPARE(rig.editorsRun, QStringList{"dmxOutput"});
-    QVERIFY(rig.editorDmx);
-    QCOMPARE(module->getNumberOfIo(), accept ? 2 : 1);
+    QCOMPARE(rig.editorsRun, QStringList{xluxa01 ? "dmxOutput" : "luxa02Output"});
+    QCOMPARE(module->getNumberOfIo(), xluxa01 && accept ? ios + 1 : ios);
     QCOMPARE(rig.project.isModified(), accept);
-    if (accept)
-        QCOMPARE(module->getIo(1), static_cast<QBaseIo*>(rig.editorDmx));
+    // The module is shown expanded with its new slave; a cancelled one leaves
+    // the stored flag as it was.
+    QCOMPARE(module->isExpand(), accept);
+    if (xluxa01 && accept)
+        QCOMPARE(module->getIo(ios), static_cast<QBaseIo*>(rig.editorDmx));
 }
 
 void TestMainWindowAdd::fullXluxa01()
