@@ -835,6 +835,51 @@ Outcome Rig::run(const Node& node, Step step)
     return outcome;
 }
 
+Outcome Rig::runWindow(const WindowAction& open, Step step, const WindowAction& prepare)
+{
+    Outcome outcome;
+    if (prepare)
+        prepare(*m_window);
+    unmark();
+    const QByteArray expected = prepare ? currentBytes() : m_baseline;
+    m_driver->step = step;
+    m_driver->targetDepth = 0;
+    m_driver->opener = nullptr;
+    m_driver->outcome = &outcome;
+    QList<QWidget*> shownBefore;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible())
+            shownBefore.append(widget);
+    }
+    open(*m_window);
+    // Before any event runs, so that the watchdog does not take it.
+    QList<QPointer<QDialog>> shown;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(widget);
+        if (dialog && dialog->isVisible() && !shownBefore.contains(dialog))
+            shown.append(dialog);
+    }
+    // A dialog closed by the step may be deleted with the ones it opened.
+    for (const QPointer<QDialog>& dialog : qAsConst(shown)) {
+        if (dialog && dialog->isVisible())
+            m_driver->exec(dialog.data());
+    }
+    dsr::settle();
+    m_driver->outcome = nullptr;
+    outcome.markedModified = project().isModified();
+    const QByteArray after = currentBytes();
+    outcome.changedProject = after != expected;
+    if (outcome.dialogs.isEmpty() && outcome.notDone.isEmpty())
+        outcome.notDone = QStringLiteral("no dialog opened");
+    outcome.difference = TestObxProject::savedDifference(expected, after);
+    if (!outcome.difference.isEmpty())
+        dsr::changedLines(expected, after, outcome.linesLost, outcome.linesWritten);
+    // A window may leave state the file does not show (image keys, the
+    // trees): the next step starts from the baseline bytes.
+    restore();
+    return outcome;
+}
+
 QString Rig::reopenedDifference()
 {
     const QString saved = TestObxProject::savedDifference(m_baseline, currentBytes());
