@@ -464,6 +464,23 @@ bool showsName(const QLineEdit& line, const QString& name)
     return !shown.isEmpty() && shown.size() == line.maxLength() && name.startsWith(shown);
 }
 
+// Holds back a dialog's deletion while a step still reads it: a window the
+// main window shows deletes it later once it closes.
+class DeletionHold : public QObject
+{
+public:
+    bool held = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::DeferredDelete)
+            return QObject::eventFilter(watched, event);
+        held = true;
+        return true;
+    }
+};
+
 } // namespace DialogSweepRig
 
 namespace dsr = DialogSweepRig;
@@ -861,8 +878,16 @@ Outcome Rig::runWindow(const WindowAction& open, Step step, const WindowAction& 
     }
     // A dialog closed by the step may be deleted with the ones it opened.
     for (const QPointer<QDialog>& dialog : qAsConst(shown)) {
-        if (dialog && dialog->isVisible())
-            m_driver->exec(dialog.data());
+        if (!dialog || !dialog->isVisible())
+            continue;
+        dsr::DeletionHold hold;
+        dialog->installEventFilter(&hold);
+        m_driver->exec(dialog.data());
+        if (!dialog)
+            continue;
+        dialog->removeEventFilter(&hold);
+        if (hold.held)
+            dialog->deleteLater();
     }
     dsr::settle();
     m_driver->outcome = nullptr;

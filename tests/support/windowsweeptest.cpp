@@ -25,6 +25,7 @@
 #include <QDialog>
 #include <QApplication>
 #include <QDropEvent>
+#include <QHash>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMimeData>
@@ -76,6 +77,33 @@ QString kindOf(const QTreeWidgetItem* item)
     else if (node->getDataType() == QNodeData::DataModule && node->getData(&module) && module)
         kind += QStringLiteral(" module type %1").arg(int(module->getModuleType()));
     return kind;
+}
+
+// The kind in words for a window's name: "title 24" is "Clocks title",
+// "node 12" an "atmosphere".
+QString kindLabel(const QString& kind)
+{
+    static const QHash<int, QString> titles = {
+        {22, QStringLiteral("Groups title")},        {23, QStringLiteral("Variables title")},
+        {24, QStringLiteral("Clocks title")},        {25, QStringLiteral("Atmospheres title")},
+        {28, QStringLiteral("Periodic events title")}, {29, QStringLiteral("Zones title")},
+        {33, QStringLiteral("Followers title")},     {42, QStringLiteral("Notifications title")}};
+    static const QHash<int, QString> nodes = {
+        {2, QStringLiteral("module")},        {3, QStringLiteral("input")},
+        {4, QStringLiteral("output")},        {5, QStringLiteral("group")},
+        {9, QStringLiteral("temperature sensor")}, {10, QStringLiteral("infrared input")},
+        {11, QStringLiteral("scene")},        {12, QStringLiteral("atmosphere")},
+        {13, QStringLiteral("variable")},     {14, QStringLiteral("clock")},
+        {19, QStringLiteral("periodic event")}, {20, QStringLiteral("zone")},
+        {23, QStringLiteral("floor or room")}, {29, QStringLiteral("system variable")},
+        {31, QStringLiteral("notification")}};
+    const QString word = kind.section(QLatin1Char(' '), 0, 0);
+    const int number = kind.section(QLatin1Char(' '), 1, 1).toInt();
+    const QString rest = kind.section(QLatin1Char(' '), 2);
+    const QHash<int, QString>& names = word == QLatin1String("title") ? titles : nodes;
+    if (!names.contains(number))
+        return kind;
+    return rest.isEmpty() ? names.value(number) : names.value(number) + QLatin1Char(' ') + rest;
 }
 
 // The first item of that kind in the tree, or null.
@@ -157,7 +185,7 @@ Window menuAction(const QString& action)
 Window treeEntry(const QString& treeName, const QString& kind, const QString& entry, const QList<Step>& steps)
 {
     Window made;
-    made.name = QStringLiteral("%1 %2: %3").arg(treeName, kind.isEmpty() ? QStringLiteral("space") : kind, entry);
+    made.name = QStringLiteral("%1 %2: %3").arg(treeName, kind.isEmpty() ? QStringLiteral("space") : kindLabel(kind), entry);
     made.steps = steps;
     made.prepare = [treeName, kind](MainWindow& window) {
         MyTreeWidget* view = tree(window, treeName);
@@ -177,7 +205,7 @@ Window treeEntry(const QString& treeName, const QString& kind, const QString& en
 Window renameKey(const QString& treeName, const QString& kind)
 {
     Window made;
-    made.name = QStringLiteral("F2 %1 %2").arg(treeName, kind);
+    made.name = QStringLiteral("F2 %1 %2").arg(treeName, kindLabel(kind));
     made.steps = EverySteps;
     made.prepare = [treeName, kind](MainWindow& window) {
         MyTreeWidget* view = tree(window, treeName);
@@ -201,7 +229,7 @@ Window renameKey(const QString& treeName, const QString& kind)
 Window drop(const QString& dragKind, const QString& targetKind)
 {
     Window made;
-    made.name = QStringLiteral("drop %1 on %2").arg(dragKind, targetKind);
+    made.name = QStringLiteral("drop %1 on %2").arg(kindLabel(dragKind), kindLabel(targetKind));
     made.steps = EditedSteps;
     made.open = [dragKind, targetKind](MainWindow& window) {
         MyTreeWidget* from = tree(window, QStringLiteral("outputTree"));
@@ -520,7 +548,7 @@ Tables SweepTest::tables() const
     tables.notSwept << webradio << transform;
 
     Row scene;
-    scene.window = QStringLiteral("outputTree node %1: Add a scene").arg(int(QNodeData::NodeAmbGroup));
+    scene.window = QStringLiteral("outputTree atmosphere: Add a scene");
     scene.reason = QStringLiteral("a rejected new scene still marks the project modified");
     tables.markedOnly << scene;
 
