@@ -75,7 +75,7 @@ QString kindOf(const QTreeWidgetItem* item)
     if (node->getDataType() == QNodeData::DataIo && node->getData(&io) && io && io->getModule())
         kind += QStringLiteral(" of module type %1").arg(int(io->getModule()->getModuleType()));
     else if (node->getDataType() == QNodeData::DataModule && node->getData(&module) && module)
-        kind += QStringLiteral(" module type %1").arg(int(module->getModuleType()));
+        kind += QStringLiteral(" of type %1").arg(int(module->getModuleType()));
     return kind;
 }
 
@@ -95,8 +95,9 @@ QString kindLabel(const QString& kind)
         {11, QStringLiteral("scene")},        {12, QStringLiteral("atmosphere")},
         {13, QStringLiteral("variable")},     {14, QStringLiteral("clock")},
         {19, QStringLiteral("periodic event")}, {20, QStringLiteral("zone")},
-        {23, QStringLiteral("floor or room")}, {29, QStringLiteral("system variable")},
-        {31, QStringLiteral("notification")}};
+        {17, QStringLiteral("I/O")},          {23, QStringLiteral("floor or room")},
+        {29, QStringLiteral("system variable")}, {30, QStringLiteral("house")},
+        {31, QStringLiteral("notification")}, {32, QStringLiteral("device status")}};
     const QString word = kind.section(QLatin1Char(' '), 0, 0);
     const int number = kind.section(QLatin1Char(' '), 1, 1).toInt();
     const QString rest = kind.section(QLatin1Char(' '), 2);
