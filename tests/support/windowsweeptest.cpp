@@ -34,6 +34,8 @@
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
 
+#include <algorithm>
+
 static void initWindowSweepResources()
 {
     Q_INIT_RESOURCE(ambervault);
@@ -604,7 +606,19 @@ void SweepTest::windowsFound()
     for (const Window& window : qAsConst(m_windows))
         names << window.name;
     qInfo().noquote() << "windows swept:" << names.join(QStringLiteral("; "));
-    QVERIFY(m_windows.size() > 11);
+    // Each way in finds its windows in both generated projects.
+    const QStringList expected = {
+        QStringLiteral("menu actionRegionalPref"), QStringLiteral("menu actionAbout"),
+        QStringLiteral("roomTree space: Add a floor/room"), QStringLiteral(": Screen layout"), QStringLiteral("F2 "),
+        QStringLiteral("Clocks title: Add a clock"), QStringLiteral("atmosphere: Add a scene"),
+        QStringLiteral(": Add a DMX slave"), QStringLiteral("add module Master"), QStringLiteral("on Followers title"),
+        QStringLiteral("on temperature sensor"), QStringLiteral("drop output of module type")};
+    for (const QString& part : expected) {
+        const bool found = std::any_of(names.cbegin(), names.cend(), [&part](const QString& name) {
+            return name.contains(part);
+        });
+        QVERIFY2(found, qPrintable(part));
+    }
 }
 
 void SweepTest::windowRows(Step step)
