@@ -9,18 +9,17 @@
 #include "gui/lcd/imglistmodel.h"
 #include "gui/trees/mytreewidget.h"
 #include "gui/widgets/mycustomlabel.h"
-#include "support/testobxproject.h"
+#include "support/testimagedrop.h"
 #include "support/testmain.h"
+#include "support/testobxproject.h"
 #include "support/testuserquestion.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QDialogButtonBox>
-#include <QDropEvent>
 #include <QHeaderView>
-#include <QMimeData>
-#include <QPushButton>
 #include <QMenu>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -64,20 +63,6 @@ quint32 addOutputPicture(ImagesDbFixture& db)
     images.insertCategoryForThisImage(key, CATEGORY_OUTPUTS);
     images.sortXolm0xImage(CATEGORY_OUTPUTS, 0, key);
     return key;
-}
-
-// Drops the picture on the target as a drag from the thumbnails would.
-void dropPicture(QWidget* target, quint32 key)
-{
-    QMimeData mime;
-    mime.setData(myCustomLabel::MimeType, myCustomLabel::encodePayload(QStringLiteral("outputs.png"), int(key)));
-    QDragEnterEvent enter(QPoint(2, 2), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    enter.ignore();
-    QCoreApplication::sendEvent(target, &enter);
-    if (!enter.isAccepted())
-        return;
-    QDropEvent event(QPointF(2, 2), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &event);
 }
 
 } // namespace mainwindowimagestest
@@ -308,7 +293,7 @@ void TstMainWindowImages::chooserKeepsOnlyWhatOkAccepts()
             ++flipped;
         }
         tree->setCurrentItem(tree->topLevelItem(0));
-        mainwindowimagestest::dropPicture(form->findChild<myCustomLabel*>("labelPicture1"), key);
+        TestImageDrop::dropImage(form->findChild<myCustomLabel*>("labelPicture1"), QStringLiteral("outputs.png"), key);
         for (QBaseIo* io : qAsConst(outputs))
             dropped += io->getImageDbIdx(0) == int(key) ? 1 : 0;
         if (ok)
