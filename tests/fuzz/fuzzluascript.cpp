@@ -1,11 +1,14 @@
 // The Lua target: any bytes run as the text of a Modbus script, with two
-// register values as inputs and the limits scaled down. Whatever the script
-// does, the run and the engine's close must each come back within its time
-// limit (a generous margin for the sanitizers), and the run say how it ended.
+// register values as inputs and the limits scaled down, in the script runner
+// as the program runs them. Whatever the script does, the run must come back
+// within its time limit and the runner's margin (a generous margin for the
+// sanitizers), say how it ended, and never end with the runner stopped by a
+// fault (the sandboxed engine must not crash, whatever it is fed).
 #include "fuzztargets.h"
 
 #include "core/scripting/myluaengine.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 namespace {
@@ -19,8 +22,19 @@ constexpr std::size_t MemoryLimitFuzzLuaScript = 8 * 1024 * 1024;
 // Past the time limit: a run that has not returned by then is a finding.
 constexpr qint64 MarginMsFuzzLuaScript = 2000;
 
+// The runner's reply comes through the event loop.
+void ensureApplicationFuzzLuaScript()
+{
+    static int argc = 1;
+    static char name[] = "fuzz_luascript";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        new QCoreApplication(argc, argv);
+}
+
 void runFuzzLuaScript(const QByteArray& data)
 {
+    ensureApplicationFuzzLuaScript();
     QElapsedTimer clock;
     {
         MyLuaEngine engine(nullptr);
@@ -30,15 +44,18 @@ void runFuzzLuaScript(const QByteArray& data)
         engine.addValuesToLua(QStringLiteral("reg1"), 1234u);
         engine.addValuesToLua(QStringLiteral("reg2"), 5678u);
         clock.start();
-        engine.runScript(QString::fromUtf8(data));
-        if (clock.elapsed() > TimeLimitMsFuzzLuaScript + MarginMsFuzzLuaScript)
+        engine.startScript(QString::fromUtf8(data));
+        engine.waitForScript();
+        if (clock.elapsed() > TimeLimitMsFuzzLuaScript + MyLuaEngine::RunnerMarginMs + MarginMsFuzzLuaScript)
             FuzzTargets::fail(targetFuzzLuaScript, "a run outlived its time limit");
         if (engine.getLastError() == MyLuaEngine::Unknown)
             FuzzTargets::fail(targetFuzzLuaScript, "a run ended without saying how");
+        if (engine.getLastErrorStr().contains(QLatin1String("The script runner stopped unexpectedly")))
+            FuzzTargets::fail(targetFuzzLuaScript, "the runner stopped on a fault");
         clock.restart();
     }
-    // Whatever the script built, the engine closes within the limit too.
-    if (clock.elapsed() > TimeLimitMsFuzzLuaScript + MarginMsFuzzLuaScript)
+    // The engine ends its runner when it goes.
+    if (clock.elapsed() > MarginMsFuzzLuaScript)
         FuzzTargets::fail(targetFuzzLuaScript, "closing the engine outlived the run's time limit");
 }
 
@@ -67,6 +84,15 @@ QList<QByteArray> seedsFuzzLuaScript()
         "local mt = {}\nw = setmetatable({}, mt)\nrawset(mt, '__mode', 'k')\nreturn 1",
         "return",
         "error('refused')",
+        // C functions calling C functions, with no Lua instruction between.
+        "return load(collectgarbage)",
+        "local heap = {} for i = 1, 20000 do heap[i] = {} end\n"
+        "return string.gsub(('collect'):rep(20000), 'collect', collectgarbage)",
+        "local it = ('a'):rep(100):gmatch('.-.-.-b') it()\nreturn (('x'):rep(100000)):gsub('x', it)",
+        "local f = ('%c'):rep(500000) while true do os.date(f) end",
+        "local s = ('x'):rep(2e6)\n"
+        "local function many(n, ...) if n == 0 then return ... end return many(n - 1, s, ...) end\n"
+        "return many(300)",
     };
     QList<QByteArray> seeds;
     for (const QByteArray& body : bodies)

@@ -428,30 +428,16 @@ void settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The lines only one side has, counted with their repeats.
-void changedLines(const QByteArray& expected, const QByteArray& actual, QList<QByteArray>& lost,
-                  QList<QByteArray>& written)
+// The step's saved bytes against those expected: the first difference and,
+// when there is one, the records changed and both files.
+void compareSaved(Outcome& outcome, const QByteArray& expected, const QByteArray& after)
 {
-    const QList<QByteArray> before = expected.split('\n');
-    const QList<QByteArray> after = actual.split('\n');
-    QHash<QByteArray, int> count;
-    for (const QByteArray& line : before)
-        ++count[line];
-    for (const QByteArray& line : after)
-        --count[line];
-    QHash<QByteArray, int> left = count;
-    for (const QByteArray& line : before) {
-        if (left.value(line) > 0) {
-            lost.append(line);
-            --left[line];
-        }
-    }
-    for (const QByteArray& line : after) {
-        if (count.value(line) < 0) {
-            written.append(line);
-            ++count[line];
-        }
-    }
+    outcome.difference = TestObxProject::savedDifference(expected, after);
+    if (outcome.difference.isEmpty())
+        return;
+    outcome.changes = recordChanges(expected, after);
+    outcome.expectedBytes = expected;
+    outcome.savedBytes = after;
 }
 
 // The field shows the name, or the part of it the field holds: a stored
@@ -484,6 +470,7 @@ protected:
 } // namespace DialogSweepRig
 
 namespace dsr = DialogSweepRig;
+using dsr::writeFile;
 
 // Answers the dialog runs and boxes of one step.
 class Rig::Driver : public TestUserQuestion
@@ -538,7 +525,14 @@ public:
         dsr::settle();
         int result = QDialog::Rejected;
         if (depth == targetDepth) {
-            result = applyStep(*dialog);
+            if (dialog->isVisible()) {
+                result = applyStep(*dialog);
+            } else {
+                // It closed itself while opening: there is nothing to press.
+                if (outcome)
+                    outcome->closedAtOpening = true;
+                result = dialog->result();
+            }
         } else {
             if (depth < targetDepth && opener)
                 opener(*dialog);
@@ -574,6 +568,11 @@ private:
 
     int ok(QDialog& dialog)
     {
+        // A dialog no longer shown takes no press.
+        if (!dialog.isVisible()) {
+            note(QStringLiteral("the dialog closed before OK"));
+            return dialog.result();
+        }
         QAbstractButton* button = dsr::okButton(dialog);
         if (!button) {
             note(QStringLiteral("no OK button"));
@@ -658,8 +657,6 @@ private:
     QList<QWidget*> m_running;
     QTimer m_watchdog;
 };
-
-using dsr::writeFile;
 
 Rig::Rig(Builder builder)
     : m_builder(std::move(builder))
@@ -822,10 +819,17 @@ Outcome Rig::run(const Node& node, Step step)
     outcome.changedProject = after != m_baseline;
     if (outcome.dialogs.isEmpty() && outcome.notDone.isEmpty())
         outcome.notDone = QStringLiteral("no dialog opened");
+    if (step == Step::RenameOk && outcome.notDone.isEmpty() && outcome.result == QDialog::Accepted) {
+        // The field that showed the name may be another object's (one named
+        // alike): the rename then never was the node's.
+        const dsr::Objects objects(project());
+        QString name;
+        if (node.index < objects.count(node.kind) && objects.name(node, name) && name != m_driver->newName
+            && name == m_driver->oldName)
+            outcome.notDone = QStringLiteral("the field showing the name is another object's: the node kept its name");
+    }
     if (outcome.notDone.isEmpty()) {
-        outcome.difference = TestObxProject::savedDifference(expected, after);
-        if (!outcome.difference.isEmpty())
-            dsr::changedLines(expected, after, outcome.linesLost, outcome.linesWritten);
+        dsr::compareSaved(outcome, expected, after);
         // The window marks the project modified when a dialog is accepted.
         const bool accepted = outcome.result == QDialog::Accepted;
         if (outcome.difference.isEmpty() && step == Step::RenameOk && !accepted)
@@ -896,9 +900,7 @@ Outcome Rig::runWindow(const WindowAction& open, Step step, const WindowAction& 
     outcome.changedProject = after != expected;
     if (outcome.dialogs.isEmpty() && outcome.notDone.isEmpty())
         outcome.notDone = QStringLiteral("no dialog opened");
-    outcome.difference = TestObxProject::savedDifference(expected, after);
-    if (!outcome.difference.isEmpty())
-        dsr::changedLines(expected, after, outcome.linesLost, outcome.linesWritten);
+    dsr::compareSaved(outcome, expected, after);
     // A window may leave state the file does not show (image keys, the
     // trees): the next step starts from the baseline bytes.
     restore();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/dialogsweepfields.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -83,11 +85,14 @@ struct Outcome
     // close the dialog...): the step is then not a finding of the dialog.
     QString notDone;
     bool changedProject = false;
-    // The saved lines the step changed, against what it should have left:
-    // those of the expected bytes it lost and those it wrote instead, each
-    // in file order (a line moved counts in neither).
-    QList<QByteArray> linesLost;
-    QList<QByteArray> linesWritten;
+    // The dialog was no longer shown once its opening had run (it closed
+    // itself): no OK, edit or key was given to it.
+    bool closedAtOpening = false;
+    // The saved records the step changed against what it should have left,
+    // and both files (filled when the saved bytes differ).
+    QList<RecordChange> changes;
+    QByteArray expectedBytes;
+    QByteArray savedBytes;
     // The project's modified flag right after the step (runWindow only).
     bool markedModified = false;
 };
@@ -99,10 +104,10 @@ struct Row
     QString key;
     QList<Step> steps;
     QString reason;
-    // For a normalisation: at most this many saved lines lost or written, so
-    // a loss elsewhere in the same step is not taken for it.
-    static constexpr int AnyLines = -1;
-    int lines = 1;
+    // For a normalisation: every field it changes and what it writes there
+    // (dialogsweepfields.h); a change to any other byte, inside the same
+    // record included, fails the step.
+    QList<Field> fields = {};
 };
 // The first row matching the node and step; null when none.
 const Row* findRow(const QList<Row>& rows, const Node& node, Step step);

@@ -2,10 +2,13 @@
 
 #include "core/foundation/mydatetime.h"
 #include "core/foundation/qinisettings.h"
+#include "core/project/masterrecords.h"
 
 #include <QDialog>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cstddef>
 
 static void initSweepResources()
 {
@@ -14,65 +17,131 @@ static void initSweepResources()
 
 namespace DialogSweepTables {
 
+using DialogSweep::Field;
 using DialogSweep::Row;
 using DialogSweep::Step;
 
-Row row(const QString& key, const QList<Step>& steps, const QString& reason, int lines = 1)
+Row row(const QString& key, const QList<Step>& steps, const QString& reason, const QList<Field>& fields = {})
 {
     Row made;
     made.key = key;
     made.steps = steps;
     made.reason = reason;
-    made.lines = lines;
+    made.fields = fields;
     return made;
 }
 
+// Sections of the saved file the rows name.
+const QByteArray Modules("Modules");
+const QByteArray Inputs("Inputs");
+const QByteArray Links("Link");
+const QByteArray Variables("Variable");
+const QByteArray Conditions("Condition");
+const QByteArray RegulationLinks("LinkTemperature");
+const QByteArray GroupMembers("Memo List");
+const QByteArray SceneOutputs("AmbianceList");
+const QByteArray ZoneMembers("Zone List");
+const QByteArray TextOutputs("TextesIO");
+const QByteArray Param8("Parametre 8");
+const QByteArray Param16("Parametre 16");
+const QByteArray DmxOutputs("Param DmxIO");
+const QByteArray SlaveSensors("Depend");
+const QByteArray Screens("XOLM02 Screen");
+const QByteArray ScreenItems("XOLM02 ScreenDetail");
+// The new-generation parameter blocks, one a line.
+const QByteArray Blocks("QtData");
+
 // What a dialog's own rules, or the window's, change on a step, each asked
-// for by the behaviour documented for that dialog. The step must still change
-// the project: a row that no longer changes anything is to be removed.
+// for by the behaviour documented for that dialog, and the fields it writes.
+// The step must still change the project: a row that no longer changes
+// anything is to be removed.
 QList<Row> normalisations()
 {
+    using namespace MyObxFileTables56;
     const QList<Step> ok = {Step::UntouchedOk, Step::RenameOk};
     QList<Row> rows;
+    // The push-buttons' backlight record: night "off" intensity at 13, day
+    // "off" intensity at 15.
     for (int type : {65, 66, 67, 76, 77, 78, 79})
         rows << row(QStringLiteral("io type %1").arg(type), ok,
-                    QStringLiteral("two-colour LED push-button: OK stores 0 as both \"off\" intensities, changed or not"));
+                    QStringLiteral("two-colour LED push-button: OK stores 0 as both \"off\" intensities, changed or not"),
+                    {Field::number(Param16, 13, 1, 0), Field::number(Param16, 15, 1, 0)});
+    // The module's block: its screensaver duration (16 bits, high byte
+    // first) at 51, then, in its backlight record, the night "off" intensity
+    // at 69 and the day "off" one at 72.
     rows << row(QStringLiteral("io type 102"), ok,
                 QStringLiteral("thermostat push-button: OK stores 0 as both \"off\" intensities and a screensaver "
-                               "duration below 30 s as 30 s"));
+                               "duration below 30 s as 30 s"),
+                {Field::bytesAt(Blocks, 51, QByteArray("\x00\x1e", 2)), Field::number(Blocks, 69, 1, 0),
+                 Field::number(Blocks, 72, 1, 0)});
+    // Start and end of the doorbell schedule, hour then minute, unset as
+    // 0xff: the last four bytes of the screen's block, and 17 to 14 bytes
+    // from the end of its settings block.
+    const QByteArray schedule("\x07\x00\x16\x00", 4);
     rows << row(QStringLiteral("io type 85"), ok,
                 QStringLiteral("colour touch screen: with the doorbell schedule unused, OK stores 07:00 to 22:00 "
                                "(in both of its parameter records)"),
-                2);
+                {Field::bytesAt(Blocks, -4, schedule), Field::bytesAt(Blocks, -17, schedule)});
+    // The RGBW output's record: minimum at 4, maximum at 5, memorize at 6.
     rows << row(QStringLiteral("io type 92"), ok,
-                QStringLiteral("RGBW controller: OK without a mode change stores 100 % as every output's maximum"));
+                QStringLiteral("RGBW controller: OK without a mode change stores 100 % as every output's maximum"),
+                {Field::number(Param8, 5, 1, 100)});
+    // The new item is an I/O with its DMX record and its block, shown on the
+    // touch screens' default page; every table offset naming an I/O or a
+    // screen item after it moves on by one (the module's own first I/O
+    // becomes the new one).
     rows << row(QStringLiteral("module type 74"), ok,
                 QStringLiteral("DMX interface opened from its module, so given no output: OK adds a new DMX item "
                                "(its I/O moves every later module's first I/O on by one)"),
-                Row::AnyLines);
+                {Field::records(Inputs, 1), Field::records(DmxOutputs, 1), Field::records(Blocks, 1),
+                 Field::records(ScreenItems, 1),
+                 Field::addedIndex(Modules, offsetof(TModule, firstInOffset), 2, Inputs),
+                 Field::shifted(Modules, offsetof(TModule, firstInOffset), 2, 1),
+                 Field::shifted(Inputs, offsetof(TIn, nextInOffset), 2, 1),
+                 Field::shifted(Inputs, offsetof(TIn, followOffset), 2, 1),
+                 Field::shifted(Variables, offsetof(SVarV4, followedIndex), 2, 1),
+                 Field::shifted(Links, offsetof(TLinkV4, inOffset), 2, 1),
+                 Field::shifted(Links, offsetof(TLinkV4, outOffset), 2, 1),
+                 Field::shifted(Conditions, offsetof(TConditionV2, inOffset), 2, 1),
+                 Field::shifted(RegulationLinks, offsetof(TLinkTemperatureV3, inOffset), 2, 1),
+                 Field::shifted(RegulationLinks, offsetof(TLinkTemperatureV3, outOffset), 2, 1),
+                 Field::shifted(GroupMembers, offsetof(SMemoListV2, memberOffset), 2, 1),
+                 Field::shifted(SceneOutputs, offsetof(SAmbianceListV2, outOffset), 2, 1),
+                 Field::shifted(ZoneMembers, offsetof(SZoneListV2, ioOffset), 2, 1),
+                 Field::shifted(TextOutputs, offsetof(SStrIOV1, ioOffset), 2, 1),
+                 // A start-camera link's camera I/O.
+                 Field::shifted(Param16, 6, 2, 1),
+                 Field::shifted(SlaveSensors, offsetof(SDependV3, slaveOffset), 2, 1),
+                 Field::shifted(Screens, offsetof(STOLM_Screen, firstDetail), 2, 1),
+                 Field::shifted(Screens, offsetof(STOLM_Screen, detailCount), 2, 1),
+                 Field::shifted(ScreenItems, offsetof(STOLM_ScreenData, objectOffset), 2, 1),
+                 Field::shifted(ScreenItems, offsetof(STOLM_ScreenData, next), 2, 1)});
+    const quint8 expanded = 0x80;
     rows << row(QStringLiteral("module type 63"), ok,
-                QStringLiteral("DALI gateway: the window stores the module expanded after an accepted edit"));
+                QStringLiteral("DALI gateway: the window stores the module expanded after an accepted edit"),
+                {Field::bits(Modules, offsetof(TModule, graph), expanded, expanded)});
     rows << row(QStringLiteral("variable 1"), ok,
                 QStringLiteral("the window stores the variable expanded after an accepted edit (the other one is "
-                               "expanded already)"));
+                               "expanded already)"),
+                {Field::bits(Variables, offsetof(SVarV4, graph), expanded, expanded)});
     // Inputs whose type of action the link editor sets itself.
     const QString start = QStringLiteral("input acting at its start only (text input, access card, clock, "
                                          "periodic object): OK stores the start (1)");
     const QString on = QStringLiteral("output or variable used as input, stored type of action not On, Off or "
                                       "change: \"On\" is checked and stored (30)");
+    for (int link : {23, 25, 32, 33, 34, 35, 36, 37, 38})
+        rows << row(QStringLiteral("link %1").arg(link), ok, start,
+                    {Field::number(Links, offsetof(TLinkV4, actionType), 1, 1)});
+    for (int link : {29, 30})
+        rows << row(QStringLiteral("link %1").arg(link), ok, on,
+                    {Field::number(Links, offsetof(TLinkV4, actionType), 1, 30)});
     // The file keeps the serial interface's name on its first I/O, and
     // opening names the module after it: the dialog's name field renames both.
     const QString serial = QStringLiteral("serial interface: the name field renames the module and its first I/O");
-    rows << row(QStringLiteral("module type 22"), {Step::RenameOk}, serial);
-    rows << row(QStringLiteral("io type 22 #0"), {Step::RenameOk}, serial);
-    rows << row(QStringLiteral("io type 22 #1"), {Step::RenameOk},
-                serial + QStringLiteral(" (the second I/O, named like the module, has no field of its own: the rig "
-                                        "takes the module's, so that I/O keeps its name)"),
-                3);
-    for (int link : {23, 25, 32, 33, 34, 35, 36, 37, 38})
-        rows << row(QStringLiteral("link %1").arg(link), ok, start);
-    for (int link : {29, 30})
-        rows << row(QStringLiteral("link %1").arg(link), ok, on);
+    rows << row(QStringLiteral("module type 22"), {Step::RenameOk}, serial,
+                {Field::text(Inputs, offsetof(TIn, name), sizeof(TIn::name), "Sweep")});
+    rows << row(QStringLiteral("io type 22 #0"), {Step::RenameOk}, serial,
+                {Field::text(Modules, offsetof(TModule, name), sizeof(TModule::name), "Sweep")});
     return rows;
 }
 
@@ -83,12 +152,9 @@ QList<Row> notSwept()
     const QString nameless = QStringLiteral("the object has no name");
     rows << row(QStringLiteral("link"), {Step::RenameOk}, nameless);
     rows << row(QStringLiteral("regulation link"), {Step::RenameOk}, nameless);
-    // Opened from their module node, these dialogs have no I/O to edit and
-    // close at once (the thermostat's is a refusal, see there).
-    rows << row(QStringLiteral("module type 31"), {Step::RenameOk},
-                QStringLiteral("0-10 V input module opened without an I/O: the dialog closes at once"));
-    rows << row(QStringLiteral("module type 102"), {Step::RenameOk},
-                QStringLiteral("thermostat push-button opened without an I/O: the dialog closes at once"));
+    rows << row(QStringLiteral("io type 22 #1"), {Step::RenameOk},
+                QStringLiteral("serial interface's second I/O, named like the module: it has no name field of its "
+                               "own (the field showing its name is the module's)"));
     for (const char* key : {"clock 0", "clock 1", "clock 5", "clock 6", "clock 7", "clock 8"})
         rows << row(QLatin1String(key), {Step::RenameOk},
                     QStringLiteral("the installation's own sunrise or sunset clock (a system clock): the program "
@@ -150,18 +216,26 @@ QList<Row> refusals()
     rows << row(QStringLiteral("link 0"), {Step::UntouchedOk},
                 QStringLiteral("The action \"Invert\" (9) cannot be saved by the link editor.\nPlease choose another "
                                "action, or cancel to keep the link as it is."));
-    // Start-camera links on a relay output, which does not offer the action.
+    return rows;
+}
+
+// Dialogs that close themselves as they open, with the box they show (empty:
+// none): nothing is pressed, nothing changes.
+QList<Row> closedAtOpening()
+{
+    QList<Row> rows;
+    // Opened from their module node, these dialogs are given no I/O: each
+    // logs a warning and rejects itself before it is shown to the user.
+    rows << row(QStringLiteral("module type 31"), {}, QString()); // 0-10 V input module
+    rows << row(QStringLiteral("module type 102"), {}, QString()); // thermostat push-button
+    // Start-camera links on a relay output: the editor finds no camera
+    // record to load for a relay, logs it and rejects itself.
     for (const char* key : {"link 3", "link 4"})
-        rows << row(QLatin1String(key), {Step::UntouchedOk},
-                    QStringLiteral("The action \"Start camera\" (80) of this link is not offered for its output.\nPlease "
-                                   "choose another action, or cancel to keep the link as it is."));
+        rows << row(QLatin1String(key), {Step::UntouchedOk, Step::EditedCancel, Step::EditedEscape}, QString());
     // Placeholder I/Os of the LCD push-buttons, which no tree shows: the
     // designer says so and closes.
     for (const char* key : {"io type 38 #6", "io type 38 #13", "io type 41 #13"})
-        rows << row(QLatin1String(key), ok, QStringLiteral("Unhandled module."));
-    // Opened from its module node the thermostat push-button has no I/O to
-    // edit: the dialog closes at once, rejected, without a box.
-    rows << row(QStringLiteral("module type 102"), {Step::UntouchedOk}, QString());
+        rows << row(QLatin1String(key), {}, QStringLiteral("Unhandled module."));
     return rows;
 }
 
@@ -202,6 +276,7 @@ void Tables::add(const Tables& more)
     normalisations += more.normalisations;
     notSwept += more.notSwept;
     refusals += more.refusals;
+    closedAtOpening += more.closedAtOpening;
     notOpened += more.notOpened;
     openFaults += more.openFaults;
 }
@@ -212,6 +287,7 @@ Tables fullProjectTables()
     tables.normalisations = dst::normalisations();
     tables.notSwept = dst::notSwept();
     tables.refusals = dst::refusals();
+    tables.closedAtOpening = dst::closedAtOpening();
     tables.notOpened = dst::notOpened();
     tables.openFaults = dst::openFaults();
     return tables;
@@ -229,7 +305,24 @@ QString describe(const Outcome& outcome)
         parts << QStringLiteral("not done: %1").arg(outcome.notDone);
     if (!outcome.difference.isEmpty())
         parts << QStringLiteral("difference: %1").arg(outcome.difference);
+    if (!outcome.changes.isEmpty())
+        parts << QStringLiteral("records changed: %1").arg(describeChanges(outcome.changes).join(QStringLiteral(" | ")));
     return parts.join(QStringLiteral("; "));
+}
+
+QString normalisationFault(const Outcome& outcome, const QString& reason, const QList<Field>& fields)
+{
+    if (!outcome.changedProject)
+        return QStringLiteral("no longer normalised (%1): %2").arg(reason, describe(outcome));
+    const QStringList faults =
+        unexplainedChanges(recordChanges(outcome.expectedBytes, outcome.savedBytes, fields), fields);
+    if (faults.isEmpty())
+        return QString();
+    QStringList written;
+    for (const Field& field : fields)
+        written << field.describe();
+    return QStringLiteral("changes the normalisation (%1; %2) does not make: %3")
+        .arg(reason, written.join(QStringLiteral(", ")), faults.mid(0, 24).join(QStringLiteral(" | ")));
 }
 
 SweepTest::~SweepTest() = default;
@@ -288,6 +381,16 @@ void SweepTest::sweep(Step step)
         QVERIFY2(outcome.dialogs.isEmpty(), qPrintable("listed as not opened (" + row->reason + "), yet: " + what));
         return;
     }
+    if (const Row* row = findRow(m_tables.closedAtOpening, swept, step)) {
+        QVERIFY2(outcome.closedAtOpening,
+                 qPrintable("listed as closing as it opens (" + row->reason + "), yet: " + what));
+        if (!row->reason.isEmpty())
+            QVERIFY2(outcome.asked.contains(row->reason), qPrintable("not said: " + what));
+        QVERIFY2(outcome.result != QDialog::Accepted, qPrintable("accepted: " + what));
+        QVERIFY2(!outcome.changedProject, qPrintable(what));
+        return;
+    }
+    QVERIFY2(!outcome.closedAtOpening, qPrintable("the dialog closed itself as it opened: " + what));
     if (const Row* row = findRow(m_tables.refusals, swept, step)) {
         if (!row->reason.isEmpty())
             QVERIFY2(outcome.asked.contains(row->reason), qPrintable("not refused: " + what));
@@ -303,16 +406,8 @@ void SweepTest::sweep(Step step)
     QVERIFY2(outcome.unseamed.isEmpty(), qPrintable(what));
     QVERIFY2(outcome.notDone.isEmpty(), qPrintable(what));
     if (const Row* row = findRow(m_tables.normalisations, swept, step)) {
-        QVERIFY2(outcome.changedProject, qPrintable("no longer normalised (" + row->reason + "): " + what));
-        const int changed = qMax(outcome.linesLost.size(), outcome.linesWritten.size());
-        QVERIFY2(row->lines == Row::AnyLines || changed <= row->lines,
-                 qPrintable(QStringLiteral("%1 saved lines changed where the normalisation (%2) changes %3; lost: "
-                                           "%4; written: %5")
-                                .arg(changed)
-                                .arg(row->reason)
-                                .arg(row->lines)
-                                .arg(QString::fromLatin1(outcome.linesLost.join(" | ").left(600)),
-                                     QString::fromLatin1(outcome.linesWritten.join(" | ").left(600)))));
+        const QString fault = normalisationFault(outcome, row->reason, row->fields);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         return;
     }
     QVERIFY2(outcome.difference.isEmpty(), qPrintable(what));

@@ -15,8 +15,10 @@ namespace DialogSweep {
 struct Tables
 {
     // What a dialog's own rules, or the window's, change on a step, each asked
-    // for by the behaviour documented for that dialog. The step must still
-    // change the project: a row that no longer changes anything is removed.
+    // for by the behaviour documented for that dialog, with the fields it
+    // writes (Row::fields): a change to any other byte fails. The step must
+    // still change the project: a row that no longer changes anything is
+    // removed.
     QList<Row> normalisations;
     // Steps the rig cannot run on the node (no name, no field showing it).
     QList<Row> notSwept;
@@ -24,6 +26,11 @@ struct Tables
     // (empty when it closes without one); the dialog is not accepted and
     // nothing changes.
     QList<Row> refusals;
+    // Dialogs that close themselves as they open (an opening check fails):
+    // the reason is the box's text (empty when they close without one); on
+    // every step the dialog takes no press, is not accepted and nothing
+    // changes. A dialog that closes itself and has no row fails its step.
+    QList<Row> closedAtOpening;
     // Nodes the edit path opens no dialog for.
     QList<Row> notOpened;
     // Faults found and not mended yet: the step is skipped with the fault's
@@ -40,6 +47,11 @@ Tables fullProjectTables();
 
 // One line for a failed step.
 QString describe(const Outcome& outcome);
+
+// The verdict on a step a normalisation row names: empty when the step
+// changed the project and every change is one of the fields the row writes;
+// otherwise what is wrong, with the row's reason.
+QString normalisationFault(const Outcome& outcome, const QString& reason, const QList<Field>& fields);
 
 // Every node of a project opened through the main window's edit path: an
 // untouched OK, every widget edited then Cancel or Escape, and a rename then

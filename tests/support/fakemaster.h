@@ -289,6 +289,8 @@ public:
         int programErases = 0;
         // A program-memory byte stored inverted when written; -1: none.
         int corruptProgramAt = -1;
+        // The same for an external-flash byte, so a checksum after writing differs.
+        int corruptFlashAt = -1;
         // A network module: COETHSTAT answers the LAN flag, COETH 0x04 the
         // address answer (type, IPv4 address and netmask).
         bool lanConnected = true;

@@ -343,9 +343,9 @@ QList<QByteArray> FakeMaster::moduleAnswersFor(const FakeMasterFrame& frame)
             }
         }
         memory.replace(int(address), int(length), data.mid(5));
-        if (frame.command == EmuCoWriteMem && module.corruptProgramAt >= int(address)
-            && module.corruptProgramAt < int(address + length))
-            memory[module.corruptProgramAt] = char(~memory.at(module.corruptProgramAt));
+        const int corruptAt = frame.command == EmuCoWriteMem ? module.corruptProgramAt : module.corruptFlashAt;
+        if (corruptAt >= int(address) && corruptAt < int(address + length))
+            memory[corruptAt] = char(~memory.at(corruptAt));
         return acked({});
     }
     case EmuCoEraseMemExt: {

@@ -2,7 +2,9 @@
 
 #include "app/transfer/mytransferstageform.h"
 #include "core/com/mytreatcompc.h"
+#include "core/com/myzvcomdevice.h"
 #include "core/com/myzvftdi.h"
+#include "core/foundation/qinisettings.h"
 #include "core/modules/qbasemodule.h"
 #include "core/obx/myobxfilewriter.h"
 #include "core/project/myobxmanager.h"
@@ -16,6 +18,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QListWidget>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -73,6 +76,46 @@ bool TestTransferRig::open(quint32 address, int waitMs, Ports ports)
     return true;
 }
 
+TestTransferMaster::TestTransferMaster() = default;
+
+TestTransferMaster::~TestTransferMaster()
+{
+    if (manager)
+        manager->disconnectPort(QStringLiteral("test end"));
+    manager.reset();
+    fake.reset();
+}
+
+bool TestTransferRig::addMaster(quint32 address, TestTransferMaster& master, bool connect, int tickMs)
+{
+    master.folder = com.root->path() + QStringLiteral("/master%1").arg(address, 8, 16, QLatin1Char('0'));
+    QDir().mkpath(master.folder);
+    master.fake = std::make_unique<FakeMaster>();
+    master.fake->setAbsoluteAddress(address);
+    master.fake->setApplicationFolder(master.folder);
+    if (!master.fake->listenOnMasterPorts(false))
+        return false;
+    master.manager = std::make_unique<MyTreatComPc>(*com.settings, com.project.get());
+    master.manager->setRetryTickMs(tickMs);
+    master.manager->setRetryFloorMs(10);
+    if (connect) {
+        MyZvComDevice device;
+        device.setUrl(master.fake->tcpUrl(), MyZvComDevice::TargetLan, true);
+        if (!master.manager->joinUrl(device))
+            return false;
+        QSignalSpy states(master.manager.get(), &MyTreatComPc::connectStateChanged);
+        for (int i = 0; i < 600 && master.manager->getSessionState() != MyZvFtdi::SessionOpened; ++i)
+            states.wait(50);
+        if (master.manager->getSessionState() != MyZvFtdi::SessionOpened)
+            return false;
+    }
+    master.manager->setComDeviceSerial(address);
+    const bool added =
+        com.project->CreateModuleItem(QBaseModuleDefs::ModuleType(address >> 24), address, QVersionNumber(2));
+    com.project->setModified(false);
+    return added;
+}
+
 bool TestTransferRig::saveProject()
 {
     MyObxFileWriter writer(*com.project);
@@ -84,6 +127,16 @@ bool TestTransferRig::saveProject()
 TestTransferRig::~TestTransferRig()
 {
     MyTransferStageForm::setInitWaitInterval(MyTransferStageForm::DefaultInitWaitMs);
+}
+
+QList<int> transferCommandsOf(const FakeMaster& fake)
+{
+    QList<int> commands;
+    for (const FakeMasterFrame& frame : fake.receivedFrames()) {
+        if (frame.command != 1)
+            commands.append(frame.command);
+    }
+    return commands;
 }
 
 QStringList transferLines(const QDialog& dialog)

@@ -6,8 +6,25 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class FakeMaster;
+class MyTreatComPc;
 class QDialog;
 class QListWidgetItem;
+
+// Another master of a rig's project, on a fake of its own.
+struct TestTransferMaster
+{
+    TestTransferMaster();
+    // The task manager goes first.
+    ~TestTransferMaster();
+
+    std::unique_ptr<FakeMaster> fake;
+    std::unique_ptr<MyTreatComPc> manager;
+    // Where its fake keeps the application.
+    QString folder;
+};
 
 // A master's task manager joined to a fake master that keeps its
 // application in a folder of its own, and the project the task manager is
@@ -35,6 +52,12 @@ struct TestTransferRig
     };
 
     bool open(quint32 address = MasterAddress, int waitMs = 5000, Ports ports = MasterPorts);
+    // An XJERV04 at address added to the project, its fake at moved ports
+    // (the application send reaches it at its session's port plus one) with
+    // a folder of its own, and a task manager on the rig's settings and
+    // project, joined to the fake only when connect is true. Its retries
+    // wait tickMs per tick of 50 ms.
+    bool addMaster(quint32 address, TestTransferMaster& master, bool connect = true, int tickMs = 20);
     // The project written to projectPath; true when written.
     bool saveProject();
     // Restores the dialogs' wait.
@@ -46,6 +69,8 @@ struct TestTransferRig
     QString projectPath;
 };
 
+// The commands a fake master received, acknowledges left out.
+QList<int> transferCommandsOf(const FakeMaster& fake);
 // Texts of the status list's lines, in order.
 QStringList transferLines(const QDialog& dialog);
 // "running", "ok", "failed" or "" for a line without icon.

@@ -18,6 +18,7 @@
 #include "core/objects/qhorlobj.h"
 #include "core/objects/qmemoobj.h"
 #include "core/objects/qvarobj.h"
+#include "core/project/masterrecords.h"
 #include "core/project/myobxmanager.h"
 #include "gui/trees/mytreewidget.h"
 
@@ -35,6 +36,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cstddef>
 
 static void initWindowSweepResources()
 {
@@ -474,53 +476,24 @@ const Row* findRow(const QList<Row>& rows, const QString& window, Step step)
     return nullptr;
 }
 
-// The columns where two lines differ lie inside [from, to).
-bool differsOnlyInside(const QByteArray& a, const QByteArray& b, int from, int to)
-{
-    if (a.size() != b.size())
-        return false;
-    if (from < 0)
-        from += a.size();
-    if (to < 0)
-        to += a.size();
-    for (int i = 0; i < a.size(); ++i) {
-        if (a.at(i) != b.at(i) && (i < from || i >= to))
-            return false;
-    }
-    return true;
-}
-
-bool startsWithAny(const QByteArray& line, const QList<QByteArray>& starts)
-{
-    for (const QByteArray& start : starts) {
-        if (line.startsWith(start))
-            return true;
-    }
-    return false;
-}
-
-QString lines(const QList<QByteArray>& list)
-{
-    return QString::fromLatin1(list.join(" | ").left(800));
-}
-
 } // namespace WindowSweepVerdict
 
 namespace wsv = WindowSweepVerdict;
 
+SweepTest::SweepTest() = default;
 SweepTest::~SweepTest() = default;
 
 Tables SweepTest::tables() const
 {
     Tables tables;
+    // The project's parameter blocks, one a line.
+    const QByteArray blocks("QtData");
     Row about;
     about.window = QStringLiteral("menu actionAbout");
     about.reason = QStringLiteral("the About box shows multi-master mode on for a project with several masters; when "
                                   "it closes, the window switches the mode on, and the project stores it");
-    // The project's global parameters: the mode's byte, near the record's end.
-    about.lineStarts = {QByteArrayLiteral("00000400000000000e4d79506172616d476c6f62616c")};
-    about.from = -10;
-    about.to = -9;
+    // The global parameters' block: the mode's byte, the fifth from its end.
+    about.fields = {DialogSweep::Field::number(blocks, -5, 1, 1)};
     tables.normalisations << about;
 
     Row rooms;
@@ -528,11 +501,10 @@ Tables SweepTest::tables() const
     rooms.steps = {Step::UntouchedOk};
     rooms.reason = QStringLiteral("the floors and rooms editor rebuilds the layout on OK: floors, and the rooms of "
                                   "each floor, get their display positions 0, 1, 2... in the tree's order");
-    // Each floor or room record: its position field only.
-    rooms.lineStarts = {QByteArrayLiteral(" 1 0 0 0 ")};
-    rooms.lines = 7;
-    rooms.from = 16;
-    rooms.to = 18;
+    // Each floor or room record: its position field only, one of the
+    // positions a floor or a room of the generated layout can take.
+    for (int position = 0; position < 16; ++position)
+        rooms.fields << DialogSweep::Field::number("MyHouse", offsetof(THouse, layoutPlace), 2, position);
     tables.normalisations << rooms;
 
     Row restore;
@@ -655,9 +627,7 @@ void SweepTest::sweep(Step step)
     editor.stop();
     if (swept.edit && step != Step::UntouchedOk)
         QVERIFY2(edited, qPrintable("the window's own edits did not run: " + DialogSweep::describe(outcome)));
-    const QString what = DialogSweep::describe(outcome)
-                         + QStringLiteral("; lost: %1; written: %2")
-                               .arg(wsv::lines(outcome.linesLost), wsv::lines(outcome.linesWritten));
+    const QString what = DialogSweep::describe(outcome);
     if (const Row* row = wsv::findRow(m_tables.notSwept, swept.name, step)) {
         QVERIFY2(!outcome.notDone.isEmpty() || !outcome.unseamed.isEmpty(),
                  qPrintable("listed as not swept (" + row->reason + "), yet: " + what));
@@ -686,26 +656,9 @@ void SweepTest::sweep(Step step)
         return;
     }
     if (const Row* row = wsv::findRow(m_tables.normalisations, swept.name, step)) {
-        QVERIFY2(outcome.changedProject, qPrintable("no longer normalised (" + row->reason + "): " + what));
+        const QString fault = DialogSweep::normalisationFault(outcome, row->reason, row->fields);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVERIFY2(outcome.markedModified, qPrintable("a change not marked as a modification: " + what));
-        const int changed = qMax(outcome.linesLost.size(), outcome.linesWritten.size());
-        QVERIFY2(changed <= row->lines, qPrintable(QStringLiteral("%1 lines changed where the normalisation (%2) "
-                                                                  "changes %3: %4")
-                                                       .arg(changed)
-                                                       .arg(row->reason)
-                                                       .arg(row->lines)
-                                                       .arg(what)));
-        for (const QByteArray& line : outcome.linesLost + outcome.linesWritten)
-            QVERIFY2(wsv::startsWithAny(line, row->lineStarts),
-                     qPrintable(QStringLiteral("a line the normalisation (%1) does not name: %2; %3")
-                                    .arg(row->reason, QString::fromLatin1(line.left(300)), what)));
-        if (row->to > row->from) {
-            QVERIFY2(outcome.linesLost.size() == outcome.linesWritten.size(), qPrintable(what));
-            for (int i = 0; i < outcome.linesLost.size(); ++i)
-                QVERIFY2(wsv::differsOnlyInside(outcome.linesLost.at(i), outcome.linesWritten.at(i), row->from, row->to),
-                         qPrintable(QStringLiteral("a change outside the field the normalisation (%1) writes: %2")
-                                        .arg(row->reason, what)));
-        }
         return;
     }
     QVERIFY2(outcome.difference.isEmpty(), qPrintable(what));

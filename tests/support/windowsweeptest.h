@@ -50,16 +50,9 @@ struct Row
     QString window;
     QList<Step> steps;
     QString reason;
-    // For a normalisation: the saved lines it may change, each named by the
-    // start of the line (its record and the fields before those it writes),
-    // and at most how many such lines.
-    QList<QByteArray> lineStarts;
-    int lines = 1;
-    // When set (to > from), each line written differs from the line it
-    // replaces only inside these columns [from, to): the field it writes. A
-    // negative column counts from the line's end.
-    int from = 0;
-    int to = 0;
+    // For a normalisation: every field it changes and what it writes there,
+    // judged as the node sweep's rows are.
+    QList<DialogSweep::Field> fields = {};
 };
 
 struct Tables
@@ -85,6 +78,7 @@ class SweepTest : public QObject
     Q_OBJECT
 
 public:
+    SweepTest();
     ~SweepTest() override;
 
 protected:

@@ -20,6 +20,7 @@
 #include "core/modules/qbasemoduledefs.h"
 #include "core/obx/myobxfilereader.h"
 #include "core/obx/myobxfilewriter.h"
+#include "core/project/myobxfilemigration.h"
 #include "core/project/myobxmanager.h"
 #include "gui/widgets/mymessageboxquestion.h"
 
@@ -603,6 +604,10 @@ void MainWindow::showMultiMasterWidgets(bool show)
 
 bool MainWindow::saveToFile(const QString& path, bool stampDate, bool rebuildTables)
 {
+    // A file always holds a master; the check before the file dialog leaves
+    // it to the write, so a cancelled save changes nothing.
+    bool modified = false;
+    MyObxFileMigration::patchMissingXjerv(*m_obx, modified);
     prepareObxBeforeCreate();
     MyObxFileWriter writer(*m_obx);
     writer.setKeyring(&keyring());

@@ -124,6 +124,7 @@ MyModBusLuaEditorDialog::MyModBusLuaEditorDialog(QWidget* parent, const QString&
 
 MyModBusLuaEditorDialog::~MyModBusLuaEditorDialog()
 {
+    stopTest();
     cleanupModbusWidgets();
     cleanupTestModbusWidgets();
     delete ui;
@@ -494,6 +495,12 @@ void MyModBusLuaEditorDialog::reject()
     QDialog::reject();
 }
 
+void MyModBusLuaEditorDialog::done(int result)
+{
+    stopTest();
+    QDialog::done(result);
+}
+
 void MyModBusLuaEditorDialog::cb_cbLineWrap_stateChanged(int state)
 {
     ui->codeTextEdit->setLineWrapMode(state == Qt::Unchecked ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
@@ -607,16 +614,19 @@ void MyModBusLuaEditorDialog::cb_testButton_clicked()
     runTest();
 }
 
+// The script runs in the script runner while the window goes on; a press
+// during a run ends it and starts again with what is shown now.
 void MyModBusLuaEditorDialog::runTest()
 {
-    auto engine = std::make_unique<MyLuaEngine>(static_cast<QObject*>(nullptr));
+    stopTest();
     ui->peTestLuaRetStr->clear();
-    connect(engine.get(), &MyLuaEngine::error, this, &MyModBusLuaEditorDialog::cb_luaEngine_error);
     syncEditorContentsToAttribute();
+    auto engine = std::make_unique<MyLuaEngine>(static_cast<QObject*>(this));
+    engine->setTimeLimitMs(m_testTimeLimitMs);
 
     const bool output = ui->outputRadioButton->isChecked();
     const QString notSet = trEditor("Value of %1 is not correctly set!");
-    QList<QVariant> values;
+    QString script;
     if (output) {
         QComboBox* box = ui->cbTestZvRegVal;
         const bool hasCurrent = box->count() > 0 && box->currentIndex() >= 0;
@@ -627,7 +637,7 @@ void MyModBusLuaEditorDialog::runTest()
             return;
         }
         MyLuaTestValues::addSendArgument(*engine, m_registerName, value);
-        values = engine->runScript(getFullLuaOutputScript());
+        script = getFullLuaOutputScript();
     } else {
         for (const MyModBusValueModel* record : qAsConst(m_testValueModels)) {
             switch (MyLuaTestValues::addRegisterArgument(*engine, *record)) {
@@ -642,10 +652,24 @@ void MyModBusLuaEditorDialog::runTest()
                 return;
             }
         }
-        values = engine->runScript(getFullLuaInputScript());
+        script = getFullLuaInputScript();
     }
-    engine->disconnect(this);
+    m_testEngine = engine.release();
+    m_testOutput = output;
+    connect(m_testEngine, &MyLuaEngine::error, this, &MyModBusLuaEditorDialog::cb_luaEngine_error);
+    connect(m_testEngine, &MyLuaEngine::finished, this, &MyModBusLuaEditorDialog::showTestResult);
+    m_testEngine->startScript(script);
+}
 
+void MyModBusLuaEditorDialog::stopTest()
+{
+    MyLuaEngine::discard(m_testEngine, this);
+}
+
+void MyModBusLuaEditorDialog::showTestResult(const QList<QVariant>& values)
+{
+    stopTest();
+    const bool output = m_testOutput;
     if (values.isEmpty()) {
         ui->peTestLuaRetStr->appendHtml(redLine(trEditor("Something went wrong!")));
         return;

@@ -46,6 +46,9 @@ public:
     QString outputHelpText() const { return m_outputHelpText; }
     QList<MyModBusModel> modbusList() const { return m_modbusRegs; }
 
+    // The time a test run may take; past it the run is ended.
+    void setTestTimeLimitMs(int milliseconds) { m_testTimeLimitMs = milliseconds; }
+
 public slots:
     void accept() override;
     void reject() override;
@@ -63,6 +66,8 @@ public slots:
     void cb_cbTestZvRegVal_textChanged(const QString& text);
     void cb_leTestMbRegVal_valueChanged(unsigned int value);
     void cb_luaEngine_error(MyLuaEngine::ScriptError code, QString desc);
+    // Closing ends a test run that is still going.
+    void done(int result) override;
 
 private:
     void firstConfig(QWidget* parent);
@@ -91,6 +96,8 @@ private:
     void cleanupTestModbusWidgets();
     void checkFormValidity();
     void runTest();
+    void showTestResult(const QList<QVariant>& values);
+    void stopTest();
 
     Ui::MyModbusLuaEditorDialog* ui;
     QList<MyModBusModel> m_modbusRegs;
@@ -113,4 +120,8 @@ private:
     const QMap<int, QString>& m_luaConstants;
     const bool& m_inMandatory;
     const bool& m_outMandatory;
+    // The running test: its engine (a child) and its mode.
+    MyLuaEngine* m_testEngine = nullptr;
+    bool m_testOutput = false;
+    int m_testTimeLimitMs = MyLuaEngine::DefaultTimeLimitMs;
 };

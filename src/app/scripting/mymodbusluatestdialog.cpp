@@ -82,6 +82,7 @@ MyModBusLuaTestDialog::MyModBusLuaTestDialog(const QString& registerName, const 
 
 MyModBusLuaTestDialog::~MyModBusLuaTestDialog()
 {
+    stopTest();
     qDeleteAll(m_valueModels);
     delete ui;
 }
@@ -165,18 +166,21 @@ bool MyModBusLuaTestDialog::addSendArgument(MyLuaEngine& engine)
     return true;
 }
 
+// The script runs in the script runner while the window goes on; a press
+// during a run ends it and starts again with what is shown now.
 void MyModBusLuaTestDialog::on_testButton_clicked()
 {
-    auto engine = std::make_unique<MyLuaEngine>(static_cast<QObject*>(nullptr));
+    stopTest();
+    auto engine = std::make_unique<MyLuaEngine>(static_cast<QObject*>(this));
+    engine->setTimeLimitMs(m_testTimeLimitMs);
     ui->plainTextEdit->clear();
-    connect(engine.get(), &MyLuaEngine::error, this, &MyModBusLuaTestDialog::testError);
 
     const bool send = ui->radioButtonOutput->isChecked();
-    QList<QVariant> values;
+    QString script;
     if (send) {
         if (!addSendArgument(*engine))
             return;
-        values = engine->runScript(m_sendScript);
+        script = m_sendScript;
     } else {
         for (const MyModBusValueModel* model : qAsConst(m_valueModels)) {
             switch (MyLuaTestValues::addRegisterArgument(*engine, *model)) {
@@ -191,13 +195,34 @@ void MyModBusLuaTestDialog::on_testButton_clicked()
                 return;
             }
         }
-        values = engine->runScript(m_readScript);
+        script = m_readScript;
     }
+    m_testEngine = engine.release();
+    m_testSend = send;
+    connect(m_testEngine, &MyLuaEngine::error, this, &MyModBusLuaTestDialog::testError);
+    connect(m_testEngine, &MyLuaEngine::finished, this, &MyModBusLuaTestDialog::showTestResult);
+    m_testEngine->startScript(script);
+}
+
+void MyModBusLuaTestDialog::stopTest()
+{
+    MyLuaEngine::discard(m_testEngine, this);
+}
+
+void MyModBusLuaTestDialog::done(int result)
+{
+    stopTest();
+    QDialog::done(result);
+}
+
+void MyModBusLuaTestDialog::showTestResult(const QList<QVariant>& values)
+{
+    stopTest();
     if (values.isEmpty()) {
         showError(tr("Lua script does not run properly!"));
         return;
     }
-    ui->plainTextEdit->insertPlainText(resultText(values, send));
+    ui->plainTextEdit->insertPlainText(resultText(values, m_testSend));
 }
 
 QString MyModBusLuaTestDialog::resultText(const QList<QVariant>& values, bool send) const

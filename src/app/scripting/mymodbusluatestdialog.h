@@ -28,6 +28,11 @@ public:
                           const QMap<int, QString>& constants, QWidget* parent);
     ~MyModBusLuaTestDialog() override;
 
+    // The time a test run may take; past it the run is ended.
+    void setTestTimeLimitMs(int milliseconds) { m_testTimeLimitMs = milliseconds; }
+    // Closing ends a test run that is still going.
+    void done(int result) override;
+
 public slots:
     // Shows the engine's text in the error dialog until the user closes it.
     void testError(MyLuaEngine::ScriptError code, QString desc);
@@ -45,6 +50,8 @@ private:
     bool addSendArgument(MyLuaEngine& engine);
     QString resultText(const QList<QVariant>& values, bool send) const;
     void showError(const QString& text);
+    void showTestResult(const QList<QVariant>& values);
+    void stopTest();
 
     Ui::MyModBusLuaTestDialog* ui;
     QList<MyModBusValueModel*> m_valueModels;
@@ -52,4 +59,8 @@ private:
     QString m_readScript;
     QString m_sendScript;
     const QMap<int, QString>& m_constants;
+    // The running test: its engine (a child) and its direction.
+    MyLuaEngine* m_testEngine = nullptr;
+    bool m_testSend = false;
+    int m_testTimeLimitMs = MyLuaEngine::DefaultTimeLimitMs;
 };

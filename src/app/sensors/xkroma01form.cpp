@@ -6,6 +6,7 @@
 #include "core/com/mytreatcompc.h"
 #include "core/project/myobxmanager.h"
 #include "gui/widgets/mymessageboxquestion.h"
+#include "gui/widgets/mystoredvalue.h"
 
 #include <QCoreApplication>
 #include <QtDebug>
@@ -249,10 +250,13 @@ void Xkroma01Form::writeRows()
                 continue;
             dimmer->setIoName(edit->text());
             if (spin && memo) {
+                // A stored minimum or memorize flag the row cannot show is
+                // kept until its control is changed.
                 QParamDimmer& param = dimmer->getDimParamRef();
+                const quint8 useMemo = param.getUseMemo();
                 param.setValMax(100);
-                param.setValMin(quint8(spin->value()));
-                param.setUseMemo(memo->isChecked() ? 1 : 0);
+                param.setValMin(quint8(MyStoredValue::toStore(*spin, param.getValMin())));
+                param.setUseMemo(memo->isChecked() == (useMemo != 0) ? useMemo : quint8(memo->isChecked() ? 1 : 0));
             }
         } else {
             auto* rgbw = dynamic_cast<MyRgbwIo*>(output);
@@ -260,7 +264,7 @@ void Xkroma01Form::writeRows()
                 continue;
             rgbw->setIoName(edit->text());
             if (spin && memo) {
-                rgbw->setParamMinValue(quint8(spin->value()));
+                rgbw->setParamMinValue(quint8(MyStoredValue::toStore(*spin, rgbw->getParamMinValue())));
                 rgbw->setParamMaxValue(100);
                 rgbw->setParamUseMemo(memo->isChecked());
             }

@@ -3,10 +3,10 @@
 #include "ui_mysendform.h"
 
 #include "app/mainwindow/mainwindow.h"
+#include "core/foundation/myuserquestion.h"
 #include "core/images/obxdbimagesmanager.h"
 #include "core/lcd/myfontmanager.h"
 #include "core/lcd/mysendvokenimagemanager.h"
-#include "core/modules/bus/qfyromodule.h"
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/obx/myobxfilereader.h"
 #include "core/params/myparamglobal.h"
@@ -14,33 +14,14 @@
 #include "core/project/myobxmanager.h"
 #include "core/transfer/myfilemanagerclient.h"
 #include "core/transfer/myfiletransfertprotocol.h"
+#include "core/transfer/mysendmodulejobs.h"
+#include "gui/widgets/mymessageboxquestion.h"
 
 #include <QFile>
 #include <QProgressBar>
-#include <QSet>
 #include <QVersionNumber>
 
-namespace mysendform {
-
-// The master a module hangs from, through its gateways; null when none.
-const QBaseModule* masterOf(const QBaseModule* module)
-{
-    QSet<const QBaseModule*> seen;
-    for (const QBaseModule* parent = module->getParentModule().second; parent && !seen.contains(parent);
-         parent = parent->getParentModule().second) {
-        if (dynamic_cast<const MyBaseJervNgModule*>(parent))
-            return parent;
-        seen.insert(parent);
-    }
-    return nullptr;
-}
-
-QString moduleText(const QBaseModule* module)
-{
-    return QStringLiteral("%1 (%2)").arg(module->getModuleNameWithAdr(false, false), module->getRefName());
-}
-
-} // namespace mysendform
+#include <algorithm>
 
 MySendForm::MySendForm(QWidget* parent, const QHash<quint32, MyTreatComPc*>& taskManagers, QString path)
     : MyTransferStageForm(parent, nullptr, path)
@@ -48,9 +29,14 @@ MySendForm::MySendForm(QWidget* parent, const QHash<quint32, MyTreatComPc*>& tas
 {
     ui->setupUi(this);
     attachWidgets(ui->progressBarRead, ui->listWidgetStatus, ui->buttonBox);
-    for (auto it = taskManagers.cbegin(); it != taskManagers.cend(); ++it) {
-        if (it.value() && it.value()->isConnected())
-            m_targets.append({it.key(), it.value(), nullptr});
+    QList<quint32> keys = taskManagers.keys();
+    std::sort(keys.begin(), keys.end());
+    for (const quint32 key : qAsConst(keys)) {
+        MyTreatComPc* taskManager = taskManagers.value(key);
+        if (taskManager && taskManager->isConnected())
+            m_targets.append({key, taskManager, nullptr, {}, false});
+        else
+            m_leftOut.append(key);
     }
     if (!runPreChecks())
         return;
@@ -96,7 +82,58 @@ bool MySendForm::runPreChecks()
         if (!target.master)
             return false;
     }
-    return checkNotEmpty(*m_ownProject);
+    return checkNotEmpty(*m_ownProject) && prepareModuleJobs() && confirmMastersLeftOut();
+}
+
+bool MySendForm::prepareModuleJobs()
+{
+    bool refused = false;
+    for (Target& target : m_targets) {
+        target.jobs = QSharedPointer<MySendModuleJobs>::create();
+        target.jobs->prepare(*m_ownProject, target.master, target.taskManager->getVokenImageSource());
+        for (const MySendModuleJobs::Refusal& refusal : target.jobs->refusals()) {
+            addIndentedLine(tr("%1: %2").arg(MySendModuleJobs::moduleText(refusal.module), refusal.reason), true);
+            refused = true;
+        }
+    }
+    if (!refused)
+        return true;
+    // Nothing has left yet: every master keeps its application.
+    addIndentedLine(tr("Nothing was sent: the masters keep their application."), true);
+    m_error = true;
+    queueEndOfTask(MyTreatComPc::TaskError);
+    return false;
+}
+
+bool MySendForm::confirmMastersLeftOut()
+{
+    if (m_leftOut.isEmpty())
+        return true;
+    QStringList names;
+    for (const quint32 key : qAsConst(m_leftOut)) {
+        names.append(masterText(key));
+        addLine(QStringLiteral("    ") + tr("%1 is not connected: the application is not sent to it.").arg(names.last()),
+                IconFailed, true);
+    }
+    MyUserQuestion::Question question;
+    question.icon = MyUserQuestion::IconWarning;
+    question.title = tr("Question");
+    question.text = tr("These masters are not connected and will not receive the application:") + QLatin1Char('\n')
+                    + names.join(QLatin1Char('\n')) + QStringLiteral("\n\n")
+                    + tr("Do you want to send it to the other masters ?");
+    question.buttons = MyUserQuestion::Yes | MyUserQuestion::No;
+    question.defaultButton = MyUserQuestion::No;
+    if (MyMessageBoxQuestion::current().ask(question) == MyUserQuestion::Yes)
+        return true;
+    // Nothing was sent; the dialog goes as a refused start does.
+    QMetaObject::invokeMethod(this, "close", Qt::QueuedConnection);
+    return false;
+}
+
+QString MySendForm::masterText(quint32 key) const
+{
+    const QBaseModule* master = m_ownProject ? m_ownProject->getModuleFromAddress(key) : nullptr;
+    return master ? MySendModuleJobs::moduleText(master) : QString::number(key, 16).rightJustified(8, QLatin1Char('0'));
 }
 
 bool MySendForm::readProject()
@@ -123,7 +160,8 @@ void MySendForm::selectTarget(int index)
 {
     restoreLinkedProject();
     disconnectTaskManager();
-    m_jobs.clear();
+    // The wait of the master before ends with it.
+    m_waitTimer.stop();
     m_jobIndex = -1;
     m_jobsRunning = false;
     m_targetIndex = index;
@@ -162,9 +200,8 @@ void MySendForm::runStage(int stage)
     case StageTransfer:
         // The module memories first, once per master.
         if (m_jobIndex < 0) {
-            m_jobs = moduleJobs();
             m_jobIndex = 0;
-            if (!m_jobs.isEmpty()) {
+            if (!m_targets.at(m_targetIndex).jobs->jobs().isEmpty()) {
                 m_jobsRunning = true;
                 linkOwnProject();
                 runNextModuleJob();
@@ -174,6 +211,8 @@ void MySendForm::runStage(int stage)
         MyTransferStageForm::runStage(stage);
         return;
     case StageFinished:
+        if (m_targetIndex >= 0 && !m_error)
+            m_targets[m_targetIndex].received = true;
         if (m_targetIndex + 1 < m_targets.size()) {
             selectTarget(m_targetIndex + 1);
             m_stage = StageVersion;
@@ -214,55 +253,39 @@ void MySendForm::treatStageFrame(const MyFrameDec& frame)
         cb_endOfSubTask(MyTreatComPc::TaskOk);
 }
 
-QList<MySendForm::ModuleJob> MySendForm::moduleJobs() const
-{
-    QList<ModuleJob> jobs[3];
-    // In a project of one master every module is behind it.
-    const bool oneMaster = m_ownProject->getMasterModuleList().size() <= 1;
-    for (QBaseModule* module : m_ownProject->getModuleList()) {
-        if (!module || module->isAway() || module->isVirtualModule())
-            continue;
-        if (!oneMaster && mysendform::masterOf(module) != m_master)
-            continue;
-        switch (int(module->getModuleType())) {
-        case QBaseModuleDefs::XFYRO01:
-            if (dynamic_cast<QFyroModule*>(module))
-                jobs[KindInfrared].append({KindInfrared, module});
-            break;
-        case QBaseModuleDefs::XVOKEN01:
-        case QBaseModuleDefs::XJALEN02:
-            jobs[KindImages].append({KindImages, module});
-            jobs[KindFonts].append({KindFonts, module});
-            break;
-        default:
-            break;
-        }
-    }
-    return jobs[KindInfrared] + jobs[KindImages] + jobs[KindFonts];
-}
-
 void MySendForm::linkOwnProject()
 {
     if (m_linkedOwn || !m_taskManager)
         return;
     m_previousLinked = m_taskManager->getLinkedObx();
     m_taskManager->linkObx(m_ownProject.get());
+    // The image stage writes the areas checked before the send.
+    m_previousImages = m_taskManager->getVokenImageSource();
+    m_taskManager->setVokenImageSource(m_targets.at(m_targetIndex).jobs.get());
     m_linkedOwn = true;
-    m_fontInfo = connect(m_taskManager, &MyTreatComPc::taskInfo, this,
-                         [this](const QString& text, MyTreatComPc::EnumSubTask task) {
-                             if (task == MyTreatComPc::SubTaskVokenFont && text == MyFontManager::placeholderRefusal())
-                                 m_fontRefusal = text;
-                         });
+    m_moduleInfo = connect(
+        m_taskManager, &MyTreatComPc::taskInfo, this,
+        [this](const QString& text, MyTreatComPc::EnumSubTask task, int, MyTreatComPc::ComError error) {
+            if (task == MyTreatComPc::SubTaskVokenFont && text == MyFontManager::placeholderRefusal())
+                m_fontRefusal = text;
+            // Why an image or font stage fails, under its module's line (the
+            // base shows only the progress texts of these sub-tasks).
+            if ((task == MyTreatComPc::SubTaskVokenImage || task == MyTreatComPc::SubTaskVokenFont)
+                && error != MyTreatComPc::ComSuccess)
+                addIndentedLine(text, true);
+        });
 }
 
 void MySendForm::restoreLinkedProject()
 {
-    disconnect(m_fontInfo);
+    disconnect(m_moduleInfo);
     if (!m_linkedOwn)
         return;
     m_linkedOwn = false;
     if (!m_taskManager)
         return;
+    m_taskManager->setVokenImageSource(m_previousImages);
+    m_previousImages = nullptr;
     // A sub-task still running on the dialog's project ends with the link.
     if (m_previousLinked)
         m_taskManager->linkObx(m_previousLinked);
@@ -279,8 +302,9 @@ void MySendForm::runNextModuleJob()
         restoreLinkedProject();
         return;
     }
-    const ModuleKind previous = m_jobIndex > 0 ? m_jobs.at(m_jobIndex - 1).kind : ModuleKind(-1);
-    if (m_jobIndex >= m_jobs.size()) {
+    const QList<MySendModuleJobs::Job>& jobs = m_targets.at(m_targetIndex).jobs->jobs();
+    const int previous = m_jobIndex > 0 ? int(jobs.at(m_jobIndex - 1).kind) : -1;
+    if (m_jobIndex >= jobs.size()) {
         setCurrentIcon(IconSucceeded);
         m_currentLine = nullptr;
         m_jobsRunning = false;
@@ -288,20 +312,20 @@ void MySendForm::runNextModuleJob()
         MyTransferStageForm::runStage(StageTransfer);
         return;
     }
-    const ModuleJob& job = m_jobs.at(m_jobIndex);
-    if (job.kind != previous) {
+    const MySendModuleJobs::Job& job = jobs.at(m_jobIndex);
+    if (int(job.kind) != previous) {
         if (m_currentLine) {
             setCurrentIcon(IconSucceeded);
             m_currentLine = nullptr;
         }
         switch (job.kind) {
-        case KindInfrared:
+        case MySendModuleJobs::KindInfrared:
             addStepLine(tr("Sending infrared codes..."));
             break;
-        case KindImages:
+        case MySendModuleJobs::KindImages:
             addStepLine(tr("Sending LCD images..."));
             break;
-        case KindFonts:
+        case MySendModuleJobs::KindFonts:
             addStepLine(tr("Sending LCD fonts (CP%1)...").arg(m_ownProject->getParamGlobalConst().getCharsetRaw()));
             break;
         }
@@ -310,42 +334,41 @@ void MySendForm::runNextModuleJob()
     m_progress->setValue(0);
     MyTreatComPc::ComError started = MyTreatComPc::ComSuccess;
     switch (job.kind) {
-    case KindInfrared:
+    case MySendModuleJobs::KindInfrared:
         // Said nothing of: an emitter whose memory already holds the table is left as it is.
-        started = m_taskManager->subTask_WriteIrCode(
-            job.module, static_cast<QFyroModule*>(job.module)->getFatAndCodeTable(m_ownProject.get()));
+        started = m_taskManager->subTask_WriteIrCode(job.module, job.irTable);
         break;
-    case KindImages:
-        addIndentedLine(mysendform::moduleText(job.module));
+    case MySendModuleJobs::KindImages:
+        addIndentedLine(MySendModuleJobs::moduleText(job.module));
         started = m_taskManager->subTask_SendVOKENlmage(job.module, false);
         break;
-    case KindFonts:
-        addIndentedLine(mysendform::moduleText(job.module));
+    case MySendModuleJobs::KindFonts:
+        addIndentedLine(MySendModuleJobs::moduleText(job.module));
         started = m_taskManager->subTask_SendVOKENFont(job.module, false);
         break;
     }
     // A sub-task that could not start has ended (or ends) on its own only
     // when its first frame failed; the others never began.
     if (started != MyTreatComPc::ComSuccess && m_taskManager->getCurrentSubTask() == MyTreatComPc::SubTaskNone)
-        moduleJobFailed(job, MyTreatComPc::TaskError);
+        moduleJobFailed(job.kind, job.module, MyTreatComPc::TaskError);
 }
 
-void MySendForm::moduleJobFailed(const ModuleJob& job, MyTreatComPc::returnOfTaskStatus status)
+void MySendForm::moduleJobFailed(int kind, const QBaseModule* module, MyTreatComPc::returnOfTaskStatus status)
 {
     m_jobsRunning = false;
     restoreLinkedProject();
     setCurrentIcon(IconFailed);
     m_currentLine = nullptr;
-    const QString module = mysendform::moduleText(job.module);
-    switch (job.kind) {
-    case KindInfrared:
-        addIndentedLine(tr("Unable to send infrared codes to %1 !").arg(module), true);
+    const QString text = MySendModuleJobs::moduleText(module);
+    switch (kind) {
+    case MySendModuleJobs::KindInfrared:
+        addIndentedLine(tr("Unable to send infrared codes to %1 !").arg(text), true);
         break;
-    case KindImages:
-        addIndentedLine(tr("Unable to send LCD images to %1 !").arg(module), true);
+    case MySendModuleJobs::KindImages:
+        addIndentedLine(tr("Unable to send LCD images to %1 !").arg(text), true);
         break;
-    case KindFonts:
-        addIndentedLine(tr("Unable to send LCD fonts to %1 !").arg(module), true);
+    case MySendModuleJobs::KindFonts:
+        addIndentedLine(tr("Unable to send LCD fonts to %1 !").arg(text), true);
         break;
     }
     if (status == MyTreatComPc::TaskTimeout)
@@ -365,10 +388,11 @@ void MySendForm::cb_endOfSubTask(MyTreatComPc::returnOfTaskStatus status)
         restoreLinkedProject();
         return;
     }
-    if (m_jobIndex < 0 || m_jobIndex >= m_jobs.size())
+    const QList<MySendModuleJobs::Job>& jobs = m_targets.at(m_targetIndex).jobs->jobs();
+    if (m_jobIndex < 0 || m_jobIndex >= jobs.size())
         return;
     if (status != MyTreatComPc::TaskOk) {
-        moduleJobFailed(m_jobs.at(m_jobIndex), status);
+        moduleJobFailed(jobs.at(m_jobIndex).kind, jobs.at(m_jobIndex).module, status);
         return;
     }
     ++m_jobIndex;
@@ -383,9 +407,28 @@ int MySendForm::streamUse() const
 
 void MySendForm::addResultNotes(MyTreatComPc::returnOfTaskStatus value)
 {
-    Q_UNUSED(value)
     if (!m_fontRefusal.isEmpty())
         addIndentedLine(tr("LCD fonts were not sent: %1").arg(m_fontRefusal), true);
+    // The wait that ran out is the current master's.
+    if (value == MyTreatComPc::TaskTimeoutInTask && m_targetIndex >= 0)
+        addIndentedLine(tr("%1 received the application but did not report the end of its initialization.")
+                            .arg(masterText(m_targets.at(m_targetIndex).key)),
+                        true);
+    // With several masters, which ones have the project.
+    if (m_targets.size() + m_leftOut.size() < 2)
+        return;
+    for (int index = 0; index < m_targets.size(); ++index) {
+        const Target& target = m_targets.at(index);
+        if (target.received)
+            addLine(QStringLiteral("    ") + tr("%1 received the application.").arg(masterText(target.key)),
+                    IconSucceeded);
+        else if (index != m_targetIndex || value != MyTreatComPc::TaskTimeoutInTask)
+            addLine(QStringLiteral("    ") + tr("%1 did not receive the application.").arg(masterText(target.key)),
+                    IconFailed, true);
+    }
+    for (const quint32 key : qAsConst(m_leftOut))
+        addLine(QStringLiteral("    ") + tr("%1 did not receive the application: not connected.").arg(masterText(key)),
+                IconFailed, true);
 }
 
 bool MySendForm::startTransfer(MyFileManagerClient* client, QFile* file)

@@ -5,22 +5,28 @@
 #include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QSharedPointer>
 #include <QString>
 
 #include <memory>
 
+class MySendModuleJobs;
+class MyVokenImageSource;
 class QBaseModule;
 class Ui_MySendForm;
 
 // Sends the application file to every connected master, one after the
-// other in table order: asks the master's version, erases its application,
+// other in address order: asks the master's version, erases its application,
 // brings the memories of the master's modules up to date (the infrared
 // codes of every emitter, the images of every LCD push-button, then their
 // fonts of the project's code page), transfers the file to the master's
 // data folder, follows the master's report and waits for the end of its
 // initialisation. The file is read into the dialog's own project first, to
 // check it, find each master and its modules in it and resolve its LCD
-// pictures from the images database.
+// pictures from the images database; then what every master's modules need
+// is built and checked, before any master is touched. A master that is not
+// connected is named, and the user chooses whether the others get the
+// application; the result says which masters received it.
 class MySendForm : public MyTransferStageForm
 {
     Q_OBJECT
@@ -39,13 +45,8 @@ public:
 
     // The masters the application goes to, in order.
     QList<quint32> getTargets() const;
-
-    // The module memories brought up to date before the file, in this order.
-    enum ModuleKind : int {
-        KindInfrared = 0,
-        KindImages = 1,
-        KindFonts = 2,
-    };
+    // The masters left out because they are not connected, in order.
+    QList<quint32> getMastersLeftOut() const { return m_leftOut; }
 
 public slots:
     void cb_endOfSubTask(MyTreatComPc::returnOfTaskStatus status) override;
@@ -65,22 +66,24 @@ private:
         quint32 key = 0;
         MyTreatComPc* taskManager = nullptr;
         MyBaseJervNgModule* master = nullptr;
-    };
-
-    struct ModuleJob
-    {
-        ModuleKind kind = KindInfrared;
-        QBaseModule* module = nullptr;
+        // What its modules get before the file, built before anything is sent.
+        QSharedPointer<MySendModuleJobs> jobs;
+        bool received = false;
     };
 
     bool runPreChecks();
     bool readProject();
+    // The module jobs of every master, built and checked; false, with a
+    // line for each refused module, when one cannot take its data.
+    bool prepareModuleJobs();
+    // Names the masters left out; false when the user does not send to the others.
+    bool confirmMastersLeftOut();
+    // "name (reference)" of the master at key, its address when the project lacks it.
+    QString masterText(quint32 key) const;
     void selectTarget(int index);
-    // The present modules of the current master, in project order, by kind.
-    QList<ModuleJob> moduleJobs() const;
     // Starts the next module job, or the transfer once none is left.
     Q_INVOKABLE void runNextModuleJob();
-    void moduleJobFailed(const ModuleJob& job, MyTreatComPc::returnOfTaskStatus status);
+    void moduleJobFailed(int kind, const QBaseModule* module, MyTreatComPc::returnOfTaskStatus status);
     // The sub-tasks work on the dialog's project while the module jobs run.
     void linkOwnProject();
     void restoreLinkedProject();
@@ -92,14 +95,16 @@ private:
     Ui_MySendForm* ui;
     std::unique_ptr<MyObxManager> m_ownProject;
     QList<Target> m_targets;
+    QList<quint32> m_leftOut;
     int m_targetIndex = -1;
-    QList<ModuleJob> m_jobs;
     // Index of the running job; -1 before the jobs of the current master.
     int m_jobIndex = -1;
     bool m_jobsRunning = false;
     QPointer<MyObxManager> m_previousLinked;
+    MyVokenImageSource* m_previousImages = nullptr;
     bool m_linkedOwn = false;
     // A font step refused the font files delivered with the program.
     QString m_fontRefusal;
-    QMetaObject::Connection m_fontInfo;
+    // The module stages' texts the dialog shows itself.
+    QMetaObject::Connection m_moduleInfo;
 };

@@ -331,7 +331,7 @@ void MyTransferStageForm::cb_endOfSubTask(MyTreatComPc::returnOfTaskStatus statu
 void MyTransferStageForm::cb_timerUpdate()
 {
     m_waitTimer.stop();
-    if (m_stage <= StageFinished)
+    if (m_stage == StageWaitInit)
         queueEndOfTask(MyTreatComPc::TaskTimeoutInTask);
 }
 
@@ -441,6 +441,8 @@ void MyTransferStageForm::cb_waitInitFrame(MyFrameDec frame)
 {
     const QByteArray& data = frame.getConstData();
     const auto finish = [this](MyTreatComPc::returnOfTaskStatus status) {
+        // The wait ends with the master's report: it must not run into a later stage.
+        m_waitTimer.stop();
         disconnect(m_taskManager, &MyTreatComPc::transfertFrame, this, &MyTransferStageForm::cb_waitInitFrame);
         cb_endOfSubTask(status);
     };

@@ -12,8 +12,6 @@
 
 #include <QDebug>
 
-#include <algorithm>
-
 namespace {
 
 enum VokenFontStep : qint32 {
@@ -121,47 +119,31 @@ void MyTreatComPc::cb_treat_subTaskFont(MyFrameDec reply)
             return;
         }
         // Every font is read and fitted before anything is erased.
-        QList<QByteArray> fonts;
-        QList<QPair<quint32, quint8>> plan;
-        for (int index = 0; index < VokenFontCount; ++index) {
-            const MyFontManager::FontSize size = vokenFontSize(index);
-            const QByteArray font = MyFontManager::getFont(m_fontCodePage, size, type);
-            if (font.isEmpty()) {
-                emit taskInfo(tr("Error font not found"), SubTaskVokenFont, m_fontStep, ComSuccess);
-                queueCloseSubTask(TaskError);
-                return;
-            }
-            if (MyFontManager::isPlaceholderFont(font)) {
-                // The send goes on without its font step; nothing was erased.
-                const QString refusal = MyFontManager::placeholderRefusal();
-                qWarning().noquote() << refusal;
-                emit taskInfo(refusal, SubTaskVokenFont, m_fontStep, ComSuccess);
-                queueCloseSubTask(TaskOk);
-                return;
-            }
-            const QHash<quint32, quint32> sectors = MyFontManager::getEraseSectorList(type, size);
-            QList<quint32> starts = sectors.keys();
-            std::sort(starts.begin(), starts.end());
-            // The blocks run on from the font's base; the font must end within them.
-            quint32 end = quint32(MyFontManager::getFontBaseAddress(type, size));
-            for (quint32 start : starts) {
-                if (start != end)
-                    break;
-                end += sectors.value(start) * 1024;
-                plan.append(qMakePair(start, quint8(sectors.value(start))));
-            }
-            const quint32 room = end - quint32(MyFontManager::getFontBaseAddress(type, size));
-            if (quint32(font.size()) > room) {
-                qWarning().noquote() << "Font" << index << "of" << font.size() << "bytes larger than its room of"
-                                     << room;
-                emit taskInfo(tr("Font too large for the module"), SubTaskVokenFont, m_fontStep, ComTaskDataLength);
-                queueCloseSubTask(TaskError);
-                return;
-            }
-            fonts.append(font);
+        const MyFontManager::PreparedFonts prepared = MyFontManager::prepareFonts(m_fontCodePage, type);
+        switch (prepared.check) {
+        case MyFontManager::FontsMissing:
+            emit taskInfo(tr("Error font not found"), SubTaskVokenFont, m_fontStep, ComSuccess);
+            queueCloseSubTask(TaskError);
+            return;
+        case MyFontManager::FontsPlaceholder: {
+            // The send goes on without its font step; nothing was erased.
+            const QString refusal = MyFontManager::placeholderRefusal();
+            qWarning().noquote() << refusal;
+            emit taskInfo(refusal, SubTaskVokenFont, m_fontStep, ComSuccess);
+            queueCloseSubTask(TaskOk);
+            return;
         }
-        m_fontFiles = fonts;
-        m_fontErasePlan = plan;
+        case MyFontManager::FontsTooLarge:
+            qWarning().noquote() << "Font" << int(prepared.failedSize) - int(MyFontManager::FontLittle) << "of"
+                                 << prepared.failedBytes << "bytes larger than its room of" << prepared.room;
+            emit taskInfo(tr("Font too large for the module"), SubTaskVokenFont, m_fontStep, ComTaskDataLength);
+            queueCloseSubTask(TaskError);
+            return;
+        case MyFontManager::FontsReady:
+            break;
+        }
+        m_fontFiles = prepared.fonts;
+        m_fontErasePlan = prepared.erasePlan;
         m_fontCount = 0;
         emit taskInfo(tr("Prepare loading CP%1").arg(m_fontCodePage), SubTaskVokenFont, VokenFontErase, ComSuccess);
         m_fontStep = VokenFontErase;

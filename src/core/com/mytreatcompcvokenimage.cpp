@@ -30,13 +30,6 @@ constexpr quint8 VokenImageRetries = 4;
 constexpr quint8 VokenSaverRetries = 2;
 constexpr quint8 VokenEraseKiB = 64;
 
-// Room of the image area: up to the screensaver area.
-qint64 vokenImageRoom(const QBaseModule* module)
-{
-    return qint64(MySendVokenImageManager::getScreenSaverBaseAdress(module))
-        - MySendVokenImageManager::getImageBaseAdress(module);
-}
-
 } // namespace
 
 MyTreatComPc::ComError MyTreatComPc::subTask_SendVOKENlmage(QBaseModule* module, bool option)
@@ -130,9 +123,9 @@ void MyTreatComPc::cb_treat_subTaskVokenImage(MyFrameDec reply)
             return;
         }
         // More than the room would be written over the screensaver area unerased.
-        if (m_vokenData.size() > vokenImageRoom(m_vokenModule)) {
+        if (m_vokenData.size() > MySendVokenImageManager::getImageAreaRoom(m_vokenModule)) {
             qWarning().noquote() << "Image area of" << m_vokenData.size() << "bytes larger than its room of"
-                                 << vokenImageRoom(m_vokenModule);
+                                 << MySendVokenImageManager::getImageAreaRoom(m_vokenModule);
             emit taskInfo(tr("Images too large for the module"), SubTaskVokenImage, m_vokenStep, ComTaskDataLength);
             queueCloseSubTask(TaskError);
             return;
@@ -161,6 +154,7 @@ void MyTreatComPc::cb_treat_subTaskVokenImage(MyFrameDec reply)
         }
         if (m_vokenStep == VokenImageVerify) {
             qWarning().noquote() << "Image checksum wrong after writing";
+            emit taskInfo(tr("Image error"), SubTaskVokenImage, m_vokenStep, ComTaskData);
             queueCloseSubTask(TaskError);
             return;
         }
@@ -169,7 +163,7 @@ void MyTreatComPc::cb_treat_subTaskVokenImage(MyFrameDec reply)
         m_vokenAddress = quint32(imageBase);
         m_vokenEraseCount = 0;
         m_vokenEraseBlocks = qMin(m_vokenData.size() / int(VokenEraseBlockSize) + 1,
-                                  int(vokenImageRoom(m_vokenModule) / VokenEraseBlockSize));
+                                  int(MySendVokenImageManager::getImageAreaRoom(m_vokenModule) / VokenEraseBlockSize));
         m_vokenStep = VokenImageErase;
         if (EraseMemSector(m_vokenModule, m_vokenAddress, VokenEraseKiB) != ComSuccess)
             queueCloseSubTask(TaskError);

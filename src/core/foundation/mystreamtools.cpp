@@ -20,6 +20,11 @@ constexpr quint32 NullTextLength = 0xFFFFFFFFu;
 constexpr int ReadChunk = 64 * 1024;
 constexpr quint32 NullTimeMsecs = 0xFFFFFFFFu;
 constexpr quint32 MsecsPerDay = 24u * 60u * 60u * 1000u;
+constexpr qint64 EpochJulianDay = 2440588; // 1970-01-01
+// A date-time counts milliseconds from 1970 in 64 bits: its day, with a day
+// on either side for the time of day and an offset of up to 14 hours, must
+// fit them, or the framework wraps round to another year.
+constexpr qint64 DateTimeDayReach = std::numeric_limits<qint64>::max() / MsecsPerDay - 2;
 // The framework writes a custom zone behind this id, then the zone's own id.
 const QString CustomZoneMarker = QStringLiteral("OffsetFromUtc");
 
@@ -457,6 +462,10 @@ bool readDateTime(QDataStream& in, QDateTime& dateTime)
     in >> spec;
     if (in.status() != QDataStream::Ok)
         return false;
+    if (date.isValid() && qAbs(date.toJulianDay() - EpochJulianDay) > DateTimeDayReach) {
+        fail(in, QDataStream::ReadCorruptData);
+        return false;
+    }
     switch (spec) {
     case Qt::LocalTime:
     case Qt::UTC:
@@ -467,6 +476,11 @@ bool readDateTime(QDataStream& in, QDateTime& dateTime)
         in >> offset;
         if (in.status() != QDataStream::Ok)
             return false;
+        // The bounds a zone's offset has.
+        if (offset < QTimeZone::MinUtcOffsetSecs || offset > QTimeZone::MaxUtcOffsetSecs) {
+            fail(in, QDataStream::ReadCorruptData);
+            return false;
+        }
         dateTime = QDateTime(date, time, Qt::OffsetFromUTC, offset);
         return true;
     }

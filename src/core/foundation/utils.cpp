@@ -789,7 +789,7 @@ bool Utils::checkObxForErrors(MyObxManager& project, MyUserQuestion& question)
     }
     const int before = report.getNumberofInfo();
     bool modified = false;
-    MyObxFileMigration::checkObxForMigration(project, modified, MyObxFileMigration::CurrentFileVersion);
+    MyObxFileMigration::checkObxBeforeSave(project, modified);
     if (report.getNumberofInfo() == before)
         return false;
     MyUserQuestion::Question box;

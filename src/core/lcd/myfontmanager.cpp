@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+
 namespace {
 
 // Font code pages 1 to 7: the Windows number, the text the detectors search,
@@ -210,4 +212,42 @@ QString MyFontManager::placeholderRefusal()
 {
     return tr("The font files delivered with this program hold no glyphs; put the module's font files into %1")
         .arg(QDir::toNativeSeparators(QIniSettings::getModuleFontPath()));
+}
+
+MyFontManager::PreparedFonts MyFontManager::prepareFonts(quint16 codePageNumber, QBaseModuleDefs::ModuleType type)
+{
+    PreparedFonts prepared;
+    for (const FontSize size : {FontLittle, FontMedium, FontBig}) {
+        const QByteArray font = getFont(codePageNumber, size, type);
+        prepared.failedSize = size;
+        if (font.isEmpty()) {
+            prepared.check = FontsMissing;
+            return prepared;
+        }
+        if (isPlaceholderFont(font)) {
+            prepared.check = FontsPlaceholder;
+            return prepared;
+        }
+        const QHash<quint32, quint32> sectors = getEraseSectorList(type, size);
+        QList<quint32> starts = sectors.keys();
+        std::sort(starts.begin(), starts.end());
+        // The blocks run on from the font's base; the font must end within them.
+        const quint32 base = quint32(getFontBaseAddress(type, size));
+        quint32 end = base;
+        for (quint32 start : starts) {
+            if (start != end)
+                break;
+            end += sectors.value(start) * 1024;
+            prepared.erasePlan.append(qMakePair(start, quint8(sectors.value(start))));
+        }
+        if (quint32(font.size()) > end - base) {
+            prepared.check = FontsTooLarge;
+            prepared.failedBytes = font.size();
+            prepared.room = end - base;
+            return prepared;
+        }
+        prepared.fonts.append(font);
+    }
+    prepared.failedSize = FontNone;
+    return prepared;
 }

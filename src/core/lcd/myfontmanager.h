@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QHash>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 // The raw font files of the LCD push-buttons (one per code page and size in
@@ -72,4 +74,28 @@ public:
     static bool isPlaceholderFont(const QByteArray& bytes);
     // Why a placeholder is not written, naming the font folder.
     static QString placeholderRefusal();
+
+    // The three fonts of a code page for a module type, each read and fitted
+    // to the flash blocks erased for it, so nothing is erased before every
+    // font is known to be there and to fit. Stops at the first font that is
+    // missing, a placeholder or larger than its blocks.
+    enum FontsCheck : quint8 {
+        FontsReady = 0,
+        FontsMissing = 1,
+        FontsPlaceholder = 2,
+        FontsTooLarge = 3,
+    };
+    struct PreparedFonts
+    {
+        FontsCheck check = FontsReady;
+        // The font that stopped the check, its size in bytes and its room.
+        FontSize failedSize = FontNone;
+        int failedBytes = 0;
+        quint32 room = 0;
+        // Little, medium and big, when ready.
+        QList<QByteArray> fonts;
+        // Blocks to erase (start address, KiB), in writing order.
+        QList<QPair<quint32, quint8>> erasePlan;
+    };
+    static PreparedFonts prepareFonts(quint16 codePageNumber, QBaseModuleDefs::ModuleType type);
 };

@@ -498,6 +498,11 @@ int MySendVokenImageManager::getScreenSaverBaseAdress(const QBaseModule* module)
     return -1;
 }
 
+qint64 MySendVokenImageManager::getImageAreaRoom(const QBaseModule* module)
+{
+    return qint64(getScreenSaverBaseAdress(module)) - getImageBaseAdress(module);
+}
+
 bool MySendVokenImageManager::veriFyCrc(QByteArray checksum, QByteArray bytes)
 {
     if (checksum.size() == 2) {

@@ -57,6 +57,8 @@ public:
     static int getImageBaseAdress(const QBaseModule* module);
     // Base of the screensaver area: 0x150000 for type 38, 0x0A0000 for type 41, else -1.
     static int getScreenSaverBaseAdress(const QBaseModule* module);
+    // Room of the image area: up to the screensaver area.
+    static qint64 getImageAreaRoom(const QBaseModule* module);
     // Whether the checksum a module returned (2 bytes: folded sum, 4 bytes:
     // CRC-32, most significant byte first) is the one of bytes.
     static bool veriFyCrc(QByteArray checksum, QByteArray bytes);

@@ -368,6 +368,7 @@ void MyObxFileReader::clear()
     m_chainRecords.clear();
     m_farChainRecords.clear();
     m_chainSerial = 1;
+    m_paramGlobalMissingSaid = false;
     resetConditionLookups();
     m_linkLookups.reset();
 }
@@ -974,6 +975,7 @@ void MyObxFileReader::readSecondPass(const QByteArray& content, const std::vecto
                     ++m_unreadLines;
                 break;
             case ObxReaderRoute::QtData:
+                m_readQtDataRecord = true;
                 readQtDataLine(line, size, false, nullptr);
                 break;
             case ObxReaderRoute::Nothing:
@@ -1004,9 +1006,10 @@ void MyObxFileReader::readSecondPass(const QByteArray& content, const std::vecto
     std::reverse(m_openingParamNgBlocks.begin(), m_openingParamNgBlocks.end());
 }
 
-// A file of the current format ends with its QtData section; any file whose
-// last line has no line end and could not be read was cut in that line. A
-// whole last line without a line end is read as it is.
+// A file of the current format ends with its QtData section, whose first
+// value is the installation settings: without a value there it was cut. Any
+// file whose last line has no line end and could not be read was cut in that
+// line. A whole last line without a line end is read as it is.
 bool MyObxFileReader::endsEarly(const QByteArray& content) const
 {
     if (content.isEmpty())
@@ -1014,7 +1017,8 @@ bool MyObxFileReader::endsEarly(const QByteArray& content) const
     const char last = content.at(content.size() - 1);
     if (last != '\n' && last != '\r' && m_lastLineUnread)
         return true;
-    return !m_readQtDataSection && m_tables.getObxFileVersion() == qZV2_TableManager::getLastObxFileVersion();
+    return (!m_readQtDataSection || !m_readQtDataRecord)
+        && m_tables.getObxFileVersion() == qZV2_TableManager::getLastObxFileVersion();
 }
 
 const std::vector<MyParamNgForObx::View>& MyObxFileReader::paramNgBlocks()
@@ -1095,6 +1099,7 @@ bool MyObxFileReader::openObxDevice(QIODevice& device, const QString& path, bool
     m_unreadLines = 0;
     m_lastSection = -1;
     m_readQtDataSection = false;
+    m_readQtDataRecord = false;
     m_lastLineUnread = false;
     readSecondPass(content, &lineEnds);
     std::vector<quint32>().swap(lineEnds);

@@ -399,9 +399,13 @@ public:
     // Record and QtData lines of the second pass that could not be read.
     int m_unreadLines = 0;
     // Where the second pass stopped, and whether it met the QtData section
-    // every file of the current format ends with.
+    // every file of the current format ends with, and a value in it: the
+    // writer always writes the installation settings there first.
     int m_lastSection = -1;
     bool m_readQtDataSection = false;
+    bool m_readQtDataRecord = false;
+    // The missing installation settings are built twice, and said once.
+    bool m_paramGlobalMissingSaid = false;
     bool m_lastLineUnread = false;
     MyKeyring* m_keyring = nullptr;
     CredentialsDone m_credentialsRestored;

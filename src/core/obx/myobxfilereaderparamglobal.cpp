@@ -48,10 +48,13 @@ bool MyObxFileReader::createParamGlobalObject()
         qWarning() << "ERROR paramGlobal not found -> get default value";
         // Every file holds one or the other form: a file without either was
         // cut, and the user must know the settings are not theirs.
-        m_project.getConversionInfoRef().addError(
-            myObxConversionInfo::ErrParameters, myObxConversionInfo::LevelWarning,
-            tr("The installation settings are missing from the project file: the default settings are used."),
-            QByteArray(), 0, false);
+        if (!m_paramGlobalMissingSaid) {
+            m_paramGlobalMissingSaid = true;
+            m_project.getConversionInfoRef().addError(
+                myObxConversionInfo::ErrParameters, myObxConversionInfo::LevelWarning,
+                tr("The installation settings are missing from the project file: the default settings are used."),
+                QByteArray(), 0, false);
+        }
         return true;
     }
     qDebug() << "Import MyParamGlobal from Legacy PARAMGLOBAL table";

@@ -349,6 +349,16 @@ void patchModbusZvRegSendOnChangeOf(MyObxManager& project, const MigrationModbus
 void MyObxFileMigration::checkObxForMigration(MyObxManager& project, bool& modified, const quint32& fileVersion)
 {
     patchMissingXjerv(project, modified);
+    checkAfterMaster(project, modified, fileVersion);
+}
+
+void MyObxFileMigration::checkObxBeforeSave(MyObxManager& project, bool& modified)
+{
+    checkAfterMaster(project, modified, CurrentFileVersion);
+}
+
+void MyObxFileMigration::checkAfterMaster(MyObxManager& project, bool& modified, const quint32& fileVersion)
+{
     if (fileVersion < 42)
         patchAnlogInIoFctAnalogBetween(project, modified);
     if (fileVersion < 47) {

@@ -17,6 +17,10 @@ public:
     static constexpr quint32 CurrentFileVersion = 59;
 
     static void checkObxForMigration(MyObxManager& project, bool& modified, const quint32& fileVersion);
+    // The steps of the current file version but the missing master: the
+    // check before a save changes nothing on a project just made, which gets
+    // its master only when it is written.
+    static void checkObxBeforeSave(MyObxManager& project, bool& modified);
 
     static void patchMissingXjerv(MyObxManager& project, bool& modified);
     static void patchAnlogInIoFctAnalogBetween(MyObxManager& project, bool& modified);
@@ -40,4 +44,8 @@ public:
     static void updateParentModule(MyObxManager& project, bool& modified);
     static void checkOnChangeLinkTypeAction(MyObxManager& project, bool& modified);
     static void checkTempZoneUserModes(MyObxManager& project, bool& modified);
+
+private:
+    // Every step after the missing master.
+    static void checkAfterMaster(MyObxManager& project, bool& modified, const quint32& fileVersion);
 };

@@ -2,12 +2,17 @@
 
 #include "core/foundation/mymetatype.h"
 #include "core/scripting/myluapatternguard.h"
+#include "core/scripting/myluarunner.h"
 
 #include <QDebug>
+#include <QEventLoop>
+#include <QProcess>
 #include <QStringList>
+#include <QTimer>
 
 #include <lua.hpp>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
@@ -211,11 +216,25 @@ int collectAll(lua_State* state)
     return 0;
 }
 
+// A script's error message can be as large as its memory: messages are cut
+// to this many bytes.
+constexpr std::size_t MaxMessageBytes = 4096;
+
 QString stackText(lua_State* state, int index)
 {
     size_t length = 0;
     const char* text = lua_tolstring(state, index, &length);
-    return text ? QString::fromUtf8(text, int(length)) : QString();
+    if (!text)
+        return QString();
+    if (length > MaxMessageBytes)
+        return QString::fromUtf8(text, int(MaxMessageBytes)) + QStringLiteral("...");
+    return QString::fromUtf8(text, int(length));
+}
+
+// Time limits are shown in whole seconds where they are whole.
+QString secondsText(int milliseconds)
+{
+    return QString::number(milliseconds / 1000.0);
 }
 
 QString argumentsText(const QList<QPair<QString, QVariant>>& arguments)
@@ -284,6 +303,18 @@ MyLuaEngine::MyLuaEngine(const QString& script) : QObject(nullptr), m_script(scr
 
 MyLuaEngine::~MyLuaEngine()
 {
+    // The running runner and those already killed, which may not have ended
+    // yet: each is killed and waited for, so none outlives the engine.
+    takeRunner();
+    const QList<QProcess*> runners = findChildren<QProcess*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QProcess* process : runners) {
+        process->disconnect();
+        if (process->state() != QProcess::NotRunning) {
+            process->kill();
+            process->waitForFinished(1000);
+        }
+        delete process;
+    }
     if (!m_state)
         return;
     // Pending finalizers run here, where an error they raise is caught; the
@@ -471,6 +502,26 @@ QList<QVariant> MyLuaEngine::runLoaded(const QString& script, int top)
     if (count == 0)
         return fail(BadReturnValues, QLatin1String(MyLuaEngineDetail::NoValues), QLatin1String(MyLuaEngineDetail::NoValues));
 
+    // Nothing is copied before the results are known to fit their bounds.
+    if (count > m_maxResultCount) {
+        const QString text = QStringLiteral("The script returned %1 values, more than the limit of %2")
+                                 .arg(count)
+                                 .arg(m_maxResultCount);
+        return fail(BadReturnValues, text, text);
+    }
+    qint64 resultBytes = 0;
+    for (int index = -count; index <= -1; ++index) {
+        size_t length = sizeof(double);
+        if (!lua_isnumber(m_state, index) && lua_type(m_state, index) == LUA_TSTRING)
+            lua_tolstring(m_state, index, &length);
+        resultBytes += qint64(length);
+    }
+    if (resultBytes > m_maxResultBytes) {
+        const QString text
+            = QStringLiteral("The script returned more than the limit of %1 bytes of values").arg(m_maxResultBytes);
+        return fail(BadReturnValues, text, text);
+    }
+
     QList<QVariant> values;
     values.reserve(count);
     for (int index = -count; index <= -1; ++index) {
@@ -495,6 +546,166 @@ QList<QVariant> MyLuaEngine::runLoaded(const QString& script, int top)
     m_lastError = NoError;
     m_lastErrorStr = QString();
     return values;
+}
+
+void MyLuaEngine::startScript(const QString& script)
+{
+    cancelScript();
+    m_lastError = Unknown;
+    m_lastErrorStr = QString();
+    m_reply.clear();
+
+    MyLuaRunner::Request request;
+    request.script = script;
+    request.arguments = m_arguments;
+    request.instructionLimit = m_instructionLimit;
+    request.timeLimitMs = m_timeLimitMs;
+    request.memoryLimit = m_memoryLimit;
+    request.maxResultCount = m_maxResultCount;
+    request.maxResultBytes = m_maxResultBytes;
+
+    m_process = new QProcess(this);
+    // The runner's log comes back in its reply.
+    m_process->setStandardErrorFile(QProcess::nullDevice());
+    connect(m_process, &QProcess::readyReadStandardOutput, this, &MyLuaEngine::readRunnerOutput);
+    connect(m_process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
+            [this](int exitCode, QProcess::ExitStatus status) { runnerEnded(exitCode, status == QProcess::CrashExit); });
+    connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError processError) {
+        if (processError == QProcess::FailedToStart)
+            runnerFailed(QStringLiteral("The script runner cannot be started: %1").arg(m_process->errorString()));
+    });
+    if (!m_deadline) {
+        m_deadline = new QTimer(this);
+        m_deadline->setSingleShot(true);
+        connect(m_deadline, &QTimer::timeout, this, [this]() {
+            runnerFailed(QStringLiteral("The script did not end within %1 s.")
+                             .arg(MyLuaEngineDetail::secondsText(m_timeLimitMs)));
+        });
+    }
+    m_deadline->start(m_timeLimitMs + RunnerMarginMs);
+    m_process->start(MyLuaRunner::program(), QStringList(), QIODevice::ReadWrite);
+    if (m_process) {
+        m_process->write(MyLuaRunner::writeRequest(request));
+        m_process->closeWriteChannel();
+    }
+}
+
+void MyLuaEngine::cancelScript()
+{
+    if (QProcess* process = takeRunner())
+        dropRunner(process);
+}
+
+void MyLuaEngine::dropRunner(QProcess* process)
+{
+    // A killed runner is freed once it has ended, so no process is left behind.
+    if (process->state() == QProcess::NotRunning)
+        process->deleteLater();
+    else
+        connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), process, &QObject::deleteLater);
+}
+
+void MyLuaEngine::discard(MyLuaEngine*& engine, QObject* receiver)
+{
+    if (!engine)
+        return;
+    engine->disconnect(receiver);
+    engine->cancelScript();
+    engine->deleteLater();
+    engine = nullptr;
+}
+
+void MyLuaEngine::waitForScript()
+{
+    if (!m_process)
+        return;
+    QEventLoop loop;
+    connect(this, &MyLuaEngine::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+QProcess* MyLuaEngine::takeRunner()
+{
+    if (m_deadline)
+        m_deadline->stop();
+    QProcess* process = m_process;
+    m_process = nullptr;
+    if (process) {
+        process->disconnect(this);
+        if (process->state() != QProcess::NotRunning)
+            process->kill();
+    }
+    return process;
+}
+
+void MyLuaEngine::readRunnerOutput()
+{
+    if (!m_process)
+        return;
+    // One byte past the largest reply is enough to refuse it.
+    const qint64 room = MyLuaRunner::maxReplyBytes(m_maxResultCount, m_maxResultBytes) - m_reply.size() + 1;
+    m_reply += m_process->read(room);
+    if (m_reply.size() > MyLuaRunner::maxReplyBytes(m_maxResultCount, m_maxResultBytes))
+        runnerFailed(QStringLiteral("The script runner sent more than its results may hold"));
+}
+
+void MyLuaEngine::runnerFailed(const QString& text)
+{
+    if (QProcess* process = takeRunner())
+        dropRunner(process);
+    m_reply.clear();
+    const QString failure = QStringLiteral("Script failed to run : ") + text;
+    fail(RunFails, failure, QStringLiteral("Script failed due to error : ") + failure);
+    emit finished({});
+}
+
+void MyLuaEngine::runnerEnded(int exitCode, bool crashed)
+{
+    readRunnerOutput();
+    if (!m_process)
+        return;
+    if (crashed) {
+        // Killed at its processor-time limit, or stopped by a fault.
+        if (exitCode == SIGXCPU)
+            runnerFailed(QStringLiteral("The script did not end within %1 s.")
+                             .arg(MyLuaEngineDetail::secondsText(m_timeLimitMs)));
+        else
+            runnerFailed(QStringLiteral("The script runner stopped unexpectedly (signal %1)").arg(exitCode));
+        return;
+    }
+    MyLuaRunner::Reply reply;
+    if (exitCode != 0 || !MyLuaRunner::readReply(m_reply, m_maxResultCount, reply)) {
+        runnerFailed(QStringLiteral("The script runner ended without a readable reply (exit code %1)").arg(exitCode));
+        return;
+    }
+    if (QProcess* process = takeRunner())
+        dropRunner(process);
+    m_reply.clear();
+
+    for (const MyLuaRunner::Message& message : qAsConst(reply.messages)) {
+        switch (message.type) {
+        case QtDebugMsg:
+            qDebug().noquote() << message.text;
+            break;
+        case QtInfoMsg:
+            qInfo().noquote() << message.text;
+            break;
+        case QtWarningMsg:
+            qWarning().noquote() << message.text;
+            break;
+        default:
+            qCritical().noquote() << message.text;
+            break;
+        }
+    }
+    m_lastError = ScriptError(reply.error);
+    m_lastErrorStr = reply.errorText;
+    if (m_lastError == NoError) {
+        emit finished(reply.values);
+        return;
+    }
+    emit error(m_lastError, m_lastErrorStr);
+    emit finished({});
 }
 
 void MyLuaEngine::openSandboxedLibraries()

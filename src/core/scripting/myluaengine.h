@@ -9,6 +9,8 @@
 
 #include <cstddef>
 
+class QProcess;
+class QTimer;
 struct lua_State;
 struct lua_Debug;
 
@@ -24,6 +26,15 @@ struct lua_Debug;
 // (they run with hooks off) nor make weak tables (a weak-keyed chain makes a
 // full collection, which no hook interrupts, cost the square of its length),
 // and the collections the engine starts run under a protected call.
+//
+// Those checks cannot see time spent inside C functions that call back or
+// build large output (load with a reader, gsub, rep, date), and a failed
+// allocation outside the interpreter would end the program. So the program
+// runs scripts with startScript: the script runner (MyLuaRunner), a process
+// of its own with an address-space and a processor-time limit, runs them in
+// this same engine, and the parent kills it at the script's time limit plus
+// a margin. runScript runs in the calling process; only the runner and the
+// engine's own tests call it.
 class MyLuaEngine : public QObject
 {
     Q_OBJECT
@@ -42,6 +53,12 @@ public:
     static constexpr quint64 DefaultInstructionLimit = 50000000;
     static constexpr int DefaultTimeLimitMs = 3000;
     static constexpr std::size_t DefaultMemoryLimit = 64 * 1024 * 1024;
+    // What a run may return: beyond either it fails, naming the limit.
+    static constexpr int DefaultMaxResultCount = 256;
+    static constexpr int DefaultMaxResultBytes = 1024 * 1024;
+    // The runner's time past the script's limit (its start, the interpreter's
+    // own stop) before the parent kills it.
+    static constexpr int RunnerMarginMs = 500;
 
     explicit MyLuaEngine(QObject* parent);
     explicit MyLuaEngine(const QString& script);
@@ -58,6 +75,22 @@ public:
     QString createScriptBase();
     QList<QVariant> runScript(const QString& script);
 
+    // Runs the script in the script runner with the arguments and limits of
+    // this engine and returns at once. The run reports as runScript does (the
+    // last error, one error signal, the log), then emits finished with the
+    // values (none after a failure). Starting again or cancelling ends the
+    // runner of an earlier run, which then reports nothing. Delete an engine
+    // from its own signals with deleteLater.
+    void startScript(const QString& script);
+    bool isRunning() const { return m_process != nullptr; }
+    void cancelScript();
+    // Ends the engine's run with no further signal to receiver and frees it
+    // later (also from its own signals); engine becomes null.
+    static void discard(MyLuaEngine*& engine, QObject* receiver);
+    // Waits for the started run to end (at most its deadline), running the
+    // event loop; for callers without a window.
+    void waitForScript();
+
     const ScriptError& getLastError() const { return m_lastError; }
     const QString& getLastErrorStr() const { return m_lastErrorStr; }
     lua_State* getLuaStack() const { return m_state; }
@@ -70,6 +103,10 @@ public:
     int timeLimitMs() const { return m_timeLimitMs; }
     void setMemoryLimit(std::size_t bytes) { m_memoryLimit = bytes; }
     std::size_t memoryLimit() const { return m_memoryLimit; }
+    void setMaxResultCount(int count) { m_maxResultCount = count; }
+    int maxResultCount() const { return m_maxResultCount; }
+    void setMaxResultBytes(int bytes) { m_maxResultBytes = bytes; }
+    int maxResultBytes() const { return m_maxResultBytes; }
 
     // Register values to script values and back.
     static uint regs4321ToValue(const ushort& first, const ushort& second);
@@ -85,6 +122,7 @@ public:
 
 signals:
     void error(MyLuaEngine::ScriptError code, QString desc);
+    void finished(QList<QVariant> values);
 
 private:
     static void* allocate(void* engine, void* block, std::size_t oldSize, std::size_t newSize);
@@ -97,6 +135,11 @@ private:
     void openSandboxedLibraries();
     QList<QVariant> fail(ScriptError code, const QString& text, const QString& logLine);
     QList<QVariant> runLoaded(const QString& script, int top);
+    void readRunnerOutput();
+    void runnerEnded(int exitCode, bool crashed);
+    void runnerFailed(const QString& text);
+    QProcess* takeRunner();
+    void dropRunner(QProcess* process);
 
     lua_State* m_state = nullptr;
     QList<QPair<QString, QVariant>> m_arguments;
@@ -107,6 +150,8 @@ private:
     quint64 m_instructionLimit = DefaultInstructionLimit;
     int m_timeLimitMs = DefaultTimeLimitMs;
     std::size_t m_memoryLimit = DefaultMemoryLimit;
+    int m_maxResultCount = DefaultMaxResultCount;
+    int m_maxResultBytes = DefaultMaxResultBytes;
     // Run bookkeeping of the hook and the allocator.
     quint64 m_instructions = 0;
     QElapsedTimer m_runClock;
@@ -115,6 +160,10 @@ private:
     bool m_memoryCapped = false;
     bool m_memoryRefused = false;
     QString m_limitText;
+    // The running script runner, its deadline and what it sent so far.
+    QProcess* m_process = nullptr;
+    QTimer* m_deadline = nullptr;
+    QByteArray m_reply;
 };
 
 // A handle on an engine that knows whether it has one.

@@ -104,7 +104,12 @@ MyConditionItemData::MyConditionItemData(QWidget* parent, int rowKind, int row, 
     m_rowKind = rowKind;
     m_row = row;
     m_condition = record;
-    if (rowKind == MyCondition::InputClock) {
+    startAsNewRow();
+}
+
+void MyConditionItemData::startAsNewRow()
+{
+    if (m_rowKind == MyCondition::InputClock) {
         // A clock record refuses it: a new clock row starts without an action.
         m_condition->setConditionAction(MyCondition::CondActOn);
     } else {
@@ -152,6 +157,12 @@ MyConditionItemData::MyConditionItemData(QWidget* parent, MyCondition* condition
     if (!m_condition)
         return;
     m_valid = true;
+    // No file holds a condition without an action: one never given an action
+    // is a new condition, and starts as a row added from the lists does.
+    if (condition->getConditionDataConst().conditionAction == MyCondition::CondActNone) {
+        startAsNewRow();
+        return;
+    }
     m_condition->setConditionData(condition->getConditionDataConst());
     constructWidget();
     m_storedRecord = condition->getConditionDataConst();

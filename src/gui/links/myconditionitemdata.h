@@ -43,7 +43,8 @@ public:
     MyConditionItemData(QWidget* parent, const QBaseIoDefs::TypeIo& type, int row);
     MyConditionItemData(QWidget* parent, QAmbScene* scene, int row);
     // A row on the stored condition's object showing its action and data;
-    // invalid when the kind is not handled or the object is gone.
+    // invalid when the kind is not handled or the object is gone. A condition
+    // never given an action is a new one: its row starts as a new row does.
     MyConditionItemData(QWidget* parent, MyCondition* condition, int row);
     ~MyConditionItemData() override;
 
@@ -80,6 +81,8 @@ public slots:
 private:
     // Takes the new record of the object.
     MyConditionItemData(QWidget* parent, int rowKind, int row, MyCondition* record);
+    // The first action offered, and the widgets.
+    void startAsNewRow();
     void initWidget();
     void constructWidget();
     // The record's action set to the first offered action, as far as the

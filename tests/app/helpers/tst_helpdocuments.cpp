@@ -1,4 +1,11 @@
 #include "app/mainwindow/mainwindow.h"
+#include "core/com/mynetworkportsearcher.h"
+#include "core/com/myzvftdi.h"
+#include "core/foundation/qinisettings.h"
+#include "core/io/myanaloginputio.h"
+#include "core/io/mypercentinputio.h"
+#include "core/links/mylinkeditorchecks.h"
+#include "gui/links/myconditionitemdata.h"
 #include "gui/widgets/mydocshelper.h"
 #include "support/testmain.h"
 #include "support/testuserquestion.h"
@@ -12,7 +19,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QDoubleSpinBox>
 #include <QSettings>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QtTest>
@@ -41,12 +52,55 @@ QString changelogPath()
     return QCoreApplication::applicationDirPath() + QDir::separator() + QStringLiteral("readme.md");
 }
 
-QString overviewText()
+QString fileText(const QString& path)
 {
-    QFile file(QDir(MyDocsHelper::getDocsBasePath()).filePath(QStringLiteral("ambervault.md")));
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     return QString::fromUtf8(file.readAll());
+}
+
+QString overviewText()
+{
+    return fileText(QDir(MyDocsHelper::getDocsBasePath()).filePath(QStringLiteral("ambervault.md")));
+}
+
+// The README's list of what the program does not do, up to the next heading.
+QString notDoneText()
+{
+    const QString text = fileText(QStringLiteral(AMBERVAULT_README_PATH));
+    const int start = text.indexOf(QLatin1String("## What it does not do yet"));
+    if (start < 0)
+        return QString();
+    const int end = text.indexOf(QLatin1String("\n## "), start + 1);
+    return text.mid(start, end < 0 ? -1 : end - start);
+}
+
+// The ports the start-up search of a window reports, with the Ethernet
+// search on and the given custom ports in the settings.
+QList<MyZvComDevice> portsFoundAtStart(const QStringList& customPorts)
+{
+    QTemporaryDir root;
+    QIniSettings::setTestRoots(root.path() + "/docs", QString(), root.path() + "/config");
+    {
+        QIniSettings settings;
+        settings.setComSearchPortType(QFlags<MyZvFtdi::SearchFlag>(QFlag(MyZvFtdi::SearchEthernet)));
+        for (const QString& port : customPorts)
+            settings.addCustomComPort(port);
+    }
+    TestUserQuestion answers;
+    answers.install();
+    QList<MyZvComDevice> found;
+    {
+        MainWindow window;
+        QSignalSpy scanned(window.getPortSearcher(), &MyNetworkPortSearcher::scannedPorts);
+        if (scanned.wait(5000))
+            found = window.getLastScannedPorts();
+        else
+            found.append(MyZvComDevice());
+    }
+    QIniSettings::setTestRoots(QString(), QString());
+    return found;
 }
 
 // The texts between the markers, with line breaks and runs of spaces made one.
@@ -99,6 +153,8 @@ private slots:
     void changelog();
     void missingChangelogIsNamed();
     void overviewNamesWhatTheWindowHas();
+    void documentsSayWhatTheProgramDoes_data();
+    void documentsSayWhatTheProgramDoes();
 };
 
 void TestHelpDocuments::documentIds_data()
@@ -259,6 +315,97 @@ void TestHelpDocuments::overviewNamesWhatTheWindowHas()
     QVERIFY2(named.size() >= 10, qPrintable(named.join('|')));
     for (const QString& command : named)
         QVERIFY2(commands.contains(command), qPrintable(command + " is not a command of the masters toolbar"));
+}
+
+void TestHelpDocuments::documentsSayWhatTheProgramDoes_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("unsaid");
+    QTest::addColumn<QString>("fact");
+
+    QTest::newRow("help: search on start")
+        << "help"
+        << "**Tools > Search for Ethernet modules on start**, when ticked, runs a port search each time the program "
+           "starts. The program does not browse the network: the search reports the custom ports of the program's "
+           "settings"
+        << "looks for masters on the network" << "search";
+    QTest::newRow("README: no network browsing")
+        << "readme"
+        << "The program does not browse the network for masters (no UDP, SSDP or DNS-SD discovery): a port search "
+           "reports the custom ports of the settings as found."
+        << QString() << "search";
+    QTest::newRow("README: the log entries")
+        << "readme" << "Tools > Temperature logs and Simulation logs answer that the function is not available"
+        << QString() << "logs";
+    QTest::newRow("README: VNC session")
+        << "readme" << "Support > VNC session opens on a single disabled entry, \"Not available\"." << QString()
+        << "vnc";
+    QTest::newRow("README: condition value editors")
+        << "readme"
+        << "The condition editor has no value editors for 0-100 % and analogue inputs: a new condition on such an "
+           "input is refused at OK, a stored one is kept as it is."
+        << QString() << "conditions";
+}
+
+// What the overview and the README's list of what is not done say of an
+// entry is what the program does.
+void TestHelpDocuments::documentsSayWhatTheProgramDoes()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, said);
+    QFETCH(QString, unsaid);
+    QFETCH(QString, fact);
+    const QString text =
+        (document == QLatin1String("help") ? HelpDocumentsTest::overviewText() : HelpDocumentsTest::notDoneText())
+            .simplified();
+    QVERIFY(!text.isEmpty());
+    QVERIFY2(text.contains(said), qPrintable(said));
+    if (!unsaid.isEmpty())
+        QVERIFY2(!text.contains(unsaid), qPrintable(unsaid));
+
+    if (fact == QLatin1String("search")) {
+        // Only the settings' ports are reported; none when the settings hold none.
+        const QList<MyZvComDevice> found = HelpDocumentsTest::portsFoundAtStart({QStringLiteral("ws://10.0.0.3:17481")});
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.first().getUrl(false), QUrl(QStringLiteral("ws://10.0.0.3:17481")));
+        QVERIFY(HelpDocumentsTest::portsFoundAtStart({}).isEmpty());
+        return;
+    }
+    if (fact == QLatin1String("conditions")) {
+        MyPercentInputIo percent(nullptr, 1);
+        MyAnalogInputIo analogue(nullptr, 2);
+        for (QBaseIo* io : {static_cast<QBaseIo*>(&percent), static_cast<QBaseIo*>(&analogue)}) {
+            MyConditionItemData row(nullptr, io, 0);
+            QVERIFY(row.getSettingsWidget()->findChildren<QSpinBox*>().isEmpty());
+            QVERIFY(row.getSettingsWidget()->findChildren<QDoubleSpinBox*>().isEmpty());
+            const MyCondition* written = row.getConditionItem();
+            QVERIFY(written);
+            QVERIFY(!MyLinkEditorChecks::conditionRefusal(*written).isEmpty());
+        }
+        return;
+    }
+    TestUserQuestion answers;
+    answers.install();
+    MainWindow window;
+    answers.asked.clear();
+    if (fact == QLatin1String("logs")) {
+        for (const char* name : {"actionTemplog", "actionSimulationlog"}) {
+            answers.asked.clear();
+            window.findChild<QAction*>(name)->trigger();
+            QCOMPARE(answers.asked.size(), 1);
+            QCOMPARE(answers.asked.first().text, QStringLiteral("Function not yet available !"));
+        }
+        return;
+    }
+    QAction* vnc = HelpDocumentsTest::menuEntry(*window.menuBar(), QStringLiteral("Support > VNC session"), true);
+    QVERIFY(vnc && vnc->menu());
+    QVERIFY(QMetaObject::invokeMethod(vnc->menu(), "aboutToShow"));
+    const QList<QAction*> entries = vnc->menu()->actions();
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(HelpDocumentsTest::plain(entries.first()), QStringLiteral("Not available"));
+    QVERIFY(!entries.first()->isEnabled());
+    QVERIFY(answers.asked.isEmpty());
 }
 
 AMBERVAULT_TEST_WIDGETS(TestHelpDocuments)

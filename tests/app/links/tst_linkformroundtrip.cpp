@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -49,6 +50,8 @@ private slots:
     void newLinkRefusedThenCancel();
     void conditionRowWithoutRecordRefused_data();
     void conditionRowWithoutRecordRefused();
+    void conditionWithoutValueEditor_data();
+    void conditionWithoutValueEditor();
 };
 
 namespace LinkFormRoundTripTest {
@@ -356,16 +359,7 @@ void TestLinkFormRoundTrip::conditionRowWithoutRecordRefused()
     form.addConditions({MyCondition(relay.get()), MyCondition(input.get())});
     QCOMPARE(form.getConditionCount(), 2);
     form.show();
-    // A stored row goes back as stored while untouched: the row's action is
-    // chosen anew, which leaves it without a valid record.
-    QComboBox* tankAction = nullptr;
-    for (QComboBox* combo : form.findChildren<QComboBox*>(QStringLiteral("comboAction"))) {
-        const auto* row = qobject_cast<MyConditionItemData*>(combo->parent());
-        if (row && row->getInputName() == QLatin1String("Tank level"))
-            tankAction = combo;
-    }
-    QVERIFY(tankAction && tankAction->count() > 1);
-    tankAction->setCurrentIndex((tankAction->currentIndex() + 1) % tankAction->count());
+    // Conditions never given an action are new ones, not stored rows to keep.
     rt::press(form, QDialogButtonBox::Ok);
     QVERIFY(form.isVisible());
     QCOMPARE(answers.asked.size(), 1);
@@ -373,6 +367,100 @@ void TestLinkFormRoundTrip::conditionRowWithoutRecordRefused()
              QStringLiteral("The condition on \"Tank level\" cannot be stored: no value can be set for it.\n"
                             "Please choose another condition or remove this one."));
     QCOMPARE(rt::child<QTableWidget>(form, "tableCondition")->currentRow(), 1);
+    rt::press(form, QDialogButtonBox::Cancel);
+    QCOMPARE(form.result(), int(QDialog::Rejected));
+}
+
+void TestLinkFormRoundTrip::conditionWithoutValueEditor_data()
+{
+    QTest::addColumn<int>("ioType");
+    QTest::addColumn<QString>("how");
+    for (const int type : {int(QBaseIoDefs::TypePercentInputIo), int(QBaseIoDefs::TypeAnalogInputIo)}) {
+        const char* name = type == QBaseIoDefs::TypePercentInputIo ? "0-100 % input" : "analogue input";
+        QTest::addRow("%s, added from the list", name) << type << "list";
+        QTest::addRow("%s, handed over without an action", name) << type << "fresh";
+        QTest::addRow("%s, stored", name) << type << "stored";
+    }
+    // A new condition on a relay starts with the first action offered.
+    QTest::newRow("relay, handed over without an action") << int(QBaseIoDefs::TypeTorIo) << "fresh";
+}
+
+// No editor gives a value to a condition on such an input: a new condition,
+// added from the lists or handed over without an action, is refused at OK,
+// naming it, while a stored one goes back with its bytes.
+void TestLinkFormRoundTrip::conditionWithoutValueEditor()
+{
+    QFETCH(int, ioType);
+    QFETCH(QString, how);
+    const bool stored = how == QLatin1String("stored");
+    // A generic Modbus device holding the input beside a relay.
+    MyObxManager project;
+    project.clear();
+    QBaseModule* device = project.CreateModuleItem(QBaseModuleDefs::MODBUS, 0xF1000001, QVersionNumber(1));
+    QVERIFY(device);
+    QBaseIo* relay = device->createDynamicIo(QBaseIoDefs::TypeTorIo, 0);
+    QBaseIo* other = device->createDynamicIo(QBaseIoDefs::TypeIo(ioType), 1);
+    QVERIFY(relay && other);
+    device->addDynamicIo({relay, other});
+    QBaseIo* input = ioType == QBaseIoDefs::TypeTorIo ? relay : other;
+    input->setIoName(QStringLiteral("Tank level"));
+    MyCondition::structConditionData record{};
+    record.conditionAction = MyCondition::CondActValueHigher;
+    record.data[5] = 42;
+    record.data[6] = 7;
+    record.data[11] = 0xA5;
+
+    TestUserQuestion answers;
+    answers.install();
+    condition_form form(nullptr, &project);
+    if (stored) {
+        MyCondition condition(input);
+        condition.setConditionData(record);
+        form.addConditions({condition});
+    } else if (how == QLatin1String("fresh")) {
+        form.addConditions({MyCondition(input)});
+    }
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    if (how == QLatin1String("list")) {
+        auto* tabs = rt::child<QTabWidget>(form, "tabCondition");
+        tabs->setCurrentWidget(rt::child<QWidget>(form, "tabSensor"));
+        auto* list = rt::child<QListWidget>(form, "listSensorWidget");
+        const QList<QListWidgetItem*> items = list->findItems(QStringLiteral("Tank level"), Qt::MatchContains);
+        QCOMPARE(items.size(), 1);
+        list->scrollToItem(items.first());
+        const QPoint at = list->visualItemRect(items.first()).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
+    QCOMPARE(form.getConditionCount(), 1);
+    rt::press(form, QDialogButtonBox::Ok);
+    if (stored) {
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QVERIFY(answers.asked.isEmpty());
+        const MyCondition* written = form.getCondition(0);
+        QVERIFY(written);
+        QCOMPARE(int(written->getConditionDataConst().conditionAction), int(record.conditionAction));
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(written->getConditionDataConst().data), 12),
+                 QByteArray(reinterpret_cast<const char*>(record.data), 12));
+        return;
+    }
+    if (ioType == QBaseIoDefs::TypeTorIo) {
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QVERIFY(answers.asked.isEmpty());
+        const MyCondition* written = form.getCondition(0);
+        QVERIFY(written);
+        QVERIFY(written->getQMap().values().contains(written->getConditionDataConst().conditionAction));
+        return;
+    }
+    QVERIFY(form.isVisible());
+    QCOMPARE(answers.asked.size(), 1);
+    QCOMPARE(answers.asked.last().text,
+             QStringLiteral("The condition on \"%1\" cannot be stored: no value can be set for it.\n"
+                            "Please choose another condition or remove this one.")
+                 .arg(MyCondition(input).getInputName(false, false, false)));
+    QVERIFY(answers.asked.last().text.contains(QLatin1String("Tank level")));
+    QCOMPARE(rt::child<QTableWidget>(form, "tableCondition")->currentRow(), 0);
     rt::press(form, QDialogButtonBox::Cancel);
     QCOMPARE(form.result(), int(QDialog::Rejected));
 }

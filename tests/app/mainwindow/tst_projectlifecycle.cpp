@@ -64,6 +64,9 @@ private slots:
     void newOnAModifiedProject_data();
     void newOnAModifiedProject();
     void closingWithAFailedSaveStaysOpen();
+    void cancelledSaveAsLeavesTheProject_data();
+    void cancelledSaveAsLeavesTheProject();
+    void savedNewProjectOpensUnmodified();
     void moduleActionsFollowTheProject_data();
     void moduleActionsFollowTheProject();
 
@@ -911,6 +914,68 @@ void TestProjectLifeCycle::moduleActionsFollowTheProject()
     for (const char* name :
          {"actionIp_Camera_Management", "actionStation_group", "actionStation_management", "actionWebradio"})
         QVERIFY(!window.findChild<QAction*>(name)->isEnabled());
+}
+
+void TestProjectLifeCycle::cancelledSaveAsLeavesTheProject_data()
+{
+    QTest::addColumn<bool>("afterNew");
+    QTest::newRow("project of the start") << false;
+    QTest::newRow("project of File > New") << true;
+}
+
+// The check before the file dialog changes nothing on a project the program
+// has just made: a cancelled Save as leaves it untouched and Exit asks nothing.
+void TestProjectLifeCycle::cancelledSaveAsLeavesTheProject()
+{
+    QFETCH(bool, afterNew);
+    TestUserQuestion answers;
+    answers.install();
+    MainWindow window;
+    if (afterNew)
+        window.findChild<QAction*>("actionNew")->trigger();
+    MyObxManager& project = *window.getObxManager();
+    QVERIFY(!project.isModified());
+    const QString title = window.windowTitle();
+    const QByteArray before = TestObxProject::savedBytes(project);
+    answers.asked.clear();
+
+    window.findChild<QAction*>("actionSave_as")->trigger();
+    QCOMPARE(answers.filesAsked.size(), 1);
+    QVERIFY(answers.asked.isEmpty());
+    QVERIFY(!project.isModified());
+    QCOMPARE(window.windowTitle(), title);
+    QVERIFY(!window.windowTitle().contains('*'));
+    QVERIFY(!window.findChild<QAction*>("actionSave")->isEnabled());
+    QVERIFY(project.getModuleList().isEmpty());
+    QVERIFY(project.getMasterModuleList().isEmpty());
+    QVERIFY(window.getCurrentOpenFile().isEmpty());
+    QCOMPARE(TestObxProject::savedDifference(before, TestObxProject::savedBytes(project)), QString());
+
+    // Exit after a cancelled Save as asks nothing.
+    window.findChild<QAction*>("actionSave_as")->trigger();
+    QCloseEvent event;
+    QCoreApplication::sendEvent(&window, &event);
+    QVERIFY(event.isAccepted());
+    QVERIFY(answers.asked.isEmpty());
+}
+
+// The file of a project just made still holds the master a file always has,
+// and opens unmodified.
+void TestProjectLifeCycle::savedNewProjectOpensUnmodified()
+{
+    TestUserQuestion answers;
+    answers.install();
+    MainWindow window;
+    answers.addFileName(path("fresh.obx"));
+    window.findChild<QAction*>("actionSave_as")->trigger();
+    QVERIFY(answers.asked.isEmpty());
+    QCOMPARE(window.getCurrentOpenFile(), path("fresh.obx"));
+    QVERIFY(!window.getObxManager()->isModified());
+
+    QVERIFY(window.openObxFile(path("fresh.obx")));
+    const MyObxManager& reopened = *window.getObxManager();
+    QVERIFY(!reopened.isModified());
+    QCOMPARE(reopened.getMasterModuleList().keys(), QList<unsigned int>({0x54000000u}));
 }
 
 AMBERVAULT_TEST_WIDGETS(TestProjectLifeCycle)

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/scripting/myluaengine.h"
 #include "core/scripting/mymodbusluaenums.h"
 #include "core/scripting/mymodbusmodel.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
 #include <QtTest>
 
 // What the tests of the two script test tools share: a register with its
@@ -22,6 +26,84 @@ inline MyModBusModel luaReg(unsigned int address, const QString& name,
         model.addExtension(MyModBusModel(address + k, QStringLiteral("%1ext%2").arg(name).arg(k),
                                          MyModbusRegItem::ModbusRegTypeExtension, access, QString(), k, format));
     return model;
+}
+
+// Whether a test run of the dialog is going on: its engine, a child of the
+// dialog, waits for the script runner.
+inline bool testRunning(const QObject* dialog)
+{
+    for (const MyLuaEngine* engine : dialog->findChildren<MyLuaEngine*>()) {
+        if (engine->isRunning())
+            return true;
+    }
+    return false;
+}
+
+// Waits until the dialog's test run has ended and shown its result; false
+// when it still runs after timeoutMs.
+inline bool waitForTestRun(const QObject* dialog, int timeoutMs = 10000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (testRunning(dialog)) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(2);
+    }
+    return true;
+}
+
+// The script runner of the dialog's running test, 0 when none runs.
+inline qint64 runnerPid(const QObject* dialog)
+{
+    for (const MyLuaEngine* engine : dialog->findChildren<MyLuaEngine*>()) {
+        const QProcess* process = engine->findChild<QProcess*>();
+        if (engine->isRunning() && process)
+            return process->processId();
+    }
+    return 0;
+}
+
+inline bool processGone(qint64 pid)
+{
+    return !QFile::exists(QStringLiteral("/proc/%1").arg(pid));
+}
+
+// The hostile rows run through the Test buttons, with this limit.
+constexpr int HostileLimitMs = 1000;
+
+// Columns body (the script after its argument line), code (the engine's
+// error) and text (a pattern of the engine's error text): scripts that ran
+// far past their limit inside C, or took the program down, with a 1 s limit.
+inline void addHostileRows()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    const QString limit = QStringLiteral("Script failed to run : (The script did not end within 1 s\\.|Script exceeded "
+                                         "its (time limit of 1000 ms|budget of \\d+ instructions|memory limit of "
+                                         "\\d+ bytes))");
+    const int fails = MyLuaEngine::RunFails;
+    QTest::newRow("load reading collectgarbage") << "return load(collectgarbage)" << fails << limit;
+    QTest::newRow("gsub calling collectgarbage over a heap")
+        << "local heap = {} for i = 1, 200000 do heap[i] = {} end\n"
+           "return string.gsub((\"collect\"):rep(20000), \"collect\", collectgarbage)"
+        << fails << limit;
+    QTest::newRow("os.date of a long format in a loop")
+        << "local f = (\"%c\"):rep(500000) while true do os.date(f) end" << fails << limit;
+    QTest::newRow("300 results")
+        << "local s = (\"x\"):rep(2e7)\n"
+           "local function many(n, ...) if n == 0 then return ... end return many(n - 1, s, ...) end\n"
+           "return many(300)"
+        << int(MyLuaEngine::BadReturnValues) << "The script returned 300 values, more than the limit of 256";
+}
+
+// The log line of a failed run whose error text matches text.
+inline QRegularExpression hostileLogLine(int code, const QString& text)
+{
+    if (code == MyLuaEngine::RunFails)
+        return QRegularExpression(QStringLiteral("^Script failed due to error : ") + text + QLatin1Char('$'));
+    return QRegularExpression(QLatin1Char('^') + text + QLatin1Char('$'));
 }
 
 // Picks the item of that text, else types the text into the emptied box.

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -186,6 +187,9 @@ private slots:
     void testErrorLocatesLine();
     void testRunEndsWithinLimit();
     void testRowsFollowRegisterEdits();
+    void testHostileScriptEnds_data();
+    void testHostileScriptEnds();
+    void testRunEndedByPressOrClose();
 };
 
 void TestMyModBusLuaEditorDialog::form()
@@ -720,6 +724,7 @@ void TestMyModBusLuaEditorDialog::testInputArguments()
         QTest::keyClicks(fields.at(i), words.at(i));
     QVERIFY(rig.testButton()->isEnabled());
     QTest::mouseClick(rig.testButton(), Qt::LeftButton);
+    QVERIFY(LuaTestSupport::waitForTestRun(rig.dialog.get()));
     QCOMPARE(rig.result(), result);
 }
 
@@ -741,6 +746,7 @@ void TestMyModBusLuaEditorDialog::testOutputWords()
     QTest::keyClicks(rig.child<QComboBox>("cbTestZvRegVal"), "3");
     QVERIFY(rig.testButton()->isEnabled());
     QTest::mouseClick(rig.testButton(), Qt::LeftButton);
+    QVERIFY(LuaTestSupport::waitForTestRun(rig.dialog.get()));
     // A value beyond the registers is reported above the result, not shown.
     QCOMPARE(rig.result().split("\n\n").last(), result);
     QCOMPARE(rig.result().startsWith("The Lua script returns too much values!"), returned.contains(','));
@@ -770,6 +776,7 @@ void TestMyModBusLuaEditorDialog::testKindValue()
     RigEd rig({luaReg(1, "mb_a")}, QString(), Header + "\nlocal zv_fanspeed = ...\nreturn zv_fanspeed * 2", constants);
     LuaTestSupport::chooseOrType(rig.child<QComboBox>("cbTestZvRegVal"), typed);
     QTest::mouseClick(rig.testButton(), Qt::LeftButton);
+    QVERIFY(LuaTestSupport::waitForTestRun(rig.dialog.get()));
     QCOMPARE(rig.result(),
              QStringLiteral("mb_a [H0001] = 0x%1 (%2)").arg(doubled, 4, 16, QLatin1Char('0')).arg(doubled));
 }
@@ -780,6 +787,7 @@ void TestMyModBusLuaEditorDialog::testKindValueMissing()
     QVERIFY(!rig.testButton()->isEnabled());
     // The button stays off; a run anyway reports the missing value.
     QMetaObject::invokeMethod(rig.dialog.get(), "cb_testButton_clicked");
+    QVERIFY(LuaTestSupport::waitForTestRun(rig.dialog.get()));
     QCOMPARE(rig.result(), QStringLiteral("Value of zv_fanspeed is not correctly set!"));
 }
 
@@ -789,6 +797,7 @@ void TestMyModBusLuaEditorDialog::testCountAndConstants()
               Header + "\nlocal mb_a = ...\nreturn mb_a, 7", QString(), {{1, "ZV_ON"}});
     QTest::keyClicks(rig.testFields().first(), "1");
     QTest::mouseClick(rig.testButton(), Qt::LeftButton);
+    QVERIFY(LuaTestSupport::waitForTestRun(rig.dialog.get()));
     QCOMPARE(rig.result(),
              QStringLiteral("The Lua script returns too much values! Please, "
                             "check your return statements! This means "
@@ -808,6 +817,7 @@ void TestMyModBusLuaEditorDialog::testErrorLocatesLine()
     QTest::keyClicks(rig.testFields().first(), "1");
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("."));
     QTest::mouseClick(rig.testButton(), Qt::LeftButton);
+    QVERIFY(LuaTestSupport::waitForTestRun(rig.dialog.get()));
     const QStringList lines = rig.result().split('\n');
     QCOMPARE(lines.size(), 2);
     // Two constants, the argument line and the header: the first user line is
@@ -829,6 +839,7 @@ void TestMyModBusLuaEditorDialog::testRunEndsWithinLimit()
     QElapsedTimer clock;
     clock.start();
     QTest::mouseClick(rig.testButton(), Qt::LeftButton);
+    QVERIFY(LuaTestSupport::waitForTestRun(rig.dialog.get()));
     QVERIFY2(clock.elapsed() < MyLuaEngine::DefaultTimeLimitMs + 7000, qPrintable(QString::number(clock.elapsed())));
     const QStringList lines = rig.result().split('\n');
     QCOMPARE(lines.size(), 2);
@@ -850,6 +861,68 @@ void TestMyModBusLuaEditorDialog::testRowsFollowRegisterEdits()
     QVERIFY(!rig.testButton()->isEnabled());
     QCOMPARE(rig.declarations(), QStringLiteral("local mb_a, mb_new = ..."));
     QVERIFY(rig.dialog->isModified());
+}
+
+void TestMyModBusLuaEditorDialog::testHostileScriptEnds_data()
+{
+    LuaTestSupport::addHostileRows();
+}
+
+// Each row froze the window for tens of seconds, or ended the program.
+void TestMyModBusLuaEditorDialog::testHostileScriptEnds()
+{
+    QFETCH(QString, body);
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    RigEd rig({luaReg(1, "mb_a")}, QString(), Header + "\nlocal zv_fanspeed = ...\n" + body);
+    rig.dialog->setTestTimeLimitMs(LuaTestSupport::HostileLimitMs);
+    QTest::keyClicks(rig.child<QComboBox>("cbTestZvRegVal"), "1");
+    QTest::ignoreMessage(QtWarningMsg, LuaTestSupport::hostileLogLine(code, text));
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(rig.testButton(), Qt::LeftButton);
+    QVERIFY(LuaTestSupport::testRunning(rig.dialog.get()));
+    QVERIFY(LuaTestSupport::waitForTestRun(rig.dialog.get()));
+    QVERIFY2(clock.elapsed() < LuaTestSupport::HostileLimitMs + 1000, qPrintable(QString::number(clock.elapsed())));
+    const QStringList lines = rig.result().split('\n');
+    QCOMPARE(lines.size(), 2);
+    const QRegularExpression shown("^Error code " + QRegularExpression::escape(MyLuaEngine::stringize(
+                                                        MyLuaEngine::ScriptError(code)))
+                                   + ": " + text + "$");
+    QVERIFY2(shown.match(lines.first()).hasMatch(), qPrintable(lines.first()));
+    QCOMPARE(lines.last(), QStringLiteral("Something went wrong!"));
+}
+
+// While a script runs (inside C for a minute) the window answers; a second
+// press ends the runner and runs again, and Cancel ends it without a word.
+void TestMyModBusLuaEditorDialog::testRunEndedByPressOrClose()
+{
+    RigEd rig({luaReg(1, "mb_a")}, QString(), Header + "\nlocal zv_fanspeed = ...\nreturn load(collectgarbage)");
+    rig.dialog->setTestTimeLimitMs(60000);
+    QTest::keyClicks(rig.child<QComboBox>("cbTestZvRegVal"), "1");
+    QTest::mouseClick(rig.testButton(), Qt::LeftButton);
+    QTRY_VERIFY(LuaTestSupport::runnerPid(rig.dialog.get()) > 0);
+    const qint64 first = LuaTestSupport::runnerPid(rig.dialog.get());
+    rig.child<QCheckBox>("cbLineWrap")->click();
+    QVERIFY(rig.child<QCheckBox>("cbLineWrap")->isChecked());
+    bool answered = false;
+    QTimer::singleShot(50, rig.dialog.get(), [&answered]() { answered = true; });
+    QTRY_VERIFY(answered);
+    QVERIFY(LuaTestSupport::testRunning(rig.dialog.get()));
+
+    QTest::mouseClick(rig.testButton(), Qt::LeftButton);
+    QTRY_VERIFY(LuaTestSupport::processGone(first));
+    QTRY_VERIFY(LuaTestSupport::runnerPid(rig.dialog.get()) > 0);
+    const qint64 second = LuaTestSupport::runnerPid(rig.dialog.get());
+    QVERIFY(second != first);
+    QCOMPARE(rig.result(), QString());
+
+    rig.cancel();
+    QVERIFY(!rig.dialog->isVisible());
+    QVERIFY(rig.answers.asked.isEmpty());
+    QTRY_VERIFY(LuaTestSupport::processGone(second));
+    QTest::qWait(50);
+    QCOMPARE(rig.result(), QString());
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMyModBusLuaEditorDialog)

@@ -96,6 +96,9 @@ private slots:
     void sendWords();
     void scriptErrorOpensErrorDialog();
     void runEndsWithinLimit();
+    void hostileScriptEnds_data();
+    void hostileScriptEnds();
+    void runEndedByPressOrClose();
 };
 
 void TestMyModBusLuaTestDialog::form()
@@ -221,6 +224,7 @@ void TestMyModBusLuaTestDialog::readArguments()
     if (result.startsWith("Lua script"))
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("."));
     QTest::mouseClick(rig.test(), Qt::LeftButton);
+    QVERIFY(LuaTestSupport::waitForTestRun(rig.dialog.get()));
     QCOMPARE(rig.result(), result);
 }
 
@@ -248,6 +252,7 @@ void TestMyModBusLuaTestDialog::sendValue()
     RigTd rig({luaReg(1, "mb_a")}, QString(), SendHead + "return zv_x * 2", true, constants);
     LuaTestSupport::chooseOrType(rig.value(), typed);
     QTest::mouseClick(rig.test(), Qt::LeftButton);
+    QVERIFY(LuaTestSupport::waitForTestRun(rig.dialog.get()));
     QCOMPARE(rig.result(),
              QStringLiteral("mb_a [H0001] = 0x%1 (%2)\n").arg(doubled, 4, 16, QLatin1Char('0')).arg(doubled));
 }
@@ -269,6 +274,7 @@ void TestMyModBusLuaTestDialog::sendWords()
     QVERIFY(!rig.test()->isEnabled());
     QTest::keyClicks(rig.value(), "1");
     QTest::mouseClick(rig.test(), Qt::LeftButton);
+    QVERIFY(LuaTestSupport::waitForTestRun(rig.dialog.get()));
     QCOMPARE(rig.result(), result.isEmpty() ? result : result + "\n");
 }
 
@@ -283,6 +289,7 @@ void TestMyModBusLuaTestDialog::scriptErrorOpensErrorDialog()
     QTest::keyClicks(rig.value(), "1");
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("."));
     QTest::mouseClick(rig.test(), Qt::LeftButton);
+    QVERIFY(LuaTestSupport::waitForTestRun(rig.dialog.get()));
     QCOMPARE(rig.answers.dialogsRun, QStringList{"MyModbusLuaErrorDialog"});
     QVERIFY(!shown.isEmpty());
     QCOMPARE(rig.result(), QStringLiteral("Lua script does not run properly!"));
@@ -303,10 +310,71 @@ void TestMyModBusLuaTestDialog::runEndsWithinLimit()
     QElapsedTimer clock;
     clock.start();
     QTest::mouseClick(rig.test(), Qt::LeftButton);
+    QVERIFY(LuaTestSupport::waitForTestRun(rig.dialog.get()));
     QVERIFY2(clock.elapsed() < MyLuaEngine::DefaultTimeLimitMs + 7000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY2(shown.contains(QRegularExpression("Script exceeded its (budget of \\d+ instructions|time limit of \\d+ ms)")),
              qPrintable(shown));
     QCOMPARE(rig.result(), QStringLiteral("Lua script does not run properly!"));
+}
+
+void TestMyModBusLuaTestDialog::hostileScriptEnds_data()
+{
+    LuaTestSupport::addHostileRows();
+}
+
+// Each row froze the window for tens of seconds, or ended the program.
+void TestMyModBusLuaTestDialog::hostileScriptEnds()
+{
+    QFETCH(QString, body);
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    RigTd rig({luaReg(1, "mb_a")}, QString(), SendHead + body, true);
+    rig.dialog->setTestTimeLimitMs(LuaTestSupport::HostileLimitMs);
+    QString shown;
+    rig.answers.setDriver("MyModbusLuaErrorDialog", [&shown](QObject* dialog) {
+        shown = dialog->findChild<QPlainTextEdit*>("errorPlainTextEdit")->toPlainText();
+        return 1;
+    });
+    QTest::keyClicks(rig.value(), "1");
+    QTest::ignoreMessage(QtWarningMsg, LuaTestSupport::hostileLogLine(code, text));
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(rig.test(), Qt::LeftButton);
+    QVERIFY(LuaTestSupport::testRunning(rig.dialog.get()));
+    QVERIFY(LuaTestSupport::waitForTestRun(rig.dialog.get()));
+    QVERIFY2(clock.elapsed() < LuaTestSupport::HostileLimitMs + 1000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(rig.answers.dialogsRun, QStringList{"MyModbusLuaErrorDialog"});
+    QVERIFY2(QRegularExpression("^" + text + "$").match(shown).hasMatch(), qPrintable(shown));
+    QCOMPARE(rig.result(), QStringLiteral("Lua script does not run properly!"));
+}
+
+// While a script runs (inside C for a minute) the window answers; a second
+// press ends the runner and runs again, and closing the dialog ends it without
+// a word.
+void TestMyModBusLuaTestDialog::runEndedByPressOrClose()
+{
+    RigTd rig({luaReg(1, "mb_a")}, QString(), SendHead + "return load(collectgarbage)", true);
+    rig.dialog->setTestTimeLimitMs(60000);
+    QTest::keyClicks(rig.value(), "1");
+    QTest::mouseClick(rig.test(), Qt::LeftButton);
+    QTRY_VERIFY(LuaTestSupport::runnerPid(rig.dialog.get()) > 0);
+    const qint64 first = LuaTestSupport::runnerPid(rig.dialog.get());
+    QTest::keyClicks(rig.value(), "2");
+    QCOMPARE(rig.value()->currentText(), QStringLiteral("12"));
+    QVERIFY(LuaTestSupport::testRunning(rig.dialog.get()));
+
+    QTest::mouseClick(rig.test(), Qt::LeftButton);
+    QTRY_VERIFY(LuaTestSupport::processGone(first));
+    QTRY_VERIFY(LuaTestSupport::runnerPid(rig.dialog.get()) > 0);
+    const qint64 second = LuaTestSupport::runnerPid(rig.dialog.get());
+    QVERIFY(second != first);
+
+    QTest::keyClick(rig.dialog.get(), Qt::Key_Escape);
+    QVERIFY(!rig.dialog->isVisible());
+    QTRY_VERIFY(LuaTestSupport::processGone(second));
+    QTest::qWait(50);
+    QVERIFY(rig.answers.dialogsRun.isEmpty());
+    QCOMPARE(rig.result(), QString());
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMyModBusLuaTestDialog)

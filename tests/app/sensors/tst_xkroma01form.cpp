@@ -75,6 +75,8 @@ private slots:
     void otherModeShowsDefaultsUntilSwitchedBack_data();
     void otherModeShowsDefaultsUntilSwitchedBack();
     void okRewritesTheCurrentOutputs();
+    void storedValueKeptUntilEdited_data();
+    void storedValueKeptUntilEdited();
     void okAfterSwitchReplacesTheOutputs_data();
     void okAfterSwitchReplacesTheOutputs();
     void cancelAfterSwitchKeepsTheModule();
@@ -213,6 +215,69 @@ void TestXkroma01Form::okRewritesTheCurrentOutputs()
     // Every row's maximum is written, changed or not.
     for (int i = 0; i < 4; ++i)
         QCOMPARE(int(dynamic_cast<QDimIo*>(module->getIo(i))->getDimParamConst().getValMax()), 100);
+}
+
+void TestXkroma01Form::storedValueKeptUntilEdited_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("useMemo");
+    // The minimum typed into the row, -1 for none.
+    QTest::addColumn<int>("typed");
+    QTest::addColumn<int>("minimumAfter");
+    QTest::addColumn<int>("useMemoAfter");
+    const int rgbw = MyXkroma01Module::RgbwOutput;
+    const int four = MyXkroma01Module::Classic4Channel;
+    QTest::newRow("RGBW minimum 101") << rgbw << 101 << 1 << -1 << 101 << 1;
+    QTest::newRow("RGBW minimum 255") << rgbw << 255 << 0 << -1 << 255 << 0;
+    QTest::newRow("RGBW minimum 101 edited") << rgbw << 101 << 1 << 40 << 40 << 1;
+    QTest::newRow("four channels minimum 101") << four << 101 << 0 << -1 << 101 << 0;
+    QTest::newRow("four channels minimum 255") << four << 255 << 1 << -1 << 255 << 1;
+    QTest::newRow("four channels memorize 2") << four << 10 << 2 << -1 << 10 << 2;
+    QTest::newRow("four channels minimum 101 edited") << four << 101 << 2 << 30 << 30 << 2;
+}
+
+void TestXkroma01Form::storedValueKeptUntilEdited()
+{
+    QFETCH(int, mode);
+    QFETCH(int, minimum);
+    QFETCH(int, useMemo);
+    QFETCH(int, typed);
+    QFETCH(int, minimumAfter);
+    QFETCH(int, useMemoAfter);
+    MyXkroma01Module* module = add(Mode(mode));
+    QBaseIo* output = module->getIo(Mode(mode), 0);
+    auto* dimmer = dynamic_cast<QDimIo*>(output);
+    auto* rgbw = dynamic_cast<MyRgbwIo*>(output);
+    QVERIFY(dimmer || rgbw);
+    if (dimmer) {
+        dimmer->getDimParamRef().setValMin(quint8(minimum));
+        dimmer->getDimParamRef().setUseMemo(quint8(useMemo));
+    } else {
+        rgbw->setParamMinValue(quint8(minimum));
+        rgbw->setParamUseMemo(useMemo != 0);
+    }
+    Xkroma01Form dialog(nullptr, output, m_rig->project.get(), m_rig->manager.get());
+    dialog.show();
+    QCOMPARE(rowOf(dialog, 0).minimum, qMin(minimum, 100));
+    if (typed >= 0) {
+        auto* spin = rowChild<QSpinBox>(dialog, "sp_min", 0);
+        spin->selectAll();
+        QTest::keyClicks(spin, QString::number(typed));
+    }
+    press(dialog, QDialogButtonBox::Ok);
+
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(module->getIo(Mode(mode), 0), output);
+    if (dimmer) {
+        QCOMPARE(int(dimmer->getDimParamConst().getValMin()), minimumAfter);
+        QCOMPARE(int(dimmer->getDimParamConst().getUseMemo()), useMemoAfter);
+        QCOMPARE(int(dimmer->getDimParamConst().getValMax()), 100);
+    } else {
+        QCOMPARE(int(rgbw->getParamMinValue()), minimumAfter);
+        QCOMPARE(int(rgbw->getParamUseMemo()), useMemoAfter);
+        QCOMPARE(int(rgbw->getParamMaxValue()), 100);
+    }
 }
 
 void TestXkroma01Form::okAfterSwitchReplacesTheOutputs_data()

@@ -44,17 +44,6 @@ namespace tstmysendform {
 
 constexpr quint8 setDataCommand = 31;
 
-// The commands the master received, acknowledges left out.
-QList<int> sendCommandsOf(const FakeMaster& fake)
-{
-    QList<int> commands;
-    for (const FakeMasterFrame& frame : fake.receivedFrames()) {
-        if (frame.command != 1)
-            commands.append(frame.command);
-    }
-    return commands;
-}
-
 QByteArray sendContentOf(const QString& path)
 {
     QFile file(path);
@@ -272,7 +261,7 @@ void TstMySendForm::refusedByAFailedLine()
     for (const QString& line : lines)
         QCOMPARE(transferIconOf(*dialog, line), QString("failed"));
     QVERIFY(dialog->isVisible());
-    QCOMPARE(sendCommandsOf(*m_rig->com.master), QList<int>());
+    QCOMPARE(transferCommandsOf(*m_rig->com.master), QList<int>());
 
     QSignalSpy finished(dialog.get(), &QDialog::finished);
     QTest::keyClick(dialog.get(), Qt::Key_Escape);
@@ -296,7 +285,7 @@ void TstMySendForm::unreadableFileEndsWithItsReport()
     QVERIFY(transferLineRed(*dialog, unreadable));
     QCOMPARE(lines.last(), QString("    Error while sending application."));
     QVERIFY(dialog->isVisible());
-    QCOMPARE(sendCommandsOf(*m_rig->com.master), QList<int>());
+    QCOMPARE(transferCommandsOf(*m_rig->com.master), QList<int>());
 }
 
 void TstMySendForm::emptyApplicationEndsWithAnError()
@@ -308,7 +297,7 @@ void TstMySendForm::emptyApplicationEndsWithAnError()
     QCOMPARE(transferLines(*dialog), QStringList({"Computing data...", "    Application is empty !",
                                                   "    Unable to send an empty application. Abort.",
                                                   "    Error while sending application."}));
-    QCOMPARE(sendCommandsOf(*m_rig->com.master), QList<int>());
+    QCOMPARE(transferCommandsOf(*m_rig->com.master), QList<int>());
 }
 
 void TstMySendForm::sendsTheFileAndFollowsTheMaster_data()
@@ -387,7 +376,7 @@ void TstMySendForm::sendsTheFileAndFollowsTheMaster()
     QCOMPARE(clientPort, expectedPort);
     QCOMPARE(m_rig->com.master->applicationErases(), 1);
     QCOMPARE(sendContentOf(m_rig->masterFolder + "/zorvapp.obx"), sendContentOf(m_rig->projectPath));
-    QCOMPARE(sendCommandsOf(*m_rig->com.master), QList<int>({34, 31, 31}));
+    QCOMPARE(transferCommandsOf(*m_rig->com.master), QList<int>({34, 31, 31}));
     const QList<FakeMasterFrame> frames = m_rig->com.master->receivedFrames();
     QList<QByteArray> setData;
     for (const FakeMasterFrame& frame : frames) {
@@ -421,7 +410,9 @@ void TstMySendForm::failuresOfTheMaster_data()
     QTest::newRow("no end of initialisation")
         << -1 << QStringList({"    Scanning bus...", "    Configuring modules...",
                               "    The 'end of initialization' step has not been received from the Master. Please "
-                              "check the status of the Master!"});
+                              "check the status of the Master!",
+                              "    <master> received the application but did not report the end of its "
+                              "initialization."});
 }
 
 void TstMySendForm::failuresOfTheMaster()
@@ -441,6 +432,8 @@ void TstMySendForm::failuresOfTheMaster()
     QSignalSpy finished(dialog.get(), &QDialog::finished);
     QVERIFY(waitForTreatComPc([&] { return transferButtons(*dialog) == QStringList({"Close"}); }, 10000));
     const QStringList lines = transferLines(*dialog);
+    // The wait that ran out names its master.
+    tail.replaceInStrings("<master>", sendingLine().chopped(3));
     QCOMPARE(lines.mid(lines.size() - tail.size()), tail);
     runForTreatComPc(20);
     // Every ending stays shown, the missing end of initialisation (no error) too.

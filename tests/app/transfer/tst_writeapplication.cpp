@@ -67,16 +67,6 @@ bool writeProject(const QList<Master>& masters, const QString& path)
     return writer.saveObxToDisk(path, true, true, true);
 }
 
-QList<int> writeCommandsOf(const FakeMaster& fake)
-{
-    QList<int> commands;
-    for (const FakeMasterFrame& frame : fake.receivedFrames()) {
-        if (frame.command != 1)
-            commands.append(frame.command);
-    }
-    return commands;
-}
-
 MyMultiMasterWidget* writeMastersList(MainWindow& window)
 {
     return window.findChild<MyMultiMasterWidget*>(QStringLiteral("multimasterWidget"));
@@ -167,7 +157,7 @@ std::unique_ptr<MainWindow> TstWriteApplication::openAndConnect(const QString& p
     const bool identified = QTest::qWaitFor(
         [&] {
             return std::all_of(fakes.cbegin(), fakes.cend(),
-                               [](const FakeMaster* fake) { return writeCommandsOf(*fake).contains(128); });
+                               [](const FakeMaster* fake) { return transferCommandsOf(*fake).contains(128); });
         },
         5000);
     m_answers->asked.clear();
@@ -304,7 +294,7 @@ void TstWriteApplication::nothingIsSent()
     QTest::qWait(50);
     QCOMPARE(m_answers->filesAsked.size(), modified && answer == MyUserQuestion::Yes ? 1 : 0);
     QVERIFY(m_answers->dialogsRun.isEmpty());
-    QCOMPARE(writeCommandsOf(*fake), QList<int>());
+    QCOMPARE(transferCommandsOf(*fake), QList<int>());
     QCOMPARE(window->getCurrentOpenFile(), path);
     QCOMPARE(window->getObxManager()->isModified(), modified);
     QVERIFY(!QFile::exists(fake->applicationFolder() + "/zorvapp.obx"));
@@ -327,7 +317,7 @@ void TstWriteApplication::neverSavedProjectIsRefusedByTheSendDialog()
     window.obxAfterReadStuff();
     window.getObxManager()->setModified(false);
     emit writeMastersList(window)->requestConnect(address, true);
-    QVERIFY(QTest::qWaitFor([&] { return writeCommandsOf(*fake).contains(128); }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return transferCommandsOf(*fake).contains(128); }, 5000));
     fake->clearReceived();
     m_answers->asked.clear();
     m_answers->dialogsRun.clear();
@@ -337,7 +327,7 @@ void TstWriteApplication::neverSavedProjectIsRefusedByTheSendDialog()
     window.performWriteApplication();
     QCOMPARE(m_answers->dialogsRun, QStringList({"MySendForm"}));
     QCOMPARE(m_sendLines, QStringList({"OBX file not specified !"}));
-    QCOMPARE(writeCommandsOf(*fake), QList<int>());
+    QCOMPARE(transferCommandsOf(*fake), QList<int>());
 }
 
 void TstWriteApplication::getLogFileReadsTheFirstMastersLog()

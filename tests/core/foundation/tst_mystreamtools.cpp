@@ -8,6 +8,9 @@
 #include <QVersionNumber>
 #include <QtTest>
 
+#include <climits>
+#include <limits>
+
 namespace {
 
 // The framework's date-time form with a spec byte and whatever follows it.
@@ -18,6 +21,21 @@ QByteArray dateTimeBytesMyStreamTools(qint8 spec, const QByteArray& tail = QByte
            })
         + tail;
 }
+
+// The framework's date-time form for a day number, as a master may send one.
+QByteArray dayDateTimeBytesMyStreamTools(qint64 julianDay, qint8 spec, const QByteArray& tail = QByteArray())
+{
+    return TestStreams::written([&](QDataStream& out) { out << julianDay << quint32(0) << spec; }) + tail;
+}
+
+QByteArray offsetMyStreamTools(qint32 offset)
+{
+    return TestStreams::written([&](QDataStream& out) { out << offset; });
+}
+
+// 1970-01-01, and the days on either side of it a date-time holds.
+constexpr qint64 EpochDayMyStreamTools = 2440588;
+constexpr qint64 DayReachMyStreamTools = std::numeric_limits<qint64>::max() / 86400000 - 2;
 
 QByteArray textMyStreamTools(const QString& text)
 {
@@ -210,6 +228,14 @@ void TestMyStreamTools::dateTimeRoundTrip_data()
                      QTimeZone("Site/Time", 7200, QStringLiteral("Site"), QStringLiteral("ST"), QLocale::France));
     QTest::newRow("null") << QDateTime();
     QTest::newRow("null time") << QDateTime(QDate(2024, 5, 1), QTime(), Qt::UTC);
+    QTest::newRow("offset of 14 hours") << QDateTime(QDate(2024, 5, 1), QTime(8, 30), Qt::OffsetFromUTC, 14 * 3600);
+    QTest::newRow("offset of -14 hours") << QDateTime(QDate(2024, 5, 1), QTime(8, 30), Qt::OffsetFromUTC, -14 * 3600);
+    const QDate last = QDate::fromJulianDay(EpochDayMyStreamTools + DayReachMyStreamTools);
+    const QDate first = QDate::fromJulianDay(EpochDayMyStreamTools - DayReachMyStreamTools);
+    QTest::newRow("last day a date-time holds") << QDateTime(last, QTime(23, 59, 59, 999), Qt::UTC);
+    QTest::newRow("first day a date-time holds") << QDateTime(first, QTime(0, 0), Qt::UTC);
+    QTest::newRow("last day, 14 hours ahead") << QDateTime(last, QTime(23, 59), Qt::OffsetFromUTC, 14 * 3600);
+    QTest::newRow("first day, 14 hours behind") << QDateTime(first, QTime(0, 0), Qt::OffsetFromUTC, -14 * 3600);
 }
 
 void TestMyStreamTools::dateTimeRoundTrip()
@@ -260,6 +286,31 @@ void TestMyStreamTools::dateTimeRefused_data()
                                         << int(QDataStream::ReadCorruptData);
     QTest::newRow("offset cut") << dateTimeBytesMyStreamTools(2, QByteArray::fromHex("0000"))
                                 << int(QDataStream::ReadPastEnd);
+    // Beyond the offsets a zone may have; the framework's arithmetic wraps
+    // round on the largest.
+    QTest::newRow("offset of 14 hours and a second")
+        << dateTimeBytesMyStreamTools(2, offsetMyStreamTools(14 * 3600 + 1)) << int(QDataStream::ReadCorruptData);
+    QTest::newRow("offset of -14 hours and a second")
+        << dateTimeBytesMyStreamTools(2, offsetMyStreamTools(-14 * 3600 - 1)) << int(QDataStream::ReadCorruptData);
+    QTest::newRow("offset of INT_MAX") << dateTimeBytesMyStreamTools(2, offsetMyStreamTools(INT_MAX))
+                                       << int(QDataStream::ReadCorruptData);
+    QTest::newRow("offset of INT_MIN") << dateTimeBytesMyStreamTools(2, offsetMyStreamTools(INT_MIN))
+                                       << int(QDataStream::ReadCorruptData);
+    // Days a date holds but a date-time does not: the framework gives another year.
+    for (const qint8 spec : {qint8(Qt::LocalTime), qint8(Qt::UTC)}) {
+        QTest::addRow("day after the last a date-time holds, spec %d", spec)
+            << dayDateTimeBytesMyStreamTools(EpochDayMyStreamTools + DayReachMyStreamTools + 1, spec)
+            << int(QDataStream::ReadCorruptData);
+        QTest::addRow("day before the first a date-time holds, spec %d", spec)
+            << dayDateTimeBytesMyStreamTools(EpochDayMyStreamTools - DayReachMyStreamTools - 1, spec)
+            << int(QDataStream::ReadCorruptData);
+    }
+    QTest::newRow("day far beyond, with an offset")
+        << dayDateTimeBytesMyStreamTools(2 * DayReachMyStreamTools, 2, offsetMyStreamTools(3600))
+        << int(QDataStream::ReadCorruptData);
+    QTest::newRow("day far beyond, in a zone")
+        << dayDateTimeBytesMyStreamTools(2 * DayReachMyStreamTools, 3, textMyStreamTools(QStringLiteral("Europe/Paris")))
+        << int(QDataStream::ReadCorruptData);
     QTest::newRow("no spec") << dateTimeBytesMyStreamTools(0).chopped(1) << int(QDataStream::ReadPastEnd);
 }
 

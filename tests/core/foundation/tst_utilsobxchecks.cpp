@@ -57,6 +57,7 @@ private slots:
     void newObxUidMessage();
     void checkObxForErrors_data();
     void checkObxForErrors();
+    void checkChangesNothingOnANewProject();
 };
 
 void TestUtilsObxChecks::voiceAssistant_data()
@@ -260,6 +261,22 @@ void TestUtilsObxChecks::checkObxForErrors()
         QCOMPARE(second.buttons, MyUserQuestion::Buttons(MyUserQuestion::Yes | MyUserQuestion::No));
         QCOMPARE(second.detailedText, project.getConversionInfoConst().getAllInfo());
     }
+}
+
+// A project as New makes it: no module at all. The check asks nothing and
+// leaves it as it was; the missing master is the save's to add.
+void TestUtilsObxChecks::checkChangesNothingOnANewProject()
+{
+    MyObxManager project;
+    project.createSystemClocks(true);
+    project.setModified(false);
+    ScriptedQuestion question;
+    QVERIFY(!Utils::checkObxForErrors(project, question));
+    QVERIFY(question.asked.isEmpty());
+    QVERIFY(!project.isModified());
+    QVERIFY(project.getModuleList().isEmpty());
+    QVERIFY(project.getMasterModuleList().isEmpty());
+    QCOMPARE(project.getConversionInfoConst().getNumberofInfo(), 0);
 }
 
 AMBERVAULT_TEST_GUILESS(TestUtilsObxChecks)

@@ -13,6 +13,9 @@
 #include <QTimeZone>
 #include <QtTest>
 
+#include <climits>
+#include <limits>
+
 // The master dialogs' exchanges: each request's bytes and expected reply,
 // each reply decoded, and the short, damaged or refused ones left alone.
 class TestMyMasterConfigCodec : public QObject
@@ -453,6 +456,24 @@ void TestMyMasterConfigCodec::replies_data()
                                                    << QString();
     QTest::newRow("time settings, time spec 0xff") << "ntp" << codata << ntpWithSpec(0xff) << complete << QString()
                                                    << QString();
+    // The date-time's day, time and spec are the record's last 13 bytes.
+    const auto ntpWithDateTime = [&ntp](qint64 day, qint8 spec, qint32 offset) {
+        return ntp.chopped(13) + codecStream([&](QDataStream& out) {
+                   out << day << quint32(0) << spec;
+                   if (spec == Qt::OffsetFromUTC)
+                       out << offset;
+               });
+    };
+    const qint64 may6 = QDate(2026, 5, 6).toJulianDay();
+    QTest::newRow("time settings, offset of 14 hours")
+        << "ntp" << codata << ntpWithDateTime(may6, Qt::OffsetFromUTC, 14 * 3600) << taken << "Europe/Brussels"
+        << QString();
+    QTest::newRow("time settings, offset of INT_MAX")
+        << "ntp" << codata << ntpWithDateTime(may6, Qt::OffsetFromUTC, INT_MAX) << complete << QString() << QString();
+    QTest::newRow("time settings, day beyond a date-time")
+        << "ntp" << codata << ntpWithDateTime(2440588 + std::numeric_limits<qint64>::max() / 86400000 - 1, Qt::UTC, 0)
+        << complete
+        << QString() << QString();
 
     QTest::newRow("bus gateway too short") << "zvgw" << codata << codecHex("520a0701") << ignored << QString()
                                          << "Not enough param";

@@ -8,6 +8,9 @@
 #include <QHostAddress>
 #include <QtTest>
 
+#include <climits>
+#include <limits>
+
 // The master dialog's step plan and the payload readers and writers.
 class TestMyMasterEthPlan : public QObject
 {
@@ -272,6 +275,21 @@ void TestMyMasterEthPlan::cardLogDateTimeSpec_data()
     QTest::newRow("spec 4") << withSpec(4) << false;
     QTest::newRow("spec 0x8e") << withSpec(0x8e) << false;
     QTest::newRow("spec 0xff") << withSpec(0xff) << false;
+    // The list ends with the date-time's day, time and spec: 13 bytes.
+    const auto withDateTime = [&data](qint64 day, qint8 spec, qint32 offset) {
+        return data.chopped(13) + planStream([&](QDataStream& out) {
+                   out << day << quint32(18367000) << spec;
+                   if (spec == Qt::OffsetFromUTC)
+                       out << offset;
+               });
+    };
+    const qint64 march4 = QDate(2026, 3, 4).toJulianDay();
+    const qint64 lastDay = 2440588 + std::numeric_limits<qint64>::max() / 86400000 - 2;
+    QTest::newRow("offset of 14 hours") << withDateTime(march4, Qt::OffsetFromUTC, 14 * 3600) << true;
+    QTest::newRow("offset of INT_MAX") << withDateTime(march4, Qt::OffsetFromUTC, INT_MAX) << false;
+    QTest::newRow("offset of -14 hours and a second") << withDateTime(march4, Qt::OffsetFromUTC, -50401) << false;
+    QTest::newRow("last day a date-time holds") << withDateTime(lastDay, Qt::UTC, 0) << true;
+    QTest::newRow("day after it") << withDateTime(lastDay + 1, Qt::UTC, 0) << false;
 }
 
 void TestMyMasterEthPlan::cardLogDateTimeSpec()

@@ -28,6 +28,8 @@ private slots:
     void cutFileSaysSoFirst_data();
     void cutFileSaysSoFirst();
     void leftOutLineMarksModified();
+    void cutInQtDataHeader_data();
+    void cutInQtDataHeader();
 
 private:
     QByteArray m_saved;
@@ -286,6 +288,49 @@ void TestObxDamagedFiles::leftOutLineMarksModified()
     QVERIFY(openDamagedFile(project, bytes));
     QVERIFY(project.getConversionInfoConst().containsError(myObxConversionInfo::ErrTables));
     QVERIFY(project.isModified());
+}
+
+void TestObxDamagedFiles::cutInQtDataHeader_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("nameRead");
+    const QByteArray header("QtData\r\n*[ 1]***\r\n");
+    const int at = m_saved.indexOf("\r\n" + header) + 2;
+    QVERIFY(at > 2);
+    for (int length = 1; length <= header.size(); ++length) {
+        const QByteArray kept = header.left(length);
+        QTest::addRow("\"%s\"", kept.toPercentEncoding("*[] ").constData())
+            << m_saved.left(at + length) << (length >= 6);
+    }
+}
+
+// A file cut in or just after the QtData section's name and version lines
+// holds no value there, not even the installation settings every file of
+// the current format starts it with: it ends early, and each entry of the
+// report is said once.
+void TestObxDamagedFiles::cutInQtDataHeader()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, nameRead);
+    MyObxManager project;
+    QVERIFY(openDamagedFile(project, bytes));
+    const QList<myObxConversionInfo::ErrorItem>& entries = project.getConversionInfoConst().getErrors();
+    QVERIFY(!entries.isEmpty());
+    const QString first = entries.first().description;
+    QVERIFY2(first.startsWith(QStringLiteral("The project file ends early: only its first %1 bytes (").arg(bytes.size())),
+             qPrintable(first));
+    if (nameRead)
+        QVERIFY2(first.contains(QLatin1String("up to the section \"QtData\"")), qPrintable(first));
+    QCOMPARE(entries.first().level, myObxConversionInfo::LevelError);
+    QVERIFY(project.isModified());
+    QStringList said;
+    for (const myObxConversionInfo::ErrorItem& item : entries) {
+        QVERIFY2(!said.contains(item.description), qPrintable("said twice: " + item.description));
+        said.append(item.description);
+    }
+    QVERIFY2(said.contains(QStringLiteral(
+                 "The installation settings are missing from the project file: the default settings are used.")),
+             qPrintable(said.join('|')));
 }
 
 AMBERVAULT_TEST_APPLESS(TestObxDamagedFiles)

@@ -1,0 +1,155 @@
+#include "support/dialogsweepfields.h"
+#include "support/testmain.h"
+
+#include <QtTest>
+
+using DialogSweep::Field;
+
+namespace DialogSweepFieldsTest {
+
+// A saved file of one section of parameter blocks (one hex line each) and
+// one of clocks (92-byte records: a 28-byte hex part, then the name).
+QByteArray file(const QStringList& blocks, const QStringList& clocks = {})
+{
+    QByteArray bytes = "Horloge\r\n*[ 4]***\r\n";
+    for (const QString& clock : clocks)
+        bytes += clock.toLatin1() + "\r\n";
+    bytes += "QtData\r\n*[ 1]***\r\n";
+    for (const QString& block : blocks)
+        bytes += block.toLatin1() + "\r\n";
+    return bytes;
+}
+
+QString clock(const QString& hex, const QString& name)
+{
+    return hex.leftJustified(56, QLatin1Char('0')) + name;
+}
+
+const QByteArray Blocks("QtData");
+
+QList<Field> fieldSet(int which)
+{
+    switch (which) {
+    case 0: return {};
+    case 1: return {Field::number(Blocks, 1, 1, 0)};
+    case 2: return {Field::bits(Blocks, 0, 0x80, 0x80)};
+    case 3: return {Field::shifted(Blocks, 0, 2, 1)};
+    case 4: return {Field::bytesAt(Blocks, -2, QByteArray("\x07\x16", 2))};
+    case 5: return {Field::records(Blocks, 1), Field::shifted(Blocks, 0, 1, 1)};
+    case 6: return {Field::records(Blocks, 1), Field::addedIndex(Blocks, 1, 1, Blocks)};
+    case 7: return {Field::text("Horloge", 28, 64, "Sweep")};
+    case 8: return {Field::number(Blocks, 0, 2, 0x1234)};
+    }
+    return {};
+}
+
+} // namespace DialogSweepFieldsTest
+
+using namespace DialogSweepFieldsTest;
+
+// The sweep's verdict: a normalisation row explains a change only where its
+// fields say, with the values they say.
+class TestDialogSweepFields : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void verdict_data();
+    void verdict();
+    void changesNameTheRecordAndBytes();
+};
+
+void TestDialogSweepFields::verdict_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QStringList>("clocksBefore");
+    QTest::addColumn<QStringList>("clocksAfter");
+    QTest::addColumn<int>("fields");
+    // A part of the first fault; empty when the fields explain everything.
+    QTest::addColumn<QString>("fault");
+    const QStringList none;
+    QTest::newRow("nothing changed") << QStringList{"0a0b0c"} << QStringList{"0a0b0c"} << none << none << 0 << "";
+    QTest::newRow("a change without field") << QStringList{"0a0b0c"} << QStringList{"0a000c"} << none << none << 0
+                                            << "QtData #0 (3 bytes) byte 1 changed (no field of the row): 0b -> 00";
+    QTest::newRow("the field written") << QStringList{"0a0b0c"} << QStringList{"0a000c"} << none << none << 1 << "";
+    QTest::newRow("another byte of the same record")
+        << QStringList{"0a0b0c"} << QStringList{"0a0000"} << none << none << 1 << "byte 2 changed";
+    QTest::newRow("another value in the field")
+        << QStringList{"0a0b0c"} << QStringList{"0a050c"} << none << none << 1 << "= 0 expected, found 05 (was 0b)";
+    QTest::newRow("a little-endian number")
+        << QStringList{"0000"} << QStringList{"3412"} << none << none << 8 << "";
+    QTest::newRow("its bytes the other way round")
+        << QStringList{"0000"} << QStringList{"1234"} << none << none << 8 << "expected";
+    QTest::newRow("the bit of the mask") << QStringList{"04"} << QStringList{"84"} << none << none << 2 << "";
+    QTest::newRow("a bit outside the mask")
+        << QStringList{"04"} << QStringList{"85"} << none << none << 2 << "bits 0x80 = 0x80 expected";
+    QTest::newRow("moved on by one") << QStringList{"0a00"} << QStringList{"0b00"} << none << none << 3 << "";
+    QTest::newRow("moved on by one into the high byte")
+        << QStringList{"ff00"} << QStringList{"0001"} << none << none << 3 << "";
+    QTest::newRow("moved on by two") << QStringList{"0a00"} << QStringList{"0c00"} << none << none << 3
+                                     << "moved on by 1 expected";
+    QTest::newRow("counted from the end")
+        << QStringList{"0102ffff", "aabb0102ffff"} << QStringList{"01020716", "aabb01020716"} << none << none << 4
+        << "";
+    QTest::newRow("before the field counted from the end")
+        << QStringList{"0102ffff"} << QStringList{"0002ffff"} << none << none << 4 << "byte 0 changed";
+    QTest::newRow("a record added, the later ones moved on")
+        << QStringList{"01aa", "02bb", "03cc"} << QStringList{"01aa", "0f0f", "03bb", "04cc"} << none << none << 5
+        << "";
+    QTest::newRow("a record added where the row adds none")
+        << QStringList{"01aa"} << QStringList{"01aa", "0f0f"} << none << none << 0
+        << "1 records added to QtData where the row adds 0";
+    QTest::newRow("no record added where the row adds one")
+        << QStringList{"01aa"} << QStringList{"02aa"} << none << none << 5
+        << "0 records added to QtData where the row adds 1";
+    QTest::newRow("a record removed")
+        << QStringList{"01aa", "02bb"} << QStringList{"01aa"} << none << none << 5 << "QtData #1 (2 bytes) removed";
+    QTest::newRow("a field naming the added record")
+        << QStringList{"00ff", "0000"} << QStringList{"0002", "0000", "0909"} << none << none << 6 << "";
+    QTest::newRow("a field naming another record")
+        << QStringList{"00ff", "0000"} << QStringList{"0001", "0000", "0909"} << none << none << 6
+        << "= the record added to QtData expected, found 01 (was ff)";
+    QTest::newRow("a name in the text part")
+        << none << none << QStringList{clock("01", "Clock 1")} << QStringList{clock("01", "Sweep")} << 7 << "";
+    QTest::newRow("a name and a number of the hex part")
+        << none << none << QStringList{clock("01", "Clock 1")} << QStringList{clock("0102", "Sweep")} << 7
+        << "Horloge #0 (92 bytes) byte 1 changed";
+}
+
+void TestDialogSweepFields::verdict()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    QFETCH(QStringList, clocksBefore);
+    QFETCH(QStringList, clocksAfter);
+    QFETCH(int, fields);
+    QFETCH(QString, fault);
+    const QList<Field> row = fieldSet(fields);
+    const QStringList faults = DialogSweep::unexplainedChanges(
+        DialogSweep::recordChanges(file(before, clocksBefore), file(after, clocksAfter), row), row);
+    if (fault.isEmpty()) {
+        QCOMPARE(faults, QStringList());
+        return;
+    }
+    QVERIFY2(!faults.isEmpty(), "no fault found");
+    QVERIFY2(faults.first().contains(fault), qPrintable(faults.join(QStringLiteral(" | "))));
+}
+
+void TestDialogSweepFields::changesNameTheRecordAndBytes()
+{
+    const QList<DialogSweep::RecordChange> changes =
+        DialogSweep::recordChanges(file({"0a0b0c0d", "01"}), file({"0a00000d", "01", "02"}));
+    QCOMPARE(changes.size(), 2);
+    QCOMPARE(changes.at(0).section, QByteArray("QtData"));
+    QCOMPARE(changes.at(0).record, 0);
+    QCOMPARE(changes.at(0).before, QByteArray("\x0a\x0b\x0c\x0d", 4));
+    QCOMPARE(changes.at(0).after, QByteArray("\x0a\x00\x00\x0d", 4));
+    QCOMPARE(changes.at(1).record, 2);
+    QVERIFY(changes.at(1).before.isEmpty());
+    QCOMPARE(DialogSweep::describeChanges(changes),
+             QStringList({"QtData #0 (4 bytes) bytes 1-2: 0b0c -> 0000", "QtData #2 (1 bytes) added: 02"}));
+}
+
+AMBERVAULT_TEST_APPLESS(TestDialogSweepFields)
+#include "tst_dialogsweepfields.moc"

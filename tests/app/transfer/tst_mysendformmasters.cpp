@@ -1,0 +1,460 @@
+#include "app/transfer/mysendform.h"
+
+#include "core/com/mytreatcompc.h"
+#include "core/io/qfyroio.h"
+#include "core/lcd/myfontmanager.h"
+#include "core/lcd/myvokenimagesource.h"
+#include "core/modules/bus/qfyromodule.h"
+#include "core/modules/family/mybasevokenmodule.h"
+#include "core/modules/qbasemodule.h"
+#include "core/objects/mycodeirclass.h"
+#include "core/params/myparamglobal.h"
+#include "core/params/qparambacklightvoken.h"
+#include "core/project/myobxmanager.h"
+
+#include "support/fakemaster.h"
+#include "support/testmain.h"
+#include "support/testtransferdialog.h"
+#include "support/testuserquestion.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace tstmysendformmasters {
+
+constexpr quint32 SecondMaster = 0x54000124;
+// An LCD push-button behind each master.
+constexpr quint32 FirstLcd = 0x26000201;
+constexpr quint32 SecondLcd = 0x26000202;
+// An infrared emitter behind the second master, in the rows that add it.
+constexpr quint32 SecondEmitter = 0x25000203;
+constexpr int ImageBase = 0x100000;
+constexpr int ScreenSaverBase = 0x150000;
+constexpr int LittleFontBase = 0x178000;
+constexpr int InitWaitMs = 400;
+const QByteArray oldApplication("the application the master held before");
+
+// The LCD areas the images database would give, by module address.
+class AreasSendMasters : public MyVokenImageSource
+{
+public:
+    QByteArray getImageByteArray(MyBaseVokenModule* module) override
+    {
+        return areas.value(module->getAbsoluteAdr());
+    }
+    QByteArray getScreenSaverByteArray(MyBaseVokenModule* module) override
+    {
+        return savers.value(module->getAbsoluteAdr());
+    }
+    QHash<quint32, QByteArray> areas;
+    QHash<quint32, QByteArray> savers;
+};
+
+QByteArray patternSendMasters(int size, int seed)
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char((i * 7 + seed * 13) % 251);
+    return bytes;
+}
+
+QByteArray contentSendMasters(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeSendMasters(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QString fontPathSendMasters(quint16 codePage, MyFontManager::FontSize size)
+{
+    return MyFontManager::getFontFilename(quint16(MyFontManager::getFontCodePageFromCodePageValue(codePage)), size,
+                                          QBaseModuleDefs::XVOKEN01);
+}
+
+} // namespace tstmysendformmasters
+
+using namespace tstmysendformmasters;
+
+// The send dialog with two masters, each with an LCD push-button behind it,
+// on two fake masters.
+class TstMySendFormMasters : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void eachMasterWaitsForItsOwnReport_data();
+    void eachMasterWaitsForItsOwnReport();
+    void masterNotConnectedIsNamed_data();
+    void masterNotConnectedIsNamed();
+    void refusedBeforeAnyErase_data();
+    void refusedBeforeAnyErase();
+    void stageFailureShowsItsReason_data();
+    void stageFailureShowsItsReason();
+
+private:
+    // The rig's master and a second one, the second joined when connected;
+    // font files of the project's code page (placeholders unless real),
+    // an image area for each push-button, an old application in each
+    // master's folder. The project is saved by the test.
+    bool openTwoMasters(bool secondConnected, bool realFonts = false);
+    std::unique_ptr<MySendForm> makeDialog();
+    QString moduleText(quint32 address) const;
+    // Runs until the dialog shows its result.
+    bool waitForResult(const MySendForm& dialog);
+    void checkUntouched(FakeMaster& fake, const QString& folder, quint32 lcd);
+
+    std::unique_ptr<TestUserQuestion> m_answers;
+    std::unique_ptr<TestTransferRig> m_rig;
+    std::unique_ptr<TestTransferMaster> m_second;
+    AreasSendMasters m_areas;
+};
+
+void TstMySendFormMasters::init()
+{
+    m_answers = std::make_unique<TestUserQuestion>();
+    m_answers->install();
+    m_rig = std::make_unique<TestTransferRig>();
+    QVERIFY(m_rig->open(TestTransferRig::MasterAddress, InitWaitMs));
+}
+
+void TstMySendFormMasters::cleanup()
+{
+    m_second.reset();
+    m_rig.reset();
+    m_answers.reset();
+    m_areas.areas.clear();
+    m_areas.savers.clear();
+}
+
+bool TstMySendFormMasters::openTwoMasters(bool secondConnected, bool realFonts)
+{
+    m_second = std::make_unique<TestTransferMaster>();
+    if (!m_rig->addMaster(SecondMaster, *m_second, secondConnected))
+        return false;
+    MyObxManager& project = *m_rig->com.project;
+    const QList<QPair<quint32, quint32>> lcds = {{TestTransferRig::MasterAddress, FirstLcd},
+                                                 {SecondMaster, SecondLcd}};
+    for (const auto& pair : lcds) {
+        QBaseModule* master = project.getModuleFromAddress(pair.first);
+        QBaseModule* lcd =
+            project.CreateModuleItem(QBaseModuleDefs::XVOKEN01, pair.second, QVersionNumber(2));
+        if (!master || !lcd)
+            return false;
+        lcd->setParentModule(master);
+        master->addChildModule(lcd);
+        m_areas.areas.insert(pair.second, patternSendMasters(20000, int(pair.second & 0xFF)));
+    }
+    m_rig->com.master->addModule(FirstLcd, 2);
+    m_second->fake->addModule(SecondLcd, 2);
+    m_rig->com.manager->setVokenImageSource(&m_areas);
+    m_second->manager->setVokenImageSource(&m_areas);
+    const quint16 codePage = project.getParamGlobalConst().getCharsetRaw();
+    for (auto size : {MyFontManager::FontLittle, MyFontManager::FontMedium, MyFontManager::FontBig}) {
+        const QByteArray font = realFonts ? patternSendMasters(3000, size)
+                                          : QByteArray(MyFontManager::PlaceholderMarker) + QByteArray(2000, 'f');
+        if (!writeSendMasters(fontPathSendMasters(codePage, size), font))
+            return false;
+    }
+    return writeSendMasters(m_rig->masterFolder + "/zorvapp.obx", oldApplication)
+        && writeSendMasters(m_second->folder + "/zorvapp.obx", oldApplication);
+}
+
+std::unique_ptr<MySendForm> TstMySendFormMasters::makeDialog()
+{
+    QHash<quint32, MyTreatComPc*> managers{{TestTransferRig::MasterAddress, m_rig->com.manager.get()},
+                                           {SecondMaster, m_second->manager.get()}};
+    auto dialog = std::make_unique<MySendForm>(nullptr, managers, m_rig->projectPath);
+    dialog->show();
+    return dialog;
+}
+
+QString TstMySendFormMasters::moduleText(quint32 address) const
+{
+    const QBaseModule* module = m_rig->com.project->getModuleFromAddress(address);
+    return module->getModuleNameWithAdr(false, false) + " (" + module->getRefName() + ")";
+}
+
+bool TstMySendFormMasters::waitForResult(const MySendForm& dialog)
+{
+    return waitForTreatComPc([&] { return transferButtons(dialog) == QStringList({"Close"}); }, 20000);
+}
+
+void TstMySendFormMasters::checkUntouched(FakeMaster& fake, const QString& folder, quint32 lcd)
+{
+    QCOMPARE(transferCommandsOf(fake), QList<int>());
+    QCOMPARE(fake.applicationErases(), 0);
+    QCOMPARE(contentSendMasters(folder + "/zorvapp.obx"), oldApplication);
+    const FakeMaster::EmulatedModule* module = fake.emulatedModule(lcd);
+    QVERIFY(module->erases.isEmpty());
+    QVERIFY(module->flash == QByteArray(FakeMaster::EmulatedFlashSize, char(0xFF)));
+}
+
+void TstMySendFormMasters::eachMasterWaitsForItsOwnReport_data()
+{
+    QTest::addColumn<bool>("slowSecond");
+    QTest::addColumn<int>("secondReport");
+    // The second master's image writes take longer than the wait for the
+    // end of initialisation: the first master's wait, long over, must not
+    // end the send.
+    QTest::newRow("second master's stages outlast the wait") << true << 0;
+    // The second master never reports: the time-out is its own.
+    QTest::newRow("second master never reports") << false << -1;
+}
+
+void TstMySendFormMasters::eachMasterWaitsForItsOwnReport()
+{
+    QFETCH(bool, slowSecond);
+    QFETCH(int, secondReport);
+    QVERIFY(openTwoMasters(true));
+    QVERIFY(m_rig->saveProject());
+    FakeMaster& second = *m_second->fake;
+    if (slowSecond)
+        second.setCommandFault(MyFrameDecEnum::COWRITEMEMEXT, FakeMaster::delay(40));
+    second.setInitReport(secondReport);
+    QElapsedTimer clock;
+    clock.start();
+    auto dialog = makeDialog();
+    QCOMPARE(dialog->getTargets(), QList<quint32>({TestTransferRig::MasterAddress, SecondMaster}));
+    QVERIFY(waitForResult(*dialog));
+    const QStringList lines = transferLines(*dialog);
+    const QString first = moduleText(TestTransferRig::MasterAddress);
+    const QString secondName = moduleText(SecondMaster);
+    QCOMPARE(lines.filter("Waiting end of initialization...").size(), 2);
+    QVERIFY2(lines.contains("    " + first + " received the application."), qPrintable(lines.join('\n')));
+    if (secondReport == 0) {
+        QVERIFY2(lines.contains("File transfered with success."), qPrintable(lines.join('\n')));
+        QVERIFY(lines.contains("    " + secondName + " received the application."));
+        QVERIFY(!dialog->hasError());
+        // The second master's stages did outlast the wait.
+        QVERIFY(clock.elapsed() > 2 * InitWaitMs);
+    } else {
+        const QString timeout = "    " + secondName
+            + " received the application but did not report the end of its initialization.";
+        QVERIFY2(lines.contains(timeout), qPrintable(lines.join('\n')));
+        QVERIFY(transferLineRed(*dialog, timeout));
+        QVERIFY(!lines.contains("File transfered with success."));
+    }
+    // Both masters hold the whole application and their push-button its images.
+    for (const auto& master : {qMakePair(m_rig->com.master.get(), m_rig->masterFolder),
+                               qMakePair(m_second->fake.get(), m_second->folder)}) {
+        QCOMPARE(master.first->applicationErases(), 1);
+        QCOMPARE(contentSendMasters(master.second + "/zorvapp.obx"), contentSendMasters(m_rig->projectPath));
+    }
+    QVERIFY(m_rig->com.master->emulatedModule(FirstLcd)->flash.mid(ImageBase, 20000) == m_areas.areas.value(FirstLcd));
+    QVERIFY(second.emulatedModule(SecondLcd)->flash.mid(ImageBase, 20000) == m_areas.areas.value(SecondLcd));
+    // The task managers take their images from the program's source again.
+    QCOMPARE(m_rig->com.manager->getVokenImageSource(), static_cast<MyVokenImageSource*>(&m_areas));
+    QCOMPARE(m_second->manager->getVokenImageSource(), static_cast<MyVokenImageSource*>(&m_areas));
+}
+
+void TstMySendFormMasters::masterNotConnectedIsNamed_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("the others get it") << int(MyUserQuestion::Yes);
+    QTest::newRow("nothing is sent") << int(MyUserQuestion::No);
+}
+
+void TstMySendFormMasters::masterNotConnectedIsNamed()
+{
+    QFETCH(int, answer);
+    QVERIFY(openTwoMasters(false));
+    QVERIFY(m_rig->saveProject());
+    m_answers->addAnswer(MyUserQuestion::Button(answer));
+    auto dialog = makeDialog();
+    QSignalSpy finished(dialog.get(), &QDialog::finished);
+    const QString first = moduleText(TestTransferRig::MasterAddress);
+    const QString second = moduleText(SecondMaster);
+    QCOMPARE(dialog->getTargets(), QList<quint32>({TestTransferRig::MasterAddress}));
+    QCOMPARE(dialog->getMastersLeftOut(), QList<quint32>({SecondMaster}));
+    // Asked before anything is sent, naming the master left out.
+    QCOMPARE(m_answers->asked.size(), 1);
+    QCOMPARE(m_answers->asked.first().text,
+             "These masters are not connected and will not receive the application:\n" + second
+                 + "\n\nDo you want to send it to the other masters ?");
+    QCOMPARE(m_answers->asked.first().defaultButton, MyUserQuestion::No);
+    const QString leftOut = "    " + second + " is not connected: the application is not sent to it.";
+    QVERIFY(transferLines(*dialog).contains(leftOut));
+    QCOMPARE(transferIconOf(*dialog, leftOut), QString("failed"));
+    if (answer == MyUserQuestion::No) {
+        QTRY_COMPARE(finished.size(), 1);
+        runForTreatComPc(50);
+        checkUntouched(*m_rig->com.master, m_rig->masterFolder, FirstLcd);
+    } else {
+        QVERIFY(waitForResult(*dialog));
+        const QStringList lines = transferLines(*dialog);
+        QVERIFY2(lines.contains("File transfered with success."), qPrintable(lines.join('\n')));
+        QVERIFY(lines.contains("    " + first + " received the application."));
+        const QString notSent = "    " + second + " did not receive the application: not connected.";
+        QVERIFY(lines.contains(notSent));
+        QVERIFY(transferLineRed(*dialog, notSent));
+        QCOMPARE(m_rig->com.master->applicationErases(), 1);
+        QCOMPARE(contentSendMasters(m_rig->masterFolder + "/zorvapp.obx"), contentSendMasters(m_rig->projectPath));
+    }
+    QCOMPARE(m_answers->asked.size(), 1);
+    checkUntouched(*m_second->fake, m_second->folder, SecondLcd);
+}
+
+void TstMySendFormMasters::refusedBeforeAnyErase_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QList<quint32>>("refused");
+    QTest::addColumn<QString>("reason");
+    const QList<quint32> both{FirstLcd, SecondLcd};
+    const QList<quint32> second{SecondLcd};
+    QTest::newRow("code page without LCD fonts") << 0 << both << "No LCD font exists for code page 1256";
+    QTest::newRow("infrared codes beyond the FAT")
+        << 6 << QList<quint32>{SecondEmitter} << "Too many infrared codes for the module (129 > 128)";
+    QTest::newRow("image area larger than its room") << 1 << second << "Images too large for the module";
+    QTest::newRow("screensaver larger than its area") << 2 << second << "Screensaver image too large for the module";
+    QTest::newRow("screensaver not found") << 3 << second << "Screensaver image not found";
+    QTest::newRow("font file missing") << 4 << both << "Font file not found: <medium>";
+    QTest::newRow("font larger than its room") << 5 << both << "Font too large for the module (8193 > 8192)";
+}
+
+void TstMySendFormMasters::refusedBeforeAnyErase()
+{
+    QFETCH(int, fault);
+    QFETCH(QList<quint32>, refused);
+    QFETCH(QString, reason);
+    // Fonts with glyphs: a placeholder before the missing font is only reported.
+    QVERIFY(openTwoMasters(true, fault == 4));
+    MyObxManager& project = *m_rig->com.project;
+    const quint16 codePage = project.getParamGlobalConst().getCharsetRaw();
+    auto* lcd = dynamic_cast<MyBaseVokenModule*>(project.getModuleFromAddress(SecondLcd));
+    QVERIFY(lcd);
+    QParamBacklightVoken backlight = lcd->getParamConst().getParamBl();
+    backlight.setScreenSaverType(QParamBacklightVoken::ScreenSaverPersonalized);
+    switch (fault) {
+    case 0:
+        project.getParamGlobal().setCharsetFromRaw(1256);
+        break;
+    case 1:
+        m_areas.areas.insert(SecondLcd, patternSendMasters(0x50001, 3));
+        break;
+    case 2:
+        lcd->getParamRef().setParamBl(backlight);
+        m_areas.savers.insert(SecondLcd, patternSendMasters(0x10001, 4));
+        break;
+    case 3:
+        lcd->getParamRef().setParamBl(backlight);
+        break;
+    case 4:
+        QVERIFY(QFile::remove(fontPathSendMasters(codePage, MyFontManager::FontMedium)));
+        reason.replace("<medium>", QDir::toNativeSeparators(fontPathSendMasters(codePage, MyFontManager::FontMedium)));
+        break;
+    case 5:
+        QVERIFY(writeSendMasters(fontPathSendMasters(codePage, MyFontManager::FontLittle), patternSendMasters(8193, 5)));
+        break;
+    case 6: {
+        auto* emitter = dynamic_cast<QFyroModule*>(
+            project.CreateModuleItem(QBaseModuleDefs::XFYRO01, SecondEmitter, QVersionNumber(2)));
+        QVERIFY(emitter);
+        QBaseModule* master = project.getModuleFromAddress(SecondMaster);
+        emitter->setParentModule(master);
+        master->addChildModule(emitter);
+        quint16 words[MyCodeIrClass::MaxDataWords] = {};
+        for (int number = 0; number < 129; ++number) {
+            MyCodeIrClass code;
+            code.setName(QString("Code %1").arg(number));
+            code.setIrData(words, MyCodeIrClass::MaxDataWords);
+            static_cast<QFyroIo*>(emitter->getOutIo(number % QFyroModule::OutputCount))
+                ->addIrcodeIo(project.getGlobalData().addIrCode(code));
+        }
+        m_second->fake->addModule(SecondEmitter, 2);
+        break;
+    }
+    }
+    QVERIFY(m_rig->saveProject());
+    auto dialog = makeDialog();
+    QVERIFY(waitForResult(*dialog));
+    runForTreatComPc(50);
+    const QStringList lines = transferLines(*dialog);
+    for (const quint32 address : {FirstLcd, SecondLcd, SecondEmitter}) {
+        if (!project.getModuleFromAddress(address))
+            continue;
+        const QString line = "    " + moduleText(address) + ": " + reason;
+        QVERIFY2(lines.contains(line) == refused.contains(address), qPrintable(lines.join('\n')));
+        if (refused.contains(address))
+            QVERIFY(transferLineRed(*dialog, line));
+    }
+    const int nothingSent = lines.indexOf("    Nothing was sent: the masters keep their application.");
+    QVERIFY2(nothingSent > 0, qPrintable(lines.join('\n')));
+    QCOMPARE(lines.mid(nothingSent + 1),
+             QStringList({"    Error while sending application.",
+                          "    " + moduleText(TestTransferRig::MasterAddress) + " did not receive the application.",
+                          "    " + moduleText(SecondMaster) + " did not receive the application."}));
+    QCOMPARE(transferIconOf(*dialog, "Computing data..."), QString("failed"));
+    QVERIFY(dialog->hasError());
+    // Nothing reached either master: each keeps its application and its push-button.
+    checkUntouched(*m_rig->com.master, m_rig->masterFolder, FirstLcd);
+    checkUntouched(*m_second->fake, m_second->folder, SecondLcd);
+    if (fault == 6)
+        QVERIFY(m_second->fake->emulatedModule(SecondEmitter)->irMemory == QByteArray(FakeMaster::EmulatedIrSize, '\0'));
+}
+
+void TstMySendFormMasters::stageFailureShowsItsReason_data()
+{
+    QTest::addColumn<int>("corruptAt");
+    QTest::addColumn<bool>("screenSaver");
+    QTest::addColumn<QString>("stage");
+    QTest::addColumn<QString>("reason");
+    // A byte the second master's push-button stores wrong: its check after writing fails.
+    QTest::newRow("image area") << ImageBase + 5 << false << "images" << "Image error";
+    QTest::newRow("screensaver") << ScreenSaverBase + 7 << true << "images" << "Screensaver error";
+    QTest::newRow("font") << LittleFontBase + 3 << false << "fonts" << "Font error";
+}
+
+void TstMySendFormMasters::stageFailureShowsItsReason()
+{
+    QFETCH(int, corruptAt);
+    QFETCH(bool, screenSaver);
+    QFETCH(QString, stage);
+    QFETCH(QString, reason);
+    QVERIFY(openTwoMasters(true, true));
+    if (screenSaver) {
+        auto* lcd = dynamic_cast<MyBaseVokenModule*>(m_rig->com.project->getModuleFromAddress(SecondLcd));
+        QParamBacklightVoken backlight = lcd->getParamConst().getParamBl();
+        backlight.setScreenSaverType(QParamBacklightVoken::ScreenSaverPersonalized);
+        lcd->getParamRef().setParamBl(backlight);
+        m_areas.savers.insert(SecondLcd, patternSendMasters(3000, 9));
+    }
+    QVERIFY(m_rig->saveProject());
+    m_second->fake->emulatedModule(SecondLcd)->corruptFlashAt = corruptAt;
+    auto dialog = makeDialog();
+    QVERIFY(waitForResult(*dialog));
+    runForTreatComPc(50);
+    const QStringList lines = transferLines(*dialog);
+    const QString module = "    " + moduleText(SecondLcd);
+    const QString failed = "    Unable to send LCD " + stage + " to " + moduleText(SecondLcd) + " !";
+    // Under the module's line: the sub-task's reason, then the failed stage.
+    const int moduleLine = lines.lastIndexOf(module);
+    const int reasonLine = lines.indexOf("    " + reason);
+    QVERIFY2(moduleLine >= 0 && reasonLine > moduleLine, qPrintable(lines.join('\n')));
+    QCOMPARE(lines.at(reasonLine + 1), failed);
+    QVERIFY(transferLineRed(*dialog, "    " + reason));
+    QVERIFY(dialog->hasError());
+    // The first master has the application; which masters did is said.
+    QCOMPARE(lines.mid(lines.size() - 3),
+             QStringList({"    Error while sending application.",
+                          "    " + moduleText(TestTransferRig::MasterAddress) + " received the application.",
+                          "    " + moduleText(SecondMaster) + " did not receive the application."}));
+    QCOMPARE(m_rig->com.master->applicationErases(), 1);
+    QCOMPARE(m_second->fake->applicationErases(), 1);
+}
+
+AMBERVAULT_TEST_WIDGETS(TstMySendFormMasters)
+#include "tst_mysendformmasters.moc"
