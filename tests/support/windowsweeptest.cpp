@@ -522,11 +522,6 @@ Tables SweepTest::tables() const
     transform.reason = QStringLiteral("OK is offered only once the modules to transform are chosen, an edit");
     tables.notSwept << webradio << transform;
 
-    Row scene;
-    scene.window = QStringLiteral("outputTree atmosphere: Add a scene");
-    scene.reason = QStringLiteral("a rejected new scene still marks the project modified");
-    tables.markedOnly << scene;
-
     Row importer;
     importer.window = QStringLiteral("menu actionXVOKEN_Img_importer");
     importer.steps = {Step::UntouchedOk};
@@ -650,11 +645,6 @@ void SweepTest::sweep(Step step)
     QVERIFY2(outcome.notDone.isEmpty(), qPrintable(what));
     if (step == Step::UntouchedOk && !swept.closeOnly)
         QVERIFY2(outcome.result == QDialog::Accepted, qPrintable("not accepted: " + what));
-    if (const Row* row = wsv::findRow(m_tables.markedOnly, swept.name, step)) {
-        QVERIFY2(outcome.difference.isEmpty(), qPrintable(what));
-        QVERIFY2(outcome.markedModified, qPrintable("no longer marked (" + row->reason + "): " + what));
-        return;
-    }
     if (const Row* row = wsv::findRow(m_tables.normalisations, swept.name, step)) {
         const QString fault = DialogSweep::normalisationFault(outcome, row->reason, row->fields);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));

@@ -65,9 +65,6 @@ struct Tables
     QList<Row> refusals;
     // Windows the rig cannot drive on a step, with the reason.
     QList<Row> notSwept;
-    // Steps that mark the project modified without changing it, as the
-    // documented behaviour asks.
-    QList<Row> markedOnly;
     // Windows that show a progress window of their own beside the step (the
     // reason names it); it asks nothing.
     QList<Row> progress;
