@@ -234,7 +234,7 @@ Window renameKey(const QString& treeName, const QString& kind)
 Window drop(const QString& dragKind, const QString& targetKind)
 {
     Window made;
-    made.name = QStringLiteral("drop %1 on %2").arg(kindLabel(dragKind), kindLabel(targetKind));
+    made.name = QStringLiteral("drop on %1: %2").arg(kindLabel(targetKind), kindLabel(dragKind));
     made.steps = EditedSteps;
     made.open = [dragKind, targetKind](MainWindow& window) {
         MyTreeWidget* from = tree(window, QStringLiteral("outputTree"));
@@ -507,6 +507,26 @@ Tables SweepTest::tables() const
         rooms.fields << DialogSweep::Field::number("MyHouse", offsetof(THouse, layoutPlace), 2, position);
     tables.normalisations << rooms;
 
+    const QList<Step> edited = {Step::EditedCancel, Step::EditedEscape};
+    Row webradioSave;
+    webradioSave.window = QStringLiteral("menu actionWebradio");
+    webradioSave.steps = edited;
+    webradioSave.reason = QStringLiteral("webradio editor: \"Save\" and \"Remove\" write the project's webradio "
+                                         "list at once and mark the project modified; its buttons only close it");
+    Row stations;
+    stations.window = QStringLiteral("menu actionStation_management");
+    stations.steps = edited;
+    stations.reason = QStringLiteral("station control: \"Station group\" saves the station list into the project "
+                                     "before the station group dialog opens, which writes the groups when accepted; "
+                                     "Cancel keeps both");
+    // The regulation link editor that a drop on a sensor opens.
+    Row sensor;
+    sensor.window = QStringLiteral("drop on temperature sensor");
+    sensor.steps = edited;
+    sensor.reason = QStringLiteral("\"Edit sensor\": the sensor window saves the sensor's settings and its slave "
+                                   "sensors at once, whatever the regulation link editor's answer");
+    tables.writesAtOnce << webradioSave << stations << sensor;
+
     Row restore;
     restore.window = QStringLiteral("menu actionRestoreSimulation");
     restore.reason = QStringLiteral("Function not yet available for XJERV02/03/04/05 !");
@@ -578,8 +598,8 @@ void SweepTest::windowsFound()
         QStringLiteral("menu actionRegionalPref"), QStringLiteral("menu actionAbout"),
         QStringLiteral("roomTree space: Add a floor/room"), QStringLiteral(": Screen layout"), QStringLiteral("F2 "),
         QStringLiteral("Clocks title: Add a clock"), QStringLiteral("atmosphere: Add a scene"),
-        QStringLiteral(": Add a DMX slave"), QStringLiteral("add module Master"), QStringLiteral("on Followers title"),
-        QStringLiteral("on temperature sensor"), QStringLiteral("drop output of module type")};
+        QStringLiteral(": Add a DMX slave"), QStringLiteral("add module Master"), QStringLiteral("drop on Followers title"),
+        QStringLiteral("drop on temperature sensor"), QStringLiteral("drop on input of module type")};
     for (const QString& part : expected) {
         const bool found = std::any_of(names.cbegin(), names.cend(), [&part](const QString& name) {
             return name.contains(part);
@@ -645,6 +665,11 @@ void SweepTest::sweep(Step step)
     QVERIFY2(outcome.notDone.isEmpty(), qPrintable(what));
     if (step == Step::UntouchedOk && !swept.closeOnly)
         QVERIFY2(outcome.result == QDialog::Accepted, qPrintable("not accepted: " + what));
+    if (const Row* row = wsv::findRow(m_tables.writesAtOnce, swept.name, step)) {
+        QVERIFY2(!outcome.changedProject || outcome.markedModified,
+                 qPrintable("changed, yet not marked modified (" + row->reason + "): " + what));
+        return;
+    }
     if (const Row* row = wsv::findRow(m_tables.normalisations, swept.name, step)) {
         const QString fault = DialogSweep::normalisationFault(outcome, row->reason, row->fields);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));

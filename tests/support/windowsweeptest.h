@@ -60,6 +60,10 @@ struct Tables
     // What a window's own rules change on a step, as its documented behaviour
     // asks; the change must be marked as a modification.
     QList<Row> normalisations;
+    // Buttons and nested editors that write into the project at once, as the
+    // behaviour documented for them asks: Cancel and Escape keep what they
+    // wrote, and the project must then be marked modified.
+    QList<Row> writesAtOnce;
     // Steps a window refuses, or windows that close themselves on opening: the
     // reason is the box's text (empty: none); nothing changes.
     QList<Row> refusals;
