@@ -128,12 +128,7 @@ endfunction()
 # time. Each class becomes its own CTest test, "tst_core_io TestQTorIo", so
 # `ctest -R` and failure output name it. Sets AMBERVAULT_TEST_TARGET in the
 # caller's scope to the executable's name. Every test runs offscreen.
-# A class that runs for minutes lists its PARTS instead: each part is a
-# comma-separated list of the class's test functions run in one process, and
-# becomes the CTest test "tst_core_io TestQTorIo <first function>";
-# AMBERVAULT_TEST_NAMES then holds their names.
 function(ambervault_add_test source)
-    cmake_parse_arguments(_arg "" "" "PARTS" ${ARGN})
     if(NOT source MATCHES "^(core|gui|app)/([^/]+)/")
         message(FATAL_ERROR "ambervault_add_test: ${source} is not under <core|gui|app>/<area>/")
     endif()
@@ -154,29 +149,17 @@ function(ambervault_add_test source)
         target_link_libraries(${_target} PRIVATE ambervault_test_support)
         target_precompile_headers(${_target} REUSE_FROM ambervault_test_support)
     endif()
-    target_sources(${_target} PRIVATE "${source}" ${_arg_UNPARSED_ARGUMENTS})
+    target_sources(${_target} PRIVATE "${source}" ${ARGN})
     # Test files include their own moc output, so AUTOMOC's compilation unit is
     # empty: compiling it against the precompiled header would only load it.
     set_source_files_properties(
         "${CMAKE_CURRENT_BINARY_DIR}/${_target}_autogen/mocs_compilation.cpp"
         PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 
+    add_test(NAME "${_target} ${_class}" COMMAND ${_target} ${_class})
     ambervault_test_timeout(_timeout 120)
-    set(_names "")
-    if(_arg_PARTS)
-        foreach(_part IN LISTS _arg_PARTS)
-            string(REPLACE "," ";" _functions "${_part}")
-            list(GET _functions 0 _first)
-            add_test(NAME "${_target} ${_class} ${_first}" COMMAND ${_target} ${_class} ${_functions})
-            list(APPEND _names "${_target} ${_class} ${_first}")
-        endforeach()
-    else()
-        add_test(NAME "${_target} ${_class}" COMMAND ${_target} ${_class})
-        set(_names "${_target} ${_class}")
-    endif()
-    set_tests_properties(${_names} PROPERTIES
+    set_tests_properties("${_target} ${_class}" PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
         TIMEOUT ${_timeout})
     set(AMBERVAULT_TEST_TARGET ${_target} PARENT_SCOPE)
-    set(AMBERVAULT_TEST_NAMES ${_names} PARENT_SCOPE)
 endfunction()

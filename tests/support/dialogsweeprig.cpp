@@ -23,6 +23,8 @@
 #include "support/testuserquestion.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemDelegate>
+#include <QAbstractItemView>
 #include <QAbstractItemModel>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -31,19 +33,23 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 #include <algorithm>
@@ -322,58 +328,68 @@ bool insideSpinBox(QWidget* widget)
     return qobject_cast<QAbstractSpinBox*>(widget->parentWidget()) != nullptr;
 }
 
+// Gives the widget a value other than its own, as a user would; false for a
+// widget that holds no value.
+bool changeValue(QWidget* widget)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+        if (line->isReadOnly() || insideSpinBox(line))
+            return false;
+        line->setCursorPosition(line->text().size());
+        QTest::keyClicks(line, QStringLiteral("7"));
+        emit line->editingFinished();
+    } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget)) {
+        if (spin->isReadOnly())
+            return false;
+        const QString shown = spin->text();
+        spin->stepBy(1);
+        if (spin->text() == shown)
+            spin->stepBy(-1);
+        emit spin->editingFinished();
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        if (combo->count() < 2)
+            return false;
+        const int index = (combo->currentIndex() + 1) % combo->count();
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+        box->click();
+    } else if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
+        if (!radio->isChecked())
+            radio->click();
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        if (!group->isCheckable())
+            return false;
+        group->setChecked(!group->isChecked());
+    } else if (auto* slider = qobject_cast<QAbstractSlider*>(widget)) {
+        if (qobject_cast<QScrollBar*>(slider))
+            return false;
+        slider->triggerAction(slider->value() < slider->maximum() ? QAbstractSlider::SliderSingleStepAdd
+                                                                   : QAbstractSlider::SliderSingleStepSub);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The dialog's widgets of a kind, tracked: an edit may delete some.
+template <typename Widget>
+QList<QPointer<Widget>> trackedChildren(QDialog& dialog)
+{
+    QList<QPointer<Widget>> children;
+    for (Widget* child : dialog.findChildren<Widget*>())
+        children.append(child);
+    return children;
+}
+
 // Gives every widget a value other than its own, as a user would.
 void editEveryWidget(QDialog& dialog)
 {
-    QList<QPointer<QWidget>> widgets;
-    for (QWidget* widget : dialog.findChildren<QWidget*>())
-        widgets.append(widget);
-    for (const QPointer<QWidget>& pointer : qAsConst(widgets)) {
+    const QList<QPointer<QWidget>> widgets = trackedChildren<QWidget>(dialog);
+    for (const QPointer<QWidget>& pointer : widgets) {
         QWidget* widget = pointer.data();
-        if (!widget || !dialog.isVisible() || !reachable(widget, &dialog))
-            continue;
-        if (auto* line = qobject_cast<QLineEdit*>(widget)) {
-            if (line->isReadOnly() || insideSpinBox(line))
-                continue;
-            line->setCursorPosition(line->text().size());
-            QTest::keyClicks(line, QStringLiteral("7"));
-            emit line->editingFinished();
-        } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget)) {
-            if (spin->isReadOnly())
-                continue;
-            const QString shown = spin->text();
-            spin->stepBy(1);
-            if (spin->text() == shown)
-                spin->stepBy(-1);
-            emit spin->editingFinished();
-        } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-            if (combo->count() < 2)
-                continue;
-            const int index = (combo->currentIndex() + 1) % combo->count();
-            combo->setCurrentIndex(index);
-            emit combo->activated(index);
-        } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
-            box->click();
-        } else if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
-            if (!radio->isChecked())
-                radio->click();
-        } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
-            if (group->isCheckable())
-                group->setChecked(!group->isChecked());
-        } else if (auto* slider = qobject_cast<QAbstractSlider*>(widget)) {
-            if (qobject_cast<QScrollBar*>(slider))
-                continue;
-            slider->triggerAction(slider->value() < slider->maximum() ? QAbstractSlider::SliderSingleStepAdd
-                                                                       : QAbstractSlider::SliderSingleStepSub);
-        } else if (auto* table = qobject_cast<QTableWidget*>(widget)) {
-            for (int row = 0; row < table->rowCount(); ++row) {
-                for (int column = 0; column < table->columnCount(); ++column) {
-                    QTableWidgetItem* item = table->item(row, column);
-                    if (item && (item->flags() & Qt::ItemIsEditable) && !table->cellWidget(row, column))
-                        item->setText(item->text() + QLatin1Char('7'));
-                }
-            }
-        }
+        if (widget && dialog.isVisible() && reachable(widget, &dialog))
+            changeValue(widget);
     }
 }
 
@@ -416,6 +432,320 @@ QAbstractButton* cancelButton(QDialog& dialog)
     return nullptr;
 }
 
+// The button that accepts: OK, or the going-ahead answer of a box.
+QAbstractButton* acceptButton(QDialog& dialog)
+{
+    if (QAbstractButton* button = okButton(dialog))
+        return button;
+    for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>()) {
+        for (QAbstractButton* button : box->buttons()) {
+            const QDialogButtonBox::ButtonRole role = box->buttonRole(button);
+            if ((role == QDialogButtonBox::AcceptRole || role == QDialogButtonBox::YesRole) && button->isEnabled())
+                return button;
+        }
+    }
+    return nullptr;
+}
+
+void settle();
+bool sweepTraced();
+
+// Brings the tab page holding the widget to the front, as a user does
+// before pressing a button on it.
+void showPage(QWidget& widget, QDialog& dialog)
+{
+    for (QWidget* page = &widget; page && page != &dialog; page = page->parentWidget()) {
+        auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget());
+        if (auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr)
+            tabs->setCurrentWidget(page);
+    }
+}
+
+// Words of controls that talk to a master, a device or the network, run a
+// script (another helper's ground), or only show help.
+bool talksOutside(const QString& text)
+{
+    for (const char* word : {"test",     "send",     "read",    "scan",    "search",   "connect", "apply",
+                             "upload",   "download", "update",  "refresh", "restart",  "reboot",  "identify",
+                             "ping",     "flash",    "import",  "export",  "browse",   "discover", "detect",
+                             "help",     "sync",     "firmware", "counters", "erase",  "checksum", "dhcp",
+                             "cardlog",  "account",  "commissioning"}) {
+        if (text.contains(QLatin1String(word)))
+            return true;
+    }
+    return false;
+}
+
+// The context menu the rig answers: the action it takes, by its place
+// among those it may take. Taken tells whether the menu offered it.
+struct MenuChoice
+{
+    int wanted = -1;
+    bool taken = false;
+};
+
+MenuChoice& menuChoice()
+{
+    static MenuChoice choice;
+    return choice;
+}
+
+// Takes the wanted action of an open context menu, as a user choosing it
+// would; a menu nobody asked for, or with no such action, is closed.
+void answerMenu(QMenu& menu)
+{
+    MenuChoice& choice = menuChoice();
+    QList<QAction*> actions;
+    for (QAction* action : menu.actions()) {
+        if (!action->isSeparator() && action->isEnabled() && action->isVisible() && !action->menu()
+            && !talksOutside(action->text().remove(QLatin1Char('&')).toLower()))
+            actions << action;
+    }
+    QAction* action = choice.wanted >= 0 && choice.wanted < actions.size() ? actions.at(choice.wanted) : nullptr;
+    choice.wanted = -1;
+    menu.hide();
+    if (!action)
+        return;
+    choice.taken = true;
+    if (sweepTraced())
+        qDebug().noquote() << "sweep chooses" << action->text().remove(QLatin1Char('&'));
+    action->trigger();
+}
+
+// Opens the view's own context menu once for each action it offers (on its
+// first row, or on its empty area) and takes that action.
+void chooseEveryMenuAction(QAbstractItemView& view, QDialog& dialog)
+{
+    constexpr int MostChoices = 8;
+    QPointer<QAbstractItemView> alive(&view);
+    for (int wanted = 0; wanted < MostChoices && alive && dialog.isVisible(); ++wanted) {
+        const QModelIndex first = view.model() ? view.model()->index(0, 0) : QModelIndex();
+        if (first.isValid())
+            view.setCurrentIndex(first);
+        const QRect rect = first.isValid() ? view.visualRect(first) : QRect(2, 2, 2, 2);
+        menuChoice() = MenuChoice{wanted, false};
+        // A timer of its own: a timer does not fire again while its slot
+        // runs, and the action taken may open a dialog with menus of its own.
+        QTimer answer;
+        answer.setInterval(10);
+        QObject::connect(&answer, &QTimer::timeout, [&answer] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                answer.stop();
+                answerMenu(*menu);
+            }
+        });
+        answer.start();
+        emit view.customContextMenuRequested(rect.center());
+        answer.stop();
+        settle();
+        const bool taken = menuChoice().taken;
+        menuChoice() = MenuChoice();
+        if (!taken)
+            break;
+    }
+}
+
+// The editor a view opened for a cell: a new direct child of its viewport.
+QWidget* openedEditor(QAbstractItemView& view, const QList<QWidget*>& before)
+{
+    for (QWidget* child : view.viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!before.contains(child) && child->isVisibleTo(&view))
+            return child;
+    }
+    return nullptr;
+}
+
+// Changes what the editor of a cell holds and commits it, as when the user
+// types into the cell and then clicks elsewhere.
+void commitEditor(QAbstractItemView& view, const QModelIndex& index, QWidget* editor)
+{
+    if (!changeValue(editor)) {
+        for (QWidget* child : editor->findChildren<QWidget*>()) {
+            if (changeValue(child))
+                break;
+        }
+    }
+    QAbstractItemDelegate* delegate = view.itemDelegate(index);
+    emit delegate->commitData(editor);
+    emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    settle();
+}
+
+// A few cells of the view, as a user would reach them: the first rows, and
+// the first child of the first row in a tree.
+QList<QModelIndex> sweptCells(const QAbstractItemModel& model)
+{
+    constexpr int Rows = 3;
+    constexpr int Columns = 12;
+    QList<QModelIndex> cells;
+    QList<QModelIndex> parents = {QModelIndex()};
+    const QModelIndex first = model.index(0, 0);
+    if (first.isValid() && model.hasChildren(first))
+        parents << first;
+    for (const QModelIndex& parent : qAsConst(parents)) {
+        for (int row = 0; row < qMin(Rows, model.rowCount(parent)); ++row) {
+            for (int column = 0; column < qMin(Columns, model.columnCount(parent)); ++column)
+                cells << model.index(row, column, parent);
+        }
+    }
+    return cells;
+}
+
+// Selects rows of every list, tree and table view, changes their cells
+// through the view's own editor, ticks their check boxes, and double-clicks
+// the first row, which opens the editor of the row where the view has one.
+void editEveryView(QDialog& dialog)
+{
+    const QList<QPointer<QAbstractItemView>> views = trackedChildren<QAbstractItemView>(dialog);
+    for (const QPointer<QAbstractItemView>& view : views) {
+        if (!view || !dialog.isVisible() || !reachable(view, &dialog) || !view->model())
+            continue;
+        showPage(*view, dialog);
+        QAbstractItemModel& model = *view->model();
+        if (sweepTraced())
+            qDebug().noquote() << "sweep edits view" << dialog.objectName() << view->objectName() << model.rowCount()
+                               << view->visualRect(model.index(0, 0)) << view->isVisible();
+        // Kept valid while edits move rows.
+        QList<QPersistentModelIndex> cells;
+        for (const QModelIndex& cell : sweptCells(model))
+            cells << cell;
+        for (const QPersistentModelIndex& cell : qAsConst(cells)) {
+            if (!view || !dialog.isVisible() || !cell.isValid())
+                break;
+            const Qt::ItemFlags flags = model.flags(cell);
+            if (!(flags & Qt::ItemIsEnabled))
+                continue;
+            const QList<QWidget*> before =
+                view->viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+            // A click where the user would click; a cell scrolled out of
+            // sight is selected as the keyboard would.
+            view->scrollTo(cell);
+            const QRect rect = view->visualRect(cell);
+            if (!rect.isEmpty())
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+            else if (flags & Qt::ItemIsSelectable)
+                view->setCurrentIndex(cell);
+            settle();
+            if (!view || !dialog.isVisible())
+                break;
+            if (flags & Qt::ItemIsUserCheckable) {
+                const bool checked = cell.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+                model.setData(cell, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+            }
+            if ((flags & Qt::ItemIsEditable) && view->editTriggers() != QAbstractItemView::NoEditTriggers) {
+                view->edit(cell);
+                settle();
+            }
+            if (QWidget* editor = view ? openedEditor(*view, before) : nullptr)
+                commitEditor(*view, cell, editor);
+            settle();
+        }
+        if (!view || !dialog.isVisible())
+            continue;
+        if (view->contextMenuPolicy() == Qt::CustomContextMenu)
+            chooseEveryMenuAction(*view, dialog);
+        if (!view || !dialog.isVisible() || !view->model())
+            continue;
+        const QModelIndex first = view->model()->index(0, 0);
+        if (!first.isValid())
+            continue;
+        const QRect rect = view->visualRect(first);
+        if (rect.isEmpty())
+            continue;
+        const QList<QWidget*> before = view->viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        // What a double-click on the row tells the view's owner (the
+        // synthesised clicks above may have started the cell's editor).
+        emit view->doubleClicked(first);
+        settle();
+        if (QWidget* editor = view ? openedEditor(*view, before) : nullptr)
+            commitEditor(*view, first, editor);
+    }
+}
+
+// Buttons the sweep leaves alone: those that end the dialog, talk to a
+// master or a device, run a script (another process's work), only help, or
+// open a menu (its own event loop).
+bool leftAlone(QAbstractButton& button, QDialog& dialog)
+{
+    if (!qobject_cast<QPushButton*>(&button) && !qobject_cast<QToolButton*>(&button))
+        return true;
+    if (&button == okButton(dialog) || &button == cancelButton(dialog))
+        return true;
+    if (auto* push = qobject_cast<QPushButton*>(&button); push && push->menu())
+        return true;
+    if (auto* tool = qobject_cast<QToolButton*>(&button); tool && (tool->menu() || !tool->actions().isEmpty()))
+        return true;
+    if (button.objectName().startsWith(QLatin1String("qt_")))
+        return true;
+    for (QWidget* parent = button.parentWidget(); parent && parent != &dialog; parent = parent->parentWidget()) {
+        if (qobject_cast<QTabBar*>(parent))
+            return true;
+    }
+    if (auto* box = qobject_cast<QDialogButtonBox*>(button.parentWidget())) {
+        const QDialogButtonBox::ButtonRole role = box->buttonRole(&button);
+        if (role != QDialogButtonBox::ActionRole && role != QDialogButtonBox::ResetRole)
+            return true;
+    }
+    const QString text = button.text().remove(QLatin1Char('&')).trimmed().toLower();
+    const QString name = button.objectName().toLower();
+    for (const char* word : {"ok", "cancel", "close", "quit", "exit"}) {
+        if (text == QLatin1String(word) || name.endsWith(QLatin1String(word)))
+            return true;
+    }
+    return talksOutside(text) || talksOutside(name);
+}
+
+bool sweepTraced()
+{
+    static const bool traced = qEnvironmentVariableIsSet("AMBERVAULT_SWEEP_TRACE");
+    return traced;
+}
+
+QString buttonLabel(const QAbstractButton& button)
+{
+    const QString text = button.text().remove(QLatin1Char('&'));
+    return button.objectName().isEmpty() ? text : QStringLiteral("%1 \"%2\"").arg(button.objectName(), text);
+}
+
+// Presses each of the dialog's own buttons once (add, remove, edit, up,
+// down...), as found when it starts. Empty when the dialog is still open
+// afterwards; otherwise the button that closed it.
+QString pressEveryButton(QDialog& dialog)
+{
+    constexpr int MostPresses = 40;
+    // Qt's own choosers: their value is changed, their buttons are Qt's.
+    for (const char* chooser : {"QColorDialog", "QFileDialog", "QFontDialog", "QInputDialog", "QMessageBox"}) {
+        if (dialog.inherits(chooser))
+            return QString();
+    }
+    QList<QPointer<QAbstractButton>> buttons;
+    for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+        if (!leftAlone(*button, dialog))
+            buttons.append(button);
+        else if (sweepTraced() && (qobject_cast<QPushButton*>(button) || qobject_cast<QToolButton*>(button)))
+            qDebug().noquote() << "sweep leaves" << dialog.objectName() << buttonLabel(*button);
+    }
+    int presses = 0;
+    for (const QPointer<QAbstractButton>& button : qAsConst(buttons)) {
+        if (!button || !button->isEnabled() || !reachable(button, &dialog)) {
+            if (sweepTraced() && button)
+                qDebug().noquote() << "sweep cannot reach" << dialog.objectName() << buttonLabel(*button);
+            continue;
+        }
+        if (++presses > MostPresses)
+            break;
+        showPage(*button, dialog);
+        const QString label = buttonLabel(*button);
+        if (sweepTraced())
+            qDebug().noquote() << "sweep presses" << dialog.objectName() << label;
+        button->click();
+        settle();
+        if (!dialog.isVisible())
+            return label;
+    }
+    return QString();
+}
+
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -438,6 +768,13 @@ void compareSaved(Outcome& outcome, const QByteArray& expected, const QByteArray
     outcome.changes = recordChanges(expected, after);
     outcome.expectedBytes = expected;
     outcome.savedBytes = after;
+}
+
+// The user's settings file as it is now.
+QByteArray settingsBytes()
+{
+    QFile file(QDir(QIniSettings::getConfigPath()).filePath(QStringLiteral("qzorvcfg.ini")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The field shows the name, or the part of it the field holds: a stored
@@ -482,6 +819,12 @@ public:
         // noted and closed.
         m_watchdog.setInterval(20);
         QObject::connect(&m_watchdog, &QTimer::timeout, [this] {
+            // A context menu the rig did not open would wait for a user.
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                if (dsr::menuChoice().wanted < 0)
+                    menu->hide();
+                return;
+            }
             QWidget* modal = QApplication::activeModalWidget();
             if (!modal || m_running.contains(modal))
                 return;
@@ -500,8 +843,9 @@ public:
     {
         if (outcome)
             outcome->asked << question.text;
-        // A user who pressed OK confirms; one who cancels gives no answer.
-        if (step == Step::RenameOk || step == Step::UntouchedOk) {
+        // A user who pressed OK, or a button or a nested editor's OK,
+        // confirms; one who cancels gives no answer.
+        if (step == Step::RenameOk || step == Step::UntouchedOk || m_goingAhead > 0) {
             for (Button button : {Yes, Ok}) {
                 if (question.buttons & button)
                     return button;
@@ -518,6 +862,8 @@ public:
         if (!dialog)
             return 0;
         const int depth = m_running.size();
+        if (dsr::sweepTraced())
+            qDebug().noquote() << "sweep runs" << object->objectName() << "at depth" << depth;
         m_running.append(dialog);
         // Shown as to a user, without painting.
         dialog->setAttribute(Qt::WA_DontShowOnScreen);
@@ -533,6 +879,8 @@ public:
                     outcome->closedAtOpening = true;
                 result = dialog->result();
             }
+        } else if (depth > targetDepth && editing() && depth <= targetDepth + NestedDepth) {
+            result = acceptNested(*dialog);
         } else {
             if (depth < targetDepth && opener)
                 opener(*dialog);
@@ -553,6 +901,55 @@ public:
     QString newName;
 
 private:
+    // Editors opened inside the swept dialog are edited and accepted down to
+    // this depth; deeper ones are cancelled.
+    static constexpr int NestedDepth = 2;
+
+    bool editing() const { return step == Step::EditedCancel || step == Step::EditedEscape; }
+
+    // What a user changing everything does: values, views, then the
+    // dialog's own buttons, going ahead on every question they ask. Empty
+    // when the dialog is still open; otherwise the button that closed it.
+    QString edit(QDialog& dialog)
+    {
+        // A dialog that closed itself on opening leaves nothing to edit.
+        if (!dialog.isVisible())
+            return QString();
+        dsr::editEveryWidget(dialog);
+        if (!dialog.isVisible())
+            return QStringLiteral("(none: a value edit)");
+        ++m_goingAhead;
+        dsr::editEveryView(dialog);
+        const QString closedBy =
+            dialog.isVisible() ? dsr::pressEveryButton(dialog) : QStringLiteral("(none: a view edit)");
+        --m_goingAhead;
+        return closedBy;
+    }
+
+    // A nested editor: everything changed, then OK (Cancel when refused).
+    int acceptNested(QDialog& dialog)
+    {
+        if (!edit(dialog).isEmpty())
+            return dialog.result();
+        ++m_goingAhead;
+        if (QAbstractButton* button = dsr::acceptButton(dialog)) {
+            button->click();
+            dsr::settle();
+        }
+        --m_goingAhead;
+        return dialog.isVisible() ? cancel(dialog) : dialog.result();
+    }
+
+    // Edits everything; false (noted) when a button closed the dialog.
+    bool editOuter(QDialog& dialog)
+    {
+        const QString closedBy = edit(dialog);
+        if (closedBy.isEmpty())
+            return true;
+        note(QStringLiteral("the button %1 closed the dialog").arg(closedBy));
+        return false;
+    }
+
     int cancel(QDialog& dialog)
     {
         if (dialog.isVisible()) {
@@ -637,11 +1034,9 @@ private:
         case Step::UntouchedOk:
             return ok(dialog);
         case Step::EditedCancel:
-            dsr::editEveryWidget(dialog);
-            return cancel(dialog);
+            return editOuter(dialog) ? cancel(dialog) : dialog.result();
         case Step::EditedEscape:
-            dsr::editEveryWidget(dialog);
-            return escape(dialog);
+            return editOuter(dialog) ? escape(dialog) : dialog.result();
         case Step::RenameOk:
             return rename(dialog);
         }
@@ -656,6 +1051,7 @@ private:
 
     QList<QWidget*> m_running;
     QTimer m_watchdog;
+    int m_goingAhead = 0;
 };
 
 Rig::Rig(Builder builder)
@@ -791,6 +1187,8 @@ bool Rig::open(const Node& node, Outcome& outcome)
 
 Outcome Rig::run(const Node& node, Step step)
 {
+    QElapsedTimer clock;
+    clock.start();
     Outcome outcome;
     unmark();
     QByteArray expected = m_baseline;
@@ -811,10 +1209,12 @@ Outcome Rig::run(const Node& node, Step step)
         objects.setName(node, name);
         unmark();
     }
+    const QByteArray settings = dsr::settingsBytes();
     m_driver->outcome = &outcome;
     open(node, outcome);
     m_driver->outcome = nullptr;
     const bool modified = project().isModified();
+    outcome.modified = modified;
     const QByteArray after = currentBytes();
     outcome.changedProject = after != m_baseline;
     if (outcome.dialogs.isEmpty() && outcome.notDone.isEmpty())
@@ -836,6 +1236,9 @@ Outcome Rig::run(const Node& node, Step step)
             outcome.difference = QStringLiteral("the rename was not accepted");
         if (outcome.difference.isEmpty() && step == Step::UntouchedOk && !accepted)
             outcome.difference = QStringLiteral("the untouched OK was not accepted");
+        const bool edited = step == Step::EditedCancel || step == Step::EditedEscape;
+        if (outcome.difference.isEmpty() && edited && dsr::settingsBytes() != settings)
+            outcome.difference = QStringLiteral("the settings file changed");
         // A dialog run inside another leaves the flag to the outer one.
         if (outcome.difference.isEmpty() && m_driver->targetDepth == 0 && modified != accepted)
             outcome.difference = QStringLiteral("modified flag %1 after a dialog %2")
@@ -850,9 +1253,12 @@ Outcome Rig::run(const Node& node, Step step)
         objects.setName(node, m_driver->oldName);
         restored = currentBytes() == m_baseline;
     }
+    const qint64 stepTime = clock.elapsed();
     if (!restored)
         restore();
     unmark();
+    if (dsr::sweepTraced())
+        qDebug().noquote() << "sweep time" << stepTime << clock.elapsed() - stepTime << node.key;
     return outcome;
 }
 
@@ -863,6 +1269,7 @@ Outcome Rig::runWindow(const WindowAction& open, Step step, const WindowAction& 
         prepare(*m_window);
     unmark();
     const QByteArray expected = prepare ? currentBytes() : m_baseline;
+    const QByteArray settings = dsr::settingsBytes();
     m_driver->step = step;
     m_driver->targetDepth = 0;
     m_driver->opener = nullptr;
@@ -895,12 +1302,15 @@ Outcome Rig::runWindow(const WindowAction& open, Step step, const WindowAction& 
     }
     dsr::settle();
     m_driver->outcome = nullptr;
-    outcome.markedModified = project().isModified();
+    outcome.modified = project().isModified();
     const QByteArray after = currentBytes();
     outcome.changedProject = after != expected;
     if (outcome.dialogs.isEmpty() && outcome.notDone.isEmpty())
         outcome.notDone = QStringLiteral("no dialog opened");
     dsr::compareSaved(outcome, expected, after);
+    const bool edited = step == Step::EditedCancel || step == Step::EditedEscape;
+    if (outcome.difference.isEmpty() && edited && dsr::settingsBytes() != settings)
+        outcome.difference = QStringLiteral("the settings file changed");
     // A window may leave state the file does not show (image keys, the
     // trees): the next step starts from the baseline bytes.
     restore();

@@ -18,10 +18,15 @@ class QTemporaryDir;
 
 // Opens every node of a project through the main window's edit path, as a
 // double-click or the tree's Edit does, and runs one step on the dialog that
-// comes: an untouched OK, every widget edited then Cancel or Escape, or a
-// rename then OK. The project is built once by a builder, saved, and opened
-// in the window from those bytes; after a step that changed it, it is opened
-// again from them. Any project builder can be swept.
+// comes: an untouched OK, everything edited then Cancel or Escape, or a
+// rename then OK. Everything edited is every value widget, every list, tree
+// and table view (cells through their editors, check boxes, the first row
+// double-clicked, each action of their context menus) and every button of
+// the dialog but those that end it or talk to a device; each nested editor
+// that opens is edited the same way and accepted. The project is built once
+// by a builder, saved, and opened in the window from those bytes; after a
+// step that changed it, it is opened again from them. Any project builder can
+// be swept. AMBERVAULT_SWEEP_TRACE=1 logs what the rig presses and opens.
 namespace DialogSweep {
 
 enum class Kind {
@@ -85,6 +90,8 @@ struct Outcome
     // close the dialog...): the step is then not a finding of the dialog.
     QString notDone;
     bool changedProject = false;
+    // The project's modified flag after the step.
+    bool modified = false;
     // The dialog was no longer shown once its opening had run (it closed
     // itself): no OK, edit or key was given to it.
     bool closedAtOpening = false;
@@ -93,8 +100,6 @@ struct Outcome
     QList<RecordChange> changes;
     QByteArray expectedBytes;
     QByteArray savedBytes;
-    // The project's modified flag right after the step (runWindow only).
-    bool markedModified = false;
 };
 
 // A table row of a sweep: the nodes it concerns (key or key prefix), the

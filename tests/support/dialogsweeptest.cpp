@@ -145,6 +145,39 @@ QList<Row> normalisations()
     return rows;
 }
 
+// Buttons and nested editors that write into the project at once, as their
+// dialog's documented behaviour asks, so that Cancel and Escape keep what
+// they wrote.
+QList<Row> writesAtOnce()
+{
+    const QList<Step> edited = {Step::EditedCancel, Step::EditedEscape};
+    QList<Row> rows;
+    for (const char* key : {"module type 82", "module type 84", "module type 103", "io type 82", "io type 84",
+                            "io type 103"})
+        rows << row(QLatin1String(key), edited,
+                    QStringLiteral("master dialog: \"Assign token\" renames the card in the project and \"Remove "
+                                   "token\" takes an unused card out of it, both at once and marking the project "
+                                   "modified, whatever the dialog's answer"));
+    rows << row(QStringLiteral("module type 93"), edited,
+                QStringLiteral("network master: an existing Modbus slave edited through \"Edit\", or an existing "
+                               "door station through its module dialog, is written at once and the project marked "
+                               "modified (added and removed ones wait for OK)"));
+    rows << row(QStringLiteral("module type 97"), edited,
+                QStringLiteral("Modbus interface: an existing slave edited through \"Edit\" is written at once and "
+                               "the project marked modified (added and removed slaves wait for OK)"));
+    rows << row(QStringLiteral("module type 63"), edited,
+                QStringLiteral("DALI gateway: \"Edit slave\" opens the output's own dialog on the project's output, "
+                               "which writes it when accepted, whatever the gateway dialog's answer"));
+    rows << row(QStringLiteral("regulation link"), edited,
+                QStringLiteral("\"Edit sensor\": the sensor window saves the sensor's settings and its slave sensors "
+                               "at once, whatever the regulation link editor's answer"));
+    rows << row(QStringLiteral("temperature sensor"), edited,
+                QStringLiteral("slave sensors: an accepted slave sensor dialog (\"Edit\") and \"Delete all slave "
+                               "sensors\" save them at once and mark the project modified, whatever the sensor "
+                               "window's answer"));
+    return rows;
+}
+
 // Nodes whose step the rig cannot run, and why.
 QList<Row> notSwept()
 {
@@ -274,6 +307,7 @@ namespace dst = DialogSweepTables;
 void Tables::add(const Tables& more)
 {
     normalisations += more.normalisations;
+    writesAtOnce += more.writesAtOnce;
     notSwept += more.notSwept;
     refusals += more.refusals;
     closedAtOpening += more.closedAtOpening;
@@ -285,6 +319,7 @@ Tables fullProjectTables()
 {
     Tables tables;
     tables.normalisations = dst::normalisations();
+    tables.writesAtOnce = dst::writesAtOnce();
     tables.notSwept = dst::notSwept();
     tables.refusals = dst::refusals();
     tables.closedAtOpening = dst::closedAtOpening();
@@ -325,6 +360,25 @@ QString normalisationFault(const Outcome& outcome, const QString& reason, const 
         .arg(reason, written.join(QStringLiteral(", ")), faults.mid(0, 24).join(QStringLiteral(" | ")));
 }
 
+QString writesAtOnceFault(const Outcome& outcome, const QString& reason, const QList<Field>& fields)
+{
+    // What it wrote (the slave sensors' dialog may write nothing and still
+    // mark the project modified) must leave the project marked modified, or
+    // it is lost without a word at Exit.
+    if (outcome.changedProject && !outcome.modified)
+        return QStringLiteral("changed, yet not marked modified (%1): %2").arg(reason, describe(outcome));
+    // A row naming fields holds the write to them; one naming none covers
+    // whatever its nested dialog edits.
+    if (fields.isEmpty())
+        return QString();
+    const QStringList faults =
+        unexplainedChanges(recordChanges(outcome.expectedBytes, outcome.savedBytes, fields), fields);
+    if (faults.isEmpty())
+        return QString();
+    return QStringLiteral("changes the write at once (%1) does not make: %2")
+        .arg(reason, faults.mid(0, 24).join(QStringLiteral(" | ")));
+}
+
 SweepTest::~SweepTest() = default;
 
 void SweepTest::initTestCase()
@@ -360,17 +414,45 @@ void SweepTest::everyKindHasNodes()
     qInfo().noquote() << "nodes swept:" << summary.join(QStringLiteral(", "));
 }
 
-void SweepTest::nodeRows()
+// CTest runs a sweep in parts that run side by side: AMBERVAULT_SWEEP_STEPS
+// names the steps of the part (test function names, comma-separated) and
+// AMBERVAULT_SWEEP_SHARE its share of the nodes, "k/n": every n-th node from
+// the k-th on, so that each share holds some of each kind. Unset, the part is
+// the whole sweep.
+bool SweepTest::inPart(const char* step)
+{
+    const QByteArray steps = qgetenv("AMBERVAULT_SWEEP_STEPS");
+    return steps.isEmpty() || steps.split(',').contains(QByteArray(step));
+}
+
+bool SweepTest::inPart(int node)
+{
+    const QList<QByteArray> share = qgetenv("AMBERVAULT_SWEEP_SHARE").split('/');
+    const int part = share.value(0).toInt();
+    const int parts = share.size() == 2 ? share.at(1).toInt() : 0;
+    return parts < 1 || part < 1 || part > parts || node % parts == part - 1;
+}
+
+void SweepTest::nodeRows(const char* step)
 {
     QTest::addColumn<int>("node");
-    for (int index = 0; index < m_nodes.size(); ++index)
-        QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(index, 4, 10, QLatin1Char('0')).arg(m_nodes.at(index).label)))
-            << index;
+    if (!inPart(step)) {
+        QTest::newRow("not in this part of the sweep") << -1;
+        return;
+    }
+    for (int index = 0; index < m_nodes.size(); ++index) {
+        if (inPart(index))
+            QTest::newRow(
+                qPrintable(QStringLiteral("%1 %2").arg(index, 4, 10, QLatin1Char('0')).arg(m_nodes.at(index).label)))
+                << index;
+    }
 }
 
 void SweepTest::sweep(Step step)
 {
     QFETCH(int, node);
+    if (node < 0)
+        QSKIP("run by another part of the sweep");
     const Node& swept = m_nodes.at(node);
     static const bool unskipped = qEnvironmentVariableIsSet("AMBERVAULT_SWEEP_UNSKIPPED");
     if (const Row* row = unskipped ? nullptr : findRow(m_tables.openFaults, swept, step))
@@ -405,6 +487,11 @@ void SweepTest::sweep(Step step)
     QVERIFY2(!outcome.dialogs.isEmpty(), qPrintable(what));
     QVERIFY2(outcome.unseamed.isEmpty(), qPrintable(what));
     QVERIFY2(outcome.notDone.isEmpty(), qPrintable(what));
+    if (const Row* row = findRow(m_tables.writesAtOnce, swept, step)) {
+        const QString fault = writesAtOnceFault(outcome, row->reason, row->fields);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        return;
+    }
     if (const Row* row = findRow(m_tables.normalisations, swept, step)) {
         const QString fault = normalisationFault(outcome, row->reason, row->fields);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
@@ -415,7 +502,7 @@ void SweepTest::sweep(Step step)
 
 void SweepTest::untouchedOk_data()
 {
-    nodeRows();
+    nodeRows("untouchedOk");
 }
 
 void SweepTest::untouchedOk()
@@ -425,7 +512,7 @@ void SweepTest::untouchedOk()
 
 void SweepTest::editedThenCancel_data()
 {
-    nodeRows();
+    nodeRows("editedThenCancel");
 }
 
 void SweepTest::editedThenCancel()
@@ -435,7 +522,7 @@ void SweepTest::editedThenCancel()
 
 void SweepTest::editedThenEscape_data()
 {
-    nodeRows();
+    nodeRows("editedThenEscape");
 }
 
 void SweepTest::editedThenEscape()
@@ -445,7 +532,7 @@ void SweepTest::editedThenEscape()
 
 void SweepTest::renameOk_data()
 {
-    nodeRows();
+    nodeRows("renameOk");
 }
 
 void SweepTest::renameOk()

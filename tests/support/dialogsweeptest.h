@@ -20,6 +20,11 @@ struct Tables
     // still change the project: a row that no longer changes anything is
     // removed.
     QList<Row> normalisations;
+    // Buttons and nested editors that write into the project at once, as the
+    // behaviour documented for them asks: Cancel and Escape keep what they
+    // wrote, and the project must then be marked modified. A step that
+    // writes nothing (a nested OK refused) passes too.
+    QList<Row> writesAtOnce;
     // Steps the rig cannot run on the node (no name, no field showing it).
     QList<Row> notSwept;
     // Steps a dialog refuses, as it should: the reason is the box's text
@@ -53,6 +58,11 @@ QString describe(const Outcome& outcome);
 // otherwise what is wrong, with the row's reason.
 QString normalisationFault(const Outcome& outcome, const QString& reason, const QList<Field>& fields);
 
+// The verdict on a step a writes-at-once row names: empty when what the
+// step wrote left the project marked modified and, where the row names
+// fields, is one of them; otherwise what is wrong, with the row's reason.
+QString writesAtOnceFault(const Outcome& outcome, const QString& reason, const QList<Field>& fields);
+
 // Every node of a project opened through the main window's edit path: an
 // untouched OK, every widget edited then Cancel or Escape, and a rename then
 // OK; then the project saved, opened again and compared. A test derives from
@@ -83,8 +93,12 @@ private slots:
     void nothingLostAfterSweep();
 
 private:
-    void nodeRows();
+    // The rows of one step: its nodes, or only those of the part of the
+    // sweep CTest runs (see partOfSweep()).
+    void nodeRows(const char* step);
     void sweep(Step step);
+    static bool inPart(const char* step);
+    static bool inPart(int node);
 
     std::unique_ptr<QTemporaryDir> m_root;
     std::unique_ptr<Rig> m_rig;

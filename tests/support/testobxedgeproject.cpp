@@ -8,6 +8,7 @@
 #include "core/io/mytempmodbusio.h"
 #include "core/io/mywindio.h"
 #include "core/io/qbaseio.h"
+#include "core/io/qinputio.h"
 #include "core/io/qdaliio.h"
 #include "core/io/qdimio.h"
 #include "core/io/qdmxio.h"
@@ -24,15 +25,28 @@
 #include "core/links/qlinkperiodio.h"
 #include "core/links/qregulationlink.h"
 #include "core/modules/bus/qfanmodule.h"
+#include "core/modules/bus/myridevodazamodule.h"
 #include "core/modules/bus/qin10vmodule.h"
+#include "core/modules/bus/qlino_01module.h"
+#include "core/modules/bus/qmonelecmodule.h"
 #include "core/modules/bus/qnepobtmodule.h"
+#include "core/modules/bus/qtrielecmodule.h"
 #include "core/modules/family/mybasebxmodule.h"
+#include "core/modules/family/mybasekemal0xmodule.h"
+#include "core/modules/family/mybasemiro0xmodule.h"
 #include "core/modules/family/mybasemovmodule.h"
+#include "core/modules/family/mybasepoluxmodule.h"
+#include "core/modules/family/mybasevokenmodule.h"
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/ip/myupok02module.h"
 #include "core/modules/ip/myxolm05module.h"
 #include "core/modules/ip/qxolm02module.h"
 #include "core/modules/qbasemodule.h"
+#include "core/modbus/mymodbuscomconfigitem.h"
+#include "core/modbus/mymodbusregitem.h"
+#include "core/modules/virtual/mybasemodbusmodule.h"
+#include "core/doorstation/mydoorstationitem.h"
+#include "core/modules/family/mybasedoorstationmodule.h"
 #include "core/objects/mycloudnotificationobj.h"
 #include "core/objects/mycodeirclass.h"
 #include "core/objects/myhorlastroobj.h"
@@ -43,14 +57,21 @@
 #include "core/objects/qmemoobj.h"
 #include "core/objects/qperiodicobj.h"
 #include "core/objects/qvarobj.h"
+#include "core/objects/mysceneitemdata.h"
 #include "core/objects/qzoneobj.h"
+#include "core/tempprofiles/mytempprofileitem.h"
 #include "core/params/myethcfg.h"
+#include "core/params/myparambacklightxolmng.h"
+#include "core/params/myparambasemodbusmodule.h"
 #include "core/params/myntpinfo.h"
 #include "core/params/myparamdalislave.h"
 #include "core/params/myparamglobal.h"
 #include "core/params/myparamxolmng.h"
 #include "core/params/myparamxupok.h"
+#include "core/params/qparambacklightvoken.h"
 #include "core/params/qparambx.h"
+#include "core/params/qparamrsbus.h"
+#include "core/params/qparamvoken.h"
 #include "core/params/qparamdimmer.h"
 #include "core/params/qparamlinkir.h"
 #include "core/params/qparamlinkstation.h"
@@ -72,10 +93,31 @@ QString fullLengthName(const QString& stem, int bytes)
     return name.left(bytes);
 }
 
+QParamBacklight* backlightOf(QBaseModule* module)
+{
+    if (auto* bx = dynamic_cast<MyBaseBxModule*>(module))
+        return &bx->getParamRef();
+    if (auto* miro = dynamic_cast<MyBaseMiro0xModule*>(module))
+        return &miro->getParamRef();
+    if (auto* kemal = dynamic_cast<MyBaseKemal0xModule*>(module))
+        return &kemal->getParamRef();
+    if (auto* polux = dynamic_cast<MyBasePoluxModule*>(module))
+        return &polux->getParamRef();
+    if (auto* thermostat = dynamic_cast<MyRidevodazaModule*>(module))
+        return &thermostat->getParamRef();
+    if (auto* lcd = dynamic_cast<MyBaseVokenModule*>(module))
+        return &lcd->getParamRef().getParamBl();
+    return nullptr;
+}
+
 namespace EdgeValues {
 
 // Widgets hold percents (0-100), the records a byte.
 constexpr quint8 ByteMax = 255;
+// A pulse counter's unit: 15 bytes and a zero.
+constexpr int PulseUnitBytes = 15;
+// The largest delay, rise time and time-out a link or a scene keeps (12 h).
+constexpr quint16 TwelveHours = 43200;
 
 void setIoEdgeValues(QBaseIo* io)
 {
@@ -116,14 +158,21 @@ void setIoEdgeValues(QBaseIo* io)
         // A lamp type the list lacks.
         dali->getDaliParamRef().setDaliType(MyZvEnum::DaliType(200));
     } else if (auto* pulse = dynamic_cast<QPulseIo*>(io)) {
-        // Pulses per unit: the editor stops at 1000 or 10000.
+        // Pulses per unit: the editor stops at 1000 or 10000. The record
+        // keeps two bytes of time reference and 15 bytes of unit.
         pulse->setPulseRef(0xFFFF);
         pulse->setUnitRef(0xFFFF);
         pulse->setRefType(254);
+        pulse->setTimeRef(0xFFFF);
+        pulse->setUnitText(fullLengthName(QStringLiteral("m"), PulseUnitBytes));
     } else if (auto* sum = dynamic_cast<QPulseCombinationIo*>(io)) {
         sum->setUnitRef(0xFFFF);
         sum->setPulseRef(0xFFFF);
         sum->setRefType(255);
+        sum->setTimeRef(0x0102);
+        sum->setUnitText(fullLengthName(QStringLiteral("l"), PulseUnitBytes));
+        // "Other", which the combination's type list lacks.
+        sum->setPulseType(MyZvEnum::PulseOther);
     } else if (auto* dmx = dynamic_cast<QDmxIo*>(io)) {
         // The first channel beyond the editor's 511.
         dmx->setBaseAdress(512);
@@ -148,10 +197,30 @@ void setIoEdgeValues(QBaseIo* io)
 // record with others.
 void setModuleEdgeValues(QBaseModule* module)
 {
-    if (auto* bx = dynamic_cast<MyBaseBxModule*>(module)) {
-        bx->getParamRef().setDayOnPercent(ByteMax);
-        bx->getParamRef().setNightOffPercent(101);
-        bx->getParamRef().setStartNight(QTime(23, 59, 59));
+    if (QParamBacklight* backlight = backlightOf(module)) {
+        backlight->setDayOnPercent(ByteMax);
+        backlight->setNightOnPercent(200);
+        backlight->setStartNight(QTime(23, 59, 59));
+        backlight->setEndNight(QTime(0, 0, 1));
+        auto* lcd = dynamic_cast<MyBaseVokenModule*>(module);
+        // The LCD push-buttons' records keep no "off" levels.
+        if (!lcd) {
+            backlight->setDayOffPercent(101);
+            backlight->setNightOffPercent(101);
+        } else {
+            QParamBacklightVoken& screen = lcd->getParamRef().getParamBl();
+            screen.setIdlePercent(ByteMax);
+            screen.setScreensaverPercent(ByteMax);
+            screen.setIdleTimeoutSec(ByteMax);
+        }
+    } else if (auto* mono = dynamic_cast<QMonElecModule*>(module)) {
+        mono->setFrequency(MyZvEnum::Freq60Hz);
+    } else if (auto* three = dynamic_cast<QTriElecModule*>(module)) {
+        three->setFrequency(MyZvEnum::Freq60Hz);
+        three->setWiringConfig(QTriElecModule::WiringSinglePhase2);
+    } else if (auto* serial = dynamic_cast<QLino_01Module*>(module)) {
+        // A rate the list of rates lacks.
+        serial->getParamRef().setBaudRate(250000);
     } else if (auto* fan = dynamic_cast<QFanModule*>(module)) {
         fan->getParamRef().setSpeedOffset1(ByteMax);
         fan->getParamRef().setSpeedOffset3(ByteMax);
@@ -193,10 +262,16 @@ void setSystemObjectEdgeValues(MyObxManager& project)
             continue;
         clock->setName(fullLengthName(QStringLiteral("Clock %1").arg(index++)));
         // The record keeps whole seconds and a 15-bit offset.
-        if (auto* astro = dynamic_cast<MyHorlAstroObj*>(clock))
+        if (auto* astro = dynamic_cast<MyHorlAstroObj*>(clock)) {
             astro->setOffset(0x7FFF);
-        else if (clock->getType() == MyZvEnum::ClockStandard)
-            clock->setTime(86399000u);
+        } else if (clock->getType() == MyZvEnum::ClockStandard) {
+            // 25:30, which the time box cannot show, filtered on day 40,
+            // month 13 and year 255, which the date boxes cannot show.
+            clock->setTime(91800000u);
+            clock->setMaskDay(40);
+            clock->setMaskMonth(13);
+            clock->setMaskYear(ByteMax);
+        }
     }
     index = 0;
     for (QPeriodicObj* periodic : project.getPeriodicList()) {
@@ -208,8 +283,12 @@ void setSystemObjectEdgeValues(MyObxManager& project)
             periodic->setPeriod(86400u);
     }
     index = 0;
-    for (QZoneObj* zone : project.getZoneList())
+    for (QZoneObj* zone : project.getZoneList()) {
         zone->setName(fullLengthName(QStringLiteral("Zone %1").arg(zone->getAbsAddr())));
+        // Hidden-mode bits beyond the modes the editor lists.
+        zone->setHideModeTemp(zone->getHideModeTemp() | QParamSensor::ConfigModeTempMasks(QFlag(0xF0)));
+        zone->setHideModeRegul(zone->getHideModeRegul() | QParamSensor::ConfigModeRegulMasks(QFlag(0x80)));
+    }
     for (QAmbGroupObj* group : project.getAmbGroupList()) {
         group->setName(fullLengthName(QStringLiteral("Group %1").arg(index++)));
         int sceneIndex = 0;
@@ -227,6 +306,9 @@ void setSystemObjectEdgeValues(MyObxManager& project)
 void setGlobalEdgeValues(MyObxManager& project)
 {
     MyGlobalData& global = project.getGlobalData();
+    int profileIndex = 0;
+    for (const QExplicitlySharedDataPointer<MyTempProfileItem>& profile : global.getProfiles())
+        profile->setName(fullLengthName(QStringLiteral("Profile %1").arg(profileIndex++)));
     for (int offset = 0; offset < global.getStationCount(); ++offset) {
         MyStationClass station;
         if (!global.getStationByOffset(station, offset))
@@ -255,22 +337,26 @@ QBaseIo* firstIoOfType(const MyObxManager& project, QBaseIoDefs::TypeIo type)
     return nullptr;
 }
 
+// A fixed address with no gateway and no DNS set.
+MyEthCfg withoutGateway(MyEthCfg cfg, const QString& address = QStringLiteral("192.168.10.20"))
+{
+    cfg.setDhcpEnabled(false);
+    QNetworkAddressEntry entry;
+    entry.setIp(QHostAddress(address));
+    entry.setNetmask(QHostAddress(QStringLiteral("255.255.255.0")));
+    cfg.setIpAddress(entry);
+    cfg.setGateway(QHostAddress());
+    cfg.setDns(QHostAddress());
+    return cfg;
+}
+
 // Network modules and touch screens with a fixed address but no gateway and
 // no DNS set (with DHCP, the full project's, every address is unset already).
 void unsetOptionalAddresses(QBaseModule* module)
 {
-    const auto withoutGateway = [](MyEthCfg cfg) {
-        cfg.setDhcpEnabled(false);
-        QNetworkAddressEntry entry;
-        entry.setIp(QHostAddress(QStringLiteral("192.168.10.20")));
-        entry.setNetmask(QHostAddress(QStringLiteral("255.255.255.0")));
-        cfg.setIpAddress(entry);
-        cfg.setGateway(QHostAddress());
-        cfg.setDns(QHostAddress());
-        return cfg;
-    };
-    // Masters keep DHCP: with a web service on, a fixed address needs a
-    // gateway and a DNS, which their dialog asks for before anything else.
+    // Masters are left to setMasterEdgeValues: with a web service on, a fixed
+    // address needs a gateway and a DNS, which their dialog asks for before
+    // anything else, so the XJERV04 alone has one.
     if (dynamic_cast<MyBaseJervNgModule*>(module)) {
         return;
     } else if (auto* network = dynamic_cast<MyUpok02Module*>(module)) {
@@ -280,6 +366,58 @@ void unsetOptionalAddresses(QBaseModule* module)
         param.setEthCfg(withoutGateway(param.getEthCfg()));
         screen->setParamXolm(param);
     }
+}
+
+// Masters: an input's long push of 2 (the box offers 8 and up), a relay's
+// consumption beyond its field, UDP services the page does not offer; the
+// XJERV04 has a fixed address without gateway and DNS.
+void setMasterEdgeValues(QBaseModule* module)
+{
+    auto* master = dynamic_cast<MyBaseJervNgModule*>(module);
+    if (!master)
+        return;
+    if (auto* input = dynamic_cast<QInputIo*>(master->getIo(QBaseIoDefs::TypeInputIo, 0)))
+        input->setLongPush(quint8(2));
+    if (QBaseIo* relay = master->getIo(QBaseIoDefs::TypeTorIo, 0))
+        relay->setConso(0xFFFF);
+    MyParamXupok& param = master->getXupokParamRef();
+    param.setServiceOptions(param.getServiceOptions() | MyParamXupok::ServicePlainWireUdp
+                            | MyParamXupok::ServicePlainWireUdpUpnp);
+    if (master->getModuleType() == QBaseModuleDefs::XJERV04)
+        param.setEthCfg(withoutGateway(param.getEthCfg(), QStringLiteral("192.168.10.21")));
+}
+
+// Modbus slaves: an address beyond the 247 of the bus, a TCP port at its
+// limit, and a start value for a register the device does not list.
+void setModbusEdgeValues(QBaseModule* module)
+{
+    auto* slave = dynamic_cast<MyBaseModbusModule*>(module);
+    MyParamBaseModbusModule* param = slave ? slave->getParam() : nullptr;
+    if (!param)
+        return;
+    param->setIdSlave(ByteMax);
+    param->setInitRegister(MyModbusRegItem::ModbusRegTypeHolding, 0xFFFF, 0xFFFF);
+    MyModbusComConfigItem& com = param->getComCfg();
+    if (com.getConnectionType() == MyModbusComConfigItem::ConnectionTcp) {
+        MyModbusSlaveTcpConfigItem tcp = com.getComTcpConfig();
+        tcp.setPort(0xFFFF);
+        com.setComConfig(tcp);
+    }
+}
+
+// The door station's users: three, with names and passwords of 63
+// characters.
+void setDoorStationEdgeValues(QBaseModule* module)
+{
+    auto* station = dynamic_cast<MyBaseDoorStationModule*>(module);
+    const QSharedPointer<MyDoorStationItem> item = station ? station->getDoorStationItem() : nullptr;
+    if (!item)
+        return;
+    QList<QPair<QString, QString>> users;
+    for (int user = 0; user < 3; ++user)
+        users.append({fullLengthName(QStringLiteral("user%1").arg(user)),
+                      fullLengthName(QStringLiteral("Pass-%1").arg(user))});
+    item->setListOfUser(users);
 }
 
 // Touch-screen volumes off the slider's tens: 7 and 75 on the first screen,
@@ -294,6 +432,11 @@ void setTouchScreenVolumes(MyObxManager& project)
         MyParamXolmNg param = screen->getParamXolm();
         param.setSoundVolume(first ? 7 : ByteMax);
         param.setCallVolume(first ? 75 : ByteMax);
+        // Day and night intensities of 100, beyond the boxes' 99.
+        MyParamBacklightXolmNg backlight = param.getBacklightCfg();
+        backlight.setPercentageDay(100);
+        backlight.setPercentageNight(100);
+        param.setBacklightCfg(backlight);
         screen->setParamXolm(param);
         first = false;
     }
@@ -356,6 +499,19 @@ void addEdgeLinks(MyObxManager& project)
     }
     if (QBaseLink* link = addLink(QBaseIoDefs::TypeTorBasicTempoIo, QBaseLinkDefs::CMDTEMPO))
         link->setTimeTempo(60);
+    // The longest delay, and dimmer rise times of 12 hours and of 1 s.
+    if (QBaseLink* link = addLink(QBaseIoDefs::TypeTorIo, QBaseLinkDefs::CMDON)) {
+        link->setTimeDelay(TwelveHours);
+        link->setModeDelay(QBaseLink::DelayMode3);
+    }
+    if (QBaseLink* link = addLink(QBaseIoDefs::TypeDimIo, QBaseLinkDefs::CMDVALDIM)) {
+        link->setValDimmerRaw(ByteMax);
+        link->setRiseTime(TwelveHours);
+    }
+    if (QBaseLink* link = addLink(QBaseIoDefs::TypeDimIo, QBaseLinkDefs::CMDVALDIM)) {
+        link->setValDimmerRaw(1);
+        link->setRiseTime(1);
+    }
     // A fan speed the fan's list lacks.
     if (QBaseLink* link = addLink(QBaseIoDefs::TypeFanIo, QBaseLinkDefs::CMDVALDIM))
         link->setValDimmerRaw(7);
@@ -425,6 +581,51 @@ void addEdgeLinks(MyObxManager& project)
     }
 }
 
+// Scene values beyond the scene cells' boxes: a dimmer joins the first
+// atmosphere group with a value of 200 % reached in more than 12 hours, its
+// sound output takes a volume of 255, its relays delays and time-outs of
+// 0xFFFF.
+void setSceneEdgeValues(MyObxManager& project)
+{
+    QAmbGroupObj* group = project.getAmbGroupList().value(0);
+    if (!group)
+        return;
+    if (QBaseIo* dimmer = firstIoOfType(project, QBaseIoDefs::TypeDimIo))
+        group->addIoInList(dimmer);
+    int sceneIndex = 0;
+    for (QAmbScene* scene : group->getAmbianceListItems()) {
+        for (int p = 0; p < scene->getAmbianceDataCount(); ++p) {
+            MySceneItemData* item = scene->getSceneItemData(p);
+            const QBaseIo* io = group->getAmbianceOutput(p);
+            if (!item || !io)
+                continue;
+            switch (int(io->getQBaseIoType())) {
+            case QBaseIoDefs::TypeDimIo: {
+                const quint16 seconds = 50000;
+                item->setAction(5);
+                item->setParam(200, 0);
+                item->setParam(quint8(seconds & 0xFF), 1);
+                item->setParam(quint8(seconds >> 8), 2);
+                break;
+            }
+            case QBaseIoDefs::TypeSoundIo:
+                if (sceneIndex == 0) {
+                    item->setAction(31);
+                    item->setParam(ByteMax, 0);
+                }
+                break;
+            case QBaseIoDefs::TypeTorIo:
+                item->setDelay(0xFFFF);
+                item->setTempo(0xFFFF);
+                break;
+            default:
+                break;
+            }
+        }
+        ++sceneIndex;
+    }
+}
+
 // Regulation links with hysteresis and a period that match no speed preset,
 // and an offset beyond its box.
 void setRegulationEdgeValues(MyObxManager& project)
@@ -455,6 +656,9 @@ void addEdgeValues(MyObxManager& project)
         module->setModuleName(moduleName);
         EdgeValues::setModuleEdgeValues(module);
         EdgeValues::unsetOptionalAddresses(module);
+        EdgeValues::setMasterEdgeValues(module);
+        EdgeValues::setModbusEdgeValues(module);
+        EdgeValues::setDoorStationEdgeValues(module);
         for (int i = 0; i < module->getNumberOfIo(); ++i) {
             QBaseIo* io = module->getIo(i);
             if (!io)
@@ -474,6 +678,7 @@ void addEdgeValues(MyObxManager& project)
     EdgeValues::setGlobalEdgeValues(project);
     EdgeValues::setRegionalEdgeValues(project);
     EdgeValues::setTouchScreenVolumes(project);
+    EdgeValues::setSceneEdgeValues(project);
     EdgeValues::addEdgeLinks(project);
     EdgeValues::setRegulationEdgeValues(project);
     TestObxProject::finishAsOpened(project);

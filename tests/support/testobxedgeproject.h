@@ -5,6 +5,8 @@
 #include <memory>
 
 class MyObxManager;
+class QBaseModule;
+class QParamBacklight;
 
 // A generated project of edge values: the full project of TestObxProject
 // (addEverything with links) whose stored values sit at their types' limits
@@ -20,6 +22,10 @@ constexpr int ObjectNameBytes = 63;
 // A name of exactly bytes bytes in the project's code page, starting with
 // stem and holding characters that take one byte there but two in UTF-8.
 QString fullLengthName(const QString& stem, int bytes = ObjectNameBytes);
+
+// The backlight settings of a push-button module of a family that has them;
+// null for any other module.
+QParamBacklight* backlightOf(QBaseModule* module);
 
 // Gives the objects of a full project the edge values, then leaves the project
 // as opening leaves it (TestObxProject::finishAsOpened).

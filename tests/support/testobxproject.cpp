@@ -3,12 +3,16 @@
 #include "core/io/mybasemodbusio.h"
 #include "core/io/qbaseio.h"
 #include "core/modules/bus/myramq02module.h"
+#include "core/modules/bus/qpulsemodule.h"
 #include "core/modules/qbasemodule.h"
 #include "core/modules/virtual/mybasemodbusmodule.h"
 #include "core/params/myparambasemodbusmodule.h"
+#include "core/obx/myobxfilereader.h"
 #include "core/params/myparamramq02module.h"
 #include "core/project/myobxfilemigration.h"
 #include "core/project/myobxmanager.h"
+
+#include <QBuffer>
 
 namespace TestObxProject {
 
@@ -56,12 +60,42 @@ void attachModbusSlaves(MyObxManager& project)
 
 } // namespace TestObxProjectModbus
 
+namespace TestObxProjectRead {
+
+// A module the project's factory refuses but a file may hold (the pulse
+// counter), as the file reader builds it from its records: written alone in
+// a project of its own, read back, and moved into project.
+QBaseModule* readModule(MyObxManager& project, QBaseModuleDefs::ModuleType type, quint32 serial)
+{
+    const quint32 address = quint32(type) << 24 | (serial & 0x00FFFFFF);
+    MyObxManager written;
+    if (type != QBaseModuleDefs::XKIPO01 || !written.addModule(new QPulseModule(address, QVersionNumber(2))))
+        return nullptr;
+    QBuffer file;
+    file.setData(savedBytes(written));
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
+    MyObxManager opened;
+    if (!MyObxFileReader(opened).openObx(file, QStringLiteral("module.obx"), false))
+        return nullptr;
+    QBaseModule* module = opened.takeModule(address);
+    if (module && !project.addModule(module)) {
+        delete module;
+        return nullptr;
+    }
+    return module;
+}
+
+} // namespace TestObxProjectRead
+
 void addEveryModule(MyObxManager& project)
 {
     quint32 serial = 0x100;
     for (int type : handledModuleTypes()) {
-        QBaseModule* module = project.CreateModuleItem(static_cast<QBaseModuleDefs::ModuleType>(type), serial++,
-                                                       QVersionNumber(2));
+        const auto moduleType = static_cast<QBaseModuleDefs::ModuleType>(type);
+        QBaseModule* module = type == QBaseModuleDefs::XKIPO01
+                                  ? TestObxProjectRead::readModule(project, moduleType, serial++)
+                                  : project.CreateModuleItem(moduleType, serial++, QVersionNumber(2));
         if (!module)
             continue;
         module->setModuleName(QStringLiteral("Module %1").arg(type));

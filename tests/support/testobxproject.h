@@ -25,7 +25,9 @@ namespace TestObxProject {
 QList<int> handledModuleTypes();
 
 // Adds one module of every handled type, named after its type, then
-// finishes the project with finishAsOpened.
+// finishes the project with finishAsOpened. The pulse counter, which the
+// project's factory refuses, is the one the file reader builds from its
+// records.
 void addEveryModule(MyObxManager& project);
 // Leaves a generated project as opening leaves it: every Modbus I/O took its
 // items through setRegisterList, the system clocks exist and the checks and

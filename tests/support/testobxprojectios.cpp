@@ -101,13 +101,29 @@ void setIoTestParameters(QBaseIo* io, int salt)
         dali->getDaliParamRef().setDaliSerial(quint32(0xABC000 + salt));
         dali->getDaliParamRef().setMaxValue(value);
     } else if (auto* pulse = dynamic_cast<QPulseIo*>(io)) {
+        // The first two inputs add and subtract into the combination, which
+        // asks for their pulses and units to be its own; the third counts apart.
+        const int number = int(pulse->getIoNum());
         pulse->setPulseType(int(MyZvEnum::PulseGas));
-        pulse->setSigmaInCombination(MyZvEnum::SigmaAdd);
-        pulse->setPulseRef(quint16(100 + salt));
+        pulse->setSigmaInCombination(number == 0   ? MyZvEnum::SigmaAdd
+                                     : number == 1 ? MyZvEnum::SigmaSubtract
+                                                   : MyZvEnum::SigmaNone);
+        pulse->setPulseRef(quint16(number < 2 ? 100 : 250));
+        pulse->setUnitRef(quint16(number < 2 ? 10 : 3));
         pulse->setUnitText(QStringLiteral("m3"));
     } else if (auto* combination = dynamic_cast<QPulseCombinationIo*>(io)) {
         combination->setPulseType(int(MyZvEnum::PulseWater));
+        combination->setPulseRef(100);
+        combination->setUnitRef(10);
         combination->setUnitText(QStringLiteral("l"));
+        // The combination holds the inputs whose sign says so, as the file
+        // keeps them.
+        QBaseModule* module = combination->getModule();
+        for (int i = 0; module && i < module->getNumberOfIo(QBaseIoDefs::TypePulseIo); ++i) {
+            auto* pulse = dynamic_cast<QPulseIo*>(module->getIo(QBaseIoDefs::TypePulseIo, i));
+            if (pulse && pulse->getSigmaInCombination() != MyZvEnum::SigmaNone)
+                combination->AddInputInCombination(quint8(i), pulse->getSigmaInCombination());
+        }
     } else if (auto* dmx = dynamic_cast<QDmxIo*>(io)) {
         dmx->setBaseAdress(quint16(17 + salt));
     }

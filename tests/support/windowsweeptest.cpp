@@ -653,7 +653,7 @@ void SweepTest::sweep(Step step)
         if (!row->reason.isEmpty())
             QVERIFY2(outcome.asked.contains(row->reason), qPrintable("not refused: " + what));
         QVERIFY2(outcome.result != QDialog::Accepted, qPrintable("accepted: " + what));
-        QVERIFY2(!outcome.changedProject && !outcome.markedModified, qPrintable(what));
+        QVERIFY2(!outcome.changedProject && !outcome.modified, qPrintable(what));
         return;
     }
     QVERIFY2(!outcome.dialogs.isEmpty(), qPrintable(what));
@@ -666,20 +666,20 @@ void SweepTest::sweep(Step step)
     if (step == Step::UntouchedOk && !swept.closeOnly)
         QVERIFY2(outcome.result == QDialog::Accepted, qPrintable("not accepted: " + what));
     if (const Row* row = wsv::findRow(m_tables.writesAtOnce, swept.name, step)) {
-        QVERIFY2(!outcome.changedProject || outcome.markedModified,
-                 qPrintable("changed, yet not marked modified (" + row->reason + "): " + what));
+        const QString fault = DialogSweep::writesAtOnceFault(outcome, row->reason, row->fields);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         return;
     }
     if (const Row* row = wsv::findRow(m_tables.normalisations, swept.name, step)) {
         const QString fault = DialogSweep::normalisationFault(outcome, row->reason, row->fields);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        QVERIFY2(outcome.markedModified, qPrintable("a change not marked as a modification: " + what));
+        QVERIFY2(outcome.modified, qPrintable("a change not marked as a modification: " + what));
         return;
     }
     QVERIFY2(outcome.difference.isEmpty(), qPrintable(what));
     // Cancel and Escape leave the flag as it was; an untouched OK may mark.
     if (step != Step::UntouchedOk)
-        QVERIFY2(!outcome.markedModified, qPrintable("marked modified: " + what));
+        QVERIFY2(!outcome.modified, qPrintable("marked modified: " + what));
 }
 
 void SweepTest::untouchedOk_data()

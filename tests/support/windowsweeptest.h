@@ -50,8 +50,9 @@ struct Row
     QString window;
     QList<Step> steps;
     QString reason;
-    // For a normalisation: every field it changes and what it writes there,
-    // judged as the node sweep's rows are.
+    // For a normalisation (or a write at once that names them): every field
+    // it changes and what it writes there, judged as the node sweep's rows
+    // are.
     QList<DialogSweep::Field> fields = {};
 };
 

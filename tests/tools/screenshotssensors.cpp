@@ -43,16 +43,20 @@ MyTreatComPc* taskManagerOf(MainWindow& window, QBaseModule* module)
     return window.addComPorts(*master);
 }
 
-// The project's factory builds no pulse counter: one is added under the
-// first master, with its inputs named and one configured.
+// The project's pulse counter (the project's factory builds none: one is
+// added under the first master when the project lacks it), with its inputs
+// named and one configured.
 QBaseModule* pulseCounter(MyObxManager& project)
 {
+    QBaseModule* module = project.getModuleListByModType(QBaseModuleDefs::XKIPO01).value(0);
     QBaseModule* master = project.getModuleListByModType(QBaseModuleDefs::XJERV02).value(0);
-    if (!master)
+    if (!module && master) {
+        module = new QPulseModule(0x3D000200, QVersionNumber(2));
+        project.addModule(module);
+        module->assignNewParentModule(master);
+    }
+    if (!module)
         return nullptr;
-    auto* module = new QPulseModule(0x3D000200, QVersionNumber(2));
-    project.addModule(module);
-    module->assignNewParentModule(master);
     const char* names[] = {"Water meter", "Main meter", "Gas meter", "Water total"};
     for (int i = 0; i < module->getNumberOfIo(); ++i)
         module->getIo(i)->setIoName(QString::fromLatin1(names[i]));
@@ -111,7 +115,7 @@ QWidget* moduleDialog(MainWindow& window, int moduleType, int tab)
         module = SensorShotsDetail::ledDriverModule(*project);
     if (module && module->getModuleType() == QBaseModuleDefs::XVEDALO01)
         SensorShotsDetail::nameLampDrivers(module);
-    if (!module && moduleType == QBaseModuleDefs::XKIPO01)
+    if (moduleType == QBaseModuleDefs::XKIPO01)
         module = SensorShotsDetail::pulseCounter(*project);
     if (!module || module->getNumberOfIo() == 0)
         return nullptr;

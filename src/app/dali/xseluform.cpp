@@ -665,6 +665,10 @@ void XseluForm::cb_actionMapperInt_editSlave(int row)
         return;
     output->setModal(true);
     if (runDialog(output) == QDialog::Accepted) {
+        // The output's dialog wrote into the project, whatever this dialog's
+        // answer: as from the output's node, the project is then modified.
+        if (m_project)
+            m_project->setModified(true);
         m_core->reloadSlaveFromIo(slave.getUsn());
         fillTableWidget();
     }

@@ -15,6 +15,7 @@
 #include "gui/lcd/xvokengrid.h"
 #include "gui/lcd/xvokentile.h"
 #include "gui/widgets/mymessageboxquestion.h"
+#include "gui/widgets/mystoredvalue.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -499,18 +500,22 @@ void XvokenDialog::saveBacklightingTab()
 {
     QParamVoken& param = m_module->getParamRef();
     QParamBacklightVoken& backlight = param.getParamBl();
-    backlight.setDayOnPercent(quint8(ui->sbActive->value()));
-    backlight.setIdlePercent(quint8(ui->sbDisabledPerc->value()));
-    backlight.setIdleTimeoutSec(quint16(ui->sbDisabledSec->value()));
-    backlight.setScreensaverPercent(quint8(ui->sbScreensaverPerc->value()));
-    backlight.setScreensaverTimeoutSec(quint16(ui->sbScreensaverSec->value()));
+    // A stored level or time beyond its box is kept until the box is edited.
+    backlight.setDayOnPercent(quint8(MyStoredValue::toStore(*ui->sbActive, backlight.getDayOnPercent())));
+    backlight.setIdlePercent(quint8(MyStoredValue::toStore(*ui->sbDisabledPerc, backlight.getIdlePercent())));
+    backlight.setIdleTimeoutSec(quint16(MyStoredValue::toStore(*ui->sbDisabledSec, backlight.getIdleTimeoutSec())));
+    backlight.setScreensaverPercent(
+        quint8(MyStoredValue::toStore(*ui->sbScreensaverPerc, backlight.getScreensaverPercent())));
+    backlight.setScreensaverTimeoutSec(
+        quint16(MyStoredValue::toStore(*ui->sbScreensaverSec, backlight.getScreensaverTimeoutSec())));
     const int mode = ui->cbBacklightingMode->currentData().toInt();
     backlight.setNightIntensityMode(QParamBacklight::NightIntensityMode(mode));
     // While the mode is the stored one, what its controls cannot show is kept:
     // the level and times of "Disabled", the times of "Astronomical".
     const bool modeKept = mode == m_loadedNightMode;
     if (mode != 0)
-        backlight.setNightOnPercent(quint8(ui->sbBacklightingPerc->value()));
+        backlight.setNightOnPercent(
+            quint8(MyStoredValue::toStore(*ui->sbBacklightingPerc, backlight.getNightOnPercent())));
     else if (!modeKept)
         backlight.setNightOnPercent(0);
     // A stored mode the list does not offer keeps its stored night times.

@@ -189,10 +189,15 @@ void xjerv02form::on_pbAssignToken_clicked()
     const QString alias = dialog.textValue();
     if (alias.isEmpty())
         return;
+    // The item is the project's own: the alias is in the project at once,
+    // whatever this dialog's answer, so the project must say so.
+    const bool renamed = alias != item->getName();
     item->setName(alias);
     if (QTableWidgetItem* aliasCell = table->item(row, 1))
         aliasCell->setText(alias);
     m_obx->addCardAccessItem(key, item);
+    if (renamed)
+        m_obx->setModified(true);
 }
 
 void xjerv02form::on_pbClearCardLog_clicked()
@@ -234,6 +239,9 @@ void xjerv02form::on_pbReleaseToken_clicked()
     if (key.isEmpty() || !m_tokens.contains(key))
         return;
     m_obx->deleteCardAccessItem(key);
+    // Removed at once, whatever this dialog's answer (a used card stays).
+    if (!m_obx->getCardAccessItems().contains(key))
+        m_obx->setModified(true);
     rebuildTokenTable();
     ui->pbAssignToken->setEnabled(false);
     ui->pbReleaseToken->setEnabled(false);

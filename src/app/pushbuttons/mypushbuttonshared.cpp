@@ -2,6 +2,7 @@
 
 #include "app/modules/mymoduleinfowidget.h"
 #include "core/modules/qbasemodule.h"
+#include "gui/widgets/mystoredvalue.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -57,10 +58,11 @@ void MyBacklightWidgets::loadIntensities(const QParamBacklight& record) const
 
 void MyBacklightWidgets::write(QParamBacklight& record, const Modes& modes) const
 {
-    record.setDayOffPercent(quint8(dayOff ? dayOff->value() : 0));
-    record.setNightOffPercent(quint8(nightOff ? nightOff->value() : 0));
-    record.setDayOnPercent(quint8(dayOn->value()));
-    record.setNightOnPercent(quint8(nightOn->value()));
+    // A stored level beyond its box is kept until the box is edited.
+    record.setDayOffPercent(quint8(dayOff ? MyStoredValue::toStore(*dayOff, record.getDayOffPercent()) : 0));
+    record.setNightOffPercent(quint8(nightOff ? MyStoredValue::toStore(*nightOff, record.getNightOffPercent()) : 0));
+    record.setDayOnPercent(quint8(MyStoredValue::toStore(*dayOn, record.getDayOnPercent())));
+    record.setNightOnPercent(quint8(MyStoredValue::toStore(*nightOn, record.getNightOnPercent())));
     record.setEndNight(end->time());
     record.setStartNight(begin->time());
     record.setNightIntensityMode(modeOf(modes, mode->currentText()));

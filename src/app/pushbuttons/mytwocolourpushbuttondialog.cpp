@@ -169,7 +169,13 @@ void MyTwoColourPushButtonDialog::acceptDialog()
         reject();
         return;
     }
-    QParamBacklight record;
+    auto* family = checkedModule();
+    if (!family) {
+        failOpening();
+        return;
+    }
+    // From the stored record: a level beyond its box is kept until edited.
+    QParamBacklight record = family->getParamConst();
     const int n = m_model.buttons;
     for (int k = 0; k < n; ++k) {
         auto* input = dynamic_cast<QInputIo*>(m_module->getIo(k));
@@ -191,11 +197,6 @@ void MyTwoColourPushButtonDialog::acceptDialog()
         output->setOffColor(getLabelOff(k)->getColor());
     }
     m_backlight.write(record, m_nightIntensityModes);
-    auto* family = checkedModule();
-    if (!family) {
-        failOpening();
-        return;
-    }
     family->getParamRef() = record;
     m_module->setModuleName(findChild<MyModuleInfoWidget*>(QStringLiteral("gbModuleInfo"))->getName());
     accept();

@@ -4,6 +4,7 @@
 
 #include "app/pushbuttons/mypushbuttonshared.h"
 #include "core/io/qbaseio.h"
+#include "gui/widgets/mystoredvalue.h"
 
 #include <QTime>
 #include <QtDebug>
@@ -114,8 +115,9 @@ void polutherm01form::on_buttonBox_accepted()
     QParamBx& record = m_module->getParamRef();
     record.setDayOffPercent(0);
     record.setNightOffPercent(0);
-    record.setDayOnPercent(quint8(ui->spDay->value()));
-    record.setNightOnPercent(quint8(ui->spNight->value()));
+    // A stored level beyond its box is kept until the box is edited.
+    record.setDayOnPercent(quint8(MyStoredValue::toStore(*ui->spDay, record.getDayOnPercent())));
+    record.setNightOnPercent(quint8(MyStoredValue::toStore(*ui->spNight, record.getNightOnPercent())));
     const auto modes = QParamBacklight::getNightIntensityModeEnumDescription();
     record.setNightIntensityMode(modes.value(ui->cbMode->currentText(), QParamBacklight::NightIntensityMode(0)));
     record.setStartNight(ui->teFrom->time());

@@ -61,7 +61,7 @@ void applyOldIoBlock(MyObxManager& project, const MyParamNgIoObx& block)
         qWarning() << " Module not found" << block.getModuleAdr();
         return;
     }
-    QBaseIo* io = module->getIo(block.getTypeIo(), int(block.getOffsetIo()));
+    QBaseIo* io = MyParamNgForObx::ioOfBlock(*module, block.getTypeIo(), int(block.getOffsetIo()));
     if (!io) {
         qWarning().noquote() << "io" << block.getOffsetIo() << "of type" << int(block.getTypeIo())
                              << "not found in module" << module->getModuleNameWithAdr(false, false);

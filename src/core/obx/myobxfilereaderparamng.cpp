@@ -137,7 +137,7 @@ void applyParamNgModuleBlock(QBaseModule& module, const MyParamNgForObx::View& b
 // Read straight from the block's bytes: a project holds a block for most of its I/Os.
 void applyParamNgIoBlock(QBaseModule& module, const MyParamNgForObx::View& block, const char* context)
 {
-    QBaseIo* io = module.getIo(block.getTypeIo(), int(block.getOffsetIo()));
+    QBaseIo* io = MyParamNgForObx::ioOfBlock(module, block.getTypeIo(), int(block.getOffsetIo()));
     if (!io) {
         qWarning().noquote() << "IO not found with type" << int(block.getTypeIo()) << "at offset"
                              << block.getOffsetIo() << "from module" << module.getModuleNameWithAdr(false, false);
@@ -168,7 +168,8 @@ public:
         const size_t next = index + 1;
         if (next < m_blocks.size() && m_blocks[next].getModuleAdr() == block.getModuleAdr()
             && m_blocks[next].getTypeIo() != QBaseIoDefs::TypeUnknown) {
-            if (const QBaseIo* ahead = module.getIo(m_blocks[next].getTypeIo(), int(m_blocks[next].getOffsetIo())))
+            if (const QBaseIo* ahead =
+                    MyParamNgForObx::ioOfBlock(module, m_blocks[next].getTypeIo(), int(m_blocks[next].getOffsetIo())))
                 ahead->prefetchForParam();
         }
         applyParamNgIoBlock(module, block, context);

@@ -550,7 +550,7 @@ bool writePulseRecord(MyObxFileTables56::SData48V4& record, const PulseOwner& io
     values.sigma = quint8(io.getSigmaInCombination());
     values.pulseReference = io.getPulseRef();
     values.unitReference = io.getUnitRef();
-    values.timeReference = quint8(io.getTimeRef());
+    values.timeReference = io.getTimeRef();
     values.unit = io.getUnitText();
     return storeParamRecordBytes(record, MyParamDataRecord::encodeIodp(values, codec));
 }

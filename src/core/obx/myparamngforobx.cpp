@@ -3,6 +3,8 @@
 #include "core/foundation/mybytereader.h"
 #include "core/foundation/mymetatype.h"
 #include "core/foundation/mystreamtools.h"
+#include "core/io/qbaseio.h"
+#include "core/modules/qbasemodule.h"
 
 #include <QDebug>
 #include <QMetaEnum>
@@ -36,6 +38,19 @@ void MyParamNgForObx::prepareBlockStream(QDataStream& stream)
 QString MyParamNgForObx::hexAddress(quint32 address)
 {
     return QStringLiteral("0x%1").arg(address, 8, 16, QLatin1Char('0'));
+}
+
+QBaseIo* MyParamNgForObx::ioOfBlock(const QBaseModule& module, QBaseIoDefs::TypeIo type, int offset)
+{
+    if (QBaseIo* io = module.getIo(type, offset))
+        return io;
+    const int count = module.getNumberOfIo();
+    for (int index = 0; index < count; ++index) {
+        QBaseIo* io = module.getIo(index);
+        if (io && io->getQBaseIoType() == type && module.getIoTypeIndex(io) == offset)
+            return io;
+    }
+    return nullptr;
 }
 
 bool MyParamNgForObx::isTypeIoValue(qint32 value)

@@ -10,6 +10,8 @@
 #include <QString>
 
 class MyByteReader;
+class QBaseIo;
+class QBaseModule;
 
 // One new-generation parameter block of the project file: the bytes an
 // object's own serializeParam wrote, with what says whose block it is. The
@@ -76,6 +78,11 @@ public:
 
     // Whether value is one of QBaseIoDefs::TypeIo's values.
     static bool isTypeIoValue(qint32 value);
+    // The I/O of module a block names. The writer numbers it by
+    // getIoTypeIndex, which for some modules is not the index getIo(type,
+    // index) takes (the pulse counter's combination has its I/O number, 3):
+    // such an I/O is found by that number. Null when none matches.
+    static QBaseIo* ioOfBlock(const QBaseModule& module, QBaseIoDefs::TypeIo type, int offset);
     // The framework's byte-array form (a 32-bit length, all ones for a null
     // array, then the bytes), its length checked against what is left.
     static bool readParamNgBytes(QDataStream& in, QByteArray& bytes);

@@ -989,7 +989,7 @@ QByteArray encodeIodp(const PulseValues& values, const QTextCodec* sDataCodec)
     b[5] = values.sigma;
     qToLittleEndian<quint16>(values.pulseReference, b + 6);
     qToLittleEndian<quint16>(values.unitReference, b + 8);
-    b[10] = values.timeReference;
+    qToLittleEndian<quint16>(values.timeReference, b + 10);
     putParamText(b + 36, 16, values.unit, paramCodecOr(sDataCodec));
     return record;
 }
@@ -1004,7 +1004,7 @@ bool decodeIodp(const QByteArray& record, PulseValues& values, const QTextCodec*
     read.sigma = b[5];
     read.pulseReference = qFromLittleEndian<quint16>(b + 6);
     read.unitReference = qFromLittleEndian<quint16>(b + 8);
-    read.timeReference = b[10];
+    read.timeReference = qFromLittleEndian<quint16>(b + 10);
     read.unit = getParamText(b + 36, 16, paramCodecOr(sDataCodec));
     values = read;
     return true;

@@ -285,7 +285,7 @@ struct PulseValues
     quint8 sigma = 0;
     quint16 pulseReference = 0;
     quint16 unitReference = 0;
-    quint8 timeReference = 0;
+    quint16 timeReference = 0;
     QString unit;           // 16 bytes, string-data codec
     bool operator==(const PulseValues& o) const;
 };

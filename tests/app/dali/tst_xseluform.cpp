@@ -177,6 +177,8 @@ private slots:
     void replaceMissingSlave();
     void editDaliPropsFromTable();
     void editSlaveNotYetAdded();
+    void editSlaveMarksProjectModified_data();
+    void editSlaveMarksProjectModified();
     void injectCustomSlave_data();
     void injectCustomSlave();
     void compareFromNewList();
@@ -694,6 +696,35 @@ void TestXseluForm::editSlaveNotYetAdded()
                                                           "validate the dialog to finalize and validate "
                                                           "modifications."));
     QCOMPARE(shown, QStringList{"TL #0x00001234 @ 0"});
+}
+
+void TestXseluForm::editSlaveMarksProjectModified_data()
+{
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("accepted") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+// "Edit slave" runs the output's own dialog on the project's output, which
+// writes it whatever this dialog's answer: an accepted edit marks the
+// project modified, as from the output's node.
+void TestXseluForm::editSlaveMarksProjectModified()
+{
+    QFETCH(bool, accepted);
+    Hw ten;
+    ten.shortAddress = 10;
+    addOutput(0, ten, "Kitchen");
+    auto form = open();
+    m_rig.project->setModified(false);
+    QStringList run;
+    m_answers->setDriver("xseluslaveform", [&run, accepted](QObject* dialog) {
+        run << dialog->objectName();
+        return accepted ? accepting(static_cast<QDialog*>(dialog)) : int(QDialog::Rejected);
+    });
+    form->cb_actionMapperInt_editSlave(0);
+    form->reject();
+    QCOMPARE(run, QStringList{"xseluslaveform"});
+    QCOMPARE(m_rig.project->isModified(), accepted);
 }
 
 void TestXseluForm::injectCustomSlave_data()

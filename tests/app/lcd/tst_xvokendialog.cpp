@@ -115,6 +115,8 @@ private slots:
     void nightModeSaves();
     void userNightKeptUntilEdited_data();
     void userNightKeptUntilEdited();
+    void levelsBeyondTheBoxesKept_data();
+    void levelsBeyondTheBoxesKept();
     void frameColorStyleSheet();
     void partitionColorFromTheColourDialog();
     void cancelLeavesTheModule();
@@ -417,6 +419,42 @@ void TstXvokenDialog::userNightKeptUntilEdited()
     QCOMPARE(int(backlight.getNightOnPercent()), night >= 0 ? night : 50);
     QCOMPARE(backlight.getStartNight(), QTime(22, 0));
     QCOMPARE(backlight.getEndNight(), QTime(6, 0));
+}
+
+void TstXvokenDialog::levelsBeyondTheBoxesKept_data()
+{
+    QTest::addColumn<QString>("edited"); // empty: OK untouched
+    QTest::newRow("untouched") << "";
+    QTest::newRow("day level typed") << "sbActive";
+    QTest::newRow("idle level typed") << "sbDisabledPerc";
+    QTest::newRow("screensaver level typed") << "sbScreensaverPerc";
+    QTest::newRow("night level typed") << "sbBacklightingPerc";
+}
+
+// Levels beyond the boxes' 100 come back as stored from an OK; a box the
+// user edits writes what it shows.
+void TstXvokenDialog::levelsBeyondTheBoxesKept()
+{
+    QFETCH(QString, edited);
+    MyBaseVokenModule* module = addVoken(85);
+    QParamBacklightVoken stored = module->getParamConst().getParamBl();
+    stored.setDayOnPercent(255);
+    stored.setIdlePercent(101);
+    stored.setScreensaverPercent(200);
+    stored.setNightIntensityMode(QParamBacklight::NightIntensityMode(2));
+    stored.setNightOnPercent(150);
+    module->getParamRef().setParamBl(stored);
+    auto dialog = open(module->getIo(0));
+    if (!edited.isEmpty())
+        childXvokenDialogTest<QSpinBox>(*dialog, qPrintable(edited))->setValue(60);
+    pressXvokenDialogTest(*dialog, QDialogButtonBox::Ok);
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    const QParamBacklightVoken& backlight = module->getParamConst().getParamBl();
+    const auto expected = [&edited](const char* box, int value) { return edited == QLatin1String(box) ? 60 : value; };
+    QCOMPARE(int(backlight.getDayOnPercent()), expected("sbActive", 255));
+    QCOMPARE(int(backlight.getIdlePercent()), expected("sbDisabledPerc", 101));
+    QCOMPARE(int(backlight.getScreensaverPercent()), expected("sbScreensaverPerc", 200));
+    QCOMPARE(int(backlight.getNightOnPercent()), expected("sbBacklightingPerc", 150));
 }
 
 void TstXvokenDialog::frameColorStyleSheet()

@@ -1,17 +1,54 @@
+#include "core/project/masterrecords.h"
 #include "support/dialogsweeptest.h"
 #include "support/testmain.h"
 #include "support/testobxedgeproject.h"
 #include "support/testobxproject.h"
 
+#include <cstddef>
+
+using DialogSweep::Field;
 using DialogSweep::Row;
 using DialogSweep::Step;
 
 namespace DialogSweepEdgeTest {
 
+// The edge project's rows; they come before the full project's, whose rows
+// for the same nodes they extend.
 DialogSweep::Tables edgeTables()
 {
     DialogSweep::Tables tables;
     const QList<Step> ok = {Step::UntouchedOk, Step::RenameOk};
+
+    // ---- Normalisations of the edge values ----
+    // The serial interface's stored 250000 bd is not in the rate list: the
+    // dialog shows 1200 and OK stores 1200 (bytes 5-8 of its parameter
+    // record, in the record's own byte order). A rename also renames the
+    // module and its first I/O, as on the full project.
+    const Field rate1200 = Field::bytesAt(QByteArrayLiteral("Parametre 16"), 5, QByteArray("\xB0\x04\x00\x00", 4));
+    const QString rate = QStringLiteral("serial interface: a rate the list lacks shows 1200, which OK stores");
+    const QString renamed = QStringLiteral(", and the name field renames the module and its first I/O");
+    tables.normalisations
+        << Row{QStringLiteral("module type 22"), {Step::UntouchedOk}, rate, {rate1200}}
+        << Row{QStringLiteral("module type 22"),
+               {Step::RenameOk},
+               rate + renamed,
+               {rate1200, Field::text(QByteArrayLiteral("Inputs"), offsetof(TIn, name), sizeof(TIn::name), "Sweep")}}
+        << Row{QStringLiteral("io type 22 #0"), {Step::UntouchedOk}, rate, {rate1200}}
+        << Row{QStringLiteral("io type 22 #0"),
+               {Step::RenameOk},
+               rate + renamed,
+               {rate1200,
+                Field::text(QByteArrayLiteral("Modules"), offsetof(TModule, name), sizeof(TModule::name), "Sweep")}}
+        << Row{QStringLiteral("io type 22 #1"), {Step::UntouchedOk}, rate, {rate1200}};
+    // ---- end of the normalisations of the edge values ----
+
+    // The XJERV04 has a fixed address without gateway and DNS while the
+    // installation's cloud, time server or dynamic DNS is on: opening ticks
+    // both "Manual" boxes, and OK refuses the empty gateway, the field
+    // marked, with no box, whether opened from the module or from one of its
+    // status-only I/Os (which are not renamed there).
+    tables.refusals << Row{QStringLiteral("module type 84"), ok, QString()}
+                    << Row{QStringLiteral("io type 84"), {Step::UntouchedOk}, QString()};
     // The power output's setters cap what they store at 200 W and 24 V, so
     // the edge values are over the module's 8 A: its OK refuses them.
     for (Step step : ok)
@@ -42,8 +79,8 @@ protected:
     }
     DialogSweep::Tables tables() const override
     {
-        DialogSweep::Tables all = DialogSweep::fullProjectTables();
-        all.add(DialogSweepEdgeTest::edgeTables());
+        DialogSweep::Tables all = DialogSweepEdgeTest::edgeTables();
+        all.add(DialogSweep::fullProjectTables());
         return all;
     }
 };

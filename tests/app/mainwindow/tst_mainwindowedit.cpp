@@ -449,8 +449,8 @@ void TestMainWindowEdit::ioNodes()
     QFETCH(QString, after);
     QFETCH(int, answer);
 
-    // Types the generated project lacks (XKIPO01) and modules whose I/Os are
-    // records of their own (DMX, Modbus) are edited through stand-ins.
+    // Types the generated project lacks and modules whose I/Os are records of
+    // their own (DMX, Modbus) are edited through stand-ins.
     QBaseModule* module = moduleOfType(project(), moduleType);
     std::unique_ptr<QBaseModule> standInModule;
     if (!module) {

@@ -153,6 +153,8 @@ private slots:
     void okFailedDeviceCheckKeepsDialog_data();
     void okFailedDeviceCheckKeepsDialog();
     void cardPushAddsLogAndToken();
+    void tokenChangeMarksProjectModified_data();
+    void tokenChangeMarksProjectModified();
     void okOnGeneratedMasterStoresOnlyTheName_data();
     void okOnGeneratedMasterStoresOnlyTheName();
     void okKeepsWhatTheFieldsCannotShow_data();
@@ -1148,6 +1150,48 @@ void TstXjerv02Form::cardPushAddsLogAndToken()
     QVERIFY(!xjChild<QPushButton>(*dialog, "pbAssignToken")->isEnabled());
 }
 
+void TstXjerv02Form::tokenChangeMarksProjectModified_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("alias");
+    QTest::addColumn<bool>("modified");
+    QTest::newRow("new alias") << "pbAssignToken" << "Front door" << true;
+    QTest::newRow("same alias") << "pbAssignToken" << "Badge" << false;
+    QTest::newRow("removed") << "pbReleaseToken" << QString() << true;
+}
+
+// Token changes act on the project at once, whatever the dialog's answer:
+// the project must say so, or they are lost at Exit without a word.
+void TstXjerv02Form::tokenChangeMarksProjectModified()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, alias);
+    QFETCH(bool, modified);
+    auto dialog = makeDialog();
+    auto* tokens = xjChild<QTableWidget>(*dialog, "tableCardMgmt");
+    MyCardAccessItem card;
+    card.setId("FE");
+    card.setName(QStringLiteral("Badge"));
+    card.setBusSource(MyCardAccessItem::BusWiegand);
+    auto status = QSharedPointer<MyStatusData>::create();
+    status->setAdrAbsolue(m_master->getAbsoluteAdr());
+    status->appendStatusItem({0, QVariant::fromValue(card)});
+    dialog->cb_module_newStatus(status);
+    for (int i = 0; i < tokens->rowCount(); ++i) {
+        if (tokens->item(i, 3)->data(Qt::UserRole).toByteArray() == card.getUuid())
+            tokens->setCurrentCell(i, 1);
+    }
+    m_rig->project->setModified(false);
+    m_answers->setDriver(QStringLiteral("aliasDialog"), [alias](QObject* shown) {
+        qobject_cast<QInputDialog*>(shown)->setTextValue(alias);
+        return int(QDialog::Accepted);
+    });
+    QTest::mouseClick(xjChild<QPushButton>(*dialog, qPrintable(button)), Qt::LeftButton);
+    QTest::mouseClick(xjChild<QDialogButtonBox>(*dialog, "buttonBoxOkCancel")->button(QDialogButtonBox::Cancel),
+                      Qt::LeftButton);
+    QCOMPARE(m_rig->project->isModified(), modified);
+}
+
 void TstXjerv02Form::okOnGeneratedMasterStoresOnlyTheName_data()
 {
     QTest::addColumn<bool>("edge");
@@ -1207,6 +1251,23 @@ void TstXjerv02Form::okOnGeneratedMasterStoresOnlyTheName()
     }
     m_answers->addAnswer(MyUserQuestion::Yes);
     xjClickOk(*dialog);
+    // The edge project's XJERV04 has a fixed address without gateway and DNS
+    // while the installation uses a time server, the cloud or dynamic DNS:
+    // both "Manual" boxes open ticked, and OK refuses the empty gateway, the
+    // field marked, writing nothing.
+    const bool refused = edge && moduleType == QBaseModuleDefs::XJERV04;
+    if (refused) {
+        QCoreApplication::processEvents();
+        QVERIFY(dialog->isVisible());
+        QVERIFY(dialog->result() != QDialog::Accepted);
+        QVERIFY(!xjChild<QLineEdit>(*dialog, "lineEditGateway")->styleSheet().isEmpty());
+        dialog.reset();
+        m_rig->manager->linkObx(m_rig->project.get());
+        const QString unchanged = TestObxProject::savedDifference(before, TestObxProject::savedBytes(*project));
+        MyDateTime::clearFixed();
+        QVERIFY2(unchanged.isEmpty(), qPrintable(unchanged));
+        return;
+    }
     QTRY_COMPARE(dialog->result(), int(QDialog::Accepted));
     QCOMPARE(m_answers->asked.size(), 1);
     QVERIFY(m_answers->asked.first().text.startsWith(QStringLiteral("You do not explicitly setup Zorvanis cloud !")));

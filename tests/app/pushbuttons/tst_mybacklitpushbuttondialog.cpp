@@ -75,6 +75,8 @@ private slots:
     void nightHandlingEnables();
     void okWritesRowsAndBacklight_data();
     void okWritesRowsAndBacklight();
+    void storedLevelsKeptUntilEdited_data();
+    void storedLevelsKeptUntilEdited();
     void familyZeroKeepsTheStoredRecord_data();
     void familyZeroKeepsTheStoredRecord();
     void forcedLongPushIsLockedAndKept();
@@ -328,6 +330,42 @@ void TestMyBacklitPushButtonDialog::okWritesRowsAndBacklight()
     QCOMPARE(record.getEndNight(), QTime(6, 0));
     // The dialog leaves the modified flag to the main window.
     QVERIFY(!m_rig->project->isModified());
+}
+
+void TestMyBacklitPushButtonDialog::storedLevelsKeptUntilEdited_data()
+{
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<QString>("edited"); // empty: OK untouched
+    QTest::addColumn<int>("dayOn");
+    QTest::newRow("one button") << 1 << "" << 255;
+    QTest::newRow("two buttons") << 2 << "" << 255;
+    QTest::newRow("four buttons") << 4 << "" << 255;
+    QTest::newRow("six buttons") << 6 << "" << 255;
+    QTest::newRow("six buttons, day level typed") << 6 << "spinBoxDayOn" << 60;
+}
+
+// Levels beyond the boxes' 100 come back as stored from an OK; a box the
+// user edits writes what it shows.
+void TestMyBacklitPushButtonDialog::storedLevelsKeptUntilEdited()
+{
+    QFETCH(int, buttons);
+    QFETCH(QString, edited);
+    QFETCH(int, dayOn);
+    auto* module = dynamic_cast<MyBaseBxModule*>(add(buttons, 1));
+    QParamBacklight& record = module->getParamRef();
+    record.setDayOnPercent(255);
+    record.setNightOnPercent(200);
+    record.setDayOffPercent(101);
+    record.setNightOffPercent(150);
+    auto dialog = openBacklit(buttons, module->getIo(0), m_rig->manager.get());
+    if (!edited.isEmpty())
+        child<QSpinBox>(*dialog, qPrintable(edited))->setValue(60);
+    pressButton(*dialog, boxOf(buttons), QDialogButtonBox::Ok);
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(int(record.getDayOnPercent()), dayOn);
+    QCOMPARE(int(record.getNightOnPercent()), 200);
+    QCOMPARE(int(record.getDayOffPercent()), 101);
+    QCOMPARE(int(record.getNightOffPercent()), 150);
 }
 
 // Family 0 shows no backlight: an OK, even with the names changed, keeps

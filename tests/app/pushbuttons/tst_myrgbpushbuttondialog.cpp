@@ -49,6 +49,8 @@ private slots:
     void opensOnTheModule();
     void okWritesKeysSoundAndBacklight_data();
     void okWritesKeysSoundAndBacklight();
+    void storedLevelsKeptUntilEdited_data();
+    void storedLevelsKeptUntilEdited();
     void onlyTheLeftButtonPicks();
     void cancelDropsPickedColours();
     void touchSensitivity_data();
@@ -168,6 +170,44 @@ void TestMyRgbPushButtonDialog::okWritesKeysSoundAndBacklight()
     QCOMPARE(module->getParamConst().getNightIntensityMode(), QParamBacklight::NightIntensityMode(1));
     QCOMPARE(module->getParamConst().getNightOffPercent(), quint8(11));
     QCOMPARE(module->getModuleName(), QStringLiteral("Kitchen"));
+}
+
+void TestMyRgbPushButtonDialog::storedLevelsKeptUntilEdited_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("keys");
+    QTest::addColumn<QString>("edited"); // empty: OK untouched
+    QTest::addColumn<int>("dayOff");
+    QTest::newRow("two keys") << 42 << 2 << "" << 101;
+    QTest::newRow("four keys") << 60 << 4 << "" << 101;
+    QTest::newRow("six keys") << 69 << 6 << "" << 101;
+    QTest::newRow("six keys, day off level typed") << 69 << 6 << "spinBoxDayOff" << 60;
+}
+
+// Levels beyond the boxes' 100 come back as stored from an OK; a box the
+// user edits writes what it shows.
+void TestMyRgbPushButtonDialog::storedLevelsKeptUntilEdited()
+{
+    QFETCH(int, type);
+    QFETCH(int, keys);
+    QFETCH(QString, edited);
+    QFETCH(int, dayOff);
+    auto* module = dynamic_cast<MyBasePoluxModule*>(addVersioned(*m_rig, type, QVersionNumber(1)));
+    QVERIFY(module);
+    QParamBx& record = module->getParamRef();
+    record.setDayOnPercent(255);
+    record.setNightOnPercent(200);
+    record.setDayOffPercent(101);
+    record.setNightOffPercent(150);
+    auto dialog = openRgb(keys, module->getIo(0), m_rig->manager.get());
+    if (!edited.isEmpty())
+        child<QSpinBox>(*dialog, qPrintable(edited))->setValue(60);
+    pressButton(*dialog, "buttonBoxOkCancel", QDialogButtonBox::Ok);
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(int(record.getDayOnPercent()), 255);
+    QCOMPARE(int(record.getNightOnPercent()), 200);
+    QCOMPARE(int(record.getDayOffPercent()), dayOff);
+    QCOMPARE(int(record.getNightOffPercent()), 150);
 }
 
 // A right press opens nothing; a left press opens the colour dialog on the swatch's colour.

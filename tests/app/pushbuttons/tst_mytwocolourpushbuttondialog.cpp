@@ -62,6 +62,8 @@ private slots:
     void opensOnTheModule();
     void okWritesEverything_data();
     void okWritesEverything();
+    void storedLevelsKeptUntilEdited_data();
+    void storedLevelsKeptUntilEdited();
     void leftPressPicksANamedColour();
     void cancelWritesNothing();
     void refusals_data();
@@ -171,6 +173,45 @@ void TestMyTwoColourPushButtonDialog::okWritesEverything()
     QCOMPARE(written.getEndNight(), QTime(7, 30));
     QCOMPARE(written.getNightIntensityMode(), QParamBacklight::NightIntensityMode(2));
     QCOMPARE(module->getModuleName(), QStringLiteral("Stairs panel"));
+}
+
+void TestMyTwoColourPushButtonDialog::storedLevelsKeptUntilEdited_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<QString>("edited"); // empty: OK untouched
+    QTest::addColumn<int>("nightOn");
+    QTest::newRow("XMIRO01") << 65 << 1 << "" << 200;
+    QTest::newRow("XMIRO02") << 66 << 2 << "" << 200;
+    QTest::newRow("XMIRO04") << 67 << 4 << "" << 200;
+    QTest::newRow("XKEMA01") << 76 << 1 << "" << 200;
+    QTest::newRow("XKEMA02") << 77 << 2 << "" << 200;
+    QTest::newRow("XKEMA04") << 78 << 4 << "" << 200;
+    QTest::newRow("XKEMA06") << 79 << 6 << "" << 200;
+    QTest::newRow("XKEMA06, night level typed") << 79 << 6 << "spinBoxNightOn" << 60;
+}
+
+// Levels beyond the boxes' 100 come back as stored from an OK (the "off"
+// levels are written 0 all the same); a box the user edits writes what it shows.
+void TestMyTwoColourPushButtonDialog::storedLevelsKeptUntilEdited()
+{
+    QFETCH(int, type);
+    QFETCH(int, buttons);
+    QFETCH(QString, edited);
+    QFETCH(int, nightOn);
+    QBaseModule* module = addVersioned(*m_rig, type, QVersionNumber(2));
+    QParamBacklight& record = familyOf(module)->getParamRef();
+    record.setDayOnPercent(255);
+    record.setNightOnPercent(200);
+    auto dialog = openTwoColour(buttons, module->getIo(0));
+    if (!edited.isEmpty())
+        child<QSpinBox>(*dialog, qPrintable(edited))->setValue(60);
+    pressButton(*dialog, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    const QParamBacklight& written = familyOf(module)->getParamConst();
+    QCOMPARE(int(written.getDayOnPercent()), 255);
+    QCOMPARE(int(written.getNightOnPercent()), nightOn);
+    QCOMPARE(int(written.getDayOffPercent()), 0);
 }
 
 // Only the left button opens the named-colour picker over the eight names,

@@ -17,6 +17,8 @@ private slots:
     void newModuleOpensWithItsDefaults();
     void okWritesEverything();
     void okWithoutChangesKeepsTheSettings();
+    void storedLevelsKeptUntilEdited_data();
+    void storedLevelsKeptUntilEdited();
     void screensaverKindEnablesTheDuration();
     void touchGroupByVersion_data();
     void touchGroupByVersion();
@@ -136,6 +138,36 @@ void TestPolutherm01Form::okWithoutChangesKeepsTheSettings()
     QCOMPARE(module->getParamConst().getBeepValue(), QParamBx::BeepMode(1));
     QCOMPARE(module->getParamConst().getNightOffPercent(), quint8(0));
     QCOMPARE(module->getParamConst().getStartNight(), QTime(22, 0));
+}
+
+void TestPolutherm01Form::storedLevelsKeptUntilEdited_data()
+{
+    QTest::addColumn<QString>("edited"); // empty: OK untouched
+    QTest::addColumn<int>("dayOn");
+    QTest::addColumn<int>("nightOn");
+    QTest::newRow("untouched") << "" << 255 << 200;
+    QTest::newRow("day level typed") << "spDay" << 60 << 200;
+    QTest::newRow("night level typed") << "spNight" << 255 << 60;
+}
+
+// Backlight levels beyond the boxes' 100 come back as stored from an OK; a
+// box the user edits writes what it shows.
+void TestPolutherm01Form::storedLevelsKeptUntilEdited()
+{
+    QFETCH(QString, edited);
+    QFETCH(int, dayOn);
+    QFETCH(int, nightOn);
+    MyRidevodazaModule* module = add();
+    QVERIFY(module);
+    module->getParamRef().setDayOnPercent(255);
+    module->getParamRef().setNightOnPercent(200);
+    auto dialog = open(module);
+    if (!edited.isEmpty())
+        child<QSpinBox>(*dialog, qPrintable(edited))->setValue(60);
+    pressButton(*dialog, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(int(module->getParamConst().getDayOnPercent()), dayOn);
+    QCOMPARE(int(module->getParamConst().getNightOnPercent()), nightOn);
 }
 
 void TestPolutherm01Form::screensaverKindEnablesTheDuration()

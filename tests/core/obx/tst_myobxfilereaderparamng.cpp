@@ -1,4 +1,5 @@
 #include "core/foundation/mydatetime.h"
+#include "core/modules/bus/qpulsemodule.h"
 #include "core/io/qbaseio.h"
 #include "core/modules/qbasemodule.h"
 #include "core/objects/myhouselayout.h"
@@ -163,6 +164,8 @@ private slots:
     void emptyVersion2Block();
     void zoneBlockAfterReopen();
     void savedProjectReopensWithItsBlocks();
+    void pulseCounterBlocksFoundAgain_data();
+    void pulseCounterBlocksFoundAgain();
     void blockLinesOfAFile_data();
     void blockLinesOfAFile();
     void runsOfBlocksOfOneAddress();
@@ -445,6 +448,35 @@ void TestMyObxFileReaderParamNg::zoneBlockAfterReopen()
         storeParamNg(reader, record);
     QVERIFY(reader.loadParamNg());
     QCOMPARE(TestObxProject::compareParamNg(saved, opened), QString());
+}
+
+void TestMyObxFileReaderParamNg::pulseCounterBlocksFoundAgain_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::newRow("first input") << 0;
+    QTest::newRow("third input") << 2;
+    // Written with its I/O number, 3, while it is the only I/O of its type.
+    QTest::newRow("combination") << 3;
+}
+
+// Each I/O of a pulse counter gets its own block back on opening.
+void TestMyObxFileReaderParamNg::pulseCounterBlocksFoundAgain()
+{
+    QFETCH(int, index);
+    MyObxManager project;
+    auto* module = new QPulseModule(quint32(QBaseModuleDefs::XKIPO01) << 24 | 0x123, QVersionNumber(2));
+    QVERIFY(project.addModule(module));
+    module->getIo(index)->setImageXolm05(QStringLiteral("meter.png"), QBaseIo::ImageXolm05);
+    QBuffer input;
+    input.setData(TestObxProject::savedBytes(project));
+    QVERIFY(input.open(QIODevice::ReadOnly));
+    MyObxManager opened;
+    QVERIFY(MyObxFileReader(opened).openObx(input, QStringLiteral("villa.obx"), false));
+    const QBaseModule* read = opened.getModuleFromAddress(module->getAbsoluteAdr());
+    QVERIFY(read);
+    for (int i = 0; i < read->getNumberOfIo(); ++i)
+        QCOMPARE(read->getIo(i)->getImageXolm05(QBaseIo::ImageXolm05),
+                 i == index ? QStringLiteral("meter.png") : QString());
 }
 
 void TestMyObxFileReaderParamNg::savedProjectReopensWithItsBlocks()

@@ -1,11 +1,31 @@
 #include "core/foundation/mydatetime.h"
 #include "core/io/qdaliio.h"
 #include "core/io/qfyroio.h"
+#include "core/io/qinputio.h"
+#include "core/io/qpulsecombinationio.h"
+#include "core/io/qpulseio.h"
 #include "core/io/qtempio.h"
 #include "core/links/mybaselinktemperature.h"
 #include "core/links/qbaselink.h"
 #include "core/links/qregulationlink.h"
+#include "core/doorstation/mydoorstationitem.h"
+#include "core/modules/bus/qlino_01module.h"
+#include "core/modules/bus/qmonelecmodule.h"
+#include "core/modules/bus/qtrielecmodule.h"
+#include "core/modules/family/mybasedoorstationmodule.h"
 #include "core/modules/ip/mybasejervngmodule.h"
+#include "core/modules/virtual/mybasemodbusmodule.h"
+#include "core/objects/mysceneitemdata.h"
+#include "core/objects/qambgroupobj.h"
+#include "core/objects/qambscene.h"
+#include "core/objects/qhorlobj.h"
+#include "core/objects/qzoneobj.h"
+#include "core/params/myparambacklightxolmng.h"
+#include "core/params/myparambasemodbusmodule.h"
+#include "core/params/qparambacklight.h"
+#include "core/params/qparamrsbus.h"
+#include "core/project/myglobaldata.h"
+#include "core/tempprofiles/mytempprofileitem.h"
 #include "core/modules/ip/myupok02module.h"
 #include "core/modules/ip/myxolm05module.h"
 #include "core/params/myparamxolmng.h"
@@ -78,15 +98,121 @@ QString addressText(const MyEthCfg& cfg)
            + text(cfg.getDns());
 }
 
+// The values of a module's own kinds, as text.
+QStringList moduleValuesOf(QBaseModule* module, const QString& kind)
+{
+    QStringList values;
+    const QString type = QString::number(int(module->getModuleType()));
+    if (kind == QLatin1String("backlight")) {
+        if (const QParamBacklight* backlight = TestObxEdgeProject::backlightOf(module))
+            values << QStringLiteral("%1 day %2/%3 night %4/%5")
+                          .arg(type)
+                          .arg(backlight->getDayOnPercent())
+                          .arg(backlight->getDayOffPercent())
+                          .arg(backlight->getNightOnPercent())
+                          .arg(backlight->getNightOffPercent());
+    } else if (kind == QLatin1String("masters")) {
+        if (auto* master = dynamic_cast<MyBaseJervNgModule*>(module)) {
+            const auto* input = dynamic_cast<const QInputIo*>(master->getIo(QBaseIoDefs::TypeInputIo, 0));
+            const QBaseIo* relay = master->getIo(QBaseIoDefs::TypeTorIo, 0);
+            values << QStringLiteral("%1 long push %2 consumption %3 services %4")
+                          .arg(type)
+                          .arg(input ? int(input->getLongPush()) : -1)
+                          .arg(relay ? int(relay->getConso()) : -1)
+                          .arg(int(master->getXupokParam().getServiceOptions() & 3));
+            values << type + QLatin1Char(' ') + addressText(master->getXupokParam().getEthCfg());
+        }
+    } else if (kind == QLatin1String("pulse counter")) {
+        for (int i = 0; i < module->getNumberOfIo(); ++i) {
+            const QBaseIo* io = module->getIo(i);
+            const auto* input = dynamic_cast<const QPulseIo*>(io);
+            const auto* sum = dynamic_cast<const QPulseCombinationIo*>(io);
+            if (input)
+                values << QStringLiteral("input %1/%2/%3 unit of %4")
+                              .arg(input->getPulseRef())
+                              .arg(input->getUnitRef())
+                              .arg(input->getTimeRef())
+                              .arg(input->getUnitText().size());
+            else if (sum)
+                values << QStringLiteral("sum type %1 %2/%3/%4 unit of %5")
+                              .arg(int(sum->getPulseType()))
+                              .arg(sum->getPulseRef())
+                              .arg(sum->getUnitRef())
+                              .arg(sum->getTimeRef())
+                              .arg(sum->getUnitText().size());
+        }
+    } else if (kind == QLatin1String("meters, serial, Modbus, door station")) {
+        if (const auto* mono = dynamic_cast<const QMonElecModule*>(module))
+            values << QStringLiteral("single-phase meter %1").arg(int(mono->getFrequency()));
+        if (const auto* three = dynamic_cast<const QTriElecModule*>(module))
+            values << QStringLiteral("three-phase meter %1 wiring %2")
+                          .arg(int(three->getFrequency()))
+                          .arg(int(three->getWiringConfig()));
+        if (auto* serial = dynamic_cast<QLino_01Module*>(module))
+            values << QStringLiteral("baud %1").arg(serial->getParamConst().getBaudRate());
+        if (auto* slave = dynamic_cast<MyBaseModbusModule*>(module)) {
+            const MyParamBaseModbusModule* param = slave->getParam();
+            if (param)
+                values << QStringLiteral("slave %1 register %2")
+                              .arg(param->getIdSlave())
+                              .arg(param->getInitRegister(MyModbusRegItem::ModbusRegTypeHolding, 0xFFFF));
+        }
+        if (auto* station = dynamic_cast<MyBaseDoorStationModule*>(module)) {
+            if (const QSharedPointer<MyDoorStationItem> item = station->getDoorStationItem()) {
+                for (const auto& user : item->getListOfUser())
+                    values << QStringLiteral("user of %1, password of %2").arg(user.first.size()).arg(user.second.size());
+            }
+        }
+    }
+    return values;
+}
+
+// The values of the installation's objects of one kind, as text.
+QStringList objectValuesOf(const MyObxManager& project, const QString& kind)
+{
+    QStringList values;
+    if (kind == QLatin1String("clocks")) {
+        for (const QHorlObj* clock : project.getClockList())
+            values << QStringLiteral("time %1 filters %2/%3/%4")
+                          .arg(clock->getTime())
+                          .arg(clock->getMaskDay())
+                          .arg(clock->getMaskMonth())
+                          .arg(clock->getMaskYear());
+    } else if (kind == QLatin1String("zones and profiles")) {
+        for (const QZoneObj* zone : project.getZoneList())
+            values << QStringLiteral("zone hides %1/%2")
+                          .arg(quint32(zone->getHideModeTemp()) & 0xF0, 0, 16)
+                          .arg(quint32(zone->getHideModeRegul()) & 0x80, 0, 16);
+        for (const auto& profile : project.getGlobalData().getProfiles())
+            values << QStringLiteral("profile named in %1").arg(profile->getName().size());
+    } else if (kind == QLatin1String("scenes")) {
+        for (const QAmbGroupObj* group : project.getAmbGroupList()) {
+            for (const QAmbScene* scene : group->getAmbianceListItems()) {
+                for (int p = 0; p < scene->getAmbianceDataCount(); ++p) {
+                    const MySceneItemData* item = scene->getSceneItemData(p);
+                    values << QStringLiteral("action %1 value %2 time %3 delay %4/%5")
+                                  .arg(item->getAction())
+                                  .arg(item->getParam0())
+                                  .arg(item->getParam1() + 256 * item->getParam2())
+                                  .arg(item->getDelay())
+                                  .arg(item->getTempo());
+                }
+            }
+        }
+    }
+    return values;
+}
+
 // The values of one kind the project holds, as text, in the project's order.
 QStringList valuesOf(const MyObxManager& project, const QString& kind)
 {
-    QStringList values;
+    QStringList values = objectValuesOf(project, kind);
     const MyParamGlobal& global = project.getParamGlobalConst();
     if (kind == QLatin1String("regional"))
         values << QString::fromLatin1(global.getNtpInfo().getTimeZone()) << QLocale::languageToString(global.getLanguage())
                << QString::number(global.getCityId());
     for (QBaseModule* module : project.getModuleList()) {
+        values << moduleValuesOf(module, kind);
         if (kind == QLatin1String("master addresses")) {
             if (auto* master = dynamic_cast<MyBaseJervNgModule*>(module))
                 values << addressText(master->getXupokParamRef().getEthCfg()).section(QLatin1Char('/'), 1);
@@ -95,9 +221,11 @@ QStringList valuesOf(const MyObxManager& project, const QString& kind)
         } else if (auto* screen = dynamic_cast<MyXolm05Module*>(module)) {
             const MyParamXolmNg param = screen->getParamXolm();
             if (kind == QLatin1String("touch screen"))
-                values << addressText(param.getEthCfg()) << QStringLiteral("volumes %1/%2")
-                                                                .arg(param.getSoundVolume())
-                                                                .arg(param.getCallVolume());
+                values << addressText(param.getEthCfg())
+                       << QStringLiteral("volumes %1/%2").arg(param.getSoundVolume()).arg(param.getCallVolume())
+                       << QStringLiteral("intensities %1/%2")
+                              .arg(param.getBacklightCfg().getPercentageDay())
+                              .arg(param.getBacklightCfg().getPercentageNight());
         }
         for (int i = 0; module && i < module->getNumberOfIo(); ++i) {
             QBaseIo* io = module->getIo(i);
@@ -138,6 +266,8 @@ QStringList valuesOf(const MyObxManager& project, const QString& kind)
                 values.last() += QStringLiteral(" heating %1").arg(zone->getSetpointHeat());
             if (link->getAction() == QBaseLinkDefs::CMDVALDIM)
                 values.last() += QStringLiteral(" value %1").arg(link->getValDimmer());
+            if (link->getTimeDelay() != 0)
+                values.last() += QStringLiteral(" delay %1 mode %2").arg(link->getTimeDelay()).arg(int(link->getModeDelay()));
         }
     }
     return values;
@@ -214,8 +344,35 @@ void TestObxEdgeProjectRoundTrip::valuesBeyondTheWidgetsComeBack_data()
     QTest::newRow("zone, language and city the lists lack")
         << "regional" << QStringList{"Europe/Kyiv", "Polish", "60000"};
     QTest::newRow("network masters without gateway and DNS") << "master addresses" << QStringList{"unset/unset"};
-    QTest::newRow("touch screen: no gateway and DNS, volumes off the tens")
-        << "touch screen" << QStringList{"192.168.10.20/unset/unset", "volumes 7/75", "volumes 255/255"};
+    QTest::newRow("touch screen: no gateway and DNS, volumes off the tens, intensities of 100")
+        << "touch screen"
+        << QStringList{"192.168.10.20/unset/unset", "volumes 7/75", "volumes 255/255", "intensities 100/100"};
+    QTest::newRow("masters: long push 2, consumption beyond the field, UDP services, no gateway and DNS")
+        << "masters"
+        << QStringList{"82 long push 2 consumption 65535 services 3", "103 long push 2 consumption 65535 services 3",
+                       "84 long push -1 consumption -1 services 3", "84 192.168.10.21/unset/unset"};
+    QStringList backlights;
+    for (int type : {2, 3, 4, 5, 42, 60, 65, 66, 67, 69, 76, 77, 78, 79, 100, 102})
+        backlights << QStringLiteral("%1 day 255/101 night 200/101").arg(type);
+    // The LCD push-buttons' records keep no "off" levels.
+    for (int type : {38, 41})
+        backlights << QStringLiteral("%1 day 255/90 night 200/50").arg(type);
+    QTest::newRow("backlight of every push-button family") << "backlight" << backlights;
+    QTest::newRow("pulse counter") << "pulse counter"
+                                   << QStringList{"input 65535/65535/65535 unit of 15",
+                                                  "sum type 255 65535/65535/258 unit of 15"};
+    QTest::newRow("clock time of 25:30, date filters beyond the lists")
+        << "clocks" << QStringList{"time 91800000 filters 40/13/255"};
+    QTest::newRow("scene values beyond the cells")
+        << "scenes"
+        << QStringList{"action 5 value 200 time 50000 delay 0/0", "action 31 value 255 time 0 delay 0/0",
+                       "action 1 value 0 time 0 delay 65535/65535"};
+    QTest::newRow("zone modes beyond the list, profile names filling their field")
+        << "zones and profiles" << QStringList{"zone hides f0/80", "profile named in 63"};
+    QTest::newRow("meters, serial rate, Modbus slaves, door-station users")
+        << "meters, serial, Modbus, door station"
+        << QStringList{"single-phase meter 1", "three-phase meter 1 wiring 8", "baud 250000",
+                       "slave 255 register 65535", "user of 63, password of 63"};
     QTest::newRow("unlisted DALI type") << "modes" << QStringList{"DALI 200"};
     QTest::newRow("regulation speed matching no preset") << "regulation" << QStringList{"5.5/4.5/360"};
     const auto link = [](QBaseLinkDefs::EnumCommand command, const char* rest) {
@@ -228,6 +385,9 @@ void TestObxEdgeProjectRoundTrip::valuesBeyondTheWidgetsComeBack_data()
                        link(QBaseLinkDefs::CMDPULSEUP, "0 250/80/330 -1 0 conditions"),
                        link(QBaseLinkDefs::CMDPULSEUP, "0 20/80/1500 -1 0 conditions"),
                        link(QBaseLinkDefs::CMDTEMPO, "60 0/0/0 -1 0 conditions"),
+                       link(QBaseLinkDefs::CMDON, "0 0/0/0 -1 0 conditions delay 43200 mode 3"),
+                       link(QBaseLinkDefs::CMDVALDIM, "0 0/0/43200 -1 0 conditions value 255"),
+                       link(QBaseLinkDefs::CMDVALDIM, "0 0/0/1 -1 0 conditions value 1"),
                        link(QBaseLinkDefs::CMDVALDIM, "0 0/0/0 -1 0 conditions value 7"),
                        link(QBaseLinkDefs::CMDSETORDER, "0 0/0/0 -1 0 conditions heating 120"),
                        link(QBaseLinkDefs::CMDIRSENDCODE, "0 0/0/0 0 0 conditions"),

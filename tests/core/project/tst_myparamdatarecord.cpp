@@ -76,6 +76,7 @@ private slots:
     void dimmer();
     void dmxIo();
     void iodp();
+    void iodpTimeReference();
     void sondeDays();
     void sonde();
     void sondeBadReferences_data();
@@ -751,6 +752,18 @@ void TestMyParamDataRecord::iodp()
     QVERIFY(MyParamDataRecord::decodeIodp(record, read, paramTestCodec()));
     values.unit = QStringLiteral("kWh \u00e9t\u00e9 0123456");
     QVERIFY(read == values);
+}
+
+// The time reference fills its two bytes, low byte first.
+void TestMyParamDataRecord::iodpTimeReference()
+{
+    MyParamDataRecord::PulseValues values;
+    values.timeReference = 0x0605;
+    const QByteArray record = MyParamDataRecord::encodeIodp(values, paramTestCodec());
+    QCOMPARE(paramRecordHex(record), paramRecordHex(GoldenRecords::record(52, {{0, "01 00"}, {10, "05 06"}})));
+    MyParamDataRecord::PulseValues read;
+    QVERIFY(MyParamDataRecord::decodeIodp(record, read, paramTestCodec()));
+    QCOMPARE(read.timeReference, quint16(0x0605));
 }
 
 void TestMyParamDataRecord::sondeDays()
