@@ -1,6 +1,5 @@
 #include "support/testmain.h"
 #include "support/testobxedgeproject.h"
-#include "support/testobxproject.h"
 #include "support/windowsweeptest.h"
 
 // The windows outside the tree's nodes, over the generated project of edge
@@ -12,10 +11,7 @@ class TestWindowSweepEdge : public WindowSweep::SweepTest
 protected:
     DialogSweep::Rig::Builder builder() const override
     {
-        return [](MyObxManager& project) {
-            TestObxProject::addEverything(project, true);
-            TestObxEdgeProject::addEdgeValues(project);
-        };
+        return TestObxEdgeProject::addEverythingAtEdges;
     }
 };
 
