@@ -758,6 +758,18 @@ void settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The step's saved bytes against those expected: the first difference and,
+// when there is one, the records changed and both files.
+void compareSaved(Outcome& outcome, const QByteArray& expected, const QByteArray& after)
+{
+    outcome.difference = TestObxProject::savedDifference(expected, after);
+    if (outcome.difference.isEmpty())
+        return;
+    outcome.changes = recordChanges(expected, after);
+    outcome.expectedBytes = expected;
+    outcome.savedBytes = after;
+}
+
 // The user's settings file as it is now.
 QByteArray settingsBytes()
 {
@@ -774,6 +786,23 @@ bool showsName(const QLineEdit& line, const QString& name)
         return true;
     return !shown.isEmpty() && shown.size() == line.maxLength() && name.startsWith(shown);
 }
+
+// Holds back a dialog's deletion while a step still reads it: a window the
+// main window shows deletes it later once it closes.
+class DeletionHold : public QObject
+{
+public:
+    bool held = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::DeferredDelete)
+            return QObject::eventFilter(watched, event);
+        held = true;
+        return true;
+    }
+};
 
 } // namespace DialogSweepRig
 
@@ -1200,12 +1229,7 @@ Outcome Rig::run(const Node& node, Step step)
             outcome.notDone = QStringLiteral("the field showing the name is another object's: the node kept its name");
     }
     if (outcome.notDone.isEmpty()) {
-        outcome.difference = TestObxProject::savedDifference(expected, after);
-        if (!outcome.difference.isEmpty()) {
-            outcome.changes = recordChanges(expected, after);
-            outcome.expectedBytes = expected;
-            outcome.savedBytes = after;
-        }
+        dsr::compareSaved(outcome, expected, after);
         // The window marks the project modified when a dialog is accepted.
         const bool accepted = outcome.result == QDialog::Accepted;
         if (outcome.difference.isEmpty() && step == Step::RenameOk && !accepted)
@@ -1235,6 +1259,61 @@ Outcome Rig::run(const Node& node, Step step)
     unmark();
     if (dsr::sweepTraced())
         qDebug().noquote() << "sweep time" << stepTime << clock.elapsed() - stepTime << node.key;
+    return outcome;
+}
+
+Outcome Rig::runWindow(const WindowAction& open, Step step, const WindowAction& prepare)
+{
+    Outcome outcome;
+    if (prepare)
+        prepare(*m_window);
+    unmark();
+    const QByteArray expected = prepare ? currentBytes() : m_baseline;
+    const QByteArray settings = dsr::settingsBytes();
+    m_driver->step = step;
+    m_driver->targetDepth = 0;
+    m_driver->opener = nullptr;
+    m_driver->outcome = &outcome;
+    QList<QWidget*> shownBefore;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible())
+            shownBefore.append(widget);
+    }
+    open(*m_window);
+    // Before any event runs, so that the watchdog does not take it.
+    QList<QPointer<QDialog>> shown;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(widget);
+        if (dialog && dialog->isVisible() && !shownBefore.contains(dialog))
+            shown.append(dialog);
+    }
+    // A dialog closed by the step may be deleted with the ones it opened.
+    for (const QPointer<QDialog>& dialog : qAsConst(shown)) {
+        if (!dialog || !dialog->isVisible())
+            continue;
+        dsr::DeletionHold hold;
+        dialog->installEventFilter(&hold);
+        m_driver->exec(dialog.data());
+        if (!dialog)
+            continue;
+        dialog->removeEventFilter(&hold);
+        if (hold.held)
+            dialog->deleteLater();
+    }
+    dsr::settle();
+    m_driver->outcome = nullptr;
+    outcome.modified = project().isModified();
+    const QByteArray after = currentBytes();
+    outcome.changedProject = after != expected;
+    if (outcome.dialogs.isEmpty() && outcome.notDone.isEmpty())
+        outcome.notDone = QStringLiteral("no dialog opened");
+    dsr::compareSaved(outcome, expected, after);
+    const bool edited = step == Step::EditedCancel || step == Step::EditedEscape;
+    if (outcome.difference.isEmpty() && edited && dsr::settingsBytes() != settings)
+        outcome.difference = QStringLiteral("the settings file changed");
+    // A window may leave state the file does not show (image keys, the
+    // trees): the next step starts from the baseline bytes.
+    restore();
     return outcome;
 }
 

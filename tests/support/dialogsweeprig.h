@@ -140,6 +140,15 @@ public:
     QList<Node> nodes();
     // Runs one step; the window's project is the baseline again afterwards.
     Outcome run(const Node& node, Step step);
+    // Runs one step on the window that open brings up from the main window (a
+    // menu action, a tree menu entry, a key, a drop): run through the question
+    // seam, or shown by the window itself (QDialog::open) and then found among
+    // the top-level dialogs. The outcome holds the saved lines changed against
+    // the project as prepare (when given) left it, and the modified flag; the
+    // verdict is the caller's. The window's project is opened again from the
+    // baseline afterwards.
+    using WindowAction = std::function<void(MainWindow&)>;
+    Outcome runWindow(const WindowAction& open, Step step, const WindowAction& prepare = nullptr);
     // Opened again from the baseline bytes.
     void restore();
     // The window's project saved, opened again and compared with the

@@ -345,6 +345,40 @@ QString describe(const Outcome& outcome)
     return parts.join(QStringLiteral("; "));
 }
 
+QString normalisationFault(const Outcome& outcome, const QString& reason, const QList<Field>& fields)
+{
+    if (!outcome.changedProject)
+        return QStringLiteral("no longer normalised (%1): %2").arg(reason, describe(outcome));
+    const QStringList faults =
+        unexplainedChanges(recordChanges(outcome.expectedBytes, outcome.savedBytes, fields), fields);
+    if (faults.isEmpty())
+        return QString();
+    QStringList written;
+    for (const Field& field : fields)
+        written << field.describe();
+    return QStringLiteral("changes the normalisation (%1; %2) does not make: %3")
+        .arg(reason, written.join(QStringLiteral(", ")), faults.mid(0, 24).join(QStringLiteral(" | ")));
+}
+
+QString writesAtOnceFault(const Outcome& outcome, const QString& reason, const QList<Field>& fields)
+{
+    // What it wrote (the slave sensors' dialog may write nothing and still
+    // mark the project modified) must leave the project marked modified, or
+    // it is lost without a word at Exit.
+    if (outcome.changedProject && !outcome.modified)
+        return QStringLiteral("changed, yet not marked modified (%1): %2").arg(reason, describe(outcome));
+    // A row naming fields holds the write to them; one naming none covers
+    // whatever its nested dialog edits.
+    if (fields.isEmpty())
+        return QString();
+    const QStringList faults =
+        unexplainedChanges(recordChanges(outcome.expectedBytes, outcome.savedBytes, fields), fields);
+    if (faults.isEmpty())
+        return QString();
+    return QStringLiteral("changes the write at once (%1) does not make: %2")
+        .arg(reason, faults.mid(0, 24).join(QStringLiteral(" | ")));
+}
+
 SweepTest::~SweepTest() = default;
 
 void SweepTest::initTestCase()
@@ -454,31 +488,13 @@ void SweepTest::sweep(Step step)
     QVERIFY2(outcome.unseamed.isEmpty(), qPrintable(what));
     QVERIFY2(outcome.notDone.isEmpty(), qPrintable(what));
     if (const Row* row = findRow(m_tables.writesAtOnce, swept, step)) {
-        // What it wrote (the slave sensors' dialog may write nothing and
-        // still mark the project modified) must leave the project marked
-        // modified, or it is lost without a word at Exit.
-        QVERIFY2(!outcome.changedProject || outcome.modified,
-                 qPrintable("changed, yet not marked modified (" + row->reason + "): " + what));
-        // A row naming fields holds the write to them; one naming none
-        // covers whatever its nested dialog edits.
-        if (!row->fields.isEmpty()) {
-            const QStringList faults = unexplainedChanges(
-                recordChanges(outcome.expectedBytes, outcome.savedBytes, row->fields), row->fields);
-            QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("changes the write at once (%1) does not make: %2")
-                                                      .arg(row->reason, faults.mid(0, 24).join(QStringLiteral(" | ")))));
-        }
+        const QString fault = writesAtOnceFault(outcome, row->reason, row->fields);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         return;
     }
     if (const Row* row = findRow(m_tables.normalisations, swept, step)) {
-        QVERIFY2(outcome.changedProject, qPrintable("no longer normalised (" + row->reason + "): " + what));
-        const QStringList faults =
-            unexplainedChanges(recordChanges(outcome.expectedBytes, outcome.savedBytes, row->fields), row->fields);
-        QStringList fields;
-        for (const Field& field : row->fields)
-            fields << field.describe();
-        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("changes the normalisation (%1; %2) does not make: %3")
-                                                  .arg(row->reason, fields.join(QStringLiteral(", ")),
-                                                       faults.mid(0, 24).join(QStringLiteral(" | ")))));
+        const QString fault = normalisationFault(outcome, row->reason, row->fields);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         return;
     }
     QVERIFY2(outcome.difference.isEmpty(), qPrintable(what));

@@ -53,6 +53,16 @@ Tables fullProjectTables();
 // One line for a failed step.
 QString describe(const Outcome& outcome);
 
+// The verdict on a step a normalisation row names: empty when the step
+// changed the project and every change is one of the fields the row writes;
+// otherwise what is wrong, with the row's reason.
+QString normalisationFault(const Outcome& outcome, const QString& reason, const QList<Field>& fields);
+
+// The verdict on a step a writes-at-once row names: empty when what the
+// step wrote left the project marked modified and, where the row names
+// fields, is one of them; otherwise what is wrong, with the row's reason.
+QString writesAtOnceFault(const Outcome& outcome, const QString& reason, const QList<Field>& fields);
+
 // Every node of a project opened through the main window's edit path: an
 // untouched OK, every widget edited then Cancel or Escape, and a rename then
 // OK; then the project saved, opened again and compared. A test derives from

@@ -684,6 +684,12 @@ void addEdgeValues(MyObxManager& project)
     TestObxProject::finishAsOpened(project);
 }
 
+void addEverythingAtEdges(MyObxManager& project)
+{
+    TestObxProject::addEverything(project, true);
+    addEdgeValues(project);
+}
+
 std::unique_ptr<MyObxManager> edgeProject(const MyObxManager* sameIdentityAs)
 {
     auto project = TestObxProject::everythingProject(sameIdentityAs);

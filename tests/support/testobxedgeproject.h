@@ -31,6 +31,10 @@ QParamBacklight* backlightOf(QBaseModule* module);
 // as opening leaves it (TestObxProject::finishAsOpened).
 void addEdgeValues(MyObxManager& project);
 
+// Builds a full project (TestObxProject::addEverything, with its links)
+// into project and gives it the edge values: the sweeps' builder.
+void addEverythingAtEdges(MyObxManager& project);
+
 // A new full project with its edge values, with the identity of sameIdentityAs
 // when given: then it saves to the same bytes.
 std::unique_ptr<MyObxManager> edgeProject(const MyObxManager* sameIdentityAs = nullptr);

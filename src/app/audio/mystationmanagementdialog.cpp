@@ -3,6 +3,7 @@
 #include "ui_mystationmanagementdialog.h"
 
 #include "app/audio/mystationgroupdialog.h"
+#include "core/audio/mystationclass.h"
 #include "core/audio/mystationgroupclass.h"
 #include "core/audio/mystationmodelnode.h"
 #include "core/audio/mystationstationsmodel.h"
@@ -18,6 +19,32 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QStringList>
+
+namespace MyStationManagementDialogDetail {
+
+// The project's stations and station groups, one line each, to tell whether
+// a save changed them.
+QStringList stationTables(const MyGlobalData& tables)
+{
+    QStringList lines;
+    MyStationClass station;
+    for (int index = 0; tables.getStationByOffset(station, index); ++index)
+        lines << QStringLiteral("station %1 %2 %3")
+                     .arg(station.getId())
+                     .arg(station.getFreq(), 0, 'g', 17)
+                     .arg(station.getName());
+    MyStationGroupClass group;
+    for (int index = 0; tables.getStationGroupByOffset(group, index); ++index) {
+        QStringList members;
+        for (int id : qAsConst(group.stationIds))
+            members << QString::number(id);
+        lines << QStringLiteral("group %1 %2: %3").arg(group.id).arg(group.name, members.join(QLatin1Char(',')));
+    }
+    return lines;
+}
+
+} // namespace MyStationManagementDialogDetail
 
 MyStationManagementDialog::MyStationManagementDialog(MyObxManager* obxManager, MyTreatComPc* treatComPc,
                                                      QWidget* parent)
@@ -464,9 +491,15 @@ bool MyStationManagementDialog::eventFilter(QObject* watched, QEvent* event)
 
 void MyStationManagementDialog::displayStationGroupDialog()
 {
+    using MyStationManagementDialogDetail::stationTables;
+    const QStringList before = m_obxManager ? stationTables(m_obxManager->getGlobalData()) : QStringList();
     m_stationsModel->saveToObx();
     MyStationGroupDialog dialog(m_obxManager, this);
     MyMessageBoxQuestion::current().exec(&dialog);
+    // What the list's save and the group dialog wrote stays, however this
+    // dialog ends: the project must say it changed.
+    if (m_obxManager && stationTables(m_obxManager->getGlobalData()) != before)
+        m_obxManager->setModified(true);
 }
 
 void MyStationManagementDialog::accept()

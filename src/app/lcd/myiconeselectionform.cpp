@@ -578,26 +578,33 @@ void MyIconeSelectionForm::ImageDropped(myCustomLabel* item, QString imgName, in
         return;
     }
     using myiconeselectionform::objectOf;
+    // Writes the key into the object's slot, keeping the key it replaces.
+    const auto write = [this, key, slot = *slot](auto* object) {
+        if (!object)
+            return;
+        const int old = object->getImageDbIdx(slot);
+        m_undo.append([object, old, slot] { object->setImageDbIdx(old, slot); });
+        object->setImageDbIdx(int(key), slot);
+    };
     if (myiconeselectionform::isIoRecord(*record)) {
-        if (auto* io = objectOf<QBaseIo>(*record, record->getDataType() == QNodeData::DataIo
-                                                      ? "Error: QBaseIo not found "
-                                                      : "Error: QVarObj not found "))
-            io->setImageDbIdx(int(key), *slot);
+        write(objectOf<QBaseIo>(*record, record->getDataType() == QNodeData::DataIo ? "Error: QBaseIo not found "
+                                                                                    : "Error: QVarObj not found "));
         return;
     }
     switch (record->getDataType()) {
     case QNodeData::DataMemo:
-        if (auto* memo = objectOf<QMemoObj>(*record, "Error: QMemoObj not found "))
-            memo->setImageDbIdx(int(key), *slot);
+        write(objectOf<QMemoObj>(*record, "Error: QMemoObj not found "));
         return;
     case QNodeData::DataClock:
-        if (auto* clock = objectOf<QHorlObj>(*record, "Error: QHorlObj not found "))
-            clock->setImageDbIdx(int(key), *slot);
+        write(objectOf<QHorlObj>(*record, "Error: QHorlObj not found "));
         return;
     case QNodeData::DataRoom:
         // A floor or room has one picture, whichever target took the drop.
-        if (auto* room = objectOf<MyRoomObject>(*record, "Error: myRoomFloor not found "))
+        if (auto* room = objectOf<MyRoomObject>(*record, "Error: myRoomFloor not found ")) {
+            const int old = room->getImageDbIdx();
+            m_undo.append([room, old] { room->setImageDbIdx(old); });
             room->setImageDbIdx(int(key));
+        }
         return;
     default:
         qDebug() << "Error: TypeofData not handled: " << record->getDataType();
@@ -614,10 +621,11 @@ void MyIconeSelectionForm::switchVisibility(QTreeWidgetItem* item)
     }
     using myiconeselectionform::objectOf;
     // Flips one object's flag; false when the record named none.
-    const auto flip = [](auto* object, bool& hidden) {
+    const auto flip = [this](auto* object, bool& hidden) {
         if (!object)
             return false;
         hidden = !object->isHiddenScreen();
+        m_undo.append([object, hidden] { object->setHiddenScreen(!hidden); });
         object->setHiddenScreen(hidden);
         return true;
     };
@@ -641,6 +649,7 @@ void MyIconeSelectionForm::switchVisibility(QTreeWidgetItem* item)
         case QNodeData::DataRoom:
             if (auto* room = objectOf<MyRoomObject>(*record, "Error myRoomFloor not found")) {
                 hidden = !room->getIsHiddenForscreen();
+                m_undo.append([room, hidden] { room->setIsHiddenForscreen(!hidden); });
                 room->setIsHiddenForscreen(hidden);
                 flipped = true;
             }
@@ -693,6 +702,15 @@ void MyIconeSelectionForm::on_xolm05RB_toggled(bool checked)
 {
     // The XOLM05 choice is never enabled: its images are not chosen here.
     Q_UNUSED(checked)
+}
+
+void MyIconeSelectionForm::done(int result)
+{
+    if (result != QDialog::Accepted) {
+        while (!m_undo.isEmpty())
+            m_undo.takeLast()();
+    }
+    QDialog::done(result);
 }
 
 void MyIconeSelectionForm::on_buttonBox_clicked(QAbstractButton* button)

@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QList>
 
+#include <functional>
+
 class MyObxManager;
 class MyRoomObject;
 class QAbstractButton;
@@ -25,7 +27,7 @@ class myCustomLabel;
 // The pictures the XOLM02/04 touch screens show for the installation's items,
 // chosen by dragging images of the images database onto an item's image
 // slots, and whether each item is shown there. Every change goes into the
-// model object at once.
+// model object at once; closing without OK takes each change back.
 class MyIconeSelectionForm : public QDialog
 {
     Q_OBJECT
@@ -52,6 +54,7 @@ public:
     ~MyIconeSelectionForm() override;
 
     int getTableType() const { return m_tableType; }
+    void done(int result) override;
 
 public slots:
     void ImageDropped(myCustomLabel* item, QString imgName, int imgDbIdx);
@@ -89,6 +92,9 @@ private:
     QList<myCustomLabel*> targets() const;
     QList<QLabel*> captions() const;
 
+    // Restores what one change overwrote; run newest first when the dialog
+    // closes without OK.
+    QList<std::function<void()>> m_undo;
     int m_imageCellSize = ImageCellSize;
     Ui_MyIconeSelectionForm* ui;
     MyObxManager* m_project = nullptr;

@@ -140,16 +140,19 @@ void MainWindow::cb_addPeriodicItem()
 
 void MainWindow::cb_createFollower()
 {
+    int deleted = 0;
     int created = 0;
     inInstallationLanguage([&]() {
-        m_obx->deleteFollowers();
+        deleted = m_obx->deleteFollowers();
         created = m_obx->createFollowers();
     });
     if (created > 0) {
         m_titleExpanded[MyTreeWidget::NodeTypeTitleFollowers] = true;
         m_titleExpanded[MyTreeWidget::NodeTypeTitleFollowerGroups] = true;
     }
-    m_obx->setModified(true);
+    // No follower group dropped or made: the project is as it was.
+    if (deleted > 0 || created > 0)
+        m_obx->setModified(true);
     drawTrees(0, 0);
     indexNewImages();
 }
@@ -228,8 +231,8 @@ void MainWindow::cb_addNewScene()
     if (!scene)
         return;
     if (!m_treeEditors.scene(scene)) {
+        // Rejected: the atmosphere is as it was, and so is the flag.
         group->deleteScene(scene);
-        m_obx->setModified(true);
         return;
     }
     group->setExpand(true);
@@ -292,7 +295,6 @@ void MainWindow::addDmxSlave(QBaseModule* module)
         return;
     QBaseModule* master = MyObxManager::getParentXjerv(module);
     MyTreatComPc* taskManager = master ? getTaskManager(master->getAbsoluteAdr()) : nullptr;
-    module->setExpand(true);
 
     if (module->getModuleType() == QBaseModuleDefs::XLUXA01) {
         auto* dmx = dynamic_cast<QDmxModule*>(module);
@@ -320,6 +322,8 @@ void MainWindow::addDmxSlave(QBaseModule* module)
     } else {
         return;
     }
+    // Expanded only now: the flag is stored, and a cancelled slave changes nothing.
+    module->setExpand(true);
     m_obx->setModified(true);
     drawTrees(0, 0);
 }

@@ -524,10 +524,14 @@ template<typename Follower> void MainWindow::chooseFollowed(Follower* follower)
     const bool followable = chosen.getType() == MyAbstractObject::AbstractIo
                             || chosen.getType() == MyAbstractObject::AbstractVar
                             || chosen.getType() == MyAbstractObject::AbstractVarSys;
-    if (followed)
-        followed->setFollower(follower);
-    else if (followable)
-        qDebug() << " No io selected to follow";
+    if (!followed) {
+        if (followable)
+            qDebug() << " No io selected to follow";
+        // Nothing chosen: nothing follows, the project is as it was.
+        return;
+    }
+    if (!followed->setFollower(follower))
+        return;
     m_titleExpanded[MyTreeWidget::NodeTypeTitleFollowers] = true;
     m_obx->setModified(true);
     drawTrees(0, 0);

@@ -97,7 +97,8 @@ void MainWindow::on_actionIcon_selection_triggered()
     chooser->setModal(true);
     if (MyMessageBoxQuestion::current().exec(chooser) == QDialog::Accepted) {
         converter.setImgNumInObx();
-        emit m_obx->modified(true);
+        // The flag, not only the signal: Exit must offer to save the choice.
+        m_obx->setModified(true);
     }
     chooser->disconnect(this);
     disconnect(this, nullptr, chooser, nullptr);

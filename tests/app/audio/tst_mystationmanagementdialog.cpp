@@ -99,6 +99,8 @@ private slots:
     void groupDialogSeesTheListSaved();
     void okSavesCancelDoesNot_data();
     void okSavesCancelDoesNot();
+    void groupDialogMarksWhatItWrote_data();
+    void groupDialogMarksWhatItWrote();
 
 private:
     std::unique_ptr<MyStationManagementDialog> open(bool link = true);
@@ -623,6 +625,51 @@ void TestMyStationManagementDialog::okSavesCancelDoesNot()
     MyStationClass first;
     QVERIFY(tables.getStation(first, m_stationA));
     QCOMPARE(first.getName(), ok ? QStringLiteral("Alpha Two") : QStringLiteral("Alpha"));
+}
+
+void TestMyStationManagementDialog::groupDialogMarksWhatItWrote_data()
+{
+    QTest::addColumn<bool>("listEdited");
+    QTest::addColumn<QString>("groups");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("list edited, groups cancelled") << true << "Cancel" << true;
+    QTest::newRow("list untouched, groups cancelled") << false << "Cancel" << false;
+    QTest::newRow("list untouched, groups OK untouched") << false << "OK" << false;
+    QTest::newRow("list untouched, a group added") << false << "new group" << true;
+}
+
+// "Station group" writes the list, and the group dialog its groups, at once:
+// whatever the dialog's answer then, the project is marked modified when,
+// and only when, they changed it.
+void TestMyStationManagementDialog::groupDialogMarksWhatItWrote()
+{
+    QFETCH(bool, listEdited);
+    QFETCH(QString, groups);
+    QFETCH(bool, marked);
+    auto dialog = open(false);
+    if (listEdited) {
+        typeName(*dialog, "editManualName", "Golf");
+        widget<QDoubleSpinBox>(*dialog, "sbManualFrequency")->setValue(92.0);
+        click(*dialog, "btnManualAdd");
+    }
+    m_answers->setDriver(QStringLiteral("MyStationGroupDialog"), [groups](QObject* object) {
+        auto* group = static_cast<QDialog*>(object);
+        if (groups == QLatin1String("new group"))
+            group->findChild<QPushButton*>(QStringLiteral("btnNewGroup"))->click();
+        group->findChild<QDialogButtonBox*>()
+            ->button(groups == QLatin1String("Cancel") ? QDialogButtonBox::Cancel : QDialogButtonBox::Ok)
+            ->click();
+        return group->result();
+    });
+    click(*dialog, "btnGroupStations");
+    QCOMPARE(m_answers->dialogsRun, QStringList{"MyStationGroupDialog"});
+    QTest::mouseClick(widget<QDialogButtonBox>(*dialog, "buttonBox")->button(QDialogButtonBox::Cancel),
+                      Qt::LeftButton);
+    QCOMPARE(dialog->result(), int(QDialog::Rejected));
+    const MyGlobalData& tables = m_rig.project->getGlobalData();
+    QCOMPARE(tables.getItemCount(MyGlobalData::TableStation), listEdited ? 4 : 3);
+    QCOMPARE(tables.getItemCount(MyGlobalData::TableStationGroup), groups == QLatin1String("new group") ? 2 : 1);
+    QCOMPARE(m_rig.project->isModified(), marked);
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMyStationManagementDialog)

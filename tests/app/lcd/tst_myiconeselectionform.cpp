@@ -11,6 +11,7 @@
 #include "core/project/myobxmanager.h"
 #include "gui/trees/mytreewidget.h"
 #include "gui/widgets/mycustomlabel.h"
+#include "support/testimagedrop.h"
 #include "support/testmain.h"
 #include "support/testuserquestion.h"
 
@@ -111,15 +112,7 @@ QBaseModule* TstMyIconeSelectionForm::addModule(QBaseModuleDefs::ModuleType type
 
 void TstMyIconeSelectionForm::drop(myCustomLabel* target, quint32 key)
 {
-    QMimeData mime;
-    mime.setData(myCustomLabel::MimeType, myCustomLabel::encodePayload("dropped.png", int(key)));
-    QDragEnterEvent enter(QPoint(2, 2), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    enter.ignore();
-    QCoreApplication::sendEvent(target, &enter);
-    if (!enter.isAccepted())
-        return;
-    QDropEvent event(QPointF(2, 2), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &event);
+    TestImageDrop::dropImage(target, QStringLiteral("dropped.png"), key);
 }
 
 QTreeWidgetItem* TstMyIconeSelectionForm::itemNamed(MyIconeSelectionForm& form, const QString& name)

@@ -72,10 +72,7 @@ class TestDialogSweepEdge : public DialogSweep::SweepTest
 protected:
     DialogSweep::Rig::Builder builder() const override
     {
-        return [](MyObxManager& project) {
-            TestObxProject::addEverything(project, true);
-            TestObxEdgeProject::addEdgeValues(project);
-        };
+        return TestObxEdgeProject::addEverythingAtEdges;
     }
     DialogSweep::Tables tables() const override
     {

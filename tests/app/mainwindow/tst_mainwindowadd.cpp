@@ -1,4 +1,5 @@
 #include "app/mainwindow/mainwindow.h"
+#include "core/foundation/mydatetime.h"
 #include "core/foundation/qinisettings.h"
 #include "core/io/qdimio.h"
 #include "core/io/qdmxio.h"
@@ -13,6 +14,7 @@
 #include "core/objects/qzoneobj.h"
 
 #include "support/testmain.h"
+#include "support/testobxproject.h"
 #include "treemenurig.h"
 
 #include <QCoreApplication>
@@ -60,10 +62,12 @@ private slots:
     void dmxSlave_data();
     void dmxSlave();
     void fullXluxa01();
-    void followersWithoutFollowedIo();
+    void followerGroups_data();
+    void followerGroups();
     void notificationExpandsItsTitle();
     void variableAndZoneInFilteredRoom();
-    void rejectedSceneStillMarks();
+    void scene_data();
+    void scene();
     void roomsRebuildAndClearFilter();
     void conversion_data();
     void conversion();
@@ -80,6 +84,7 @@ void TestMainWindowAdd::init()
 
 void TestMainWindowAdd::cleanup()
 {
+    MyDateTime::clearFixed();
     QIniSettings::setTestRoots(QString(), QString());
     m_root.reset();
 }
@@ -235,28 +240,38 @@ void TestMainWindowAdd::groupFromSelection()
 
 void TestMainWindowAdd::dmxSlave_data()
 {
+    QTest::addColumn<int>("type");
     QTest::addColumn<bool>("accept");
-    QTest::newRow("accepted") << true;
-    QTest::newRow("cancelled") << false;
+    QTest::newRow("XLUXA01 accepted") << int(QBaseModuleDefs::XLUXA01) << true;
+    QTest::newRow("XLUXA01 cancelled") << int(QBaseModuleDefs::XLUXA01) << false;
+    QTest::newRow("XLUXA02 accepted") << int(QBaseModuleDefs::XLUXA02) << true;
+    QTest::newRow("XLUXA02 cancelled") << int(QBaseModuleDefs::XLUXA02) << false;
 }
 
 void TestMainWindowAdd::dmxSlave()
 {
+    QFETCH(int, type);
     QFETCH(bool, accept);
+    const bool xluxa01 = type == QBaseModuleDefs::XLUXA01;
     Rig rig;
-    QBaseModule* module = rig.create(QBaseModuleDefs::XLUXA01);
-    dynamic_cast<QDmxModule*>(module)->appendIo(new QDmxIo(module, 0));
+    QBaseModule* module = rig.create(QBaseModuleDefs::ModuleType(type));
+    if (xluxa01)
+        dynamic_cast<QDmxModule*>(module)->appendIo(new QDmxIo(module, 0));
+    const int ios = module->getNumberOfIo();
     rig.draw();
+    module->setExpand(false);
     rig.project.setModified(false);
     rig.accept = accept;
     rig.choose = QStringLiteral("Add a DMX slave");
     rig.rightClick("outputTree", rig.item("outputTree", QNodeData::NodeModule, module));
-    QCOMPARE(rig.editorsRun, QStringList{"dmxOutput"});
-    QVERIFY(rig.editorDmx);
-    QCOMPARE(module->getNumberOfIo(), accept ? 2 : 1);
+    QCOMPARE(rig.editorsRun, QStringList{xluxa01 ? "dmxOutput" : "luxa02Output"});
+    QCOMPARE(module->getNumberOfIo(), xluxa01 && accept ? ios + 1 : ios);
     QCOMPARE(rig.project.isModified(), accept);
-    if (accept)
-        QCOMPARE(module->getIo(1), static_cast<QBaseIo*>(rig.editorDmx));
+    // The module is shown expanded with its new slave; a cancelled one leaves
+    // the stored flag as it was.
+    QCOMPARE(module->isExpand(), accept);
+    if (xluxa01 && accept)
+        QCOMPARE(module->getIo(ios), static_cast<QBaseIo*>(rig.editorDmx));
 }
 
 void TestMainWindowAdd::fullXluxa01()
@@ -280,14 +295,36 @@ void TestMainWindowAdd::fullXluxa01()
     QCOMPARE(after, outputs);
 }
 
-void TestMainWindowAdd::followersWithoutFollowedIo()
+void TestMainWindowAdd::followerGroups_data()
 {
+    QTest::addColumn<bool>("unusedGroup");
+    QTest::addColumn<bool>("markedBefore");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("nothing followed") << false << false << false;
+    QTest::newRow("nothing followed, already modified") << false << true << true;
+    QTest::newRow("a follower group nothing follows is dropped") << true << false << true;
+}
+
+// The follower groups made anew: the project is marked modified only when
+// one was dropped or made.
+void TestMainWindowAdd::followerGroups()
+{
+    QFETCH(bool, unusedGroup);
+    MyDateTime::setFixed(QDateTime(QDate(2026, 3, 11), QTime(9, 5, 0)));
+    QFETCH(bool, markedBefore);
+    QFETCH(bool, marked);
     Rig rig;
+    if (unusedGroup)
+        rig.project.createNewMemo(QMemoObj::MemoFollow)->setName(QStringLiteral("Hall LEDs"));
     rig.draw();
-    rig.project.setModified(false);
+    const QByteArray before = TestObxProject::savedBytes(rig.project);
+    rig.project.setModified(markedBefore);
     rig.choose = QStringLiteral("Create following group");
     rig.rightClick("inputTree", rig.title("inputTree", MyTreeWidget::NodeTypeTitleFollowers));
-    QVERIFY(rig.project.isModified());
+    QCOMPARE(rig.project.isModified(), marked);
+    QCOMPARE(rig.project.getMemoList().size(), 0);
+    if (!unusedGroup)
+        QCOMPARE(TestObxProject::savedDifference(before, TestObxProject::savedBytes(rig.project)), QString());
     QVERIFY(!rig.title("inputTree", MyTreeWidget::NodeTypeTitleFollowers)->isExpanded());
     QVERIFY(!rig.title("outputTree", MyTreeWidget::NodeTypeTitleFollowerGroups)->isExpanded());
 }
@@ -323,23 +360,38 @@ void TestMainWindowAdd::variableAndZoneInFilteredRoom()
     QVERIFY(rig.title("outputTree", MyTreeWidget::NodeTypeTitleZones)->isExpanded());
 }
 
-void TestMainWindowAdd::rejectedSceneStillMarks()
+void TestMainWindowAdd::scene_data()
 {
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<bool>("markedBefore");
+    QTest::newRow("accepted") << true << false;
+    QTest::newRow("rejected") << false << false;
+    QTest::newRow("rejected, already modified") << false << true;
+}
+
+// A rejected new scene leaves the atmosphere's bytes and the flag as they
+// were; an accepted one is added, shown and marks the project.
+void TestMainWindowAdd::scene()
+{
+    QFETCH(bool, accept);
+    QFETCH(bool, markedBefore);
+    MyDateTime::setFixed(QDateTime(QDate(2026, 3, 11), QTime(9, 5, 0)));
     Rig rig;
     auto* group = new QAmbGroupObj;
     rig.project.getAmbGroupList().append(group);
     rig.draw();
-    rig.project.setModified(false);
-    rig.accept = false;
+    const QByteArray before = TestObxProject::savedBytes(rig.project);
+    rig.project.setModified(markedBefore);
+    rig.accept = accept;
     rig.choose = QStringLiteral("Add a scene");
     rig.rightClick("outputTree", rig.item("outputTree", QNodeData::NodeAmbGroup, group));
     QCOMPARE(rig.editorsRun, QStringList{"scene"});
-    QCOMPARE(group->getAmbianceCount(), 0);
-    QVERIFY(rig.project.isModified());
-
-    rig.accept = true;
-    rig.choose = QStringLiteral("Add a scene");
-    rig.rightClick("outputTree", rig.item("outputTree", QNodeData::NodeAmbGroup, group));
+    QCOMPARE(rig.project.isModified(), accept || markedBefore);
+    if (!accept) {
+        QCOMPARE(group->getAmbianceCount(), 0);
+        QCOMPARE(TestObxProject::savedDifference(before, TestObxProject::savedBytes(rig.project)), QString());
+        return;
+    }
     QCOMPARE(group->getAmbianceCount(), 1);
     QVERIFY(group->isExpand());
     QVERIFY(rig.item("outputTree", QNodeData::NodeScene, group->getAmbianceListItem(0)));

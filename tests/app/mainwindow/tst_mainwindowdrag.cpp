@@ -194,6 +194,8 @@ private slots:
     void clockAndPeriodicLinks();
     void followerAlreadyFollowing();
     void followerChosen();
+    void followerNotChosen_data();
+    void followerNotChosen();
     void onChangeRefusals_data();
     void onChangeRefusals();
     void onChangeSourceAndLink();
@@ -415,6 +417,56 @@ void TestMainWindowDrag::followerChosen()
     QCOMPARE(rig.question.dialogsRun.size(), 2);
     QVERIFY(!rig.project.getFollowedItem(install.group));
     QVERIFY(!rig.project.isModified());
+}
+
+void TestMainWindowDrag::followerNotChosen_data()
+{
+    QTest::addColumn<QString>("dragged");
+    QTest::addColumn<QString>("close");
+    QTest::addColumn<bool>("markedBefore");
+    for (const QString& dragged : {QStringLiteral("relay"), QStringLiteral("group")}) {
+        for (const QString& close : {QStringLiteral("OK"), QStringLiteral("Cancel"), QStringLiteral("Escape")}) {
+            for (bool marked : {false, true})
+                QTest::addRow("%s, %s%s", qPrintable(dragged), qPrintable(close), marked ? ", already modified" : "")
+                    << dragged << close << marked;
+        }
+    }
+}
+
+// The follower selection closed with no output chosen (OK on an empty
+// choice, Cancel, Escape): nothing follows, the project and its modified
+// flag are as they were.
+void TestMainWindowDrag::followerNotChosen()
+{
+    using namespace MainWindowDragFixtures;
+    QFETCH(QString, dragged);
+    QFETCH(QString, close);
+    QFETCH(bool, markedBefore);
+    DragRig rig;
+    const DragInstallation install(rig);
+    rig.question.setDriver(QStringLiteral("MyFollowerForm"), [close](QObject* object) {
+        auto* dialog = static_cast<QDialog*>(object);
+        dialog->show();
+        auto* list = dialog->findChild<QListWidget*>(QStringLiteral("listWidget"));
+        list->setCurrentRow(-1);
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        if (close == QLatin1String("OK"))
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        else if (close == QLatin1String("Cancel"))
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        else
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        return dialog->result();
+    });
+    const QByteArray before = savedBytes(rig.project);
+    rig.project.setModified(markedBefore);
+    const bool relay = dragged == QLatin1String("relay");
+    rig.drop(relay ? rig.out(QNodeData::NodeOutput, install.otherRelay) : rig.out(QNodeData::NodeMemo, install.group),
+             rig.title("inputTree", MyTreeWidget::NodeTypeTitleFollowers));
+    QCOMPARE(rig.question.dialogsRun, QStringList{QStringLiteral("MyFollowerForm")});
+    QVERIFY(!(relay ? rig.project.getFollowedItem(install.otherRelay) : rig.project.getFollowedItem(install.group)));
+    QCOMPARE(rig.project.isModified(), markedBefore);
+    QCOMPARE(savedBytes(rig.project), before);
 }
 
 void TestMainWindowDrag::onChangeRefusals_data()

@@ -1,4 +1,5 @@
 #include "app/lcd/imgimporterdialog.h"
+#include "app/lcd/myiconeselectionform.h"
 #include "app/mainwindow/mainwindow.h"
 #include "core/images/imagesdbfixture.h"
 #include "core/images/obxdbimagesmanager.h"
@@ -6,12 +7,19 @@
 #include "core/modules/qbasemodule.h"
 #include "core/project/myobxmanager.h"
 #include "gui/lcd/imglistmodel.h"
+#include "gui/trees/mytreewidget.h"
+#include "gui/widgets/mycustomlabel.h"
+#include "support/testimagedrop.h"
 #include "support/testmain.h"
+#include "support/testobxproject.h"
 #include "support/testuserquestion.h"
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QMenu>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -45,6 +53,18 @@ void setImages(QBaseIo* io, quint16 first, quint16 second, quint16 third)
         io->setImageDbIdx(77, slot);
 }
 
+// An XOLM0x picture of the outputs' category in the images database.
+quint32 addOutputPicture(ImagesDbFixture& db)
+{
+    const QString path = db.writeImage(QStringLiteral("touch/outputs.png"), 40, QColor(Qt::yellow));
+    ObxDbImagesManager images;
+    const quint32 key = images.insertImage(path, QStringLiteral("outputs.png"));
+    images.insertDeviceForThisImage(key, DEVICE_XOLM0X);
+    images.insertCategoryForThisImage(key, CATEGORY_OUTPUTS);
+    images.sortXolm0xImage(CATEGORY_OUTPUTS, 0, key);
+    return key;
+}
+
 } // namespace mainwindowimagestest
 
 // The window's images commands: the image chooser with its reset of the
@@ -64,6 +84,8 @@ private slots:
     void chooserRefusesEmptyProject();
     void chooserWithoutSensorsAsksNothing();
     void acceptedChooserNotifiesModified();
+    void chooserKeepsOnlyWhatOkAccepts_data();
+    void chooserKeepsOnlyWhatOkAccepts();
     void importerRemovesOnlyOnEmptyProject_data();
     void importerRemovesOnlyOnEmptyProject();
     void rebuildRefusedOnNonEmptyProject();
@@ -224,7 +246,80 @@ void TstMainWindowImages::acceptedChooserNotifiesModified()
     // The keys went back to numbers: the database holds no "0032.png", so the
     // default picture is written.
     QCOMPARE(sensor->getImage(0), quint16(5));
-    QVERIFY(!m_window->getObxManager()->isModified());
+    // Marked, so that Exit offers to save the choice.
+    QVERIFY(m_window->getObxManager()->isModified());
+}
+
+void TstMainWindowImages::chooserKeepsOnlyWhatOkAccepts_data()
+{
+    QTest::addColumn<QString>("close");
+    QTest::newRow("OK keeps and marks the project") << "ok";
+    QTest::newRow("Escape takes every change back") << "escape";
+    QTest::newRow("closing the window takes every change back") << "close";
+}
+
+void TstMainWindowImages::chooserKeepsOnlyWhatOkAccepts()
+{
+    QFETCH(QString, close);
+    const bool ok = close == QLatin1String("ok");
+    MyObxManager& project = *m_window->getObxManager();
+    addModule(QBaseModuleDefs::XOLM02, 1);
+    QBaseModule* relays = addModule(QBaseModuleDefs::XMIRE01, 2);
+    const quint32 key = mainwindowimagestest::addOutputPicture(*m_db);
+    QList<QBaseIo*> outputs;
+    for (int index = 0; index < relays->getNumberOfIo(); ++index)
+        outputs << relays->getIo(index);
+    QList<bool> hidden;
+    for (QBaseIo* io : qAsConst(outputs))
+        hidden << io->isHiddenScreen();
+    const QByteArray before = TestObxProject::savedBytes(project);
+    project.setModified(false);
+    int flipped = 0;
+    int dropped = 0;
+    m_answers->setDriver("MyIconeSelectionForm", [&](QObject* object) {
+        auto* form = qobject_cast<QDialog*>(object);
+        form->setAttribute(Qt::WA_DontShowOnScreen);
+        form->resize(1400, 700);
+        form->show();
+        QCoreApplication::processEvents();
+        auto* tree = form->findChild<MyTreeWidget*>("treeWidgetItemsList");
+        // Every item of the outputs' table switched, the first given a picture.
+        for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+            QTreeWidgetItem* item = tree->topLevelItem(row);
+            tree->scrollToItem(item);
+            const int x = tree->header()->sectionViewportPosition(1) + tree->header()->sectionSize(1) / 2;
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              QPoint(x, tree->visualItemRect(item).center().y()));
+            ++flipped;
+        }
+        tree->setCurrentItem(tree->topLevelItem(0));
+        TestImageDrop::dropImage(form->findChild<myCustomLabel*>("labelPicture1"), QStringLiteral("outputs.png"), key);
+        for (QBaseIo* io : qAsConst(outputs))
+            dropped += io->getImageDbIdx(0) == int(key) ? 1 : 0;
+        if (ok)
+            form->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+        else if (close == QLatin1String("escape"))
+            QTest::keyClick(form, Qt::Key_Escape);
+        else
+            form->close();
+        return form->result();
+    });
+    trigger("actionIcon_selection");
+    QVERIFY(flipped > 0);
+    QCOMPARE(dropped, 1);
+    QCOMPARE(project.isModified(), ok);
+    int changed = 0;
+    for (int index = 0; index < outputs.size(); ++index)
+        changed += outputs.at(index)->isHiddenScreen() != hidden.at(index) ? 1 : 0;
+    if (ok) {
+        QVERIFY(changed > 0);
+        QVERIFY(TestObxProject::savedBytes(project) != before);
+    } else {
+        QCOMPARE(changed, 0);
+        QCOMPARE(TestObxProject::savedDifference(before, TestObxProject::savedBytes(project)), QString());
+        for (QBaseIo* io : qAsConst(outputs))
+            QVERIFY(io->getImageDbIdx(0) != int(key));
+    }
 }
 
 void TstMainWindowImages::importerRemovesOnlyOnEmptyProject_data()

@@ -1,0 +1,19 @@
+#include "support/testmain.h"
+#include "support/testobxedgeproject.h"
+#include "support/windowsweeptest.h"
+
+// The windows outside the tree's nodes, over the generated project of edge
+// values.
+class TestWindowSweepEdge : public WindowSweep::SweepTest
+{
+    Q_OBJECT
+
+protected:
+    DialogSweep::Rig::Builder builder() const override
+    {
+        return TestObxEdgeProject::addEverythingAtEdges;
+    }
+};
+
+AMBERVAULT_TEST_WIDGETS(TestWindowSweepEdge)
+#include "tst_windowsweepedge.moc"

@@ -1,0 +1,720 @@
+#include "support/windowsweeptest.h"
+
+#include "support/dialogsweeptest.h"
+
+#include "app/mainwindow/mainwindow.h"
+#include "core/foundation/mydatetime.h"
+#include "core/foundation/qnodedata.h"
+#include "core/images/imagesdbfixture.h"
+#include "core/images/mydbutils.h"
+#include "core/images/obxdbconnector.h"
+#include "core/images/obxdbimagesmanager.h"
+#include "core/io/qbaseio.h"
+#include "core/modules/ip/mybasetouchscreenmodule.h"
+#include "core/modules/qbasemodule.h"
+#include "core/params/myparamglobal.h"
+#include "core/objects/myhouselayout.h"
+#include "core/objects/myroomobject.h"
+#include "core/objects/qhorlobj.h"
+#include "core/objects/qmemoobj.h"
+#include "core/objects/qvarobj.h"
+#include "core/project/masterrecords.h"
+#include "core/project/myobxmanager.h"
+#include "gui/trees/mytreewidget.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QApplication>
+#include <QDropEvent>
+#include <QHash>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMimeData>
+#include <QSet>
+#include <QTimer>
+#include <QTreeWidgetItemIterator>
+#include <QtTest>
+
+#include <algorithm>
+#include <cstddef>
+
+static void initWindowSweepResources()
+{
+    Q_INIT_RESOURCE(ambervault);
+}
+
+namespace WindowSweepFinder {
+
+using WindowSweep::Window;
+using DialogSweep::Step;
+
+const char* const Trees[] = {"inputTree", "outputTree", "roomTree"};
+// The node type of the trees' titles.
+constexpr qint32 TitleNode = 1;
+
+MyTreeWidget* tree(MainWindow& window, const QString& name)
+{
+    return window.findChild<MyTreeWidget*>(name);
+}
+
+QNodeData* recordOf(const QTreeWidgetItem* item)
+{
+    return item ? item->data(0, MyTreeWidget::NodeDataRole).value<QNodeData*>() : nullptr;
+}
+
+// What tells a tree item's menu apart: a title by its kind, a node by its
+// type and, for an I/O or a module, the module's type.
+QString kindOf(const QTreeWidgetItem* item)
+{
+    const QNodeData* node = recordOf(item);
+    if (!node)
+        return QString();
+    const qint32 type = node->getNodeType();
+    signed char title = 0;
+    if (type == TitleNode && node->getExtraData(title))
+        return QStringLiteral("title %1").arg(int(title));
+    QString kind = QStringLiteral("node %1").arg(type);
+    QBaseIo* io = nullptr;
+    QBaseModule* module = nullptr;
+    if (node->getDataType() == QNodeData::DataIo && node->getData(&io) && io && io->getModule())
+        kind += QStringLiteral(" of module type %1").arg(int(io->getModule()->getModuleType()));
+    else if (node->getDataType() == QNodeData::DataModule && node->getData(&module) && module)
+        kind += QStringLiteral(" of type %1").arg(int(module->getModuleType()));
+    return kind;
+}
+
+// The kind in words for a window's name: "title 24" is "Clocks title",
+// "node 12" an "atmosphere".
+QString kindLabel(const QString& kind)
+{
+    static const QHash<int, QString> titles = {
+        {22, QStringLiteral("Groups title")},        {23, QStringLiteral("Variables title")},
+        {24, QStringLiteral("Clocks title")},        {25, QStringLiteral("Atmospheres title")},
+        {28, QStringLiteral("Periodic events title")}, {29, QStringLiteral("Zones title")},
+        {33, QStringLiteral("Followers title")},     {42, QStringLiteral("Notifications title")}};
+    static const QHash<int, QString> nodes = {
+        {2, QStringLiteral("module")},        {3, QStringLiteral("input")},
+        {4, QStringLiteral("output")},        {5, QStringLiteral("group")},
+        {9, QStringLiteral("temperature sensor")}, {10, QStringLiteral("infrared input")},
+        {11, QStringLiteral("scene")},        {12, QStringLiteral("atmosphere")},
+        {13, QStringLiteral("variable")},     {14, QStringLiteral("clock")},
+        {19, QStringLiteral("periodic event")}, {20, QStringLiteral("zone")},
+        {17, QStringLiteral("I/O")},          {23, QStringLiteral("floor or room")},
+        {29, QStringLiteral("system variable")}, {30, QStringLiteral("house")},
+        {31, QStringLiteral("notification")}, {32, QStringLiteral("device status")}};
+    const QString word = kind.section(QLatin1Char(' '), 0, 0);
+    const int number = kind.section(QLatin1Char(' '), 1, 1).toInt();
+    const QString rest = kind.section(QLatin1Char(' '), 2);
+    const QHash<int, QString>& names = word == QLatin1String("title") ? titles : nodes;
+    if (!names.contains(number))
+        return kind;
+    return rest.isEmpty() ? names.value(number) : names.value(number) + QLatin1Char(' ') + rest;
+}
+
+// The first item of that kind in the tree, or null.
+QTreeWidgetItem* firstOfKind(MyTreeWidget* view, const QString& kind)
+{
+    for (QTreeWidgetItemIterator it(view); *it; ++it) {
+        if (kindOf(*it) == kind)
+            return *it;
+    }
+    return nullptr;
+}
+
+// The item shown and its centre in the viewport.
+QPoint reveal(MyTreeWidget* view, QTreeWidgetItem* item)
+{
+    if (!item) {
+        view->collapseAll();
+        view->scrollToTop();
+        QTreeWidgetItem* last = view->topLevelItem(view->topLevelItemCount() - 1);
+        return QPoint(5, last ? view->visualItemRect(last).bottom() + 5 : 5);
+    }
+    for (QTreeWidgetItem* parent = item->parent(); parent; parent = parent->parent())
+        parent->setExpanded(true);
+    view->scrollToItem(item);
+    return view->visualItemRect(item).center();
+}
+
+// Runs the item's tree menu (null: empty space below the items) and
+// triggers the entry named chosen; gives the enabled entries' texts.
+QStringList runMenu(MainWindow& window, const QString& treeName, QTreeWidgetItem* item, const QString& chosen)
+{
+    MyTreeWidget* view = tree(window, treeName);
+    QStringList entries;
+    if (!view)
+        return entries;
+    const QPoint pos = reveal(view, item);
+    if (view->itemAt(pos) != item)
+        return entries;
+    window.setTreeMenuRunner([&entries, chosen](QMenu* menu, const QPoint&) -> QAction* {
+        QAction* found = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (!action->isEnabled() || action->isSeparator())
+                continue;
+            entries << action->text();
+            if (!found && !chosen.isEmpty() && action->text() == chosen)
+                found = action;
+        }
+        if (found)
+            found->trigger();
+        return found;
+    });
+    if (treeName == QLatin1String("outputTree"))
+        window.on_outputTree_customContextMenuRequested(pos);
+    else if (treeName == QLatin1String("inputTree"))
+        window.on_inputTree_customContextMenuRequested(pos);
+    else
+        window.on_roomTree_customContextMenuRequested(pos);
+    window.setTreeMenuRunner(nullptr);
+    return entries;
+}
+
+const QList<Step> EditedSteps = {Step::EditedCancel, Step::EditedEscape};
+const QList<Step> EverySteps = {Step::UntouchedOk, Step::EditedCancel, Step::EditedEscape};
+
+// A menu action of the window, triggered as a click would.
+Window menuAction(const QString& action)
+{
+    Window made;
+    made.name = QStringLiteral("menu %1").arg(action);
+    made.steps = EverySteps;
+    made.open = [action](MainWindow& window) {
+        if (auto* found = window.findChild<QAction*>(action))
+            found->trigger();
+    };
+    return made;
+}
+
+// An entry of the tree menu of the first item of a kind.
+Window treeEntry(const QString& treeName, const QString& kind, const QString& entry, const QList<Step>& steps)
+{
+    Window made;
+    made.name = QStringLiteral("%1 %2: %3").arg(treeName, kind.isEmpty() ? QStringLiteral("space") : kindLabel(kind), entry);
+    made.steps = steps;
+    made.prepare = [treeName, kind](MainWindow& window) {
+        MyTreeWidget* view = tree(window, treeName);
+        if (view)
+            reveal(view, kind.isEmpty() ? nullptr : firstOfKind(view, kind));
+    };
+    made.open = [treeName, kind, entry](MainWindow& window) {
+        MyTreeWidget* view = tree(window, treeName);
+        QTreeWidgetItem* item = kind.isEmpty() || !view ? nullptr : firstOfKind(view, kind);
+        if (kind.isEmpty() || item)
+            runMenu(window, treeName, item, entry);
+    };
+    return made;
+}
+
+// F2 on the first item of a kind.
+Window renameKey(const QString& treeName, const QString& kind)
+{
+    Window made;
+    made.name = QStringLiteral("F2 %1 %2").arg(treeName, kindLabel(kind));
+    made.steps = EverySteps;
+    made.prepare = [treeName, kind](MainWindow& window) {
+        MyTreeWidget* view = tree(window, treeName);
+        if (QTreeWidgetItem* item = view ? firstOfKind(view, kind) : nullptr)
+            reveal(view, item);
+    };
+    made.open = [treeName, kind](MainWindow& window) {
+        MyTreeWidget* view = tree(window, treeName);
+        QTreeWidgetItem* item = view ? firstOfKind(view, kind) : nullptr;
+        if (!item)
+            return;
+        view->setCurrentItem(item);
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_F2);
+    };
+    return made;
+}
+
+// The first item of the output tree of dragKind dropped on the first item of
+// the input tree of targetKind, the drag starting in the output tree.
+Window drop(const QString& dragKind, const QString& targetKind)
+{
+    Window made;
+    made.name = QStringLiteral("drop on %1: %2").arg(kindLabel(targetKind), kindLabel(dragKind));
+    made.steps = EditedSteps;
+    made.open = [dragKind, targetKind](MainWindow& window) {
+        MyTreeWidget* from = tree(window, QStringLiteral("outputTree"));
+        MyTreeWidget* to = tree(window, QStringLiteral("inputTree"));
+        QTreeWidgetItem* dragged = firstOfKind(from, dragKind);
+        QTreeWidgetItem* target = firstOfKind(to, targetKind);
+        if (!dragged || !target)
+            return;
+        window.setDragSourceReader([from](const QDropEvent*) -> QObject* { return from; });
+        from->setCurrentItem(dragged);
+        QMimeData mime;
+        QDropEvent event(QPointF(1, 1), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        event.ignore();
+        window.cb_inputTreeDropDrag(&event, dragged, target);
+        window.setDragSourceReader(nullptr);
+    };
+    return made;
+}
+
+// The first entry of a menu or of its submenus, depth first.
+QAction* firstEntry(QMenu* menu)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator() || !action->isEnabled())
+            continue;
+        if (!action->menu())
+            return action;
+        if (QAction* inner = firstEntry(action->menu()))
+            return inner;
+    }
+    return nullptr;
+}
+
+// A module added by hand from "Add modules": the first entry of one of its
+// submenus, or an entry of its own (submenu empty), found again by its text.
+Window addModule(const QString& submenu, const QString& entry)
+{
+    Window made;
+    made.name = submenu.isEmpty() ? QStringLiteral("add module %1").arg(entry)
+                                  : QStringLiteral("add module %1: %2").arg(submenu, entry);
+    made.steps = EditedSteps;
+    made.open = [submenu, entry](MainWindow& window) {
+        auto* root = window.findChild<QMenu*>(QStringLiteral("menuAdd_modules"));
+        for (QAction* top : root ? root->actions() : QList<QAction*>()) {
+            if (submenu.isEmpty() && !top->menu() && top->text() == entry) {
+                top->trigger();
+            } else if (top->menu() && top->text() == submenu) {
+                if (QAction* found = firstEntry(top->menu()); found && found->text() == entry)
+                    found->trigger();
+            }
+        }
+    };
+    return made;
+}
+
+// Switches every item of the image selection's list between shown and
+// hidden, by a click in its "On XOLM0x" column.
+void switchEveryItem(QDialog& dialog)
+{
+    dialog.resize(1400, 700);
+    QCoreApplication::processEvents();
+    auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("treeWidgetItemsList"));
+    if (!list)
+        return;
+    for (int row = 0; row < list->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = list->topLevelItem(row);
+        list->scrollToItem(item);
+        const int x = list->header()->sectionViewportPosition(1) + list->header()->sectionSize(1) / 2;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(x, list->visualItemRect(item).center().y()));
+    }
+}
+
+// Every window reached from the main window's menus, its trees' menus, F2
+// and drops, found in the project as opened.
+QList<Window> everyWindow(MainWindow& window)
+{
+    QList<Window> windows;
+    for (const char* action :
+         {"actionRegionalPref", "actionIp_Camera_Management", "actionStation_management", "actionStation_group",
+          "actionWebradio", "actionIcon_selection", "actionXVOKEN_Img_importer", "actionVoice_assistant",
+          "actionTransform_modules", "actionRestoreSimulation", "actionAbout"})
+        windows << menuAction(QLatin1String(action));
+    for (Window& made : windows) {
+        // The About box's OK only closes it.
+        made.closeOnly = made.name == QLatin1String("menu actionAbout");
+        // The voice assistant's table takes edits once the cloud is allowed,
+        // as the regional settings allow it.
+        if (made.name == QLatin1String("menu actionVoice_assistant"))
+            made.prepare = [](MainWindow& window) { window.getObxManager()->getParamGlobal().setCloudAllowed(1); };
+        if (made.name == QLatin1String("menu actionIcon_selection")) {
+            made.editedDialog = QStringLiteral("MyIconeSelectionForm");
+            made.edit = switchEveryItem;
+        }
+    }
+
+    // The "Add ..." entries of every kind of item, the
+    // screen layout of each kind of touch screen input, F2 on each kind of
+    // node.
+    QSet<QString> renamed;
+    for (const char* name : Trees) {
+        const QString treeName = QLatin1String(name);
+        MyTreeWidget* view = tree(window, treeName);
+        QSet<QString> seen;
+        QList<QPair<QString, QTreeWidgetItem*>> kinds;
+        for (QTreeWidgetItemIterator it(view); *it; ++it) {
+            const QString kind = kindOf(*it);
+            if (!kind.isEmpty() && !seen.contains(kind)) {
+                seen.insert(kind);
+                kinds.append({kind, *it});
+            }
+        }
+        if (treeName == QLatin1String("roomTree"))
+            kinds.append({QString(), nullptr});
+        for (const auto& kind : qAsConst(kinds)) {
+            for (const QString& entry : runMenu(window, treeName, kind.second, QString())) {
+                // The floors and rooms editor edits the whole layout, the same
+                // from any item: opened from empty space.
+                if (entry == QLatin1String("Add a floor/room")) {
+                    if (!kind.second)
+                        windows << treeEntry(treeName, kind.first, entry, EverySteps);
+                }
+                else if (entry.startsWith(QLatin1String("Add")))
+                    windows << treeEntry(treeName, kind.first, entry, EditedSteps);
+                else if (entry == QLatin1String("Screen layout"))
+                    windows << treeEntry(treeName, kind.first, entry, EverySteps);
+                else if (entry == QLatin1String("Rename")) {
+                    const QString nodeKind = kind.first.section(QLatin1Char(' '), 0, 1);
+                    if (!renamed.contains(treeName + nodeKind)) {
+                        renamed.insert(treeName + nodeKind);
+                        windows << renameKey(treeName, kind.first);
+                    }
+                }
+            }
+        }
+    }
+
+    // Modules made by hand: a virtual module of each family, a master.
+    if (auto* root = window.findChild<QMenu*>(QStringLiteral("menuAdd_modules"))) {
+        for (QAction* top : root->actions()) {
+            if (!top->menu()) {
+                if (!top->isSeparator())
+                    windows << addModule(QString(), top->text());
+            } else if (QAction* entry = firstEntry(top->menu())) {
+                windows << addModule(top->text(), entry->text());
+            }
+        }
+    }
+
+    // New objects made by a drop: a follower, a regulation link, a link.
+    const QString output = QStringLiteral("node %1").arg(int(QNodeData::NodeOutput));
+    MyTreeWidget* outputs = tree(window, QStringLiteral("outputTree"));
+    MyTreeWidget* inputs = tree(window, QStringLiteral("inputTree"));
+    QString outputKind;
+    QString groupKind;
+    QString variableKind;
+    for (QTreeWidgetItemIterator it(outputs); *it; ++it) {
+        const QString kind = kindOf(*it);
+        if (outputKind.isEmpty() && kind.startsWith(output + QLatin1Char(' ')))
+            outputKind = kind;
+        if (groupKind.isEmpty() && kind == QStringLiteral("node %1").arg(int(QNodeData::NodeMemo)))
+            groupKind = kind;
+        if (variableKind.isEmpty() && kind == QStringLiteral("node %1").arg(int(QNodeData::NodeVariable)))
+            variableKind = kind;
+    }
+    QString sensorKind;
+    QString inputKind;
+    for (QTreeWidgetItemIterator it(inputs); *it; ++it) {
+        const QString kind = kindOf(*it);
+        if (sensorKind.isEmpty() && kind.startsWith(QStringLiteral("node %1 ").arg(int(QNodeData::NodeTempSensor))))
+            sensorKind = kind;
+        if (inputKind.isEmpty() && kind.startsWith(QStringLiteral("node %1 ").arg(int(QNodeData::NodeInput))))
+            inputKind = kind;
+    }
+    const QString followers = QStringLiteral("title %1").arg(int(MyTreeWidget::NodeTypeTitleFollowers));
+    for (const QString& dragged : {outputKind, groupKind}) {
+        if (!dragged.isEmpty())
+            windows << drop(dragged, followers);
+    }
+    for (const QString& dragged : {outputKind, groupKind, variableKind}) {
+        if (!dragged.isEmpty() && !sensorKind.isEmpty())
+            windows << drop(dragged, sensorKind);
+    }
+    if (!outputKind.isEmpty() && !inputKind.isEmpty())
+        windows << drop(outputKind, inputKind);
+    return windows;
+}
+
+// The picture numbers the project's objects use, so that the images database
+// can hold each of them as an installation's does.
+QSet<int> pictureNumbers(MyObxManager& project)
+{
+    QSet<int> numbers;
+    for (QBaseModule* module : project.getModuleList()) {
+        for (int index = 0; index < module->getNumberOfIo(); ++index) {
+            if (QBaseIo* io = module->getIo(index)) {
+                for (int slot = 0; slot < 4; ++slot)
+                    numbers.insert(io->getImage(slot));
+            }
+        }
+        if (auto* screen = dynamic_cast<MyBaseTouchScreenModule*>(module)) {
+            for (MyRoomObject* room : screen->getScreenLayout().getAllRoomFloorList())
+                numbers.insert(room->getIdPicture());
+        }
+    }
+    for (QVarObj* variable : project.getVariableList()) {
+        for (int slot = 0; slot < 2; ++slot)
+            numbers.insert(variable->getImage(slot));
+    }
+    for (int index = 0; index < project.getMemoCount(); ++index) {
+        if (QMemoObj* memo = project.getMemo(index)) {
+            for (int slot = 0; slot < 2; ++slot)
+                numbers.insert(memo->getImage(slot));
+        }
+    }
+    for (QHorlObj* clock : project.getClockList())
+        numbers.insert(clock->getImage(0));
+    for (MyRoomObject* room : project.getHouseLayoutRef().getAllRoomFloorList())
+        numbers.insert(room->getIdPicture());
+    return numbers;
+}
+
+} // namespace WindowSweepFinder
+
+namespace WindowSweep {
+
+namespace wsf = WindowSweepFinder;
+
+namespace WindowSweepVerdict {
+
+const Row* findRow(const QList<Row>& rows, const QString& window, Step step)
+{
+    for (const Row& row : rows) {
+        const bool named = window == row.window
+                           || (window.startsWith(row.window) && window.at(row.window.size()) == QLatin1Char(' '));
+        if (named && (row.steps.isEmpty() || row.steps.contains(step)))
+            return &row;
+    }
+    return nullptr;
+}
+
+} // namespace WindowSweepVerdict
+
+namespace wsv = WindowSweepVerdict;
+
+SweepTest::SweepTest() = default;
+SweepTest::~SweepTest() = default;
+
+Tables SweepTest::tables() const
+{
+    Tables tables;
+    // The project's parameter blocks, one a line.
+    const QByteArray blocks("QtData");
+    Row about;
+    about.window = QStringLiteral("menu actionAbout");
+    about.reason = QStringLiteral("the About box shows multi-master mode on for a project with several masters; when "
+                                  "it closes, the window switches the mode on, and the project stores it");
+    // The global parameters' block: the mode's byte, the fifth from its end.
+    about.fields = {DialogSweep::Field::number(blocks, -5, 1, 1)};
+    tables.normalisations << about;
+
+    Row rooms;
+    rooms.window = QStringLiteral("roomTree space: Add a floor/room");
+    rooms.steps = {Step::UntouchedOk};
+    rooms.reason = QStringLiteral("the floors and rooms editor rebuilds the layout on OK: floors, and the rooms of "
+                                  "each floor, get their display positions 0, 1, 2... in the tree's order");
+    // Each floor or room record: its position field only, one of the
+    // positions a floor or a room of the generated layout can take.
+    for (int position = 0; position < 16; ++position)
+        rooms.fields << DialogSweep::Field::number("MyHouse", offsetof(THouse, layoutPlace), 2, position);
+    tables.normalisations << rooms;
+
+    const QList<Step> edited = {Step::EditedCancel, Step::EditedEscape};
+    Row webradioSave;
+    webradioSave.window = QStringLiteral("menu actionWebradio");
+    webradioSave.steps = edited;
+    webradioSave.reason = QStringLiteral("webradio editor: \"Save\" and \"Remove\" write the project's webradio "
+                                         "list at once and mark the project modified; its buttons only close it");
+    Row stations;
+    stations.window = QStringLiteral("menu actionStation_management");
+    stations.steps = edited;
+    stations.reason = QStringLiteral("station control: \"Station group\" saves the station list into the project "
+                                     "before the station group dialog opens, which writes the groups when accepted; "
+                                     "Cancel keeps both");
+    // The regulation link editor that a drop on a sensor opens.
+    Row sensor;
+    sensor.window = QStringLiteral("drop on temperature sensor");
+    sensor.steps = edited;
+    sensor.reason = QStringLiteral("\"Edit sensor\": the sensor window saves the sensor's settings and its slave "
+                                   "sensors at once, whatever the regulation link editor's answer");
+    tables.writesAtOnce << webradioSave << stations << sensor;
+
+    Row restore;
+    restore.window = QStringLiteral("menu actionRestoreSimulation");
+    restore.reason = QStringLiteral("Function not yet available for XJERV02/03/04/05 !");
+    tables.refusals << restore;
+
+    Row webradio;
+    webradio.window = QStringLiteral("menu actionWebradio");
+    webradio.steps = {Step::UntouchedOk};
+    webradio.reason = QStringLiteral("no OK: the webradio editor has Close only, pressed after edits in its Cancel step");
+    Row transform;
+    transform.window = QStringLiteral("menu actionTransform_modules");
+    transform.steps = {Step::UntouchedOk};
+    transform.reason = QStringLiteral("OK is offered only once the modules to transform are chosen, an edit");
+    tables.notSwept << webradio << transform;
+
+    Row importer;
+    importer.window = QStringLiteral("menu actionXVOKEN_Img_importer");
+    importer.steps = {Step::UntouchedOk};
+    importer.reason = QStringLiteral("importProgress");
+    tables.progress << importer;
+    return tables;
+}
+
+void SweepTest::initTestCase()
+{
+    initWindowSweepResources();
+    // The images database the image windows read, in test folders of its own.
+    m_images = std::make_unique<ImagesDbFixture>();
+    m_images->connectWithDefaultRows();
+    ObxDbConnector::getInstance()->close();
+    MyDateTime::setFixed(QDateTime(QDate(2026, 3, 11), QTime(9, 5, 0)));
+    m_tables = tables();
+    m_rig = std::make_unique<DialogSweep::Rig>(builder());
+    QVERIFY(m_rig->isReady());
+    {
+        // Every picture the project uses is in the database, as the system
+        // images are in an installation's.
+        ObxDbImagesManager images;
+        for (int number : wsf::pictureNumbers(m_rig->project())) {
+            const QString name = myDbUtils::imageFileName(number);
+            images.insertImageWithoutBlob(m_images->writeImage(QStringLiteral("pictures/") + name), name);
+        }
+    }
+    // Shown without painting, so that the trees lay their items out.
+    MainWindow& window = m_rig->window();
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    window.resize(1400, 1000);
+    window.show();
+    QCoreApplication::processEvents();
+    m_windows = wsf::everyWindow(window);
+    m_rig->restore();
+}
+
+void SweepTest::cleanupTestCase()
+{
+    m_rig.reset();
+    MyDateTime::clearFixed();
+    m_images.reset();
+}
+
+void SweepTest::windowsFound()
+{
+    QStringList names;
+    for (const Window& window : qAsConst(m_windows))
+        names << window.name;
+    qInfo().noquote() << "windows swept:" << names.join(QStringLiteral("; "));
+    // Each way in finds its windows in both generated projects.
+    const QStringList expected = {
+        QStringLiteral("menu actionRegionalPref"), QStringLiteral("menu actionAbout"),
+        QStringLiteral("roomTree space: Add a floor/room"), QStringLiteral(": Screen layout"), QStringLiteral("F2 "),
+        QStringLiteral("Clocks title: Add a clock"), QStringLiteral("atmosphere: Add a scene"),
+        QStringLiteral(": Add a DMX slave"), QStringLiteral("add module Master"), QStringLiteral("drop on Followers title"),
+        QStringLiteral("drop on temperature sensor"), QStringLiteral("drop on input of module type")};
+    for (const QString& part : expected) {
+        const bool found = std::any_of(names.cbegin(), names.cend(), [&part](const QString& name) {
+            return name.contains(part);
+        });
+        QVERIFY2(found, qPrintable(part));
+    }
+}
+
+void SweepTest::windowRows(Step step)
+{
+    QTest::addColumn<int>("window");
+    for (int index = 0; index < m_windows.size(); ++index) {
+        if (m_windows.at(index).steps.contains(step))
+            QTest::newRow(qPrintable(m_windows.at(index).name)) << index;
+    }
+}
+
+void SweepTest::sweep(Step step)
+{
+    QFETCH(int, window);
+    const Window& swept = m_windows.at(window);
+    // The window's own edits run once its dialog is shown, inside the step.
+    QTimer editor;
+    bool edited = false;
+    if (swept.edit && step != Step::UntouchedOk) {
+        editor.setInterval(0);
+        connect(&editor, &QTimer::timeout, this, [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QDialog*>(widget);
+                if (!edited && dialog && dialog->isVisible() && dialog->objectName() == swept.editedDialog) {
+                    edited = true;
+                    editor.stop();
+                    swept.edit(*dialog);
+                }
+            }
+        });
+        editor.start();
+    }
+    const Outcome outcome = m_rig->runWindow(swept.open, step, swept.prepare);
+    editor.stop();
+    if (swept.edit && step != Step::UntouchedOk)
+        QVERIFY2(edited, qPrintable("the window's own edits did not run: " + DialogSweep::describe(outcome)));
+    const QString what = DialogSweep::describe(outcome);
+    if (const Row* row = wsv::findRow(m_tables.notSwept, swept.name, step)) {
+        QVERIFY2(!outcome.notDone.isEmpty() || !outcome.unseamed.isEmpty(),
+                 qPrintable("listed as not swept (" + row->reason + "), yet: " + what));
+        QVERIFY2(!outcome.changedProject, qPrintable(what));
+        return;
+    }
+    if (const Row* row = wsv::findRow(m_tables.refusals, swept.name, step)) {
+        if (!row->reason.isEmpty())
+            QVERIFY2(outcome.asked.contains(row->reason), qPrintable("not refused: " + what));
+        QVERIFY2(outcome.result != QDialog::Accepted, qPrintable("accepted: " + what));
+        QVERIFY2(!outcome.changedProject && !outcome.modified, qPrintable(what));
+        return;
+    }
+    QVERIFY2(!outcome.dialogs.isEmpty(), qPrintable(what));
+    // A progress window shows only while its work lasts.
+    if (const Row* row = wsv::findRow(m_tables.progress, swept.name, step))
+        QVERIFY2(outcome.unseamed.isEmpty() || outcome.unseamed == QStringList{row->reason}, qPrintable(what));
+    else
+        QVERIFY2(outcome.unseamed.isEmpty(), qPrintable(what));
+    QVERIFY2(outcome.notDone.isEmpty(), qPrintable(what));
+    if (step == Step::UntouchedOk && !swept.closeOnly)
+        QVERIFY2(outcome.result == QDialog::Accepted, qPrintable("not accepted: " + what));
+    if (const Row* row = wsv::findRow(m_tables.writesAtOnce, swept.name, step)) {
+        const QString fault = DialogSweep::writesAtOnceFault(outcome, row->reason, row->fields);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        return;
+    }
+    if (const Row* row = wsv::findRow(m_tables.normalisations, swept.name, step)) {
+        const QString fault = DialogSweep::normalisationFault(outcome, row->reason, row->fields);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY2(outcome.modified, qPrintable("a change not marked as a modification: " + what));
+        return;
+    }
+    QVERIFY2(outcome.difference.isEmpty(), qPrintable(what));
+    // Cancel and Escape leave the flag as it was; an untouched OK may mark.
+    if (step != Step::UntouchedOk)
+        QVERIFY2(!outcome.modified, qPrintable("marked modified: " + what));
+}
+
+void SweepTest::untouchedOk_data()
+{
+    windowRows(Step::UntouchedOk);
+}
+
+void SweepTest::untouchedOk()
+{
+    sweep(Step::UntouchedOk);
+}
+
+void SweepTest::editedThenCancel_data()
+{
+    windowRows(Step::EditedCancel);
+}
+
+void SweepTest::editedThenCancel()
+{
+    sweep(Step::EditedCancel);
+}
+
+void SweepTest::editedThenEscape_data()
+{
+    windowRows(Step::EditedEscape);
+}
+
+void SweepTest::editedThenEscape()
+{
+    sweep(Step::EditedEscape);
+}
+
+void SweepTest::nothingLostAfterSweep()
+{
+    QCOMPARE(m_rig->reopenedDifference(), QString());
+}
+
+} // namespace WindowSweep

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "support/dialogsweeprig.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class ImagesDbFixture;
+class QDialog;
+class QTemporaryDir;
+
+// The windows the main window opens from its menus, tree menus, keys and
+// drops rather than from a node's editor, each run through the node sweep's
+// rig: an untouched OK (or Close) writes back the same bytes; edits then
+// Cancel or Escape change nothing, also on the paths that open an editor on a
+// new object, which must add nothing.
+namespace WindowSweep {
+
+using DialogSweep::Outcome;
+using DialogSweep::Step;
+
+// One window and the way a user opens it.
+struct Window
+{
+    // "menu: actionRegionalPref", "inputTree title 29: Add a temperature
+    // zone", "F2: inputTree node 5"...; rows name it, or a prefix of it
+    // ending at a word.
+    QString name;
+    std::function<void(MainWindow&)> open;
+    // What the user does before (shows the item in its tree); what it
+    // changes is not the window's.
+    std::function<void(MainWindow&)> prepare;
+    // The steps that apply (an "Add ..." path is not accepted untouched: its
+    // OK adds the object).
+    QList<Step> steps;
+    // Its OK only closes it, as Close would: an untouched OK is not accepted.
+    bool closeOnly = false;
+    // Edits the widgets the rig's edits do not reach, on the dialog of that
+    // object name, before the rig's own edits of the Cancel and Escape steps.
+    QString editedDialog;
+    std::function<void(QDialog&)> edit;
+};
+
+// A verdict of the table: the windows it names (a name or a prefix of it), the
+// steps (none: every step) and why.
+struct Row
+{
+    QString window;
+    QList<Step> steps;
+    QString reason;
+    // For a normalisation (or a write at once that names them): every field
+    // it changes and what it writes there, judged as the node sweep's rows
+    // are.
+    QList<DialogSweep::Field> fields = {};
+};
+
+struct Tables
+{
+    // What a window's own rules change on a step, as its documented behaviour
+    // asks; the change must be marked as a modification.
+    QList<Row> normalisations;
+    // Buttons and nested editors that write into the project at once, as the
+    // behaviour documented for them asks: Cancel and Escape keep what they
+    // wrote, and the project must then be marked modified.
+    QList<Row> writesAtOnce;
+    // Steps a window refuses, or windows that close themselves on opening: the
+    // reason is the box's text (empty: none); nothing changes.
+    QList<Row> refusals;
+    // Windows the rig cannot drive on a step, with the reason.
+    QList<Row> notSwept;
+    // Windows that show a progress window of their own beside the step (the
+    // reason names it); it asks nothing.
+    QList<Row> progress;
+};
+
+class SweepTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    SweepTest();
+    ~SweepTest() override;
+
+protected:
+    virtual DialogSweep::Rig::Builder builder() const = 0;
+    // The rows of the generated full project; they hold for any project
+    // built on it.
+    virtual Tables tables() const;
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void windowsFound();
+    void untouchedOk_data();
+    void untouchedOk();
+    void editedThenCancel_data();
+    void editedThenCancel();
+    void editedThenEscape_data();
+    void editedThenEscape();
+    void nothingLostAfterSweep();
+
+private:
+    void windowRows(Step step);
+    void sweep(Step step);
+
+    std::unique_ptr<ImagesDbFixture> m_images;
+    std::unique_ptr<DialogSweep::Rig> m_rig;
+    QList<Window> m_windows;
+    Tables m_tables;
+};
+
+} // namespace WindowSweep
