@@ -18,6 +18,7 @@
 #include "core/objects/qzoneobj.h"
 #include "core/project/myobxmanager.h"
 #include "core/tempprofiles/mytempprofileitem.h"
+#include "gui/charts/myanalogfunctionview.h"
 #include "gui/trees/mytreewidget.h"
 #include "support/testobxproject.h"
 #include "support/testuserquestion.h"
@@ -594,6 +595,24 @@ QList<QModelIndex> sweptCells(const QAbstractItemModel& model)
 // Selects rows of every list, tree and table view, changes their cells
 // through the view's own editor, ticks their check boxes, and double-clicks
 // the first row, which opens the editor of the row where the view has one.
+// Places a point in the middle of every curve a user draws with the mouse
+// (the analogue function chart), as a click there does.
+void drawInEveryChart(QDialog& dialog)
+{
+    const QList<QPointer<MyAnalogFunctionView>> charts = trackedChildren<MyAnalogFunctionView>(dialog);
+    for (const QPointer<MyAnalogFunctionView>& chart : charts) {
+        if (!chart || !dialog.isVisible() || !reachable(chart, &dialog))
+            continue;
+        showPage(*chart, dialog);
+        if (sweepTraced())
+            qDebug().noquote() << "sweep draws in" << dialog.objectName() << chart->objectName();
+        const QPoint middle = chart->viewport()->rect().center();
+        QTest::mousePress(chart->viewport(), Qt::LeftButton, Qt::NoModifier, middle);
+        QTest::mouseRelease(chart->viewport(), Qt::LeftButton, Qt::NoModifier, middle);
+        settle();
+    }
+}
+
 void editEveryView(QDialog& dialog)
 {
     const QList<QPointer<QAbstractItemView>> views = trackedChildren<QAbstractItemView>(dialog);
@@ -920,6 +939,8 @@ private:
             return QStringLiteral("(none: a value edit)");
         ++m_goingAhead;
         dsr::editEveryView(dialog);
+        if (dialog.isVisible())
+            dsr::drawInEveryChart(dialog);
         const QString closedBy =
             dialog.isVisible() ? dsr::pressEveryButton(dialog) : QStringLiteral("(none: a view edit)");
         --m_goingAhead;

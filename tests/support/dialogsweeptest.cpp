@@ -129,10 +129,10 @@ QList<Row> normalisations()
                                          "periodic object): OK stores the start (1)");
     const QString on = QStringLiteral("output or variable used as input, stored type of action not On, Off or "
                                       "change: \"On\" is checked and stored (30)");
-    for (int link : {23, 25, 32, 33, 34, 35, 36, 37, 38})
+    for (int link : {23, 26, 33, 34, 35, 36, 37, 38, 39})
         rows << row(QStringLiteral("link %1").arg(link), ok, start,
                     {Field::number(Links, offsetof(TLinkV4, actionType), 1, 1)});
-    for (int link : {29, 30})
+    for (int link : {30, 31})
         rows << row(QStringLiteral("link %1").arg(link), ok, on,
                     {Field::number(Links, offsetof(TLinkV4, actionType), 1, 30)});
     // The file keeps the serial interface's name on its first I/O, and
@@ -168,6 +168,11 @@ QList<Row> writesAtOnce()
     rows << row(QStringLiteral("module type 63"), edited,
                 QStringLiteral("DALI gateway: \"Edit slave\" opens the output's own dialog on the project's output, "
                                "which writes it when accepted, whatever the gateway dialog's answer"));
+    rows << row(QStringLiteral("link 25"), edited,
+                QStringLiteral("analogue function editor (\"Edit function\"): Save and Delete change the project's "
+                               "function table at once and mark the project modified, whatever the link editor's "
+                               "answer; a function a link names keeps its Delete disabled, so no link changes"),
+                {Field::records(QByteArrayLiteral("Functions"), 0)});
     rows << row(QStringLiteral("regulation link"), edited,
                 QStringLiteral("\"Edit sensor\": the sensor window saves the sensor's settings and its slave sensors "
                                "at once, whatever the regulation link editor's answer"));

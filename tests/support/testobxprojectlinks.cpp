@@ -484,6 +484,19 @@ void addEveryLink(MyObxManager& project)
         pump->addLink(newTestLink<QLinkPeriodIo>(p, pump, relay2));
     }
 
+    // A 0-10 V input driving a dimmable output through an analogue function.
+    if (auto* in10v = dynamic_cast<QIn10VIo*>(firstLinkIoOfType(project, QBaseIoDefs::TypeIn10VIo))) {
+        QBaseIo* dimmer = firstLinkIoOfType(project, QBaseIoDefs::TypeDimIo);
+        MyFunctionClass* function = global.getFunctionPointerbyOffset(0);
+        if (dimmer && function) {
+            if (auto* link = newTestLink<QLinkAnalogIo>(p, in10v, dimmer)) {
+                link->setTypeAction(QBaseLink::TA_FUNCTION, QBaseLinkDefs::CMDFUNCTION);
+                link->setFunctionId(function->getId());
+                attachLinkTo(in10v, link, false);
+            }
+        }
+    }
+
     // Conditions: every kind on the push-button's first link, the later ones
     // on its second.
     const QList<MyCondition> conditions = conditionOfEveryKind(project);

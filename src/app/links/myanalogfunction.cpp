@@ -8,6 +8,10 @@
 #include "core/links/qbaselinkdefs.h"
 #include "core/links/qlinkanalogio.h"
 #include "core/modules/qbasemodule.h"
+#include "core/objects/qhorlobj.h"
+#include "core/objects/qperiodicobj.h"
+#include "core/objects/qvarobj.h"
+#include "core/objects/qvarsysobj.h"
 #include "core/project/myfunctionclass.h"
 #include "core/project/myglobaldata.h"
 #include "core/project/myobxmanager.h"
@@ -133,6 +137,8 @@ void MyAnalogFunction::on_pushButtonSave_clicked()
         return;
     }
     function->computeTrueValue();
+    // Written at once, whatever the dialog's answer: saved with the project.
+    m_project->setModified(true);
     ui->groupBoxFunctionDetails->setTitle(function->getName());
     ui->pushButtonSave->setEnabled(false);
 }
@@ -144,6 +150,7 @@ void MyAnalogFunction::on_pushButtonDelete_clicked()
         return;
     }
     m_project->getGlobalData().removeFunctionById(m_selectedFunction->getId());
+    m_project->setModified(true);
     // A cleared list resets its current row silently: the change to -1 is
     // run here, which forgets the function already gone from the table.
     ui->listWidgetFunction->clear();
@@ -154,25 +161,46 @@ void MyAnalogFunction::on_pushButtonDelete_clicked()
 
 bool MyAnalogFunction::functionIsUsed(int id)
 {
-    for (QBaseModule* module : m_project->getModuleList()) {
-        for (int i = 0; i < module->getNumberOfIo(); ++i) {
-            QBaseIo* io = module->getIo(i);
-            if (!io || io->getQBaseIoType() != QBaseIoDefs::TypeIn10VIo)
-                continue;
-            for (int l = 0; l < io->getNumberOfLink(); ++l) {
-                QBaseLink* link = io->getLink(l);
-                if (!link || link->getTypeOfLink() != QBaseLink::TL_ANALOG_INPUT
-                    || link->getAction() != QBaseLinkDefs::CMDFUNCTION)
-                    continue;
-                auto* analog = dynamic_cast<QLinkAnalogIo*>(link);
-                if (analog && analog->getFunctionId() == id) {
-                    qDebug("function is used");
-                    return true;
-                }
-            }
+    // Any link acting through a function names it by id in its input values,
+    // as the file stores it: deleting the function would leave it dangling.
+    const auto uses = [id](const QBaseLink* link) {
+        if (!link)
+            return false;
+        if (link->getTypeOfLink() == QBaseLink::TL_ANALOG_INPUT && link->getAction() == QBaseLinkDefs::CMDFUNCTION) {
+            const auto* analog = dynamic_cast<const QLinkAnalogIo*>(link);
+            if (analog && analog->getFunctionId() == id)
+                return true;
         }
+        return link->getTypeAction() == QBaseLink::TA_FUNCTION && !link->getParamLinkInput()
+               && (int(quint8(link->getInputValue1())) | int(quint8(link->getInputValue2())) << 8) == id;
+    };
+    const auto usedBy = [&uses](const QBaseIo* io) {
+        for (int l = 0; io && l < io->getNumberOfLink(); ++l) {
+            if (uses(io->getLinkConst(l)))
+                return true;
+        }
+        return false;
+    };
+    bool used = false;
+    for (QBaseModule* module : m_project->getModuleList()) {
+        for (int i = 0; module && !used && i < module->getNumberOfIo(); ++i)
+            used = usedBy(module->getIo(i));
     }
-    return false;
+    for (const QVarObj* variable : m_project->getVariableList())
+        used = used || usedBy(variable);
+    for (const QVarSysObj* variable : m_project->getVariableSysList())
+        used = used || usedBy(variable);
+    for (const QHorlObj* clock : m_project->getClockList()) {
+        for (int l = 0; clock && !used && l < clock->getLinkCount(); ++l)
+            used = uses(clock->getLink(l));
+    }
+    for (const QPeriodicObj* periodic : m_project->getPeriodicList()) {
+        for (int l = 0; periodic && !used && l < periodic->getLinkCount(); ++l)
+            used = uses(periodic->getLink(l));
+    }
+    if (used)
+        qDebug("function is used");
+    return used;
 }
 
 void MyAnalogFunction::cb_ChartPressEvent()

@@ -136,24 +136,25 @@ void TestLinkFormRoundTrip::untouchedOk_data()
     row(22, "relay on change to zone", rt::Accepted, -1);
     row(23, "text input, type of action 0: normalised to start of push (1)", rt::Accepted, QBaseLink::DEBCOURT);
     row(24, "0-10 V to notification without comparison: command and type kept", rt::Accepted, -1);
-    row(25, "access control, card not in the list: card kept, type of action 0 normalised to 1", rt::Accepted,
+    row(25, "0-10 V to dimmer through an analogue function: function kept", rt::Accepted, -1);
+    row(26, "access control, card not in the list: card kept, type of action 0 normalised to 1", rt::Accepted,
         QBaseLink::DEBCOURT);
-    row(26, "luminosity to relay", rt::Accepted, -1);
-    row(27, "luminosity to group", rt::Accepted, -1);
-    row(28, "RGBW output on change to relay", rt::Accepted, -1);
+    row(27, "luminosity to relay", rt::Accepted, -1);
+    row(28, "luminosity to group", rt::Accepted, -1);
+    row(29, "RGBW output on change to relay", rt::Accepted, -1);
     // Outputs and variables used as inputs store their On / Off / change choice.
-    row(29, "RGBW output to group, type of action 0: normalised to On (30)", rt::Accepted, QBaseLink::TA_OUTPUT_SET);
-    row(30, "variable to system variable, type of action 0: normalised to On (30)", rt::Accepted,
+    row(30, "RGBW output to group, type of action 0: normalised to On (30)", rt::Accepted, QBaseLink::TA_OUTPUT_SET);
+    row(31, "variable to system variable, type of action 0: normalised to On (30)", rt::Accepted,
         QBaseLink::TA_OUTPUT_SET);
-    row(31, "variable on change to variable", rt::Accepted, -1);
+    row(32, "variable on change to variable", rt::Accepted, -1);
     // Clocks and periodic objects fire at the start (1).
-    row(32, "clock to relay, type of action 0: normalised to 1", rt::Accepted, QBaseLink::DEBCOURT);
-    row(33, "clock to group, type of action 0: normalised to 1", rt::Accepted, QBaseLink::DEBCOURT);
-    row(34, "clock to zone, type of action 0: normalised to 1", rt::Accepted, QBaseLink::DEBCOURT);
-    row(35, "clock to notification, type of action 0: normalised to 1", rt::Accepted, QBaseLink::DEBCOURT);
-    row(36, "periodic to variable, type of action 0: normalised to 1", rt::Accepted, QBaseLink::DEBCOURT);
-    row(37, "periodic to scene, type of action 0: normalised to 1", rt::Accepted, QBaseLink::DEBCOURT);
-    row(38, "periodic to relay, type of action 0: normalised to 1", rt::Accepted, QBaseLink::DEBCOURT);
+    row(33, "clock to relay, type of action 0: normalised to 1", rt::Accepted, QBaseLink::DEBCOURT);
+    row(34, "clock to group, type of action 0: normalised to 1", rt::Accepted, QBaseLink::DEBCOURT);
+    row(35, "clock to zone, type of action 0: normalised to 1", rt::Accepted, QBaseLink::DEBCOURT);
+    row(36, "clock to notification, type of action 0: normalised to 1", rt::Accepted, QBaseLink::DEBCOURT);
+    row(37, "periodic to variable, type of action 0: normalised to 1", rt::Accepted, QBaseLink::DEBCOURT);
+    row(38, "periodic to scene, type of action 0: normalised to 1", rt::Accepted, QBaseLink::DEBCOURT);
+    row(39, "periodic to relay, type of action 0: normalised to 1", rt::Accepted, QBaseLink::DEBCOURT);
 }
 
 void TestLinkFormRoundTrip::untouchedOk()
@@ -166,7 +167,7 @@ void TestLinkFormRoundTrip::untouchedOk()
     const std::unique_ptr<MyObxManager> expected = TestObxProject::everythingProject(project.get());
     const QList<QBaseLink*> links = TestObxProject::everyLink(*project);
     // Each generated link has its row.
-    QCOMPARE(links.size(), 39);
+    QCOMPARE(links.size(), 40);
     QCOMPARE(TestObxProject::compareLinks(*expected, *project), QString());
     QBaseLink* link = links.at(index);
     if (typeAction >= 0)

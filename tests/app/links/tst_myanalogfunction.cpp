@@ -2,6 +2,8 @@
 #include "app/objects/objectformfixture.h"
 #include "core/io/qdimio.h"
 #include "core/io/qin10vio.h"
+#include "core/io/qinputio.h"
+#include "core/io/qtorio.h"
 #include "core/links/mybaselinkanalog.h"
 #include "core/links/qbaselink.h"
 #include "core/project/myfunctionclass.h"
@@ -127,6 +129,10 @@ private slots:
     void newThenSave();
     void renameKeepsListRow();
     void usedFunctionCannotBeDeleted();
+    void functionLinkKeepsFunction_data();
+    void functionLinkKeepsFunction();
+    void writesMarkModified_data();
+    void writesMarkModified();
     void deleteRebuildsList();
     void deleteSectionFromMenu();
 };
@@ -265,6 +271,77 @@ void TestMyAnalogFunction::usedFunctionCannotBeDeleted()
     // Another command does not hold the function.
     link->setAction(QBaseLinkDefs::CMDON);
     QCOMPARE(dialog.functionIsUsed(install.ids.at(1)), false);
+}
+
+void TestMyAnalogFunction::functionLinkKeepsFunction_data()
+{
+    QTest::addColumn<bool>("analogue");
+    QTest::newRow("0-10 V input, function command") << true;
+    QTest::newRow("push-button acting through a function") << false;
+}
+
+// Every link acting through a function names it by id, as the file stores
+// it: Delete stays disabled for it and the function stays in the project.
+void TestMyAnalogFunction::functionLinkKeepsFunction()
+{
+    QFETCH(bool, analogue);
+    FunctionProject install({"Linear", "Steep"});
+    ObjectFormFixture::FormModule* owner = install.module(19);
+    QBaseIo* input = analogue ? static_cast<QBaseIo*>(install.io<QIn10VIo>(owner, QStringLiteral("Level")))
+                              : install.io<QInputIo>(owner, QStringLiteral("Button"));
+    QBaseIo* output = analogue ? static_cast<QBaseIo*>(install.io<QDimIo>(owner, QStringLiteral("Lamp")))
+                               : install.io<QTorIo>(owner, QStringLiteral("Pump"));
+    QBaseLink* link = install.project->CreateNewLinkItem(input, output);
+    QVERIFY(link);
+    QVERIFY(link->setTypeAction(QBaseLink::TA_FUNCTION, analogue ? QBaseLinkDefs::CMDFUNCTION : QBaseLinkDefs::CMDON));
+    link->setInputValue1(qint8(install.ids.at(1) & 0xFF));
+    link->setInputValue2(qint8(install.ids.at(1) >> 8));
+    QVERIFY(input->addLink(link));
+
+    MyAnalogFunction dialog(nullptr, install.project.get(), nullptr);
+    showDialog(dialog);
+    auto* list = editorWidget<QListWidget>(dialog, "listWidgetFunction");
+    QTest::ignoreMessage(QtDebugMsg, "function is used");
+    list->setCurrentRow(1);
+    QVERIFY(!button(dialog, "pushButtonDelete")->isEnabled());
+    QTest::mouseClick(button(dialog, "pushButtonDelete"), Qt::LeftButton);
+    QCOMPARE(install.names(), QStringList({"Linear", "Steep"}));
+    list->setCurrentRow(0);
+    QVERIFY(button(dialog, "pushButtonDelete")->isEnabled());
+}
+
+void TestMyAnalogFunction::writesMarkModified_data()
+{
+    QTest::addColumn<QString>("write");
+    for (const char* write : {"save new", "save edited", "delete"})
+        QTest::newRow(write) << QString::fromLatin1(write);
+}
+
+// Save and Delete write the function table at once, whatever the dialog's
+// answer: the project is marked modified so that Exit asks to save it.
+void TestMyAnalogFunction::writesMarkModified()
+{
+    QFETCH(QString, write);
+    FunctionProject install({"Linear", "Steep"});
+    install.project->setModified(false);
+    MyAnalogFunction dialog(nullptr, install.project.get(), nullptr);
+    showDialog(dialog);
+    auto* list = editorWidget<QListWidget>(dialog, "listWidgetFunction");
+    list->setCurrentRow(1);
+    if (write == QLatin1String("delete")) {
+        QTest::mouseClick(button(dialog, "pushButtonDelete"), Qt::LeftButton);
+        QCOMPARE(install.names().size(), 1);
+    } else {
+        if (write == QLatin1String("save new"))
+            QTest::mouseClick(button(dialog, "PushButtonNew"), Qt::LeftButton);
+        clickChart(dialog, 50, 60);
+        QTest::mouseClick(button(dialog, "pushButtonSave"), Qt::LeftButton);
+        QCOMPARE(install.names().size(), write == QLatin1String("save new") ? 3 : 2);
+    }
+    QVERIFY(install.project->isModified());
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QVERIFY(!dialog.isVisible());
+    QVERIFY(install.project->isModified());
 }
 
 void TestMyAnalogFunction::deleteRebuildsList()
