@@ -62,6 +62,10 @@ int runOne(const Entry& entry, int argc, char** argv)
         MyUserQuestion::install(&noDialogRun);
     }
 
+    // QtTest's own limit per test function (5 minutes), scaled like the waits.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT") && timeoutScale() > 1)
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(300000LL * timeoutScale()));
+
     std::unique_ptr<QObject> test(entry.factory());
     QTest::setMainSourcePath(entry.sourceFile);
     const int failures = QTest::qExec(test.get(), argc, argv);
@@ -79,6 +83,23 @@ void printClasses(FILE* out)
 }
 
 } // namespace
+
+int timeoutScale()
+{
+    static const int scale = [] {
+        bool ok = false;
+        const int fromEnvironment = qEnvironmentVariableIntValue("AMBERVAULT_TEST_TIMEOUT_SCALE", &ok);
+        if (ok && fromEnvironment > 0)
+            return fromEnvironment;
+        return AMBERVAULT_TEST_TIMEOUT_SCALE_BUILD > 0 ? AMBERVAULT_TEST_TIMEOUT_SCALE_BUILD : 1;
+    }();
+    return scale;
+}
+
+int scaledMs(int ms)
+{
+    return ms * timeoutScale();
+}
 
 bool registerClass(const char* className, AppKind kind, Factory factory, const char* sourceFile)
 {

@@ -21,6 +21,12 @@ bool registerClass(const char* className, AppKind kind, Factory factory, const c
 
 int run(int argc, char** argv);
 
+// How many times slower this build runs the tests (AMBERVAULT_TEST_TIMEOUT_SCALE:
+// 1 normally, more under the sanitizers). Waits, elapsed-time bounds and QtTest's
+// function time limit follow it, so a slow build fails no test on time alone.
+int timeoutScale();
+int scaledMs(int ms);
+
 } // namespace TestMain
 
 #define AMBERVAULT_TEST_REGISTER_(TestClass, kind)                                              \
