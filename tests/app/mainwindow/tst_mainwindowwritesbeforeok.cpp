@@ -3,6 +3,7 @@
 #include "app/doorstation/mydoorstationscanform.h"
 #include "app/mainwindow/mainwindow.h"
 #include "core/foundation/mydatetime.h"
+#include "core/io/qcamio.h"
 #include "core/objects/qcameraobj.h"
 #include "core/project/myobxmanager.h"
 #include "support/testmain.h"
@@ -35,12 +36,12 @@ void closeWithout(QDialog& dialog, const QString& how)
         dialog.close();
 }
 
-// The IP camera editor: the camera "Garden" selected, edited, renamed to
-// the given name and applied.
-void applyCameraName(QDialog& dialog, const QString& name)
+// The IP camera editor: the camera of the given name selected, edited,
+// renamed and applied.
+void applyCameraName(QDialog& dialog, const QString& camera, const QString& name)
 {
     auto* tree = dialog.findChild<QTreeWidget*>(QStringLiteral("treeWidget"));
-    const QList<QTreeWidgetItem*> found = tree->findItems(QStringLiteral("Garden"), Qt::MatchExactly);
+    const QList<QTreeWidgetItem*> found = tree->findItems(camera, Qt::MatchExactly);
     QVERIFY(found.size() == 1);
     tree->setCurrentItem(found.first());
     QTest::mouseClick(dialog.findChild<QCheckBox*>(QStringLiteral("checkBoxModif")), Qt::LeftButton);
@@ -93,6 +94,14 @@ void TstMainWindowWritesBeforeOk::init()
     m_window = std::make_unique<MainWindow>();
     MyObxManager* project = m_window->getObxManager();
     project->CreateModuleItem(QBaseModuleDefs::XOLM04, 0x55, QVersionNumber(1));
+    // A door station, whose camera I/O's camera the editor lists too.
+    auto* station = new MyDoorBirdModule((quint32(245) << 24) | 1,
+                                         DoorStationRig::station(QStringLiteral("1CCAE3700001"), 1, {}));
+    QVERIFY(project->addModule(station));
+    for (int index = 0; index < station->getNumberOfIo(); ++index) {
+        if (auto* io = dynamic_cast<QCamIo*>(station->getIo(index)))
+            io->getCamObject()->setName(QStringLiteral("Porch"));
+    }
     for (const char* name : {"Driveway", "Garden"}) {
         auto* camera = new QCameraObj();
         camera->setName(QString::fromLatin1(name));
@@ -118,10 +127,12 @@ void TstMainWindowWritesBeforeOk::keptWritesMarkTheProject_data()
     QTest::addColumn<bool>("changed");
     for (const char* close : {"Cancel", "Escape", "close"}) {
         QTest::addRow("IP camera editor: Apply changes, then %s", close)
-            << "IP camera editor" << "Back garden" << close << true;
+            << "IP camera editor" << "Garden>Back garden" << close << true;
         QTest::addRow("IP camera editor: Apply of the same name, then %s", close)
-            << "IP camera editor" << "Garden" << close << false;
+            << "IP camera editor" << "Garden>Garden" << close << false;
     }
+    QTest::newRow("IP camera editor: Apply of a door station camera's name, then Cancel")
+        << "IP camera editor" << "Porch>Front porch" << "Cancel" << true;
     // The page sits in the network master's dialog, which cancels it.
     QTest::newRow("door-station manager: Change MAC, module dialog cancelled, page cancelled")
         << "door-station manager" << "change MAC" << "Cancel" << true;
@@ -142,7 +153,8 @@ void TstMainWindowWritesBeforeOk::keptWritesMarkTheProject()
         const QByteArray before = TestObxProject::savedBytes(project);
         m_answers->setDriver(QStringLiteral("MyIpCameraForm"), [&](QObject* shown) {
             auto* dialog = qobject_cast<QDialog*>(shown);
-            writesbeforeoktest::applyCameraName(*dialog, step);
+            writesbeforeoktest::applyCameraName(*dialog, step.section(QLatin1Char('>'), 0, 0),
+                                                step.section(QLatin1Char('>'), 1));
             writesbeforeoktest::closeWithout(*dialog, close);
             return dialog->result();
         });
@@ -153,7 +165,7 @@ void TstMainWindowWritesBeforeOk::keptWritesMarkTheProject()
         // Read before the save below, which clears it.
         const bool marked = project.isModified();
         const QByteArray after = TestObxProject::savedBytes(project);
-        QVERIFY(after.contains(step.toLatin1()));
+        QVERIFY(after.contains(step.section(QLatin1Char('>'), 1).toLatin1()));
         if (changed)
             QVERIFY(after != before);
         else
