@@ -672,6 +672,20 @@ void TstMySendForm::cancelInEachModuleStage()
     QFETCH(QString, stepLine);
     QVERIFY(openFullProject());
     FakeMaster& fake = *m_rig->com.master;
+    // The font stage comes after every LCD push-button's images, written
+    // frame by frame, each waiting for its answer: many seconds in an
+    // instrumented build. Push-buttons that already hold their images are
+    // only checked, so the fonts come at once.
+    if (command == MyFrameDecEnum::COREADMEMEXT) {
+        for (MyBaseVokenModule* lcd : qAsConst(m_lcds)) {
+            QByteArray& flash = fake.emulatedModule(lcd->getAbsoluteAdr())->flash;
+            const QByteArray area = m_imageSource->getImageByteArray(lcd);
+            const QByteArray saver = m_imageSource->getScreenSaverByteArray(lcd);
+            flash.replace(MySendVokenImageManager::getImageBaseAdress(lcd), area.size(), area);
+            if (!saver.isEmpty())
+                flash.replace(MySendVokenImageManager::getScreenSaverBaseAdress(lcd), saver.size(), saver);
+        }
+    }
     fake.setCommandFault(quint8(command), FakeMaster::drop());
     auto dialog = makeDialog(m_rig->projectPath);
     QSignalSpy finished(dialog.get(), &QDialog::finished);
@@ -681,6 +695,8 @@ void TstMySendForm::cancelInEachModuleStage()
         [&] { return sendCountOf(fake, command) > 0 || transferButtons(*dialog) == QStringList({"Close"}); },
         TestMain::scaledMs(60000)));
     QVERIFY2(sendCountOf(fake, command) > 0, qPrintable(transferLines(*dialog).join('\n')));
+    if (command == MyFrameDecEnum::COREADMEMEXT)
+        QCOMPARE(sendCountOf(fake, MyFrameDecEnum::COWRITEMEMEXT), 0);
     QVERIFY(transferLines(*dialog).filter(QRegularExpression("^" + QRegularExpression::escape(stepLine))).size()
             == 1);
     QCOMPARE(m_rig->com.manager->getCurrentSubTask() == MyTreatComPc::SubTaskNone, false);
