@@ -560,7 +560,9 @@ void TstMySendFormMasters::lostConnectionEndsAtOnce_data()
     QTest::addColumn<bool>("stored");
     // The second master's session closes as it receives the stage's first
     // request (sub-command: the request's second data byte), or once the
-    // file is stored (command 0).
+    // file is stored (command 0). Closed while the first master is sent (it
+    // asks the first master's version), it ends the send at the second's turn.
+    QTest::newRow("while the first is sent") << int(MyFrameDecEnum::COASKVERSION) << -2 << true << false;
     QTest::newRow("identity") << int(MyFrameDecEnum::COASKMASTERID) << -1 << false << false;
     QTest::newRow("version") << int(MyFrameDecEnum::COASKVERSION) << -1 << true << false;
     QTest::newRow("erase") << int(MyFrameDecEnum::COSETDATA) << 3 << true << false;
@@ -593,6 +595,15 @@ void TstMySendFormMasters::lostConnectionEndsAtOnce()
                 second.closeAll();
             });
         });
+    } else if (subCommand == -2) {
+        connect(m_rig->com.master.get(), &FakeMaster::frameReceived, this, [&](const FakeMasterFrame& frame) {
+            if (sinceClosed.isValid() || frame.command != command)
+                return;
+            QTimer::singleShot(0, &second, [&] {
+                sinceClosed.start();
+                second.closeAll();
+            });
+        });
     } else {
         connect(&second, &FakeMaster::frameReceived, this, [&](const FakeMasterFrame& frame) {
             if (sinceClosed.isValid() || frame.command != command
@@ -619,7 +630,10 @@ void TstMySendFormMasters::lostConnectionEndsAtOnce()
                                              "    System seems to be slow, abort"}))
         QVERIFY2(!lines.contains(wrong), qPrintable(lines.join('\n')));
     QVERIFY(lines.filter("Sending application to " + secondName).size() <= 1);
-    QVERIFY2(afterClose < TestMain::scaledMs(1000), qPrintable(QString::number(afterClose)));
+    if (subCommand != -2)
+        QVERIFY2(afterClose < TestMain::scaledMs(1000), qPrintable(QString::number(afterClose)));
+    else
+        QCOMPARE(transferCommandsOf(second), QList<int>({MyFrameDecEnum::COASKMASTERID}));
     // The result names the master.
     QStringList result{"    Error while sending application.",
                        "    " + first + (firstReceived ? " received" : " did not receive") + " the application."};
