@@ -22,8 +22,10 @@ struct Tables
     QList<Row> normalisations;
     // Buttons and nested editors that write into the project at once, as the
     // behaviour documented for them asks: Cancel and Escape keep what they
-    // wrote, and the project must then be marked modified. A step that
-    // writes nothing (a nested OK refused) passes too.
+    // wrote, and the project must then be marked modified. The row names
+    // them (Row::writers): the step runs with them left alone, judged as any
+    // other, then again pressing them too, judged by writesAtOnceFault. A
+    // step that writes nothing (a nested OK refused) passes too.
     QList<Row> writesAtOnce;
     // Steps the rig cannot run on the node (no name, no field showing it).
     QList<Row> notSwept;
@@ -97,6 +99,8 @@ private:
     // sweep CTest runs (see partOfSweep()).
     void nodeRows(const char* step);
     void sweep(Step step);
+    // The step of a writes-at-once row that presses its writers.
+    void sweepWriters(const Node& swept, Step step, const Row& row);
     static bool inPart(const char* step);
     static bool inPart(int node);
 

@@ -511,11 +511,13 @@ Tables SweepTest::tables() const
     Row webradioSave;
     webradioSave.window = QStringLiteral("menu actionWebradio");
     webradioSave.steps = edited;
+    webradioSave.writers = QStringList{QStringLiteral("pbSave"), QStringLiteral("pbRemove")};
     webradioSave.reason = QStringLiteral("webradio editor: \"Save\" and \"Remove\" write the project's webradio "
                                          "list at once and mark the project modified; its buttons only close it");
     Row stations;
     stations.window = QStringLiteral("menu actionStation_management");
     stations.steps = edited;
+    stations.writers = QStringList{QStringLiteral("btnGroupStations")};
     stations.reason = QStringLiteral("station control: \"Station group\" saves the station list into the project "
                                      "before the station group dialog opens, which writes the groups when accepted; "
                                      "Cancel keeps both");
@@ -523,9 +525,21 @@ Tables SweepTest::tables() const
     Row sensor;
     sensor.window = QStringLiteral("drop on temperature sensor");
     sensor.steps = edited;
+    sensor.writers = QStringList{QStringLiteral("pushButtonEditSensor")};
     sensor.reason = QStringLiteral("\"Edit sensor\": the sensor window saves the sensor's settings and its slave "
                                    "sensors at once, whatever the regulation link editor's answer");
-    tables.writesAtOnce << webradioSave << stations << sensor;
+    Row camera;
+    camera.window = QStringLiteral("menu actionIp_Camera_Management");
+    camera.steps = edited;
+    camera.writers = QStringList{QStringLiteral("pushButtonApply")};
+    camera.reason = QStringLiteral("IP camera editor: \"Apply changes\" writes the edited camera into the project at "
+                                   "once, and Cancel keeps what it wrote");
+    tables.writesAtOnce << webradioSave << stations << sensor << camera;
+    Row cameraUnmarked = camera;
+    cameraUnmarked.reason = QStringLiteral("IP camera editor: what \"Apply changes\" wrote stays after Cancel or "
+                                           "Escape and the project is not marked modified (being mended in the main "
+                                           "window's camera action and the camera dialog, on another branch)");
+    tables.openFaults << cameraUnmarked;
 
     Row restore;
     restore.window = QStringLiteral("menu actionRestoreSimulation");
@@ -617,13 +631,11 @@ void SweepTest::windowRows(Step step)
     }
 }
 
-void SweepTest::sweep(Step step)
+Outcome SweepTest::run(const Window& swept, Step step, const DialogSweep::Writers& writers, bool& edited)
 {
-    QFETCH(int, window);
-    const Window& swept = m_windows.at(window);
     // The window's own edits run once its dialog is shown, inside the step.
     QTimer editor;
-    bool edited = false;
+    edited = false;
     if (swept.edit && step != Step::UntouchedOk) {
         editor.setInterval(0);
         connect(&editor, &QTimer::timeout, this, [&] {
@@ -638,11 +650,29 @@ void SweepTest::sweep(Step step)
         });
         editor.start();
     }
-    const Outcome outcome = m_rig->runWindow(swept.open, step, swept.prepare);
+    const Outcome outcome = m_rig->runWindow(swept.open, step, swept.prepare, writers);
     editor.stop();
+    return outcome;
+}
+
+void SweepTest::sweep(Step step)
+{
+    QFETCH(int, window);
+    const Window& swept = m_windows.at(window);
+    // A write at once is pressed in a step of its own; this one leaves it
+    // alone and is judged as any other.
+    const Row* writing = wsv::findRow(m_tables.writesAtOnce, swept.name, step);
+    DialogSweep::Writers held;
+    if (writing) {
+        held.mode = DialogSweep::Writers::Mode::Held;
+        held.names = writing->writers;
+    }
+    bool edited = false;
+    const Outcome outcome = run(swept, step, held, edited);
     if (swept.edit && step != Step::UntouchedOk)
         QVERIFY2(edited, qPrintable("the window's own edits did not run: " + DialogSweep::describe(outcome)));
     const QString what = DialogSweep::describe(outcome);
+    QVERIFY2(!outcome.settingsChanged, qPrintable("the settings file changed: " + what));
     if (const Row* row = wsv::findRow(m_tables.notSwept, swept.name, step)) {
         QVERIFY2(!outcome.notDone.isEmpty() || !outcome.unseamed.isEmpty(),
                  qPrintable("listed as not swept (" + row->reason + "), yet: " + what));
@@ -665,21 +695,39 @@ void SweepTest::sweep(Step step)
     QVERIFY2(outcome.notDone.isEmpty(), qPrintable(what));
     if (step == Step::UntouchedOk && !swept.closeOnly)
         QVERIFY2(outcome.result == QDialog::Accepted, qPrintable("not accepted: " + what));
-    if (const Row* row = wsv::findRow(m_tables.writesAtOnce, swept.name, step)) {
-        const QString fault = DialogSweep::writesAtOnceFault(outcome, row->reason, row->fields);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        return;
-    }
     if (const Row* row = wsv::findRow(m_tables.normalisations, swept.name, step)) {
         const QString fault = DialogSweep::normalisationFault(outcome, row->reason, row->fields);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVERIFY2(outcome.modified, qPrintable("a change not marked as a modification: " + what));
-        return;
+    } else {
+        QVERIFY2(outcome.difference.isEmpty(), qPrintable(what));
+        // Cancel and Escape leave the flag as it was; an untouched OK may mark.
+        if (step != Step::UntouchedOk)
+            QVERIFY2(!outcome.modified, qPrintable("marked modified: " + what));
     }
-    QVERIFY2(outcome.difference.isEmpty(), qPrintable(what));
-    // Cancel and Escape leave the flag as it was; an untouched OK may mark.
-    if (step != Step::UntouchedOk)
-        QVERIFY2(!outcome.modified, qPrintable("marked modified: " + what));
+    if (writing)
+        sweepWriters(swept, step, *writing);
+}
+
+void SweepTest::sweepWriters(const Window& swept, Step step, const Row& row)
+{
+    static const bool unskipped = qEnvironmentVariableIsSet("AMBERVAULT_SWEEP_UNSKIPPED");
+    if (const Row* fault = unskipped ? nullptr : wsv::findRow(m_tables.openFaults, swept.name, step))
+        QSKIP(qPrintable(QStringLiteral("open fault: %1").arg(fault->reason)));
+    QVERIFY2(!row.writers.isEmpty(), qPrintable("a write at once that names no writer: " + row.reason));
+    DialogSweep::Writers pressed;
+    pressed.names = row.writers;
+    bool edited = false;
+    const Outcome outcome = run(swept, step, pressed, edited);
+    const QString what = DialogSweep::describe(outcome);
+    if (swept.edit)
+        QVERIFY2(edited, qPrintable("the window's own edits did not run: " + what));
+    QVERIFY2(!outcome.writersPressed.isEmpty(),
+             qPrintable("none of the writers (" + row.writers.join(QStringLiteral(", ")) + ") was pressed: " + what));
+    QVERIFY2(outcome.unseamed.isEmpty(), qPrintable(what));
+    QVERIFY2(outcome.notDone.isEmpty(), qPrintable(what));
+    const QString fault = DialogSweep::writesAtOnceFault(outcome, row.reason, row.fields);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void SweepTest::untouchedOk_data()
