@@ -1005,6 +1005,13 @@ public:
     {
         if (outcome)
             outcome->asked << question.text;
+        // A question whose yes writes at once: declined on the step that
+        // holds the writers.
+        if (dsr::writers().contains(question.text)) {
+            if (dsr::writers().mode == Writers::Mode::Held)
+                return NoButton;
+            dsr::writersPressed() << question.text;
+        }
         // A user who pressed OK, or a button or a nested editor's OK,
         // confirms; one who cancels gives no answer.
         if (step == Step::RenameOk || step == Step::UntouchedOk || m_goingAhead > 0) {

@@ -108,7 +108,8 @@ struct Outcome
 
 // The controls that write into the project at once (a row of a sweep names
 // them): the object names of buttons and of views (whose double-click opens
-// the writing editor), and the texts of context-menu entries. A step that
+// the writing editor), the texts of context-menu entries, and the texts of
+// questions whose yes writes (declined when held). A step that
 // holds them leaves them alone at any depth and is judged as any other; a
 // step that does not records those it pressed.
 struct Writers
@@ -136,8 +137,11 @@ struct Row
     // (dialogsweepfields.h); a change to any other byte, inside the same
     // record included, fails the step.
     QList<Field> fields = {};
-    // For a write at once: the controls that write (see Writers).
+    // For a write at once: the controls that write (see Writers), and the
+    // sections of the saved file they write as a whole (the function table);
+    // a change to any other section must be one of the fields.
     QStringList writers = {};
+    QList<QByteArray> written = {};
 };
 // The first row matching the node and step; null when none.
 const Row* findRow(const QList<Row>& rows, const Node& node, Step step);

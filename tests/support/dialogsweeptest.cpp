@@ -32,12 +32,14 @@ Row row(const QString& key, const QList<Step>& steps, const QString& reason, con
 }
 
 // A write at once: the controls that write (buttons and views by object
-// name, context-menu entries by text), and the fields they may write (none:
-// whatever the nested editor they open edits).
-Row writer(const QString& key, const QStringList& writers, const QString& reason, const QList<Field>& fields = {})
+// name, context-menu entries by text), and the sections they write as a
+// whole (none, with no fields: whatever the nested editor they open edits).
+Row writer(const QString& key, const QStringList& writers, const QString& reason,
+           const QList<QByteArray>& written = {})
 {
-    Row made = row(key, {Step::EditedCancel, Step::EditedEscape}, reason, fields);
+    Row made = row(key, {Step::EditedCancel, Step::EditedEscape}, reason);
     made.writers = writers;
+    made.written = written;
     return made;
 }
 
@@ -185,9 +187,10 @@ QList<Row> writesAtOnce()
                                   "output, which writes it when accepted, whatever the gateway dialog's answer"));
     rows << writer(QStringLiteral("link 25"), {QStringLiteral("pushButtonEditFunction")},
                    QStringLiteral("analogue function editor (\"Edit function\"): Save and Delete change the project's "
-                                  "function table at once and mark the project modified, whatever the link editor's "
-                                  "answer; a function a link names keeps its Delete disabled, so no link changes"),
-                   {Field::records(QByteArrayLiteral("Functions"), 0)});
+                                  "function table at once (the stored function and a new one) and mark the project "
+                                  "modified, whatever the link editor's answer; a function a link names keeps its "
+                                  "Delete disabled, so no link changes"),
+                   {QByteArrayLiteral("Functions")});
     rows << writer(QStringLiteral("regulation link"), {QStringLiteral("pushButtonEditSensor")},
                    QStringLiteral("\"Edit sensor\": the sensor window saves the sensor's settings and its slave "
                                   "sensors at once, whatever the regulation link editor's answer"));
@@ -381,7 +384,8 @@ QString normalisationFault(const Outcome& outcome, const QString& reason, const 
         .arg(reason, written.join(QStringLiteral(", ")), faults.mid(0, 24).join(QStringLiteral(" | ")));
 }
 
-QString writesAtOnceFault(const Outcome& outcome, const QString& reason, const QList<Field>& fields)
+QString writesAtOnceFault(const Outcome& outcome, const QString& reason, const QList<Field>& fields,
+                          const QList<QByteArray>& written)
 {
     if (outcome.settingsChanged)
         return QStringLiteral("the settings file changed (%1): %2").arg(reason, describe(outcome));
@@ -393,10 +397,14 @@ QString writesAtOnceFault(const Outcome& outcome, const QString& reason, const Q
     // A row naming fields holds the write to them; one naming none covers
     // whatever the nested dialog its writers open edits (the step that holds
     // the writers judges every other edit strictly).
-    if (fields.isEmpty())
+    if (fields.isEmpty() && written.isEmpty())
         return QString();
-    const QStringList faults =
-        unexplainedChanges(recordChanges(outcome.expectedBytes, outcome.savedBytes, fields), fields);
+    QList<RecordChange> changes;
+    for (const RecordChange& change : recordChanges(outcome.expectedBytes, outcome.savedBytes, fields)) {
+        if (!written.contains(change.section))
+            changes << change;
+    }
+    const QStringList faults = unexplainedChanges(changes, fields);
     if (faults.isEmpty())
         return QString();
     return QStringLiteral("changes the write at once (%1) does not make: %2")
@@ -541,7 +549,7 @@ void SweepTest::sweepWriters(const Node& swept, Step step, const Row& row)
              qPrintable("none of the writers (" + row.writers.join(QStringLiteral(", ")) + ") was pressed: " + what));
     QVERIFY2(outcome.unseamed.isEmpty(), qPrintable(what));
     QVERIFY2(outcome.notDone.isEmpty(), qPrintable(what));
-    const QString fault = writesAtOnceFault(outcome, row.reason, row.fields);
+    const QString fault = writesAtOnceFault(outcome, row.reason, row.fields, row.written);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 

@@ -60,10 +60,13 @@ QString describe(const Outcome& outcome);
 // otherwise what is wrong, with the row's reason.
 QString normalisationFault(const Outcome& outcome, const QString& reason, const QList<Field>& fields);
 
-// The verdict on a step a writes-at-once row names: empty when what the
-// step wrote left the project marked modified and, where the row names
-// fields, is one of them; otherwise what is wrong, with the row's reason.
-QString writesAtOnceFault(const Outcome& outcome, const QString& reason, const QList<Field>& fields);
+// The verdict on a step a writes-at-once row names: empty when the settings
+// file is unchanged, what the step wrote left the project marked modified
+// and, where the row names fields or sections written whole, every change is
+// in one of those sections or is one of the fields; otherwise what is wrong,
+// with the row's reason.
+QString writesAtOnceFault(const Outcome& outcome, const QString& reason, const QList<Field>& fields,
+                          const QList<QByteArray>& written = {});
 
 // Every node of a project opened through the main window's edit path: an
 // untouched OK, every widget edited then Cancel or Escape, and a rename then

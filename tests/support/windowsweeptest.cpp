@@ -511,9 +511,11 @@ Tables SweepTest::tables() const
     Row webradioSave;
     webradioSave.window = QStringLiteral("menu actionWebradio");
     webradioSave.steps = edited;
-    webradioSave.writers = QStringList{QStringLiteral("pbSave"), QStringLiteral("pbRemove")};
+    webradioSave.writers = QStringList{QStringLiteral("pbSave"), QStringLiteral("pbRemove"),
+                                       QStringLiteral("Do you want to save modifications ?")};
     webradioSave.reason = QStringLiteral("webradio editor: \"Save\" and \"Remove\" write the project's webradio "
-                                         "list at once and mark the project modified; its buttons only close it");
+                                         "list at once and mark the project modified, as does \"Yes\" to its "
+                                         "question on saving an edited item; its buttons only close it");
     Row stations;
     stations.window = QStringLiteral("menu actionStation_management");
     stations.steps = edited;
@@ -726,7 +728,7 @@ void SweepTest::sweepWriters(const Window& swept, Step step, const Row& row)
              qPrintable("none of the writers (" + row.writers.join(QStringLiteral(", ")) + ") was pressed: " + what));
     QVERIFY2(outcome.unseamed.isEmpty(), qPrintable(what));
     QVERIFY2(outcome.notDone.isEmpty(), qPrintable(what));
-    const QString fault = DialogSweep::writesAtOnceFault(outcome, row.reason, row.fields);
+    const QString fault = DialogSweep::writesAtOnceFault(outcome, row.reason, row.fields, row.written);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 

@@ -54,8 +54,10 @@ struct Row
     // it changes and what it writes there, judged as the node sweep's rows
     // are.
     QList<DialogSweep::Field> fields = {};
-    // For a write at once: the controls that write (DialogSweep::Writers).
+    // For a write at once: the controls that write (DialogSweep::Writers),
+    // and the sections they write as a whole (DialogSweep::Row::written).
     QStringList writers = {};
+    QList<QByteArray> written = {};
 };
 
 struct Tables
