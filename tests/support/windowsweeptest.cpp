@@ -537,11 +537,6 @@ Tables SweepTest::tables() const
     camera.reason = QStringLiteral("IP camera editor: \"Apply changes\" writes the edited camera into the project at "
                                    "once, and Cancel keeps what it wrote");
     tables.writesAtOnce << webradioSave << stations << sensor << camera;
-    Row cameraUnmarked = camera;
-    cameraUnmarked.reason = QStringLiteral("IP camera editor: what \"Apply changes\" wrote stays after Cancel or "
-                                           "Escape and the project is not marked modified (being mended in the main "
-                                           "window's camera action and the camera dialog, on another branch)");
-    tables.openFaults << cameraUnmarked;
 
     Row restore;
     restore.window = QStringLiteral("menu actionRestoreSimulation");
