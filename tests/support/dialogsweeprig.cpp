@@ -971,6 +971,18 @@ protected:
 namespace dsr = DialogSweepRig;
 using dsr::writeFile;
 
+bool pressWriter(QAbstractButton& button)
+{
+    if (!button.isEnabled()
+        || (dsr::writers().mode == Writers::Mode::Held && dsr::writers().contains(button.objectName())))
+        return false;
+    if (dsr::writers().contains(button.objectName()))
+        dsr::writersPressed() << button.objectName();
+    button.click();
+    dsr::settle();
+    return true;
+}
+
 // Answers the dialog runs and boxes of one step.
 class Rig::Driver : public TestUserQuestion
 {

@@ -12,6 +12,7 @@
 #include <memory>
 
 class MainWindow;
+class QAbstractButton;
 class MyObxManager;
 class QDialog;
 class QTemporaryDir;
@@ -125,6 +126,11 @@ struct Writers
 
     bool contains(const QString& name) const { return !name.isEmpty() && names.contains(name); }
 };
+
+// Presses a writer of the row being swept, as the rig's own presses do: not
+// when the step holds it; noted as pressed otherwise. For the edits a test
+// makes itself inside a step. False when not pressed.
+bool pressWriter(QAbstractButton& button);
 
 // A table row of a sweep: the nodes it concerns (key or key prefix), the
 // steps (none: every step) and why.

@@ -23,8 +23,12 @@
 #include "gui/trees/mytreewidget.h"
 
 #include <QAction>
-#include <QDialog>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
 #include <QDropEvent>
 #include <QHash>
 #include <QHeaderView>
@@ -290,8 +294,29 @@ Window addModule(const QString& submenu, const QString& entry)
     return made;
 }
 
+// Selects the first camera, ticks "Edit camera" and changes its name, then
+// presses "Apply changes" unless the step holds it: the rig's own edits
+// select the rows again, which unticks the box before its buttons are pressed.
+void editFirstCamera(QDialog& dialog)
+{
+    auto* cameras = dialog.findChild<QTreeWidget*>(QStringLiteral("treeWidget"));
+    auto* modify = dialog.findChild<QCheckBox*>(QStringLiteral("checkBoxModif"));
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("lineEditCamName"));
+    auto* apply = dialog.findChild<QPushButton*>(QStringLiteral("pushButtonApply"));
+    if (!cameras || !modify || !name || !apply || cameras->topLevelItemCount() == 0)
+        return;
+    cameras->setCurrentItem(cameras->topLevelItem(0));
+    if (!modify->isChecked())
+        modify->click();
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Sweep camera"));
+    DialogSweep::pressWriter(*apply);
+}
+
 // Switches every item of the image selection's list between shown and
 // hidden, by a click in its "On XOLM0x" column.
+
 void switchEveryItem(QDialog& dialog)
 {
     dialog.resize(1400, 700);
@@ -328,6 +353,10 @@ QList<Window> everyWindow(MainWindow& window)
         if (made.name == QLatin1String("menu actionIcon_selection")) {
             made.editedDialog = QStringLiteral("MyIconeSelectionForm");
             made.edit = switchEveryItem;
+        }
+        if (made.name == QLatin1String("menu actionIp_Camera_Management")) {
+            made.editedDialog = QStringLiteral("MyIpCameraForm");
+            made.edit = editFirstCamera;
         }
     }
 
@@ -537,6 +566,12 @@ Tables SweepTest::tables() const
     camera.reason = QStringLiteral("IP camera editor: \"Apply changes\" writes the edited camera into the project at "
                                    "once, and Cancel keeps what it wrote");
     tables.writesAtOnce << webradioSave << stations << sensor << camera;
+    Row cameraUnmarked = camera;
+    cameraUnmarked.reason = QStringLiteral("IP camera editor: what \"Apply changes\" wrote stays after Cancel or "
+                                           "Escape and the project is not marked modified (mended in the main "
+                                           "window's camera action and the camera dialog on another branch: remove "
+                                           "this row with it)");
+    tables.openFaults << cameraUnmarked;
 
     Row restore;
     restore.window = QStringLiteral("menu actionRestoreSimulation");

@@ -38,7 +38,8 @@ struct Window
     // Its OK only closes it, as Close would: an untouched OK is not accepted.
     bool closeOnly = false;
     // Edits the widgets the rig's edits do not reach, on the dialog of that
-    // object name, before the rig's own edits of the Cancel and Escape steps.
+    // object name, before the rig's own edits of the Cancel and Escape steps
+    // (a writer through DialogSweep::pressWriter).
     QString editedDialog;
     std::function<void(QDialog&)> edit;
 };
