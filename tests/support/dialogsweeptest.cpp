@@ -31,6 +31,18 @@ Row row(const QString& key, const QList<Step>& steps, const QString& reason, con
     return made;
 }
 
+// A write at once: the controls that write (buttons and views by object
+// name, context-menu entries by text), and the sections they write as a
+// whole (none, with no fields: whatever the nested editor they open edits).
+Row writer(const QString& key, const QStringList& writers, const QString& reason,
+           const QList<QByteArray>& written = {})
+{
+    Row made = row(key, {Step::EditedCancel, Step::EditedEscape}, reason);
+    made.writers = writers;
+    made.written = written;
+    return made;
+}
+
 // Sections of the saved file the rows name.
 const QByteArray Modules("Modules");
 const QByteArray Inputs("Inputs");
@@ -147,39 +159,46 @@ QList<Row> normalisations()
 
 // Buttons and nested editors that write into the project at once, as their
 // dialog's documented behaviour asks, so that Cancel and Escape keep what
-// they wrote.
+// they wrote. The step runs twice: leaving them alone, judged as any other,
+// then pressing them too, judged as a write at once.
 QList<Row> writesAtOnce()
 {
-    const QList<Step> edited = {Step::EditedCancel, Step::EditedEscape};
     QList<Row> rows;
+    const QStringList tokens = {QStringLiteral("pbAssignToken"), QStringLiteral("pbReleaseToken")};
     for (const char* key : {"module type 82", "module type 84", "module type 103", "io type 82", "io type 84",
                             "io type 103"})
-        rows << row(QLatin1String(key), edited,
-                    QStringLiteral("master dialog: \"Assign token\" renames the card in the project and \"Remove "
-                                   "token\" takes an unused card out of it, both at once and marking the project "
-                                   "modified, whatever the dialog's answer"));
-    rows << row(QStringLiteral("module type 93"), edited,
-                QStringLiteral("network master: an existing Modbus slave edited through \"Edit\", or an existing "
-                               "door station through its module dialog, is written at once and the project marked "
-                               "modified (added and removed ones wait for OK)"));
-    rows << row(QStringLiteral("module type 97"), edited,
-                QStringLiteral("Modbus interface: an existing slave edited through \"Edit\" is written at once and "
-                               "the project marked modified (added and removed slaves wait for OK)"));
-    rows << row(QStringLiteral("module type 63"), edited,
-                QStringLiteral("DALI gateway: \"Edit slave\" opens the output's own dialog on the project's output, "
-                               "which writes it when accepted, whatever the gateway dialog's answer"));
-    rows << row(QStringLiteral("link 25"), edited,
-                QStringLiteral("analogue function editor (\"Edit function\"): Save and Delete change the project's "
-                               "function table at once and mark the project modified, whatever the link editor's "
-                               "answer; a function a link names keeps its Delete disabled, so no link changes"),
-                {Field::records(QByteArrayLiteral("Functions"), 0)});
-    rows << row(QStringLiteral("regulation link"), edited,
-                QStringLiteral("\"Edit sensor\": the sensor window saves the sensor's settings and its slave sensors "
-                               "at once, whatever the regulation link editor's answer"));
-    rows << row(QStringLiteral("temperature sensor"), edited,
-                QStringLiteral("slave sensors: an accepted slave sensor dialog (\"Edit\") and \"Delete all slave "
-                               "sensors\" save them at once and mark the project modified, whatever the sensor "
-                               "window's answer"));
+        rows << writer(QLatin1String(key), tokens,
+                       QStringLiteral("master dialog: \"Assign token\" renames the card in the project and \"Remove "
+                                      "token\" takes an unused card out of it, both at once and marking the project "
+                                      "modified, whatever the dialog's answer"));
+    // An existing Modbus slave is edited through its button, a double-click
+    // in the list, or the list's menu.
+    const QStringList modbus = {QStringLiteral("pbEditModule"), QStringLiteral("listWidgetModule"),
+                                QStringLiteral("Edit")};
+    rows << writer(QStringLiteral("module type 93"), modbus + QStringList{QStringLiteral("pushButtonEdit")},
+                   QStringLiteral("network master: an existing Modbus slave edited through \"Edit\", or an existing "
+                                  "door station through its module dialog, is written at once and the project "
+                                  "marked modified (added and removed ones wait for OK)"));
+    rows << writer(QStringLiteral("module type 97"), modbus,
+                   QStringLiteral("Modbus interface: an existing slave edited through \"Edit\" is written at once and "
+                                  "the project marked modified (added and removed slaves wait for OK)"));
+    rows << writer(QStringLiteral("module type 63"), {QStringLiteral("Edit slave"), QStringLiteral("tableWidgetDali")},
+                   QStringLiteral("DALI gateway: \"Edit slave\" opens the output's own dialog on the project's "
+                                  "output, which writes it when accepted, whatever the gateway dialog's answer"));
+    rows << writer(QStringLiteral("link 25"), {QStringLiteral("pushButtonEditFunction")},
+                   QStringLiteral("analogue function editor (\"Edit function\"): Save and Delete change the project's "
+                                  "function table at once (the stored function and a new one) and mark the project "
+                                  "modified, whatever the link editor's answer; a function a link names keeps its "
+                                  "Delete disabled, so no link changes"),
+                   {QByteArrayLiteral("Functions")});
+    rows << writer(QStringLiteral("regulation link"), {QStringLiteral("pushButtonEditSensor")},
+                   QStringLiteral("\"Edit sensor\": the sensor window saves the sensor's settings and its slave "
+                                  "sensors at once, whatever the regulation link editor's answer"));
+    rows << writer(QStringLiteral("temperature sensor"),
+                   {QStringLiteral("btnSlaveSensorModify"), QStringLiteral("Delete all slave sensors")},
+                   QStringLiteral("slave sensors: an accepted slave sensor dialog (\"Edit\") and \"Delete all slave "
+                                  "sensors\" save them at once and mark the project modified, whatever the sensor "
+                                  "window's answer"));
     return rows;
 }
 
@@ -365,19 +384,27 @@ QString normalisationFault(const Outcome& outcome, const QString& reason, const 
         .arg(reason, written.join(QStringLiteral(", ")), faults.mid(0, 24).join(QStringLiteral(" | ")));
 }
 
-QString writesAtOnceFault(const Outcome& outcome, const QString& reason, const QList<Field>& fields)
+QString writesAtOnceFault(const Outcome& outcome, const QString& reason, const QList<Field>& fields,
+                          const QList<QByteArray>& written)
 {
+    if (outcome.settingsChanged)
+        return QStringLiteral("the settings file changed (%1): %2").arg(reason, describe(outcome));
     // What it wrote (the slave sensors' dialog may write nothing and still
     // mark the project modified) must leave the project marked modified, or
     // it is lost without a word at Exit.
     if (outcome.changedProject && !outcome.modified)
         return QStringLiteral("changed, yet not marked modified (%1): %2").arg(reason, describe(outcome));
     // A row naming fields holds the write to them; one naming none covers
-    // whatever its nested dialog edits.
-    if (fields.isEmpty())
+    // whatever the nested dialog its writers open edits (the step that holds
+    // the writers judges every other edit strictly).
+    if (fields.isEmpty() && written.isEmpty())
         return QString();
-    const QStringList faults =
-        unexplainedChanges(recordChanges(outcome.expectedBytes, outcome.savedBytes, fields), fields);
+    QList<RecordChange> changes;
+    for (const RecordChange& change : recordChanges(outcome.expectedBytes, outcome.savedBytes, fields)) {
+        if (!written.contains(change.section))
+            changes << change;
+    }
+    const QStringList faults = unexplainedChanges(changes, fields);
     if (faults.isEmpty())
         return QString();
     return QStringLiteral("changes the write at once (%1) does not make: %2")
@@ -462,8 +489,17 @@ void SweepTest::sweep(Step step)
     static const bool unskipped = qEnvironmentVariableIsSet("AMBERVAULT_SWEEP_UNSKIPPED");
     if (const Row* row = unskipped ? nullptr : findRow(m_tables.openFaults, swept, step))
         QSKIP(qPrintable(QStringLiteral("open fault: %1").arg(row->reason)));
-    const Outcome outcome = m_rig->run(swept, step);
+    // A write at once is pressed in a step of its own; this one leaves it
+    // alone and is judged as any other.
+    const Row* writing = findRow(m_tables.writesAtOnce, swept, step);
+    Writers held;
+    if (writing) {
+        held.mode = Writers::Mode::Held;
+        held.names = writing->writers;
+    }
+    const Outcome outcome = m_rig->run(swept, step, held);
     const QString what = describe(outcome);
+    QVERIFY2(!outcome.settingsChanged, qPrintable("the settings file changed: " + what));
     if (const Row* row = findRow(m_tables.notOpened, swept, step)) {
         QVERIFY2(outcome.dialogs.isEmpty(), qPrintable("listed as not opened (" + row->reason + "), yet: " + what));
         return;
@@ -492,17 +528,29 @@ void SweepTest::sweep(Step step)
     QVERIFY2(!outcome.dialogs.isEmpty(), qPrintable(what));
     QVERIFY2(outcome.unseamed.isEmpty(), qPrintable(what));
     QVERIFY2(outcome.notDone.isEmpty(), qPrintable(what));
-    if (const Row* row = findRow(m_tables.writesAtOnce, swept, step)) {
-        const QString fault = writesAtOnceFault(outcome, row->reason, row->fields);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        return;
-    }
     if (const Row* row = findRow(m_tables.normalisations, swept, step)) {
         const QString fault = normalisationFault(outcome, row->reason, row->fields);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        return;
+    } else {
+        QVERIFY2(outcome.difference.isEmpty(), qPrintable(what));
     }
-    QVERIFY2(outcome.difference.isEmpty(), qPrintable(what));
+    if (writing)
+        sweepWriters(swept, step, *writing);
+}
+
+void SweepTest::sweepWriters(const Node& swept, Step step, const Row& row)
+{
+    QVERIFY2(!row.writers.isEmpty(), qPrintable("a write at once that names no writer: " + row.reason));
+    Writers pressed;
+    pressed.names = row.writers;
+    const Outcome outcome = m_rig->run(swept, step, pressed);
+    const QString what = describe(outcome);
+    QVERIFY2(!outcome.writersPressed.isEmpty(),
+             qPrintable("none of the writers (" + row.writers.join(QStringLiteral(", ")) + ") was pressed: " + what));
+    QVERIFY2(outcome.unseamed.isEmpty(), qPrintable(what));
+    QVERIFY2(outcome.notDone.isEmpty(), qPrintable(what));
+    const QString fault = writesAtOnceFault(outcome, row.reason, row.fields, row.written);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void SweepTest::untouchedOk_data()

@@ -22,8 +22,10 @@ struct Tables
     QList<Row> normalisations;
     // Buttons and nested editors that write into the project at once, as the
     // behaviour documented for them asks: Cancel and Escape keep what they
-    // wrote, and the project must then be marked modified. A step that
-    // writes nothing (a nested OK refused) passes too.
+    // wrote, and the project must then be marked modified. The row names
+    // them (Row::writers): the step runs with them left alone, judged as any
+    // other, then again pressing them too, judged by writesAtOnceFault. A
+    // step that writes nothing (a nested OK refused) passes too.
     QList<Row> writesAtOnce;
     // Steps the rig cannot run on the node (no name, no field showing it).
     QList<Row> notSwept;
@@ -58,10 +60,13 @@ QString describe(const Outcome& outcome);
 // otherwise what is wrong, with the row's reason.
 QString normalisationFault(const Outcome& outcome, const QString& reason, const QList<Field>& fields);
 
-// The verdict on a step a writes-at-once row names: empty when what the
-// step wrote left the project marked modified and, where the row names
-// fields, is one of them; otherwise what is wrong, with the row's reason.
-QString writesAtOnceFault(const Outcome& outcome, const QString& reason, const QList<Field>& fields);
+// The verdict on a step a writes-at-once row names: empty when the settings
+// file is unchanged, what the step wrote left the project marked modified
+// and, where the row names fields or sections written whole, every change is
+// in one of those sections or is one of the fields; otherwise what is wrong,
+// with the row's reason.
+QString writesAtOnceFault(const Outcome& outcome, const QString& reason, const QList<Field>& fields,
+                          const QList<QByteArray>& written = {});
 
 // Every node of a project opened through the main window's edit path: an
 // untouched OK, every widget edited then Cancel or Escape, and a rename then
@@ -97,6 +102,8 @@ private:
     // sweep CTest runs (see partOfSweep()).
     void nodeRows(const char* step);
     void sweep(Step step);
+    // The step of a writes-at-once row that presses its writers.
+    void sweepWriters(const Node& swept, Step step, const Row& row);
     static bool inPart(const char* step);
     static bool inPart(int node);
 

@@ -38,7 +38,8 @@ struct Window
     // Its OK only closes it, as Close would: an untouched OK is not accepted.
     bool closeOnly = false;
     // Edits the widgets the rig's edits do not reach, on the dialog of that
-    // object name, before the rig's own edits of the Cancel and Escape steps.
+    // object name, before the rig's own edits of the Cancel and Escape steps
+    // (a writer through DialogSweep::pressWriter).
     QString editedDialog;
     std::function<void(QDialog&)> edit;
 };
@@ -54,6 +55,10 @@ struct Row
     // it changes and what it writes there, judged as the node sweep's rows
     // are.
     QList<DialogSweep::Field> fields = {};
+    // For a write at once: the controls that write (DialogSweep::Writers),
+    // and the sections they write as a whole (DialogSweep::Row::written).
+    QStringList writers = {};
+    QList<QByteArray> written = {};
 };
 
 struct Tables
@@ -63,8 +68,15 @@ struct Tables
     QList<Row> normalisations;
     // Buttons and nested editors that write into the project at once, as the
     // behaviour documented for them asks: Cancel and Escape keep what they
-    // wrote, and the project must then be marked modified.
+    // wrote, and the project must then be marked modified. The step runs
+    // with the row's writers left alone, judged as any other, then pressing
+    // them too, judged as a write at once.
     QList<Row> writesAtOnce;
+    // Faults found in a writes-at-once step and not mended yet (the reason
+    // says where they are mended): that step is skipped with the fault's
+    // text (AMBERVAULT_SWEEP_UNSKIPPED=1 runs it); the step holding the
+    // writers still runs.
+    QList<Row> openFaults;
     // Steps a window refuses, or windows that close themselves on opening: the
     // reason is the box's text (empty: none); nothing changes.
     QList<Row> refusals;
@@ -103,7 +115,11 @@ private slots:
 
 private:
     void windowRows(Step step);
+    // One step on the window, its own edits included.
+    Outcome run(const Window& swept, Step step, const DialogSweep::Writers& writers, bool& edited);
     void sweep(Step step);
+    // The step of a writes-at-once row that presses its writers.
+    void sweepWriters(const Window& swept, Step step, const Row& row);
 
     std::unique_ptr<ImagesDbFixture> m_images;
     std::unique_ptr<DialogSweep::Rig> m_rig;
