@@ -84,23 +84,6 @@ void printClasses(FILE* out)
 
 } // namespace
 
-int timeoutScale()
-{
-    static const int scale = [] {
-        bool ok = false;
-        const int fromEnvironment = qEnvironmentVariableIntValue("AMBERVAULT_TEST_TIMEOUT_SCALE", &ok);
-        if (ok && fromEnvironment > 0)
-            return fromEnvironment;
-        return AMBERVAULT_TEST_TIMEOUT_SCALE_BUILD > 0 ? AMBERVAULT_TEST_TIMEOUT_SCALE_BUILD : 1;
-    }();
-    return scale;
-}
-
-int scaledMs(int ms)
-{
-    return ms * timeoutScale();
-}
-
 bool registerClass(const char* className, AppKind kind, Factory factory, const char* sourceFile)
 {
     entries().push_back({className, kind, factory, sourceFile});

@@ -566,12 +566,6 @@ Tables SweepTest::tables() const
     camera.reason = QStringLiteral("IP camera editor: \"Apply changes\" writes the edited camera into the project at "
                                    "once, and Cancel keeps what it wrote");
     tables.writesAtOnce << webradioSave << stations << sensor << camera;
-    Row cameraUnmarked = camera;
-    cameraUnmarked.reason = QStringLiteral("IP camera editor: what \"Apply changes\" wrote stays after Cancel or "
-                                           "Escape and the project is not marked modified (mended in the main "
-                                           "window's camera action and the camera dialog on another branch: remove "
-                                           "this row with it)");
-    tables.openFaults << cameraUnmarked;
 
     Row restore;
     restore.window = QStringLiteral("menu actionRestoreSimulation");
@@ -743,9 +737,6 @@ void SweepTest::sweep(Step step)
 
 void SweepTest::sweepWriters(const Window& swept, Step step, const Row& row)
 {
-    static const bool unskipped = qEnvironmentVariableIsSet("AMBERVAULT_SWEEP_UNSKIPPED");
-    if (const Row* fault = unskipped ? nullptr : wsv::findRow(m_tables.openFaults, swept.name, step))
-        QSKIP(qPrintable(QStringLiteral("open fault: %1").arg(fault->reason)));
     QVERIFY2(!row.writers.isEmpty(), qPrintable("a write at once that names no writer: " + row.reason));
     DialogSweep::Writers pressed;
     pressed.names = row.writers;

@@ -72,11 +72,6 @@ struct Tables
     // with the row's writers left alone, judged as any other, then pressing
     // them too, judged as a write at once.
     QList<Row> writesAtOnce;
-    // Faults found in a writes-at-once step and not mended yet (the reason
-    // says where they are mended): that step is skipped with the fault's
-    // text (AMBERVAULT_SWEEP_UNSKIPPED=1 runs it); the step holding the
-    // writers still runs.
-    QList<Row> openFaults;
     // Steps a window refuses, or windows that close themselves on opening: the
     // reason is the box's text (empty: none); nothing changes.
     QList<Row> refusals;
