@@ -58,7 +58,8 @@ public:
 private:
     static QByteArray withoutTestLines(const QByteArray& bytes)
     {
-        static const char* const prefixes[] = {"QWARN  : ", "QDEBUG : ", "QINFO  : ", "QSYSTEM: ", "QCRITICAL: ", "QFATAL : "};
+        static const char* const prefixes[]
+            = {"QWARN  : ", "QDEBUG : ", "QINFO  : ", "QSYSTEM: ", "QCRITICAL: ", "QFATAL : "};
         QByteArray kept;
         int begin = 0;
         while (begin < bytes.size()) {

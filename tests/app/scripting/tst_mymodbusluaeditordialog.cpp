@@ -844,7 +844,8 @@ void TestMyModBusLuaEditorDialog::testRunEndsWithinLimit()
     clock.start();
     QTest::mouseClick(rig.testButton(), Qt::LeftButton);
     QVERIFY(LuaTestSupport::waitForTestRun(rig.dialog.get()));
-    QVERIFY2(clock.elapsed() < MyLuaEngine::DefaultTimeLimitMs + TestMain::scaledMs(7000), qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < MyLuaEngine::DefaultTimeLimitMs + TestMain::scaledMs(7000),
+             qPrintable(QString::number(clock.elapsed())));
     const QStringList lines = rig.result().split('\n');
     QCOMPARE(lines.size(), 2);
     QVERIFY2(QRegularExpression("^Error code 03-RUN FAILS: Script failed to run : Script exceeded its "
@@ -887,7 +888,8 @@ void TestMyModBusLuaEditorDialog::testHostileScriptEnds()
     QTest::mouseClick(rig.testButton(), Qt::LeftButton);
     QVERIFY(LuaTestSupport::testRunning(rig.dialog.get()));
     QVERIFY(LuaTestSupport::waitForTestRun(rig.dialog.get()));
-    QVERIFY2(clock.elapsed() < LuaTestSupport::HostileLimitMs + TestMain::scaledMs(1000), qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < LuaTestSupport::HostileLimitMs + TestMain::scaledMs(1000),
+             qPrintable(QString::number(clock.elapsed())));
     const QStringList lines = rig.result().split('\n');
     QCOMPARE(lines.size(), 2);
     const QRegularExpression shown("^Error code " + QRegularExpression::escape(MyLuaEngine::stringize(
@@ -951,9 +953,10 @@ void TestMyModBusLuaEditorDialog::testScriptOutputAndTexts_data()
     // The pane shows rich text: a script's texts are shown as they are.
     QTest::newRow("text with markup") << "return \"a<b> & <br>c\"" << QStringList{"a<b> & <br>c"} << QByteArray()
                                       << QString();
+    const QString markup = QStringLiteral("Script failed to run : a<b> & c");
     QTest::newRow("error with markup") << "error(\"a<b> & c\", 0)"
-                                       << QStringList{"Error code 03-RUN FAILS: Script failed to run : a<b> & c", failed}
-                                       << QByteArray() << "Script failed to run : a<b> & c";
+                                       << QStringList{"Error code 03-RUN FAILS: " + markup, failed} << QByteArray()
+                                       << markup;
     QTest::newRow("located error with markup")
         << "error(\"<i>x</i>\")" << QStringList{"Error on line 3 (code 03-RUN FAILS): <i>x</i>", failed}
         << QByteArray() << "Script failed to run : [string \"--VESKO...\"]:3: <i>x</i>";

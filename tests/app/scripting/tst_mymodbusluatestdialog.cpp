@@ -315,7 +315,8 @@ void TestMyModBusLuaTestDialog::runEndsWithinLimit()
     clock.start();
     QTest::mouseClick(rig.test(), Qt::LeftButton);
     QVERIFY(LuaTestSupport::waitForTestRun(rig.dialog.get()));
-    QVERIFY2(clock.elapsed() < MyLuaEngine::DefaultTimeLimitMs + TestMain::scaledMs(7000), qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < MyLuaEngine::DefaultTimeLimitMs + TestMain::scaledMs(7000),
+             qPrintable(QString::number(clock.elapsed())));
     QVERIFY2(shown.contains(QRegularExpression("Script exceeded its (budget of \\d+ instructions|time limit of \\d+ ms)")),
              qPrintable(shown));
     QCOMPARE(rig.result(), QStringLiteral("Lua script does not run properly!"));
@@ -346,7 +347,8 @@ void TestMyModBusLuaTestDialog::hostileScriptEnds()
     QTest::mouseClick(rig.test(), Qt::LeftButton);
     QVERIFY(LuaTestSupport::testRunning(rig.dialog.get()));
     QVERIFY(LuaTestSupport::waitForTestRun(rig.dialog.get()));
-    QVERIFY2(clock.elapsed() < LuaTestSupport::HostileLimitMs + TestMain::scaledMs(1000), qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < LuaTestSupport::HostileLimitMs + TestMain::scaledMs(1000),
+             qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(rig.answers.dialogsRun, QStringList{"MyModbusLuaErrorDialog"});
     QVERIFY2(QRegularExpression("^" + text + "$").match(shown).hasMatch(), qPrintable(shown));
     QCOMPARE(rig.result(), QStringLiteral("Lua script does not run properly!"));

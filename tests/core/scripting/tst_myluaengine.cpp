@@ -1107,7 +1107,8 @@ void TestMyLuaEngine::missingRunnerIsNamed()
     MyLuaEngine engine(nullptr);
     QSignalSpy errors(&engine, &MyLuaEngine::error);
     QSignalSpy finished(&engine, &MyLuaEngine::finished);
-    const QString text = "Script failed to run : The script runner was not found: " + TestLuaOutput::runnerBesideProgram();
+    const QString text
+        = "Script failed to run : The script runner was not found: " + TestLuaOutput::runnerBesideProgram();
     QTest::ignoreMessage(QtWarningMsg, qPrintable("Script failed due to error : " + text));
     engine.startScript(QStringLiteral("--VESKO\nreturn 1"));
     engine.waitForScript();
@@ -1134,7 +1135,8 @@ void TestMyLuaEngine::crashedRunnerIsAnError()
     QTest::qWait(200);
     // The signal that ends a faulting runner is the build's: the fault itself,
     // or the abort of a sanitizer that caught it.
-    const QString text = QStringLiteral("^Script failed to run : The script runner stopped unexpectedly \\(signal \\d+\\)$");
+    const QString text
+        = QStringLiteral("^Script failed to run : The script runner stopped unexpectedly \\(signal \\d+\\)$");
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Script failed due to error : " + text.mid(1)));
     QCOMPARE(::kill(pid_t(process->processId()), SIGSEGV), 0);
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, TestMain::scaledMs(5000));
