@@ -1,5 +1,6 @@
 #include "support/testmain.h"
 
+#include "core/scripting/myluarunner.h"
 #include "gui/widgets/mymessageboxquestion.h"
 #include "support/testuserquestion.h"
 
@@ -55,6 +56,9 @@ int runOne(const Entry& entry, int argc, char** argv)
         app.reset(new QApplication(argc, argv));
     if (app)
         app->setAttribute(Qt::AA_Use96Dpi, true);
+
+    // The script runner of this build, as no runner is beside the tests.
+    MyLuaRunner::setBuildProgram(QStringLiteral(AMBERVAULT_LUA_RUNNER_BUILD_PATH));
 
     NoDialogRun noDialogRun;
     if (entry.kind == AppKind::WidgetsApp) {
