@@ -113,6 +113,10 @@ struct Row
     // (dialogsweepfields.h); a change to any other byte, inside the same
     // record included, fails the step.
     QList<Field> fields = {};
+    // For a normalisation: the dialog's result (QDialog::DialogCode) and the
+    // modified flag the step leaves.
+    int result = 1;
+    bool modified = true;
 };
 // The first row matching the node and step; null when none.
 const Row* findRow(const QList<Row>& rows, const Node& node, Step step);

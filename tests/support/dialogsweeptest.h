@@ -53,10 +53,17 @@ Tables fullProjectTables();
 // One line for a failed step.
 QString describe(const Outcome& outcome);
 
-// The verdict on a step a normalisation row names: empty when the step
-// changed the project and every change is one of the fields the row writes;
+// The verdict on a step a normalisation row names: empty when the dialog
+// ended with result, the project's modified flag is modified, the step
+// changed the project and every change is one of the fields the row writes,
+// each in the records it is judged in (owner's, or those it names);
 // otherwise what is wrong, with the row's reason.
-QString normalisationFault(const Outcome& outcome, const QString& reason, const QList<Field>& fields);
+QString normalisationFault(const Outcome& outcome, const QString& reason, const QList<Field>& fields, int result,
+                           bool modified, const Owner& owner = Owner());
+
+// The records of the node's object in file, the project's saved bytes:
+// a module's, an I/O's, a link's or a variable's (none for other kinds).
+Owner nodeOwner(MyObxManager& project, const QByteArray& file, const Node& node);
 
 // The verdict on a step a writes-at-once row names: empty when what the
 // step wrote left the project marked modified and, where the row names
