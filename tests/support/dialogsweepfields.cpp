@@ -177,6 +177,8 @@ bool holds(const Field& field, const QByteArray& before, const QByteArray& after
         return after.mid(at, field.size) == wanted;
     }
     case Field::Writes::AddedIndex: return addedIndex < 0 || now == (quint64(addedIndex) & all);
+    case Field::Writes::ShiftPast:
+        return now == ((old + quint64(field.value)) & all) && (addedIndex < 0 || old >= quint64(addedIndex));
     case Field::Writes::Records: return false;
     }
     return false;
@@ -291,7 +293,9 @@ int recordFaults(const RecordChange& change, const QList<Field>& fields, const Q
                 auto it = held.find(&field);
                 if (it == held.end()) {
                     const int addedIndex =
-                        field.writes == Field::Writes::AddedIndex ? added.value(field.bytes, -1) : -1;
+                        field.writes == Field::Writes::AddedIndex || field.writes == Field::Writes::ShiftPast
+                            ? added.value(field.bytes, -1)
+                            : -1;
                     it = held.insert(&field, holds(field, change.before, change.after, addedIndex));
                 }
                 if (it.value()) {
@@ -525,6 +529,14 @@ Field Field::text(const QByteArray& section, int offset, int size, const QByteAr
     return field;
 }
 
+Field Field::shiftedPast(const QByteArray& section, int offset, int size, int by, const QByteArray& addedTo)
+{
+    Field field = number(section, offset, size, by);
+    field.writes = Writes::ShiftPast;
+    field.bytes = addedTo;
+    return field;
+}
+
 Field Field::addedIndex(const QByteArray& section, int offset, int size, const QByteArray& addedTo)
 {
     Field field = number(section, offset, size, 0);
@@ -726,6 +738,11 @@ QString Field::describeWrite() const
     case Writes::Bytes: return QStringLiteral("%1 = %2").arg(where, dsf::hex(bytes));
     case Writes::AddedIndex:
         return QStringLiteral("%1 = the record added to %2").arg(where, QString::fromLatin1(bytes));
+    case Writes::ShiftPast:
+        return QStringLiteral("%1 moved on by %2 past the record added to %3")
+            .arg(where)
+            .arg(value)
+            .arg(QString::fromLatin1(bytes));
     case Writes::Records: return QStringLiteral("%1 records added to %2").arg(value).arg(QString::fromLatin1(section));
     }
     return where;

@@ -50,6 +50,10 @@ struct Field
         // The little-endian number becomes the index of the record added to
         // the section named by bytes.
         AddedIndex,
+        // The little-endian number moves on by value where it named a record
+        // at or after the first one added to the section named by bytes (a
+        // reference into a table that gained a record before it).
+        ShiftPast,
         // value records are added to the section, whatever they hold; the
         // other members are unused.
         Records,
@@ -82,6 +86,9 @@ struct Field
     static Field bytesAt(const QByteArray& section, int offset, const QByteArray& written);
     // A text field of size bytes at offset written as text, zero-padded.
     static Field text(const QByteArray& section, int offset, int size, const QByteArray& text);
+    // The little-endian size-byte number at offset moved on by by where it
+    // named a record of addedTo at or after the first one added there.
+    static Field shiftedPast(const QByteArray& section, int offset, int size, int by, const QByteArray& addedTo);
     // The little-endian size-byte number at offset set to the index of the
     // record added to the section addedTo.
     static Field addedIndex(const QByteArray& section, int offset, int size, const QByteArray& addedTo);

@@ -95,34 +95,35 @@ QList<Row> normalisations()
                 {Field::number(Param8, 5, 1, 100).inModule()});
     // The new item is an I/O with its DMX record and its block, shown on the
     // touch screens' default page; every table offset naming an I/O or a
-    // screen item after it moves on by one (the module's own first I/O
-    // becomes the new one).
+    // screen item at or after its place moves on by one (the module's own
+    // first I/O becomes the new one), and the default pages count one item
+    // more.
     rows << row(QStringLiteral("module type 74"), ok,
                 QStringLiteral("DMX interface opened from its module, so given no output: OK adds a new DMX item "
                                "(its I/O moves every later module's first I/O on by one)"),
                 {Field::records(Inputs, 1), Field::records(DmxOutputs, 1), Field::records(Blocks, 1),
                  Field::records(ScreenItems, 1),
                  Field::addedIndex(Modules, offsetof(TModule, firstInOffset), 2, Inputs),
-                 Field::shifted(Modules, offsetof(TModule, firstInOffset), 2, 1).inEveryRecord(),
-                 Field::shifted(Inputs, offsetof(TIn, nextInOffset), 2, 1).inEveryRecord(),
-                 Field::shifted(Inputs, offsetof(TIn, followOffset), 2, 1).inEveryRecord(),
-                 Field::shifted(Variables, offsetof(SVarV4, followedIndex), 2, 1).inEveryRecord(),
-                 Field::shifted(Links, offsetof(TLinkV4, inOffset), 2, 1).inEveryRecord(),
-                 Field::shifted(Links, offsetof(TLinkV4, outOffset), 2, 1).inEveryRecord(),
-                 Field::shifted(Conditions, offsetof(TConditionV2, inOffset), 2, 1).inEveryRecord(),
-                 Field::shifted(RegulationLinks, offsetof(TLinkTemperatureV3, inOffset), 2, 1).inEveryRecord(),
-                 Field::shifted(RegulationLinks, offsetof(TLinkTemperatureV3, outOffset), 2, 1).inEveryRecord(),
-                 Field::shifted(GroupMembers, offsetof(SMemoListV2, memberOffset), 2, 1).inEveryRecord(),
-                 Field::shifted(SceneOutputs, offsetof(SAmbianceListV2, outOffset), 2, 1).inEveryRecord(),
-                 Field::shifted(ZoneMembers, offsetof(SZoneListV2, ioOffset), 2, 1).inEveryRecord(),
-                 Field::shifted(TextOutputs, offsetof(SStrIOV1, ioOffset), 2, 1).inEveryRecord(),
+                 Field::shiftedPast(Modules, offsetof(TModule, firstInOffset), 2, 1, Inputs).inEveryRecord(),
+                 Field::shiftedPast(Inputs, offsetof(TIn, nextInOffset), 2, 1, Inputs).inEveryRecord(),
+                 Field::shiftedPast(Inputs, offsetof(TIn, followOffset), 2, 1, Inputs).inEveryRecord(),
+                 Field::shiftedPast(Variables, offsetof(SVarV4, followedIndex), 2, 1, Inputs).inEveryRecord(),
+                 Field::shiftedPast(Links, offsetof(TLinkV4, inOffset), 2, 1, Inputs).inEveryRecord(),
+                 Field::shiftedPast(Links, offsetof(TLinkV4, outOffset), 2, 1, Inputs).inEveryRecord(),
+                 Field::shiftedPast(Conditions, offsetof(TConditionV2, inOffset), 2, 1, Inputs).inEveryRecord(),
+                 Field::shiftedPast(RegulationLinks, offsetof(TLinkTemperatureV3, inOffset), 2, 1, Inputs).inEveryRecord(),
+                 Field::shiftedPast(RegulationLinks, offsetof(TLinkTemperatureV3, outOffset), 2, 1, Inputs).inEveryRecord(),
+                 Field::shiftedPast(GroupMembers, offsetof(SMemoListV2, memberOffset), 2, 1, Inputs).inEveryRecord(),
+                 Field::shiftedPast(SceneOutputs, offsetof(SAmbianceListV2, outOffset), 2, 1, Inputs).inEveryRecord(),
+                 Field::shiftedPast(ZoneMembers, offsetof(SZoneListV2, ioOffset), 2, 1, Inputs).inEveryRecord(),
+                 Field::shiftedPast(TextOutputs, offsetof(SStrIOV1, ioOffset), 2, 1, Inputs).inEveryRecord(),
                  // A start-camera link's camera I/O.
-                 Field::shifted(Param16, 6, 2, 1).inEveryRecord(),
-                 Field::shifted(SlaveSensors, offsetof(SDependV3, slaveOffset), 2, 1).inEveryRecord(),
-                 Field::shifted(Screens, offsetof(STOLM_Screen, firstDetail), 2, 1).inEveryRecord(),
+                 Field::shiftedPast(Param16, 6, 2, 1, Inputs).inEveryRecord(),
+                 Field::shiftedPast(SlaveSensors, offsetof(SDependV3, slaveOffset), 2, 1, Inputs).inEveryRecord(),
+                 Field::shiftedPast(Screens, offsetof(STOLM_Screen, firstDetail), 2, 1, ScreenItems).inEveryRecord(),
                  Field::shifted(Screens, offsetof(STOLM_Screen, detailCount), 2, 1).inEveryRecord(),
-                 Field::shifted(ScreenItems, offsetof(STOLM_ScreenData, objectOffset), 2, 1).inEveryRecord(),
-                 Field::shifted(ScreenItems, offsetof(STOLM_ScreenData, next), 2, 1).inEveryRecord()});
+                 Field::shiftedPast(ScreenItems, offsetof(STOLM_ScreenData, objectOffset), 2, 1, Inputs).inEveryRecord(),
+                 Field::shiftedPast(ScreenItems, offsetof(STOLM_ScreenData, next), 2, 1, ScreenItems).inEveryRecord()});
     const quint8 expanded = 0x80;
     rows << row(QStringLiteral("module type 63"), ok,
                 QStringLiteral("DALI gateway: the window stores the module expanded after an accepted edit"),

@@ -83,6 +83,7 @@ QList<Field> fieldSet(int which)
     case 13: return {Field::number(Clocks, 0, 1, 2)};
     case 14: return {Field::bytesAt(Blocks, 1, QByteArray("\x07\x16", 2))};
     case 15: return {Field::records(Blocks, 1), Field::number(Blocks, 0, 1, 0)};
+    case 16: return {Field::records(Blocks, 1), Field::shiftedPast(Blocks, 0, 1, 1, Blocks).inEveryRecord()};
     }
     return {};
 }
@@ -151,6 +152,12 @@ void TestDialogSweepFields::verdict_data()
     QTest::newRow("no record added where the row adds one")
         << QStringList{"01aa"} << QStringList{"02aa"} << none << none << 5
         << "0 records added to QtData where the row adds 1";
+    QTest::newRow("references at or past the added record moved on")
+        << QStringList{"00aa", "02bb", "01cc"} << QStringList{"00aa", "0f0f", "03bb", "02cc"} << none << none << 16
+        << "";
+    QTest::newRow("a reference before the added record moved on")
+        << QStringList{"00aa", "02bb"} << QStringList{"01aa", "0f0f", "03bb"} << none << none << 16
+        << "moved on by 1 past the record added to QtData (every record) expected, found 01 (was 00)";
     QTest::newRow("a record removed")
         << QStringList{"01aa", "02bb"} << QStringList{"01aa"} << none << none << 5 << "QtData #1 (2 bytes) removed";
     QTest::newRow("a field naming the added record")
