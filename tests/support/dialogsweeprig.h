@@ -148,6 +148,10 @@ struct Row
     // a change to any other section must be one of the fields.
     QStringList writers = {};
     QList<QByteArray> written = {};
+    // For a normalisation: the dialog's result (QDialog::DialogCode) and the
+    // modified flag the step leaves.
+    int result = 1;
+    bool modified = true;
 };
 // The first row matching the node and step; null when none.
 const Row* findRow(const QList<Row>& rows, const Node& node, Step step);

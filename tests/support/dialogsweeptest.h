@@ -55,10 +55,17 @@ Tables fullProjectTables();
 // One line for a failed step.
 QString describe(const Outcome& outcome);
 
-// The verdict on a step a normalisation row names: empty when the step
-// changed the project and every change is one of the fields the row writes;
+// The verdict on a step a normalisation row names: empty when the dialog
+// ended with result, the project's modified flag is modified, the step
+// changed the project and every change is one of the fields the row writes,
+// each in the records it is judged in (owner's, or those it names);
 // otherwise what is wrong, with the row's reason.
-QString normalisationFault(const Outcome& outcome, const QString& reason, const QList<Field>& fields);
+QString normalisationFault(const Outcome& outcome, const QString& reason, const QList<Field>& fields, int result,
+                           bool modified, const Owner& owner = Owner());
+
+// The records of the node's object in file, the project's saved bytes:
+// a module's, an I/O's, a link's or a variable's (none for other kinds).
+Owner nodeOwner(MyObxManager& project, const QByteArray& file, const Node& node);
 
 // The verdict on a step a writes-at-once row names: empty when the settings
 // file is unchanged, what the step wrote left the project marked modified
@@ -66,7 +73,7 @@ QString normalisationFault(const Outcome& outcome, const QString& reason, const 
 // in one of those sections or is one of the fields; otherwise what is wrong,
 // with the row's reason.
 QString writesAtOnceFault(const Outcome& outcome, const QString& reason, const QList<Field>& fields,
-                          const QList<QByteArray>& written = {});
+                          const QList<QByteArray>& written = {}, const Owner& owner = Owner());
 
 // Every node of a project opened through the main window's edit path: an
 // untouched OK, every widget edited then Cancel or Escape, and a rename then
@@ -103,7 +110,7 @@ private:
     void nodeRows(const char* step);
     void sweep(Step step);
     // The step of a writes-at-once row that presses its writers.
-    void sweepWriters(const Node& swept, Step step, const Row& row);
+    void sweepWriters(const Node& swept, Step step, const Row& row, const Owner& owner);
     static bool inPart(const char* step);
     static bool inPart(int node);
 

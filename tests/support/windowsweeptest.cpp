@@ -505,6 +505,34 @@ const Row* findRow(const QList<Row>& rows, const QString& window, Step step)
     return nullptr;
 }
 
+// The floors and rooms editor's OK in a saved file: in the house records, the
+// tree's order, each floor's display position is its place among the floors,
+// each room's its place among its floor's rooms, from 0; the house record
+// keeps its own.
+QList<DialogSweep::Field> renumberedPlaces(const QByteArray& file)
+{
+    const QList<QByteArray> records = DialogSweep::sectionRecords(file, "MyHouse");
+    QList<DialogSweep::Field> fields;
+    int floors = 0;
+    int rooms = 0;
+    for (int index = 0; index < records.size(); ++index) {
+        const QByteArray& record = records.at(index);
+        const auto number = [&record](int at) {
+            return at + 1 < record.size() ? quint8(record.at(at)) | quint8(record.at(at + 1)) << 8 : 0;
+        };
+        if (record.isEmpty() || record.at(0) == 0)
+            continue;
+        const bool floor = number(int(offsetof(THouse, room))) == 0;
+        if (floor && number(int(offsetof(THouse, floor))) == 0)
+            continue;
+        const int place = floor ? floors++ : rooms++;
+        if (floor)
+            rooms = 0;
+        fields << DialogSweep::Field::number("MyHouse", offsetof(THouse, layoutPlace), 2, place).inRecord(index);
+    }
+    return fields;
+}
+
 } // namespace WindowSweepVerdict
 
 namespace wsv = WindowSweepVerdict;
@@ -522,7 +550,11 @@ Tables SweepTest::tables() const
     about.reason = QStringLiteral("the About box shows multi-master mode on for a project with several masters; when "
                                   "it closes, the window switches the mode on, and the project stores it");
     // The global parameters' block: the mode's byte, the fifth from its end.
-    about.fields = {DialogSweep::Field::number(blocks, -5, 1, 1)};
+    about.fields = {DialogSweep::Field::number(blocks, -5, 1, 1).inValuesOf("MyParamGlobal")};
+    // Its only button closes it, as Escape does; the mode switched on marks
+    // the project.
+    about.result = QDialog::Rejected;
+    about.modified = true;
     tables.normalisations << about;
 
     Row rooms;
@@ -530,10 +562,9 @@ Tables SweepTest::tables() const
     rooms.steps = {Step::UntouchedOk};
     rooms.reason = QStringLiteral("the floors and rooms editor rebuilds the layout on OK: floors, and the rooms of "
                                   "each floor, get their display positions 0, 1, 2... in the tree's order");
-    // Each floor or room record: its position field only, one of the
-    // positions a floor or a room of the generated layout can take.
-    for (int position = 0; position < 16; ++position)
-        rooms.fields << DialogSweep::Field::number("MyHouse", offsetof(THouse, layoutPlace), 2, position);
+    rooms.fieldsFor = wsv::renumberedPlaces;
+    rooms.result = QDialog::Accepted;
+    rooms.modified = true;
     tables.normalisations << rooms;
 
     const QList<Step> edited = {Step::EditedCancel, Step::EditedEscape};
@@ -722,9 +753,12 @@ void SweepTest::sweep(Step step)
     if (step == Step::UntouchedOk && !swept.closeOnly)
         QVERIFY2(outcome.result == QDialog::Accepted, qPrintable("not accepted: " + what));
     if (const Row* row = wsv::findRow(m_tables.normalisations, swept.name, step)) {
-        const QString fault = DialogSweep::normalisationFault(outcome, row->reason, row->fields);
+        QList<DialogSweep::Field> fields = row->fields;
+        if (row->fieldsFor)
+            fields += row->fieldsFor(outcome.expectedBytes);
+        const QString fault =
+            DialogSweep::normalisationFault(outcome, row->reason, fields, row->result, row->modified);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        QVERIFY2(outcome.modified, qPrintable("a change not marked as a modification: " + what));
     } else {
         QVERIFY2(outcome.difference.isEmpty(), qPrintable(what));
         // Cancel and Escape leave the flag as it was; an untouched OK may mark.

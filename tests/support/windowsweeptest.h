@@ -53,12 +53,19 @@ struct Row
     QString reason;
     // For a normalisation (or a write at once that names them): every field
     // it changes and what it writes there, judged as the node sweep's rows
-    // are.
+    // are. A window has no object of its own: each field names its records.
     QList<DialogSweep::Field> fields = {};
     // For a write at once: the controls that write (DialogSweep::Writers),
     // and the sections they write as a whole (DialogSweep::Row::written).
     QStringList writers = {};
     QList<QByteArray> written = {};
+    // For a normalisation: more fields, found in the project's saved bytes
+    // before the step.
+    std::function<QList<DialogSweep::Field>(const QByteArray&)> fieldsFor = nullptr;
+    // For a normalisation: the window's result (QDialog::DialogCode) and the
+    // modified flag the step leaves.
+    int result = 1;
+    bool modified = true;
 };
 
 struct Tables
