@@ -72,8 +72,13 @@ inline bool processGone(qint64 pid)
     return !QFile::exists(QStringLiteral("/proc/%1").arg(pid));
 }
 
-// The hostile rows run through the Test buttons, with this limit.
-constexpr int HostileLimitMs = 1000;
+// The hostile rows run through the Test buttons with this limit: 1 s, times
+// the build's slowness, so that the one row that must end by its result (300
+// results of a long text) is not ended by the clock in a slow build.
+inline int hostileLimitMs()
+{
+    return TestMain::scaledMs(1000);
+}
 
 // Columns body (the script after its argument line), code (the engine's
 // error) and text (a pattern of the engine's error text): scripts that ran
@@ -83,9 +88,11 @@ inline void addHostileRows()
     QTest::addColumn<QString>("body");
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("text");
-    const QString limit = QStringLiteral("Script failed to run : (The script did not end within 1 s\\.|Script exceeded "
-                                         "its (time limit of 1000 ms|budget of \\d+ instructions|memory limit of "
-                                         "\\d+ bytes))");
+    const QString limit = QStringLiteral("Script failed to run : (The script did not end within %1 s\\.|Script exceeded "
+                                         "its (time limit of %2 ms|budget of \\d+ instructions|memory limit of "
+                                         "\\d+ bytes))")
+                              .arg(hostileLimitMs() / 1000)
+                              .arg(hostileLimitMs());
     const int fails = MyLuaEngine::RunFails;
     QTest::newRow("load reading collectgarbage") << "return load(collectgarbage)" << fails << limit;
     QTest::newRow("gsub calling collectgarbage over a heap")

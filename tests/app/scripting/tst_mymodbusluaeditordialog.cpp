@@ -880,7 +880,7 @@ void TestMyModBusLuaEditorDialog::testHostileScriptEnds()
     QFETCH(int, code);
     QFETCH(QString, text);
     RigEd rig({luaReg(1, "mb_a")}, QString(), Header + "\nlocal zv_fanspeed = ...\n" + body);
-    rig.dialog->setTestTimeLimitMs(LuaTestSupport::HostileLimitMs);
+    rig.dialog->setTestTimeLimitMs(LuaTestSupport::hostileLimitMs());
     QTest::keyClicks(rig.child<QComboBox>("cbTestZvRegVal"), "1");
     QTest::ignoreMessage(QtWarningMsg, LuaTestSupport::hostileLogLine(code, text));
     QElapsedTimer clock;
@@ -888,7 +888,7 @@ void TestMyModBusLuaEditorDialog::testHostileScriptEnds()
     QTest::mouseClick(rig.testButton(), Qt::LeftButton);
     QVERIFY(LuaTestSupport::testRunning(rig.dialog.get()));
     QVERIFY(LuaTestSupport::waitForTestRun(rig.dialog.get()));
-    QVERIFY2(clock.elapsed() < LuaTestSupport::HostileLimitMs + TestMain::scaledMs(1000),
+    QVERIFY2(clock.elapsed() < LuaTestSupport::hostileLimitMs() + TestMain::scaledMs(1000),
              qPrintable(QString::number(clock.elapsed())));
     const QStringList lines = rig.result().split('\n');
     QCOMPARE(lines.size(), 2);

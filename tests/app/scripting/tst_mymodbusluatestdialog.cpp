@@ -334,7 +334,7 @@ void TestMyModBusLuaTestDialog::hostileScriptEnds()
     QFETCH(int, code);
     QFETCH(QString, text);
     RigTd rig({luaReg(1, "mb_a")}, QString(), SendHead + body, true);
-    rig.dialog->setTestTimeLimitMs(LuaTestSupport::HostileLimitMs);
+    rig.dialog->setTestTimeLimitMs(LuaTestSupport::hostileLimitMs());
     QString shown;
     rig.answers.setDriver("MyModbusLuaErrorDialog", [&shown](QObject* dialog) {
         shown = dialog->findChild<QPlainTextEdit*>("errorPlainTextEdit")->toPlainText();
@@ -347,7 +347,7 @@ void TestMyModBusLuaTestDialog::hostileScriptEnds()
     QTest::mouseClick(rig.test(), Qt::LeftButton);
     QVERIFY(LuaTestSupport::testRunning(rig.dialog.get()));
     QVERIFY(LuaTestSupport::waitForTestRun(rig.dialog.get()));
-    QVERIFY2(clock.elapsed() < LuaTestSupport::HostileLimitMs + TestMain::scaledMs(1000),
+    QVERIFY2(clock.elapsed() < LuaTestSupport::hostileLimitMs() + TestMain::scaledMs(1000),
              qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(rig.answers.dialogsRun, QStringList{"MyModbusLuaErrorDialog"});
     QVERIFY2(QRegularExpression("^" + text + "$").match(shown).hasMatch(), qPrintable(shown));
