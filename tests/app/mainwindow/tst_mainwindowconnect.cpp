@@ -823,10 +823,12 @@ void TstMainWindowConnect::eraseReachesOnlyTheMasterNamed_data()
 {
     // The project's masters in table order (the first is the one erased on
     // Yes), what the master on each one's connection answers at connection
-    // and, when given, the identity data it answers later.
+    // and, when given, the identity data it answers later, or the fault its
+    // later identity questions meet.
     QTest::addColumn<QList<quint32>>("masters");
     QTest::addColumn<QList<quint32>>("answering");
     QTest::addColumn<QByteArray>("laterIdentity");
+    QTest::addColumn<int>("laterFault");
     // To "Serial numbers mismatch" at connection, when asked.
     QTest::addColumn<int>("adopt");
     QTest::addColumn<int>("erase");
@@ -838,26 +840,32 @@ void TstMainWindowConnect::eraseReachesOnlyTheMasterNamed_data()
     const int none = MyUserQuestion::NoButton;
     const int yesToAll = MyUserQuestion::YesToAll;
     const QList<quint32> erased;
-    QTest::newRow("the master named") << QList<quint32>{0x54000201} << QList<quint32>{0x54000201} << QByteArray()
+    const int ok = FakeMaster::NoFault;
+    QTest::newRow("the master named") << QList<quint32>{0x54000201} << QList<quint32>{0x54000201} << QByteArray() << ok
                                       << none << yes << erased;
     // The user adopted the connected master's serial: the project names it.
     QTest::newRow("serial adopted at connection") << QList<quint32>{0x54000201} << QList<quint32>{0x54000299}
-                                                  << QByteArray() << yes << yes << erased;
+                                                  << QByteArray() << ok << yes << yes << erased;
     // The site's DHCP gave each master the other's address.
     QTest::newRow("connections swapped") << QList<quint32>{0x54000201, 0x54000202}
-                                         << QList<quint32>{0x54000202, 0x54000201} << QByteArray() << none << yes
+                                         << QList<quint32>{0x54000202, 0x54000201} << QByteArray() << ok << none << yes
                                          << QList<quint32>{0x54000201};
     QTest::newRow("another master of the same type") << QList<quint32>{0x54000201} << QList<quint32>{0x54000299}
-                                                     << QByteArray() << no << yes << QList<quint32>{0x54000201};
+                                                     << QByteArray() << ok << no << yes << QList<quint32>{0x54000201};
     QTest::newRow("an answer without address") << QList<quint32>{0x54000201} << QList<quint32>{0x54000201}
-                                               << QByteArray("\x54\x00", 2) << none << yes
+                                               << QByteArray("\x54\x00", 2) << ok << none << yes
                                                << QList<quint32>{0x54000201};
+    QTest::newRow("no answer") << QList<quint32>{0x54000201} << QList<quint32>{0x54000201} << QByteArray()
+                               << int(FakeMaster::Drop) << none << yes << QList<quint32>{0x54000201};
+    QTest::newRow("session closed on the question") << QList<quint32>{0x54000201} << QList<quint32>{0x54000201}
+                                                    << QByteArray() << int(FakeMaster::Close) << none << yes
+                                                    << QList<quint32>{0x54000201};
     // Every master is asked first: the one that is right is not erased either.
     QTest::newRow("yes to all, one another master") << QList<quint32>{0x54000201, 0x52000202}
-                                                    << QList<quint32>{0x54000201, 0x52000299} << QByteArray() << no
+                                                    << QList<quint32>{0x54000201, 0x52000299} << QByteArray() << ok << no
                                                     << yesToAll << QList<quint32>{0x52000202};
     QTest::newRow("yes to all, connections swapped") << QList<quint32>{0x54000201, 0x54000202}
-                                                     << QList<quint32>{0x54000202, 0x54000201} << QByteArray()
+                                                     << QList<quint32>{0x54000202, 0x54000201} << QByteArray() << ok
                                                      << none << yesToAll << QList<quint32>{0x54000201, 0x54000202};
 }
 
@@ -866,6 +874,7 @@ void TstMainWindowConnect::eraseReachesOnlyTheMasterNamed()
     QFETCH(QList<quint32>, masters);
     QFETCH(QList<quint32>, answering);
     QFETCH(QByteArray, laterIdentity);
+    QFETCH(int, laterFault);
     QFETCH(int, adopt);
     QFETCH(int, erase);
     QFETCH(QList<quint32>, refused);
@@ -901,8 +910,13 @@ void TstMainWindowConnect::eraseReachesOnlyTheMasterNamed()
     for (const auto& fake : fakes) {
         if (!laterIdentity.isEmpty())
             fake->setScript(41, {FakeMaster::replyTo(framesOf(*fake, 41).first(), 42, laterIdentity).toWire()});
+        fake->setCommandFault(41, {FakeMaster::FaultKind(laterFault), 0, 0});
         fake->clearReceived();
     }
+    // A question left unanswered runs out of retries within a second.
+    for (MyTreatComPc* taskManager : window->getTaskManagers())
+        taskManager->setRetryTickMs(TestMain::scaledMs(2));
+    const bool noAddress = !laterIdentity.isEmpty() || laterFault != FakeMaster::NoFault;
     m_answers->asked.clear();
     m_answers->addAnswer(MyUserQuestion::Button(erase));
     emit mastersList(*window)->requestErase(key);
@@ -927,7 +941,10 @@ void TstMainWindowConnect::eraseReachesOnlyTheMasterNamed()
         }
         return;
     }
-    QTRY_COMPARE_WITH_TIMEOUT(m_answers->asked.size(), 2, TestMain::scaledMs(5000));
+    // A closed session has its own box.
+    const QStringList boxes = laterFault == FakeMaster::Close ? QStringList({"", "Connection", "Ambervault"})
+                                                               : QStringList({"", "Ambervault"});
+    QTRY_COMPARE_WITH_TIMEOUT(titles(*m_answers), boxes, TestMain::scaledMs(5000));
     QTest::qWait(TestMain::scaledMs(50));
     // One box names each master that is another, with both addresses.
     const MyUserQuestion::Question& box = m_answers->asked.last();
@@ -940,7 +957,7 @@ void TstMainWindowConnect::eraseReachesOnlyTheMasterNamed()
             continue;
         const QString name = window->getObxManager()->getModuleFromAddress(master)->getModuleNameWithAdr(false, false);
         const quint32 answer = fakeOf(master)->absoluteAddress();
-        lines << (laterIdentity.isEmpty()
+        lines << (!noAddress
                       ? name + ": the master on its connection is " + hex(answer) + ", not " + hex(master) + "."
                       : name + ": the master on its connection did not give its address (" + hex(master)
                             + " expected).");
@@ -951,10 +968,12 @@ void TstMainWindowConnect::eraseReachesOnlyTheMasterNamed()
     for (const auto& fake : fakes) {
         const bool wasAsked = std::any_of(asked.cbegin(), asked.cend(),
                                           [&](quint32 master) { return fakeOf(master) == fake.get(); });
-        QCOMPARE(commands(*fake), wasAsked ? QList<int>({41}) : QList<int>());
+        // Unanswered, the question is asked once more.
+        const QList<int> questions = laterFault == FakeMaster::Drop ? QList<int>({41, 41}) : QList<int>({41});
+        QCOMPARE(commands(*fake), wasAsked ? questions : QList<int>());
     }
     // The answer was the erase's: the identification asked nothing more.
-    QCOMPARE(titles(*m_answers), QStringList({"", "Ambervault"}));
+    QCOMPARE(titles(*m_answers), boxes);
 }
 
 void TstMainWindowConnect::credentialsJoinAgain_data()
