@@ -23,6 +23,7 @@
 
 class MyBaseJervNgModule;
 class MyKeyring;
+class MyMasterIdentityCheck;
 class MySendVokenImageManager;
 class ObxDbImagesManager;
 class MyHouseLayout;
@@ -655,6 +656,9 @@ private:
     quint32 keyOfTaskManager(const MyTreatComPc* taskManager) const;
     // Stops routing a task manager's frames to the identification exchange.
     void stopIdentification(MyTreatComPc* taskManager);
+    // Erases the masters check asked, in its order, when each is the one
+    // the project names; otherwise erases none and names them.
+    void eraseCheckedMasters(MyMasterIdentityCheck* check);
     class QToolButton* addToolButton(QToolBar* bar, QAction* action, const QString& name);
     void showNotAvailable();
     // The tools that need a module of a given type.
@@ -797,6 +801,8 @@ private:
     QLocale m_locale;
     // Master's 32-bit absolute address -> its task manager.
     QHash<quint32, MyTreatComPc*> m_taskManagers;
+    // The masters an erase asks who they are, while they answer; a child.
+    MyMasterIdentityCheck* m_eraseCheck = nullptr;
     QTimer m_longPushTimer;
     // The link or regulation link node kept by copyItem.
     QNodeData* m_copiedNode = nullptr;

@@ -10,6 +10,7 @@
 #include "app/transfer/mycredentialprompt.h"
 #include "app/transfer/mycustomporteditor.h"
 #include "app/transfer/mymultimasterwidget.h"
+#include "core/com/mymasteridentitycheck.h"
 #include "core/com/mynetworkportsearcher.h"
 #include "core/com/mytreatcompc.h"
 #include "core/foundation/utils.h"
@@ -21,9 +22,11 @@
 #include "gui/widgets/mymessageboxquestion.h"
 
 #include <QMessageBox>
+#include <QPair>
 #include <QPushButton>
 #include <QSet>
 #include <QStatusBar>
+#include <QStringList>
 #include <QtEndian>
 
 namespace mainwindowconnect {
@@ -311,6 +314,9 @@ void MainWindow::cb_com_TreatFrame(MyFrameDec frame)
     MyFrameDec sent;
     switch (frame.getCommand()) {
     case MyFrameDecEnum::COANSMASTERID: {
+        // The answer to an erase's question: the check compares it with the project.
+        if (m_eraseCheck && m_eraseCheck->isAsking(taskManager))
+            return;
         const QByteArray data = frame.getData();
         if (data.size() < 4) {
             qWarning() << "Incomplete MasterID" << int(frame.getCommand()) << data.toHex();
@@ -430,6 +436,11 @@ QByteArray MainWindow::eraseApplicationPayload(quint32 masterAddress)
 
 void MainWindow::performEraseApplication(const quint32& key)
 {
+    // One erase at a time: its questions hold the task managers' replies.
+    if (m_eraseCheck) {
+        qInfo() << "An erase is already waiting for its masters' identity";
+        return;
+    }
     MyUserQuestion::Question question;
     question.icon = MyUserQuestion::IconQuestion;
     MyTreatComPc* single = getTaskManager(key);
@@ -448,24 +459,60 @@ void MainWindow::performEraseApplication(const quint32& key)
     question.defaultButton = MyUserQuestion::No;
     const MyUserQuestion::Button answer = MyMessageBoxQuestion::current().ask(question);
 
-    // False when the command could not leave.
-    const auto erase = [this](quint32 masterKey, MyTreatComPc* taskManager) {
+    QList<QPair<quint32, MyTreatComPc*>> masters;
+    if (answer == MyUserQuestion::Yes && single) {
+        masters.append({key, single});
+    } else if (answer == MyUserQuestion::YesToAll) {
+        for (auto it = m_taskManagers.cbegin(); it != m_taskManagers.cend(); ++it)
+            masters.append({it.key(), it.value()});
+    }
+    if (masters.isEmpty())
+        return;
+    // A connection may reach another master than the one the project names:
+    // every master says who it is before any is erased.
+    auto* check = new MyMasterIdentityCheck(this);
+    connect(check, &MyMasterIdentityCheck::finished, this, [this, check] { eraseCheckedMasters(check); });
+    if (check->start(masters)) {
+        m_eraseCheck = check;
+        return;
+    }
+    // A master that cannot be asked cannot be erased: the task manager reports why.
+    check->deleteLater();
+}
+
+void MainWindow::eraseCheckedMasters(MyMasterIdentityCheck* check)
+{
+    if (m_eraseCheck == check)
+        m_eraseCheck = nullptr;
+    check->deleteLater();
+    const QList<MyMasterIdentityCheck::Master>& masters = check->masters();
+    // A project closed or a master removed meanwhile: nothing of the request is left to erase.
+    for (const MyMasterIdentityCheck::Master& master : masters) {
+        if (!master.taskManager || getTaskManager(master.expected) != master.taskManager)
+            return;
+    }
+    if (!check->allMatch()) {
+        QStringList lines = check->refusals([this](quint32 address) {
+            const QBaseModule* module = m_obx ? m_obx->getModuleFromAddress(address) : nullptr;
+            return module ? module->getModuleNameWithAdr(false, false)
+                          : QBaseModuleDefs::getRefNameWithAdr(address, QVersionNumber());
+        });
+        lines.append(tr("Nothing was erased."));
+        mainwindowconnect::askUser(MyUserQuestion::IconCritical, QStringLiteral("Ambervault"),
+                                   lines.join(QLatin1Char('\n')), MyUserQuestion::Ok);
+        return;
+    }
+    // In table order, up to the first command that could not leave.
+    for (const MyMasterIdentityCheck::Master& master : masters) {
+        MyTreatComPc* taskManager = master.taskManager;
         connect(taskManager, &MyTreatComPc::newFrameReceived, this, &MainWindow::cb_eraseApplication,
                 Qt::UniqueConnection);
         MyFrameDec sent;
-        if (taskManager->SendCmdToMaster(MyFrameDecEnum::COSETDATA, eraseApplicationPayload(masterKey),
+        if (taskManager->SendCmdToMaster(MyFrameDecEnum::COSETDATA, eraseApplicationPayload(master.expected),
                                          mainwindowconnect::waitFor(MyFrameDecEnum::COACKN, 50), sent)
-            == MyTreatComPc::ComSuccess)
-            return true;
-        disconnect(taskManager, &MyTreatComPc::newFrameReceived, this, &MainWindow::cb_eraseApplication);
-        return false;
-    };
-    if (answer == MyUserQuestion::Yes && single) {
-        erase(key, single);
-    } else if (answer == MyUserQuestion::YesToAll) {
-        for (auto it = m_taskManagers.cbegin(); it != m_taskManagers.cend(); ++it) {
-            if (!erase(it.key(), it.value()))
-                break;
+            != MyTreatComPc::ComSuccess) {
+            disconnect(taskManager, &MyTreatComPc::newFrameReceived, this, &MainWindow::cb_eraseApplication);
+            return;
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "ui_mysendform.h"
 
 #include "app/mainwindow/mainwindow.h"
+#include "core/com/mymasteridentitycheck.h"
 #include "core/foundation/myuserquestion.h"
 #include "core/images/obxdbimagesmanager.h"
 #include "core/lcd/myfontmanager.h"
@@ -20,7 +21,6 @@
 #include <QFile>
 #include <QProgressBar>
 #include <QVersionNumber>
-#include <QtEndian>
 
 #include <algorithm>
 
@@ -203,16 +203,7 @@ void MySendForm::identifyNext()
         if (target.answered == expected)
             continue;
         refused = true;
-        const QString hex = QString::number(expected, 16).rightJustified(8, QLatin1Char('0'));
-        if (target.answered == 0)
-            addIndentedLine(tr("%1: the master on its connection did not give its address (%2 expected).")
-                                .arg(masterText(target.key), hex),
-                            true);
-        else
-            addIndentedLine(tr("%1: the master on its connection is %2, not %3.")
-                                .arg(masterText(target.key),
-                                     QString::number(target.answered, 16).rightJustified(8, QLatin1Char('0')), hex),
-                            true);
+        addIndentedLine(MyMasterIdentityCheck::refusal(masterText(target.key), target.answered, expected), true);
     }
     if (refused) {
         // Asked only: no master was erased.
@@ -346,10 +337,7 @@ void MySendForm::treatStageFrame(const MyFrameDec& frame)
     }
     if (m_stage == StageIdentify && frame.getCommand() == MyFrameDecEnum::COANSMASTERID
         && frame.getTXType() == MyFrameDecEnum::TXRX_MASTER) {
-        const QByteArray& data = frame.getConstData();
-        // The master's address, big-endian: its type byte, then its serial.
-        m_targets[m_targetIndex].answered =
-            data.size() >= 4 ? qFromBigEndian<quint32>(reinterpret_cast<const uchar*>(data.constData())) : 0;
+        m_targets[m_targetIndex].answered = MyMasterIdentityCheck::answeredAddress(frame);
         QMetaObject::invokeMethod(this, "identifyNext", Qt::QueuedConnection);
         return;
     }

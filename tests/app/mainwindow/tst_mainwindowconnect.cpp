@@ -26,7 +26,9 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 class TstMainWindowConnect : public QObject
 {
@@ -59,6 +61,8 @@ private slots:
     void eraseOneMaster();
     void eraseEveryMaster();
     void eraseStopsAtTheFirstFailedSend();
+    void eraseReachesOnlyTheMasterNamed_data();
+    void eraseReachesOnlyTheMasterNamed();
     void credentialsJoinAgain_data();
     void credentialsJoinAgain();
     void helpBox_data();
@@ -813,6 +817,163 @@ void TstMainWindowConnect::eraseStopsAtTheFirstFailedSend()
     QTest::qWait(50);
     QVERIFY(framesOf(fake, 31).isEmpty());
     QCOMPARE(m_answers->asked.size(), 1);
+}
+
+void TstMainWindowConnect::eraseReachesOnlyTheMasterNamed_data()
+{
+    // The project's masters in table order (the first is the one erased on
+    // Yes), what the master on each one's connection answers at connection
+    // and, when given, the identity data it answers later, or the fault its
+    // later identity questions meet.
+    QTest::addColumn<QList<quint32>>("masters");
+    QTest::addColumn<QList<quint32>>("answering");
+    QTest::addColumn<QByteArray>("laterIdentity");
+    QTest::addColumn<int>("laterFault");
+    // To "Serial numbers mismatch" at connection, when asked.
+    QTest::addColumn<int>("adopt");
+    QTest::addColumn<int>("erase");
+    // The masters named in the refusal; none: the masters asked are erased.
+    QTest::addColumn<QList<quint32>>("refused");
+
+    const int yes = MyUserQuestion::Yes;
+    const int no = MyUserQuestion::No;
+    const int none = MyUserQuestion::NoButton;
+    const int yesToAll = MyUserQuestion::YesToAll;
+    const QList<quint32> erased;
+    const int ok = FakeMaster::NoFault;
+    QTest::newRow("the master named") << QList<quint32>{0x54000201} << QList<quint32>{0x54000201} << QByteArray() << ok
+                                      << none << yes << erased;
+    // The user adopted the connected master's serial: the project names it.
+    QTest::newRow("serial adopted at connection") << QList<quint32>{0x54000201} << QList<quint32>{0x54000299}
+                                                  << QByteArray() << ok << yes << yes << erased;
+    // The site's DHCP gave each master the other's address.
+    QTest::newRow("connections swapped") << QList<quint32>{0x54000201, 0x54000202}
+                                         << QList<quint32>{0x54000202, 0x54000201} << QByteArray() << ok << none << yes
+                                         << QList<quint32>{0x54000201};
+    QTest::newRow("another master of the same type") << QList<quint32>{0x54000201} << QList<quint32>{0x54000299}
+                                                     << QByteArray() << ok << no << yes << QList<quint32>{0x54000201};
+    QTest::newRow("an answer without address") << QList<quint32>{0x54000201} << QList<quint32>{0x54000201}
+                                               << QByteArray("\x54\x00", 2) << ok << none << yes
+                                               << QList<quint32>{0x54000201};
+    QTest::newRow("no answer") << QList<quint32>{0x54000201} << QList<quint32>{0x54000201} << QByteArray()
+                               << int(FakeMaster::Drop) << none << yes << QList<quint32>{0x54000201};
+    QTest::newRow("session closed on the question") << QList<quint32>{0x54000201} << QList<quint32>{0x54000201}
+                                                    << QByteArray() << int(FakeMaster::Close) << none << yes
+                                                    << QList<quint32>{0x54000201};
+    // Every master is asked first: the one that is right is not erased either.
+    QTest::newRow("yes to all, one another master") << QList<quint32>{0x54000201, 0x52000202}
+                                                    << QList<quint32>{0x54000201, 0x52000299} << QByteArray() << ok << no
+                                                    << yesToAll << QList<quint32>{0x52000202};
+    QTest::newRow("yes to all, connections swapped") << QList<quint32>{0x54000201, 0x54000202}
+                                                     << QList<quint32>{0x54000202, 0x54000201} << QByteArray() << ok
+                                                     << none << yesToAll << QList<quint32>{0x54000201, 0x54000202};
+}
+
+void TstMainWindowConnect::eraseReachesOnlyTheMasterNamed()
+{
+    QFETCH(QList<quint32>, masters);
+    QFETCH(QList<quint32>, answering);
+    QFETCH(QByteArray, laterIdentity);
+    QFETCH(int, laterFault);
+    QFETCH(int, adopt);
+    QFETCH(int, erase);
+    QFETCH(QList<quint32>, refused);
+    std::vector<std::unique_ptr<FakeMaster>> fakes;
+    auto window = makeWindow();
+    for (int index = 0; index < masters.size(); ++index) {
+        fakes.push_back(std::make_unique<FakeMaster>());
+        QVERIFY(fakes.back()->listen());
+        fakes.back()->setAbsoluteAddress(answering.at(index));
+        QVERIFY(addMaster(*window, masters.at(index), fakes.back()->tcpUrl()));
+    }
+    window->getObxManager()->getParamGlobal().setMultiMaster(masters.size() > 1);
+    window->obxAfterReadStuff();
+    // The table's order is the erase's.
+    QList<quint32> order = window->getTaskManagers().keys();
+    QCOMPARE(order.size(), masters.size());
+    if (adopt != MyUserQuestion::NoButton)
+        m_answers->addAnswer(MyUserQuestion::Button(adopt));
+    window->connectToPorts();
+    // Identified, or asked whether to adopt the serial (No ends the exchange there).
+    for (const auto& fake : fakes) {
+        const bool other = !masters.contains(fake->absoluteAddress());
+        const int last = other && adopt == MyUserQuestion::No ? 41 : 128;
+        QVERIFY(QTest::qWaitFor([&]() { return commands(*fake).contains(last); }, TestMain::scaledMs(5000)));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(titles(*m_answers),
+                              adopt == MyUserQuestion::NoButton ? QStringList() : QStringList({"Serial numbers mismatch"}),
+                              TestMain::scaledMs(5000));
+    // Adopted: the master, its task manager and its row take the connected master's address.
+    const quint32 key = adopt == MyUserQuestion::Yes ? answering.first() : masters.first();
+    QVERIFY(window->getTaskManager(key));
+    order = window->getTaskManagers().keys();
+    for (const auto& fake : fakes) {
+        if (!laterIdentity.isEmpty())
+            fake->setScript(41, {FakeMaster::replyTo(framesOf(*fake, 41).first(), 42, laterIdentity).toWire()});
+        fake->setCommandFault(41, {FakeMaster::FaultKind(laterFault), 0, 0});
+        fake->clearReceived();
+    }
+    // A question left unanswered runs out of retries within a second.
+    for (MyTreatComPc* taskManager : window->getTaskManagers())
+        taskManager->setRetryTickMs(TestMain::scaledMs(2));
+    const bool noAddress = !laterIdentity.isEmpty() || laterFault != FakeMaster::NoFault;
+    m_answers->asked.clear();
+    m_answers->addAnswer(MyUserQuestion::Button(erase));
+    emit mastersList(*window)->requestErase(key);
+
+    // The fake on the connection of each master asked.
+    const QList<quint32> asked = erase == MyUserQuestion::YesToAll ? order : QList<quint32>{key};
+    const auto fakeOf = [&](quint32 master) {
+        const int index = masters.indexOf(master == key ? masters.first() : master);
+        return fakes.at(size_t(index)).get();
+    };
+    if (refused.isEmpty()) {
+        QTRY_COMPARE_WITH_TIMEOUT(m_answers->asked.size(), 1 + asked.size(), TestMain::scaledMs(5000));
+        for (const quint32 master : asked) {
+            FakeMaster* fake = fakeOf(master);
+            // Asked who it is, then erased with its own type byte.
+            QCOMPARE(commands(*fake), QList<int>({41, 31}));
+            QCOMPARE(framesOf(*fake, 31).first().data, MainWindow::eraseApplicationPayload(master));
+        }
+        for (int index = 1; index < m_answers->asked.size(); ++index) {
+            QCOMPARE(m_answers->asked.at(index).title, QString("Ambervault"));
+            QVERIFY(m_answers->asked.at(index).text.startsWith("Application erased from "));
+        }
+        return;
+    }
+    // A closed session has its own box.
+    const QStringList boxes = laterFault == FakeMaster::Close ? QStringList({"", "Connection", "Ambervault"})
+                                                               : QStringList({"", "Ambervault"});
+    QTRY_COMPARE_WITH_TIMEOUT(titles(*m_answers), boxes, TestMain::scaledMs(5000));
+    QTest::qWait(TestMain::scaledMs(50));
+    // One box names each master that is another, with both addresses.
+    const MyUserQuestion::Question& box = m_answers->asked.last();
+    QCOMPARE(box.title, QString("Ambervault"));
+    QCOMPARE(int(box.icon), int(MyUserQuestion::IconCritical));
+    QStringList lines;
+    const auto hex = [](quint32 address) { return QString::number(address, 16).rightJustified(8, '0'); };
+    for (const quint32 master : order) {
+        if (!refused.contains(master))
+            continue;
+        const QString name = window->getObxManager()->getModuleFromAddress(master)->getModuleNameWithAdr(false, false);
+        const quint32 answer = fakeOf(master)->absoluteAddress();
+        lines << (!noAddress
+                      ? name + ": the master on its connection is " + hex(answer) + ", not " + hex(master) + "."
+                      : name + ": the master on its connection did not give its address (" + hex(master)
+                            + " expected).");
+    }
+    lines << "Nothing was erased.";
+    QCOMPARE(box.text, lines.join('\n'));
+    // Asked who they are, nothing more, whether right or not.
+    for (const auto& fake : fakes) {
+        const bool wasAsked = std::any_of(asked.cbegin(), asked.cend(),
+                                          [&](quint32 master) { return fakeOf(master) == fake.get(); });
+        // Unanswered, the question is asked once more.
+        const QList<int> questions = laterFault == FakeMaster::Drop ? QList<int>({41, 41}) : QList<int>({41});
+        QCOMPARE(commands(*fake), wasAsked ? questions : QList<int>());
+    }
+    // The answer was the erase's: the identification asked nothing more.
+    QCOMPARE(titles(*m_answers), boxes);
 }
 
 void TstMainWindowConnect::credentialsJoinAgain_data()
