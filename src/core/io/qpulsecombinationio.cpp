@@ -1,8 +1,10 @@
 #include "core/io/qpulsecombinationio.h"
 
+#include "core/foundation/mybytereader.h"
 #include "core/foundation/mybytewriter.h"
 #include "core/io/qpulseio.h"
 
+#include <QDataStream>
 #include <QDebug>
 
 QPulseCombinationIo::QPulseCombinationIo(QBaseModule* module, int number)

@@ -9,6 +9,7 @@
 #include "gui/status/mystatuslistwidget.h"
 #include "support/testmain.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
