@@ -80,6 +80,7 @@
 #include "core/project/myglobaldata.h"
 #include "core/project/myobxmanager.h"
 
+#include <QDateTime>
 #include <QTime>
 
 namespace TestObxEdgeProject {
@@ -146,7 +147,7 @@ void setIoEdgeValues(QBaseIo* io)
         driver->setValMax(ByteMax);
     } else if (auto* dimmer = dynamic_cast<QDimIo*>(io)) {
         dimmer->getDimParamRef().setValMin(101);
-        dimmer->getDimParamRef().setValMax(ByteMax);
+        dimmer->getDimParamRef().setValMax(TestObxProject::onRgbwController(io) ? quint8(100) : ByteMax);
         dimmer->getDimParamRef().setValMemo(ByteMax);
         dimmer->getDimParamRef().setBoostvalue(ByteMax);
         dimmer->setConso(0xFFFF);
@@ -451,6 +452,10 @@ void setRegionalEdgeValues(MyObxManager& project)
     MyParamGlobal& global = project.getParamGlobal();
     MyNtpInfo ntp = global.getNtpInfo();
     ntp.setTimeZone(QByteArrayLiteral("Europe/Kyiv"));
+    // A master's report past the 32-bit epoch at the largest UTC offset a
+    // date-time of the file may carry.
+    ntp.setSynchronized(true);
+    ntp.setDateTime(QDateTime(QDate(2038, 1, 19), QTime(3, 14, 8), Qt::OffsetFromUTC, 14 * 3600));
     global.setNtpInfo(ntp);
     global.setLanguage(QLocale::Polish);
     global.setCityId(60000);
