@@ -147,7 +147,7 @@ void setIoEdgeValues(QBaseIo* io)
         driver->setValMax(ByteMax);
     } else if (auto* dimmer = dynamic_cast<QDimIo*>(io)) {
         dimmer->getDimParamRef().setValMin(101);
-        dimmer->getDimParamRef().setValMax(TestObxProject::onRgbwController(io) ? quint8(100) : ByteMax);
+        dimmer->getDimParamRef().setValMax(ByteMax);
         dimmer->getDimParamRef().setValMemo(ByteMax);
         dimmer->getDimParamRef().setBoostvalue(ByteMax);
         dimmer->setConso(0xFFFF);

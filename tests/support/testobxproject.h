@@ -10,7 +10,6 @@
 #include <memory>
 
 class MyCondition;
-class QBaseIo;
 class QBaseLink;
 class MyObxFileReader;
 class MyObxFileWriter;
@@ -41,10 +40,6 @@ void finishAsOpened(MyObxManager& project);
 // profile, scene object, LCD picture, the door station and touch screen,
 // and with links every link matrix cell, condition and regulation link.
 void addEverything(MyObxManager& project, bool withLinks);
-
-// True for an output of the RGBW controller (module type 92), whose dialog
-// stores 100 as each output's maximum: the generated projects hold 100 there.
-bool onRgbwController(const QBaseIo* io);
 
 // Inputs, outputs and parameters: adds the I/Os that exist only by their
 // records (DALI ballasts, lighting drivers, a DMX output), gives every I/O a

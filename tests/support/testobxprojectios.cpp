@@ -95,7 +95,7 @@ void setIoTestParameters(QBaseIo* io, int salt)
         driver->setUseMemo(true);
     } else if (auto* dimmer = dynamic_cast<QDimIo*>(io)) {
         dimmer->getDimParamRef().setValMin(10);
-        dimmer->getDimParamRef().setValMax(onRgbwController(io) ? quint8(100) : value);
+        dimmer->getDimParamRef().setValMax(value);
         dimmer->getDimParamRef().setValMemo(30);
     } else if (auto* dali = dynamic_cast<QDaliIo*>(io)) {
         dali->getDaliParamRef().setDaliSerial(quint32(0xABC000 + salt));
@@ -295,12 +295,6 @@ QString moduleParameterText(const QBaseModule* module)
 }
 
 } // namespace
-
-bool onRgbwController(const QBaseIo* io)
-{
-    const QBaseModule* module = io ? io->getModule() : nullptr;
-    return module && module->getModuleType() == QBaseModuleDefs::XKROMA01;
-}
 
 void addEveryIoFamily(MyObxManager& project)
 {

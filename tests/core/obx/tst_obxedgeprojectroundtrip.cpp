@@ -394,7 +394,7 @@ void TestObxEdgeProjectRoundTrip::valuesBeyondTheWidgetsComeBack_data()
         << QStringList{"2 family 1 day 255/101 night 200/101", "3 family 3 day 255/101 night 200/101",
                        "4 family 4 day 255/101 night 200/101", "5 family 5 day 255/101 night 200/101"};
     QTest::newRow("RGBW controller in both modes")
-        << "RGBW controller" << QStringList{"mode 163 follow 0", "mode 161 follow 1", "dimmer 101/100"};
+        << "RGBW controller" << QStringList{"mode 163 follow 0", "mode 161 follow 1", "dimmer 101/255"};
     QTest::newRow("pulse counter") << "pulse counter"
                                    << QStringList{"input 65535/65535/65535 unit of 15",
                                                   "sum type 255 65535/65535/258 unit of 15"};
