@@ -373,7 +373,7 @@ void TestObxEdgeProjectRoundTrip::valuesBeyondTheWidgetsComeBack_data()
     QTest::addColumn<QStringList>("held");
     QTest::newRow("zone, language and city the lists lack, a master's time report at the largest offset")
         << "regional"
-        << QStringList{"Europe/Kyiv", "Polish", "60000", "synchronised 1 at 2038-01-19T03:14:08+14:00"};
+        << QStringList{"Europe/Kyiv", "Polish", "60000", "synchronised 1 at 2038-01-19T17:14:08+14:00"};
     QTest::newRow("network masters without gateway and DNS") << "master addresses" << QStringList{"unset/unset"};
     QTest::newRow("touch screen: no gateway and DNS, volumes off the tens, intensities of 100")
         << "touch screen"
