@@ -6,6 +6,7 @@
 //   taskset -c 0 build/tests/bench/bench_luarunner [runs]
 
 #include "core/scripting/myluaengine.h"
+#include "core/scripting/myluarunner.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -41,6 +42,8 @@ bool runOnceBench(bool runner)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // No runner is beside the benchmarks: they use their build's.
+    MyLuaRunner::setBuildProgram(QStringLiteral(AMBERVAULT_LUA_RUNNER_BUILD_PATH));
     const int count = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : DefaultRunCount;
 
     qint64 bestInProcess = std::numeric_limits<qint64>::max();

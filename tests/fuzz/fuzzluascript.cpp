@@ -7,6 +7,7 @@
 #include "fuzztargets.h"
 
 #include "core/scripting/myluaengine.h"
+#include "core/scripting/myluarunner.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -30,6 +31,7 @@ void ensureApplicationFuzzLuaScript()
     static char* argv[] = {name, nullptr};
     if (!QCoreApplication::instance())
         new QCoreApplication(argc, argv);
+    MyLuaRunner::setBuildProgram(QStringLiteral(AMBERVAULT_LUA_RUNNER_BUILD_PATH));
 }
 
 void runFuzzLuaScript(const QByteArray& data)

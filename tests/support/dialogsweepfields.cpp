@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <algorithm>
 #include <limits>
 
 namespace DialogSweepFields {
@@ -145,6 +146,11 @@ quint64 littleEndian(const QByteArray& bytes, int offset, int size)
     return value;
 }
 
+int byteAt(const QByteArray& bytes, int at)
+{
+    return at >= 0 && at < bytes.size() ? quint8(bytes.at(at)) : 0;
+}
+
 quint64 sizeMask(int size)
 {
     return size >= 8 ? ~quint64(0) : (quint64(1) << (8 * size)) - 1;
@@ -171,9 +177,24 @@ bool holds(const Field& field, const QByteArray& before, const QByteArray& after
         return after.mid(at, field.size) == wanted;
     }
     case Field::Writes::AddedIndex: return addedIndex < 0 || now == (quint64(addedIndex) & all);
+    case Field::Writes::ShiftPast:
+        return now == ((old + quint64(field.value)) & all) && (addedIndex < 0 || old >= quint64(addedIndex));
     case Field::Writes::Records: return false;
     }
     return false;
+}
+
+// A change of the file's sections, not of a record.
+QString sectionLineChange(const RecordChange& change)
+{
+    const QString name = QString::fromLatin1(change.section);
+    if (change.before.isEmpty())
+        return QStringLiteral("section %1 added").arg(name);
+    if (change.after.isEmpty())
+        return QStringLiteral("section %1 missing after the step").arg(name);
+    return QStringLiteral("%1 %2 changed: %3 -> %4")
+        .arg(name, change.section == "(order)" ? QStringLiteral("sections") : QStringLiteral("version line"),
+             QString::fromLatin1(change.before), QString::fromLatin1(change.after));
 }
 
 QString place(const RecordChange& change)
@@ -202,11 +223,59 @@ QList<QPair<int, int>> changedRuns(const QByteArray& before, const QByteArray& a
     return runs;
 }
 
+// The registered type of a QtData value's line: the variant's stream form
+// holds it after the type number and the null flag, as a length and the
+// name's bytes with their closing zero.
+QByteArray valueTypeOf(const QByteArray& value)
+{
+    if (value.size() < 9)
+        return QByteArray();
+    const quint32 length = quint32(quint8(value.at(5))) << 24 | quint32(quint8(value.at(6))) << 16
+                           | quint32(quint8(value.at(7))) << 8 | quint32(quint8(value.at(8)));
+    if (length < 1 || length > 256 || 9 + int(length) > value.size())
+        return QByteArray();
+    return value.mid(9, int(length) - 1);
+}
+
+quint32 bigEndian(const QByteArray& bytes, int at)
+{
+    quint32 value = 0;
+    for (int i = 0; i < 4; ++i)
+        value = value << 8 | quint8(at + i < bytes.size() ? bytes.at(at + i) : 0);
+    return value;
+}
+
+// The numbers after a value's type name: its version, then (for the
+// parameter, touch-screen and door-station values) the module address, and
+// for a parameter block its I/O type and offset.
+quint32 valueNumber(const QByteArray& value, int which)
+{
+    const int head = 9 + valueTypeOf(value).size() + 1;
+    return bigEndian(value, head + 4 * which);
+}
+
+// Whether the field is judged in the record the change names; owner null:
+// in any (pairing records, before the verdict).
+bool inScope(const Field& field, const RecordChange& change, const DialogSweep::Owner* owner)
+{
+    if (!owner)
+        return true;
+    switch (field.scope) {
+    case Field::Scope::Own: return owner->owns(change.section, change.recordBefore);
+    case Field::Scope::Module: return owner->module.value(change.section).contains(change.recordBefore);
+    case Field::Scope::Record: return change.recordBefore == field.record;
+    case Field::Scope::Value: return valueTypeOf(change.before) == field.valueType;
+    case Field::Scope::Every: return true;
+    }
+    return false;
+}
+
 // The faults of one changed record against the fields (each described in
 // faults when given); their count. A changed byte is explained by a field
-// that covers it and holds what it writes (one of them, where fields overlap).
+// that covers it, is judged in that record (owner's or its own, see
+// inScope), and holds what it writes (one of them, where fields overlap).
 int recordFaults(const RecordChange& change, const QList<Field>& fields, const QHash<QByteArray, int>& added,
-                 QStringList* faults)
+                 const DialogSweep::Owner* owner, QStringList* faults)
 {
     int count = 0;
     const int size = qMax(change.before.size(), change.after.size());
@@ -219,12 +288,14 @@ int recordFaults(const RecordChange& change, const QList<Field>& fields, const Q
             for (const Field& field : fields) {
                 const int at = start(field, size);
                 if (field.writes == Field::Writes::Records || field.section != change.section || p < at
-                    || p >= at + field.size)
+                    || p >= at + field.size || !inScope(field, change, owner))
                     continue;
                 auto it = held.find(&field);
                 if (it == held.end()) {
                     const int addedIndex =
-                        field.writes == Field::Writes::AddedIndex ? added.value(field.bytes, -1) : -1;
+                        field.writes == Field::Writes::AddedIndex || field.writes == Field::Writes::ShiftPast
+                            ? added.value(field.bytes, -1)
+                            : -1;
                     it = held.insert(&field, holds(field, change.before, change.after, addedIndex));
                 }
                 if (it.value()) {
@@ -239,7 +310,7 @@ int recordFaults(const RecordChange& change, const QList<Field>& fields, const Q
             if (!wrong) {
                 ++count;
                 if (faults)
-                    *faults << QStringLiteral("%1 byte %2 changed (no field of the row): %3 -> %4")
+                    *faults << QStringLiteral("%1 byte %2 changed (no field of the row in this record): %3 -> %4")
                                    .arg(place(change))
                                    .arg(p)
                                    .arg(hex(change.before.mid(p, 1)), hex(change.after.mid(p, 1)));
@@ -273,7 +344,7 @@ qint64 lineCost(const QByteArray& section, const Layout& layout, const QByteArra
         change.section = section;
         change.before = decode(layout, before);
         change.after = decode(layout, after);
-        faults = recordFaults(change, fields, QHash<QByteArray, int>(), nullptr);
+        faults = recordFaults(change, fields, QHash<QByteArray, int>(), nullptr, nullptr);
     }
     return faults * 100000 + distance(before, after);
 }
@@ -347,6 +418,7 @@ void compareSection(const QByteArray& name, const QList<QByteArray>& before, con
         RecordChange change;
         change.section = name;
         change.record = grew ? j : i;
+        change.recordBefore = grew ? i : j;
         change.before = decode(layout, grew ? shorter.at(i) : longer.at(j));
         change.after = decode(layout, grew ? longer.at(j) : shorter.at(i));
         changes.append(change);
@@ -357,8 +429,60 @@ void compareSection(const QByteArray& name, const QList<QByteArray>& before, con
         RecordChange change;
         change.section = name;
         change.record = j;
+        change.recordBefore = grew ? -1 : j;
         (grew ? change.after : change.before) = decode(layout, longer.at(j));
         changes.append(change);
+    }
+}
+
+
+// The decoded records of a saved file's sections, by name.
+QHash<QByteArray, QList<QByteArray>> recordsOf(const QByteArray& file)
+{
+    QHash<QByteArray, QList<QByteArray>> records;
+    for (const Section& section : sections(file)) {
+        const Layout layout = layoutOf(section.name);
+        QList<QByteArray>& decoded = records[section.name];
+        for (const QByteArray& line : section.lines)
+            decoded << decode(layout, line);
+    }
+    return records;
+}
+
+void addRecord(QHash<QByteArray, QSet<int>>& to, const QByteArray& section, int index)
+{
+    if (index >= 0)
+        to[section].insert(index);
+}
+
+// The parameter record a record names by a table byte at at, then a 16-bit
+// offset; none for table 0 (the parameters are inline).
+void addParam(QHash<QByteArray, QSet<int>>& to, const QByteArray& record, int at)
+{
+    if (at < 0 || at + 3 > record.size() || byteAt(record, at) == 0)
+        return;
+    const QByteArray table(MyObxFileTables56::tablesNames(MyObxFileTables56::ZvTable56(byteAt(record, at))));
+    if (!table.isEmpty())
+        addRecord(to, table, int(littleEndian(record, at + 1, 2)));
+}
+
+// The QtData values of the module at address: with io, its parameter blocks
+// of (type, typeIndex) only; without, the module's own values.
+void addValues(QHash<QByteArray, QSet<int>>& to, const QList<QByteArray>& values, quint32 address, bool io, int type,
+               int typeIndex)
+{
+    for (int i = 0; i < values.size(); ++i) {
+        const QByteArray& value = values.at(i);
+        const QByteArray name = valueTypeOf(value);
+        const bool block = name == "MyParamNgForObx";
+        if (!block && name != "MyParamXolm0xObx" && name != "MyDoorStationItemForObx")
+            continue;
+        if (valueNumber(value, 1) != address)
+            continue;
+        const quint32 ioType = block ? valueNumber(value, 2) : 0;
+        const quint32 offset = block ? valueNumber(value, 3) : 0;
+        if (io ? (ioType == quint32(type) && offset == quint32(typeIndex)) : ioType == 0)
+            addRecord(to, "QtData", i);
     }
 }
 
@@ -405,6 +529,14 @@ Field Field::text(const QByteArray& section, int offset, int size, const QByteAr
     return field;
 }
 
+Field Field::shiftedPast(const QByteArray& section, int offset, int size, int by, const QByteArray& addedTo)
+{
+    Field field = number(section, offset, size, by);
+    field.writes = Writes::ShiftPast;
+    field.bytes = addedTo;
+    return field;
+}
+
 Field Field::addedIndex(const QByteArray& section, int offset, int size, const QByteArray& addedTo)
 {
     Field field = number(section, offset, size, 0);
@@ -420,7 +552,169 @@ Field Field::records(const QByteArray& section, int count)
     return field;
 }
 
+Field Field::inModule() const
+{
+    Field field = *this;
+    field.scope = Scope::Module;
+    return field;
+}
+
+Field Field::inRecord(int index) const
+{
+    Field field = *this;
+    field.scope = Scope::Record;
+    field.record = index;
+    return field;
+}
+
+Field Field::inValuesOf(const QByteArray& type) const
+{
+    Field field = *this;
+    field.scope = Scope::Value;
+    field.valueType = type;
+    return field;
+}
+
+Field Field::inEveryRecord() const
+{
+    Field field = *this;
+    field.scope = Scope::Every;
+    return field;
+}
+
+QString Owner::describe() const
+{
+    QStringList records;
+    for (auto it = own.cbegin(); it != own.cend(); ++it) {
+        QList<int> indexes = it.value().values();
+        std::sort(indexes.begin(), indexes.end());
+        for (int index : qAsConst(indexes))
+            records << QStringLiteral("%1 #%2").arg(QString::fromLatin1(it.key())).arg(index);
+    }
+    std::sort(records.begin(), records.end());
+    return records.isEmpty() ? QStringLiteral("none") : records.join(QStringLiteral(", "));
+}
+
+QList<QByteArray> sectionRecords(const QByteArray& file, const QByteArray& section)
+{
+    return dsf::recordsOf(file).value(section);
+}
+
+Owner moduleOwner(const QByteArray& file, quint32 address, int ioRecord, int ioType, int ioTypeIndex)
+{
+    using namespace MyObxFileTables56;
+    Owner owner;
+    const QHash<QByteArray, QList<QByteArray>> records = dsf::recordsOf(file);
+    const QList<QByteArray> modules = records.value("Modules");
+    const QList<QByteArray> inputs = records.value("Inputs");
+    const QList<QByteArray> values = records.value("QtData");
+    int module = -1;
+    for (int i = 0; i < modules.size() && module < 0; ++i) {
+        if (dsf::byteAt(modules.at(i), 0) != 0 && dsf::littleEndian(modules.at(i), offsetof(TModule, absoluteAdr), 4) == address)
+            module = i;
+    }
+    if (module < 0)
+        return owner;
+    QHash<QByteArray, QSet<int>> own;
+    dsf::addRecord(own, "Modules", module);
+    dsf::addParam(own, modules.at(module), offsetof(TModule, paramTable));
+    dsf::addValues(own, values, address, false, 0, 0);
+    owner.module = own;
+    // The module's I/Os, along the chain of their records.
+    QSet<int> chained;
+    for (int io = int(dsf::littleEndian(modules.at(module), offsetof(TModule, firstInOffset), 2));
+         io < inputs.size() && !chained.contains(io);
+         io = int(dsf::littleEndian(inputs.at(io), offsetof(TIn, nextInOffset), 2))) {
+        chained.insert(io);
+        dsf::addRecord(owner.module, "Inputs", io);
+        dsf::addParam(owner.module, inputs.at(io), offsetof(TIn, paramTable));
+    }
+    for (int i = 0; i < values.size(); ++i) {
+        if (dsf::valueTypeOf(values.at(i)) == "MyParamNgForObx" && dsf::valueNumber(values.at(i), 1) == address)
+            dsf::addRecord(owner.module, "QtData", i);
+    }
+    if (ioRecord < 0) {
+        owner.own = own;
+        return owner;
+    }
+    if (!chained.contains(ioRecord))
+        return owner;
+    dsf::addRecord(owner.own, "Inputs", ioRecord);
+    dsf::addParam(owner.own, inputs.at(ioRecord), offsetof(TIn, paramTable));
+    dsf::addValues(owner.own, values, address, true, ioType, ioTypeIndex);
+    return owner;
+}
+
+Owner recordOwner(const QByteArray& file, const QByteArray& section, int index, int paramAt)
+{
+    Owner owner;
+    const QList<QByteArray> records = dsf::recordsOf(file).value(section);
+    if (index < 0 || index >= records.size())
+        return owner;
+    dsf::addRecord(owner.own, section, index);
+    dsf::addParam(owner.own, records.at(index), paramAt);
+    owner.module = owner.own;
+    return owner;
+}
+
+Owner linkOwner(const QByteArray& file, int inTable, int inOffset, int index)
+{
+    using namespace MyObxFileTables56;
+    Owner owner;
+    const QList<QByteArray> links = dsf::recordsOf(file).value("Link");
+    // The input's links, and which of them another one names as its next:
+    // the chain starts at the one none names.
+    QList<int> ofInput;
+    QSet<int> named;
+    for (int i = 0; i < links.size(); ++i) {
+        const QByteArray& link = links.at(i);
+        if (dsf::byteAt(link, 0) == 0 || dsf::byteAt(link, offsetof(TLinkV4, inTable)) != inTable
+            || int(dsf::littleEndian(link, offsetof(TLinkV4, inOffset), 2)) != inOffset)
+            continue;
+        ofInput << i;
+        const int next = int(dsf::littleEndian(link, offsetof(TLinkV4, next), 2));
+        if (next != 0)
+            named.insert(next);
+    }
+    QList<int> chain;
+    int at = -1;
+    for (int i : qAsConst(ofInput)) {
+        if (!named.contains(i))
+            at = at < 0 ? i : -2;
+    }
+    while (at >= 0 && at < links.size() && ofInput.contains(at) && !chain.contains(at)) {
+        chain << at;
+        at = int(dsf::littleEndian(links.at(at), offsetof(TLinkV4, next), 2));
+        if (at == 0)
+            break;
+    }
+    // Without one chain through them all, the links in table order.
+    if (chain.size() != ofInput.size())
+        chain = ofInput;
+    if (index < 0 || index >= chain.size())
+        return owner;
+    const int record = chain.at(index);
+    dsf::addRecord(owner.own, "Link", record);
+    dsf::addParam(owner.own, links.at(record), offsetof(TLinkV4, outParamTable));
+    dsf::addParam(owner.own, links.at(record), offsetof(TLinkV4, inParamTable));
+    owner.module = owner.own;
+    return owner;
+}
+
 QString Field::describe() const
+{
+    QString in;
+    switch (scope) {
+    case Scope::Own: break;
+    case Scope::Module: in = QStringLiteral(" (its module's records)"); break;
+    case Scope::Record: in = QStringLiteral(" (record #%1)").arg(record); break;
+    case Scope::Value: in = QStringLiteral(" (values %1)").arg(QString::fromLatin1(valueType)); break;
+    case Scope::Every: in = QStringLiteral(" (every record)"); break;
+    }
+    return describeWrite() + in;
+}
+
+QString Field::describeWrite() const
 {
     const QString where = offset < 0 ? QStringLiteral("%1 bytes %2 to %3 from the end")
                                            .arg(QString::fromLatin1(section))
@@ -444,6 +738,11 @@ QString Field::describe() const
     case Writes::Bytes: return QStringLiteral("%1 = %2").arg(where, dsf::hex(bytes));
     case Writes::AddedIndex:
         return QStringLiteral("%1 = the record added to %2").arg(where, QString::fromLatin1(bytes));
+    case Writes::ShiftPast:
+        return QStringLiteral("%1 moved on by %2 past the record added to %3")
+            .arg(where)
+            .arg(value)
+            .arg(QString::fromLatin1(bytes));
     case Writes::Records: return QStringLiteral("%1 records added to %2").arg(value).arg(QString::fromLatin1(section));
     }
     return where;
@@ -454,40 +753,62 @@ QList<RecordChange> recordChanges(const QByteArray& expected, const QByteArray& 
     const QList<dsf::Section> before = dsf::sections(expected);
     const QList<dsf::Section> after = dsf::sections(actual);
     QList<RecordChange> changes;
+    const auto sectionLine = [&changes](const QByteArray& section, const QByteArray& old, const QByteArray& now) {
+        RecordChange change;
+        change.section = section;
+        change.sectionLine = true;
+        change.before = old;
+        change.after = now;
+        changes.append(change);
+    };
     // Sections are matched by name; a section one side lacks is empty there.
     QHash<QByteArray, int> afterIndex;
-    for (int i = 0; i < after.size(); ++i)
+    QList<QByteArray> namesAfter;
+    for (int i = 0; i < after.size(); ++i) {
         afterIndex.insert(after.at(i).name, i);
+        namesAfter << after.at(i).name;
+    }
     QSet<QByteArray> seen;
+    QList<QByteArray> namesBefore;
     const QList<QByteArray> none;
     for (const dsf::Section& old : before) {
         seen.insert(old.name);
+        namesBefore << old.name;
         const int i = afterIndex.value(old.name, -1);
         const dsf::Section* now = i < 0 ? nullptr : &after.at(i);
-        if (now && now->version != old.version) {
-            RecordChange change;
-            change.section = old.name + " version";
-            change.before = old.version;
-            change.after = now->version;
-            changes.append(change);
-        }
+        if (!now || now->version != old.version)
+            sectionLine(old.name, old.version, now ? now->version : QByteArray());
         dsf::compareSection(old.name, old.lines, now ? now->lines : none, fields, changes);
     }
     for (const dsf::Section& now : after) {
-        if (!seen.contains(now.name))
-            dsf::compareSection(now.name, none, now.lines, fields, changes);
+        if (seen.contains(now.name))
+            continue;
+        sectionLine(now.name, QByteArray(), now.version);
+        dsf::compareSection(now.name, none, now.lines, fields, changes);
+    }
+    if (namesBefore != namesAfter) {
+        QList<QByteArray> common = namesAfter;
+        common.erase(std::remove_if(common.begin(), common.end(),
+                                    [&seen](const QByteArray& name) { return !seen.contains(name); }),
+                     common.end());
+        QList<QByteArray> kept = namesBefore;
+        kept.erase(std::remove_if(kept.begin(), kept.end(),
+                                  [&afterIndex](const QByteArray& name) { return !afterIndex.contains(name); }),
+                   kept.end());
+        if (common != kept)
+            sectionLine("(order)", namesBefore.join(','), namesAfter.join(','));
     }
     return changes;
 }
 
-QStringList unexplainedChanges(const QList<RecordChange>& changes, const QList<Field>& fields)
+QStringList unexplainedChanges(const QList<RecordChange>& changes, const QList<Field>& fields, const Owner& owner)
 {
     QStringList faults;
     // Records added to each section, and the index of the first.
     QHash<QByteArray, int> added;
     QHash<QByteArray, int> firstAdded;
     for (const RecordChange& change : changes) {
-        if (!change.before.isEmpty() || change.after.isEmpty())
+        if (change.sectionLine || !change.before.isEmpty() || change.after.isEmpty())
             continue;
         ++added[change.section];
         if (!firstAdded.contains(change.section))
@@ -499,12 +820,16 @@ QStringList unexplainedChanges(const QList<RecordChange>& changes, const QList<F
             declared[field.section] += int(field.value);
     }
     for (const RecordChange& change : changes) {
+        if (change.sectionLine) {
+            faults << dsf::sectionLineChange(change);
+            continue;
+        }
         if (change.before.isEmpty() && !change.after.isEmpty())
             continue;
         if (change.after.isEmpty() && !change.before.isEmpty())
             faults << QStringLiteral("%1 removed: %2").arg(dsf::place(change), dsf::hex(change.before));
         else
-            dsf::recordFaults(change, fields, firstAdded, &faults);
+            dsf::recordFaults(change, fields, firstAdded, &owner, &faults);
     }
     QSet<QByteArray> sections;
     for (auto it = added.cbegin(); it != added.cend(); ++it)
@@ -528,6 +853,10 @@ QStringList describeChanges(const QList<RecordChange>& changes, int limit)
         if (lines.size() >= limit) {
             lines << QStringLiteral("...");
             break;
+        }
+        if (change.sectionLine) {
+            lines << dsf::sectionLineChange(change);
+            continue;
         }
         if (change.before.isEmpty() || change.after.isEmpty()) {
             lines << QStringLiteral("%1 %2: %3")

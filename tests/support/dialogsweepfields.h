@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -15,9 +17,27 @@ namespace DialogSweep {
 // then its raw text part; a QtData line is all hex). A negative offset counts
 // from the record's end, for records of varying length. A normalisation row
 // lists the fields it changes and what it writes there: a change to any
-// other byte, inside the same record included, fails the row.
+// other byte, inside the same record included, fails the row. A field is
+// judged in the records of the object the step opened (Owner) unless it names
+// other ones: a write to another object's record fails.
 struct Field
 {
+    // The records of its section a field may change.
+    enum class Scope {
+        // The object's own records (Owner::own).
+        Own,
+        // Those of the object's module and of each of its I/Os (Owner::module):
+        // a dialog of one I/O that edits its whole module.
+        Module,
+        // The record at index record (counted before the step).
+        Record,
+        // The QtData values of the registered type named by valueType.
+        Value,
+        // Every record of the section: a write every record takes alike (the
+        // references moved on after an insertion).
+        Every,
+    };
+
     enum class Writes {
         // The little-endian number takes value under mask; the bits outside
         // the mask stay as they were.
@@ -30,6 +50,10 @@ struct Field
         // The little-endian number becomes the index of the record added to
         // the section named by bytes.
         AddedIndex,
+        // The little-endian number moves on by value where it named a record
+        // at or after the first one added to the section named by bytes (a
+        // reference into a table that gained a record before it).
+        ShiftPast,
         // value records are added to the section, whatever they hold; the
         // other members are unused.
         Records,
@@ -42,6 +66,15 @@ struct Field
     qint64 value = 0;
     quint64 mask = ~quint64(0);
     QByteArray bytes;
+    Scope scope = Scope::Own;
+    int record = -1;
+    QByteArray valueType;
+
+    // The same field judged in other records than the object's own.
+    Field inModule() const;
+    Field inRecord(int index) const;
+    Field inValuesOf(const QByteArray& type) const;
+    Field inEveryRecord() const;
 
     // The little-endian number value written into size bytes at offset.
     static Field number(const QByteArray& section, int offset, int size, qint64 value);
@@ -53,14 +86,21 @@ struct Field
     static Field bytesAt(const QByteArray& section, int offset, const QByteArray& written);
     // A text field of size bytes at offset written as text, zero-padded.
     static Field text(const QByteArray& section, int offset, int size, const QByteArray& text);
+    // The little-endian size-byte number at offset moved on by by where it
+    // named a record of addedTo at or after the first one added there.
+    static Field shiftedPast(const QByteArray& section, int offset, int size, int by, const QByteArray& addedTo);
     // The little-endian size-byte number at offset set to the index of the
     // record added to the section addedTo.
     static Field addedIndex(const QByteArray& section, int offset, int size, const QByteArray& addedTo);
     // count records added to the section.
     static Field records(const QByteArray& section, int count);
 
-    // "Parametre 16 bytes 13-13 = 0", for messages.
+    // "Parametre 16 bytes 13-13 = 0", for messages; the records it is
+    // judged in when they are not the object's own.
     QString describe() const;
+
+private:
+    QString describeWrite() const;
 };
 
 // One record the step changed: its section, its index in the section after
@@ -70,9 +110,18 @@ struct RecordChange
 {
     QByteArray section;
     int record = 0;
+    // Its index before the step; -1 for an added record.
+    int recordBefore = -1;
+    // Not a record: the section's version line (before and after hold the
+    // lines; one empty when the section was added or removed), or, for the
+    // section "(order)", the file's section names in order.
+    bool sectionLine = false;
     QByteArray before;
     QByteArray after;
 };
+
+// The records of a section of a saved file, in its order, as bytes.
+QList<QByteArray> sectionRecords(const QByteArray& file, const QByteArray& section);
 
 // The records that differ between two saved files. Records of a section are
 // paired in order; when a section gained or lost records, those are found as
@@ -81,10 +130,41 @@ struct RecordChange
 QList<RecordChange> recordChanges(const QByteArray& expected, const QByteArray& actual,
                                   const QList<Field>& fields = {});
 
+// The records of the object a step opened, by section, as indexes before the
+// step.
+struct Owner
+{
+    // Its own: its record, the parameter records it names, its QtData blocks.
+    QHash<QByteArray, QSet<int>> own;
+    // Those of its module and of all the module's I/Os (own included).
+    QHash<QByteArray, QSet<int>> module;
+
+    bool owns(const QByteArray& section, int record) const { return own.value(section).contains(record); }
+    // "Inputs #12, Parametre 16 #3", for messages.
+    QString describe() const;
+};
+
+// In the saved file, the module whose record holds address: its record, its
+// parameter record and its QtData values as own. With ioRecord >= 0, the
+// module's I/O whose Inputs record is at that index instead (its record, its
+// parameter record and its parameter block, the ioTypeIndex-th block of ioType
+// of the module), the module's records then joining module only. Empty when
+// no module record holds address.
+Owner moduleOwner(const QByteArray& file, quint32 address, int ioRecord = -1, int ioType = 0, int ioTypeIndex = 0);
+// The record at index of section and the parameter record it names at
+// paramAt (the table byte, then the 16-bit offset; negative: none).
+Owner recordOwner(const QByteArray& file, const QByteArray& section, int index, int paramAt = -1);
+// The index-th link record of the input a link names by (inTable, inOffset),
+// following the chain of its links, and its parameter records.
+Owner linkOwner(const QByteArray& file, int inTable, int inOffset, int index);
+
 // What of changes the fields do not explain, one line per fault, empty when
-// they explain all: a byte no field covers, a field written with another
-// value, records added or removed other than the fields say.
-QStringList unexplainedChanges(const QList<RecordChange>& changes, const QList<Field>& fields);
+// they explain all: a byte no field covers or no field of those records
+// (owner's, or those the field names), a field written with another value,
+// records added or removed other than the fields say, a section's version
+// line changed, a section added or removed.
+QStringList unexplainedChanges(const QList<RecordChange>& changes, const QList<Field>& fields,
+                               const Owner& owner = Owner());
 
 // Every changed byte run of changes, one line each ("Inputs #12 (100 bytes)
 // bytes 20-23: 0a0b0c0d -> 00000000"), at most limit lines.

@@ -383,13 +383,21 @@ QList<QPointer<Widget>> trackedChildren(QDialog& dialog)
     return children;
 }
 
+// The dialog still exists and is shown: a dialog closed by an edit may be
+// deleted by its owner as the events run.
+bool shown(const QPointer<QDialog>& dialog)
+{
+    return dialog && dialog->isVisible();
+}
+
 // Gives every widget a value other than its own, as a user would.
 void editEveryWidget(QDialog& dialog)
 {
+    const QPointer<QDialog> alive(&dialog);
     const QList<QPointer<QWidget>> widgets = trackedChildren<QWidget>(dialog);
     for (const QPointer<QWidget>& pointer : widgets) {
         QWidget* widget = pointer.data();
-        if (widget && dialog.isVisible() && reachable(widget, &dialog))
+        if (widget && shown(alive) && reachable(widget, alive))
             changeValue(widget);
     }
 }
@@ -462,19 +470,101 @@ void showPage(QWidget& widget, QDialog& dialog)
     }
 }
 
-// Words of controls that talk to a master, a device or the network, run a
-// script (another helper's ground), or only show help.
+// Words of context-menu entries that talk to a master, a device or the
+// network, run a script, or only show help (menu entries have no object
+// name to be told apart by).
 bool talksOutside(const QString& text)
 {
-    for (const char* word : {"test",     "send",     "read",    "scan",    "search",   "connect", "apply",
-                             "upload",   "download", "update",  "refresh", "restart",  "reboot",  "identify",
-                             "ping",     "flash",    "import",  "export",  "browse",   "discover", "detect",
-                             "help",     "sync",     "firmware", "counters", "erase",  "checksum", "dhcp",
-                             "cardlog",  "account",  "commissioning"}) {
+    for (const char* word : {"test",     "send",     "read",    "scan",    "search",   "connect", "upload",
+                             "download", "update",   "refresh", "restart", "reboot",   "identify", "ping",
+                             "flash",    "import",   "export",  "browse",  "discover", "detect",  "help",
+                             "sync",     "firmware", "counters", "erase",  "checksum", "dhcp",    "cardlog",
+                             "account",  "commissioning"}) {
         if (text.contains(QLatin1String(word)))
             return true;
     }
     return false;
+}
+
+// A button the sweep leaves alone because of what it does: it talks to a
+// master, a device or the network, or runs a script. owner is the object name
+// of the form that holds it (empty: any form).
+struct DeviceButton
+{
+    const char* owner;
+    const char* button;
+    const char* does;
+};
+
+const DeviceButton DeviceButtons[] = {
+    {"", "pbApplyIp", "sends the IP configuration to the module at once"},
+    {"", "pbDhcpServer", "switches the module's DHCP server"},
+    {"", "pbRefresh", "reads the module's status"},
+    {"", "pbReset", "resets the module's counters"},
+    {"", "pbClearCardLog", "clears the master's card log"},
+    {"", "pbAddAccount", "adds an account on the master"},
+    {"", "pbEditAccount", "changes an account on the master"},
+    {"", "pbRemoveAccount", "removes an account from the master"},
+    {"fyro01form", "pushButtonTestCode", "sends the infrared code to the emitter"},
+    {"xolm02form", "pushButtonApply", "sends the network settings to the touch screen"},
+    {"MyLuxa02TestDialog", "pushButton_3", "sends a DMX frame"},
+    {"MyLuxa02TestDialog", "pbReadStatus", "reads the DMX interface's status"},
+    {"MyLuxa02TestDialog", "pbSynchro", "synchronises the DMX interface"},
+    {"MyLuxa02TestDialog", "pbReadConfig", "reads the DMX interface's configuration"},
+    {"MyModbusLuaEditorDialog", "testButton", "runs the script"},
+    {"MyModBusLuaTestDialog", "testButton", "runs the script"},
+    {"MyDoorStationScanForm", "pushButtonScan", "scans the network for door stations"},
+    {"MyModbusModuleListWidget", "pbTest", "starts the Modbus test mode on the bus"},
+    {"MyModbusTestDialog", "pbRead", "reads registers from the slave"},
+    {"MyStationManagementDialog", "btnManualSearch", "searches the network for stations"},
+    {"MyVokenFontChecker", "pbChecksum", "reads the font's checksum from the module"},
+    {"MyVokenFontChecker", "pbErase", "erases the module's font memory"},
+    {"MyVokenFontChecker", "pbFlash", "writes the font into the module"},
+    {"MyVokenFontChecker", "pbReboot", "restarts the module"},
+    {"XseluForm", "pushButtonComDali", "commissions the DALI bus"},
+    {"ternbato01form", "pushButtonRefresh", "reads the battery's state"},
+    {"kipo01form", "pushButtonRead", "reads the counters from the module"},
+    {"xolm05form", "pbTestSndTouch", "plays the touch sound on the screen"},
+    {"xolm05form", "pbTestSndCall", "plays the call sound on the screen"},
+    {"xolm05form", "pbSendWallpaper", "sends the wallpaper to the screen"},
+    {"MyFlasherFormView", "updateAllButton", "writes firmware into the modules"},
+    {"Xvedalo01Form", "pb_scanBVOK", "scans the light bus"},
+    {"BvokIoForm", "pb_updateTime", "reads the time from the light bus"},
+    {"MyCustomPortEditor", "toolButtonRefresh", "lists the serial ports of the computer"},
+};
+
+// What the button does outside the project, when the table names it; null
+// otherwise.
+const char* deviceButton(const QAbstractButton& button)
+{
+    const QString name = button.objectName();
+    if (name.isEmpty())
+        return nullptr;
+    for (const DeviceButton& entry : DeviceButtons) {
+        if (name != QLatin1String(entry.button))
+            continue;
+        if (!*entry.owner)
+            return entry.does;
+        for (QObject* owner = button.parent(); owner; owner = owner->parent()) {
+            if (owner->objectName() == QLatin1String(entry.owner))
+                return entry.does;
+        }
+    }
+    return nullptr;
+}
+
+// The controls of the row being swept that write at once (see Writers).
+Writers& writers()
+{
+    static Writers current;
+    return current;
+}
+
+// The writers pressed, double-clicked or chosen on a step that holds none.
+QStringList& writersPressed()
+{
+    static QStringList pressed;
+    return pressed;
 }
 
 // The context menu the rig answers: the action it takes, by its place
@@ -498,9 +588,13 @@ void answerMenu(QMenu& menu)
     MenuChoice& choice = menuChoice();
     QList<QAction*> actions;
     for (QAction* action : menu.actions()) {
-        if (!action->isSeparator() && action->isEnabled() && action->isVisible() && !action->menu()
-            && !talksOutside(action->text().remove(QLatin1Char('&')).toLower()))
-            actions << action;
+        const QString text = action->text().remove(QLatin1Char('&'));
+        if (action->isSeparator() || !action->isEnabled() || !action->isVisible() || action->menu()
+            || talksOutside(text.toLower()))
+            continue;
+        if (writers().mode == Writers::Mode::Held && writers().contains(text))
+            continue;
+        actions << action;
     }
     QAction* action = choice.wanted >= 0 && choice.wanted < actions.size() ? actions.at(choice.wanted) : nullptr;
     choice.wanted = -1;
@@ -508,6 +602,8 @@ void answerMenu(QMenu& menu)
     if (!action)
         return;
     choice.taken = true;
+    if (writers().contains(action->text().remove(QLatin1Char('&'))))
+        writersPressed() << action->text().remove(QLatin1Char('&'));
     if (sweepTraced())
         qDebug().noquote() << "sweep chooses" << action->text().remove(QLatin1Char('&'));
     action->trigger();
@@ -519,7 +615,8 @@ void chooseEveryMenuAction(QAbstractItemView& view, QDialog& dialog)
 {
     constexpr int MostChoices = 8;
     QPointer<QAbstractItemView> alive(&view);
-    for (int wanted = 0; wanted < MostChoices && alive && dialog.isVisible(); ++wanted) {
+    const QPointer<QDialog> owner(&dialog);
+    for (int wanted = 0; wanted < MostChoices && alive && shown(owner); ++wanted) {
         const QModelIndex first = view.model() ? view.model()->index(0, 0) : QModelIndex();
         if (first.isValid())
             view.setCurrentIndex(first);
@@ -599,9 +696,10 @@ QList<QModelIndex> sweptCells(const QAbstractItemModel& model)
 // (the analogue function chart), as a click there does.
 void drawInEveryChart(QDialog& dialog)
 {
+    const QPointer<QDialog> owner(&dialog);
     const QList<QPointer<MyAnalogFunctionView>> charts = trackedChildren<MyAnalogFunctionView>(dialog);
     for (const QPointer<MyAnalogFunctionView>& chart : charts) {
-        if (!chart || !dialog.isVisible() || !reachable(chart, &dialog))
+        if (!chart || !shown(owner) || !reachable(chart, owner))
             continue;
         showPage(*chart, dialog);
         if (sweepTraced())
@@ -615,9 +713,10 @@ void drawInEveryChart(QDialog& dialog)
 
 void editEveryView(QDialog& dialog)
 {
+    const QPointer<QDialog> owner(&dialog);
     const QList<QPointer<QAbstractItemView>> views = trackedChildren<QAbstractItemView>(dialog);
     for (const QPointer<QAbstractItemView>& view : views) {
-        if (!view || !dialog.isVisible() || !reachable(view, &dialog) || !view->model())
+        if (!view || !shown(owner) || !reachable(view, owner) || !view->model())
             continue;
         showPage(*view, dialog);
         QAbstractItemModel& model = *view->model();
@@ -629,7 +728,7 @@ void editEveryView(QDialog& dialog)
         for (const QModelIndex& cell : sweptCells(model))
             cells << cell;
         for (const QPersistentModelIndex& cell : qAsConst(cells)) {
-            if (!view || !dialog.isVisible() || !cell.isValid())
+            if (!view || !shown(owner) || !cell.isValid())
                 break;
             const Qt::ItemFlags flags = model.flags(cell);
             if (!(flags & Qt::ItemIsEnabled))
@@ -645,7 +744,7 @@ void editEveryView(QDialog& dialog)
             else if (flags & Qt::ItemIsSelectable)
                 view->setCurrentIndex(cell);
             settle();
-            if (!view || !dialog.isVisible())
+            if (!view || !shown(owner))
                 break;
             if (flags & Qt::ItemIsUserCheckable) {
                 const bool checked = cell.data(Qt::CheckStateRole).toInt() == Qt::Checked;
@@ -659,12 +758,19 @@ void editEveryView(QDialog& dialog)
                 commitEditor(*view, cell, editor);
             settle();
         }
-        if (!view || !dialog.isVisible())
+        if (!view || !shown(owner))
             continue;
         if (view->contextMenuPolicy() == Qt::CustomContextMenu)
-            chooseEveryMenuAction(*view, dialog);
-        if (!view || !dialog.isVisible() || !view->model())
+            chooseEveryMenuAction(*view, *owner);
+        if (!view || !shown(owner) || !view->model())
             continue;
+        // A view whose double-click opens an editor that writes at once is
+        // left alone on the step that holds the writers.
+        if (writers().contains(view->objectName())) {
+            if (writers().mode == Writers::Mode::Held)
+                continue;
+            writersPressed() << view->objectName();
+        }
         const QModelIndex first = view->model()->index(0, 0);
         if (!first.isValid())
             continue;
@@ -682,8 +788,8 @@ void editEveryView(QDialog& dialog)
 }
 
 // Buttons the sweep leaves alone: those that end the dialog, talk to a
-// master or a device, run a script (another process's work), only help, or
-// open a menu (its own event loop).
+// master or a device, run a script (another process's work) or open a menu
+// (its own event loop); the writers, on the step that holds them.
 bool leftAlone(QAbstractButton& button, QDialog& dialog)
 {
     if (!qobject_cast<QPushButton*>(&button) && !qobject_cast<QToolButton*>(&button))
@@ -711,7 +817,9 @@ bool leftAlone(QAbstractButton& button, QDialog& dialog)
         if (text == QLatin1String(word) || name.endsWith(QLatin1String(word)))
             return true;
     }
-    return talksOutside(text) || talksOutside(name);
+    if (writers().mode == Writers::Mode::Held && writers().contains(button.objectName()))
+        return true;
+    return deviceButton(button) != nullptr;
 }
 
 bool sweepTraced()
@@ -726,27 +834,30 @@ QString buttonLabel(const QAbstractButton& button)
     return button.objectName().isEmpty() ? text : QStringLiteral("%1 \"%2\"").arg(button.objectName(), text);
 }
 
-// Presses each of the dialog's own buttons once (add, remove, edit, up,
-// down...), as found when it starts. Empty when the dialog is still open
-// afterwards; otherwise the button that closed it.
-QString pressEveryButton(QDialog& dialog)
+// A button that adds an item, by its name or text: pressed after those that
+// act on the selection, so that these act on a stored item first.
+bool adds(const QAbstractButton& button)
 {
-    constexpr int MostPresses = 40;
-    // Qt's own choosers: their value is changed, their buttons are Qt's.
-    for (const char* chooser : {"QColorDialog", "QFileDialog", "QFontDialog", "QInputDialog", "QMessageBox"}) {
-        if (dialog.inherits(chooser))
-            return QString();
+    const QString text = button.text().remove(QLatin1Char('&')).toLower();
+    const QString name = button.objectName().toLower();
+    for (const char* word : {"add", "new", "insert", "create", "duplicate", "copy"}) {
+        if (text.contains(QLatin1String(word)) || name.contains(QLatin1String(word)))
+            return true;
     }
-    QList<QPointer<QAbstractButton>> buttons;
-    for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
-        if (!leftAlone(*button, dialog))
-            buttons.append(button);
-        else if (sweepTraced() && (qobject_cast<QPushButton*>(button) || qobject_cast<QToolButton*>(button)))
-            qDebug().noquote() << "sweep leaves" << dialog.objectName() << buttonLabel(*button);
-    }
-    int presses = 0;
-    for (const QPointer<QAbstractButton>& button : qAsConst(buttons)) {
-        if (!button || !button->isEnabled() || !reachable(button, &dialog)) {
+    return false;
+}
+
+// Presses each of the buttons (add, remove, edit, up, down...) in turn.
+// Empty when the dialog is still open afterwards; otherwise the button that
+// closed it.
+QString pressButtons(QDialog& dialog, const QList<QPointer<QAbstractButton>>& buttons, int& presses)
+{
+    constexpr int MostPresses = 60;
+    const QPointer<QDialog> owner(&dialog);
+    for (const QPointer<QAbstractButton>& button : buttons) {
+        if (!shown(owner))
+            break;
+        if (!button || !button->isEnabled() || !reachable(button, owner)) {
             if (sweepTraced() && button)
                 qDebug().noquote() << "sweep cannot reach" << dialog.objectName() << buttonLabel(*button);
             continue;
@@ -755,14 +866,46 @@ QString pressEveryButton(QDialog& dialog)
             break;
         showPage(*button, dialog);
         const QString label = buttonLabel(*button);
+        if (writers().contains(button->objectName()))
+            writersPressed() << button->objectName();
         if (sweepTraced())
             qDebug().noquote() << "sweep presses" << dialog.objectName() << label;
         button->click();
         settle();
-        if (!dialog.isVisible())
+        if (!shown(owner))
             return label;
     }
     return QString();
+}
+
+// Presses the dialog's own buttons, as found when it starts: first those
+// that act on the selection (on a stored item), then those that add, then
+// the first ones again (on what was added). Empty when the dialog is still
+// open afterwards; otherwise the button that closed it.
+QString pressEveryButton(QDialog& dialog)
+{
+    // Qt's own choosers: their value is changed, their buttons are Qt's.
+    for (const char* chooser : {"QColorDialog", "QFileDialog", "QFontDialog", "QInputDialog", "QMessageBox"}) {
+        if (dialog.inherits(chooser))
+            return QString();
+    }
+    QList<QPointer<QAbstractButton>> acting;
+    QList<QPointer<QAbstractButton>> adding;
+    for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+        if (!leftAlone(*button, dialog))
+            (adds(*button) ? adding : acting).append(button);
+        else if (sweepTraced() && (qobject_cast<QPushButton*>(button) || qobject_cast<QToolButton*>(button)))
+            qDebug().noquote() << "sweep leaves" << dialog.objectName() << buttonLabel(*button);
+    }
+    int presses = 0;
+    QString closedBy = pressButtons(dialog, acting, presses);
+    if (!closedBy.isEmpty() || adding.isEmpty())
+        return closedBy;
+    const int before = presses;
+    closedBy = pressButtons(dialog, adding, presses);
+    if (!closedBy.isEmpty() || presses == before)
+        return closedBy;
+    return pressButtons(dialog, acting, presses);
 }
 
 bool writeFile(const QString& path, const QByteArray& bytes)
@@ -828,6 +971,18 @@ protected:
 namespace dsr = DialogSweepRig;
 using dsr::writeFile;
 
+bool pressWriter(QAbstractButton& button)
+{
+    if (!button.isEnabled()
+        || (dsr::writers().mode == Writers::Mode::Held && dsr::writers().contains(button.objectName())))
+        return false;
+    if (dsr::writers().contains(button.objectName()))
+        dsr::writersPressed() << button.objectName();
+    button.click();
+    dsr::settle();
+    return true;
+}
+
 // Answers the dialog runs and boxes of one step.
 class Rig::Driver : public TestUserQuestion
 {
@@ -862,6 +1017,13 @@ public:
     {
         if (outcome)
             outcome->asked << question.text;
+        // A question whose yes writes at once: declined on the step that
+        // holds the writers.
+        if (dsr::writers().contains(question.text)) {
+            if (dsr::writers().mode == Writers::Mode::Held)
+                return NoButton;
+            dsr::writersPressed() << question.text;
+        }
         // A user who pressed OK, or a button or a nested editor's OK,
         // confirms; one who cancels gives no answer.
         if (step == Step::RenameOk || step == Step::UntouchedOk || m_goingAhead > 0) {
@@ -877,35 +1039,44 @@ public:
     {
         if (outcome)
             outcome->dialogs << object->objectName();
-        auto* dialog = qobject_cast<QDialog*>(object);
+        // Held by a guarded pointer: a dialog its owner deletes once it
+        // closes (deleteLater on rejected) is gone after the events run, and
+        // is judged by the result it finished with.
+        const Guarded dialog(qobject_cast<QDialog*>(object));
         if (!dialog)
             return 0;
         const int depth = m_running.size();
         if (dsr::sweepTraced())
             qDebug().noquote() << "sweep runs" << object->objectName() << "at depth" << depth;
-        m_running.append(dialog);
+        QDialog* const identity = dialog.identity;
+        m_running.append(dialog.data());
+        m_finished.insert(identity, QDialog::Rejected);
+        QObject guard;
+        QObject::connect(dialog.data(), &QDialog::finished, &guard,
+                         [this, identity](int result) { m_finished.insert(identity, result); });
         // Shown as to a user, without painting.
         dialog->setAttribute(Qt::WA_DontShowOnScreen);
         dialog->show();
         dsr::settle();
         int result = QDialog::Rejected;
         if (depth == targetDepth) {
-            if (dialog->isVisible()) {
-                result = applyStep(*dialog);
+            if (dsr::shown(dialog)) {
+                result = applyStep(dialog);
             } else {
                 // It closed itself while opening: there is nothing to press.
                 if (outcome)
                     outcome->closedAtOpening = true;
-                result = dialog->result();
+                result = resultOf(dialog);
             }
         } else if (depth > targetDepth && editing() && depth <= targetDepth + NestedDepth) {
-            result = acceptNested(*dialog);
+            result = acceptNested(dialog);
         } else {
-            if (depth < targetDepth && opener)
+            if (depth < targetDepth && opener && dialog)
                 opener(*dialog);
-            result = cancel(*dialog);
+            result = cancel(dialog);
         }
-        m_running.removeAll(dialog);
+        m_running.removeAll(identity);
+        m_finished.remove(identity);
         if (depth == targetDepth && outcome)
             outcome->result = result;
         return result;
@@ -920,49 +1091,68 @@ public:
     QString newName;
 
 private:
+    // A dialog by a guarded pointer, and its address to find its result by
+    // once it is gone.
+    struct Guarded : QPointer<QDialog>
+    {
+        explicit Guarded(QDialog* dialog)
+            : QPointer<QDialog>(dialog)
+            , identity(dialog)
+        {
+        }
+        QDialog* identity;
+    };
+
     // Editors opened inside the swept dialog are edited and accepted down to
     // this depth; deeper ones are cancelled.
     static constexpr int NestedDepth = 2;
 
     bool editing() const { return step == Step::EditedCancel || step == Step::EditedEscape; }
 
+    // The dialog's result: its own while it exists, else the one it finished
+    // with.
+    int resultOf(const Guarded& dialog) const
+    {
+        return dialog ? dialog->result() : m_finished.value(dialog.identity, QDialog::Rejected);
+    }
+
     // What a user changing everything does: values, views, then the
     // dialog's own buttons, going ahead on every question they ask. Empty
     // when the dialog is still open; otherwise the button that closed it.
-    QString edit(QDialog& dialog)
+    QString edit(const Guarded& dialog)
     {
         // A dialog that closed itself on opening leaves nothing to edit.
-        if (!dialog.isVisible())
+        if (!dsr::shown(dialog))
             return QString();
-        dsr::editEveryWidget(dialog);
-        if (!dialog.isVisible())
+        dsr::editEveryWidget(*dialog);
+        if (!dsr::shown(dialog))
             return QStringLiteral("(none: a value edit)");
         ++m_goingAhead;
-        dsr::editEveryView(dialog);
-        if (dialog.isVisible())
-            dsr::drawInEveryChart(dialog);
+        dsr::editEveryView(*dialog);
+        if (dsr::shown(dialog))
+            dsr::drawInEveryChart(*dialog);
         const QString closedBy =
-            dialog.isVisible() ? dsr::pressEveryButton(dialog) : QStringLiteral("(none: a view edit)");
+            dsr::shown(dialog) ? dsr::pressEveryButton(*dialog) : QStringLiteral("(none: a view edit)");
         --m_goingAhead;
         return closedBy;
     }
 
     // A nested editor: everything changed, then OK (Cancel when refused).
-    int acceptNested(QDialog& dialog)
+    int acceptNested(const Guarded& dialog)
     {
         if (!edit(dialog).isEmpty())
-            return dialog.result();
+            return resultOf(dialog);
         ++m_goingAhead;
-        if (QAbstractButton* button = dsr::acceptButton(dialog)) {
+        if (QAbstractButton* button = dsr::shown(dialog) ? dsr::acceptButton(*dialog) : nullptr) {
             button->click();
             dsr::settle();
         }
         --m_goingAhead;
-        return dialog.isVisible() ? cancel(dialog) : dialog.result();
+        return dsr::shown(dialog) ? cancel(dialog) : resultOf(dialog);
     }
 
     // Edits everything; false (noted) when a button closed the dialog.
-    bool editOuter(QDialog& dialog)
+    bool editOuter(const Guarded& dialog)
     {
         const QString closedBy = edit(dialog);
         if (closedBy.isEmpty())
@@ -971,64 +1161,68 @@ private:
         return false;
     }
 
-    int cancel(QDialog& dialog)
+    int cancel(const Guarded& dialog)
     {
-        if (dialog.isVisible()) {
-            if (QAbstractButton* button = dsr::cancelButton(dialog))
+        if (dsr::shown(dialog)) {
+            if (QAbstractButton* button = dsr::cancelButton(*dialog))
                 button->click();
             dsr::settle();
         }
-        if (dialog.isVisible())
-            dialog.reject();
+        if (dsr::shown(dialog))
+            dialog->reject();
         dsr::settle();
-        return dialog.result();
+        return resultOf(dialog);
     }
 
-    int ok(QDialog& dialog)
+    int ok(const Guarded& dialog)
     {
         // A dialog no longer shown takes no press.
-        if (!dialog.isVisible()) {
+        if (!dsr::shown(dialog)) {
             note(QStringLiteral("the dialog closed before OK"));
-            return dialog.result();
+            return resultOf(dialog);
         }
-        QAbstractButton* button = dsr::okButton(dialog);
+        QAbstractButton* button = dsr::okButton(*dialog);
         if (!button) {
             note(QStringLiteral("no OK button"));
             return cancel(dialog);
         }
         button->click();
         dsr::settle();
-        if (dialog.isVisible()) {
+        if (dsr::shown(dialog)) {
             // Refused: the dialog stays open; Cancel closes it.
             return cancel(dialog) == QDialog::Accepted ? QDialog::Accepted : QDialog::Rejected;
         }
-        return dialog.result();
+        return resultOf(dialog);
     }
 
-    int escape(QDialog& dialog)
+    int escape(const Guarded& dialog)
     {
-        QWidget* target = dialog.focusWidget();
-        if (!target || !dialog.isAncestorOf(target))
-            target = &dialog;
+        if (!dsr::shown(dialog))
+            return resultOf(dialog);
+        QWidget* target = dialog->focusWidget();
+        if (!target || !dialog->isAncestorOf(target))
+            target = dialog.data();
         QTest::keyClick(target, Qt::Key_Escape);
         dsr::settle();
-        if (dialog.isVisible()) {
+        if (dsr::shown(dialog)) {
             // A combo box or an editor took the first one.
-            QTest::keyClick(&dialog, Qt::Key_Escape);
+            QTest::keyClick(dialog.data(), Qt::Key_Escape);
             dsr::settle();
         }
-        if (dialog.isVisible()) {
+        if (dsr::shown(dialog)) {
             note(QStringLiteral("Escape does not close the dialog"));
             return cancel(dialog);
         }
-        return dialog.result();
+        return resultOf(dialog);
     }
 
-    int rename(QDialog& dialog)
+    int rename(const Guarded& dialog)
     {
+        if (!dsr::shown(dialog))
+            return resultOf(dialog);
         QLineEdit* field = nullptr;
-        for (QLineEdit* line : dialog.findChildren<QLineEdit*>()) {
-            if (dsr::showsName(*line, oldName) && !line->isReadOnly() && dsr::reachable(line, &dialog)
+        for (QLineEdit* line : dialog->findChildren<QLineEdit*>()) {
+            if (dsr::showsName(*line, oldName) && !line->isReadOnly() && dsr::reachable(line, dialog)
                 && !dsr::insideSpinBox(line)) {
                 field = line;
                 break;
@@ -1049,15 +1243,15 @@ private:
         return ok(dialog);
     }
 
-    int applyStep(QDialog& dialog)
+    int applyStep(const Guarded& dialog)
     {
         switch (step) {
         case Step::UntouchedOk:
             return ok(dialog);
         case Step::EditedCancel:
-            return editOuter(dialog) ? cancel(dialog) : dialog.result();
+            return editOuter(dialog) ? cancel(dialog) : resultOf(dialog);
         case Step::EditedEscape:
-            return editOuter(dialog) ? escape(dialog) : dialog.result();
+            return editOuter(dialog) ? escape(dialog) : resultOf(dialog);
         case Step::RenameOk:
             return rename(dialog);
         }
@@ -1070,6 +1264,9 @@ private:
             outcome->notDone = text;
     }
 
+    // The results the running dialogs finished with, by their address (never
+    // read through it).
+    QHash<const QDialog*, int> m_finished;
     QList<QWidget*> m_running;
     QTimer m_watchdog;
     int m_goingAhead = 0;
@@ -1206,7 +1403,7 @@ bool Rig::open(const Node& node, Outcome& outcome)
     return true;
 }
 
-Outcome Rig::run(const Node& node, Step step)
+Outcome Rig::run(const Node& node, Step step, const Writers& writers)
 {
     QElapsedTimer clock;
     clock.start();
@@ -1232,8 +1429,13 @@ Outcome Rig::run(const Node& node, Step step)
     }
     const QByteArray settings = dsr::settingsBytes();
     m_driver->outcome = &outcome;
+    dsr::writers() = writers;
+    dsr::writersPressed().clear();
     open(node, outcome);
+    dsr::writers() = Writers();
+    outcome.writersPressed = dsr::writersPressed();
     m_driver->outcome = nullptr;
+    outcome.settingsChanged = dsr::settingsBytes() != settings;
     const bool modified = project().isModified();
     outcome.modified = modified;
     const QByteArray after = currentBytes();
@@ -1257,8 +1459,7 @@ Outcome Rig::run(const Node& node, Step step)
             outcome.difference = QStringLiteral("the rename was not accepted");
         if (outcome.difference.isEmpty() && step == Step::UntouchedOk && !accepted)
             outcome.difference = QStringLiteral("the untouched OK was not accepted");
-        const bool edited = step == Step::EditedCancel || step == Step::EditedEscape;
-        if (outcome.difference.isEmpty() && edited && dsr::settingsBytes() != settings)
+        if (outcome.difference.isEmpty() && outcome.settingsChanged)
             outcome.difference = QStringLiteral("the settings file changed");
         // A dialog run inside another leaves the flag to the outer one.
         if (outcome.difference.isEmpty() && m_driver->targetDepth == 0 && modified != accepted)
@@ -1283,7 +1484,7 @@ Outcome Rig::run(const Node& node, Step step)
     return outcome;
 }
 
-Outcome Rig::runWindow(const WindowAction& open, Step step, const WindowAction& prepare)
+Outcome Rig::runWindow(const WindowAction& open, Step step, const WindowAction& prepare, const Writers& writers)
 {
     Outcome outcome;
     if (prepare)
@@ -1295,6 +1496,8 @@ Outcome Rig::runWindow(const WindowAction& open, Step step, const WindowAction& 
     m_driver->targetDepth = 0;
     m_driver->opener = nullptr;
     m_driver->outcome = &outcome;
+    dsr::writers() = writers;
+    dsr::writersPressed().clear();
     QList<QWidget*> shownBefore;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (widget->isVisible())
@@ -1322,15 +1525,17 @@ Outcome Rig::runWindow(const WindowAction& open, Step step, const WindowAction& 
             dialog->deleteLater();
     }
     dsr::settle();
+    dsr::writers() = Writers();
+    outcome.writersPressed = dsr::writersPressed();
     m_driver->outcome = nullptr;
+    outcome.settingsChanged = dsr::settingsBytes() != settings;
     outcome.modified = project().isModified();
     const QByteArray after = currentBytes();
     outcome.changedProject = after != expected;
     if (outcome.dialogs.isEmpty() && outcome.notDone.isEmpty())
         outcome.notDone = QStringLiteral("no dialog opened");
     dsr::compareSaved(outcome, expected, after);
-    const bool edited = step == Step::EditedCancel || step == Step::EditedEscape;
-    if (outcome.difference.isEmpty() && edited && dsr::settingsBytes() != settings)
+    if (outcome.difference.isEmpty() && outcome.settingsChanged)
         outcome.difference = QStringLiteral("the settings file changed");
     // A window may leave state the file does not show (image keys, the
     // trees): the next step starts from the baseline bytes.

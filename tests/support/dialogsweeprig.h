@@ -12,6 +12,7 @@
 #include <memory>
 
 class MainWindow;
+class QAbstractButton;
 class MyObxManager;
 class QDialog;
 class QTemporaryDir;
@@ -92,6 +93,10 @@ struct Outcome
     bool changedProject = false;
     // The project's modified flag after the step.
     bool modified = false;
+    // The user's settings file differs after the step.
+    bool settingsChanged = false;
+    // The writers pressed, double-clicked or chosen (Writers).
+    QStringList writersPressed;
     // The dialog was no longer shown once its opening had run (it closed
     // itself): no OK, edit or key was given to it.
     bool closedAtOpening = false;
@@ -101,6 +106,31 @@ struct Outcome
     QByteArray expectedBytes;
     QByteArray savedBytes;
 };
+
+// The controls that write into the project at once (a row of a sweep names
+// them): the object names of buttons and of views (whose double-click opens
+// the writing editor), the texts of context-menu entries, and the texts of
+// questions whose yes writes (declined when held). A step that
+// holds them leaves them alone at any depth and is judged as any other; a
+// step that does not records those it pressed.
+struct Writers
+{
+    enum class Mode {
+        // Every control, writers included.
+        Everything,
+        // Every control but the writers.
+        Held,
+    };
+    Mode mode = Mode::Everything;
+    QStringList names;
+
+    bool contains(const QString& name) const { return !name.isEmpty() && names.contains(name); }
+};
+
+// Presses a writer of the row being swept, as the rig's own presses do: not
+// when the step holds it; noted as pressed otherwise. For the edits a test
+// makes itself inside a step. False when not pressed.
+bool pressWriter(QAbstractButton& button);
 
 // A table row of a sweep: the nodes it concerns (key or key prefix), the
 // steps (none: every step) and why.
@@ -113,6 +143,15 @@ struct Row
     // (dialogsweepfields.h); a change to any other byte, inside the same
     // record included, fails the step.
     QList<Field> fields = {};
+    // For a write at once: the controls that write (see Writers), and the
+    // sections of the saved file they write as a whole (the function table);
+    // a change to any other section must be one of the fields.
+    QStringList writers = {};
+    QList<QByteArray> written = {};
+    // For a normalisation: the dialog's result (QDialog::DialogCode) and the
+    // modified flag the step leaves.
+    int result = 1;
+    bool modified = true;
 };
 // The first row matching the node and step; null when none.
 const Row* findRow(const QList<Row>& rows, const Node& node, Step step);
@@ -139,7 +178,7 @@ public:
     // Every node of the window's project, by kind in everyKind()'s order.
     QList<Node> nodes();
     // Runs one step; the window's project is the baseline again afterwards.
-    Outcome run(const Node& node, Step step);
+    Outcome run(const Node& node, Step step, const Writers& writers = Writers());
     // Runs one step on the window that open brings up from the main window (a
     // menu action, a tree menu entry, a key, a drop): run through the question
     // seam, or shown by the window itself (QDialog::open) and then found among
@@ -148,7 +187,8 @@ public:
     // verdict is the caller's. The window's project is opened again from the
     // baseline afterwards.
     using WindowAction = std::function<void(MainWindow&)>;
-    Outcome runWindow(const WindowAction& open, Step step, const WindowAction& prepare = nullptr);
+    Outcome runWindow(const WindowAction& open, Step step, const WindowAction& prepare = nullptr,
+                      const Writers& writers = Writers());
     // Opened again from the baseline bytes.
     void restore();
     // The window's project saved, opened again and compared with the

@@ -2,7 +2,14 @@
 
 #include "core/foundation/mydatetime.h"
 #include "core/foundation/qinisettings.h"
+#include "core/io/qbaseio.h"
+#include "core/links/qbaselink.h"
+#include "core/modules/qbasemodule.h"
+#include "core/objects/qvarobj.h"
+#include "core/objects/qvarsysobj.h"
 #include "core/project/masterrecords.h"
+#include "core/project/myobxmanager.h"
+#include "support/testobxproject.h"
 
 #include <QDialog>
 #include <QTemporaryDir>
@@ -28,6 +35,18 @@ Row row(const QString& key, const QList<Step>& steps, const QString& reason, con
     made.steps = steps;
     made.reason = reason;
     made.fields = fields;
+    return made;
+}
+
+// A write at once: the controls that write (buttons and views by object
+// name, context-menu entries by text), and the sections they write as a
+// whole (none, with no fields: whatever the nested editor they open edits).
+Row writer(const QString& key, const QStringList& writers, const QString& reason,
+           const QList<QByteArray>& written = {})
+{
+    Row made = row(key, {Step::EditedCancel, Step::EditedEscape}, reason);
+    made.writers = writers;
+    made.written = written;
     return made;
 }
 
@@ -65,15 +84,15 @@ QList<Row> normalisations()
     for (int type : {65, 66, 67, 76, 77, 78, 79})
         rows << row(QStringLiteral("io type %1").arg(type), ok,
                     QStringLiteral("two-colour LED push-button: OK stores 0 as both \"off\" intensities, changed or not"),
-                    {Field::number(Param16, 13, 1, 0), Field::number(Param16, 15, 1, 0)});
+                    {Field::number(Param16, 13, 1, 0).inModule(), Field::number(Param16, 15, 1, 0).inModule()});
     // The module's block: its screensaver duration (16 bits, high byte
     // first) at 51, then, in its backlight record, the night "off" intensity
     // at 69 and the day "off" one at 72.
     rows << row(QStringLiteral("io type 102"), ok,
                 QStringLiteral("thermostat push-button: OK stores 0 as both \"off\" intensities and a screensaver "
                                "duration below 30 s as 30 s"),
-                {Field::bytesAt(Blocks, 51, QByteArray("\x00\x1e", 2)), Field::number(Blocks, 69, 1, 0),
-                 Field::number(Blocks, 72, 1, 0)});
+                {Field::bytesAt(Blocks, 51, QByteArray("\x00\x1e", 2)).inModule(),
+                 Field::number(Blocks, 69, 1, 0).inModule(), Field::number(Blocks, 72, 1, 0).inModule()});
     // Start and end of the doorbell schedule, hour then minute, unset as
     // 0xff: the last four bytes of the screen's block, and 17 to 14 bytes
     // from the end of its settings block.
@@ -81,41 +100,42 @@ QList<Row> normalisations()
     rows << row(QStringLiteral("io type 85"), ok,
                 QStringLiteral("colour touch screen: with the doorbell schedule unused, OK stores 07:00 to 22:00 "
                                "(in both of its parameter records)"),
-                {Field::bytesAt(Blocks, -4, schedule), Field::bytesAt(Blocks, -17, schedule)});
+                {Field::bytesAt(Blocks, -4, schedule).inModule(), Field::bytesAt(Blocks, -17, schedule).inModule()});
     // The RGBW output's record: minimum at 4, maximum at 5, memorize at 6.
     rows << row(QStringLiteral("io type 92"), ok,
                 QStringLiteral("RGBW controller: OK without a mode change stores 100 % as every output's maximum"),
-                {Field::number(Param8, 5, 1, 100)});
+                {Field::number(Param8, 5, 1, 100).inModule()});
     // The new item is an I/O with its DMX record and its block, shown on the
     // touch screens' default page; every table offset naming an I/O or a
-    // screen item after it moves on by one (the module's own first I/O
-    // becomes the new one).
+    // screen item at or after its place moves on by one (the module's own
+    // first I/O becomes the new one), and the default pages count one item
+    // more.
     rows << row(QStringLiteral("module type 74"), ok,
                 QStringLiteral("DMX interface opened from its module, so given no output: OK adds a new DMX item "
                                "(its I/O moves every later module's first I/O on by one)"),
                 {Field::records(Inputs, 1), Field::records(DmxOutputs, 1), Field::records(Blocks, 1),
                  Field::records(ScreenItems, 1),
                  Field::addedIndex(Modules, offsetof(TModule, firstInOffset), 2, Inputs),
-                 Field::shifted(Modules, offsetof(TModule, firstInOffset), 2, 1),
-                 Field::shifted(Inputs, offsetof(TIn, nextInOffset), 2, 1),
-                 Field::shifted(Inputs, offsetof(TIn, followOffset), 2, 1),
-                 Field::shifted(Variables, offsetof(SVarV4, followedIndex), 2, 1),
-                 Field::shifted(Links, offsetof(TLinkV4, inOffset), 2, 1),
-                 Field::shifted(Links, offsetof(TLinkV4, outOffset), 2, 1),
-                 Field::shifted(Conditions, offsetof(TConditionV2, inOffset), 2, 1),
-                 Field::shifted(RegulationLinks, offsetof(TLinkTemperatureV3, inOffset), 2, 1),
-                 Field::shifted(RegulationLinks, offsetof(TLinkTemperatureV3, outOffset), 2, 1),
-                 Field::shifted(GroupMembers, offsetof(SMemoListV2, memberOffset), 2, 1),
-                 Field::shifted(SceneOutputs, offsetof(SAmbianceListV2, outOffset), 2, 1),
-                 Field::shifted(ZoneMembers, offsetof(SZoneListV2, ioOffset), 2, 1),
-                 Field::shifted(TextOutputs, offsetof(SStrIOV1, ioOffset), 2, 1),
+                 Field::shiftedPast(Modules, offsetof(TModule, firstInOffset), 2, 1, Inputs).inEveryRecord(),
+                 Field::shiftedPast(Inputs, offsetof(TIn, nextInOffset), 2, 1, Inputs).inEveryRecord(),
+                 Field::shiftedPast(Inputs, offsetof(TIn, followOffset), 2, 1, Inputs).inEveryRecord(),
+                 Field::shiftedPast(Variables, offsetof(SVarV4, followedIndex), 2, 1, Inputs).inEveryRecord(),
+                 Field::shiftedPast(Links, offsetof(TLinkV4, inOffset), 2, 1, Inputs).inEveryRecord(),
+                 Field::shiftedPast(Links, offsetof(TLinkV4, outOffset), 2, 1, Inputs).inEveryRecord(),
+                 Field::shiftedPast(Conditions, offsetof(TConditionV2, inOffset), 2, 1, Inputs).inEveryRecord(),
+                 Field::shiftedPast(RegulationLinks, offsetof(TLinkTemperatureV3, inOffset), 2, 1, Inputs).inEveryRecord(),
+                 Field::shiftedPast(RegulationLinks, offsetof(TLinkTemperatureV3, outOffset), 2, 1, Inputs).inEveryRecord(),
+                 Field::shiftedPast(GroupMembers, offsetof(SMemoListV2, memberOffset), 2, 1, Inputs).inEveryRecord(),
+                 Field::shiftedPast(SceneOutputs, offsetof(SAmbianceListV2, outOffset), 2, 1, Inputs).inEveryRecord(),
+                 Field::shiftedPast(ZoneMembers, offsetof(SZoneListV2, ioOffset), 2, 1, Inputs).inEveryRecord(),
+                 Field::shiftedPast(TextOutputs, offsetof(SStrIOV1, ioOffset), 2, 1, Inputs).inEveryRecord(),
                  // A start-camera link's camera I/O.
-                 Field::shifted(Param16, 6, 2, 1),
-                 Field::shifted(SlaveSensors, offsetof(SDependV3, slaveOffset), 2, 1),
-                 Field::shifted(Screens, offsetof(STOLM_Screen, firstDetail), 2, 1),
-                 Field::shifted(Screens, offsetof(STOLM_Screen, detailCount), 2, 1),
-                 Field::shifted(ScreenItems, offsetof(STOLM_ScreenData, objectOffset), 2, 1),
-                 Field::shifted(ScreenItems, offsetof(STOLM_ScreenData, next), 2, 1)});
+                 Field::shiftedPast(Param16, 6, 2, 1, Inputs).inEveryRecord(),
+                 Field::shiftedPast(SlaveSensors, offsetof(SDependV3, slaveOffset), 2, 1, Inputs).inEveryRecord(),
+                 Field::shiftedPast(Screens, offsetof(STOLM_Screen, firstDetail), 2, 1, ScreenItems).inEveryRecord(),
+                 Field::shifted(Screens, offsetof(STOLM_Screen, detailCount), 2, 1).inEveryRecord(),
+                 Field::shiftedPast(ScreenItems, offsetof(STOLM_ScreenData, objectOffset), 2, 1, Inputs).inEveryRecord(),
+                 Field::shiftedPast(ScreenItems, offsetof(STOLM_ScreenData, next), 2, 1, ScreenItems).inEveryRecord()});
     const quint8 expanded = 0x80;
     rows << row(QStringLiteral("module type 63"), ok,
                 QStringLiteral("DALI gateway: the window stores the module expanded after an accepted edit"),
@@ -139,47 +159,59 @@ QList<Row> normalisations()
     // opening names the module after it: the dialog's name field renames both.
     const QString serial = QStringLiteral("serial interface: the name field renames the module and its first I/O");
     rows << row(QStringLiteral("module type 22"), {Step::RenameOk}, serial,
-                {Field::text(Inputs, offsetof(TIn, name), sizeof(TIn::name), "Sweep")});
+                {Field::text(Inputs, offsetof(TIn, name), sizeof(TIn::name), "Sweep").inModule()});
     rows << row(QStringLiteral("io type 22 #0"), {Step::RenameOk}, serial,
-                {Field::text(Modules, offsetof(TModule, name), sizeof(TModule::name), "Sweep")});
+                {Field::text(Modules, offsetof(TModule, name), sizeof(TModule::name), "Sweep").inModule()});
+    // Each is an OK the dialog accepts, and the window marks what it wrote.
+    for (Row& made : rows) {
+        made.result = QDialog::Accepted;
+        made.modified = true;
+    }
     return rows;
 }
 
 // Buttons and nested editors that write into the project at once, as their
 // dialog's documented behaviour asks, so that Cancel and Escape keep what
-// they wrote.
+// they wrote. The step runs twice: leaving them alone, judged as any other,
+// then pressing them too, judged as a write at once.
 QList<Row> writesAtOnce()
 {
-    const QList<Step> edited = {Step::EditedCancel, Step::EditedEscape};
     QList<Row> rows;
+    const QStringList tokens = {QStringLiteral("pbAssignToken"), QStringLiteral("pbReleaseToken")};
     for (const char* key : {"module type 82", "module type 84", "module type 103", "io type 82", "io type 84",
                             "io type 103"})
-        rows << row(QLatin1String(key), edited,
-                    QStringLiteral("master dialog: \"Assign token\" renames the card in the project and \"Remove "
-                                   "token\" takes an unused card out of it, both at once and marking the project "
-                                   "modified, whatever the dialog's answer"));
-    rows << row(QStringLiteral("module type 93"), edited,
-                QStringLiteral("network master: an existing Modbus slave edited through \"Edit\", or an existing "
-                               "door station through its module dialog, is written at once and the project marked "
-                               "modified (added and removed ones wait for OK)"));
-    rows << row(QStringLiteral("module type 97"), edited,
-                QStringLiteral("Modbus interface: an existing slave edited through \"Edit\" is written at once and "
-                               "the project marked modified (added and removed slaves wait for OK)"));
-    rows << row(QStringLiteral("module type 63"), edited,
-                QStringLiteral("DALI gateway: \"Edit slave\" opens the output's own dialog on the project's output, "
-                               "which writes it when accepted, whatever the gateway dialog's answer"));
-    rows << row(QStringLiteral("link 25"), edited,
-                QStringLiteral("analogue function editor (\"Edit function\"): Save and Delete change the project's "
-                               "function table at once and mark the project modified, whatever the link editor's "
-                               "answer; a function a link names keeps its Delete disabled, so no link changes"),
-                {Field::records(QByteArrayLiteral("Functions"), 0)});
-    rows << row(QStringLiteral("regulation link"), edited,
-                QStringLiteral("\"Edit sensor\": the sensor window saves the sensor's settings and its slave sensors "
-                               "at once, whatever the regulation link editor's answer"));
-    rows << row(QStringLiteral("temperature sensor"), edited,
-                QStringLiteral("slave sensors: an accepted slave sensor dialog (\"Edit\") and \"Delete all slave "
-                               "sensors\" save them at once and mark the project modified, whatever the sensor "
-                               "window's answer"));
+        rows << writer(QLatin1String(key), tokens,
+                       QStringLiteral("master dialog: \"Assign token\" renames the card in the project and \"Remove "
+                                      "token\" takes an unused card out of it, both at once and marking the project "
+                                      "modified, whatever the dialog's answer"));
+    // An existing Modbus slave is edited through its button, a double-click
+    // in the list, or the list's menu.
+    const QStringList modbus = {QStringLiteral("pbEditModule"), QStringLiteral("listWidgetModule"),
+                                QStringLiteral("Edit")};
+    rows << writer(QStringLiteral("module type 93"), modbus + QStringList{QStringLiteral("pushButtonEdit")},
+                   QStringLiteral("network master: an existing Modbus slave edited through \"Edit\", or an existing "
+                                  "door station through its module dialog, is written at once and the project "
+                                  "marked modified (added and removed ones wait for OK)"));
+    rows << writer(QStringLiteral("module type 97"), modbus,
+                   QStringLiteral("Modbus interface: an existing slave edited through \"Edit\" is written at once and "
+                                  "the project marked modified (added and removed slaves wait for OK)"));
+    rows << writer(QStringLiteral("module type 63"), {QStringLiteral("Edit slave"), QStringLiteral("tableWidgetDali")},
+                   QStringLiteral("DALI gateway: \"Edit slave\" opens the output's own dialog on the project's "
+                                  "output, which writes it when accepted, whatever the gateway dialog's answer"));
+    rows << writer(QStringLiteral("link 25"), {QStringLiteral("pushButtonEditFunction")},
+                   QStringLiteral("analogue function editor (\"Edit function\"): Save and Delete change the project's "
+                                  "function table at once (the stored function and a new one) and mark the project "
+                                  "modified, whatever the link editor's answer; a function a link names keeps its "
+                                  "Delete disabled, so no link changes"),
+                   {QByteArrayLiteral("Functions")});
+    rows << writer(QStringLiteral("regulation link"), {QStringLiteral("pushButtonEditSensor")},
+                   QStringLiteral("\"Edit sensor\": the sensor window saves the sensor's settings and its slave "
+                                  "sensors at once, whatever the regulation link editor's answer"));
+    rows << writer(QStringLiteral("temperature sensor"),
+                   {QStringLiteral("btnSlaveSensorModify"), QStringLiteral("Delete all slave sensors")},
+                   QStringLiteral("slave sensors: an accepted slave sensor dialog (\"Edit\") and \"Delete all slave "
+                                  "sensors\" save them at once and mark the project modified, whatever the sensor "
+                                  "window's answer"));
     return rows;
 }
 
@@ -350,34 +382,116 @@ QString describe(const Outcome& outcome)
     return parts.join(QStringLiteral("; "));
 }
 
-QString normalisationFault(const Outcome& outcome, const QString& reason, const QList<Field>& fields)
+QString normalisationFault(const Outcome& outcome, const QString& reason, const QList<Field>& fields, int result,
+                           bool modified, const Owner& owner)
 {
+    if (outcome.result != result)
+        return QStringLiteral("the dialog ended with %1 where the normalisation (%2) expects %3: %4")
+            .arg(outcome.result)
+            .arg(reason)
+            .arg(result)
+            .arg(describe(outcome));
+    if (outcome.modified != modified)
+        return QStringLiteral("modified flag %1 where the normalisation (%2) expects %3: %4")
+            .arg(outcome.modified)
+            .arg(reason)
+            .arg(modified)
+            .arg(describe(outcome));
     if (!outcome.changedProject)
         return QStringLiteral("no longer normalised (%1): %2").arg(reason, describe(outcome));
     const QStringList faults =
-        unexplainedChanges(recordChanges(outcome.expectedBytes, outcome.savedBytes, fields), fields);
+        unexplainedChanges(recordChanges(outcome.expectedBytes, outcome.savedBytes, fields), fields, owner);
     if (faults.isEmpty())
         return QString();
     QStringList written;
     for (const Field& field : fields)
         written << field.describe();
-    return QStringLiteral("changes the normalisation (%1; %2) does not make: %3")
-        .arg(reason, written.join(QStringLiteral(", ")), faults.mid(0, 24).join(QStringLiteral(" | ")));
+    return QStringLiteral("changes the normalisation (%1; %2; the object's records: %3) does not make: %4")
+        .arg(reason, written.join(QStringLiteral(", ")), owner.describe(),
+             faults.mid(0, 24).join(QStringLiteral(" | ")));
 }
 
-QString writesAtOnceFault(const Outcome& outcome, const QString& reason, const QList<Field>& fields)
+Owner nodeOwner(MyObxManager& project, const QByteArray& file, const Node& node)
 {
+    switch (node.kind) {
+    case Kind::Module: {
+        const QList<QBaseModule*> modules = project.getModuleList();
+        const QBaseModule* module = modules.value(node.index);
+        return module ? moduleOwner(file, module->getAbsoluteAdr()) : Owner();
+    }
+    case Kind::Io: {
+        // The I/Os in the rig's order: module by module.
+        int index = node.index;
+        for (QBaseModule* module : project.getModuleList()) {
+            for (int i = 0; i < module->getNumberOfIo(); ++i) {
+                const QBaseIo* io = module->getIo(i);
+                if (!io || index-- > 0)
+                    continue;
+                return moduleOwner(file, module->getAbsoluteAdr(), io->zv2_getOffset(), int(io->getQBaseIoType()),
+                                   module->getIoTypeIndex(io));
+            }
+        }
+        return Owner();
+    }
+    case Kind::Link: {
+        const QList<QBaseLink*> links = TestObxProject::everyLink(project);
+        const QBaseLink* link = links.value(node.index);
+        if (!link)
+            return Owner();
+        // A link's place among its input's links, which the list holds
+        // together.
+        const auto sameInput = [link](const QBaseLink* other) {
+            return link->getInput() ? other->getInput() == link->getInput()
+                                    : other->zv2_getInputType() == link->zv2_getInputType()
+                                          && other->zv2_getInputOffset() == link->zv2_getInputOffset();
+        };
+        int place = 0;
+        for (int i = 0; i < node.index; ++i)
+            place += sameInput(links.at(i));
+        // The file names a variable's or a system variable's links by its
+        // own table, whatever the link's input kind.
+        QList<QPair<int, int>> inputs{{link->zv2_getInputType(), link->zv2_getInputOffset()}};
+        if (const auto* variable = dynamic_cast<const QVarSysObj*>(link->getInput()))
+            inputs.prepend({MyObxFileTables56::TableVariableSysteme, variable->zv2_getOffset()});
+        else if (const auto* variable = dynamic_cast<const QVarObj*>(link->getInput()))
+            inputs.prepend({MyObxFileTables56::TableVariable, variable->zv2_getOffset()});
+        for (const auto& input : qAsConst(inputs)) {
+            const Owner owner = linkOwner(file, input.first, input.second, place);
+            if (!owner.own.isEmpty())
+                return owner;
+        }
+        return Owner();
+    }
+    case Kind::Variable: {
+        const QList<QVarObj*> variables = project.getVariableList();
+        const QVarObj* variable = variables.value(node.index);
+        return variable ? recordOwner(file, QByteArrayLiteral("Variable"), variable->zv2_getOffset()) : Owner();
+    }
+    default: return Owner();
+    }
+}
+
+QString writesAtOnceFault(const Outcome& outcome, const QString& reason, const QList<Field>& fields,
+                          const QList<QByteArray>& written, const Owner& owner)
+{
+    if (outcome.settingsChanged)
+        return QStringLiteral("the settings file changed (%1): %2").arg(reason, describe(outcome));
     // What it wrote (the slave sensors' dialog may write nothing and still
     // mark the project modified) must leave the project marked modified, or
     // it is lost without a word at Exit.
     if (outcome.changedProject && !outcome.modified)
         return QStringLiteral("changed, yet not marked modified (%1): %2").arg(reason, describe(outcome));
     // A row naming fields holds the write to them; one naming none covers
-    // whatever its nested dialog edits.
-    if (fields.isEmpty())
+    // whatever the nested dialog its writers open edits (the step that holds
+    // the writers judges every other edit strictly).
+    if (fields.isEmpty() && written.isEmpty())
         return QString();
-    const QStringList faults =
-        unexplainedChanges(recordChanges(outcome.expectedBytes, outcome.savedBytes, fields), fields);
+    QList<RecordChange> changes;
+    for (const RecordChange& change : recordChanges(outcome.expectedBytes, outcome.savedBytes, fields)) {
+        if (!written.contains(change.section))
+            changes << change;
+    }
+    const QStringList faults = unexplainedChanges(changes, fields, owner);
     if (faults.isEmpty())
         return QString();
     return QStringLiteral("changes the write at once (%1) does not make: %2")
@@ -462,8 +576,21 @@ void SweepTest::sweep(Step step)
     static const bool unskipped = qEnvironmentVariableIsSet("AMBERVAULT_SWEEP_UNSKIPPED");
     if (const Row* row = unskipped ? nullptr : findRow(m_tables.openFaults, swept, step))
         QSKIP(qPrintable(QStringLiteral("open fault: %1").arg(row->reason)));
-    const Outcome outcome = m_rig->run(swept, step);
+    // The node's records, found in the project as it is before the step.
+    const Owner owner = findRow(m_tables.normalisations, swept, step) || findRow(m_tables.writesAtOnce, swept, step)
+                            ? nodeOwner(m_rig->project(), m_rig->baseline(), swept)
+                            : Owner();
+    // A write at once is pressed in a step of its own; this one leaves it
+    // alone and is judged as any other.
+    const Row* writing = findRow(m_tables.writesAtOnce, swept, step);
+    Writers held;
+    if (writing) {
+        held.mode = Writers::Mode::Held;
+        held.names = writing->writers;
+    }
+    const Outcome outcome = m_rig->run(swept, step, held);
     const QString what = describe(outcome);
+    QVERIFY2(!outcome.settingsChanged, qPrintable("the settings file changed: " + what));
     if (const Row* row = findRow(m_tables.notOpened, swept, step)) {
         QVERIFY2(outcome.dialogs.isEmpty(), qPrintable("listed as not opened (" + row->reason + "), yet: " + what));
         return;
@@ -492,17 +619,29 @@ void SweepTest::sweep(Step step)
     QVERIFY2(!outcome.dialogs.isEmpty(), qPrintable(what));
     QVERIFY2(outcome.unseamed.isEmpty(), qPrintable(what));
     QVERIFY2(outcome.notDone.isEmpty(), qPrintable(what));
-    if (const Row* row = findRow(m_tables.writesAtOnce, swept, step)) {
-        const QString fault = writesAtOnceFault(outcome, row->reason, row->fields);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        return;
-    }
     if (const Row* row = findRow(m_tables.normalisations, swept, step)) {
-        const QString fault = normalisationFault(outcome, row->reason, row->fields);
+        const QString fault = normalisationFault(outcome, row->reason, row->fields, row->result, row->modified, owner);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        return;
+    } else {
+        QVERIFY2(outcome.difference.isEmpty(), qPrintable(what));
     }
-    QVERIFY2(outcome.difference.isEmpty(), qPrintable(what));
+    if (writing)
+        sweepWriters(swept, step, *writing, owner);
+}
+
+void SweepTest::sweepWriters(const Node& swept, Step step, const Row& row, const Owner& owner)
+{
+    QVERIFY2(!row.writers.isEmpty(), qPrintable("a write at once that names no writer: " + row.reason));
+    Writers pressed;
+    pressed.names = row.writers;
+    const Outcome outcome = m_rig->run(swept, step, pressed);
+    const QString what = describe(outcome);
+    QVERIFY2(!outcome.writersPressed.isEmpty(),
+             qPrintable("none of the writers (" + row.writers.join(QStringLiteral(", ")) + ") was pressed: " + what));
+    QVERIFY2(outcome.unseamed.isEmpty(), qPrintable(what));
+    QVERIFY2(outcome.notDone.isEmpty(), qPrintable(what));
+    const QString fault = writesAtOnceFault(outcome, row.reason, row.fields, row.written, owner);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void SweepTest::untouchedOk_data()

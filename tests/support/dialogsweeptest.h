@@ -22,8 +22,10 @@ struct Tables
     QList<Row> normalisations;
     // Buttons and nested editors that write into the project at once, as the
     // behaviour documented for them asks: Cancel and Escape keep what they
-    // wrote, and the project must then be marked modified. A step that
-    // writes nothing (a nested OK refused) passes too.
+    // wrote, and the project must then be marked modified. The row names
+    // them (Row::writers): the step runs with them left alone, judged as any
+    // other, then again pressing them too, judged by writesAtOnceFault. A
+    // step that writes nothing (a nested OK refused) passes too.
     QList<Row> writesAtOnce;
     // Steps the rig cannot run on the node (no name, no field showing it).
     QList<Row> notSwept;
@@ -53,15 +55,25 @@ Tables fullProjectTables();
 // One line for a failed step.
 QString describe(const Outcome& outcome);
 
-// The verdict on a step a normalisation row names: empty when the step
-// changed the project and every change is one of the fields the row writes;
+// The verdict on a step a normalisation row names: empty when the dialog
+// ended with result, the project's modified flag is modified, the step
+// changed the project and every change is one of the fields the row writes,
+// each in the records it is judged in (owner's, or those it names);
 // otherwise what is wrong, with the row's reason.
-QString normalisationFault(const Outcome& outcome, const QString& reason, const QList<Field>& fields);
+QString normalisationFault(const Outcome& outcome, const QString& reason, const QList<Field>& fields, int result,
+                           bool modified, const Owner& owner = Owner());
 
-// The verdict on a step a writes-at-once row names: empty when what the
-// step wrote left the project marked modified and, where the row names
-// fields, is one of them; otherwise what is wrong, with the row's reason.
-QString writesAtOnceFault(const Outcome& outcome, const QString& reason, const QList<Field>& fields);
+// The records of the node's object in file, the project's saved bytes:
+// a module's, an I/O's, a link's or a variable's (none for other kinds).
+Owner nodeOwner(MyObxManager& project, const QByteArray& file, const Node& node);
+
+// The verdict on a step a writes-at-once row names: empty when the settings
+// file is unchanged, what the step wrote left the project marked modified
+// and, where the row names fields or sections written whole, every change is
+// in one of those sections or is one of the fields; otherwise what is wrong,
+// with the row's reason.
+QString writesAtOnceFault(const Outcome& outcome, const QString& reason, const QList<Field>& fields,
+                          const QList<QByteArray>& written = {}, const Owner& owner = Owner());
 
 // Every node of a project opened through the main window's edit path: an
 // untouched OK, every widget edited then Cancel or Escape, and a rename then
@@ -97,6 +109,8 @@ private:
     // sweep CTest runs (see partOfSweep()).
     void nodeRows(const char* step);
     void sweep(Step step);
+    // The step of a writes-at-once row that presses its writers.
+    void sweepWriters(const Node& swept, Step step, const Row& row, const Owner& owner);
     static bool inPart(const char* step);
     static bool inPart(int node);
 

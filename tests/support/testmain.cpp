@@ -1,5 +1,6 @@
 #include "support/testmain.h"
 
+#include "core/scripting/myluarunner.h"
 #include "gui/widgets/mymessageboxquestion.h"
 #include "support/testuserquestion.h"
 
@@ -56,6 +57,9 @@ int runOne(const Entry& entry, int argc, char** argv)
     if (app)
         app->setAttribute(Qt::AA_Use96Dpi, true);
 
+    // The script runner of this build, as no runner is beside the tests.
+    MyLuaRunner::setBuildProgram(QStringLiteral(AMBERVAULT_LUA_RUNNER_BUILD_PATH));
+
     NoDialogRun noDialogRun;
     if (entry.kind == AppKind::WidgetsApp) {
         TestUserQuestion::setBase(&noDialogRun);
@@ -83,23 +87,6 @@ void printClasses(FILE* out)
 }
 
 } // namespace
-
-int timeoutScale()
-{
-    static const int scale = [] {
-        bool ok = false;
-        const int fromEnvironment = qEnvironmentVariableIntValue("AMBERVAULT_TEST_TIMEOUT_SCALE", &ok);
-        if (ok && fromEnvironment > 0)
-            return fromEnvironment;
-        return AMBERVAULT_TEST_TIMEOUT_SCALE_BUILD > 0 ? AMBERVAULT_TEST_TIMEOUT_SCALE_BUILD : 1;
-    }();
-    return scale;
-}
-
-int scaledMs(int ms)
-{
-    return ms * timeoutScale();
-}
 
 bool registerClass(const char* className, AppKind kind, Factory factory, const char* sourceFile)
 {

@@ -10,6 +10,7 @@
 #include "core/project/myobxmanager.h"
 #include "core/transfer/myfiletransfertprotocol.h"
 #include "support/fakemaster.h"
+#include "support/testmain.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -64,7 +65,8 @@ bool TestTransferRig::open(quint32 address, int waitMs, Ports ports)
         listening = com.master->listenOnMasterPorts(false, MyZvFtdi::DefaultPort, fixedPort.port());
         break;
     }
-    if (!listening || !com.open())
+    // Retry ticks follow the build's speed: a slow build's late answer is no time-out.
+    if (!listening || !com.open(TestMain::scaledMs(2), TestMain::scaledMs(10)))
         return false;
     com.manager->setComDeviceSerial(address);
     const QVersionNumber version(2);
@@ -96,8 +98,8 @@ bool TestTransferRig::addMaster(quint32 address, TestTransferMaster& master, boo
     if (!master.fake->listenOnMasterPorts(false))
         return false;
     master.manager = std::make_unique<MyTreatComPc>(*com.settings, com.project.get());
-    master.manager->setRetryTickMs(tickMs);
-    master.manager->setRetryFloorMs(10);
+    master.manager->setRetryTickMs(TestMain::scaledMs(tickMs));
+    master.manager->setRetryFloorMs(TestMain::scaledMs(10));
     if (connect) {
         MyZvComDevice device;
         device.setUrl(master.fake->tcpUrl(), MyZvComDevice::TargetLan, true);

@@ -23,8 +23,12 @@
 #include "gui/trees/mytreewidget.h"
 
 #include <QAction>
-#include <QDialog>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
 #include <QDropEvent>
 #include <QHash>
 #include <QHeaderView>
@@ -290,8 +294,29 @@ Window addModule(const QString& submenu, const QString& entry)
     return made;
 }
 
+// Selects the first camera, ticks "Edit camera" and changes its name, then
+// presses "Apply changes" unless the step holds it: the rig's own edits
+// select the rows again, which unticks the box before its buttons are pressed.
+void editFirstCamera(QDialog& dialog)
+{
+    auto* cameras = dialog.findChild<QTreeWidget*>(QStringLiteral("treeWidget"));
+    auto* modify = dialog.findChild<QCheckBox*>(QStringLiteral("checkBoxModif"));
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("lineEditCamName"));
+    auto* apply = dialog.findChild<QPushButton*>(QStringLiteral("pushButtonApply"));
+    if (!cameras || !modify || !name || !apply || cameras->topLevelItemCount() == 0)
+        return;
+    cameras->setCurrentItem(cameras->topLevelItem(0));
+    if (!modify->isChecked())
+        modify->click();
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Sweep camera"));
+    DialogSweep::pressWriter(*apply);
+}
+
 // Switches every item of the image selection's list between shown and
 // hidden, by a click in its "On XOLM0x" column.
+
 void switchEveryItem(QDialog& dialog)
 {
     dialog.resize(1400, 700);
@@ -328,6 +353,10 @@ QList<Window> everyWindow(MainWindow& window)
         if (made.name == QLatin1String("menu actionIcon_selection")) {
             made.editedDialog = QStringLiteral("MyIconeSelectionForm");
             made.edit = switchEveryItem;
+        }
+        if (made.name == QLatin1String("menu actionIp_Camera_Management")) {
+            made.editedDialog = QStringLiteral("MyIpCameraForm");
+            made.edit = editFirstCamera;
         }
     }
 
@@ -476,6 +505,34 @@ const Row* findRow(const QList<Row>& rows, const QString& window, Step step)
     return nullptr;
 }
 
+// The floors and rooms editor's OK in a saved file: in the house records, the
+// tree's order, each floor's display position is its place among the floors,
+// each room's its place among its floor's rooms, from 0; the house record
+// keeps its own.
+QList<DialogSweep::Field> renumberedPlaces(const QByteArray& file)
+{
+    const QList<QByteArray> records = DialogSweep::sectionRecords(file, "MyHouse");
+    QList<DialogSweep::Field> fields;
+    int floors = 0;
+    int rooms = 0;
+    for (int index = 0; index < records.size(); ++index) {
+        const QByteArray& record = records.at(index);
+        const auto number = [&record](int at) {
+            return at + 1 < record.size() ? quint8(record.at(at)) | quint8(record.at(at + 1)) << 8 : 0;
+        };
+        if (record.isEmpty() || record.at(0) == 0)
+            continue;
+        const bool floor = number(int(offsetof(THouse, room))) == 0;
+        if (floor && number(int(offsetof(THouse, floor))) == 0)
+            continue;
+        const int place = floor ? floors++ : rooms++;
+        if (floor)
+            rooms = 0;
+        fields << DialogSweep::Field::number("MyHouse", offsetof(THouse, layoutPlace), 2, place).inRecord(index);
+    }
+    return fields;
+}
+
 } // namespace WindowSweepVerdict
 
 namespace wsv = WindowSweepVerdict;
@@ -493,7 +550,11 @@ Tables SweepTest::tables() const
     about.reason = QStringLiteral("the About box shows multi-master mode on for a project with several masters; when "
                                   "it closes, the window switches the mode on, and the project stores it");
     // The global parameters' block: the mode's byte, the fifth from its end.
-    about.fields = {DialogSweep::Field::number(blocks, -5, 1, 1)};
+    about.fields = {DialogSweep::Field::number(blocks, -5, 1, 1).inValuesOf("MyParamGlobal")};
+    // Its only button closes it, as Escape does; the mode switched on marks
+    // the project.
+    about.result = QDialog::Rejected;
+    about.modified = true;
     tables.normalisations << about;
 
     Row rooms;
@@ -501,21 +562,24 @@ Tables SweepTest::tables() const
     rooms.steps = {Step::UntouchedOk};
     rooms.reason = QStringLiteral("the floors and rooms editor rebuilds the layout on OK: floors, and the rooms of "
                                   "each floor, get their display positions 0, 1, 2... in the tree's order");
-    // Each floor or room record: its position field only, one of the
-    // positions a floor or a room of the generated layout can take.
-    for (int position = 0; position < 16; ++position)
-        rooms.fields << DialogSweep::Field::number("MyHouse", offsetof(THouse, layoutPlace), 2, position);
+    rooms.fieldsFor = wsv::renumberedPlaces;
+    rooms.result = QDialog::Accepted;
+    rooms.modified = true;
     tables.normalisations << rooms;
 
     const QList<Step> edited = {Step::EditedCancel, Step::EditedEscape};
     Row webradioSave;
     webradioSave.window = QStringLiteral("menu actionWebradio");
     webradioSave.steps = edited;
+    webradioSave.writers = QStringList{QStringLiteral("pbSave"), QStringLiteral("pbRemove"),
+                                       QStringLiteral("Do you want to save modifications ?")};
     webradioSave.reason = QStringLiteral("webradio editor: \"Save\" and \"Remove\" write the project's webradio "
-                                         "list at once and mark the project modified; its buttons only close it");
+                                         "list at once and mark the project modified, as does \"Yes\" to its "
+                                         "question on saving an edited item; its buttons only close it");
     Row stations;
     stations.window = QStringLiteral("menu actionStation_management");
     stations.steps = edited;
+    stations.writers = QStringList{QStringLiteral("btnGroupStations")};
     stations.reason = QStringLiteral("station control: \"Station group\" saves the station list into the project "
                                      "before the station group dialog opens, which writes the groups when accepted; "
                                      "Cancel keeps both");
@@ -523,9 +587,16 @@ Tables SweepTest::tables() const
     Row sensor;
     sensor.window = QStringLiteral("drop on temperature sensor");
     sensor.steps = edited;
+    sensor.writers = QStringList{QStringLiteral("pushButtonEditSensor")};
     sensor.reason = QStringLiteral("\"Edit sensor\": the sensor window saves the sensor's settings and its slave "
                                    "sensors at once, whatever the regulation link editor's answer");
-    tables.writesAtOnce << webradioSave << stations << sensor;
+    Row camera;
+    camera.window = QStringLiteral("menu actionIp_Camera_Management");
+    camera.steps = edited;
+    camera.writers = QStringList{QStringLiteral("pushButtonApply")};
+    camera.reason = QStringLiteral("IP camera editor: \"Apply changes\" writes the edited camera into the project at "
+                                   "once, and Cancel keeps what it wrote");
+    tables.writesAtOnce << webradioSave << stations << sensor << camera;
 
     Row restore;
     restore.window = QStringLiteral("menu actionRestoreSimulation");
@@ -617,13 +688,11 @@ void SweepTest::windowRows(Step step)
     }
 }
 
-void SweepTest::sweep(Step step)
+Outcome SweepTest::run(const Window& swept, Step step, const DialogSweep::Writers& writers, bool& edited)
 {
-    QFETCH(int, window);
-    const Window& swept = m_windows.at(window);
     // The window's own edits run once its dialog is shown, inside the step.
     QTimer editor;
-    bool edited = false;
+    edited = false;
     if (swept.edit && step != Step::UntouchedOk) {
         editor.setInterval(0);
         connect(&editor, &QTimer::timeout, this, [&] {
@@ -638,11 +707,29 @@ void SweepTest::sweep(Step step)
         });
         editor.start();
     }
-    const Outcome outcome = m_rig->runWindow(swept.open, step, swept.prepare);
+    const Outcome outcome = m_rig->runWindow(swept.open, step, swept.prepare, writers);
     editor.stop();
+    return outcome;
+}
+
+void SweepTest::sweep(Step step)
+{
+    QFETCH(int, window);
+    const Window& swept = m_windows.at(window);
+    // A write at once is pressed in a step of its own; this one leaves it
+    // alone and is judged as any other.
+    const Row* writing = wsv::findRow(m_tables.writesAtOnce, swept.name, step);
+    DialogSweep::Writers held;
+    if (writing) {
+        held.mode = DialogSweep::Writers::Mode::Held;
+        held.names = writing->writers;
+    }
+    bool edited = false;
+    const Outcome outcome = run(swept, step, held, edited);
     if (swept.edit && step != Step::UntouchedOk)
         QVERIFY2(edited, qPrintable("the window's own edits did not run: " + DialogSweep::describe(outcome)));
     const QString what = DialogSweep::describe(outcome);
+    QVERIFY2(!outcome.settingsChanged, qPrintable("the settings file changed: " + what));
     if (const Row* row = wsv::findRow(m_tables.notSwept, swept.name, step)) {
         QVERIFY2(!outcome.notDone.isEmpty() || !outcome.unseamed.isEmpty(),
                  qPrintable("listed as not swept (" + row->reason + "), yet: " + what));
@@ -665,21 +752,39 @@ void SweepTest::sweep(Step step)
     QVERIFY2(outcome.notDone.isEmpty(), qPrintable(what));
     if (step == Step::UntouchedOk && !swept.closeOnly)
         QVERIFY2(outcome.result == QDialog::Accepted, qPrintable("not accepted: " + what));
-    if (const Row* row = wsv::findRow(m_tables.writesAtOnce, swept.name, step)) {
-        const QString fault = DialogSweep::writesAtOnceFault(outcome, row->reason, row->fields);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        return;
-    }
     if (const Row* row = wsv::findRow(m_tables.normalisations, swept.name, step)) {
-        const QString fault = DialogSweep::normalisationFault(outcome, row->reason, row->fields);
+        QList<DialogSweep::Field> fields = row->fields;
+        if (row->fieldsFor)
+            fields += row->fieldsFor(outcome.expectedBytes);
+        const QString fault =
+            DialogSweep::normalisationFault(outcome, row->reason, fields, row->result, row->modified);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        QVERIFY2(outcome.modified, qPrintable("a change not marked as a modification: " + what));
-        return;
+    } else {
+        QVERIFY2(outcome.difference.isEmpty(), qPrintable(what));
+        // Cancel and Escape leave the flag as it was; an untouched OK may mark.
+        if (step != Step::UntouchedOk)
+            QVERIFY2(!outcome.modified, qPrintable("marked modified: " + what));
     }
-    QVERIFY2(outcome.difference.isEmpty(), qPrintable(what));
-    // Cancel and Escape leave the flag as it was; an untouched OK may mark.
-    if (step != Step::UntouchedOk)
-        QVERIFY2(!outcome.modified, qPrintable("marked modified: " + what));
+    if (writing)
+        sweepWriters(swept, step, *writing);
+}
+
+void SweepTest::sweepWriters(const Window& swept, Step step, const Row& row)
+{
+    QVERIFY2(!row.writers.isEmpty(), qPrintable("a write at once that names no writer: " + row.reason));
+    DialogSweep::Writers pressed;
+    pressed.names = row.writers;
+    bool edited = false;
+    const Outcome outcome = run(swept, step, pressed, edited);
+    const QString what = DialogSweep::describe(outcome);
+    if (swept.edit)
+        QVERIFY2(edited, qPrintable("the window's own edits did not run: " + what));
+    QVERIFY2(!outcome.writersPressed.isEmpty(),
+             qPrintable("none of the writers (" + row.writers.join(QStringLiteral(", ")) + ") was pressed: " + what));
+    QVERIFY2(outcome.unseamed.isEmpty(), qPrintable(what));
+    QVERIFY2(outcome.notDone.isEmpty(), qPrintable(what));
+    const QString fault = DialogSweep::writesAtOnceFault(outcome, row.reason, row.fields, row.written);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void SweepTest::untouchedOk_data()

@@ -38,7 +38,8 @@ struct Window
     // Its OK only closes it, as Close would: an untouched OK is not accepted.
     bool closeOnly = false;
     // Edits the widgets the rig's edits do not reach, on the dialog of that
-    // object name, before the rig's own edits of the Cancel and Escape steps.
+    // object name, before the rig's own edits of the Cancel and Escape steps
+    // (a writer through DialogSweep::pressWriter).
     QString editedDialog;
     std::function<void(QDialog&)> edit;
 };
@@ -52,8 +53,19 @@ struct Row
     QString reason;
     // For a normalisation (or a write at once that names them): every field
     // it changes and what it writes there, judged as the node sweep's rows
-    // are.
+    // are. A window has no object of its own: each field names its records.
     QList<DialogSweep::Field> fields = {};
+    // For a write at once: the controls that write (DialogSweep::Writers),
+    // and the sections they write as a whole (DialogSweep::Row::written).
+    QStringList writers = {};
+    QList<QByteArray> written = {};
+    // For a normalisation: more fields, found in the project's saved bytes
+    // before the step.
+    std::function<QList<DialogSweep::Field>(const QByteArray&)> fieldsFor = nullptr;
+    // For a normalisation: the window's result (QDialog::DialogCode) and the
+    // modified flag the step leaves.
+    int result = 1;
+    bool modified = true;
 };
 
 struct Tables
@@ -63,7 +75,9 @@ struct Tables
     QList<Row> normalisations;
     // Buttons and nested editors that write into the project at once, as the
     // behaviour documented for them asks: Cancel and Escape keep what they
-    // wrote, and the project must then be marked modified.
+    // wrote, and the project must then be marked modified. The step runs
+    // with the row's writers left alone, judged as any other, then pressing
+    // them too, judged as a write at once.
     QList<Row> writesAtOnce;
     // Steps a window refuses, or windows that close themselves on opening: the
     // reason is the box's text (empty: none); nothing changes.
@@ -103,7 +117,11 @@ private slots:
 
 private:
     void windowRows(Step step);
+    // One step on the window, its own edits included.
+    Outcome run(const Window& swept, Step step, const DialogSweep::Writers& writers, bool& edited);
     void sweep(Step step);
+    // The step of a writes-at-once row that presses its writers.
+    void sweepWriters(const Window& swept, Step step, const Row& row);
 
     std::unique_ptr<ImagesDbFixture> m_images;
     std::unique_ptr<DialogSweep::Rig> m_rig;

@@ -395,10 +395,15 @@ void MyDoorStationScanForm::cb_myDoorStationManagerItemForm_editItem(MyBaseDoorS
 {
     if (!module)
         return;
+    // A module of the project takes what its dialog's OK writes, and a new
+    // MAC given before it (the manager's "Change MAC"), at once: however this
+    // page then ends, the project must say it changed.
+    const QString openedMac = m_existingModules.key(module);
     MyDoorStationForm form(this, module, m_project);
-    if (MyMessageBoxQuestion::current().exec(&form) == QDialog::Accepted && module->getDoorStationItem()
-        && m_existingModules.contains(module->getDoorStationItem()->getMAC()))
-        emit m_project.modified(true);
+    const bool accepted = MyMessageBoxQuestion::current().exec(&form) == QDialog::Accepted;
+    const QString mac = module->getDoorStationItem() ? module->getDoorStationItem()->getMAC() : QString();
+    if (!openedMac.isEmpty() && (accepted || mac != openedMac))
+        m_project.setModified(true);
 }
 
 void MyDoorStationScanForm::cb_myDoorStationManagerItemForm_removeItem(MyBaseDoorStationModule* module)
@@ -454,7 +459,7 @@ void MyDoorStationScanForm::accept()
     }
     m_addedModules.clear();
     if (changed)
-        emit m_project.modified(true);
+        m_project.setModified(true);
     QDialog::accept();
 }
 

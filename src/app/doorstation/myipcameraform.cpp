@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringList>
 #include <QUrl>
 
 const char* const MyIpCameraForm::CameraCatalogueUrl = "https://www.ispyconnect.com/cameras";
@@ -38,6 +39,14 @@ QCameraObj* cameraOf(const QTreeWidgetItem* item)
     if (node)
         node->getData(&camera);
     return camera;
+}
+
+// What Apply may write into a camera, to tell whether it changed anything.
+QStringList cameraState(const QCameraObj& camera)
+{
+    const QCamIo* io = camera.getParentIo();
+    return {camera.getName(), camera.getUrl().toString(QUrl::FullyEncoded), camera.getStillJpeg() ? QStringLiteral("1") : QStringLiteral("0"),
+            io ? io->getIoName() : QString()};
 }
 
 } // namespace myipcameraform
@@ -221,6 +230,17 @@ void MyIpCameraForm::on_pushButtonAddCam_clicked()
     ui->checkBoxModif->setChecked(true);
 }
 
+bool MyIpCameraForm::heldByProject(QCameraObj* camera) const
+{
+    if (m_openingCameras.contains(camera))
+        return true;
+    for (const QCamIo* io : m_cameraIos) {
+        if (&io->getCamObjectConst() == camera)
+            return true;
+    }
+    return false;
+}
+
 void MyIpCameraForm::on_pushButtonApply_clicked()
 {
     if (!m_currentCamera) {
@@ -229,6 +249,7 @@ void MyIpCameraForm::on_pushButtonApply_clicked()
         enableCloseButton(true);
         return;
     }
+    const QStringList before = myipcameraform::cameraState(*m_currentCamera);
     m_currentCamera->setName(ui->lineEditCamName->text());
     if (ui->lineEditUrl->isEnabled()) {
         const QString oldPassword = m_currentCamera->getPassword();
@@ -244,6 +265,10 @@ void MyIpCameraForm::on_pushButtonApply_clicked()
         m_currentCamera->setPassword(ui->lineEditPwd->text());
     if (ui->cbStreamType->isEnabled())
         m_currentCamera->setStillJpeg(ui->cbStreamType->currentIndex() != 0);
+    // A camera of the project (one it held at opening, or a camera I/O's)
+    // keeps what Apply wrote however the dialog ends: the project must say so.
+    if (m_project && myipcameraform::cameraState(*m_currentCamera) != before && heldByProject(m_currentCamera))
+        m_project->setModified(true);
     // Redrawn without losing the editing state: the selection stays quiet.
     const QSignalBlocker blocker(ui->treeWidget);
     drawTree();

@@ -18,7 +18,8 @@ class MyIpCameraForm;
 // The project's IP cameras: add, delete (when no link uses them), and edit
 // each one's name, URL with credentials and stream type. The cameras of the
 // modules' camera I/Os are listed too; only their name can be changed.
-// Apply writes into the camera at once; OK replaces the project's camera list.
+// Apply writes into the camera at once, and marks the project modified when
+// that camera is the project's; OK replaces the project's camera list.
 class MyIpCameraForm : public QDialog
 {
     Q_OBJECT
@@ -57,6 +58,7 @@ public slots:
 private:
     static bool isValidIpv4Host(const QUrl& url);
     void deleteCamera(QCameraObj* camera);
+    bool heldByProject(QCameraObj* camera) const;
 
     Ui::MyIpCameraForm* ui;
     MyObxManager* m_project;

@@ -674,9 +674,12 @@ void MyModBusLuaEditorDialog::showTestResult(const QList<QVariant>& values)
         ui->peTestLuaRetStr->appendHtml(redLine(trEditor("Something went wrong!")));
         return;
     }
+    // The pane shows rich text: the script's texts are escaped.
     const QString result = output
         ? MyLuaTestValues::sendResultText(m_testValueModels, values, true)
-        : MyLuaTestValues::readResultText(values, m_luaConstants, QStringLiteral("<br>"));
+        : MyLuaTestValues::readResultText(values, m_luaConstants, QStringLiteral("\n"))
+              .toHtmlEscaped()
+              .replace(QLatin1Char('\n'), QStringLiteral("<br>"));
     const int expected = output ? m_testValueModels.size() : m_registerArgsCount;
     const QString countText = MyLuaTestValues::returnCountText(values.size(), expected);
     if (!countText.isEmpty())
@@ -690,13 +693,13 @@ void MyModBusLuaEditorDialog::cb_luaEngine_error(MyLuaEngine::ScriptError code, 
     static const QRegularExpression Located(QStringLiteral("\\[string.*\\]:(?<line>[0-9]+):(?<msg>.*)"));
     const QRegularExpressionMatch match = Located.match(desc);
     if (!match.hasMatch()) {
-        ui->peTestLuaRetStr->appendHtml(
-            QStringLiteral("<font color=red>Error code %1: %2</font>").arg(MyLuaEngine::stringize(code), desc));
+        ui->peTestLuaRetStr->appendHtml(QStringLiteral("<font color=red>Error code %1: %2</font>")
+                                            .arg(MyLuaEngine::stringize(code), desc.toHtmlEscaped()));
         return;
     }
     ui->peTestLuaRetStr->appendHtml(QStringLiteral("<font color=red>Error on line %1 (code %2): %3</font>")
                                         .arg(match.captured(QStringLiteral("line")), MyLuaEngine::stringize(code),
-                                             match.captured(QStringLiteral("msg"))));
+                                             match.captured(QStringLiteral("msg")).toHtmlEscaped()));
     const int line
         = match.captured(QStringLiteral("line")).toInt() - ui->codeTextEdit->getInitialLineNumberOffset() - 1;
     const QTextBlock block = ui->codeTextEdit->document()->findBlockByNumber(line);

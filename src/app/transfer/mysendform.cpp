@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QProgressBar>
 #include <QVersionNumber>
+#include <QtEndian>
 
 #include <algorithm>
 
@@ -34,16 +35,20 @@ MySendForm::MySendForm(QWidget* parent, const QHash<quint32, MyTreatComPc*>& tas
     for (const quint32 key : qAsConst(keys)) {
         MyTreatComPc* taskManager = taskManagers.value(key);
         if (taskManager && taskManager->isConnected())
-            m_targets.append({key, taskManager, nullptr, {}, false});
+            m_targets.append({key, taskManager, nullptr, {}, HeldUntouched, 0, false});
         else
             m_leftOut.append(key);
+    }
+    for (int index = 0; index < m_targets.size(); ++index) {
+        connect(m_targets.at(index).taskManager, &MyTreatComPc::connectStateChanged, this,
+                [this, index](bool connected) { targetConnectionChanged(index, connected); });
     }
     if (!runPreChecks())
         return;
     setCurrentIcon(IconSucceeded);
     m_currentLine = nullptr;
     selectTarget(0);
-    m_stage = StageVersion;
+    m_stage = StageIdentify;
     queueFormTaskManager(MyTreatComPc::TaskWip);
 }
 
@@ -92,7 +97,10 @@ bool MySendForm::prepareModuleJobs()
         target.jobs = QSharedPointer<MySendModuleJobs>::create();
         target.jobs->prepare(*m_ownProject, target.master, target.taskManager->getVokenImageSource());
         for (const MySendModuleJobs::Refusal& refusal : target.jobs->refusals()) {
-            addIndentedLine(tr("%1: %2").arg(MySendModuleJobs::moduleText(refusal.module), refusal.reason), true);
+            addIndentedLine(tr("%1 under %2: %3")
+                                .arg(MySendModuleJobs::moduleText(refusal.module), masterText(target.key),
+                                     refusal.reason),
+                            true);
             refused = true;
         }
     }
@@ -179,12 +187,104 @@ bool MySendForm::sendToMaster(MyFrameDecEnum::HDR_Command command, const QByteAr
     return m_taskManager->SendCmdToMaster(command, data, params, sent) == MyTreatComPc::ComSuccess;
 }
 
+void MySendForm::identifyNext()
+{
+    if (isStopped())
+        return;
+    if (m_targetIndex + 1 < m_targets.size()) {
+        selectTarget(m_targetIndex + 1);
+        m_stage = StageIdentify;
+        runStage(StageIdentify);
+        return;
+    }
+    bool refused = false;
+    for (const Target& target : qAsConst(m_targets)) {
+        const quint32 expected = target.master->getAbsoluteAdr();
+        if (target.answered == expected)
+            continue;
+        refused = true;
+        const QString hex = QString::number(expected, 16).rightJustified(8, QLatin1Char('0'));
+        if (target.answered == 0)
+            addIndentedLine(tr("%1: the master on its connection did not give its address (%2 expected).")
+                                .arg(masterText(target.key), hex),
+                            true);
+        else
+            addIndentedLine(tr("%1: the master on its connection is %2, not %3.")
+                                .arg(masterText(target.key),
+                                     QString::number(target.answered, 16).rightJustified(8, QLatin1Char('0')), hex),
+                            true);
+    }
+    if (refused) {
+        // Asked only: no master was erased.
+        addIndentedLine(tr("Nothing was sent: the masters keep their application."), true);
+        m_error = true;
+        queueEndOfTask(MyTreatComPc::TaskError);
+        return;
+    }
+    selectTarget(0);
+    m_stage = StageVersion;
+    runStage(StageVersion);
+}
+
+void MySendForm::targetConnectionChanged(int index, bool connected)
+{
+    if (connected || index < 0 || index >= m_targets.size())
+        return;
+    // Even when it opens again, the session may reach another master.
+    m_targets[index].lost = true;
+    if (index == m_targetIndex && m_stage != NoStage && m_stage != StageFinished)
+        endOnClosedSession();
+}
+
+bool MySendForm::endOnClosedSession()
+{
+    if (isStopped() || m_targetIndex < 0 || m_targetIndex >= m_targets.size())
+        return false;
+    const Target& target = m_targets.at(m_targetIndex);
+    if (!target.lost && target.taskManager->isConnected())
+        return false;
+    endLostConnection();
+    return true;
+}
+
+void MySendForm::endLostConnection()
+{
+    Target& target = m_targets[m_targetIndex];
+    target.lost = true;
+    m_jobsRunning = false;
+    restoreLinkedProject();
+    setCurrentIcon(IconFailed);
+    m_currentLine = nullptr;
+    addIndentedLine(tr("The connection to %1 was lost.").arg(masterText(target.key)), true);
+    m_error = true;
+    m_connectionLost = true;
+    // At once: no answer can come on a closed session.
+    cb_formEndOfTask(MyTreatComPc::TaskError);
+}
+
 void MySendForm::runStage(int stage)
 {
+    switch (stage) {
+    case StageIdentify:
+    case StageVersion:
+    case StageErase:
+    case StageTransfer:
+    case StageWaitInit:
+        if (endOnClosedSession())
+            return;
+        break;
+    default:
+        break;
+    }
     const QString master = m_master ? m_master->getModuleNameWithAdr(false, false) : QString();
     const QString reference = m_master ? m_master->getRefName() : QString();
     bool sent = true;
     switch (stage) {
+    case StageIdentify:
+        connectTaskManager();
+        // 5 s for the master's identity.
+        sent = sendToMaster(MyFrameDecEnum::COASKMASTERID, QByteArray(), MyFrameDecEnum::COANSMASTERID, 100);
+        break;
     case StageVersion:
         connectTaskManager();
         addStepLine(tr("Reading version of %1 (%2)...").arg(master, reference));
@@ -193,6 +293,8 @@ void MySendForm::runStage(int stage)
         break;
     case StageErase:
         addStepLine(tr("Erasing application of %1 (%2)...").arg(master, reference));
+        // Whether or not its acknowledge comes, the master may have erased.
+        m_targets[m_targetIndex].held = HeldErased;
         // 2.5 s for the acknowledge of the erase.
         sent = sendToMaster(MyFrameDecEnum::COSETDATA, MainWindow::eraseApplicationPayload(m_master->getAbsoluteAdr()),
                             MyFrameDecEnum::COACKN, 50);
@@ -212,7 +314,7 @@ void MySendForm::runStage(int stage)
         return;
     case StageFinished:
         if (m_targetIndex >= 0 && !m_error)
-            m_targets[m_targetIndex].received = true;
+            m_targets[m_targetIndex].held = HeldReceived;
         if (m_targetIndex + 1 < m_targets.size()) {
             selectTarget(m_targetIndex + 1);
             m_stage = StageVersion;
@@ -235,11 +337,20 @@ void MySendForm::runStage(int stage)
 
 void MySendForm::treatStageFrame(const MyFrameDec& frame)
 {
-    if (m_stage != StageVersion && m_stage != StageErase)
+    if (m_stage != StageIdentify && m_stage != StageVersion && m_stage != StageErase)
         return;
     if (frame.getCommand() == MyFrameDecEnum::CONACK && frame.getTXType() == MyFrameDecEnum::TXRX_MASTER) {
         m_error = true;
         cb_endOfSubTask(MyTreatComPc::TaskError);
+        return;
+    }
+    if (m_stage == StageIdentify && frame.getCommand() == MyFrameDecEnum::COANSMASTERID
+        && frame.getTXType() == MyFrameDecEnum::TXRX_MASTER) {
+        const QByteArray& data = frame.getConstData();
+        // The master's address, big-endian: its type byte, then its serial.
+        m_targets[m_targetIndex].answered =
+            data.size() >= 4 ? qFromBigEndian<quint32>(reinterpret_cast<const uchar*>(data.constData())) : 0;
+        QMetaObject::invokeMethod(this, "identifyNext", Qt::QueuedConnection);
         return;
     }
     if (m_stage == StageVersion && frame.getCommand() == MyFrameDecEnum::COVERSION
@@ -302,6 +413,8 @@ void MySendForm::runNextModuleJob()
         restoreLinkedProject();
         return;
     }
+    if (endOnClosedSession())
+        return;
     const QList<MySendModuleJobs::Job>& jobs = m_targets.at(m_targetIndex).jobs->jobs();
     const int previous = m_jobIndex > 0 ? int(jobs.at(m_jobIndex - 1).kind) : -1;
     if (m_jobIndex >= jobs.size()) {
@@ -355,6 +468,9 @@ void MySendForm::runNextModuleJob()
 
 void MySendForm::moduleJobFailed(int kind, const QBaseModule* module, MyTreatComPc::returnOfTaskStatus status)
 {
+    // A module that cannot answer on a closed session is not to blame.
+    if (endOnClosedSession())
+        return;
     m_jobsRunning = false;
     restoreLinkedProject();
     setCurrentIcon(IconFailed);
@@ -380,6 +496,9 @@ void MySendForm::moduleJobFailed(int kind, const QBaseModule* module, MyTreatCom
 void MySendForm::cb_endOfSubTask(MyTreatComPc::returnOfTaskStatus status)
 {
     if (!m_jobsRunning) {
+        // The transfer's success: the master holds the whole file.
+        if (m_stage == StageTransfer && status == MyTreatComPc::TaskOk && !isStopped() && m_targetIndex >= 0)
+            m_targets[m_targetIndex].held = HeldStored;
         MyTransferStageForm::cb_endOfSubTask(status);
         return;
     }
@@ -407,28 +526,62 @@ int MySendForm::streamUse() const
 
 void MySendForm::addResultNotes(MyTreatComPc::returnOfTaskStatus value)
 {
+    // A time-out is a failure too.
+    if (value != MyTreatComPc::TaskOk)
+        m_error = true;
     if (!m_fontRefusal.isEmpty())
         addIndentedLine(tr("LCD fonts were not sent: %1").arg(m_fontRefusal), true);
-    // The wait that ran out is the current master's.
-    if (value == MyTreatComPc::TaskTimeoutInTask && m_targetIndex >= 0)
-        addIndentedLine(tr("%1 received the application but did not report the end of its initialization.")
-                            .arg(masterText(m_targets.at(m_targetIndex).key)),
-                        true);
-    // With several masters, which ones have the project.
-    if (m_targets.size() + m_leftOut.size() < 2)
-        return;
-    for (int index = 0; index < m_targets.size(); ++index) {
-        const Target& target = m_targets.at(index);
-        if (target.received)
-            addLine(QStringLiteral("    ") + tr("%1 received the application.").arg(masterText(target.key)),
-                    IconSucceeded);
-        else if (index != m_targetIndex || value != MyTreatComPc::TaskTimeoutInTask)
-            addLine(QStringLiteral("    ") + tr("%1 did not receive the application.").arg(masterText(target.key)),
-                    IconFailed, true);
+    // With several masters, or a connection lost, which ones have the project.
+    const bool listAll = m_targets.size() + m_leftOut.size() >= 2 || m_connectionLost;
+    for (const Target& target : qAsConst(m_targets)) {
+        const QString name = masterText(target.key);
+        // Stored, and then no report: the wait ran out or the session closed.
+        if (target.held == HeldStored && (value == MyTreatComPc::TaskTimeoutInTask || m_connectionLost))
+            addIndentedLine(
+                tr("%1 received the application but did not report the end of its initialization.").arg(name), true);
+        else if (!listAll)
+            continue;
+        else if (target.held == HeldReceived)
+            addLine(QStringLiteral("    ") + tr("%1 received the application.").arg(name), IconSucceeded);
+        else
+            addLine(QStringLiteral("    ") + tr("%1 did not receive the application.").arg(name), IconFailed, true);
     }
+    if (!listAll)
+        return;
     for (const quint32 key : qAsConst(m_leftOut))
         addLine(QStringLiteral("    ") + tr("%1 did not receive the application: not connected.").arg(masterText(key)),
                 IconFailed, true);
+}
+
+QString MySendForm::stopQuestionText() const
+{
+    QStringList held;
+    bool leftErased = false;
+    for (const Target& target : m_targets) {
+        const QString name = masterText(target.key);
+        switch (target.held) {
+        case HeldUntouched:
+            held.append(tr("%1 keeps its application.").arg(name));
+            break;
+        case HeldErased:
+            leftErased = true;
+            held.append(tr("%1 is erased and will be left without an application.").arg(name));
+            break;
+        case HeldStored:
+        case HeldReceived:
+            held.append(tr("%1 has received the application.").arg(name));
+            break;
+        }
+    }
+    for (const quint32 key : m_leftOut)
+        held.append(tr("%1 keeps its application.").arg(masterText(key)));
+    QString text = tr("Do you really wish to stop the application transfer ?");
+    // Only a master left erased does not work.
+    if (leftErased)
+        text += QLatin1Char('\n') + tr("Master will not work.");
+    if (!held.isEmpty())
+        text += QStringLiteral("\n\n") + held.join(QLatin1Char('\n'));
+    return text;
 }
 
 bool MySendForm::startTransfer(MyFileManagerClient* client, QFile* file)

@@ -16,7 +16,9 @@ class QBaseModule;
 class Ui_MySendForm;
 
 // Sends the application file to every connected master, one after the
-// other in address order: asks the master's version, erases its application,
+// other in address order. Before any master is erased, each is asked who it
+// is: a connection that reaches another master refuses the whole send.
+// Then, master by master: asks the master's version, erases its application,
 // brings the memories of the master's modules up to date (the infrared
 // codes of every emitter, the images of every LCD push-button, then their
 // fonts of the project's code page), transfers the file to the master's
@@ -26,13 +28,16 @@ class Ui_MySendForm;
 // pictures from the images database; then what every master's modules need
 // is built and checked, before any master is touched. A master that is not
 // connected is named, and the user chooses whether the others get the
-// application; the result says which masters received it.
+// application; the result says which masters received it. The dialog
+// follows each master's connection: a stage that meets a closed session
+// ends the send at once, naming the master.
 class MySendForm : public MyTransferStageForm
 {
     Q_OBJECT
 
 public:
     enum SendStage : int {
+        StageIdentify = 11,
         StageVersion = 12,
         StageErase = 13,
     };
@@ -59,8 +64,21 @@ protected:
     // The master acknowledges the send request: only its report ends the watch.
     bool watchEndsOnOtherFrames() const override { return false; }
     void treatStageFrame(const MyFrameDec& frame) override;
+    QString stopQuestionText() const override;
+    bool endOnClosedSession() override;
 
 private:
+    // What a master holds, as far as the send has gone with it.
+    enum Held {
+        HeldUntouched = 0,
+        // The erase was sent: its application is gone.
+        HeldErased = 1,
+        // The file is stored; the master loads it.
+        HeldStored = 2,
+        // It reported the end of its initialisation.
+        HeldReceived = 3,
+    };
+
     struct Target
     {
         quint32 key = 0;
@@ -68,7 +86,11 @@ private:
         MyBaseJervNgModule* master = nullptr;
         // What its modules get before the file, built before anything is sent.
         QSharedPointer<MySendModuleJobs> jobs;
-        bool received = false;
+        Held held = HeldUntouched;
+        // The address the master on the connection gave; 0 before it answered.
+        quint32 answered = 0;
+        // Its session closed after the dialog was built.
+        bool lost = false;
     };
 
     bool runPreChecks();
@@ -81,6 +103,12 @@ private:
     // "name (reference)" of the master at key, its address when the project lacks it.
     QString masterText(quint32 key) const;
     void selectTarget(int index);
+    // Asks the next master who it is; once all answered, refuses the send
+    // when one is another master, or starts the first master's stages.
+    Q_INVOKABLE void identifyNext();
+    void targetConnectionChanged(int index, bool connected);
+    // Ends the send for the current master's closed session.
+    void endLostConnection();
     // Starts the next module job, or the transfer once none is left.
     Q_INVOKABLE void runNextModuleJob();
     void moduleJobFailed(int kind, const QBaseModule* module, MyTreatComPc::returnOfTaskStatus status);
@@ -96,6 +124,8 @@ private:
     std::unique_ptr<MyObxManager> m_ownProject;
     QList<Target> m_targets;
     QList<quint32> m_leftOut;
+    // A master's connection was lost: the result names every master.
+    bool m_connectionLost = false;
     int m_targetIndex = -1;
     // Index of the running job; -1 before the jobs of the current master.
     int m_jobIndex = -1;

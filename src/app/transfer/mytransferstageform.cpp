@@ -238,6 +238,11 @@ void MyTransferStageForm::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus ta
     qDebug() << "task idx " << m_stage << " taskStatus " << mytransferstageform::statusName(taskStatus);
     if (m_ended || m_cancelled)
         return;
+    if (m_asking) {
+        m_heldStage = true;
+        m_heldStatus = taskStatus;
+        return;
+    }
     switch (taskStatus) {
     case MyTreatComPc::TaskOk:
         setCurrentIcon(IconSucceeded);
@@ -324,6 +329,9 @@ void MyTransferStageForm::startWaitStage()
 void MyTransferStageForm::cb_endOfSubTask(MyTreatComPc::returnOfTaskStatus status)
 {
     qDebug() << "End of subtask" << m_stage << mytransferstageform::statusName(status);
+    // A late end after the task's own end leaves the finished stage as it is.
+    if (isStopped())
+        return;
     ++m_stage;
     queueFormTaskManager(status);
 }
@@ -515,6 +523,8 @@ void MyTransferStageForm::cb_errorSendFrame(MyTreatComPc::ComError error, const 
     if (!m_taskManager || m_taskManager->getCurrentSubTask() != MyTreatComPc::SubTaskNone || m_ended)
         return;
     qDebug() << "Fail to send frame :" << int(error);
+    if (error == MyTreatComPc::ComFailure && endOnClosedSession())
+        return;
     MyTreatComPc::returnOfTaskStatus status = MyTreatComPc::TaskWip;
     if (error == MyTreatComPc::ComTaskNoAnswer) {
         m_error = true;
@@ -574,6 +584,8 @@ void MyTransferStageForm::cb_fileManager_progress(qint64 bytesProcessed, qint64 
 void MyTransferStageForm::cb_fileManager_finished(bool success, QString errorMessage)
 {
     releaseTransfer();
+    if (!success && endOnClosedSession())
+        return;
     if (!success)
         addIndentedLine(errorMessage);
     QMetaObject::invokeMethod(this, "cb_endOfSubTask", Qt::QueuedConnection,
@@ -582,6 +594,11 @@ void MyTransferStageForm::cb_fileManager_finished(bool success, QString errorMes
 }
 
 // ---- Closing ----
+
+QString MyTransferStageForm::stopQuestionText() const
+{
+    return tr("Do you really wish to stop the application transfer ?") + QLatin1Char('\n') + tr("Master will not work.");
+}
 
 void MyTransferStageForm::reject()
 {
@@ -592,13 +609,23 @@ void MyTransferStageForm::reject()
     MyUserQuestion::Question question;
     question.icon = MyUserQuestion::IconQuestion;
     question.title = QStringLiteral("ambervault");
-    question.text = tr("Do you really wish to stop the application transfer ?") + QLatin1Char('\n')
-                    + tr("Master will not work.");
+    question.text = stopQuestionText();
     question.buttons = MyUserQuestion::Yes | MyUserQuestion::No;
     question.defaultButton = MyUserQuestion::No;
-    if (MyMessageBoxQuestion::current().ask(question) != MyUserQuestion::Yes)
+    m_asking = true;
+    const bool stop = MyMessageBoxQuestion::current().ask(question) == MyUserQuestion::Yes;
+    m_asking = false;
+    if (!stop) {
+        if (m_heldStage) {
+            m_heldStage = false;
+            queueFormTaskManager(m_heldStatus);
+        }
         return;
+    }
+    m_heldStage = false;
     m_cancelled = true;
+    // A stopped task is a failed one.
+    m_error = true;
     if (m_taskManager)
         m_taskManager->subTask_Stop();
     queueEndOfTask(MyTreatComPc::TaskAborted);

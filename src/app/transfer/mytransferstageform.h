@@ -85,6 +85,11 @@ protected:
     virtual bool watchEndsOnOtherFrames() const { return true; }
     // Replies matched by the task manager, at the subclass's own stages.
     virtual void treatStageFrame(const MyFrameDec& frame) { Q_UNUSED(frame) }
+    // The question asked before the user stops the task.
+    virtual QString stopQuestionText() const;
+    // A failure met on a closed session: true when the subclass has ended
+    // the task for it, naming what was lost.
+    virtual bool endOnClosedSession() { return false; }
 
     // What the transfer is for (a MyFileTransfertProtocol::TransferUse),
     // which decides the master's file-server port.
@@ -147,6 +152,11 @@ private:
 protected:
     // The user stopped the task: no stage runs any more.
     bool m_cancelled = false;
+    // While the stop question is open the next stage waits for the answer,
+    // so what the question says each master holds stays true.
+    bool m_asking = false;
+    bool m_heldStage = false;
+    MyTreatComPc::returnOfTaskStatus m_heldStatus = MyTreatComPc::TaskOk;
 
     static inline int s_initWaitMs = DefaultInitWaitMs;
 };

@@ -6,6 +6,7 @@
 
 #include <QDebug>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
 #include <QTimer>
@@ -13,6 +14,7 @@
 #include <lua.hpp>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -217,8 +219,15 @@ int collectAll(lua_State* state)
 }
 
 // A script's error message can be as large as its memory: messages are cut
-// to this many bytes.
+// to this many bytes. Returned texts come back whole, within the results bound.
 constexpr std::size_t MaxMessageBytes = 4096;
+
+QString wholeText(lua_State* state, int index)
+{
+    size_t length = 0;
+    const char* text = lua_tolstring(state, index, &length);
+    return text ? QString::fromUtf8(text, int(length)) : QString();
+}
 
 QString stackText(lua_State* state, int index)
 {
@@ -529,7 +538,7 @@ QList<QVariant> MyLuaEngine::runLoaded(const QString& script, int top)
             // Returned numbers are narrowed to single precision, as on the installation.
             values.append(double(float(lua_tonumberx(m_state, index, nullptr))));
         } else if (lua_isstring(m_state, index)) {
-            values.append(MyLuaEngineDetail::stackText(m_state, index));
+            values.append(MyLuaEngineDetail::wholeText(m_state, index));
         } else {
             const int type = lua_type(m_state, index);
             const QString valueText = MyLuaEngineDetail::stackText(m_state, index);
@@ -582,8 +591,13 @@ void MyLuaEngine::startScript(const QString& script)
                              .arg(MyLuaEngineDetail::secondsText(m_timeLimitMs)));
         });
     }
+    const QString program = MyLuaRunner::program();
+    if (!QFileInfo(program).isExecutable()) {
+        runnerFailed(QStringLiteral("The script runner was not found: %1").arg(program));
+        return;
+    }
     m_deadline->start(m_timeLimitMs + RunnerMarginMs);
-    m_process->start(MyLuaRunner::program(), QStringList(), QIODevice::ReadWrite);
+    m_process->start(program, QStringList(), QIODevice::ReadWrite);
     if (m_process) {
         m_process->write(MyLuaRunner::writeRequest(request));
         m_process->closeWriteChannel();
@@ -682,6 +696,12 @@ void MyLuaEngine::runnerEnded(int exitCode, bool crashed)
         dropRunner(process);
     m_reply.clear();
 
+    // What the script printed goes where it goes from a script run in this
+    // process; it never counts towards the verdict.
+    if (!reply.output.isEmpty()) {
+        std::fwrite(reply.output.constData(), 1, std::size_t(reply.output.size()), stdout);
+        std::fflush(stdout);
+    }
     for (const MyLuaRunner::Message& message : qAsConst(reply.messages)) {
         switch (message.type) {
         case QtDebugMsg:

@@ -78,9 +78,12 @@ public:
     // Runs the script in the script runner with the arguments and limits of
     // this engine and returns at once. The run reports as runScript does (the
     // last error, one error signal, the log), then emits finished with the
-    // values (none after a failure). Starting again or cancelling ends the
-    // runner of an earlier run, which then reports nothing. Delete an engine
-    // from its own signals with deleteLater.
+    // values (none after a failure); what the script printed goes to this
+    // program's standard output, as from runScript. A runner that is not
+    // beside the program (MyLuaRunner::program) is a failed run of its own.
+    // Starting again or cancelling ends the runner of an earlier run, which
+    // then reports nothing. Delete an engine from its own signals with
+    // deleteLater.
     void startScript(const QString& script);
     bool isRunning() const { return m_process != nullptr; }
     void cancelScript();

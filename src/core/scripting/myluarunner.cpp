@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -25,7 +26,7 @@ namespace MyLuaRunnerDetail {
 
 const quint32 RequestMagic = 0x41564c51; // "AVLQ"
 const quint32 ReplyMagic = 0x41564c52;   // "AVLR"
-const quint8 Version = 1;
+const quint8 Version = 2;
 
 // A request holds the caller's script and register values: far below this.
 constexpr qint64 MaxRequestBytes = 256 * 1024 * 1024;
@@ -61,6 +62,12 @@ bool readHead(QDataStream& stream, quint32 magic)
     return stream.status() == QDataStream::Ok && readMagic == magic && version == Version;
 }
 
+QString& buildProgram()
+{
+    static QString path;
+    return path;
+}
+
 // The run's own log, sent back with the reply.
 QList<MyLuaRunner::Message>* collected = nullptr;
 
@@ -90,12 +97,12 @@ QByteArray readInput()
     }
 }
 
-bool writeOutput(const QByteArray& bytes)
+bool writeAll(int descriptor, const QByteArray& bytes)
 {
     const char* data = bytes.constData();
     qint64 left = bytes.size();
     while (left > 0) {
-        const ssize_t put = ::write(STDOUT_FILENO, data, size_t(left));
+        const ssize_t put = ::write(descriptor, data, size_t(left));
         if (put < 0) {
             if (errno == EINTR)
                 continue;
@@ -105,6 +112,41 @@ bool writeOutput(const QByteArray& bytes)
         left -= put;
     }
     return true;
+}
+
+// Standard output, where print and any other writer of descriptor 1 go,
+// becomes a pipe of its own that never blocks: what does not fit is dropped.
+// The reply goes on the returned duplicate of the parent's pipe, which
+// nothing the script reaches writes to. -1 when the descriptors cannot be set.
+int separateReplyFromOutput(int& capture)
+{
+    const int reply = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
+    int ends[2];
+    if (reply < 0 || pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0)
+        return -1;
+    fcntl(ends[1], F_SETPIPE_SZ, MyLuaRunner::MaxOutputBytes);
+    if (dup2(ends[1], STDOUT_FILENO) < 0)
+        return -1;
+    close(ends[1]);
+    capture = ends[0];
+    return reply;
+}
+
+QByteArray readCapture(int capture)
+{
+    std::fflush(stdout);
+    QByteArray bytes(MyLuaRunner::MaxOutputBytes, Qt::Uninitialized);
+    int size = 0;
+    while (size < bytes.size()) {
+        const ssize_t got = ::read(capture, bytes.data() + size, size_t(bytes.size() - size));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        size += int(got);
+    }
+    bytes.truncate(size);
+    return bytes;
 }
 
 quint64 addressSpaceInUse()
@@ -239,6 +281,7 @@ QByteArray writeReply(const Reply& reply)
     stream << qint32(reply.values.size());
     for (const QVariant& value : reply.values)
         stream << value;
+    stream << reply.output;
     return bytes;
 }
 
@@ -273,7 +316,8 @@ bool readReply(const QByteArray& bytes, int maxResultCount, Reply& reply)
             return false;
         read.values.append(value);
     }
-    if (!stream.atEnd())
+    stream >> read.output;
+    if (stream.status() != QDataStream::Ok || read.output.size() > MaxOutputBytes || !stream.atEnd())
         return false;
     reply = read;
     return true;
@@ -284,7 +328,8 @@ qint64 maxReplyBytes(int maxResultCount, int maxResultBytes)
     // Texts travel as UTF-16 (two bytes per byte of UTF-8 at most); each value
     // adds its type, null flag and length.
     const qint64 text = 2 * qint64(MaxMessageLength) + 8;
-    return 64 + text + MaxMessages * (text + 4) + 2 * qint64(maxResultBytes) + 16 * qint64(maxResultCount);
+    return 64 + text + MaxMessages * (text + 4) + 2 * qint64(maxResultBytes) + 16 * qint64(maxResultCount)
+           + MaxOutputBytes + 4;
 }
 
 QString program()
@@ -295,12 +340,14 @@ QString program()
     else
         folder = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path();
     const QString beside = folder + QLatin1Char('/') + QLatin1String(ProgramName);
-#ifdef AMBERVAULT_LUA_RUNNER_BUILD_PATH
-    // Tests and benchmarks run from folders of their own.
-    if (!QFileInfo(beside).isExecutable())
-        return QStringLiteral(AMBERVAULT_LUA_RUNNER_BUILD_PATH);
-#endif
+    if (!QFileInfo(beside).isExecutable() && !MyLuaRunnerDetail::buildProgram().isEmpty())
+        return MyLuaRunnerDetail::buildProgram();
     return beside;
+}
+
+void setBuildProgram(const QString& path)
+{
+    MyLuaRunnerDetail::buildProgram() = path;
 }
 
 int childMain()
@@ -309,6 +356,12 @@ int childMain()
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() == 1)
         return 1;
+    int capture = -1;
+    const int replyDescriptor = MyLuaRunnerDetail::separateReplyFromOutput(capture);
+    if (replyDescriptor < 0) {
+        std::fputs("ambervault_luarunner: cannot set its descriptors\n", stderr);
+        return 4;
+    }
 
     const QByteArray input = MyLuaRunnerDetail::readInput();
     Request request;
@@ -334,7 +387,8 @@ int childMain()
         reply.error = quint8(engine.getLastError());
         reply.errorText = engine.getLastErrorStr().left(MaxMessageLength);
         MyLuaRunnerDetail::collected = nullptr;
-        if (!MyLuaRunnerDetail::writeOutput(writeReply(reply)))
+        reply.output = MyLuaRunnerDetail::readCapture(capture);
+        if (!MyLuaRunnerDetail::writeAll(replyDescriptor, writeReply(reply)))
             _exit(3);
         // Whatever the script built is the system's to free: closing the
         // interpreter could only make the parent wait.

@@ -24,7 +24,7 @@ DialogSweep::Tables edgeTables()
     // dialog shows 1200 and OK stores 1200 (bytes 5-8 of its parameter
     // record, in the record's own byte order). A rename also renames the
     // module and its first I/O, as on the full project.
-    const Field rate1200 = Field::bytesAt(QByteArrayLiteral("Parametre 16"), 5, QByteArray("\xB0\x04\x00\x00", 4));
+    const Field rate1200 = Field::bytesAt(QByteArrayLiteral("Parametre 16"), 5, QByteArray("\xB0\x04\x00\x00", 4)).inModule();
     const QString rate = QStringLiteral("serial interface: a rate the list lacks shows 1200, which OK stores");
     const QString renamed = QStringLiteral(", and the name field renames the module and its first I/O");
     tables.normalisations
@@ -32,13 +32,13 @@ DialogSweep::Tables edgeTables()
         << Row{QStringLiteral("module type 22"),
                {Step::RenameOk},
                rate + renamed,
-               {rate1200, Field::text(QByteArrayLiteral("Inputs"), offsetof(TIn, name), sizeof(TIn::name), "Sweep")}}
+               {rate1200, Field::text(QByteArrayLiteral("Inputs"), offsetof(TIn, name), sizeof(TIn::name), "Sweep").inModule()}}
         << Row{QStringLiteral("io type 22 #0"), {Step::UntouchedOk}, rate, {rate1200}}
         << Row{QStringLiteral("io type 22 #0"),
                {Step::RenameOk},
                rate + renamed,
                {rate1200,
-                Field::text(QByteArrayLiteral("Modules"), offsetof(TModule, name), sizeof(TModule::name), "Sweep")}}
+                Field::text(QByteArrayLiteral("Modules"), offsetof(TModule, name), sizeof(TModule::name), "Sweep").inModule()}}
         << Row{QStringLiteral("io type 22 #1"), {Step::UntouchedOk}, rate, {rate1200}};
     // ---- end of the normalisations of the edge values ----
 

@@ -26,6 +26,43 @@ QString clock(const QString& hex, const QString& name)
 }
 
 const QByteArray Blocks("QtData");
+const QByteArray Clocks("Horloge");
+
+// A QtData value's line: a variant of the registered type, then payload.
+QString value(const QByteArray& type, const QString& payload)
+{
+    // The type number (user), the null flag, the name's length with its
+    // closing zero, the name.
+    const QByteArray length = QByteArray::number(type.size() + 1, 16).rightJustified(8, '0');
+    return QStringLiteral("0000040000") + QString::fromLatin1(length + (type + '\0').toHex()) + payload;
+}
+
+// The records the step's object owns: "QtData 0, Horloge 1"; "module:"
+// before those its module adds. Empty: every record of both sections.
+DialogSweep::Owner owner(const QString& records, int blocks, int clocks)
+{
+    DialogSweep::Owner made;
+    if (records.isEmpty()) {
+        for (int i = 0; i < blocks; ++i)
+            made.own[Blocks].insert(i);
+        for (int i = 0; i < clocks; ++i)
+            made.own[Clocks].insert(i);
+        made.module = made.own;
+        return made;
+    }
+    const QStringList parts = records.split(QStringLiteral("module:"));
+    for (int part = 0; part < parts.size(); ++part) {
+        for (const QString& record : parts.at(part).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const QStringList words = record.trimmed().split(QLatin1Char(' '));
+            const QByteArray section = words.value(0).toLatin1();
+            const int index = words.value(1).toInt();
+            if (part == 0)
+                made.own[section].insert(index);
+            made.module[section].insert(index);
+        }
+    }
+    return made;
+}
 
 QList<Field> fieldSet(int which)
 {
@@ -39,6 +76,14 @@ QList<Field> fieldSet(int which)
     case 6: return {Field::records(Blocks, 1), Field::addedIndex(Blocks, 1, 1, Blocks)};
     case 7: return {Field::text("Horloge", 28, 64, "Sweep")};
     case 8: return {Field::number(Blocks, 0, 2, 0x1234)};
+    case 9: return {Field::number(Blocks, 1, 1, 0).inRecord(1)};
+    case 10: return {Field::number(Blocks, 1, 1, 0).inModule()};
+    case 11: return {Field::number(Blocks, 1, 1, 0).inEveryRecord()};
+    case 12: return {Field::number(Blocks, -1, 1, 0).inValuesOf("MyParamGlobal")};
+    case 13: return {Field::number(Clocks, 0, 1, 2)};
+    case 14: return {Field::bytesAt(Blocks, 1, QByteArray("\x07\x16", 2))};
+    case 15: return {Field::records(Blocks, 1), Field::number(Blocks, 0, 1, 0)};
+    case 16: return {Field::records(Blocks, 1), Field::shiftedPast(Blocks, 0, 1, 1, Blocks).inEveryRecord()};
     }
     return {};
 }
@@ -56,6 +101,10 @@ class TestDialogSweepFields : public QObject
 private slots:
     void verdict_data();
     void verdict();
+    void judgedInTheObjectsRecords_data();
+    void judgedInTheObjectsRecords();
+    void sectionsJudged_data();
+    void sectionsJudged();
     void changesNameTheRecordAndBytes();
 };
 
@@ -71,7 +120,7 @@ void TestDialogSweepFields::verdict_data()
     const QStringList none;
     QTest::newRow("nothing changed") << QStringList{"0a0b0c"} << QStringList{"0a0b0c"} << none << none << 0 << "";
     QTest::newRow("a change without field") << QStringList{"0a0b0c"} << QStringList{"0a000c"} << none << none << 0
-                                            << "QtData #0 (3 bytes) byte 1 changed (no field of the row): 0b -> 00";
+                                            << "QtData #0 (3 bytes) byte 1 changed (no field of the row in this record): 0b -> 00";
     QTest::newRow("the field written") << QStringList{"0a0b0c"} << QStringList{"0a000c"} << none << none << 1 << "";
     QTest::newRow("another byte of the same record")
         << QStringList{"0a0b0c"} << QStringList{"0a0000"} << none << none << 1 << "byte 2 changed";
@@ -103,6 +152,12 @@ void TestDialogSweepFields::verdict_data()
     QTest::newRow("no record added where the row adds one")
         << QStringList{"01aa"} << QStringList{"02aa"} << none << none << 5
         << "0 records added to QtData where the row adds 1";
+    QTest::newRow("references at or past the added record moved on")
+        << QStringList{"00aa", "02bb", "01cc"} << QStringList{"00aa", "0f0f", "03bb", "02cc"} << none << none << 16
+        << "";
+    QTest::newRow("a reference before the added record moved on")
+        << QStringList{"00aa", "02bb"} << QStringList{"01aa", "0f0f", "03bb"} << none << none << 16
+        << "moved on by 1 past the record added to QtData (every record) expected, found 01 (was 00)";
     QTest::newRow("a record removed")
         << QStringList{"01aa", "02bb"} << QStringList{"01aa"} << none << none << 5 << "QtData #1 (2 bytes) removed";
     QTest::newRow("a field naming the added record")
@@ -115,6 +170,22 @@ void TestDialogSweepFields::verdict_data()
     QTest::newRow("a name and a number of the hex part")
         << none << none << QStringList{clock("01", "Clock 1")} << QStringList{clock("0102", "Sweep")} << 7
         << "Horloge #0 (92 bytes) byte 1 changed";
+    QTest::newRow("a text field written with another text")
+        << none << none << QStringList{clock("01", "Clock 1")} << QStringList{clock("01", "Sweeq")} << 7
+        << "Horloge bytes 28-91 = 5377656570 expected, found 5377656571";
+    QTest::newRow("a text field keeping a tail of the old text")
+        << none << none << QStringList{clock("01", "Clock 1")} << QStringList{clock("01", "Sweep 1")} << 7
+        << "expected";
+    QTest::newRow("a bytes field written with other bytes")
+        << QStringList{"01ffff"} << QStringList{"010717"} << none << none << 14 << "expected";
+    QTest::newRow("a bytes field half written")
+        << QStringList{"01ffff"} << QStringList{"0107ff"} << none << none << 14 << "expected";
+    QTest::newRow("a name changed in the text part")
+        << none << none << QStringList{clock("01", "Clock 1")} << QStringList{clock("02", "Clock 2")} << 13
+        << "Horloge #0 (92 bytes) byte 34 changed";
+    QTest::newRow("a field of another section at the same offset")
+        << QStringList{"0a0b0c"} << QStringList{"0a0b0c"} << QStringList{clock("0a0b", "Clock 1")}
+        << QStringList{clock("0a00", "Clock 1")} << 1 << "Horloge #0 (92 bytes) byte 1 changed";
 }
 
 void TestDialogSweepFields::verdict()
@@ -127,7 +198,111 @@ void TestDialogSweepFields::verdict()
     QFETCH(QString, fault);
     const QList<Field> row = fieldSet(fields);
     const QStringList faults = DialogSweep::unexplainedChanges(
-        DialogSweep::recordChanges(file(before, clocksBefore), file(after, clocksAfter), row), row);
+        DialogSweep::recordChanges(file(before, clocksBefore), file(after, clocksAfter), row), row,
+        owner(QString(), qMax(before.size(), after.size()), qMax(clocksBefore.size(), clocksAfter.size())));
+    if (fault.isEmpty()) {
+        QCOMPARE(faults, QStringList());
+        return;
+    }
+    QVERIFY2(!faults.isEmpty(), "no fault found");
+    QVERIFY2(faults.first().contains(fault), qPrintable(faults.join(QStringLiteral(" | "))));
+}
+
+// A field is judged in the records of the object the step opened, or in
+// those it names: the same write to another object's record is a fault.
+void TestDialogSweepFields::judgedInTheObjectsRecords_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<int>("fields");
+    QTest::addColumn<QString>("owned");
+    QTest::addColumn<QString>("fault");
+    const QStringList two{"0a0b0c", "0a0b0c"};
+    QTest::newRow("the object's record") << two << QStringList{"0a000c", "0a0b0c"} << 1 << "QtData 0" << "";
+    QTest::newRow("another object's record")
+        << two << QStringList{"0a0b0c", "0a000c"} << 1 << "QtData 0"
+        << "QtData #1 (3 bytes) byte 1 changed (no field of the row in this record)";
+    QTest::newRow("the object's and another's")
+        << two << QStringList{"0a000c", "0a000c"} << 1 << "QtData 0" << "QtData #1 (3 bytes) byte 1 changed";
+    QTest::newRow("no record of the object") << two << QStringList{"0a000c", "0a0b0c"} << 1 << "Horloge 0"
+                                             << "QtData #0 (3 bytes) byte 1 changed";
+    QTest::newRow("the record the field names") << two << QStringList{"0a0b0c", "0a000c"} << 9 << "QtData 0" << "";
+    QTest::newRow("another than the field names")
+        << two << QStringList{"0a000c", "0a0b0c"} << 9 << "QtData 0" << "QtData #0 (3 bytes) byte 1 changed";
+    QTest::newRow("a record of the object's module")
+        << two << QStringList{"0a0b0c", "0a000c"} << 10 << "QtData 0 module: QtData 1" << "";
+    QTest::newRow("its module's field in another module")
+        << QStringList{"0a0b0c", "0a0b0c", "0a0b0c"} << QStringList{"0a0b0c", "0a0b0c", "0a000c"} << 10
+        << "QtData 0 module: QtData 1" << "QtData #2 (3 bytes) byte 1 changed";
+    QTest::newRow("a field of every record") << two << QStringList{"0a000c", "0a000c"} << 11 << "QtData 0" << "";
+    const QString global = value("MyParamGlobal", "0101");
+    const QString card = value("MyCardAccessItem", "0101");
+    const QString globalChanged = value("MyParamGlobal", "0100");
+    const QString cardChanged = value("MyCardAccessItem", "0100");
+    QTest::newRow("a value of the type named")
+        << QStringList{card, global} << QStringList{card, globalChanged} << 12 << "QtData 0" << "";
+    QTest::newRow("a value of another type")
+        << QStringList{card, global} << QStringList{cardChanged, global} << 12 << "QtData 0"
+        << "QtData #0 (28 bytes) byte 27 changed";
+    // A record added before the object's: its record is judged by its index
+    // before the step.
+    QTest::newRow("the object's record after an added one")
+        << QStringList{"01aa", "02bb"} << QStringList{"01aa", "0f0f", "00bb"} << 15 << "QtData 1" << "";
+    QTest::newRow("another's record after an added one")
+        << QStringList{"01aa", "02bb"} << QStringList{"00aa", "0f0f", "02bb"} << 15 << "QtData 1"
+        << "QtData #0 (2 bytes) byte 0 changed";
+}
+
+void TestDialogSweepFields::judgedInTheObjectsRecords()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    QFETCH(int, fields);
+    QFETCH(QString, owned);
+    QFETCH(QString, fault);
+    const QList<Field> row = fieldSet(fields);
+    const QStringList faults = DialogSweep::unexplainedChanges(
+        DialogSweep::recordChanges(file(before), file(after), row), row, owner(owned, 0, 0));
+    if (fault.isEmpty()) {
+        QCOMPARE(faults, QStringList());
+        return;
+    }
+    QVERIFY2(!faults.isEmpty(), "no fault found");
+    QVERIFY2(faults.first().contains(fault), qPrintable(faults.join(QStringLiteral(" | "))));
+}
+
+// The file's sections themselves: their version lines, their presence and
+// their order, whatever their records.
+void TestDialogSweepFields::sectionsJudged_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<QString>("fault");
+    const QByteArray clocks = "Horloge\r\n*[ 4]***\r\n";
+    const QByteArray functions = "Functions\r\n*[ 2]***\r\n";
+    const QByteArray blocks = "QtData\r\n*[ 1]***\r\n0a0b\r\n";
+    QTest::newRow("the same sections") << clocks + functions + blocks << clocks + functions + blocks << "";
+    QTest::newRow("a version line changed")
+        << clocks + functions + blocks << clocks + QByteArray("Functions\r\n*[ 3]***\r\n") + blocks
+        << "Functions version line changed: *[ 2]*** -> *[ 3]***";
+    QTest::newRow("an empty section missing after the step")
+        << clocks + functions + blocks << clocks + blocks << "section Functions missing after the step";
+    QTest::newRow("a section with records missing")
+        << clocks + functions + blocks << clocks + functions << "section QtData missing after the step";
+    QTest::newRow("an empty section added") << clocks + blocks << clocks + functions + blocks
+                                            << "section Functions added";
+    QTest::newRow("sections in another order")
+        << clocks + functions + blocks << functions + clocks + blocks << "sections changed";
+}
+
+void TestDialogSweepFields::sectionsJudged()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QFETCH(QString, fault);
+    const QList<Field> row = fieldSet(1);
+    const QStringList faults = DialogSweep::unexplainedChanges(DialogSweep::recordChanges(before, after, row), row,
+                                                               owner(QStringLiteral("QtData 0"), 0, 0));
     if (fault.isEmpty()) {
         QCOMPARE(faults, QStringList());
         return;

@@ -1,6 +1,7 @@
 #include "app/lcd/imgimporterdialog.h"
 #include "app/lcd/myiconeselectionform.h"
 #include "app/mainwindow/mainwindow.h"
+#include "core/foundation/mydatetime.h"
 #include "core/images/imagesdbfixture.h"
 #include "core/images/obxdbimagesmanager.h"
 #include "core/io/qbaseio.h"
@@ -121,6 +122,7 @@ void TstMainWindowImages::init()
 
 void TstMainWindowImages::cleanup()
 {
+    MyDateTime::clearFixed();
     m_window.reset();
     m_answers.reset();
     m_db.reset();
@@ -261,6 +263,8 @@ void TstMainWindowImages::chooserKeepsOnlyWhatOkAccepts_data()
 void TstMainWindowImages::chooserKeepsOnlyWhatOkAccepts()
 {
     QFETCH(QString, close);
+    // The two saves compared hold the same save time.
+    MyDateTime::setFixed(QDateTime(QDate(2026, 3, 11), QTime(9, 5, 0)));
     const bool ok = close == QLatin1String("ok");
     MyObxManager& project = *m_window->getObxManager();
     addModule(QBaseModuleDefs::XOLM02, 1);

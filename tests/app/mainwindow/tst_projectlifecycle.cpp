@@ -1,4 +1,5 @@
 #include "app/mainwindow/mainwindow.h"
+#include "core/foundation/mydatetime.h"
 #include "core/foundation/mymemorykeyring.h"
 #include "core/foundation/qinisettings.h"
 #include "core/io/qbaseio.h"
@@ -86,6 +87,7 @@ void TestProjectLifeCycle::init()
 
 void TestProjectLifeCycle::cleanup()
 {
+    MyDateTime::clearFixed();
     QIniSettings::setTestRoots(QString(), QString());
     m_root.reset();
 }
@@ -928,6 +930,8 @@ void TestProjectLifeCycle::cancelledSaveAsLeavesTheProject_data()
 void TestProjectLifeCycle::cancelledSaveAsLeavesTheProject()
 {
     QFETCH(bool, afterNew);
+    // The two saves compared hold the same save time.
+    MyDateTime::setFixed(QDateTime(QDate(2026, 3, 11), QTime(9, 5, 0)));
     TestUserQuestion answers;
     answers.install();
     MainWindow window;

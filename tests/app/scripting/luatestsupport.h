@@ -3,6 +3,7 @@
 #include "core/scripting/myluaengine.h"
 #include "core/scripting/mymodbusluaenums.h"
 #include "core/scripting/mymodbusmodel.h"
+#include "support/testmain.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -40,9 +41,11 @@ inline bool testRunning(const QObject* dialog)
 }
 
 // Waits until the dialog's test run has ended and shown its result; false
-// when it still runs after timeoutMs.
-inline bool waitForTestRun(const QObject* dialog, int timeoutMs = 10000)
+// when it still runs after timeoutMs (10 s scaled to the build's speed).
+inline bool waitForTestRun(const QObject* dialog, int timeoutMs = -1)
 {
+    if (timeoutMs < 0)
+        timeoutMs = TestMain::scaledMs(10000);
     QElapsedTimer clock;
     clock.start();
     while (testRunning(dialog)) {

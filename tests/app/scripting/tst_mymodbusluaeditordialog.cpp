@@ -6,6 +6,7 @@
 #include "gui/scripting/mymodbusluawidget.h"
 #include "gui/widgets/myintegervalidatorlineedit.h"
 #include "luatestsupport.h"
+#include "support/testluaoutput.h"
 #include "support/testmain.h"
 #include "support/testuserquestion.h"
 
@@ -190,6 +191,9 @@ private slots:
     void testHostileScriptEnds_data();
     void testHostileScriptEnds();
     void testRunEndedByPressOrClose();
+    void testScriptOutputAndTexts_data();
+    void testScriptOutputAndTexts();
+    void testRunnerMissingIsNamed();
 };
 
 void TestMyModBusLuaEditorDialog::form()
@@ -658,7 +662,7 @@ void TestMyModBusLuaEditorDialog::firstConfigurationCancelledCloses()
                                    no, no);
     dialog.show();
     QVERIFY(dialog.isVisible());
-    QTRY_VERIFY(!dialog.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), TestMain::scaledMs(5000));
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QVERIFY(answers.asked.isEmpty());
 }
@@ -840,7 +844,8 @@ void TestMyModBusLuaEditorDialog::testRunEndsWithinLimit()
     clock.start();
     QTest::mouseClick(rig.testButton(), Qt::LeftButton);
     QVERIFY(LuaTestSupport::waitForTestRun(rig.dialog.get()));
-    QVERIFY2(clock.elapsed() < MyLuaEngine::DefaultTimeLimitMs + 7000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < MyLuaEngine::DefaultTimeLimitMs + TestMain::scaledMs(7000),
+             qPrintable(QString::number(clock.elapsed())));
     const QStringList lines = rig.result().split('\n');
     QCOMPARE(lines.size(), 2);
     QVERIFY2(QRegularExpression("^Error code 03-RUN FAILS: Script failed to run : Script exceeded its "
@@ -883,7 +888,8 @@ void TestMyModBusLuaEditorDialog::testHostileScriptEnds()
     QTest::mouseClick(rig.testButton(), Qt::LeftButton);
     QVERIFY(LuaTestSupport::testRunning(rig.dialog.get()));
     QVERIFY(LuaTestSupport::waitForTestRun(rig.dialog.get()));
-    QVERIFY2(clock.elapsed() < LuaTestSupport::HostileLimitMs + 1000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < LuaTestSupport::HostileLimitMs + TestMain::scaledMs(1000),
+             qPrintable(QString::number(clock.elapsed())));
     const QStringList lines = rig.result().split('\n');
     QCOMPARE(lines.size(), 2);
     const QRegularExpression shown("^Error code " + QRegularExpression::escape(MyLuaEngine::stringize(
@@ -901,18 +907,18 @@ void TestMyModBusLuaEditorDialog::testRunEndedByPressOrClose()
     rig.dialog->setTestTimeLimitMs(60000);
     QTest::keyClicks(rig.child<QComboBox>("cbTestZvRegVal"), "1");
     QTest::mouseClick(rig.testButton(), Qt::LeftButton);
-    QTRY_VERIFY(LuaTestSupport::runnerPid(rig.dialog.get()) > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(LuaTestSupport::runnerPid(rig.dialog.get()) > 0, TestMain::scaledMs(5000));
     const qint64 first = LuaTestSupport::runnerPid(rig.dialog.get());
     rig.child<QCheckBox>("cbLineWrap")->click();
     QVERIFY(rig.child<QCheckBox>("cbLineWrap")->isChecked());
     bool answered = false;
     QTimer::singleShot(50, rig.dialog.get(), [&answered]() { answered = true; });
-    QTRY_VERIFY(answered);
+    QTRY_VERIFY_WITH_TIMEOUT(answered, TestMain::scaledMs(5000));
     QVERIFY(LuaTestSupport::testRunning(rig.dialog.get()));
 
     QTest::mouseClick(rig.testButton(), Qt::LeftButton);
-    QTRY_VERIFY(LuaTestSupport::processGone(first));
-    QTRY_VERIFY(LuaTestSupport::runnerPid(rig.dialog.get()) > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(LuaTestSupport::processGone(first), TestMain::scaledMs(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(LuaTestSupport::runnerPid(rig.dialog.get()) > 0, TestMain::scaledMs(5000));
     const qint64 second = LuaTestSupport::runnerPid(rig.dialog.get());
     QVERIFY(second != first);
     QCOMPARE(rig.result(), QString());
@@ -920,9 +926,82 @@ void TestMyModBusLuaEditorDialog::testRunEndedByPressOrClose()
     rig.cancel();
     QVERIFY(!rig.dialog->isVisible());
     QVERIFY(rig.answers.asked.isEmpty());
-    QTRY_VERIFY(LuaTestSupport::processGone(second));
+    QTRY_VERIFY_WITH_TIMEOUT(LuaTestSupport::processGone(second), TestMain::scaledMs(5000));
     QTest::qWait(50);
     QCOMPARE(rig.result(), QString());
+}
+
+void TestMyModBusLuaEditorDialog::testScriptOutputAndTexts_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QByteArray>("printed");
+    QTest::addColumn<QString>("error");
+    const QByteArray forged = TestLuaOutput::forgedReply();
+    const QString failed = QStringLiteral("Something went wrong!");
+    QTest::newRow("print, then a value") << "print(\"mb_a is\", mb_a)\nreturn mb_a * 2" << QStringList{"2"}
+                                         << QByteArray("mb_a is\t1.0\n") << QString();
+    QTest::newRow("a reply printed, then an error")
+        << TestLuaOutput::printThenFailBody(forged)
+        << QStringList{"Error code 03-RUN FAILS: " + TestLuaOutput::forgedRunError(), failed} << forged + '\n'
+        << TestLuaOutput::forgedRunError();
+    QTest::newRow("text of 5000 bytes") << "return (\"x\"):rep(5000)" << QStringList{QString(5000, QLatin1Char('x'))}
+                                        << QByteArray() << QString();
+    QTest::newRow("two-byte characters past 4096 bytes")
+        << QStringLiteral("return (\"\u00e9\"):rep(3000)") << QStringList{QString(3000, QChar(0xE9))} << QByteArray()
+        << QString();
+    // The pane shows rich text: a script's texts are shown as they are.
+    QTest::newRow("text with markup") << "return \"a<b> & <br>c\"" << QStringList{"a<b> & <br>c"} << QByteArray()
+                                      << QString();
+    const QString markup = QStringLiteral("Script failed to run : a<b> & c");
+    QTest::newRow("error with markup") << "error(\"a<b> & c\", 0)"
+                                       << QStringList{"Error code 03-RUN FAILS: " + markup, failed} << QByteArray()
+                                       << markup;
+    QTest::newRow("located error with markup")
+        << "error(\"<i>x</i>\")" << QStringList{"Error on line 3 (code 03-RUN FAILS): <i>x</i>", failed}
+        << QByteArray() << "Script failed to run : [string \"--VESKO...\"]:3: <i>x</i>";
+}
+
+// What a script prints goes to the program's output and never changes the
+// result; returned texts are shown whole. A printed line made the runner's
+// reply unreadable, a printed reply was taken for a success, and texts were
+// cut at 4096 bytes.
+void TestMyModBusLuaEditorDialog::testScriptOutputAndTexts()
+{
+    QFETCH(QString, body);
+    QFETCH(QStringList, lines);
+    QFETCH(QByteArray, printed);
+    QFETCH(QString, error);
+    RigEd rig({luaReg(1, "mb_a", Reg::ModbusRegTypeInput, Enums::RegisterAccessReadOnly)},
+              Header + "\nlocal mb_a = ...\n" + body);
+    QTest::keyClicks(rig.testFields().first(), "1");
+    if (!error.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, qPrintable("Script failed due to error : " + error));
+    TestLuaOutput::LogWatch log;
+    TestLuaOutput::StdoutCapture output;
+    QTest::mouseClick(rig.testButton(), Qt::LeftButton);
+    const bool ended = LuaTestSupport::waitForTestRun(rig.dialog.get());
+    const QByteArray caught = output.finish();
+    QVERIFY(ended);
+    QCOMPARE(rig.result().split('\n'), lines);
+    QCOMPARE(caught, printed);
+    QCOMPARE(log.of(QtCriticalMsg), QStringList());
+}
+
+// The program copied without its runner ran the build folder's runner; now
+// the runner beside the program is the only one, and its absence is named.
+void TestMyModBusLuaEditorDialog::testRunnerMissingIsNamed()
+{
+    TestLuaOutput::NoBuildRunner noBuildRunner;
+    RigEd rig({luaReg(1, "mb_a", Reg::ModbusRegTypeInput, Enums::RegisterAccessReadOnly)},
+              Header + "\nlocal mb_a = ...\nreturn mb_a");
+    QTest::keyClicks(rig.testFields().first(), "1");
+    const QString text
+        = "Script failed to run : The script runner was not found: " + TestLuaOutput::runnerBesideProgram();
+    QTest::ignoreMessage(QtWarningMsg, qPrintable("Script failed due to error : " + text));
+    QTest::mouseClick(rig.testButton(), Qt::LeftButton);
+    QVERIFY(LuaTestSupport::waitForTestRun(rig.dialog.get()));
+    QCOMPARE(rig.result().split('\n'), (QStringList{"Error code 03-RUN FAILS: " + text, "Something went wrong!"}));
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMyModBusLuaEditorDialog)

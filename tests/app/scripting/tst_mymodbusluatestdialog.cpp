@@ -3,6 +3,7 @@
 #include "core/scripting/mymodbusluaenums.h"
 #include "gui/widgets/myintegervalidatorlineedit.h"
 #include "luatestsupport.h"
+#include "support/testluaoutput.h"
 #include "core/scripting/myluaengine.h"
 #include "support/testmain.h"
 #include "support/testuserquestion.h"
@@ -99,6 +100,9 @@ private slots:
     void hostileScriptEnds_data();
     void hostileScriptEnds();
     void runEndedByPressOrClose();
+    void scriptOutputAndTexts_data();
+    void scriptOutputAndTexts();
+    void runnerMissingIsNamed();
 };
 
 void TestMyModBusLuaTestDialog::form()
@@ -311,7 +315,8 @@ void TestMyModBusLuaTestDialog::runEndsWithinLimit()
     clock.start();
     QTest::mouseClick(rig.test(), Qt::LeftButton);
     QVERIFY(LuaTestSupport::waitForTestRun(rig.dialog.get()));
-    QVERIFY2(clock.elapsed() < MyLuaEngine::DefaultTimeLimitMs + 7000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < MyLuaEngine::DefaultTimeLimitMs + TestMain::scaledMs(7000),
+             qPrintable(QString::number(clock.elapsed())));
     QVERIFY2(shown.contains(QRegularExpression("Script exceeded its (budget of \\d+ instructions|time limit of \\d+ ms)")),
              qPrintable(shown));
     QCOMPARE(rig.result(), QStringLiteral("Lua script does not run properly!"));
@@ -342,7 +347,8 @@ void TestMyModBusLuaTestDialog::hostileScriptEnds()
     QTest::mouseClick(rig.test(), Qt::LeftButton);
     QVERIFY(LuaTestSupport::testRunning(rig.dialog.get()));
     QVERIFY(LuaTestSupport::waitForTestRun(rig.dialog.get()));
-    QVERIFY2(clock.elapsed() < LuaTestSupport::HostileLimitMs + 1000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < LuaTestSupport::HostileLimitMs + TestMain::scaledMs(1000),
+             qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(rig.answers.dialogsRun, QStringList{"MyModbusLuaErrorDialog"});
     QVERIFY2(QRegularExpression("^" + text + "$").match(shown).hasMatch(), qPrintable(shown));
     QCOMPARE(rig.result(), QStringLiteral("Lua script does not run properly!"));
@@ -357,24 +363,99 @@ void TestMyModBusLuaTestDialog::runEndedByPressOrClose()
     rig.dialog->setTestTimeLimitMs(60000);
     QTest::keyClicks(rig.value(), "1");
     QTest::mouseClick(rig.test(), Qt::LeftButton);
-    QTRY_VERIFY(LuaTestSupport::runnerPid(rig.dialog.get()) > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(LuaTestSupport::runnerPid(rig.dialog.get()) > 0, TestMain::scaledMs(5000));
     const qint64 first = LuaTestSupport::runnerPid(rig.dialog.get());
     QTest::keyClicks(rig.value(), "2");
     QCOMPARE(rig.value()->currentText(), QStringLiteral("12"));
     QVERIFY(LuaTestSupport::testRunning(rig.dialog.get()));
 
     QTest::mouseClick(rig.test(), Qt::LeftButton);
-    QTRY_VERIFY(LuaTestSupport::processGone(first));
-    QTRY_VERIFY(LuaTestSupport::runnerPid(rig.dialog.get()) > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(LuaTestSupport::processGone(first), TestMain::scaledMs(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(LuaTestSupport::runnerPid(rig.dialog.get()) > 0, TestMain::scaledMs(5000));
     const qint64 second = LuaTestSupport::runnerPid(rig.dialog.get());
     QVERIFY(second != first);
 
     QTest::keyClick(rig.dialog.get(), Qt::Key_Escape);
     QVERIFY(!rig.dialog->isVisible());
-    QTRY_VERIFY(LuaTestSupport::processGone(second));
+    QTRY_VERIFY_WITH_TIMEOUT(LuaTestSupport::processGone(second), TestMain::scaledMs(5000));
     QTest::qWait(50);
     QVERIFY(rig.answers.dialogsRun.isEmpty());
     QCOMPARE(rig.result(), QString());
+}
+
+void TestMyModBusLuaTestDialog::scriptOutputAndTexts_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QByteArray>("printed");
+    const QByteArray forged = TestLuaOutput::forgedReply();
+    QTest::newRow("print, then a value") << "print(\"mb_a is\", mb_a)\nreturn mb_a * 2" << "2\n" << QString()
+                                         << QByteArray("mb_a is\t1.0\n");
+    QTest::newRow("a reply printed, then an error")
+        << TestLuaOutput::printThenFailBody(forged) << "Lua script does not run properly!"
+        << TestLuaOutput::forgedRunError() << forged + '\n';
+    QTest::newRow("text of 5000 bytes") << "return (\"x\"):rep(5000)" << QString(5000, QLatin1Char('x')) + '\n'
+                                        << QString() << QByteArray();
+    QTest::newRow("two-byte characters past 4096 bytes")
+        << QStringLiteral("return (\"\u00e9\"):rep(3000)") << QString(3000, QChar(0xE9)) + '\n' << QString()
+        << QByteArray();
+    QTest::newRow("texts with markup") << "return \"a<b> & c\", \"<br>\"" << "a<b> & c\n<br>\n" << QString()
+                                       << QByteArray();
+    QTest::newRow("error with markup") << "error(\"a<b> & c\", 0)" << "Lua script does not run properly!"
+                                       << "Script failed to run : a<b> & c" << QByteArray();
+}
+
+// What a script prints goes to the program's output and never changes the
+// result; returned texts are shown whole. A printed line gave "Lua script
+// does not run properly!", a printed reply was taken for a success, and texts
+// were cut at 4096 bytes.
+void TestMyModBusLuaTestDialog::scriptOutputAndTexts()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, result);
+    QFETCH(QString, error);
+    QFETCH(QByteArray, printed);
+    RigTd rig({luaReg(1, "mb_a", Reg::ModbusRegTypeInput)}, ReadHead + body, QString(), false);
+    QStringList shown;
+    rig.answers.setDriver("MyModbusLuaErrorDialog", [&shown](QObject* dialog) {
+        shown << dialog->findChild<QPlainTextEdit*>("errorPlainTextEdit")->toPlainText();
+        return 1;
+    });
+    QTest::keyClicks(rig.fields().first(), "1");
+    if (!error.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, qPrintable("Script failed due to error : " + error));
+    TestLuaOutput::LogWatch log;
+    TestLuaOutput::StdoutCapture output;
+    QTest::mouseClick(rig.test(), Qt::LeftButton);
+    const bool ended = LuaTestSupport::waitForTestRun(rig.dialog.get());
+    const QByteArray caught = output.finish();
+    QVERIFY(ended);
+    QCOMPARE(rig.result(), result);
+    QCOMPARE(shown, error.isEmpty() ? QStringList() : QStringList{error});
+    QCOMPARE(caught, printed);
+    QCOMPARE(log.of(QtCriticalMsg), QStringList());
+}
+
+// The program copied without its runner ran the build folder's runner; now
+// the runner beside the program is the only one, and its absence is named.
+void TestMyModBusLuaTestDialog::runnerMissingIsNamed()
+{
+    TestLuaOutput::NoBuildRunner noBuildRunner;
+    RigTd rig({luaReg(1, "mb_a")}, QString(), SendHead + "return zv_x", true);
+    QString shown;
+    rig.answers.setDriver("MyModbusLuaErrorDialog", [&shown](QObject* dialog) {
+        shown = dialog->findChild<QPlainTextEdit*>("errorPlainTextEdit")->toPlainText();
+        return 1;
+    });
+    QTest::keyClicks(rig.value(), "1");
+    const QString text
+        = "Script failed to run : The script runner was not found: " + TestLuaOutput::runnerBesideProgram();
+    QTest::ignoreMessage(QtWarningMsg, qPrintable("Script failed due to error : " + text));
+    QTest::mouseClick(rig.test(), Qt::LeftButton);
+    QVERIFY(LuaTestSupport::waitForTestRun(rig.dialog.get()));
+    QCOMPARE(shown, text);
+    QCOMPARE(rig.result(), QStringLiteral("Lua script does not run properly!"));
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMyModBusLuaTestDialog)

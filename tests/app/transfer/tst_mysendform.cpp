@@ -221,14 +221,14 @@ QString TstMySendForm::sendingLine() const
 void TstMySendForm::noConnectedMasterIsRefusedByABox()
 {
     m_rig->com.manager->disconnectPort("test");
-    QTRY_VERIFY(!m_rig->com.manager->isConnected());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_rig->com.manager->isConnected(), TestMain::scaledMs(5000));
     MySendForm dialog(nullptr, taskManagers(), m_rig->projectPath);
     QCOMPARE(m_answers->asked.size(), 1);
     QCOMPARE(m_answers->asked.first().title, QString("Error"));
     QCOMPARE(m_answers->asked.first().text, QString("Please open a communication port."));
     QSignalSpy finished(&dialog, &QDialog::finished);
     dialog.show();
-    QTRY_COMPARE(finished.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, TestMain::scaledMs(5000));
     QVERIFY(dialog.getTargets().isEmpty());
 }
 
@@ -276,7 +276,7 @@ void TstMySendForm::unreadableFileEndsWithItsReport()
     file.write("not a project\n");
     file.close();
     auto dialog = makeDialog(m_rig->projectPath);
-    QTRY_COMPARE(transferButtons(*dialog), QStringList({"Close"}));
+    QTRY_COMPARE_WITH_TIMEOUT(transferButtons(*dialog), QStringList({"Close"}), TestMain::scaledMs(5000));
     const QStringList lines = transferLines(*dialog);
     QCOMPARE(lines.first(), QString("Computing data..."));
     QCOMPARE(transferIconOf(*dialog, "Computing data..."), QString("failed"));
@@ -293,7 +293,7 @@ void TstMySendForm::emptyApplicationEndsWithAnError()
     delete m_rig->com.project->takeModule(quint32(0x06000101));
     QVERIFY(m_rig->saveProject());
     auto dialog = makeDialog(m_rig->projectPath);
-    QTRY_COMPARE(transferButtons(*dialog), QStringList({"Close"}));
+    QTRY_COMPARE_WITH_TIMEOUT(transferButtons(*dialog), QStringList({"Close"}), TestMain::scaledMs(5000));
     QCOMPARE(transferLines(*dialog), QStringList({"Computing data...", "    Application is empty !",
                                                   "    Unable to send an empty application. Abort.",
                                                   "    Error while sending application."}));
@@ -353,7 +353,7 @@ void TstMySendForm::sendsTheFileAndFollowsTheMaster()
     QCOMPARE(dialog->getTargets(), QList<quint32>({TestTransferRig::MasterAddress}));
     QSignalSpy finished(dialog.get(), &QDialog::finished);
     QVERIFY(waitForTreatComPc([&] { return transferLines(*dialog).contains("File transfered with success."); },
-                              10000));
+                              TestMain::scaledMs(10000)));
     // The success stays shown: nothing queued closes the dialog.
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
@@ -376,7 +376,8 @@ void TstMySendForm::sendsTheFileAndFollowsTheMaster()
     QCOMPARE(clientPort, expectedPort);
     QCOMPARE(m_rig->com.master->applicationErases(), 1);
     QCOMPARE(sendContentOf(m_rig->masterFolder + "/zorvapp.obx"), sendContentOf(m_rig->projectPath));
-    QCOMPARE(transferCommandsOf(*m_rig->com.master), QList<int>({34, 31, 31}));
+    // Who it is, before anything else.
+    QCOMPARE(transferCommandsOf(*m_rig->com.master), QList<int>({41, 34, 31, 31}));
     const QList<FakeMasterFrame> frames = m_rig->com.master->receivedFrames();
     QList<QByteArray> setData;
     for (const FakeMasterFrame& frame : frames) {
@@ -427,18 +428,18 @@ void TstMySendForm::failuresOfTheMaster()
     else
         fake.setInitReport(failure);
     if (failure == -1)
-        MyTransferStageForm::setInitWaitInterval(300);
+        MyTransferStageForm::setInitWaitInterval(TestMain::scaledMs(300));
     auto dialog = makeDialog(m_rig->projectPath);
     QSignalSpy finished(dialog.get(), &QDialog::finished);
-    QVERIFY(waitForTreatComPc([&] { return transferButtons(*dialog) == QStringList({"Close"}); }, 10000));
+    QVERIFY(waitForTreatComPc([&] { return transferButtons(*dialog) == QStringList({"Close"}); }, TestMain::scaledMs(10000)));
     const QStringList lines = transferLines(*dialog);
     // The wait that ran out names its master.
     tail.replaceInStrings("<master>", sendingLine().chopped(3));
     QCOMPARE(lines.mid(lines.size() - tail.size()), tail);
     runForTreatComPc(20);
-    // Every ending stays shown, the missing end of initialisation (no error) too.
+    // Every ending stays shown; each is an error, the missing end of initialisation too.
     QCOMPARE(finished.size(), 0);
-    QCOMPARE(dialog->hasError(), failure != -1);
+    QVERIFY(dialog->hasError());
     if (failure == 0 || failure == 1)
         QVERIFY(!QFile::exists(m_rig->masterFolder + "/zorvapp.obx"));
 }
@@ -452,7 +453,7 @@ void TstMySendForm::reportAfterTheAcceptedRequest()
     connect(&fake, &FakeMaster::transferListening, this,
             [&fake, report] { QTimer::singleShot(0, &fake, [&fake, report] { fake.sendFrameToAll(report); }); });
     auto dialog = makeDialog(m_rig->projectPath);
-    QVERIFY(waitForTreatComPc([&] { return transferButtons(*dialog) == QStringList({"Close"}); }, 10000));
+    QVERIFY(waitForTreatComPc([&] { return transferButtons(*dialog) == QStringList({"Close"}); }, TestMain::scaledMs(10000)));
     const QStringList lines = transferLines(*dialog);
     QVERIFY2(lines.contains("   Error: Bad MD5"), qPrintable(lines.join('\n')));
     QCOMPARE(transferIconOf(*dialog, "   Error: Bad MD5"), QString("failed"));
@@ -465,7 +466,8 @@ void TstMySendForm::closingAsksWhileSending()
 {
     m_rig->com.master->setInitReport(-1);
     auto dialog = makeDialog(m_rig->projectPath);
-    QVERIFY(waitForTreatComPc([&] { return transferLines(*dialog).contains("    Configuring modules..."); }, 10000));
+    QVERIFY(waitForTreatComPc([&] { return transferLines(*dialog).contains("    Configuring modules..."); },
+                              TestMain::scaledMs(10000)));
     QSignalSpy finished(dialog.get(), &QDialog::finished);
     m_answers->addAnswer(MyUserQuestion::No);
     m_answers->addAnswer(MyUserQuestion::Yes);
@@ -473,9 +475,12 @@ void TstMySendForm::closingAsksWhileSending()
     QCOMPARE(finished.size(), 0);
     QVERIFY(dialog->close());
     QCOMPARE(m_answers->asked.size(), 2);
+    // The master holds the whole application: it is not said not to work.
     QCOMPARE(m_answers->asked.last().text,
-             QString("Do you really wish to stop the application transfer ?\nMaster will not work."));
+             "Do you really wish to stop the application transfer ?\n\n" + sendingLine().chopped(3)
+                 + " has received the application.");
     QCOMPARE(finished.size(), 1);
+    QVERIFY(dialog->hasError());
 }
 
 bool TstMySendForm::openFullProject()
@@ -533,7 +538,7 @@ void TstMySendForm::sendsTheModulesBeforeTheFile()
     for (int i = 0; i < m_lcds.size(); ++i)
         QTest::ignoreMessage(QtWarningMsg, qPrintable(refusal));
     auto dialog = makeDialog(m_rig->projectPath);
-    QVERIFY(waitForTreatComPc([&] { return transferButtons(*dialog) == QStringList({"Close"}); }, 60000));
+    QVERIFY(waitForTreatComPc([&] { return transferButtons(*dialog) == QStringList({"Close"}); }, TestMain::scaledMs(60000)));
     QStringList lines = transferLines(*dialog);
     QVERIFY2(lines.contains("File transfered with success."), qPrintable(lines.join('\n')));
     QVERIFY(!dialog->hasError());
@@ -594,7 +599,7 @@ void TstMySendForm::sendsTheModulesBeforeTheFile()
     for (int i = 0; i < m_lcds.size(); ++i)
         QTest::ignoreMessage(QtWarningMsg, qPrintable(refusal));
     dialog = makeDialog(m_rig->projectPath);
-    QVERIFY(waitForTreatComPc([&] { return transferButtons(*dialog) == QStringList({"Close"}); }, 60000));
+    QVERIFY(waitForTreatComPc([&] { return transferButtons(*dialog) == QStringList({"Close"}); }, TestMain::scaledMs(60000)));
     lines = transferLines(*dialog);
     QVERIFY2(lines.contains("File transfered with success."), qPrintable(lines.join('\n')));
     QCOMPARE(sendCountOf(fake, MyFrameDecEnum::COPARAMIRCODE, 0x05), 0);
@@ -634,7 +639,7 @@ void TstMySendForm::moduleFailuresStopTheSend()
         emulated->nackCommand = MyFrameDecEnum::COWRITEMEMEXT;
     }
     auto dialog = makeDialog(m_rig->projectPath);
-    QVERIFY(waitForTreatComPc([&] { return transferButtons(*dialog) == QStringList({"Close"}); }, 60000));
+    QVERIFY(waitForTreatComPc([&] { return transferButtons(*dialog) == QStringList({"Close"}); }, TestMain::scaledMs(60000)));
     runForTreatComPc(50);
     const QStringList lines = transferLines(*dialog);
     const QString failed = "    " + step.arg(moduleLine(failing->getAbsoluteAdr()).mid(4));
@@ -667,19 +672,41 @@ void TstMySendForm::cancelInEachModuleStage()
     QFETCH(QString, stepLine);
     QVERIFY(openFullProject());
     FakeMaster& fake = *m_rig->com.master;
+    // The font stage comes after every LCD push-button's images, written
+    // frame by frame, each waiting for its answer: many seconds in an
+    // instrumented build. Push-buttons that already hold their images are
+    // only checked, so the fonts come at once.
+    if (command == MyFrameDecEnum::COREADMEMEXT) {
+        for (MyBaseVokenModule* lcd : qAsConst(m_lcds)) {
+            QByteArray& flash = fake.emulatedModule(lcd->getAbsoluteAdr())->flash;
+            const QByteArray area = m_imageSource->getImageByteArray(lcd);
+            const QByteArray saver = m_imageSource->getScreenSaverByteArray(lcd);
+            flash.replace(MySendVokenImageManager::getImageBaseAdress(lcd), area.size(), area);
+            if (!saver.isEmpty())
+                flash.replace(MySendVokenImageManager::getScreenSaverBaseAdress(lcd), saver.size(), saver);
+        }
+    }
     fake.setCommandFault(quint8(command), FakeMaster::drop());
     auto dialog = makeDialog(m_rig->projectPath);
     QSignalSpy finished(dialog.get(), &QDialog::finished);
-    QVERIFY(waitForTreatComPc([&] { return sendCountOf(fake, command) > 0; }, 60000));
+    // The stage's request, or the send's end when it failed before it: the
+    // lines then say why at once instead of a wait run out.
+    QVERIFY(waitForTreatComPc(
+        [&] { return sendCountOf(fake, command) > 0 || transferButtons(*dialog) == QStringList({"Close"}); },
+        TestMain::scaledMs(60000)));
+    QVERIFY2(sendCountOf(fake, command) > 0, qPrintable(transferLines(*dialog).join('\n')));
+    if (command == MyFrameDecEnum::COREADMEMEXT)
+        QCOMPARE(sendCountOf(fake, MyFrameDecEnum::COWRITEMEMEXT), 0);
     QVERIFY(transferLines(*dialog).filter(QRegularExpression("^" + QRegularExpression::escape(stepLine))).size()
             == 1);
     QCOMPARE(m_rig->com.manager->getCurrentSubTask() == MyTreatComPc::SubTaskNone, false);
     m_answers->addAnswer(MyUserQuestion::Yes);
     QTest::keyClick(dialog.get(), Qt::Key_Escape);
     QCOMPARE(finished.size(), 1);
+    QVERIFY(dialog->hasError());
     QCOMPARE(m_rig->com.manager->getCurrentSubTask(), MyTreatComPc::SubTaskNone);
     fake.clearReceived();
-    runForTreatComPc(300);
+    runForTreatComPc(TestMain::scaledMs(300));
     // Nothing more leaves: no retry, no later module, no project file.
     QCOMPARE(fake.receivedFrames().size(), 0);
     QVERIFY(!QFile::exists(m_rig->masterFolder + "/zorvapp.obx"));

@@ -1,5 +1,6 @@
 #include "app/transfer/mysendform.h"
 
+#include "core/com/myframedecenum.h"
 #include "core/com/mytreatcompc.h"
 #include "core/io/qfyroio.h"
 #include "core/lcd/myfontmanager.h"
@@ -21,7 +22,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -37,6 +40,8 @@ constexpr quint32 SecondEmitter = 0x25000203;
 constexpr int ImageBase = 0x100000;
 constexpr int ScreenSaverBase = 0x150000;
 constexpr int LittleFontBase = 0x178000;
+// Another master of the second's type, which a connection may reach instead.
+constexpr quint32 OtherMaster = 0x54000999;
 constexpr int InitWaitMs = 400;
 const QByteArray oldApplication("the application the master held before");
 
@@ -83,6 +88,25 @@ QString fontPathSendMasters(quint16 codePage, MyFontManager::FontSize size)
                                           QBaseModuleDefs::XVOKEN01);
 }
 
+// An infrared emitter behind the second master, with codes codes.
+void addEmitterSendMasters(MyObxManager& project, FakeMaster& fake, int codes)
+{
+    auto* emitter =
+        dynamic_cast<QFyroModule*>(project.CreateModuleItem(QBaseModuleDefs::XFYRO01, SecondEmitter, QVersionNumber(2)));
+    QBaseModule* master = project.getModuleFromAddress(SecondMaster);
+    emitter->setParentModule(master);
+    master->addChildModule(emitter);
+    quint16 words[MyCodeIrClass::MaxDataWords] = {};
+    for (int number = 0; number < codes; ++number) {
+        MyCodeIrClass code;
+        code.setName(QString("Code %1").arg(number));
+        code.setIrData(words, MyCodeIrClass::MaxDataWords);
+        static_cast<QFyroIo*>(emitter->getOutIo(number % QFyroModule::OutputCount))
+            ->addIrcodeIo(project.getGlobalData().addIrCode(code));
+    }
+    fake.addModule(SecondEmitter, 2);
+}
+
 } // namespace tstmysendformmasters
 
 using namespace tstmysendformmasters;
@@ -104,6 +128,12 @@ private slots:
     void refusedBeforeAnyErase();
     void stageFailureShowsItsReason_data();
     void stageFailureShowsItsReason();
+    void masterAnsweringIsTheOneNamed_data();
+    void masterAnsweringIsTheOneNamed();
+    void lostConnectionEndsAtOnce_data();
+    void lostConnectionEndsAtOnce();
+    void stopTellsWhatEachMasterHolds_data();
+    void stopTellsWhatEachMasterHolds();
 
 private:
     // The rig's master and a second one, the second joined when connected;
@@ -128,7 +158,7 @@ void TstMySendFormMasters::init()
     m_answers = std::make_unique<TestUserQuestion>();
     m_answers->install();
     m_rig = std::make_unique<TestTransferRig>();
-    QVERIFY(m_rig->open(TestTransferRig::MasterAddress, InitWaitMs));
+    QVERIFY(m_rig->open(TestTransferRig::MasterAddress, TestMain::scaledMs(InitWaitMs)));
 }
 
 void TstMySendFormMasters::cleanup()
@@ -190,7 +220,8 @@ QString TstMySendFormMasters::moduleText(quint32 address) const
 
 bool TstMySendFormMasters::waitForResult(const MySendForm& dialog)
 {
-    return waitForTreatComPc([&] { return transferButtons(dialog) == QStringList({"Close"}); }, 20000);
+    return waitForTreatComPc([&] { return transferButtons(dialog) == QStringList({"Close"}); },
+                             TestMain::scaledMs(20000));
 }
 
 void TstMySendFormMasters::checkUntouched(FakeMaster& fake, const QString& folder, quint32 lcd)
@@ -223,7 +254,7 @@ void TstMySendFormMasters::eachMasterWaitsForItsOwnReport()
     QVERIFY(m_rig->saveProject());
     FakeMaster& second = *m_second->fake;
     if (slowSecond)
-        second.setCommandFault(MyFrameDecEnum::COWRITEMEMEXT, FakeMaster::delay(40));
+        second.setCommandFault(MyFrameDecEnum::COWRITEMEMEXT, FakeMaster::delay(TestMain::scaledMs(40)));
     second.setInitReport(secondReport);
     QElapsedTimer clock;
     clock.start();
@@ -240,7 +271,7 @@ void TstMySendFormMasters::eachMasterWaitsForItsOwnReport()
         QVERIFY(lines.contains("    " + secondName + " received the application."));
         QVERIFY(!dialog->hasError());
         // The second master's stages did outlast the wait.
-        QVERIFY(clock.elapsed() > 2 * InitWaitMs);
+        QVERIFY(clock.elapsed() > 2 * TestMain::scaledMs(InitWaitMs));
     } else {
         const QString timeout = "    " + secondName
             + " received the application but did not report the end of its initialization.";
@@ -290,7 +321,7 @@ void TstMySendFormMasters::masterNotConnectedIsNamed()
     QVERIFY(transferLines(*dialog).contains(leftOut));
     QCOMPARE(transferIconOf(*dialog, leftOut), QString("failed"));
     if (answer == MyUserQuestion::No) {
-        QTRY_COMPARE(finished.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, TestMain::scaledMs(5000));
         runForTreatComPc(50);
         checkUntouched(*m_rig->com.master, m_rig->masterFolder, FirstLcd);
     } else {
@@ -359,24 +390,9 @@ void TstMySendFormMasters::refusedBeforeAnyErase()
     case 5:
         QVERIFY(writeSendMasters(fontPathSendMasters(codePage, MyFontManager::FontLittle), patternSendMasters(8193, 5)));
         break;
-    case 6: {
-        auto* emitter = dynamic_cast<QFyroModule*>(
-            project.CreateModuleItem(QBaseModuleDefs::XFYRO01, SecondEmitter, QVersionNumber(2)));
-        QVERIFY(emitter);
-        QBaseModule* master = project.getModuleFromAddress(SecondMaster);
-        emitter->setParentModule(master);
-        master->addChildModule(emitter);
-        quint16 words[MyCodeIrClass::MaxDataWords] = {};
-        for (int number = 0; number < 129; ++number) {
-            MyCodeIrClass code;
-            code.setName(QString("Code %1").arg(number));
-            code.setIrData(words, MyCodeIrClass::MaxDataWords);
-            static_cast<QFyroIo*>(emitter->getOutIo(number % QFyroModule::OutputCount))
-                ->addIrcodeIo(project.getGlobalData().addIrCode(code));
-        }
-        m_second->fake->addModule(SecondEmitter, 2);
+    case 6:
+        addEmitterSendMasters(project, *m_second->fake, 129);
         break;
-    }
     }
     QVERIFY(m_rig->saveProject());
     auto dialog = makeDialog();
@@ -386,7 +402,9 @@ void TstMySendFormMasters::refusedBeforeAnyErase()
     for (const quint32 address : {FirstLcd, SecondLcd, SecondEmitter}) {
         if (!project.getModuleFromAddress(address))
             continue;
-        const QString line = "    " + moduleText(address) + ": " + reason;
+        // The module, and the master it hangs under.
+        const quint32 master = address == FirstLcd ? TestTransferRig::MasterAddress : SecondMaster;
+        const QString line = "    " + moduleText(address) + " under " + moduleText(master) + ": " + reason;
         QVERIFY2(lines.contains(line) == refused.contains(address), qPrintable(lines.join('\n')));
         if (refused.contains(address))
             QVERIFY(transferLineRed(*dialog, line));
@@ -454,6 +472,235 @@ void TstMySendFormMasters::stageFailureShowsItsReason()
                           "    " + moduleText(SecondMaster) + " did not receive the application."}));
     QCOMPARE(m_rig->com.master->applicationErases(), 1);
     QCOMPARE(m_second->fake->applicationErases(), 1);
+}
+
+void TstMySendFormMasters::masterAnsweringIsTheOneNamed_data()
+{
+    QTest::addColumn<quint32>("firstAnswers");
+    QTest::addColumn<quint32>("secondAnswers");
+    QTest::addColumn<bool>("adopted");
+    // The site's DHCP gave each master the other's address.
+    QTest::newRow("connections swapped") << SecondMaster << TestTransferRig::MasterAddress << false;
+    QTest::newRow("another master of the same type") << TestTransferRig::MasterAddress << OtherMaster << false;
+    // The second master was replaced, and the user adopted its serial at
+    // connection ("Serial numbers mismatch", Yes): the project names it.
+    QTest::newRow("replaced master adopted") << TestTransferRig::MasterAddress << OtherMaster << true;
+}
+
+void TstMySendFormMasters::masterAnsweringIsTheOneNamed()
+{
+    QFETCH(quint32, firstAnswers);
+    QFETCH(quint32, secondAnswers);
+    QFETCH(bool, adopted);
+    QVERIFY(openTwoMasters(true));
+    quint32 secondKey = SecondMaster;
+    if (adopted) {
+        // As the window adopts it: the module, the index and the session take the new address.
+        MyObxManager& project = *m_rig->com.project;
+        project.getModuleFromAddress(SecondMaster)->setModuleAdress(OtherMaster);
+        project.reloadModuleHash();
+        project.updateModuleAddress(SecondMaster, 0);
+        m_second->manager->setComDeviceSerial(OtherMaster);
+        secondKey = OtherMaster;
+    }
+    QVERIFY(m_rig->saveProject());
+    m_rig->com.master->setAbsoluteAddress(firstAnswers);
+    m_second->fake->setAbsoluteAddress(secondAnswers);
+    QHash<quint32, MyTreatComPc*> managers{{TestTransferRig::MasterAddress, m_rig->com.manager.get()},
+                                           {secondKey, m_second->manager.get()}};
+    MySendForm dialog(nullptr, managers, m_rig->projectPath);
+    dialog.show();
+    QVERIFY(waitForResult(dialog));
+    runForTreatComPc(50);
+    const QStringList lines = transferLines(dialog);
+    const QString first = moduleText(TestTransferRig::MasterAddress);
+    const QString second = moduleText(secondKey);
+    if (adopted) {
+        QVERIFY2(lines.contains("File transfered with success."), qPrintable(lines.join('\n')));
+        QVERIFY(lines.contains("    " + second + " received the application."));
+        QVERIFY(!dialog.hasError());
+        QCOMPARE(m_second->fake->applicationErases(), 1);
+        QCOMPARE(contentSendMasters(m_second->folder + "/zorvapp.obx"), contentSendMasters(m_rig->projectPath));
+        return;
+    }
+    // Each master that answers another address is named with both addresses.
+    QStringList refused;
+    const auto hex = [](quint32 address) { return QString::number(address, 16).rightJustified(8, '0'); };
+    if (firstAnswers != TestTransferRig::MasterAddress)
+        refused << "    " + first + ": the master on its connection is " + hex(firstAnswers) + ", not "
+                       + hex(TestTransferRig::MasterAddress) + ".";
+    refused << "    " + second + ": the master on its connection is " + hex(secondAnswers) + ", not "
+                   + hex(SecondMaster) + ".";
+    refused << "    Nothing was sent: the masters keep their application.";
+    const int at = lines.indexOf(refused.first());
+    QVERIFY2(at > 0, qPrintable(lines.join('\n')));
+    QCOMPARE(lines.mid(at, refused.size()), refused);
+    for (const QString& line : refused)
+        QVERIFY(transferLineRed(dialog, line));
+    QCOMPARE(lines.mid(at + refused.size()),
+             QStringList({"    Error while sending application.", "    " + first + " did not receive the application.",
+                          "    " + second + " did not receive the application."}));
+    QVERIFY(dialog.hasError());
+    // Asked who they are, nothing more: both keep their application and their push-button.
+    for (const auto& master : {qMakePair(m_rig->com.master.get(), m_rig->masterFolder),
+                               qMakePair(m_second->fake.get(), m_second->folder)}) {
+        QCOMPARE(transferCommandsOf(*master.first), QList<int>({MyFrameDecEnum::COASKMASTERID}));
+        QCOMPARE(master.first->applicationErases(), 0);
+        QCOMPARE(contentSendMasters(master.second + "/zorvapp.obx"), oldApplication);
+    }
+    QVERIFY(m_rig->com.master->emulatedModule(FirstLcd)->erases.isEmpty());
+    QVERIFY(m_second->fake->emulatedModule(SecondLcd)->erases.isEmpty());
+}
+
+void TstMySendFormMasters::lostConnectionEndsAtOnce_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("subCommand");
+    QTest::addColumn<bool>("firstReceived");
+    QTest::addColumn<bool>("stored");
+    // The second master's session closes as it receives the stage's first
+    // request (sub-command: the request's second data byte), or once the
+    // file is stored (command 0). Closed while the first master is sent (it
+    // asks the first master's version), it ends the send at the second's turn.
+    QTest::newRow("while the first is sent") << int(MyFrameDecEnum::COASKVERSION) << -2 << true << false;
+    QTest::newRow("identity") << int(MyFrameDecEnum::COASKMASTERID) << -1 << false << false;
+    QTest::newRow("version") << int(MyFrameDecEnum::COASKVERSION) << -1 << true << false;
+    QTest::newRow("erase") << int(MyFrameDecEnum::COSETDATA) << 3 << true << false;
+    QTest::newRow("emitter") << int(MyFrameDecEnum::COPARAMIRCODE) << -1 << true << false;
+    QTest::newRow("LCD images") << int(MyFrameDecEnum::COCHECKSUMEXT) << -1 << true << false;
+    QTest::newRow("LCD fonts") << int(MyFrameDecEnum::COREADMEMEXT) << -1 << true << false;
+    QTest::newRow("file request") << int(MyFrameDecEnum::COSETDATA) << 6 << true << false;
+    QTest::newRow("file stored") << 0 << -1 << true << true;
+}
+
+void TstMySendFormMasters::lostConnectionEndsAtOnce()
+{
+    QFETCH(int, command);
+    QFETCH(int, subCommand);
+    QFETCH(bool, firstReceived);
+    QFETCH(bool, stored);
+    QVERIFY(openTwoMasters(true, true));
+    if (command == MyFrameDecEnum::COPARAMIRCODE)
+        addEmitterSendMasters(*m_rig->com.project, *m_second->fake, 2);
+    QVERIFY(m_rig->saveProject());
+    // A long wait for the end of initialisation: the send must not wait it out.
+    MyTransferStageForm::setInitWaitInterval(TestMain::scaledMs(30000));
+    FakeMaster& second = *m_second->fake;
+    second.setInitReport(-1);
+    QElapsedTimer sinceClosed;
+    if (stored) {
+        connect(&second, &FakeMaster::transferStatusSent, this, [&] {
+            QTimer::singleShot(0, &second, [&] {
+                sinceClosed.start();
+                second.closeAll();
+            });
+        });
+    } else if (subCommand == -2) {
+        connect(m_rig->com.master.get(), &FakeMaster::frameReceived, this, [&](const FakeMasterFrame& frame) {
+            if (sinceClosed.isValid() || frame.command != command)
+                return;
+            QTimer::singleShot(0, &second, [&] {
+                sinceClosed.start();
+                second.closeAll();
+            });
+        });
+    } else {
+        connect(&second, &FakeMaster::frameReceived, this, [&](const FakeMasterFrame& frame) {
+            if (sinceClosed.isValid() || frame.command != command
+                || (subCommand >= 0 && (frame.data.size() < 2 || frame.data.at(1) != subCommand)))
+                return;
+            sinceClosed.start();
+            second.setNextFramesFault(1, FakeMaster::close());
+        });
+    }
+    auto dialog = makeDialog();
+    QVERIFY(waitForResult(*dialog));
+    const qint64 afterClose = sinceClosed.elapsed();
+    runForTreatComPc(50);
+    const QStringList lines = transferLines(*dialog);
+    QVERIFY2(sinceClosed.isValid(), qPrintable(lines.join('\n')));
+    const QString first = moduleText(TestTransferRig::MasterAddress);
+    const QString secondName = moduleText(SecondMaster);
+    const QString lost = "    The connection to " + secondName + " was lost.";
+    const int lostLine = lines.indexOf(lost);
+    QVERIFY2(lostLine > 0, qPrintable(lines.join('\n')));
+    QVERIFY(transferLineRed(*dialog, lost));
+    // The module is not blamed, no stage runs again, no wait runs out.
+    for (const QString& wrong : QStringList({"    No answer from the module (timeout).", "    No reply ! Ignoring...",
+                                             "    System seems to be slow, abort"}))
+        QVERIFY2(!lines.contains(wrong), qPrintable(lines.join('\n')));
+    QVERIFY(lines.filter("Sending application to " + secondName).size() <= 1);
+    if (subCommand != -2)
+        QVERIFY2(afterClose < TestMain::scaledMs(1000), qPrintable(QString::number(afterClose)));
+    else
+        QCOMPARE(transferCommandsOf(second), QList<int>({MyFrameDecEnum::COASKMASTERID}));
+    // The result names the master.
+    QStringList result{"    Error while sending application.",
+                       "    " + first + (firstReceived ? " received" : " did not receive") + " the application."};
+    result << (stored ? "    " + secondName
+                            + " received the application but did not report the end of its initialization."
+                      : "    " + secondName + " did not receive the application.");
+    QCOMPARE(lines.mid(lostLine + 1), result);
+    QVERIFY(dialog->hasError());
+    QCOMPARE(m_rig->com.master->applicationErases(), firstReceived ? 1 : 0);
+    QCOMPARE(m_second->manager->getCurrentSubTask(), MyTreatComPc::SubTaskNone);
+    QCOMPARE(m_second->manager->getVokenImageSource(), static_cast<MyVokenImageSource*>(&m_areas));
+}
+
+void TstMySendFormMasters::stopTellsWhatEachMasterHolds_data()
+{
+    QTest::addColumn<bool>("onSecond");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("held");
+    // The stage's request goes unanswered: the user stops while it runs.
+    QTest::newRow("first master's LCD images")
+        << false << int(MyFrameDecEnum::COCHECKSUMEXT)
+        << "\nMaster will not work.\n\n<first> is erased and will be left without an application.\n"
+           "<second> keeps its application.";
+    QTest::newRow("first master's initialisation wait")
+        << false << 0 << "\n\n<first> has received the application.\n<second> keeps its application.";
+    QTest::newRow("second master's version")
+        << true << int(MyFrameDecEnum::COASKVERSION)
+        << "\n\n<first> has received the application.\n<second> keeps its application.";
+    QTest::newRow("second master's LCD images")
+        << true << int(MyFrameDecEnum::COCHECKSUMEXT)
+        << "\nMaster will not work.\n\n<first> has received the application.\n"
+           "<second> is erased and will be left without an application.";
+}
+
+void TstMySendFormMasters::stopTellsWhatEachMasterHolds()
+{
+    QFETCH(bool, onSecond);
+    QFETCH(int, command);
+    QFETCH(QString, held);
+    QVERIFY(openTwoMasters(true));
+    QVERIFY(m_rig->saveProject());
+    MyTransferStageForm::setInitWaitInterval(TestMain::scaledMs(30000));
+    FakeMaster& stopped = onSecond ? *m_second->fake : *m_rig->com.master;
+    if (command != 0)
+        stopped.setCommandFault(quint8(command), FakeMaster::drop());
+    else
+        stopped.setInitReport(-1);
+    auto dialog = makeDialog();
+    QSignalSpy finished(dialog.get(), &QDialog::finished);
+    QVERIFY(waitForTreatComPc(
+        [&] {
+            return command != 0 ? !stopped.receivedFrames(quint8(command)).isEmpty()
+                                : transferLines(*dialog).contains("    Configuring modules...");
+        },
+        TestMain::scaledMs(20000)));
+    m_answers->addAnswer(MyUserQuestion::Yes);
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(m_answers->asked.size(), 1);
+    held.replace("<first>", moduleText(TestTransferRig::MasterAddress)).replace("<second>", moduleText(SecondMaster));
+    // The Part's question, then what each master is left with.
+    QCOMPARE(m_answers->asked.first().text, "Do you really wish to stop the application transfer ?" + held);
+    QVERIFY(dialog->hasError());
+    runForTreatComPc(TestMain::scaledMs(100));
+    QCOMPARE(m_rig->com.master->applicationErases(), 1);
+    // Nothing leaves after the stop: the second master is erased only when it was said so.
+    QCOMPARE(m_second->fake->applicationErases(), held.contains("without an application") && onSecond ? 1 : 0);
 }
 
 AMBERVAULT_TEST_WIDGETS(TstMySendFormMasters)

@@ -119,7 +119,7 @@ void TstWriteApplication::init()
     m_answers = std::make_unique<TestUserQuestion>();
     m_answers->install();
     m_sendLines.clear();
-    MyTransferStageForm::setInitWaitInterval(5000);
+    MyTransferStageForm::setInitWaitInterval(TestMain::scaledMs(5000));
     m_fixedPort = std::make_unique<TestFixedServerPort>();
     QVERIFY(m_fixedPort->port() != 0);
 }
@@ -159,7 +159,7 @@ std::unique_ptr<MainWindow> TstWriteApplication::openAndConnect(const QString& p
             return std::all_of(fakes.cbegin(), fakes.cend(),
                                [](const FakeMaster* fake) { return transferCommandsOf(*fake).contains(128); });
         },
-        5000);
+        TestMain::scaledMs(5000));
     m_answers->asked.clear();
     for (FakeMaster* fake : fakes)
         fake->clearReceived();
@@ -171,7 +171,7 @@ void TstWriteApplication::driveSendDialog()
     m_answers->setDriver("MySendForm", [this](QObject* object) {
         auto* dialog = qobject_cast<QDialog*>(object);
         // A dialog that stays open (an error) ends the run without a question.
-        QTimer::singleShot(15000, dialog, [dialog] { dialog->done(QDialog::Rejected); });
+        QTimer::singleShot(TestMain::scaledMs(15000), dialog, [dialog] { dialog->done(QDialog::Rejected); });
         QTimer lines;
         connect(&lines, &QTimer::timeout, dialog, [this, dialog] {
             m_sendLines = transferLines(*dialog);
@@ -238,7 +238,7 @@ void TstWriteApplication::writeThroughTheMastersList()
     QCOMPARE(writeFileContent(fake->applicationFolder() + "/zorvapp.obx"), writeFileContent(sent));
     QVERIFY(!writeFileContent(sent).isEmpty());
     // The dialog goes once control is back in the event loop.
-    QTRY_VERIFY(!window->findChild<MySendForm*>());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->findChild<MySendForm*>(), TestMain::scaledMs(5000));
 }
 
 void TstWriteApplication::twoMastersTwoFakes()
@@ -317,7 +317,7 @@ void TstWriteApplication::neverSavedProjectIsRefusedByTheSendDialog()
     window.obxAfterReadStuff();
     window.getObxManager()->setModified(false);
     emit writeMastersList(window)->requestConnect(address, true);
-    QVERIFY(QTest::qWaitFor([&] { return transferCommandsOf(*fake).contains(128); }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return transferCommandsOf(*fake).contains(128); }, TestMain::scaledMs(5000)));
     fake->clearReceived();
     m_answers->asked.clear();
     m_answers->dialogsRun.clear();
@@ -350,7 +350,7 @@ void TstWriteApplication::getLogFileReadsTheFirstMastersLog()
     QStringList lines;
     m_answers->setDriver("MyDldLogFileForm", [&](QObject* object) {
         auto* dialog = qobject_cast<QDialog*>(object);
-        QTimer::singleShot(15000, dialog, [dialog] { dialog->done(QDialog::Rejected); });
+        QTimer::singleShot(TestMain::scaledMs(15000), dialog, [dialog] { dialog->done(QDialog::Rejected); });
         QTimer poll;
         bool told = false;
         connect(&poll, &QTimer::timeout, dialog, [&] {

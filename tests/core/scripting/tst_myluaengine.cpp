@@ -1,4 +1,6 @@
 #include "core/scripting/myluaengine.h"
+#include "core/scripting/myluarunner.h"
+#include "support/testluaoutput.h"
 #include "support/testmain.h"
 
 #include <QFile>
@@ -174,6 +176,9 @@ private slots:
     void resultsAreBounded();
     void errorTextsAreBounded_data();
     void errorTextsAreBounded();
+    void scriptOutputNeverChangesTheVerdict_data();
+    void scriptOutputNeverChangesTheVerdict();
+    void missingRunnerIsNamed();
     void crashedRunnerIsAnError();
     void cancelAndRestartEndTheRunner();
     void runnerHasHardLimits();
@@ -267,6 +272,34 @@ void TestMyLuaEngine::runScript_data()
         << "--VESKO\nlocal t = {} for i = 1, 1000 do t[i] = {} end t = nil\n"
            "collectgarbage() collectgarbage(\"step\")\nreturn collectgarbage(\"count\") > 0 and 1 or 0"
         << Args{} << int(MyLuaEngine::NoError) << QString() << QString() << QVariantList{1.0};
+    // Every kind of value a script can return; texts come back whole up to
+    // the results bound, only error texts are cut.
+    QTest::newRow("text of 5000 bytes") << "--VESKO\nreturn (\"x\"):rep(5000)" << Args{} << int(MyLuaEngine::NoError)
+                                        << QString() << QString() << QVariantList{QString(5000, QLatin1Char('x'))};
+    QTest::newRow("text at the results bound")
+        << "--VESKO\nreturn (\"x\"):rep(1048576)" << Args{} << int(MyLuaEngine::NoError) << QString() << QString()
+        << QVariantList{QString(1048576, QLatin1Char('x'))};
+    QTest::newRow("two-byte characters past 4096 bytes")
+        << QStringLiteral("--VESKO\nreturn (\"\u00e9\"):rep(3000), \"\u20ac\"") << Args{} << int(MyLuaEngine::NoError)
+        << QString() << QString() << QVariantList{QString(3000, QChar(0xE9)), QString(QChar(0x20AC))};
+    QTest::newRow("text holding a zero byte") << "--VESKO\nreturn \"a\\0b\"" << Args{} << int(MyLuaEngine::NoError)
+                                              << QString() << QString()
+                                              << QVariantList{QString::fromUtf8("a\0b", 3)};
+    QTest::newRow("empty text") << "--VESKO\nreturn \"\"" << Args{} << int(MyLuaEngine::NoError) << QString()
+                                << QString() << QVariantList{QString(QLatin1String(""))};
+    QTest::newRow("numeric texts with blanks and in hexadecimal")
+        << "--VESKO\nreturn \" 12 \", \"0x10\", 2^-1, -0.25" << Args{} << int(MyLuaEngine::NoError) << QString()
+        << QString() << QVariantList{12.0, 16.0, 0.5, -0.25};
+    QTest::newRow("table") << "--VESKO\nreturn {}" << Args{} << int(MyLuaEngine::BadReturnValues)
+                           << "Unexpected returned value : tablestack content"
+                           << "^Invalid lua value returned at offset -1 in stack: 5 " << none;
+    QTest::newRow("function") << "--VESKO\nreturn print" << Args{} << int(MyLuaEngine::BadReturnValues)
+                              << "Unexpected returned value : functionstack content"
+                              << "^Invalid lua value returned at offset -1 in stack: 6 " << none;
+    QTest::newRow("long text then a table") << "--VESKO\nreturn (\"x\"):rep(5000), {}" << Args{}
+                                           << int(MyLuaEngine::BadReturnValues)
+                                           << "Unexpected returned value : tablestack content"
+                                           << "^Invalid lua value returned at offset -1 in stack: 5 " << none;
     QTest::newRow("integer arithmetic stays 64-bit")
         << "--VESKO\nreturn \"v=\" .. (2^31 // 1 | 0 + 2147483647)" << Args{} << int(MyLuaEngine::NoError)
         << QString() << QString() << QVariantList{QStringLiteral("v=4294967295")};
@@ -459,7 +492,7 @@ void TestMyLuaEngine::limits()
     QElapsedTimer clock;
     clock.start();
     QVERIFY(engine.runScript("--VESKO\n" + body).isEmpty());
-    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < TestMain::scaledMs(5000), qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(engine.getLastError(), MyLuaEngine::RunFails);
     QCOMPARE(engine.getLastErrorStr(), text);
     QCOMPARE(spy.count(), 1);
@@ -556,7 +589,7 @@ void TestMyLuaEngine::patternCallsReturnWithinTheLimit()
     QVERIFY(engine.runScript("--VESKO\n" + body).isEmpty());
     const qint64 elapsed = clock.elapsed();
     // Past the limit by one reading of the class at most, and the collection of the failed run.
-    QVERIFY2(elapsed < limitMs + limitMs / 2, qPrintable(QString::number(elapsed)));
+    QVERIFY2(elapsed < limitMs + TestMain::scaledMs(limitMs / 2), qPrintable(QString::number(elapsed)));
     QCOMPARE(engine.getLastErrorStr(), text);
 }
 
@@ -665,8 +698,8 @@ void TestMyLuaEngine::weakChainCannotStallTheCollector()
         clock.restart();
     }
     const qint64 close = clock.elapsed();
-    QVERIFY2(run < limitMs, qPrintable(QString::number(run)));
-    QVERIFY2(close < limitMs, qPrintable(QString::number(close)));
+    QVERIFY2(run < TestMain::scaledMs(limitMs), qPrintable(QString::number(run)));
+    QVERIFY2(close < TestMain::scaledMs(limitMs), qPrintable(QString::number(close)));
     QCOMPARE(error, MyLuaEngine::RunFails);
     QVERIFY2(text.contains(QLatin1String("(__mode)")), qPrintable(text));
 }
@@ -883,8 +916,8 @@ void TestMyLuaEngine::hostileScriptsEndWithinTheLimit()
         }
     }
     TstMyLuaEngine::HostileRun& run = m_hostile.at(QString::fromLatin1(QTest::currentDataTag()));
-    QTRY_VERIFY_WITH_TIMEOUT(run.elapsed >= 0, 20000);
-    QVERIFY2(run.elapsed < limitMs + 1000, qPrintable(QString::number(run.elapsed)));
+    QTRY_VERIFY_WITH_TIMEOUT(run.elapsed >= 0, TestMain::scaledMs(20000));
+    QVERIFY2(run.elapsed < limitMs + TestMain::scaledMs(1000), qPrintable(QString::number(run.elapsed)));
     QCOMPARE(run.errors, 1);
     const QString text = run.engine->getLastErrorStr();
     QVERIFY2(QRegularExpression(pattern).match(text).hasMatch(), qPrintable(text));
@@ -953,7 +986,7 @@ void TestMyLuaEngine::resultsAreBounded()
     } else {
         result = engine.runScript("--VESKO\n" + body);
     }
-    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < TestMain::scaledMs(2000), qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(result, values);
     QCOMPARE(engine.getLastError(), text.isEmpty() ? MyLuaEngine::NoError : MyLuaEngine::BadReturnValues);
     QCOMPARE(engine.getLastErrorStr(), text.isEmpty() ? QString() : text);
@@ -989,6 +1022,104 @@ void TestMyLuaEngine::errorTextsAreBounded()
     QCOMPARE(errors.count(), 1);
 }
 
+void TestMyLuaEngine::scriptOutputNeverChangesTheVerdict_data()
+{
+    QTest::addColumn<bool>("child");
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVariantList>("values");
+    QTest::addColumn<QByteArray>("printed");
+
+    const QByteArray forged = TestLuaOutput::forgedReply();
+    QByteArray lines;
+    for (int i = 0; i < 2000; ++i)
+        lines += QByteArray(99, 'x') + '\n';
+    for (const bool child : {false, true}) {
+        const QString road = child ? QStringLiteral("runner, ") : QStringLiteral("engine, ");
+        QTest::newRow(qPrintable(road + "print, then a value"))
+            << child << "local a = ...\nprint(\"a is\", a)\nreturn a * 2" << int(MyLuaEngine::NoError) << QString()
+            << QVariantList{2.0} << QByteArray("a is\t1.0\n");
+        QTest::newRow(qPrintable(road + "a reply printed, then an error"))
+            << child << TestLuaOutput::printThenFailBody(forged) << int(MyLuaEngine::RunFails)
+            << TestLuaOutput::forgedRunError() << QVariantList() << forged + '\n';
+    }
+    // Printed past its bound: the rest is dropped, the run goes on.
+    QTest::newRow("runner, 200 kB printed")
+        << true << "for i = 1, 2000 do print((\"x\"):rep(99)) end\nreturn 1" << int(MyLuaEngine::NoError) << QString()
+        << QVariantList{1.0} << lines;
+}
+
+// Whatever a script prints goes to the program's standard output, as print
+// does in this process; it never reaches the runner's reply. The runner
+// replied on the descriptor print writes to: a printed line made the run
+// "a reply the program cannot read", and a printed reply followed by an error
+// was read as a success, with a critical log line of the script's choosing.
+void TestMyLuaEngine::scriptOutputNeverChangesTheVerdict()
+{
+    QFETCH(bool, child);
+    QFETCH(QString, body);
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    QFETCH(QVariantList, values);
+    QFETCH(QByteArray, printed);
+
+    MyLuaEngine engine(nullptr);
+    engine.addValuesToLua(QStringLiteral("a"), 1);
+    QSignalSpy errors(&engine, &MyLuaEngine::error);
+    if (!text.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, qPrintable("Script failed due to error : " + text));
+    TestLuaOutput::LogWatch log;
+    TestLuaOutput::StdoutCapture output;
+    QList<QVariant> result;
+    if (child) {
+        QSignalSpy finished(&engine, &MyLuaEngine::finished);
+        engine.startScript("--VESKO\n" + body);
+        engine.waitForScript();
+        if (finished.count() == 1)
+            result = finished.at(0).at(0).value<QList<QVariant>>();
+    } else {
+        result = engine.runScript("--VESKO\n" + body);
+    }
+    const QByteArray caught = output.finish();
+    QCOMPARE(engine.getLastErrorStr(), text);
+    QCOMPARE(int(engine.getLastError()), code);
+    QCOMPARE(result, values);
+    QCOMPARE(errors.count(), text.isEmpty() ? 0 : 1);
+    QCOMPARE(log.of(QtCriticalMsg), QStringList());
+    if (caught.size() == printed.size()) {
+        QCOMPARE(caught, printed);
+    } else {
+        // Cut at the bound.
+        QVERIFY2(caught.size() <= MyLuaRunner::MaxOutputBytes && caught.size() > MyLuaRunner::MaxOutputBytes / 2,
+                 qPrintable(QString::number(caught.size())));
+        QVERIFY(printed.startsWith(caught));
+    }
+}
+
+// The program uses the runner beside it; a missing runner is named, and the
+// build folder's runner is the tests' alone. The program copied elsewhere ran
+// the runner of the build it came from.
+void TestMyLuaEngine::missingRunnerIsNamed()
+{
+    TestLuaOutput::NoBuildRunner noBuildRunner;
+    QCOMPARE(MyLuaRunner::program(), TestLuaOutput::runnerBesideProgram());
+    MyLuaEngine engine(nullptr);
+    QSignalSpy errors(&engine, &MyLuaEngine::error);
+    QSignalSpy finished(&engine, &MyLuaEngine::finished);
+    const QString text
+        = "Script failed to run : The script runner was not found: " + TestLuaOutput::runnerBesideProgram();
+    QTest::ignoreMessage(QtWarningMsg, qPrintable("Script failed due to error : " + text));
+    engine.startScript(QStringLiteral("--VESKO\nreturn 1"));
+    engine.waitForScript();
+    QVERIFY(!engine.isRunning());
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).value<QList<QVariant>>(), QVariantList());
+    QCOMPARE(engine.getLastError(), MyLuaEngine::RunFails);
+    QCOMPARE(engine.getLastErrorStr(), text);
+    QCOMPARE(errors.count(), 1);
+}
+
 // A runner that dies is one error line, and the engine runs again.
 void TestMyLuaEngine::crashedRunnerIsAnError()
 {
@@ -1000,15 +1131,18 @@ void TestMyLuaEngine::crashedRunnerIsAnError()
     engine.startScript(QStringLiteral("--VESKO\nreturn load(collectgarbage)"));
     auto* process = engine.findChild<QProcess*>();
     QVERIFY(process);
-    QTRY_VERIFY(process->processId() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(process->processId() > 0, TestMain::scaledMs(5000));
     QTest::qWait(200);
-    const QString text = QStringLiteral("Script failed to run : The script runner stopped unexpectedly (signal 11)");
-    QTest::ignoreMessage(QtWarningMsg, qPrintable("Script failed due to error : " + text));
+    // The signal that ends a faulting runner is the build's: the fault itself,
+    // or the abort of a sanitizer that caught it.
+    const QString text
+        = QStringLiteral("^Script failed to run : The script runner stopped unexpectedly \\(signal \\d+\\)$");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Script failed due to error : " + text.mid(1)));
     QCOMPARE(::kill(pid_t(process->processId()), SIGSEGV), 0);
-    QTRY_COMPARE(finished.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, TestMain::scaledMs(5000));
     QCOMPARE(finished.at(0).at(0).value<QList<QVariant>>(), QVariantList());
     QCOMPARE(engine.getLastError(), MyLuaEngine::RunFails);
-    QCOMPARE(engine.getLastErrorStr(), text);
+    QVERIFY2(QRegularExpression(text).match(engine.getLastErrorStr()).hasMatch(), qPrintable(engine.getLastErrorStr()));
     QCOMPARE(errors.count(), 1);
 
     engine.startScript(QStringLiteral("--VESKO\nreturn 5"));
@@ -1033,23 +1167,23 @@ void TestMyLuaEngine::cancelAndRestartEndTheRunner()
     QSignalSpy finished(engine.get(), &MyLuaEngine::finished);
 
     engine->startScript(hang);
-    QTRY_VERIFY(runnerOf(*engine) > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(runnerOf(*engine) > 0, TestMain::scaledMs(5000));
     const qint64 first = runnerOf(*engine);
     engine->startScript(QStringLiteral("--VESKO\nreturn 1"));
     engine->waitForScript();
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.at(0).at(0).value<QList<QVariant>>(), QVariantList{1.0});
-    QTRY_VERIFY(TstMyLuaEngine::processGone(first));
+    QTRY_VERIFY_WITH_TIMEOUT(TstMyLuaEngine::processGone(first), TestMain::scaledMs(5000));
 
     engine->startScript(hang);
-    QTRY_VERIFY(runnerOf(*engine) > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(runnerOf(*engine) > 0, TestMain::scaledMs(5000));
     const qint64 cancelled = runnerOf(*engine);
     engine->cancelScript();
     QVERIFY(!engine->isRunning());
-    QTRY_VERIFY(TstMyLuaEngine::processGone(cancelled));
+    QTRY_VERIFY_WITH_TIMEOUT(TstMyLuaEngine::processGone(cancelled), TestMain::scaledMs(5000));
 
     engine->startScript(hang);
-    QTRY_VERIFY(runnerOf(*engine) > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(runnerOf(*engine) > 0, TestMain::scaledMs(5000));
     const qint64 deleted = runnerOf(*engine);
     engine.reset();
     QVERIFY(TstMyLuaEngine::processGone(deleted));
@@ -1080,12 +1214,13 @@ void TestMyLuaEngine::runnerHasHardLimits()
     engine.startScript(QStringLiteral("--VESKO\nreturn load(collectgarbage)"));
     auto* process = engine.findChild<QProcess*>();
     QVERIFY(process);
-    QTRY_VERIFY(process->processId() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(process->processId() > 0, TestMain::scaledMs(5000));
     QFile file(QStringLiteral("/proc/%1/limits").arg(process->processId()));
     QByteArray limits;
     // The runner limits itself once it has read its request.
-    QTRY_VERIFY((file.open(QIODevice::ReadOnly) && (limits = file.readAll(), file.close(), true)
-                 && TstMyLuaEngine::softLimitOf(limits, "Max cpu time") == QLatin1String("3")));
+    QTRY_VERIFY_WITH_TIMEOUT((file.open(QIODevice::ReadOnly) && (limits = file.readAll(), file.close(), true)
+                              && TstMyLuaEngine::softLimitOf(limits, "Max cpu time") == QLatin1String("3")),
+                             TestMain::scaledMs(5000));
     QCOMPARE(TstMyLuaEngine::softLimitOf(limits, "Max core file size"), QStringLiteral("0"));
 #if defined(__SANITIZE_ADDRESS__)
     QSKIP("the address sanitizer needs an unlimited address space");

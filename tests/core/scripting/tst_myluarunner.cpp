@@ -12,6 +12,7 @@ MyLuaRunner::Reply sampleReply()
     reply.errorText = QStringLiteral("Unexpected returned value : booleanstack content");
     reply.messages = {{int(QtWarningMsg), QStringLiteral("a warning")}, {int(QtInfoMsg), QString()}};
     reply.values = {1.5, QStringLiteral("é text"), QString()};
+    reply.output = QByteArray("printed\n\0\xff", 10);
     return reply;
 }
 
@@ -64,6 +65,7 @@ void TestMyLuaRunner::replyRoundTrip()
     QCOMPARE(read.messages.at(0).type, int(QtWarningMsg));
     QCOMPARE(read.messages.at(0).text, QStringLiteral("a warning"));
     QCOMPARE(read.values, reply.values);
+    QCOMPARE(read.output, reply.output);
     // A successful run's text stays null.
     MyLuaRunner::Reply success;
     success.error = 1;
@@ -102,7 +104,7 @@ void TestMyLuaRunner::replyRefusals_data()
     QTest::newRow("bytes after the reply") << MyLuaRunner::writeReply(reply) + QByteArray(1, 'x') << 3;
     QTest::newRow("a request") << MyLuaRunner::writeRequest(MyLuaRunner::Request()) << 3;
     QByteArray version = MyLuaRunner::writeReply(reply);
-    version[4] = char(2);
+    version[4] = char(version.at(4) + 1);
     QTest::newRow("another version") << version << 3;
     reply.values = {QVariant(true)};
     QTest::newRow("a boolean value") << MyLuaRunner::writeReply(reply) << 3;
@@ -117,6 +119,9 @@ void TestMyLuaRunner::replyRefusals_data()
     for (int n = 0; n < MyLuaRunner::MaxMessages; ++n)
         reply.messages.append({int(QtDebugMsg), QStringLiteral("line")});
     QTest::newRow("more messages than sent") << MyLuaRunner::writeReply(reply) << 3;
+    reply = TstMyLuaRunner::sampleReply();
+    reply.output = QByteArray(MyLuaRunner::MaxOutputBytes + 1, 'o');
+    QTest::newRow("more output than kept") << MyLuaRunner::writeReply(reply) << 3;
 }
 
 void TestMyLuaRunner::replyRefusals()
@@ -144,6 +149,7 @@ void TestMyLuaRunner::fullReplyFitsItsBound()
     for (int n = 0; n < count - 1; ++n)
         reply.values.append(double(n));
     reply.values.append(QString(bytes - (count - 1) * int(sizeof(double)), QLatin1Char('x')));
+    reply.output = QByteArray(MyLuaRunner::MaxOutputBytes, 'o');
     const QByteArray written = MyLuaRunner::writeReply(reply);
     QVERIFY2(written.size() <= MyLuaRunner::maxReplyBytes(count, bytes), qPrintable(QString::number(written.size())));
     MyLuaRunner::Reply read;
