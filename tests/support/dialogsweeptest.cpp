@@ -102,9 +102,13 @@ QList<Row> normalisations()
                                "(in both of its parameter records)"),
                 {Field::bytesAt(Blocks, -4, schedule).inModule(), Field::bytesAt(Blocks, -17, schedule).inModule()});
     // The RGBW output's record: minimum at 4, maximum at 5, memorize at 6.
+    // In four-channel mode the outputs are dimmers: their maximum is in
+    // their dimmer record and, at 55, in their block.
     rows << row(QStringLiteral("io type 92"), ok,
                 QStringLiteral("RGBW controller: OK without a mode change stores 100 % as every output's maximum"),
-                {Field::number(Param8, 5, 1, 100).inModule()});
+                {Field::number(Param8, 5, 1, 100).inModule(),
+                 Field::number(QByteArray("ParamDimmer"), offsetof(SParamDimmerV2, maximum), 1, 100).inModule(),
+                 Field::number(Blocks, 55, 1, 100).inModule()});
     // The new item is an I/O with its DMX record and its block, shown on the
     // touch screens' default page; every table offset naming an I/O or a
     // screen item at or after its place moves on by one (the module's own

@@ -80,6 +80,7 @@
 #include "core/project/myglobaldata.h"
 #include "core/project/myobxmanager.h"
 
+#include <QDateTime>
 #include <QTime>
 
 namespace TestObxEdgeProject {
@@ -451,6 +452,10 @@ void setRegionalEdgeValues(MyObxManager& project)
     MyParamGlobal& global = project.getParamGlobal();
     MyNtpInfo ntp = global.getNtpInfo();
     ntp.setTimeZone(QByteArrayLiteral("Europe/Kyiv"));
+    // A master's report one second past the signed 32-bit seconds since
+    // 1970, at the largest UTC offset a date-time of the file may carry.
+    ntp.setSynchronized(true);
+    ntp.setDateTime(QDateTime(QDate(2038, 1, 19), QTime(17, 14, 8), Qt::OffsetFromUTC, 14 * 3600));
     global.setNtpInfo(ntp);
     global.setLanguage(QLocale::Polish);
     global.setCityId(60000);

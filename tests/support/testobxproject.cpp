@@ -3,12 +3,15 @@
 #include "core/io/mybasemodbusio.h"
 #include "core/io/qbaseio.h"
 #include "core/modules/bus/myramq02module.h"
+#include "core/modules/bus/myxkroma01module.h"
 #include "core/modules/bus/qpulsemodule.h"
+#include "core/modules/family/mybasebxmodule.h"
 #include "core/modules/qbasemodule.h"
 #include "core/modules/virtual/mybasemodbusmodule.h"
 #include "core/params/myparambasemodbusmodule.h"
 #include "core/obx/myobxfilereader.h"
 #include "core/params/myparamramq02module.h"
+#include "core/params/qparambacklight.h"
 #include "core/project/myobxfilemigration.h"
 #include "core/project/myobxmanager.h"
 
@@ -88,6 +91,47 @@ QBaseModule* readModule(MyObxManager& project, QBaseModuleDefs::ModuleType type,
 
 } // namespace TestObxProjectRead
 
+namespace TestObxProjectVariants {
+
+// Modules of a type the list holds once, in a variant its dialog shows
+// otherwise: backlit push-buttons of each family with a backlight (the
+// list's are of family 0, which has none; families 1, 2 and 5 show both
+// rows, 3 and 4 the "on" row only), one of each key count, with a backlight
+// away from its defaults; the RGBW controller in four-channel mode, following
+// its first output.
+void addVariants(MyObxManager& project, quint32& serial)
+{
+    const struct
+    {
+        QBaseModuleDefs::ModuleType type;
+        QBaseModuleDefs::ButtonFamily family;
+    } backlit[] = {{QBaseModuleDefs::XKEP01, QBaseModuleDefs::FAMILY_XKLOD},
+                   {QBaseModuleDefs::XKEP02, QBaseModuleDefs::FAMILY_XVAKO},
+                   {QBaseModuleDefs::XKEP04, QBaseModuleDefs::FAMILY_XLERA},
+                   {QBaseModuleDefs::XKEP06, QBaseModuleDefs::FAMILY_XJUNA}};
+    for (const auto& variant : backlit) {
+        auto* module = dynamic_cast<MyBaseBxModule*>(project.CreateModuleItem(
+            variant.type, serial++, MyBaseBxModule::getVirtualVersion(variant.family)));
+        if (!module)
+            continue;
+        module->setModuleName(QStringLiteral("Module %1 %2").arg(int(variant.type)).arg(module->getRefName()));
+        QParamBacklight& backlight = module->getParamRef();
+        backlight.setNightIntensityMode(QParamBacklight::UserNight);
+        backlight.setEndNight(QTime(6, 45, 0));
+        backlight.setNightOnPercent(35);
+        backlight.setDayOffPercent(20);
+        backlight.setNightOffPercent(10);
+    }
+    auto* fourChannels = dynamic_cast<MyXkroma01Module*>(
+        project.CreateModuleItem(QBaseModuleDefs::XKROMA01, serial++, QVersionNumber(2)));
+    if (fourChannels && fourChannels->setCurrentMode(MyXkroma01Module::Classic4Channel)) {
+        fourChannels->setModuleName(QStringLiteral("Module %1 four channels").arg(int(QBaseModuleDefs::XKROMA01)));
+        fourChannels->setFollow1stOutput(true);
+    }
+}
+
+} // namespace TestObxProjectVariants
+
 void addEveryModule(MyObxManager& project)
 {
     quint32 serial = 0x100;
@@ -107,6 +151,7 @@ void addEveryModule(MyObxManager& project)
             }
         }
     }
+    TestObxProjectVariants::addVariants(project, serial);
     TestObxProjectModbus::attachModbusSlaves(project);
     finishAsOpened(project);
 }

@@ -164,8 +164,6 @@ void setModuleTestParameters(QBaseModule* module)
     } else if (auto* tri = dynamic_cast<QTriElecModule*>(module)) {
         tri->setFrequency(MyZvEnum::Freq60Hz);
         tri->setWiringConfig(QTriElecModule::WiringSinglePhase1);
-    } else if (auto* kroma = dynamic_cast<MyXkroma01Module*>(module)) {
-        kroma->setCurrentMode(MyXkroma01Module::RgbwOutput);
     } else if (auto* in10V = dynamic_cast<QIn10VModule*>(module)) {
         in10V->setBaseLow(1.5f);
         in10V->setPhysicHigh(123.4f);
@@ -258,11 +256,14 @@ QString moduleParameterText(const QBaseModule* module)
     QStringList text;
     auto backlight = [&text](const QParamBacklight& param) {
         text << QString::number(param.getDayOnPercent()) << QString::number(param.getDayOffPercent())
-             << QString::number(param.getNightOnPercent()) << param.getStartNight().toString()
-             << param.getEndNight().toString();
+             << QString::number(param.getNightOnPercent()) << QString::number(param.getNightOffPercent())
+             << param.getStartNight().toString() << param.getEndNight().toString()
+             << QString::number(param.getNightIntensityMode());
     };
-    if (const auto* bx = dynamic_cast<const MyBaseBxModule*>(module))
+    if (const auto* bx = dynamic_cast<const MyBaseBxModule*>(module)) {
+        text << QString::number(bx->getFamily());
         backlight(bx->getParamConst());
+    }
     if (const auto* miro = dynamic_cast<const MyBaseMiro0xModule*>(module))
         backlight(miro->getParamConst());
     if (const auto* kemal = dynamic_cast<const MyBaseKemal0xModule*>(module))
@@ -286,7 +287,7 @@ QString moduleParameterText(const QBaseModule* module)
     if (const auto* tri = dynamic_cast<const QTriElecModule*>(module))
         text << QString::number(tri->getFrequency()) << QString::number(tri->getWiringConfig());
     if (const auto* kroma = dynamic_cast<const MyXkroma01Module*>(module))
-        text << QString::number(kroma->getCurrentMode());
+        text << QString::number(kroma->getCurrentMode()) << QString::number(kroma->getFollow1stOutput());
     if (const auto* in10V = dynamic_cast<const QIn10VModule*>(module))
         text << QString::number(double(in10V->getBaseLow())) << QString::number(double(in10V->getPhysicHigh()))
              << QString::number(in10V->getHysteresysMinTimeout()) << in10V->getMeasureUnit();

@@ -13,9 +13,11 @@
 #include "core/objects/qsun.h"
 #include "core/objects/qzoneobj.h"
 #include "core/params/mycardaccessitem.h"
+#include "core/params/myntpinfo.h"
 #include "core/params/myparamglobal.h"
 #include "core/project/myobxmanager.h"
 
+#include <QDateTime>
 #include <QMap>
 #include <QTimeZone>
 
@@ -45,6 +47,12 @@ QList<QBaseIo*> firstIosSysObj(const MyObxManager& project, int count, Test test
 void addEverySystemObject(MyObxManager& project)
 {
     MyParamGlobal& global = project.getParamGlobal();
+    // The time record as a master reports it: synchronised, at a date-time
+    // of its own in the installation's zone.
+    MyNtpInfo ntp = global.getNtpInfo();
+    ntp.setSynchronized(true);
+    ntp.setDateTime(QDateTime(QDate(2025, 6, 14), QTime(18, 42, 7, 250), QTimeZone(ntp.getTimeZone())));
+    global.setNtpInfo(ntp);
 
     auto* flag = new QVarObj(global.getNextUniqueSerial());
     flag->setIoName(QStringLiteral("Away"));
@@ -334,8 +342,22 @@ QString compareZonesSysObj(const MyObxManager& expected, const MyObxManager& act
     return QString();
 }
 
+QString ntpTextSysObj(const MyNtpInfo& ntp)
+{
+    const QDateTime dateTime = ntp.getDateTime();
+    return QStringList{QString::number(ntp.getEnabled()), QString::fromLatin1(ntp.getTimeZone()),
+                       QString::number(ntp.getSynchronized()), ntp.getServerList().join(QLatin1Char(' ')),
+                       dateTime.toString(Qt::ISODateWithMs), QString::number(int(dateTime.timeSpec())),
+                       QString::fromLatin1(dateTime.timeZone().id())}
+        .join(QLatin1Char(','));
+}
+
 QString compareQtDataObjectsSysObj(const MyObxManager& expected, const MyObxManager& actual)
 {
+    const MyNtpInfo ntpA = expected.getParamGlobalConst().getNtpInfo();
+    const MyNtpInfo ntpB = actual.getParamGlobalConst().getNtpInfo();
+    if (ntpA != ntpB || ntpTextSysObj(ntpA) != ntpTextSysObj(ntpB))
+        return QStringLiteral("time record %1 != %2").arg(ntpTextSysObj(ntpA), ntpTextSysObj(ntpB));
     const QList<MyCloudNotificationObj*>& left = expected.getCloudNotifs();
     const QList<MyCloudNotificationObj*>& right = actual.getCloudNotifs();
     if (left.size() != right.size())

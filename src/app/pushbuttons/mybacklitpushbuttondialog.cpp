@@ -6,6 +6,7 @@
 #include "core/io/myabstractobject.h"
 #include "core/io/qinputio.h"
 #include "core/modules/family/mybasebxmodule.h"
+#include "core/params/qparambacklight.h"
 #include "core/params/myvoiceassistantiodata.h"
 #include "core/project/myobxmanager.h"
 #include "gui/widgets/mystoredvalue.h"
@@ -233,6 +234,20 @@ bool MyBacklitPushButtonDialog::hasBacklight() const
     return family >= 1 && family <= 5;
 }
 
+void MyBacklitPushButtonDialog::writeBacklight(QParamBacklight& record) const
+{
+    // Families 3 and 4 hide the "off" row: its stored levels stay as they are.
+    const int family = m_module->getFamily();
+    const bool offRowShown = family != 3 && family != 4;
+    const quint8 dayOff = record.getDayOffPercent();
+    const quint8 nightOff = record.getNightOffPercent();
+    m_backlight.write(record, m_nightIntensityModes);
+    if (!offRowShown) {
+        record.setDayOffPercent(dayOff);
+        record.setNightOffPercent(nightOff);
+    }
+}
+
 void MyBacklitPushButtonDialog::acceptDialog()
 {
     // A dialog opened without an I/O of its model has nothing to write.
@@ -246,10 +261,10 @@ void MyBacklitPushButtonDialog::acceptDialog()
     QParamBacklight& record = m_module->getParamRef();
     const bool backlight = hasBacklight();
     if (backlight && m_model.backlightFirst)
-        m_backlight.write(record, m_nightIntensityModes);
+        writeBacklight(record);
     writeRows();
     if (backlight && !m_model.backlightFirst)
-        m_backlight.write(record, m_nightIntensityModes);
+        writeBacklight(record);
     m_module->setModuleName(widget<MyModuleInfoWidget>(QStringLiteral("gbModuleInfo"))->getName());
     if (m_voiceForm)
         m_voiceForm->accept();

@@ -50,6 +50,7 @@ private:
     bool rowsWritable() const;
     void writeRows();
     bool hasBacklight() const;
+    void writeBacklight(QParamBacklight& record) const;
     template <class W> W* widget(const QString& name) const { return findChild<W*>(name); }
     QString rowName(const char* stem, const char* single, int n) const;
 

@@ -335,23 +335,33 @@ void TestMyBacklitPushButtonDialog::okWritesRowsAndBacklight()
 void TestMyBacklitPushButtonDialog::storedLevelsKeptUntilEdited_data()
 {
     QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("family");
     QTest::addColumn<QString>("edited"); // empty: OK untouched
     QTest::addColumn<int>("dayOn");
-    QTest::newRow("one button") << 1 << "" << 255;
-    QTest::newRow("two buttons") << 2 << "" << 255;
-    QTest::newRow("four buttons") << 4 << "" << 255;
-    QTest::newRow("six buttons") << 6 << "" << 255;
-    QTest::newRow("six buttons, day level typed") << 6 << "spinBoxDayOn" << 60;
+    QTest::newRow("one button") << 1 << 1 << "" << 255;
+    QTest::newRow("two buttons") << 2 << 1 << "" << 255;
+    QTest::newRow("four buttons") << 4 << 1 << "" << 255;
+    QTest::newRow("six buttons") << 6 << 1 << "" << 255;
+    QTest::newRow("six buttons, day level typed") << 6 << 1 << "spinBoxDayOn" << 60;
+    // Families 3 and 4 hide the "off" row: its levels stay as stored.
+    QTest::newRow("XOSPE04") << 4 << 2 << "" << 255;
+    QTest::newRow("XVAKO01") << 1 << 3 << "" << 255;
+    QTest::newRow("XVAKO02") << 2 << 3 << "" << 255;
+    QTest::newRow("XLERA04") << 4 << 4 << "" << 255;
+    QTest::newRow("XLERA06") << 6 << 4 << "" << 255;
+    QTest::newRow("XLERA06, day level typed") << 6 << 4 << "spinBoxDayOn" << 60;
+    QTest::newRow("XJUNA02") << 2 << 5 << "" << 255;
 }
 
-// Levels beyond the boxes' 100 come back as stored from an OK; a box the
-// user edits writes what it shows.
+// Levels beyond the boxes' 100, and those of a row the family hides, come
+// back as stored from an OK; a box the user edits writes what it shows.
 void TestMyBacklitPushButtonDialog::storedLevelsKeptUntilEdited()
 {
     QFETCH(int, buttons);
+    QFETCH(int, family);
     QFETCH(QString, edited);
     QFETCH(int, dayOn);
-    auto* module = dynamic_cast<MyBaseBxModule*>(add(buttons, 1));
+    auto* module = dynamic_cast<MyBaseBxModule*>(add(buttons, family));
     QParamBacklight& record = module->getParamRef();
     record.setDayOnPercent(255);
     record.setNightOnPercent(200);

@@ -1,5 +1,6 @@
 #include "core/foundation/mydatetime.h"
 #include "core/io/qdaliio.h"
+#include "core/io/qdimio.h"
 #include "core/io/qfyroio.h"
 #include "core/io/qinputio.h"
 #include "core/io/qpulsecombinationio.h"
@@ -9,9 +10,11 @@
 #include "core/links/qbaselink.h"
 #include "core/links/qregulationlink.h"
 #include "core/doorstation/mydoorstationitem.h"
+#include "core/modules/bus/myxkroma01module.h"
 #include "core/modules/bus/qlino_01module.h"
 #include "core/modules/bus/qmonelecmodule.h"
 #include "core/modules/bus/qtrielecmodule.h"
+#include "core/modules/family/mybasebxmodule.h"
 #include "core/modules/family/mybasedoorstationmodule.h"
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/virtual/mybasemodbusmodule.h"
@@ -34,6 +37,7 @@
 #include "core/modules/qbasemodule.h"
 #include "core/objects/qmemoobj.h"
 #include "core/obx/myobxfilereader.h"
+#include "core/params/myntpinfo.h"
 #include "core/params/myparamglobal.h"
 #include "core/project/myobxmanager.h"
 #include "support/testloglines.h"
@@ -111,6 +115,29 @@ QStringList moduleValuesOf(QBaseModule* module, const QString& kind)
                           .arg(backlight->getDayOffPercent())
                           .arg(backlight->getNightOnPercent())
                           .arg(backlight->getNightOffPercent());
+    } else if (kind == QLatin1String("backlit families")) {
+        if (const auto* backlit = dynamic_cast<const MyBaseBxModule*>(module)) {
+            const QParamBacklight& backlight = backlit->getParamConst();
+            values << QStringLiteral("%1 family %2 day %3/%4 night %5/%6")
+                          .arg(type)
+                          .arg(int(backlit->getFamily()))
+                          .arg(backlight.getDayOnPercent())
+                          .arg(backlight.getDayOffPercent())
+                          .arg(backlight.getNightOnPercent())
+                          .arg(backlight.getNightOffPercent());
+        }
+    } else if (kind == QLatin1String("RGBW controller")) {
+        if (const auto* controller = dynamic_cast<const MyXkroma01Module*>(module)) {
+            values << QStringLiteral("mode %1 follow %2")
+                          .arg(int(controller->getCurrentMode()))
+                          .arg(int(controller->getFollow1stOutput()));
+            for (int i = 0; i < controller->getNumberOfIo(); ++i) {
+                if (const auto* dimmer = dynamic_cast<const QDimIo*>(controller->getIo(i)))
+                    values << QStringLiteral("dimmer %1/%2")
+                                  .arg(dimmer->getDimParamConst().getValMin())
+                                  .arg(dimmer->getDimParamConst().getValMax());
+            }
+        }
     } else if (kind == QLatin1String("masters")) {
         if (auto* master = dynamic_cast<MyBaseJervNgModule*>(module)) {
             const auto* input = dynamic_cast<const QInputIo*>(master->getIo(QBaseIoDefs::TypeInputIo, 0));
@@ -210,7 +237,10 @@ QStringList valuesOf(const MyObxManager& project, const QString& kind)
     const MyParamGlobal& global = project.getParamGlobalConst();
     if (kind == QLatin1String("regional"))
         values << QString::fromLatin1(global.getNtpInfo().getTimeZone()) << QLocale::languageToString(global.getLanguage())
-               << QString::number(global.getCityId());
+               << QString::number(global.getCityId())
+               << QStringLiteral("synchronised %1 at %2")
+                      .arg(int(global.getNtpInfo().getSynchronized()))
+                      .arg(global.getNtpInfo().getDateTime().toString(Qt::ISODate));
     for (QBaseModule* module : project.getModuleList()) {
         values << moduleValuesOf(module, kind);
         if (kind == QLatin1String("master addresses")) {
@@ -341,8 +371,9 @@ void TestObxEdgeProjectRoundTrip::valuesBeyondTheWidgetsComeBack_data()
     QTest::addColumn<QString>("kind");
     // Values the generated project must hold among those of the kind.
     QTest::addColumn<QStringList>("held");
-    QTest::newRow("zone, language and city the lists lack")
-        << "regional" << QStringList{"Europe/Kyiv", "Polish", "60000"};
+    QTest::newRow("zone, language and city the lists lack, a master's time report at the largest offset")
+        << "regional"
+        << QStringList{"Europe/Kyiv", "Polish", "60000", "synchronised 1 at 2038-01-19T17:14:08+14:00"};
     QTest::newRow("network masters without gateway and DNS") << "master addresses" << QStringList{"unset/unset"};
     QTest::newRow("touch screen: no gateway and DNS, volumes off the tens, intensities of 100")
         << "touch screen"
@@ -358,6 +389,12 @@ void TestObxEdgeProjectRoundTrip::valuesBeyondTheWidgetsComeBack_data()
     for (int type : {38, 41})
         backlights << QStringLiteral("%1 day 255/90 night 200/50").arg(type);
     QTest::newRow("backlight of every push-button family") << "backlight" << backlights;
+    QTest::newRow("backlit push-buttons of each family with a backlight")
+        << "backlit families"
+        << QStringList{"2 family 1 day 255/101 night 200/101", "3 family 3 day 255/101 night 200/101",
+                       "4 family 4 day 255/101 night 200/101", "5 family 5 day 255/101 night 200/101"};
+    QTest::newRow("RGBW controller in both modes")
+        << "RGBW controller" << QStringList{"mode 163 follow 0", "mode 161 follow 1", "dimmer 101/255"};
     QTest::newRow("pulse counter") << "pulse counter"
                                    << QStringList{"input 65535/65535/65535 unit of 15",
                                                   "sum type 255 65535/65535/258 unit of 15"};
