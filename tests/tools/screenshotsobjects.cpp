@@ -13,6 +13,7 @@
 #include "core/modules/qbasemodule.h"
 #include "core/objects/qhorlobj.h"
 #include "core/objects/qperiodicobj.h"
+#include "core/objects/qsun.h"
 #include "core/objects/qvarobj.h"
 #include "core/params/myparamglobal.h"
 #include "core/project/myobxmanager.h"

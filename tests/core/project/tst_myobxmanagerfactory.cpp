@@ -1,3 +1,4 @@
+#include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/qbasemodule.h"
 #include "core/project/myobxmanager.h"
 #include "support/testmain.h"

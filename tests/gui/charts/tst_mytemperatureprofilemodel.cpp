@@ -6,6 +6,7 @@
 #include "support/testmain.h"
 
 #include <QRandomGenerator>
+#include <QValueAxis>
 #include <QtTest>
 
 #include <memory>
