@@ -10,7 +10,9 @@
 #include "core/lcd/xjalenthemenames.h"
 #include "core/project/myobxconversioninfo.h"
 #include "core/project/myobxmanager.h"
+#include "gui/widgets/mymessageboxquestion.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 void MainWindow::obxAfterReadPictures()
@@ -39,16 +41,40 @@ void MainWindow::obxAfterReadPictures()
     }
 }
 
+namespace MainWindowPicturesDetail {
+
+// Told once for a whole save, which goes on with the numbers the project holds.
+void tellUnreadableImages(const QString& reason)
+{
+    MyUserQuestion::Question question;
+    question.icon = MyUserQuestion::IconWarning;
+    question.title = QCoreApplication::translate("MainWindow", "Images database");
+    question.text = QCoreApplication::translate("MainWindow",
+                                                "The images database cannot be read: every picture number of the "
+                                                "project is saved as it is.\n%1")
+                        .arg(reason);
+    question.buttons = MyUserQuestion::Ok;
+    MyMessageBoxQuestion::current().ask(question);
+}
+
+} // namespace MainWindowPicturesDetail
+
 bool MainWindow::prepareObxBeforeCreate()
 {
     ObxDbImagesManager images;
     // Every picture would be missing: the lists would fall back to default
     // pictures and the image numbers to 5, and the file would lose them all.
-    if (!images.hasImages()) {
+    QString unreadable;
+    if (!images.hasImages(&unreadable)) {
         qWarning().noquote() << "The images database holds no image: the pictures are saved as they are";
+        if (!unreadable.isEmpty())
+            MainWindowPicturesDetail::tellUnreadableImages(unreadable);
         return true;
     }
     MySendVokenImageManager(images).FillVokenImageList(m_obx);
-    myDbUtils(m_obx, images).setImgNumInObx();
+    myDbUtils pictures(m_obx, images);
+    pictures.setImgNumInObx();
+    if (pictures.databaseFailed())
+        MainWindowPicturesDetail::tellUnreadableImages(pictures.databaseError());
     return true;
 }

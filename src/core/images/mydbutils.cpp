@@ -13,6 +13,7 @@
 #include "core/project/myobxmanager.h"
 
 #include <QDebug>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <functional>
@@ -95,6 +96,14 @@ void myDbUtils::convertZv2ImagetoDbImage()
 
 void myDbUtils::setImgNumInObx()
 {
+    m_databaseError.clear();
+    m_imageOfKey.clear();
+    visitPictures(Pass::ResolveKeys);
+    if (databaseFailed()) {
+        qWarning().noquote() << "The images database cannot be read, every picture number is kept:"
+                             << m_databaseError;
+        return;
+    }
     visitPictures(Pass::ToNumbers);
 }
 
@@ -144,8 +153,8 @@ void myDbUtils::visitPictures(Pass pass)
     const auto handleRoom = [&](MyRoomObject* room) {
         const Slot slot = roomSlot(room);
         if (!toKeys) {
-            writeNumber(slot);
-        } else if (!lookUpKey(slot) && nameOfKey(slot.key()).isEmpty()) {
+            handle(pass, slot);
+        } else if (!lookUpKey(slot) && imageOfKey(slot.key()).name.isEmpty()) {
             m_unknownRoomPictures.append(
                 {room->getName(), room->getTypeOfRoom() == MyZvEnum::EntryFloor, slot.number()});
         }
@@ -165,10 +174,18 @@ void myDbUtils::visitPictures(Pass pass)
 
 void myDbUtils::handle(Pass pass, const PictureSlot& slot)
 {
-    if (pass == Pass::ToKeys)
+    switch (pass) {
+    case Pass::ToKeys:
         lookUpKey(slot);
-    else
+        break;
+    case Pass::ToNumbers:
         writeNumber(slot);
+        break;
+    case Pass::ResolveKeys:
+        if (!databaseFailed())
+            imageOfKey(slot.key());
+        break;
+    }
 }
 
 bool myDbUtils::lookUpKey(const PictureSlot& slot)
@@ -188,18 +205,28 @@ bool myDbUtils::lookUpKey(const PictureSlot& slot)
     return true;
 }
 
-QString myDbUtils::nameOfKey(int key)
+myDbUtils::KeyImage myDbUtils::imageOfKey(int key)
 {
-    auto found = m_nameOfKey.find(key);
-    if (found == m_nameOfKey.end()) {
-        QString name;
-        // Key 0 is no image, and no row has it.
-        if (key != 0) {
+    auto found = m_imageOfKey.find(key);
+    if (found == m_imageOfKey.end()) {
+        KeyImage image;
+        // Keys 0 and below are no image, and no row has them.
+        if (key > 0) {
             QSqlQuery query = m_images.selectImage(quint32(key));
-            if (query.first())
-                name = query.value(3).toString();
+            if (!query.isActive() || query.lastError().isValid()) {
+                image.failed = true;
+            } else if (query.first()) {
+                image.name = query.value(3).toString();
+            } else if (query.lastError().isValid()) {
+                image.failed = true;
+            }
+            if (image.failed && m_databaseError.isEmpty()) {
+                m_databaseError = query.lastError().text().trimmed();
+                if (m_databaseError.isEmpty())
+                    m_databaseError = QStringLiteral("the image of key %1 could not be read").arg(key);
+            }
         }
-        found = m_nameOfKey.insert(key, name);
+        found = m_imageOfKey.insert(key, image);
     }
     return found.value();
 }
@@ -207,12 +234,18 @@ QString myDbUtils::nameOfKey(int key)
 void myDbUtils::writeNumber(const PictureSlot& slot)
 {
     const int key = slot.key();
-    const QString name = nameOfKey(key);
-    if (name.isEmpty()) {
+    const KeyImage image = imageOfKey(key);
+    if (image.failed)
+        return;
+    if (image.name.isEmpty()) {
         qDebug().noquote() << "image not found " << key;
-        slot.setNumber(myDbUtils::DefaultImageNumber);
+        // A key whose image is gone keeps the number the slot holds; only a
+        // slot that references no image takes the default picture.
+        if (key <= 0)
+            slot.setNumber(myDbUtils::DefaultImageNumber);
         return;
     }
+    const QString& name = image.name;
     const int number = imageNumber(name);
     if (number >= 0) {
         slot.setNumber(number);

@@ -18,8 +18,14 @@ public:
     // Fills in database keys from image numbers.
     void convertZv2ImagetoDbImage();
     // Writes image numbers from database keys; a key that names no numbered
-    // image writes the default picture 5.
+    // image writes the default picture 5. A key whose image is gone keeps the
+    // number the slot holds, and a database that cannot be read changes no
+    // number at all (databaseFailed() then says why).
     void setImgNumInObx();
+
+    // The last writing back found the database unreadable and kept every number.
+    bool databaseFailed() const { return !m_databaseError.isEmpty(); }
+    QString databaseError() const { return m_databaseError; }
 
     // The system image file of an image number ("0005.png", "12345.png").
     static QString imageFileName(int number);
@@ -46,6 +52,13 @@ private:
     enum class Pass {
         ToKeys = 0,
         ToNumbers = 1,
+        // Reads every key's image before any number is written.
+        ResolveKeys = 2,
+    };
+
+    struct KeyImage {
+        QString name;   // empty for a key no image has
+        bool failed = false;
     };
 
     void visitPictures(Pass pass);
@@ -53,13 +66,14 @@ private:
     // False when the database has no image of the slot's number.
     bool lookUpKey(const PictureSlot& slot);
     void writeNumber(const PictureSlot& slot);
-    // The image name of a database key; empty for a key no image has.
-    QString nameOfKey(int key);
+    // The image of a database key; a failed lookup is noted in m_databaseError.
+    KeyImage imageOfKey(int key);
 
     MyObxManager* m_project;
     ObxDbImagesManager& m_images;
     // Lookups of one call: projects repeat a few pictures many times.
     QHash<QString, int> m_keyOfName;     // -1 for a name the database lacks
-    QHash<int, QString> m_nameOfKey;     // empty for a key it lacks
+    QHash<int, KeyImage> m_imageOfKey;
+    QString m_databaseError;
     QList<UnknownRoomPicture> m_unknownRoomPictures;
 };

@@ -218,12 +218,19 @@ int ObxDbImagesManager::selectUserImagesCount()
     return query.first() ? query.value(QStringLiteral("total")).toInt() : 0;
 }
 
-bool ObxDbImagesManager::hasImages()
+bool ObxDbImagesManager::hasImages(QString* error)
 {
-    QSqlQuery query = runQuery(SelectAnyImage, {}, [](const QString& error) {
-        warnPieces("Can't select an image: ", error);
+    QString failure;
+    QSqlQuery query = runQuery(SelectAnyImage, {}, [&failure](const QString& text) {
+        warnPieces("Can't select an image: ", text);
+        failure = text.trimmed().isEmpty() ? QStringLiteral("the images could not be read") : text.trimmed();
     });
-    return query.first();
+    const bool found = query.first();
+    if (!found && failure.isEmpty() && query.lastError().isValid())
+        failure = query.lastError().text().trimmed();
+    if (error)
+        *error = failure;
+    return found;
 }
 
 quint32 ObxDbImagesManager::selectXjalenImageIndex(const QString& imageName, const ImageFiltersPK& filter)

@@ -36,7 +36,8 @@ public:
     QSqlQuery selectCategories();
     int selectUserImagesCount();
     // False when the database holds no image at all (not created, not reachable).
-    bool hasImages();
+    // False for an empty database, and for one that cannot be read (its error in *error).
+    bool hasImages(QString* error = nullptr);
     // The key of the image of that name carrying the filter, 0 when none.
     quint32 selectXjalenImageIndex(const QString& imageName, const ImageFiltersPK& filter);
     // Extension names are stored in upper case and compared exactly.

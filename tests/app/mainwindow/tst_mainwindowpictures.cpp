@@ -12,6 +12,8 @@
 #include "support/testmain.h"
 #include "support/testuserquestion.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
 
 #include <algorithm>
@@ -61,6 +63,8 @@ private slots:
     void picturesTheDatabaseLacksAreKeptOnSaving();
     void unknownRoomPicturesAreReported_data();
     void unknownRoomPicturesAreReported();
+    void damagedDatabaseKeepsPictureNumbersOnSave_data();
+    void damagedDatabaseKeepsPictureNumbersOnSave();
 
 private:
     // A project with one LCD push-button showing "red.png" and "blue.png" on
@@ -275,6 +279,72 @@ void TestMainWindowPictures::unknownRoomPicturesAreReported()
         numbers << room->getIdPicture();
     std::sort(numbers.begin(), numbers.end());
     QCOMPARE(numbers, withImages ? (QList<int>{5, 5, 5, 5}) : (QList<int>{5, 5, 77, 1234}));
+}
+
+void TestMainWindowPictures::damagedDatabaseKeepsPictureNumbersOnSave_data()
+{
+    QTest::addColumn<QString>("damage");   // SQL run on the database; empty: the connection is closed
+    QTest::addColumn<bool>("told");
+
+    QTest::newRow("rows deleted by another program") << "DELETE FROM images WHERE imageName <> '0005.png'" << false;
+    QTest::newRow("images table unreadable") << "ALTER TABLE images RENAME TO images_damaged" << true;
+    QTest::newRow("database gone") << "" << true;
+}
+
+// While the project is open, another program empties or damages the images
+// database: Save keeps every picture number the project holds, says once that
+// the database cannot be read, and still saves.
+void TestMainWindowPictures::damagedDatabaseKeepsPictureNumbersOnSave()
+{
+    QFETCH(QString, damage);
+    QFETCH(bool, told);
+    m_db->connectWithDefaultRows();
+    for (const char* name : {"0005.png", "0123.png", "12345.png"})
+        QVERIFY(addPicture(name, qRgb(0, 128, 0)));
+
+    MyObxManager project;
+    project.getParamGlobal().setCloudAllowed(1);
+    project.createSystemClocks(true);
+    project.setHouseLayoutName(QStringLiteral("Villa"));
+    MyRoomObject* floor = project.getHouseLayoutRef().addnewFloor(QStringLiteral("Ground"));
+    floor->setIdPicture(123);
+    project.getHouseLayoutRef().addnewRoom(QStringLiteral("Kitchen"), floor->getRoomId())->setIdPicture(12345);
+    const QString file = m_db->root() + "/damaged.obx";
+    QVERIFY(MyObxFileWriter(project).saveObxToDisk(file, true, true, true));
+
+    TestUserQuestion answers;
+    answers.install();
+    MainWindow window;
+    QVERIFY(window.openObxFile(file));
+    const auto numbers = [&window]() {
+        QList<int> found;
+        for (const MyRoomObject* room : window.getObxManager()->getHouseLayoutRef().getAllRoomFloorList())
+            found << room->getIdPicture();
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    QCOMPARE(numbers(), (QList<int>{123, 12345}));
+    for (MyRoomObject* room : window.getObxManager()->getHouseLayoutRef().getAllRoomFloorList())
+        QVERIFY(room->getImageDbIdx() != 0);
+
+    if (damage.isEmpty()) {
+        ObxDbConnector::getInstance()->close();
+    } else {
+        QSqlQuery query(*ObxDbConnector::getInstance()->getDatabase());
+        QVERIFY2(query.exec(damage), qPrintable(query.lastError().text()));
+    }
+    window.getObxManager()->setModified(true);
+    answers.asked.clear();
+    QVERIFY(window.save());
+
+    QCOMPARE(numbers(), (QList<int>{123, 12345}));
+    QVERIFY(!window.getObxManager()->isModified());
+    int boxes = 0;
+    for (const MyUserQuestion::Question& question : answers.asked)
+        boxes += question.text.startsWith(QLatin1String("The images database cannot be read")) ? 1 : 0;
+    if (told)
+        QVERIFY(answers.asked.last().text.section(QLatin1Char('\n'), 1).size() > 0);
+    QCOMPARE(boxes, told ? 1 : 0);
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMainWindowPictures)

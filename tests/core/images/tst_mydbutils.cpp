@@ -12,6 +12,7 @@
 #include "core/project/myobxmanager.h"
 #include "support/testmain.h"
 
+#include <QSqlQuery>
 #include <QVersionNumber>
 #include <QtTest>
 
@@ -109,6 +110,7 @@ private slots:
     void fileNamesAndNumbers_data();
     void fileNamesAndNumbers();
     void nullProjectDoesNothing();
+    void unreadableDatabaseKeepsEveryNumber();
 
 private:
     // "7" is the key 7, "0005.png" the key of that image.
@@ -202,8 +204,8 @@ void TstMyDbUtils::keysToNumbers_data()
     using S = QStringList;
     QTest::newRow("I/O: numbered, none, five digits, user picture")
         << "io" << S {"0123.png", "0", "12345.png", "bulb_on.png"} << L {123, 5, 12345, 5} << "bulb_on.png";
-    QTest::newRow("variable: slots 0 and 1, a deleted image gives 5")
-        << "variable" << S {"0005.png", "999", "0123.png", "0123.png"} << L {5, 5, 77, 77} << "";
+    QTest::newRow("variable: slots 0 and 1, a deleted image keeps its number")
+        << "variable" << S {"0005.png", "999", "0123.png", "0123.png"} << L {5, 77, 77, 77} << "";
     QTest::newRow("memo: slots 0 and 1") << "memo" << S {"0123.png", "bulb_on.png", "0123.png", "0123.png"}
                                          << L {123, 5, 77, 77} << "bulb_on.png";
     QTest::newRow("clock: slot 0 only") << "clock" << S {"12345.png", "0123.png", "0", "0"} << L {12345, 77, 77, 77}
@@ -267,6 +269,42 @@ void TstMyDbUtils::nullProjectDoesNothing()
     utils.convertZv2ImagetoDbImage();
     utils.setImgNumInObx();
     QCOMPARE(myDbUtils::imageFileName(-1), QString("00-1.png"));
+}
+
+// A database whose images cannot be read changes no number, not even those
+// of slots without a key, and says why.
+void TstMyDbUtils::unreadableDatabaseKeepsEveryNumber()
+{
+    MyObxManager project;
+    QList<Pictures> objects;
+    for (const char* kind : {"io", "variable", "memo", "clock", "room", "screen"})
+        objects << addObject(kind, project);
+    for (const Pictures& pictures : qAsConst(objects)) {
+        for (int slot = 0; slot < pictures.slotCount; ++slot) {
+            pictures.setNumber(slot, 77);
+            pictures.setKey(slot, slot == 1 ? 0 : keyOf("0123.png"));
+        }
+    }
+    QSqlQuery damage(*ObxDbConnector::getInstance()->getDatabase());
+    QVERIFY(damage.exec("ALTER TABLE images RENAME TO images_damaged"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Can't select the image with the primary key"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The images database cannot be read, every picture "
+                                                          "number is kept: .*images"));
+    ObxDbImagesManager images;
+    myDbUtils utils(&project, images);
+    utils.setImgNumInObx();
+    QVERIFY(damage.exec("ALTER TABLE images_damaged RENAME TO images"));
+
+    QVERIFY(utils.databaseFailed());
+    QVERIFY(!utils.databaseError().isEmpty());
+    for (const Pictures& pictures : qAsConst(objects)) {
+        for (int slot = 0; slot < pictures.slotCount; ++slot)
+            QCOMPARE(pictures.number(slot), 77);
+    }
+    // Readable again: the numbers follow the keys.
+    utils.setImgNumInObx();
+    QVERIFY(!utils.databaseFailed());
+    QCOMPARE(objects.first().number(0), 123);
 }
 
 AMBERVAULT_TEST_WIDGETS(TstMyDbUtils)
