@@ -1,6 +1,7 @@
 #include "core/foundation/qinisettings.h"
 
 #include "core/foundation/mymetatype.h"
+#include "core/foundation/mysettingsfilecheck.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -11,6 +12,7 @@
 #include <QMetaType>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QUrl>
 
 #include "core/foundation/utils.h"
@@ -192,6 +194,20 @@ QIniSettings::QIniSettings()
     getModuleFontPath();
     getLogPath();
     getIrDbPath();
+
+    // A value the framework cannot decode safely would stop the program at
+    // its first read: it goes before any read, and its key reads as default.
+    if (!MySettingsFileCheck::repair(m_fileName)) {
+        // Not writable: this run reads a copy without those values.
+        QFile original(m_fileName);
+        QTemporaryFile copy(joinPath(QDir::tempPath(), QStringLiteral("ambervault-XXXXXX.ini")));
+        copy.setAutoRemove(false);
+        const bool copied = original.open(QIODevice::ReadOnly) && copy.open()
+                            && copy.write(MySettingsFileCheck::withoutUnreadableValues(original.readAll(), nullptr))
+                                   >= 0;
+        m_fileName = copied ? copy.fileName() : joinPath(QDir::tempPath(), QStringLiteral("ambervault-none.ini"));
+        logLine(QStringLiteral("The settings are read from ") + m_fileName);
+    }
 
     loadSettings();
 }

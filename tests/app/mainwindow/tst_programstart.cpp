@@ -19,6 +19,8 @@
 #include <QApplication>
 #include <QAction>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QtTest>
@@ -61,6 +63,7 @@ private slots:
     void boxesComeOverTheShownWindow();
     void loadReportWaitsForTheWindow();
     void noticesComeInOneBoxOverTheShownWindow();
+    void damagedSettingsFileStillStarts();
 
 private:
     // Records each start-up dialog and box as it comes, with the window then.
@@ -192,6 +195,38 @@ void TstProgramStart::loadReportWaitsForTheWindow()
 
     window.obxAfterReadStuff();
     QCOMPARE(m_answers->asked.size(), 2);
+}
+
+// A settings file whose stored lists say they hold two thousand million
+// entries: the program still starts on it, and keeps its other settings.
+void TstProgramStart::damagedSettingsFileStillStarts()
+{
+    QByteArray huge;
+    for (const char c : QByteArray::fromHex("0000007f0000000b514c6973743c696e743e007fffffff00000001"))
+        huge += "\\x" + QByteArray::number(uchar(c), 16);
+    QByteArray strings;
+    for (const char c : QByteArray::fromHex("0000000b7fffffff00000000"))
+        strings += "\\x" + QByteArray::number(uchar(c), 16);
+    const QString file = QIniSettings::getConfigPath() + "/qzorvcfg.ini";
+    QDir().mkpath(QIniSettings::getConfigPath());
+    QFile ini(file);
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[dontshow]\nGplShown=true\n[display]\ndisplaySerial=false\nsavePanesSize=true\npanesRatio=@Variant("
+              + huge + ")\n[history]\nrecentFiles=@Variant(" + strings + ")\n");
+    ini.close();
+    recordDialogs(QStringLiteral("myAboutForm"), false);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The settings value display/panesRatio of .* cannot be read"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The settings value history/recentFiles of .* cannot be read"));
+
+    const std::unique_ptr<MainWindow> window = MyProgramStart::showMainWindow();
+    QVERIFY(window->isVisible());
+    QIniSettings settings;
+    QVERIFY(!settings.getDisplaySerial());
+    // The window stores its own panes again.
+    QVERIFY(settings.getPanesRatio().size() < 10);
+    QVERIFY(settings.getRecentObxList().isEmpty());
+    QVERIFY(QFileInfo::exists(file + ".damaged"));
+    window->finishStartup();
 }
 
 // A damaged images database set aside and a keyring with no service behind

@@ -11,6 +11,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <csignal>
+#include <unistd.h>
+
+#include <functional>
+
 #include <memory>
 
 class TstQIniSettings : public QObject
@@ -39,6 +46,9 @@ private slots:
     void panesRatio_data();
     void panesRatio();
     void panesRatioNotAListReadsEmpty();
+    void unreadableValuesReadAsDefaults_data();
+    void unreadableValuesReadAsDefaults();
+    void unreadableValueCannotStopTheStart();
     void searchFlagsSaveRule_data();
     void searchFlagsSaveRule();
     void comUri();
@@ -431,6 +441,140 @@ void TstQIniSettings::panesRatioNotAListReadsEmpty()
 {
     setRawValue("display/panesRatio", "wide");
     QCOMPARE(makeSettings()->getPanesRatio(), QList<int>());
+}
+
+namespace TstQIniSettingsDetail {
+
+// A value as the framework writes a decoded one: every byte escaped.
+QByteArray streamValue(const char* prefix, const QByteArray& bytes)
+{
+    QByteArray text(prefix);
+    for (const char c : bytes)
+        text += "\\x" + QByteArray::number(uchar(c), 16);
+    return text + ')';
+}
+
+QByteArray variantBytes(const std::function<void(QDataStream&)>& write)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_4_0);
+    write(out);
+    return bytes;
+}
+
+// A list of numbers saying it holds count of them, followed by two.
+QByteArray numbers(quint32 count)
+{
+    return variantBytes([count](QDataStream& out) {
+        out << quint32(127) << "QList<int>" << count << qint32(1) << qint32(2);
+    });
+}
+
+QByteArray nestedLists(int depth)
+{
+    return variantBytes([depth](QDataStream& out) {
+        for (int i = 0; i < depth; ++i)
+            out << quint32(9) << quint32(1);
+        out << quint32(2) << qint32(7);
+    });
+}
+
+} // namespace TstQIniSettingsDetail
+
+void TstQIniSettings::unreadableValuesReadAsDefaults_data()
+{
+    using namespace TstQIniSettingsDetail;
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<QString>("dropped");   // empty: the file is read as it is
+
+    const QByteArray strings = variantBytes([](QDataStream& out) {
+        out << quint32(11) << quint32(0x7fffffff) << QString("/a.obx");
+    });
+    const QByteArray polygon = variantBytes([](QDataStream& out) { out << quint32(71) << quint32(0x7fffffff); });
+    QTest::newRow("the program's own list of numbers")
+        << "[display]\npanesRatio=" + streamValue("@Variant(", numbers(2)) << QString();
+    QTest::newRow("list of numbers longer than its data")
+        << "[display]\npanesRatio=" + streamValue("@Variant(", numbers(0x7fffffff)) << "display/panesRatio";
+    QTest::newRow("recent files longer than their data")
+        << "[history]\nrecentFiles=" + streamValue("@Variant(", strings) << "history/recentFiles";
+    QTest::newRow("in a list of values")
+        << "[communication]\ncustomCom=tcp://a:1, " + streamValue("@Variant(", strings) + ", tcp://b:2"
+        << "communication/customCom";
+    QTest::newRow("quoted over two lines")
+        << "[display]\npanesRatio=\"x\n" + streamValue("@Variant(", numbers(0x7fffffff)) + "\"" << QString();
+    QTest::newRow("nested past any depth the program writes")
+        << "[display]\npanesRatio=" + streamValue("@Variant(", nestedLists(40)) << "display/panesRatio";
+    QTest::newRow("nested lists within the depth")
+        << "[display]\npanesRatio=" + streamValue("@Variant(", nestedLists(3)) << QString();
+    QTest::newRow("a type the program never stores")
+        << "[display]\npanesRatio=" + streamValue("@Variant(", polygon) << "display/panesRatio";
+    QTest::newRow("in the general section") << "[General]\nratio=" + streamValue("@Variant(", numbers(0x7fffffff)) << "ratio";
+    QTest::newRow("a text that only looks like a value") << QByteArray("[display]\nnote=@@Variant(\\x7f)")
+                                                          << QString();
+}
+
+// A settings file whose value cannot be decoded safely: the program starts,
+// that key reads as its default, every other key keeps its value, the damaged
+// file is kept beside, and the log names the key and the file.
+void TstQIniSettings::unreadableValuesReadAsDefaults()
+{
+    QFETCH(QByteArray, lines);
+    QFETCH(QString, dropped);
+    QDir().mkpath(QFileInfo(iniPath()).absolutePath());
+    const QByteArray text = "[display]\ndisplaySerial=false\n" + lines + "\n[locale]\ncity=GHENT\n";
+    QVERIFY(TestFiles::write(QFileInfo(iniPath()).absolutePath(), "qzorvcfg.ini", text).size() > 0);
+    if (!dropped.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QString("The settings value %1 of %2 cannot be read: its "
+                                                              "default is used")
+                                                          .arg(dropped, iniPath())));
+    const std::unique_ptr<QIniSettings> settings = makeSettings();
+    QVERIFY(!settings->getDisplaySerial());
+    QCOMPARE(rawValue("locale/city").toString(), QString("GHENT"));
+    QCOMPARE(QFileInfo::exists(iniPath() + ".damaged"), !dropped.isEmpty());
+    if (dropped.isEmpty()) {
+        QCOMPARE(rawText(), text);
+        return;
+    }
+    QCOMPARE(TestFiles::read(iniPath() + ".damaged"), text);
+    QVERIFY(!rawText().contains("@Variant("));
+    QVERIFY(!QSettings(iniPath(), QSettings::IniFormat).contains(dropped));
+    if (dropped == "display/panesRatio")
+        QCOMPARE(settings->getPanesRatio(), QList<int>());
+}
+
+// The same damage in a process that cannot take the memory such a count asks
+// for: without the check the start ends in an allocation failure.
+void TstQIniSettings::unreadableValueCannotStopTheStart()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the sanitizer's own memory needs no limit on the address space");
+#else
+    using namespace TstQIniSettingsDetail;
+    QDir().mkpath(QFileInfo(iniPath()).absolutePath());
+    const QByteArray text = "[display]\npanesRatio=" + streamValue("@Variant(", numbers(0x7fffffff)) + "\n";
+    TestFiles::write(QFileInfo(iniPath()).absolutePath(), "qzorvcfg.ini", text);
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        rlimit limit {};
+        getrlimit(RLIMIT_AS, &limit);
+        limit.rlim_cur = rlim_t(4) << 30;
+        setrlimit(RLIMIT_AS, &limit);
+        QIniSettings settings;
+        _exit(settings.getPanesRatio().isEmpty() ? 0 : 3);
+    }
+    int status = 0;
+    for (int waited = 0; waited < 200 && waitpid(child, &status, WNOHANG) == 0; ++waited)
+        QTest::qSleep(50);
+    if (!WIFEXITED(status) && !WIFSIGNALED(status)) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        QFAIL("the start did not end");
+    }
+    QVERIFY2(WIFEXITED(status), "the start was ended by a signal");
+    QCOMPARE(WEXITSTATUS(status), 0);
+#endif
 }
 
 void TstQIniSettings::searchFlagsSaveRule_data()

@@ -1,0 +1,470 @@
+#include "core/foundation/mysettingsfilecheck.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QSaveFile>
+
+namespace MySettingsFileCheckDetail {
+
+constexpr int MaxDepth = 16;
+
+// Walks a data stream as the framework's QVariant reader would, without
+// allocating: each length and count must fit in the bytes that follow.
+class StreamWalk
+{
+public:
+    // qt4: the stream version the framework uses for "@Variant(" values;
+    // otherwise the version of "@DateTime(" values.
+    StreamWalk(const QByteArray& bytes, bool qt4)
+        : m_bytes(bytes)
+        , m_qt4(qt4)
+    {
+    }
+
+    bool variant(int depth)
+    {
+        if (depth > MaxDepth)
+            return false;
+        quint32 type = 0;
+        if (!u32(type))
+            return false;
+        if (!m_qt4 && !skip(1))   // the null flag
+            return false;
+        if (!m_qt4)
+            return type == 16 && dateTime();
+        switch (type) {
+        case 0:   // invalid
+            return true;
+        case 1:   // bool
+            return skip(1);
+        case 2:   // int
+        case 3:   // uint
+            return skip(4);
+        case 4:   // long long
+        case 5:   // unsigned long long
+        case 6:   // double
+            return skip(8);
+        case 7:   // QChar
+            return skip(2);
+        case 8:    // QVariantMap
+        case 28: { // QVariantHash
+            quint32 count = 0;
+            if (!counted(count, 8))
+                return false;
+            for (quint32 i = 0; i < count; ++i) {
+                if (!string() || !variant(depth + 1))
+                    return false;
+            }
+            return true;
+        }
+        case 9: {   // QVariantList
+            quint32 count = 0;
+            if (!counted(count, 4))
+                return false;
+            for (quint32 i = 0; i < count; ++i) {
+                if (!variant(depth + 1))
+                    return false;
+            }
+            return true;
+        }
+        case 10:   // QString
+        case 18:   // QLocale, by its name
+            return string();
+        case 11: {   // QStringList
+            quint32 count = 0;
+            if (!counted(count, 4))
+                return false;
+            for (quint32 i = 0; i < count; ++i) {
+                if (!string())
+                    return false;
+            }
+            return true;
+        }
+        case 12:   // QByteArray
+        case 17:   // QUrl, as bytes
+            return bytes();
+        case 13: {   // QBitArray
+            quint32 bits = 0;
+            return u32(bits) && skip((qint64(bits) + 7) / 8);
+        }
+        case 14:   // QDate
+        case 15:   // QTime
+            return skip(4);
+        case 16:   // QDateTime
+            return skip(9);
+        case 127:   // a type by its name: only the program's own list of numbers
+            return userType();
+        default:
+            return false;
+        }
+    }
+
+private:
+    qint64 left() const { return m_bytes.size() - m_pos; }
+
+    bool skip(qint64 count)
+    {
+        if (count < 0 || count > left())
+            return false;
+        m_pos += int(count);
+        return true;
+    }
+
+    bool u32(quint32& value)
+    {
+        if (left() < 4)
+            return false;
+        const auto* data = reinterpret_cast<const uchar*>(m_bytes.constData()) + m_pos;
+        value = (quint32(data[0]) << 24) | (quint32(data[1]) << 16) | (quint32(data[2]) << 8) | quint32(data[3]);
+        m_pos += 4;
+        return true;
+    }
+
+    bool counted(quint32& count, int leastBytesEach) { return u32(count) && qint64(count) * leastBytesEach <= left(); }
+
+    // A QString: its length in bytes, 0xffffffff for a null string.
+    bool string()
+    {
+        quint32 length = 0;
+        if (!u32(length))
+            return false;
+        if (length == 0xffffffffU)
+            return true;
+        return (length % 2) == 0 && skip(length);
+    }
+
+    bool bytes()
+    {
+        quint32 length = 0;
+        if (!u32(length))
+            return false;
+        return length == 0xffffffffU || skip(length);
+    }
+
+    bool userType()
+    {
+        const int start = m_pos + 4;
+        quint32 length = 0;
+        if (!u32(length) || length == 0xffffffffU || !skip(length))
+            return false;
+        QByteArray name = m_bytes.mid(start, int(length));
+        if (name.endsWith('\0'))
+            name.chop(1);
+        if (name != "QList<int>")
+            return false;
+        quint32 count = 0;
+        return counted(count, 4) && skip(qint64(count) * 4);
+    }
+
+    // A date-time as the stream version of "@DateTime(" writes it.
+    bool dateTime()
+    {
+        if (!skip(8 + 4))   // the day and the time
+            return false;
+        if (left() < 1)
+            return false;
+        const auto spec = qint8(m_bytes.at(m_pos));
+        m_pos += 1;
+        switch (spec) {
+        case -1:
+        case 0:
+        case 1:
+        case 2:
+            return true;
+        case 3:   // an offset from UTC
+            return skip(4);
+        case 4:   // a time zone
+            return timeZone();
+        default:
+            return false;
+        }
+    }
+
+    bool timeZone()
+    {
+        const int start = m_pos + 4;
+        quint32 length = 0;
+        if (!u32(length) || length == 0xffffffffU || (length % 2) != 0 || !skip(length))
+            return false;
+        const QString offsetId = QStringLiteral("OffsetFromUtc");
+        QByteArray expected;
+        for (const QChar c : offsetId)
+            expected.append('\0').append(char(c.unicode()));
+        if (m_bytes.mid(start, int(length)) != expected)
+            return true;
+        return string() && skip(4) && string() && string() && skip(4) && string();
+    }
+
+    const QByteArray& m_bytes;
+    const bool m_qt4;
+    int m_pos = 0;
+};
+
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+bool isSpecial(char c)
+{
+    return c == '\n' || c == '\r' || c == '"' || c == ';' || c == '=' || c == '\\';
+}
+
+// One logical line of the file as the framework's INI reader cuts it: a
+// quoted text may run over several lines, a backslash escapes the line end,
+// and an unquoted ';' starts a comment. False at the end of the data.
+bool readLine(const QByteArray& data, int& dataPos, int& lineStart, int& lineLen, int& equalsPos)
+{
+    const int dataLen = data.size();
+    bool inQuotes = false;
+    equalsPos = -1;
+    lineStart = dataPos;
+    while (lineStart < dataLen && isSpace(data.at(lineStart)))
+        ++lineStart;
+    int i = lineStart;
+    while (i < dataLen) {
+        char ch = data.at(i);
+        while (!isSpecial(ch)) {
+            if (++i == dataLen)
+                goto done;
+            ch = data.at(i);
+        }
+        ++i;
+        if (ch == '=') {
+            if (!inQuotes && equalsPos == -1)
+                equalsPos = i - 1;
+        } else if (ch == '\n' || ch == '\r') {
+            if (i == lineStart + 1) {
+                ++lineStart;
+            } else if (!inQuotes) {
+                --i;
+                goto done;
+            }
+        } else if (ch == '\\') {
+            if (i < dataLen) {
+                const char escaped = data.at(i++);
+                if (i < dataLen) {
+                    const char next = data.at(i);
+                    if ((escaped == '\n' && next == '\r') || (escaped == '\r' && next == '\n'))
+                        ++i;
+                }
+            }
+        } else if (ch == '"') {
+            inQuotes = !inQuotes;
+        } else {   // ';'
+            if (i == lineStart + 1) {
+                while (i < dataLen && data.at(i) != '\n' && data.at(i) != '\r')
+                    ++i;
+                while (i < dataLen && isSpace(data.at(i)))
+                    ++i;
+                lineStart = i;
+            } else if (!inQuotes) {
+                --i;
+                goto done;
+            }
+        }
+    }
+done:
+    dataPos = i;
+    lineLen = i - lineStart;
+    return lineLen > 0;
+}
+
+void chopTrailingSpaces(QString& text, int limit)
+{
+    int n = text.size() - 1;
+    while (n >= limit && (text.at(n) == QLatin1Char(' ') || text.at(n) == QLatin1Char('\t')))
+        text.truncate(n--);
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// A value's texts with their escapes undone, as the framework reads them: a
+// list when the value holds an unquoted comma.
+QStringList unescapedValues(const QByteArray& str, int from, int to)
+{
+    static const char escapes[][2] = {{'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'},  {'r', '\r'}, {'t', '\t'},
+                                      {'v', '\v'}, {'"', '"'},  {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
+    QStringList values;
+    QString current;
+    bool inQuotes = false;
+    bool quoted = false;
+    int i = from;
+    const auto skipSpaces = [&]() {
+        while (i < to && (str.at(i) == ' ' || str.at(i) == '\t'))
+            ++i;
+    };
+    skipSpaces();
+    int chopLimit = 0;
+    while (i < to) {
+        const char ch = str.at(i);
+        if (ch == '\\') {
+            ++i;
+            if (i >= to)
+                break;
+            const char code = str.at(i++);
+            bool known = false;
+            for (const auto& escape : escapes) {
+                if (code == escape[0]) {
+                    current += QLatin1Char(escape[1]);
+                    known = true;
+                    break;
+                }
+            }
+            if (known)
+                continue;
+            if (code == 'x' && i < to && hexValue(str.at(i)) >= 0) {
+                uint value = 0;
+                while (i < to && hexValue(str.at(i)) >= 0)
+                    value = (value << 4) + uint(hexValue(str.at(i++)));
+                current += QChar(ushort(value));
+                continue;
+            }
+            if (code >= '0' && code <= '7') {
+                uint value = uint(code - '0');
+                while (i < to && str.at(i) >= '0' && str.at(i) <= '7')
+                    value = (value << 3) + uint(str.at(i++) - '0');
+                current += QChar(ushort(value));
+                continue;
+            }
+            if ((code == '\n' || code == '\r') && i < to) {
+                const char next = str.at(i);
+                if ((next == '\n' || next == '\r') && next != code)
+                    ++i;
+            }
+            chopLimit = current.size();
+            continue;
+        }
+        if (ch == '"') {
+            ++i;
+            quoted = true;
+            inQuotes = !inQuotes;
+            if (!inQuotes) {
+                skipSpaces();
+                chopLimit = current.size();
+            }
+            continue;
+        }
+        if (ch == ',' && !inQuotes) {
+            if (!quoted)
+                chopTrailingSpaces(current, chopLimit);
+            values.append(current);
+            current.clear();
+            quoted = false;
+            ++i;
+            skipSpaces();
+            chopLimit = 0;
+            continue;
+        }
+        int j = i + 1;
+        while (j < to && str.at(j) != '\\' && str.at(j) != '"' && str.at(j) != ',')
+            ++j;
+        for (int k = i; k < j; ++k)
+            current += QLatin1Char(str.at(k));
+        i = j;
+    }
+    if (!quoted)
+        chopTrailingSpaces(current, chopLimit);
+    values.append(current);
+    return values;
+}
+
+} // namespace MySettingsFileCheckDetail
+
+using namespace MySettingsFileCheckDetail;
+
+bool MySettingsFileCheck::isReadable(const QString& value)
+{
+    if (!value.endsWith(QLatin1Char(')')))
+        return true;
+    bool qt4 = true;
+    int offset = 0;
+    if (value.startsWith(QLatin1String("@Variant("))) {
+        offset = 9;
+    } else if (value.startsWith(QLatin1String("@DateTime("))) {
+        qt4 = false;
+        offset = 10;
+    } else {
+        return true;
+    }
+    const QByteArray bytes = value.midRef(offset).toLatin1();
+    return StreamWalk(bytes, qt4).variant(0);
+}
+
+QByteArray MySettingsFileCheck::withoutUnreadableValues(const QByteArray& data, QStringList* dropped)
+{
+    QByteArray kept;
+    int copied = 0;
+    QString section;
+    int dataPos = 0;
+    int lineStart = 0;
+    int lineLen = 0;
+    int equalsPos = -1;
+    while (readLine(data, dataPos, lineStart, lineLen, equalsPos)) {
+        if (data.at(lineStart) == '[') {
+            const int close = data.indexOf(']', lineStart);
+            section = QString::fromLatin1(data.mid(lineStart + 1, close > lineStart ? close - lineStart - 1 : 0));
+            continue;
+        }
+        if (equalsPos < 0)
+            continue;
+        const QByteArray line = QByteArray::fromRawData(data.constData() + lineStart, lineLen);
+        if (!line.contains("@Variant(") && !line.contains("@DateTime("))
+            continue;
+        bool readable = true;
+        for (const QString& value : unescapedValues(data, equalsPos + 1, lineStart + lineLen))
+            readable = readable && isReadable(value);
+        if (readable)
+            continue;
+        if (dropped) {
+            const QString key = QString::fromLatin1(data.mid(lineStart, equalsPos - lineStart)).trimmed();
+            const bool general = section.isEmpty() || section.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0;
+            dropped->append(general ? key : section + QLatin1Char('/') + key);
+        }
+        kept.append(data.constData() + copied, lineStart - copied);
+        copied = lineStart + lineLen;
+    }
+    if (copied == 0)
+        return data;
+    kept.append(data.constData() + copied, data.size() - copied);
+    return kept;
+}
+
+bool MySettingsFileCheck::repair(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray data = file.readAll();
+    file.close();
+    if (!data.contains("@Variant(") && !data.contains("@DateTime("))
+        return true;
+    QStringList dropped;
+    const QByteArray kept = withoutUnreadableValues(data, &dropped);
+    if (dropped.isEmpty())
+        return true;
+    for (const QString& key : qAsConst(dropped))
+        qWarning().noquote() << QStringLiteral("The settings value %1 of %2 cannot be read: its default is used")
+                                    .arg(key, fileName);
+
+    // The damaged file stays beside the repaired one, so nothing of it is lost.
+    QSaveFile copy(fileName + QStringLiteral(".damaged"));
+    QSaveFile repaired(fileName);
+    const bool written = copy.open(QIODevice::WriteOnly) && copy.write(data) == data.size() && copy.commit()
+                         && repaired.open(QIODevice::WriteOnly) && repaired.write(kept) == kept.size()
+                         && repaired.commit();
+    if (!written)
+        qWarning().noquote() << QStringLiteral("The settings file %1 could not be written back without its "
+                                               "unreadable values: %2")
+                                    .arg(fileName, repaired.errorString());
+    return written;
+}

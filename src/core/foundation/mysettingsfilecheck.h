@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Finds the values of an INI settings file that the framework would decode
+// from a data stream ("@Variant(...)", "@DateTime(...)") and that cannot be
+// read safely: a count larger than the bytes that follow, a type the program
+// never stores, nesting past a small depth. Reading such a value can exhaust
+// memory before any window is shown, so the lines holding one are dropped and
+// each of those keys reads as its default.
+class MySettingsFileCheck
+{
+public:
+    // The data without the lines that hold an unreadable value; the keys of
+    // those lines ("section/key") in *dropped.
+    static QByteArray withoutUnreadableValues(const QByteArray& data, QStringList* dropped);
+    // Checks the file and, when a value cannot be read, keeps the file as it
+    // was under "<fileName>.damaged" and writes it back without that value.
+    // Logs each dropped key with the file's path. False when nothing could be
+    // written back (the damaged values are then still there).
+    static bool repair(const QString& fileName);
+    // One value as it follows the '=' of its line, escapes undone: true when
+    // the framework can decode it without risk (plain texts always can).
+    static bool isReadable(const QString& value);
+};
