@@ -75,8 +75,9 @@ public:
     // identity (setIdentityBinding) starts each session pending; its owner
     // confirms it when the master gave the address it is kept under, or
     // refuses it. Pending or refused, the session carries only the identity
-    // question and acknowledges: every other send, sub-task and status push
-    // is refused (ComIdentityRefused, with the reason as its error text).
+    // question and acknowledges: every other send and sub-task is refused
+    // (ComIdentityRefused, with the reason as its error text), and no other
+    // received frame or status push reaches anyone.
     enum SessionIdentity : int {
         IdentityUnbound = 0,
         IdentityPending = 1,
