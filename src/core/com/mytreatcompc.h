@@ -184,6 +184,8 @@ public:
     // The address the master gave on this session; 0 when none yet.
     quint32 getAnsweredAddress() const { return m_answeredAddress; }
     void confirmSessionIdentity(quint32 answered);
+    // Pending again, as a new session: the master is kept under another address.
+    void resetSessionIdentity();
     // reason names both masters; the session stays open but unused.
     void refuseSessionIdentity(quint32 answered, const QString& reason);
     // Empty when a flow may use the session as its master; otherwise why not.
