@@ -63,6 +63,9 @@ void MyTreatComPc::treatStatusItem(const QByteArray& bytes)
         qDebug().noquote() << "Unreadable MyStatusData, dropped";
         return;
     }
+    // Another master's modules are not the project's.
+    if (!identityAllows(MyFrameDecEnum::CONONE))
+        return;
     if (m_linkedObx)
         m_linkedObx->cb_moduleStatusUpDate(status, false);
 }
@@ -71,6 +74,10 @@ void MyTreatComPc::treatNewFrame(const MyFrameDec& frame)
 {
     sendAcknowledge(frame);
     const bool answer = receiveAcknowledge(frame);
+    // Until the master said it is this one, only its identity reaches anyone.
+    if (!identityAllows(MyFrameDecEnum::CONONE) && frame.getCommand() != MyFrameDecEnum::COANSMASTERID
+        && frame.getCommand() != MyFrameDecEnum::COACKN)
+        return;
     emit transfertFrame(frame);
     if (answer) {
         if (m_currentSubTask != SubTaskNone)
