@@ -315,3 +315,26 @@ QByteArray MyAtomicFile::fileStamp(const QString& path)
            + QByteArray::number(qint64(info.st_size)) + ':' + QByteArray::number(qint64(info.st_mtim.tv_sec)) + '.'
            + QByteArray::number(qint64(info.st_mtim.tv_nsec));
 }
+
+bool MyAtomicFile::syncFile(const QString& path, QString* reason)
+{
+    const MyAtomicFile::SystemCalls& calls = *myatomicfile::usedCalls;
+    const int fd = calls.open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC, 0);
+    // Nothing written, nothing to sync.
+    if (fd < 0 && errno == ENOENT)
+        return true;
+    int error = fd < 0 ? errno : 0;
+    if (fd >= 0) {
+        if (calls.fdatasync(fd) != 0)
+            error = errno;
+        if (calls.close(fd) != 0 && error == 0 && errno != EINTR)
+            error = errno;
+    }
+    if (error != 0) {
+        if (reason)
+            *reason = qt_error_string(error);
+        return false;
+    }
+    myatomicfile::syncFolder(QFileInfo(path).absolutePath());
+    return true;
+}

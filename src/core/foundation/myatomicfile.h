@@ -63,6 +63,9 @@ public:
     // why it failed.
     static bool writeFile(const QString& path, const QByteArray& bytes, QString* reason = nullptr,
                           QFileDevice::Permissions newPermissions = defaultPermissions());
+    // Syncs a file another writer put in place (and its folder's entry);
+    // false, with the reason, when the disk did not take it.
+    static bool syncFile(const QString& path, QString* reason = nullptr);
     // Removes the temporary files that writers of path left behind (killed
     // before their rename); never another file. Gives how many went.
     static int removeLeftovers(const QString& path);
