@@ -115,7 +115,7 @@ void MyAtomicFile::fail(int error, const QString& step)
     m_failed = true;
     m_errno = error;
     setErrorString(qt_error_string(error));
-    qWarning().noquote() << step << m_path << ":" << errorString() << "(errno" << error << ")";
+    qWarning().noquote() << step << m_path << ":" << errorString() << QStringLiteral("(errno %1)").arg(error);
 }
 
 void MyAtomicFile::removeTemporary()
