@@ -1053,6 +1053,9 @@ void TestProjectLifeCycle::failedSaveKeepsTheFileAndSaysWhy()
     const QByteArray saved = savedAsThenEdited(window, answers, file);
     QVERIFY(!saved.isEmpty());
 
+    // The log keeps the system's error number.
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral(": %1 \\(errno %2\\)$").arg(reason).arg(error)));
     {
         TestFailingDisk disk(TestFailingDisk::stepNamed(step), error, limit);
         if (viaExit) {
