@@ -9,6 +9,7 @@
 
 int main(int argc, char* argv[])
 {
+    MyProgramStart::prepareProcess();
     Q_INIT_RESOURCE(ambervault);
     Q_INIT_RESOURCE(roboto);
     // Before any thread exists: the HTTP library's set-up is not thread-safe.

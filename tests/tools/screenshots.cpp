@@ -45,6 +45,8 @@
 #include "app/sensors/xolm05form.h"
 #include "app/audio/mystationmanagementdialog.h"
 #include "screenshotsmodbus.h"
+#include "core/foundation/myatomicfile.h"
+#include "support/testfailingdisk.h"
 #include "screenshotstempprofiles.h"
 #include "app/dmx/dmxdialog.h"
 #include "app/dmx/myluxa02form.h"
@@ -317,6 +319,37 @@ QWidget* openWarningsBox(Context& context)
         return question.icon == MyUserQuestion::IconWarning && !question.detailedText.isEmpty();
     });
     return warnings == asked.cend() ? nullptr : MyMessageBoxQuestion::createBox(*warnings);
+}
+
+// The box of a Save that meets another writer's file (changedOnDisk) or a
+// disk that does not sync; the project is opened again afterwards.
+QWidget* saveBox(Context& context, bool changedOnDisk)
+{
+    context.answers.asked.clear();
+    context.window.getObxManager()->setModified(true);
+    if (changedOnDisk) {
+        QFile file(context.projectPath);
+        if (!file.open(QIODevice::ReadOnly))
+            return nullptr;
+        if (!MyAtomicFile::writeFile(context.projectPath, file.readAll()))
+            return nullptr;
+        context.answers.addAnswer(MyUserQuestion::Cancel);
+        context.window.save();
+    } else {
+        // The check before saving offers to clear its report, then to save despite what it finds.
+        context.answers.addAnswer(MyUserQuestion::Yes);
+        context.answers.addAnswer(MyUserQuestion::Yes);
+        const TestFailingDisk disk(TestFailingDisk::Sync, EIO);
+        context.window.save();
+    }
+    const QList<MyUserQuestion::Question> asked = context.answers.asked;
+    context.answers.addAnswer(MyUserQuestion::No);
+    context.window.openObxFile(context.projectPath);
+    const MyUserQuestion::Icon icon = changedOnDisk ? MyUserQuestion::IconWarning : MyUserQuestion::IconCritical;
+    // The last box of that kind: the check before saving may ask its own first.
+    const auto box = std::find_if(asked.crbegin(), asked.crend(),
+                                  [icon](const MyUserQuestion::Question& question) { return question.icon == icon; });
+    return box == asked.crend() ? nullptr : MyMessageBoxQuestion::createBox(*box);
 }
 
 // Another main window on the project, with the input and output trees
@@ -1298,6 +1331,8 @@ const std::vector<Entry>& registry()
              return lastFileDialog(c, QFileDialog::AcceptSave);
          }},
         {"open-warnings-box", [](Context& c) { return openWarningsBox(c); }},
+        {"save-changed-on-disk-box", [](Context& c) { return saveBox(c, true); }},
+        {"save-failed-box", [](Context& c) { return saveBox(c, false); }},
         {"regional-settings-language", [](Context& c) { return regionalSettings(c, "tabLang"); }},
         {"regional-settings-time", [](Context& c) { return regionalSettings(c, "tabTime"); }},
         {"regional-settings-dyndns", [](Context& c) { return regionalSettings(c, "tabDynDns"); }},

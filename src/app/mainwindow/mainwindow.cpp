@@ -10,6 +10,7 @@
 #include "core/com/mytreatcompc.h"
 #include "core/com/myzvftdi.h"
 #include "core/foundation/globalav.h"
+#include "core/foundation/myatomicfile.h"
 #include "core/foundation/mykeyring.h"
 #include "core/foundation/qnodedata.h"
 #include "core/foundation/utils.h"
@@ -531,6 +532,8 @@ bool MainWindow::openObxFile(const QString& path)
         return false;
     }
     const bool changedByReading = m_obx->isModified();
+    // What a killed save of this file left beside it.
+    MyAtomicFile::removeLeftovers(path);
 
     obxAfterReadStuff();
     if (m_obx->isConverted())
@@ -538,6 +541,7 @@ bool MainWindow::openObxFile(const QString& path)
                            + QFileInfo(path).fileName());
     else
         setCurrentOpenFile(path);
+    m_currentFileStamp = MyAtomicFile::fileStamp(m_currentFile);
     // Only what the reader changed, and reported, waits to be saved: showing
     // the project is no change.
     m_obx->setModified(changedByReading);
@@ -553,25 +557,29 @@ void MainWindow::reportConversion(const QString& title, const QString& headline,
 void MainWindow::reportConversion(const myObxConversionInfo& report, const QString& title, const QString& headline,
                                   const QString& infoPath)
 {
+    // The box names the file only once it holds the report.
+    QByteArray lines;
+    for (int i = 0; i < report.getNumberofInfo(); ++i)
+        lines += report.getInfoDescription(i).toUtf8() + "\r\n";
+    // A first report may come before anything else made the log folder.
+    QDir().mkpath(QFileInfo(infoPath).absolutePath());
+    QString reason;
+    const bool written = MyAtomicFile::writeFile(infoPath, lines, &reason);
+
     MyUserQuestion::Question question;
     question.icon = MyUserQuestion::IconWarning;
     question.title = title;
     //: %1 will be replace by the location of file
-    question.text = headline + QLatin1Char('\n') + tr("Information are saved in %1").arg(infoPath);
+    question.text = headline + QLatin1Char('\n')
+                    + (written ? tr("Information are saved in %1").arg(infoPath)
+                               : tr("The information could not be saved in %1:").arg(infoPath) + QLatin1Char('\n')
+                                     + reason);
     question.informativeText = tr("Please check your configuration!");
     question.detailedText = report.getAllInfo();
     question.buttons = MyUserQuestion::Ok;
     const auto ask = [question] { MyMessageBoxQuestion::current().ask(question); };
     if (!holdBox(Held::BeforeAbout, QString(), ask))
         ask();
-
-    // A first report may come before anything else made the log folder.
-    QDir().mkpath(QFileInfo(infoPath).absolutePath());
-    QFile file(infoPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
-    for (int i = 0; i < report.getNumberofInfo(); ++i)
-        file.write(report.getInfoDescription(i).toUtf8() + "\r\n");
 }
 
 void MainWindow::obxAfterReadStuff()
@@ -615,6 +623,7 @@ bool MainWindow::saveToFile(const QString& path, bool stampDate, bool rebuildTab
     const myObxConversionInfo& report = writer.getSaveReport();
     if (written) {
         // Saved, but without what the file cannot hold: the user must know.
+        m_currentFileStamp = MyAtomicFile::fileStamp(path);
         if (report.hasError())
             reportConversion(report, QCoreApplication::applicationName(), tr("Warnings while saving the OBX file!"),
                              infoFilePath(m_obx->getAppName(), path));
@@ -629,6 +638,9 @@ bool MainWindow::saveToFile(const QString& path, bool stampDate, bool rebuildTab
     question.icon = MyUserQuestion::IconCritical;
     question.title = QCoreApplication::applicationName();
     question.text = reasons.isEmpty() ? tr("Unable to create %1").arg(path) : reasons.join(QLatin1Char('\n'));
+    // Why, in the system's words, on a line of its own.
+    if (reasons.isEmpty() && !writer.getFileError().isEmpty())
+        question.text += QLatin1Char('\n') + writer.getFileError();
     question.buttons = MyUserQuestion::Ok;
     MyMessageBoxQuestion::current().ask(question);
     return false;
@@ -640,6 +652,17 @@ bool MainWindow::save()
         return false;
     if (!QFileInfo::exists(m_currentFile))
         return saveAs(true, true);
+    // Another copy of the program, or another program, wrote the file since.
+    if (MyAtomicFile::fileStamp(m_currentFile) != m_currentFileStamp) {
+        switch (askChangedOnDisk(m_currentFile)) {
+        case ChangedOnDisk::Overwrite:
+            break;
+        case ChangedOnDisk::SaveElsewhere:
+            return saveAs(true, true);
+        case ChangedOnDisk::Stop:
+            return false;
+        }
+    }
     if (Utils::checkObxForErrors(*m_obx, MyMessageBoxQuestion::current()))
         return false;
     return saveToFile(m_currentFile, true, true);
@@ -689,6 +712,29 @@ bool MainWindow::confirmOverwrite(const QString& path)
     question.buttons = MyUserQuestion::Yes | MyUserQuestion::No;
     question.defaultButton = MyUserQuestion::No;
     return MyMessageBoxQuestion::current().ask(question) == MyUserQuestion::Yes;
+}
+
+MainWindow::ChangedOnDisk MainWindow::askChangedOnDisk(const QString& path)
+{
+    MyUserQuestion::Question question;
+    question.icon = MyUserQuestion::IconWarning;
+    question.title = QCoreApplication::applicationName();
+    question.text = tr("%1 has been changed on disk since it was opened or last saved here, perhaps by another copy "
+                       "of the program.\nDo you want to overwrite it?")
+                        .arg(path);
+    question.informativeText =
+        tr("Yes replaces the file on disk with this project. No keeps the file on disk and saves this project under "
+           "another name.");
+    question.buttons = MyUserQuestion::Yes | MyUserQuestion::No | MyUserQuestion::Cancel;
+    question.defaultButton = MyUserQuestion::No;
+    switch (MyMessageBoxQuestion::current().ask(question)) {
+    case MyUserQuestion::Yes:
+        return ChangedOnDisk::Overwrite;
+    case MyUserQuestion::No:
+        return ChangedOnDisk::SaveElsewhere;
+    default:
+        return ChangedOnDisk::Stop;
+    }
 }
 
 void MainWindow::on_actionSave_as_triggered()

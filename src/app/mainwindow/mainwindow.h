@@ -639,6 +639,10 @@ private:
     bool saveToFile(const QString& path, bool stampDate, bool rebuildTables);
     // Asks whether an existing file may be replaced.
     bool confirmOverwrite(const QString& path);
+    // The current file changed on disk since it was opened or saved here:
+    // Yes overwrites it, No keeps it and saves elsewhere, Cancel stops.
+    enum class ChangedOnDisk { Overwrite, SaveElsewhere, Stop };
+    ChangedOnDisk askChangedOnDisk(const QString& path);
     // Theme names of the colour LCD push-buttons, their picture ids and the
     // images-database keys of the objects' image numbers.
     void obxAfterReadPictures();
@@ -792,6 +796,9 @@ private:
     QHash<int, bool> m_titleExpanded;
     quint32 m_roomFilter = 0;
     QString m_currentFile;
+    // MyAtomicFile::fileStamp of the current file when it was opened or last
+    // saved here: another writer since gives another stamp.
+    QByteArray m_currentFileStamp;
     QString m_lastUsedPath;
     bool m_pcActive = false;
     QList<QAction*> m_recentObxActions;

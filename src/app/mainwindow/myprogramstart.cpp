@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <csignal>
+
 std::unique_ptr<MainWindow> MyProgramStart::showMainWindow()
 {
     MyStartSplash splash;
@@ -24,4 +26,9 @@ std::unique_ptr<MainWindow> MyProgramStart::showMainWindow()
     // Once the window is up: the images checks, then the boxes of the start.
     QTimer::singleShot(0, window.get(), &MainWindow::finishStartup);
     return window;
+}
+
+void MyProgramStart::prepareProcess()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
 }

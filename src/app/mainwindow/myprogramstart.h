@@ -11,4 +11,7 @@ class MyProgramStart
 {
 public:
     static std::unique_ptr<MainWindow> showMainWindow();
+    // Before any file is written: a write past the file size limit (ulimit -f)
+    // fails as a short write, told by the save, instead of ending the program.
+    static void prepareProcess();
 };

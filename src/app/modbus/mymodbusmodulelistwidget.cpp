@@ -1,5 +1,7 @@
 #include "app/modbus/mymodbusmodulelistwidget.h"
 
+#include "core/foundation/myatomicfile.h"
+
 #include "ui_mymodbusmodulelistwidget.h"
 
 #include "app/modbus/mymodbusmoduleform.h"
@@ -28,7 +30,6 @@
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace mymodbusmodulelistwidget {
@@ -877,11 +878,10 @@ void MyModbusModuleListWidget::cb_pbExportJson_clicked()
         QStringLiteral("Only following operations are performed:\n- Export module information\n- Export communication port"));
     if (!path.endsWith(QLatin1String(".json")))
         path += QStringLiteral(".json");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(exportDocument(slave).toJson(QJsonDocument::Indented)) < 0 ||
-        !file.commit()) {
+    QString reason;
+    if (!MyAtomicFile::writeFile(path, exportDocument(slave).toJson(QJsonDocument::Indented), &reason)) {
         box(MyUserQuestion::IconCritical, QStringLiteral("Error"),
-            QStringLiteral("Unable to save ") + path + QStringLiteral(" : ") + file.errorString());
+            QStringLiteral("Unable to save ") + path + QStringLiteral(" : ") + reason);
         return;
     }
 }

@@ -1,8 +1,10 @@
 #include "app/screen/mypreviewdialog.h"
 
+#include "core/foundation/myatomicfile.h"
 #include "core/foundation/qinisettings.h"
 #include "gui/widgets/mymessageboxquestion.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,7 +12,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -21,17 +22,21 @@ namespace mypreviewdialog {
 constexpr int PreviewSize = 250;
 
 // Replaces (or creates) destination with the bytes of source through a
-// temporary file, so a failed copy leaves the old file whole.
+// synced temporary file, so a failed copy leaves the old file whole; a
+// failure is told with its reason.
 void copyOver(const QString& source, const QString& destination)
 {
     QFile in(source);
+    QString reason;
     if (!in.open(QIODevice::ReadOnly))
+        reason = in.errorString();
+    else if (MyAtomicFile::writeFile(destination, in.readAll(), &reason))
         return;
-    QSaveFile out(destination);
-    if (!out.open(QIODevice::WriteOnly))
-        return;
-    out.write(in.readAll());
-    out.commit();
+    MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconCritical, QCoreApplication::applicationName(),
+                                     QCoreApplication::translate("MyPreviewDialog", "Unable to create %1")
+                                             .arg(destination)
+                                         + QLatin1Char('\n') + reason,
+                                     MyUserQuestion::Ok);
 }
 
 } // namespace mypreviewdialog
@@ -135,5 +140,5 @@ void MyPreviewDialog::importImage()
         mypreviewdialog::copyOver(sourceInfo.absoluteFilePath(), destinationInfo.absoluteFilePath());
         return;
     }
-    QFile::copy(sourceInfo.absoluteFilePath(), destinationInfo.absoluteFilePath());
+    mypreviewdialog::copyOver(sourceInfo.absoluteFilePath(), destinationInfo.absoluteFilePath());
 }

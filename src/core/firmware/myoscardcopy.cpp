@@ -1,5 +1,7 @@
 #include "core/firmware/myoscardcopy.h"
 
+#include "core/foundation/myatomicfile.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QStringList>
@@ -37,9 +39,14 @@ bool MyOsCardCopy::copyChecked(const QList<QPair<QString, QString>>& files, QStr
         qint64 sourceSize = -1;
         qint64 copySize = -2;
         const QByteArray sourceDigest = osCardDigest(file.first, sourceSize);
-        if (sourceDigest.isEmpty() || !QFile::copy(file.first, part)
+        // On the card itself before anything is replaced: a card pulled out
+        // after the copy holds whole files.
+        QString reason;
+        if (sourceDigest.isEmpty() || !QFile::copy(file.first, part) || !MyAtomicFile::syncFile(part, &reason)
             || osCardDigest(part, copySize) != sourceDigest || copySize != sourceSize) {
             error = QStringLiteral("Unable to copy %1 to %2").arg(file.first, file.second);
+            if (!reason.isEmpty())
+                error += QLatin1Char('\n') + reason;
             qWarning().noquote() << error;
             osCardRemoveParts(files);
             return false;
@@ -79,5 +86,11 @@ bool MyOsCardCopy::copyChecked(const QList<QPair<QString, QString>>& files, QStr
     }
     for (const QString& dest : qAsConst(asides))
         QFile::remove(dest + QLatin1String(OldSuffix));
+    // The renames reach the card too.
+    for (const QString& dest : qAsConst(placed)) {
+        QString reason;
+        if (!MyAtomicFile::syncFile(dest, &reason))
+            qWarning().noquote() << "Unable to sync" << dest << ":" << reason;
+    }
     return true;
 }

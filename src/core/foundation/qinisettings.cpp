@@ -1,5 +1,6 @@
 #include "core/foundation/qinisettings.h"
 
+#include "core/foundation/myatomicfile.h"
 #include "core/foundation/mymetatype.h"
 #include "core/foundation/mysettingsfilecheck.h"
 
@@ -217,6 +218,22 @@ QIniSettings::~QIniSettings()
     saveSettings();
 }
 
+namespace qinisettingswrite {
+
+// QSettings replaces the file through a rename, but never checks that the
+// bytes reached the disk: they are synced here, a failure logged with its reason.
+void commit(QSettings& settings)
+{
+    settings.sync();
+    QString reason;
+    if (settings.status() == QSettings::AccessError)
+        qWarning().noquote() << "Settings not saved to" << settings.fileName();
+    else if (!MyAtomicFile::syncFile(settings.fileName(), &reason))
+        qWarning().noquote() << "Settings not synced to" << settings.fileName() << ":" << reason;
+}
+
+} // namespace qinisettingswrite
+
 void QIniSettings::logFileStatus() const
 {
     const QSettings settings(m_fileName, QSettings::IniFormat);
@@ -236,6 +253,7 @@ void QIniSettings::writeValue(const QString& key, const QVariant& value)
 {
     QSettings settings(m_fileName, QSettings::IniFormat);
     settings.setValue(key, value);
+    qinisettingswrite::commit(settings);
 }
 
 void QIniSettings::loadSettings()
@@ -317,7 +335,7 @@ void QIniSettings::saveSettings()
         settings.setValue(keySearchFlags, m_searchPortType);
     settings.endGroup();
 
-    settings.sync();
+    qinisettingswrite::commit(settings);
     logStatus(settings, m_iniFileVersion);
 }
 
@@ -476,7 +494,7 @@ void QIniSettings::setDontShow(DialogType dialog, bool dontShow)
         return;
     }
     settings.setValue(key, dontShow);
-    settings.sync();
+    qinisettingswrite::commit(settings);
 }
 
 bool QIniSettings::getDontShow(DialogType dialog) const
@@ -526,6 +544,7 @@ void QIniSettings::addRecentObxFile(QString path)
     while (files.size() > m_maxRecentObxFiles)
         files.removeLast();
     settings.setValue(keyRecentFiles, files);
+    qinisettingswrite::commit(settings);
 }
 
 QStringList QIniSettings::getRecentObxList()
@@ -539,7 +558,7 @@ QStringList QIniSettings::getRecentObxList()
     }
     if (kept != stored) {
         settings.setValue(keyRecentFiles, kept);
-        settings.sync();
+        qinisettingswrite::commit(settings);
     }
     return kept;
 }
@@ -560,6 +579,7 @@ bool QIniSettings::addCustomComPort(QString url)
     ports.removeAll(text);
     ports.prepend(text);
     settings.setValue(keyCustomCom, ports);
+    qinisettingswrite::commit(settings);
     return true;
 }
 
@@ -570,12 +590,14 @@ void QIniSettings::setCustomComPortList(const QList<MyZvComDevice>& devices)
     QSettings settings(m_fileName, QSettings::IniFormat);
     if (devices.isEmpty()) {
         settings.remove(keyCustomCom);
+        qinisettingswrite::commit(settings);
         return;
     }
     QStringList ports;
     for (const MyZvComDevice& device : devices)
         ports.append(device.getUrl(true).toString(QUrl::RemovePassword));
     settings.setValue(keyCustomCom, ports);
+    qinisettingswrite::commit(settings);
 }
 
 QList<MyZvComDevice> QIniSettings::getCustomComPortList() const

@@ -1,5 +1,7 @@
 #include "core/foundation/utils.h"
 
+#include "core/foundation/myatomicfile.h"
+
 #include "core/com/myframedec.h"
 #include "core/com/myreplacedcardinfo.h"
 #include "core/com/myscannedcardinfo.h"
@@ -21,7 +23,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 #include <QStringList>
 #include <QTime>
@@ -967,17 +968,17 @@ bool Utils::generateModuleListCsv(const QList<QBaseModule*>& modules, const QStr
 {
     using namespace utilsmodulereport;
     const QDir dir(folder);
-    QSaveFile csv(dir.filePath(QLatin1String(ModuleReportCsvName)));
-    QSaveFile csvForLog(dir.filePath(QLatin1String(ModuleReportForLogCsvName)));
-    QSaveFile txt(dir.filePath(QLatin1String(ModuleReportTxtName)));
-    QSaveFile* const files[] = {&csv, &csvForLog, &txt};
-    for (QSaveFile* file : files) {
-        if (!file->open(QIODevice::WriteOnly))
+    MyAtomicFile csv(dir.filePath(QLatin1String(ModuleReportCsvName)));
+    MyAtomicFile csvForLog(dir.filePath(QLatin1String(ModuleReportForLogCsvName)));
+    MyAtomicFile txt(dir.filePath(QLatin1String(ModuleReportTxtName)));
+    MyAtomicFile* const files[] = {&csv, &csvForLog, &txt};
+    for (MyAtomicFile* file : files) {
+        if (!file->open())
             return false;
     }
 
     bool written = true;
-    const auto put = [&written](QSaveFile& file, const QByteArray& bytes) {
+    const auto put = [&written](MyAtomicFile& file, const QByteArray& bytes) {
         if (written && file.write(bytes) != bytes.size())
             written = false;
     };
@@ -1018,7 +1019,7 @@ bool Utils::generateModuleListCsv(const QList<QBaseModule*>& modules, const QStr
     if (!written)
         return false;
     // Each file replaces its predecessor only now that all three are whole.
-    for (QSaveFile* file : files) {
+    for (MyAtomicFile* file : files) {
         if (!file->commit())
             return false;
     }

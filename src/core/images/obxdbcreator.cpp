@@ -1,5 +1,7 @@
 #include "core/images/obxdbcreator.h"
 
+#include "core/foundation/myatomicfile.h"
+
 #include "core/foundation/qinisettings.h"
 #include "core/images/obxdbconnector.h"
 #include "core/images/obxdbimagesmanager.h"
@@ -235,6 +237,13 @@ QStringList ObxDbCreator::regenerateDefaultObxImagesDb(QString* backupPath)
         connector->connect(path);
         return failures;
     }
+    // On the disk before it replaces anything.
+    QString reason;
+    if (!MyAtomicFile::syncFile(aside, &reason)) {
+        removeWithJournals(aside);
+        connector->connect(path);
+        return {tr("The new database file could not be written: %1").arg(reason)};
+    }
     // The creator closed the shared connection: the old file may move now.
     QFile::remove(backup);
     if (QFile::exists(path) && !QFile::rename(path, backup)) {
@@ -251,6 +260,7 @@ QStringList ObxDbCreator::regenerateDefaultObxImagesDb(QString* backupPath)
         connector->connect(path);
         return {tr("The new database file could not be put at %1.").arg(path)};
     }
+    MyAtomicFile::syncFile(path);
     connector->connect(path);
     return {};
 }

@@ -1,5 +1,7 @@
 #include "core/images/userimagessynchronizer.h"
 
+#include "core/foundation/myatomicfile.h"
+
 #include "core/foundation/mydatetime.h"
 #include "core/foundation/qinisettings.h"
 #include "core/images/obxdbconnector.h"
@@ -13,7 +15,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QSet>
 #include <QSqlQuery>
 #include <QThread>
@@ -194,10 +195,13 @@ void UserImagesSynchronizer::copyDbImagesToDirUser()
         // The stored bytes are an encoded image: written as they are, never
         // decoded and encoded again (which would cost a JPEG its quality).
         const QByteArray blob = rows.value(BinaryColumn).toByteArray();
-        QSaveFile file(folder + name);
-        if (blob.isEmpty() || QFileInfo::exists(folder + name) || !file.open(QIODevice::WriteOnly)
-            || file.write(blob) != blob.size() || !file.commit())
+        if (blob.isEmpty() || QFileInfo::exists(folder + name)) {
             qWarning().noquote() << "User image not written" << name;
+            continue;
+        }
+        QString reason;
+        if (!MyAtomicFile::writeFile(folder + name, blob, &reason))
+            qWarning().noquote() << "User image not written" << name << ":" << reason;
     }
 }
 

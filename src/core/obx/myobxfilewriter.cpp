@@ -1,5 +1,6 @@
 #include "core/obx/myobxfilewriter.h"
 
+#include "core/foundation/myatomicfile.h"
 #include "core/foundation/mydatetime.h"
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/qbasemodule.h"
@@ -16,7 +17,6 @@
 #include <QFileInfo>
 #include <QIODevice>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTextCodec>
 #include <QtDebug>
 
@@ -512,31 +512,30 @@ bool MyObxFileWriter::writeQtData(QIODevice& device)
 
 bool MyObxFileWriter::saveObxToDisk(const QString& path, bool stampDate, bool rebuildTables, bool nameFromFile)
 {
+    m_fileError.clear();
     const QFileInfo target(path);
-    const bool existed = target.exists();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning().noquote() << "Unable to open" << path << "for writing:" << file.errorString();
-        return false;
-    }
+    MyAtomicFile file(path);
     // The file holds credentials: a new one is for its owner only.
-    if (!existed && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        file.cancelWriting();
+    file.setNewFilePermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!file.open()) {
+        m_fileError = file.reason();
         return false;
     }
+    const QString temporary = file.temporaryFileName();
     const QString name = target.fileName().section(QLatin1Char('.'), 0, 0);
     const bool written = writeObx(file, name, stampDate, rebuildTables, nameFromFile);
-    // A write that failed at flush time still renames on commit: check first.
-    if (!written || !file.flush() || file.error() != QFileDevice::NoError) {
-        qWarning().noquote() << "Project not saved to" << path << ":" << file.errorString();
-        file.cancelWriting();
-        file.commit();
+    // Replaced only once every byte is synced to the disk.
+    const bool committed = written && file.commit();
+    if (!committed) {
+        if (file.errorNumber() != 0)
+            m_fileError = file.reason();
+        qWarning().noquote() << "Project not saved to" << path << ":"
+                             << (file.errorNumber() != 0 ? file.reason() : QStringLiteral("not written whole"));
+        file.cancel();
         return false;
     }
-    const bool committed = file.commit();
-    qDebug().noquote() << "Move" << file.fileName() << "to" << path << (committed ? "true" : "false");
-    if (!committed)
-        return false;
+    qDebug().noquote() << "Move" << temporary << "to" << path << "true";
+    MyAtomicFile::removeLeftovers(path);
     m_project.setObxFilePath(path);
     m_project.setModified(false);
     m_project.setConverted(false);

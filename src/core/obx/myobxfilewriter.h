@@ -59,15 +59,19 @@ public:
     // What the last save (or table build) could not keep, or why it failed:
     // the entries the window shows after a save. Each save starts it empty.
     const myObxConversionInfo& getSaveReport() const { return m_saveReport; }
+    // Why the last save to a path could not write its file, in the system's
+    // words ("No space left on device"); empty when the disk did not fail.
+    const QString& getFileError() const { return m_fileError; }
     // The file never holds a master password: after each successful save the
     // passwords the user asked to keep go to this keyring (and the entries
     // of masters that no longer keep them are removed). None by default.
     void setKeyring(MyKeyring* keyring) { m_keyring = keyring; }
 
     // Atomic: the target is replaced only when every byte was written and
-    // flushed; otherwise it stays byte for byte as it was. A new file is
+    // synced to the disk; otherwise it stays byte for byte as it was. A new file is
     // readable and writable by its owner only; an existing one keeps its mode.
-    // Only a successful save clears the modified flag and sets the path.
+    // Only a successful save clears the modified flag and sets the path; it
+    // also removes the temporary files a killed save of the path left.
     bool saveObxToDisk(const QString& path, bool stampDate, bool rebuildTables, bool nameFromFile);
     // The whole file to an open, writable device; true clears the project's
     // modified and converted flags. Without rebuildTables the tables of an
@@ -246,6 +250,7 @@ private:
     qZV2_TableManager m_tables;
     MyAppInformation m_appInfo;
     myObxConversionInfo m_saveReport;
+    QString m_fileError;
     MyKeyring* m_keyring = nullptr;
     QByteArray* m_chunk = nullptr;
 };

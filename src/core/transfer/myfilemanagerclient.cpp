@@ -1,5 +1,7 @@
 #include "core/transfer/myfilemanagerclient.h"
 
+#include "core/foundation/myatomicfile.h"
+
 #include "core/project/qobxtools.h"
 #include "core/transfer/myfiletransfertprotocol.h"
 
@@ -105,9 +107,11 @@ bool MyFileManagerClient::startRead(const QUrl& commandUrl, MyFrameDecEnum::File
     m_commandUrl = commandUrl;
     m_waitTimer.stop();
     m_retry = m_retryLimit;
-    auto* file = new QFile(localPath, this);
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qWarning() << "Unable to open file " << localPath << " !";
+    // A file already there is replaced only by a whole, checked, synced copy.
+    auto* file = new MyAtomicFile(localPath);
+    file->setParent(this);
+    if (!file->open()) {
+        qWarning() << "Unable to open file " << localPath << " !" << file->reason();
         delete file;
         return false;
     }
@@ -350,26 +354,34 @@ void MyFileManagerClient::cb_websocket_binaryMessageReceived(QByteArray frame)
     }
     const qint64 written = m_localDevice->write(frame);
     if (written != frame.size()) {
-        qWarning() << "Unable to write received data to" << m_localDevice->objectName();
+        const QString reason = m_localDevice->errorString();
+        qWarning() << "Unable to write received data to" << m_localDevice->objectName() << reason;
         // Our own close is no close by the peer.
         m_streaming = false;
         m_webSocket.close(QWebSocketProtocol::CloseCodeNormal, QString());
-        endTransfert(false, QStringLiteral("Unable to write local file"));
+        endTransfert(false, QStringLiteral("Unable to write local file: ") + reason);
         return;
     }
     m_bytesProcessed += written;
     emit progress(m_bytesProcessed, m_bytesTotal);
     if (m_bytesProcessed != m_bytesTotal)
         return;
-    m_localDevice->close();
+    // The bytes are checked in the temporary file, before it replaces anything.
+    auto* file = dynamic_cast<MyAtomicFile*>(m_localDevice);
     QByteArray computed;
-    if (m_localDevice->open(QIODevice::ReadOnly) && m_localDevice->seek(0))
-        computed = QObxTools::generateMd5(m_localDevice);
+    QFile received(file ? file->temporaryFileName() : QString());
+    if (received.open(QIODevice::ReadOnly))
+        computed = QObxTools::generateMd5(&received);
+    received.close();
     if (!computed.isEmpty() && computed == m_rawMd5) {
-        qInfo() << "File successfuly received";
         m_streaming = false;
         m_webSocket.close(QWebSocketProtocol::CloseCodeNormal, QString());
-        m_localDevice->close();
+        if (!file->commit()) {
+            qWarning() << "Unable to write received data to" << file->fileName() << ":" << file->reason();
+            endTransfert(false, QStringLiteral("Unable to write local file: ") + file->reason());
+            return;
+        }
+        qInfo() << "File successfuly received";
         endTransfert(true, QString());
         return;
     }
@@ -504,10 +516,7 @@ void MyFileManagerClient::endTransfert(bool success, const QString& message)
 void MyFileManagerClient::dropLocalFile()
 {
     // Only the file this client created for a read is removed.
-    auto* file = m_ownsLocalDevice ? qobject_cast<QFile*>(m_localDevice) : nullptr;
-    if (!file)
-        return;
-    file->close();
-    if (file->exists())
-        file->remove();
+    auto* file = m_ownsLocalDevice ? dynamic_cast<MyAtomicFile*>(m_localDevice) : nullptr;
+    if (file)
+        file->cancel();
 }

@@ -1,5 +1,7 @@
 #include "core/transfer/myfilemanagerserver.h"
 
+#include "core/foundation/myatomicfile.h"
+
 #include "core/project/qobxtools.h"
 #include "core/transfer/myfiletransfertprotocol.h"
 
@@ -203,8 +205,10 @@ void MyFileManagerServer::cb_webSocketServer_newConnection()
             }
             sendNextSlice();
         } else {
-            if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-                qWarning() << "Unable to open file for write" << m_file.fileName();
+            m_incoming = std::make_unique<MyAtomicFile>(m_file.fileName());
+            if (!m_incoming->open()) {
+                qWarning() << "Unable to open file for write" << m_file.fileName() << m_incoming->reason();
+                m_incoming.reset();
                 shutdownServer();
                 emit finished(FinishAborted, m_file.fileName(), false);
                 return;
@@ -223,7 +227,7 @@ void MyFileManagerServer::cb_webSocketServer_newConnection()
 void MyFileManagerServer::cb_webSocket_binaryMessageReceived(const QByteArray& frame)
 {
     m_noDataTimer.stop();
-    if (!m_file.isOpen()) {
+    if (!m_incoming || !m_incoming->isOpen()) {
         qWarning() << "Binary data received but file is not opened" << m_file.fileName();
         shutdownServer();
         return;
@@ -235,21 +239,19 @@ void MyFileManagerServer::cb_webSocket_binaryMessageReceived(const QByteArray& f
         // The count could never meet the size: no need to wait for the silence.
         qWarning() << "More bytes received than announced, abort" << m_file.fileName();
         shutdownServer();
-        m_file.close();
-        m_file.remove();
+        m_incoming.reset();
         emit finished(FinishAborted, m_file.fileName(), false);
         return;
     }
-    const qint64 written = m_file.write(frame);
+    const qint64 written = m_incoming->write(frame);
     if (written > 0) {
         m_byteCount += written;
         m_hash.addData(frame.constData(), int(written));
     }
     if (written != frame.size()) {
-        qWarning() << "Unable to write received data to" << m_file.fileName();
+        qWarning() << "Unable to write received data to" << m_file.fileName() << m_incoming->reason();
         shutdownServer();
-        m_file.close();
-        m_file.remove();
+        m_incoming.reset();
         emit finished(FinishAborted, m_file.fileName(), false);
         return;
     }
@@ -258,13 +260,20 @@ void MyFileManagerServer::cb_webSocket_binaryMessageReceived(const QByteArray& f
         return;
     }
     shutdownServer();
-    m_file.close();
     // Hashed while received, so files of every size are checked.
     const QByteArray computed = m_hash.result();
     if (computed != m_md5) {
         qWarning() << "MD5 hashes do not match, abort" << computed.toHex() << "!=" << m_md5.toHex();
-        m_file.remove();
+        m_incoming.reset();
         emit finished(FinishBadMd5, m_file.fileName(), false);
+        return;
+    }
+    const bool committed = m_incoming->commit();
+    const QString reason = m_incoming->reason();
+    m_incoming.reset();
+    if (!committed) {
+        qWarning() << "Unable to write received data to" << m_file.fileName() << reason;
+        emit finished(FinishAborted, m_file.fileName(), false);
         return;
     }
     emit finished(FinishOk, m_file.fileName(), true);
@@ -294,6 +303,8 @@ void MyFileManagerServer::sendNextSlice()
 void MyFileManagerServer::cb_webSocket_disconnected()
 {
     m_file.close();
+    // A receive cut short leaves no partial file behind.
+    m_incoming.reset();
     qInfo() << "Client websocket disconnects from MyFileManagerServer";
     shutdownServer();
 }
@@ -306,10 +317,8 @@ void MyFileManagerServer::cb_timeNoRx_timeout()
     qWarning() << "MyFileManagerServer did not receive any data. Timeout !";
     shutdownServer();
     // A receive cut short leaves no partial file behind.
-    if (m_openMode == QIODevice::WriteOnly && m_byteCount < m_expectedSize) {
-        m_file.close();
-        m_file.remove();
-    }
+    if (m_openMode == QIODevice::WriteOnly && m_byteCount < m_expectedSize)
+        m_incoming.reset();
     emit finished(FinishNoData, m_file.fileName(), false);
 }
 

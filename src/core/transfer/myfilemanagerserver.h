@@ -13,7 +13,9 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
+class MyAtomicFile;
 class QWebSocket;
 class QWebSocketServer;
 
@@ -102,6 +104,8 @@ private:
     QHash<QString, QIODevice::OpenModeFlag> m_whiteList;
     QHash<MyFrameDecEnum::FileTransfertFileType, QString> m_fileTypePaths;
     QFile m_file;
+    // A file being received: it replaces m_file's only whole, checked and synced.
+    std::unique_ptr<MyAtomicFile> m_incoming;
     QIODevice::OpenMode m_openMode = QIODevice::NotOpen;
     QByteArray m_md5;
     qint64 m_expectedSize = 0;

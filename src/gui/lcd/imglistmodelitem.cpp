@@ -1,5 +1,6 @@
 #include "gui/lcd/imglistmodelitem.h"
 
+#include "core/foundation/myatomicfile.h"
 #include "core/foundation/mydatetime.h"
 #include "core/foundation/qinisettings.h"
 #include "core/images/obxdbimagesmanager.h"
@@ -7,6 +8,7 @@
 #include "gui/lcd/imgsizecheckermodel.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QSqlQuery>
@@ -230,11 +232,20 @@ void ImgListModelItem::exportToLocalDir()
         if (m_insertedKey == 0)
             return;
         // Copied as it is, never re-encoded: every format keeps its bytes (there
-        // is no GIF encoder) and the stored checksum describes the file. QFile::copy
-        // writes aside and never replaces an existing file.
+        // is no GIF encoder) and the stored checksum describes the file. Written
+        // aside and synced; an existing file is never replaced.
         QDir().mkpath(QFileInfo(m_targetPath).absolutePath());
-        if (!QFile::copy(getFullPath(), m_targetPath)) {
-            m_exportError = tr("%1 could not be copied to %2.").arg(getFullPath(), m_targetPath);
+        QFile source(getFullPath());
+        QString reason;
+        if (QFileInfo::exists(m_targetPath))
+            reason = tr("The file already exists.");
+        else if (!source.open(QIODevice::ReadOnly))
+            reason = source.errorString();
+        else
+            MyAtomicFile::writeFile(m_targetPath, source.readAll(), &reason);
+        if (!reason.isEmpty()) {
+            m_exportError =
+                tr("%1 could not be copied to %2.").arg(getFullPath(), m_targetPath) + QLatin1Char('\n') + reason;
             ObxDbImagesManager().deleteImage(m_insertedKey);
             m_insertedKey = 0;
         }

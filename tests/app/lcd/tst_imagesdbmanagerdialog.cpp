@@ -2,6 +2,7 @@
 #include "core/images/imagesdbfixture.h"
 #include "core/images/obxdbconnector.h"
 #include "core/images/obxdbimagesmanager.h"
+#include "support/testfailingdisk.h"
 #include "support/testmain.h"
 #include "support/testuserquestion.h"
 
@@ -27,6 +28,7 @@ private slots:
     void showsTheEmptyBrowser();
     void generatesTheDefaultDatabase();
     void regeneratesAsideAndKeepsTheOldFile();
+    void failedGenerationLeavesTheFile_data();
     void failedGenerationLeavesTheFile();
     void okAndCancelCloseIt_data();
     void okAndCancelCloseIt();
@@ -111,8 +113,16 @@ void TstImagesDbManagerDialog::regeneratesAsideAndKeepsTheOldFile()
 }
 
 // The file beside cannot be made: the one in use stays as it was, and the box says so.
+void TstImagesDbManagerDialog::failedGenerationLeavesTheFile_data()
+{
+    QTest::addColumn<bool>("unsynced");
+    QTest::newRow("a folder where the new file goes") << false;
+    QTest::newRow("the disk does not take the new file") << true;
+}
+
 void TstImagesDbManagerDialog::failedGenerationLeavesTheFile()
 {
+    QFETCH(bool, unsynced);
     m_db->connectWithDefaultRows();
     ObxDbConnector::getInstance()->close();
     QFile file(m_db->dbPath());
@@ -120,15 +130,23 @@ void TstImagesDbManagerDialog::failedGenerationLeavesTheFile()
     const QByteArray before = file.readAll();
     file.close();
     ObxDbConnector::getInstance()->connect(m_db->dbPath());
-    QVERIFY(QDir().mkpath(m_db->dbPath() + ".new"));
+    if (!unsynced)
+        QVERIFY(QDir().mkpath(m_db->dbPath() + ".new"));
     ImagesDbManagerDialog dialog;
     m_answers->addAnswer(MyUserQuestion::Ok);
-    QTest::mouseClick(dialog.findChild<QPushButton*>("pushButton"), Qt::LeftButton);
+    {
+        TestFailingDisk disk(unsynced ? TestFailingDisk::Sync : TestFailingDisk::None, EIO);
+        QTest::mouseClick(dialog.findChild<QPushButton*>("pushButton"), Qt::LeftButton);
+    }
     QCOMPARE(m_answers->asked.size(), 1);
     QCOMPARE(m_answers->asked.at(0).icon, MyUserQuestion::IconWarning);
     QCOMPARE(m_answers->asked.at(0).title, QStringLiteral("DB3 file not generated"));
     QVERIFY(m_answers->asked.at(0).text.startsWith(
         QStringLiteral("The database file at %1 was left as it was:").arg(m_db->dbPath())));
+    if (unsynced)
+        QVERIFY2(m_answers->asked.at(0).text.endsWith(
+                     QStringLiteral("The new database file could not be written: Input/output error")),
+                 qPrintable(m_answers->asked.at(0).text));
     QCOMPARE(ObxDbConnector::getInstance()->getDbFileLocation(), m_db->dbPath());
     QCOMPARE(ImagesDbFixture::count("SELECT COUNT(*) FROM categories"), 8);
     ObxDbConnector::getInstance()->close();

@@ -1,4 +1,6 @@
 #include "app/mainwindow/mainwindow.h"
+#include "app/mainwindow/myprogramstart.h"
+#include "core/foundation/myatomicfile.h"
 #include "core/foundation/mydatetime.h"
 #include "core/foundation/mymemorykeyring.h"
 #include "core/foundation/qinisettings.h"
@@ -11,6 +13,7 @@
 #include "core/obx/myobxfilewriter.h"
 #include "core/project/myobxmanager.h"
 
+#include "support/testfailingdisk.h"
 #include "support/testfiles.h"
 #include "support/testmain.h"
 #include "support/testobxfilelines.h"
@@ -26,6 +29,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/resource.h>
 
 class TestProjectLifeCycle : public QObject
 {
@@ -70,11 +75,25 @@ private slots:
     void savedNewProjectOpensUnmodified();
     void moduleActionsFollowTheProject_data();
     void moduleActionsFollowTheProject();
+    void failedSaveKeepsTheFileAndSaysWhy_data();
+    void failedSaveKeepsTheFileAndSaysWhy();
+    void namesNearTheLimitSaveAgain_data();
+    void namesNearTheLimitSaveAgain();
+    void fileSizeLimitFailsTheSave();
+    void fileChangedOnDiskIsAskedAbout_data();
+    void fileChangedOnDiskIsAskedAbout();
+    void leftoversOfAKilledSaveGo_data();
+    void leftoversOfAKilledSaveGo();
+    void loadReportNamesItsFileOnlyOnceWritten_data();
+    void loadReportNamesItsFileOnlyOnceWritten();
 
 private:
     QString path(const QString& relative) const { return m_root->path() + "/" + relative; }
     // A file of the given project under the root.
     QString writeProject(MyObxManager& project, const QString& relative) const;
+    // Saves the window's project as file through Save as, then marks it
+    // modified again; gives the file's bytes.
+    static QByteArray savedAsThenEdited(MainWindow& window, TestUserQuestion& answers, const QString& file);
 
     std::unique_ptr<QTemporaryDir> m_root;
 };
@@ -99,6 +118,15 @@ QString TestProjectLifeCycle::writeProject(MyObxManager& project, const QString&
     if (!MyObxFileWriter(project).saveObxToDisk(file, true, true, true))
         return QString();
     return file;
+}
+
+QByteArray TestProjectLifeCycle::savedAsThenEdited(MainWindow& window, TestUserQuestion& answers, const QString& file)
+{
+    answers.addFileName(file);
+    window.findChild<QAction*>("actionSave_as")->trigger();
+    window.getObxManager()->setModified(true);
+    answers.asked.clear();
+    return TestFiles::read(file);
 }
 
 void TestProjectLifeCycle::commandLineFile_data()
@@ -556,7 +584,7 @@ void TestProjectLifeCycle::saveAsWhereNoFileCanBe()
 
     QCOMPARE(answers.asked.size(), 1);
     QCOMPARE(answers.asked.first().icon, MyUserQuestion::IconCritical);
-    QCOMPARE(answers.asked.first().text, "Unable to create " + path("locked/p.obx"));
+    QCOMPARE(answers.asked.first().text, "Unable to create " + path("locked/p.obx") + "\nNot a directory");
     QVERIFY(window.getCurrentOpenFile().isEmpty());
     QVERIFY(window.getObxManager()->isModified());
     QCOMPARE(window.windowTitle(), title);
@@ -980,6 +1008,330 @@ void TestProjectLifeCycle::savedNewProjectOpensUnmodified()
     const MyObxManager& reopened = *window.getObxManager();
     QVERIFY(!reopened.isModified());
     QCOMPARE(reopened.getMasterModuleList().keys(), QList<unsigned int>({0x54000000u}));
+}
+
+void TestProjectLifeCycle::failedSaveKeepsTheFileAndSaysWhy_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<bool>("viaExit");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("sync EIO") << "sync" << EIO << qint64(-1) << false << "Input/output error";
+    QTest::newRow("close EIO") << "close" << EIO << qint64(-1) << false << "Input/output error";
+    QTest::newRow("rename EIO") << "rename" << EIO << qint64(-1) << false << "Input/output error";
+    QTest::newRow("rename: immutable file") << "rename" << EPERM << qint64(-1) << false << "Operation not permitted";
+    QTest::newRow("disk full at byte 0") << "none" << ENOSPC << qint64(0) << false << "No space left on device";
+    QTest::newRow("disk full at byte 5000") << "none" << ENOSPC << qint64(5000) << false
+                                            << "No space left on device";
+    QTest::newRow("read-only folder") << "open" << EACCES << qint64(-1) << false << "Permission denied";
+    QTest::newRow("read-only mount") << "open" << EROFS << qint64(-1) << false << "Read-only file system";
+    QTest::newRow("Exit, sync EIO") << "sync" << EIO << qint64(-1) << true << "Input/output error";
+    QTest::newRow("Exit, disk full at byte 100") << "none" << ENOSPC << qint64(100) << true
+                                                 << "No space left on device";
+}
+
+// The save fails at each step of the write-back, through Save and through
+// Exit's question: the old file stays byte for byte, no temporary file is
+// left, the project stays modified and the box says why.
+void TestProjectLifeCycle::failedSaveKeepsTheFileAndSaysWhy()
+{
+    QFETCH(QString, step);
+    QFETCH(int, error);
+    QFETCH(qint64, limit);
+    QFETCH(bool, viaExit);
+    QFETCH(QString, reason);
+
+    // The save time tells the files apart (the name comes from the file's).
+    MyDateTime::setFixed(QDateTime(QDate(2026, 3, 11), QTime(9, 5, 0)));
+    TestUserQuestion answers;
+    answers.install();
+    MainWindow window;
+    const QString file = path("saved/villa.obx");
+    QDir().mkpath(path("saved"));
+    const QByteArray saved = savedAsThenEdited(window, answers, file);
+    QVERIFY(!saved.isEmpty());
+
+    // The log keeps the system's error number.
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral(": %1 \\(errno %2\\)$").arg(reason).arg(error)));
+    {
+        TestFailingDisk disk(TestFailingDisk::stepNamed(step), error, limit);
+        if (viaExit) {
+            answers.addAnswer(MyUserQuestion::Yes);
+            QCloseEvent event;
+            QCoreApplication::sendEvent(&window, &event);
+            QVERIFY(!event.isAccepted());
+        } else {
+            QAction* save = window.findChild<QAction*>("actionSave");
+            QVERIFY(save->isEnabled());
+            save->trigger();
+        }
+    }
+    QVERIFY(!answers.asked.isEmpty());
+    const MyUserQuestion::Question& box = answers.asked.last();
+    QCOMPARE(box.icon, MyUserQuestion::IconCritical);
+    QCOMPARE(box.text, "Unable to create " + file + "\n" + reason);
+    QCOMPARE(TestFiles::read(file), saved);
+    QCOMPARE(QDir(path("saved")).entryList(QDir::Files | QDir::Hidden), QStringList{"villa.obx"});
+    QVERIFY(window.getObxManager()->isModified());
+    QVERIFY(window.windowTitle().contains('*'));
+    QCOMPARE(window.getCurrentOpenFile(), file);
+
+    // The disk works again: the same Save goes through.
+    MyDateTime::setFixed(QDateTime(QDate(2026, 3, 11), QTime(9, 6, 0)));
+    answers.asked.clear();
+    QVERIFY(window.save());
+    QVERIFY(answers.asked.isEmpty());
+    QVERIFY(!window.getObxManager()->isModified());
+    QVERIFY(TestFiles::read(file) != saved);
+}
+
+void TestProjectLifeCycle::namesNearTheLimitSaveAgain_data()
+{
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("248 bytes") << 248 << true;
+    QTest::newRow("249 bytes") << 249 << true;
+    QTest::newRow("252 bytes") << 252 << true;
+    QTest::newRow("255 bytes") << 255 << true;
+    QTest::newRow("256 bytes: refused with the reason") << 256 << false;
+}
+
+// Every name Save as takes can be saved over by Save.
+void TestProjectLifeCycle::namesNearTheLimitSaveAgain()
+{
+    QFETCH(int, bytes);
+    QFETCH(bool, accepted);
+    const QString file = path(QString(bytes - 4, QLatin1Char('n')) + ".obx");
+
+    TestUserQuestion answers;
+    answers.install();
+    MainWindow window;
+    answers.addFileName(file);
+    window.getObxManager()->setModified(true);
+    QCOMPARE(window.saveAs(true, true), accepted);
+    if (!accepted) {
+        QCOMPARE(answers.asked.size(), 1);
+        QCOMPARE(answers.asked.first().text, "Unable to create " + file + "\nFile name too long");
+        QVERIFY(window.getObxManager()->isModified());
+        return;
+    }
+    QVERIFY(answers.asked.isEmpty());
+    for (int i = 0; i < 2; ++i) {
+        window.getObxManager()->setAppName(QStringLiteral("Edit %1").arg(i));
+        window.getObxManager()->setModified(true);
+        window.findChild<QAction*>("actionSave")->trigger();
+        QVERIFY(answers.asked.isEmpty());
+        QVERIFY(!window.getObxManager()->isModified());
+    }
+    QCOMPARE(QDir(m_root->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(file).fileName()});
+}
+
+// ulimit -f below the project's size: the program lives on, the save fails as
+// a short write does and says so.
+void TestProjectLifeCycle::fileSizeLimitFailsTheSave()
+{
+    MyProgramStart::prepareProcess();
+    TestUserQuestion answers;
+    answers.install();
+    MainWindow window;
+    const QString file = path("villa.obx");
+    const QByteArray saved = savedAsThenEdited(window, answers, file);
+    QVERIFY(saved.size() > 2048);
+
+    struct rlimit before = {};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    struct rlimit limited = before;
+    limited.rlim_cur = 2048;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const bool result = window.save();
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &before), 0);
+
+    QVERIFY(!result);
+    QCOMPARE(answers.asked.size(), 1);
+    QCOMPARE(answers.asked.first().text, "Unable to create " + file + "\nFile too large");
+    QCOMPARE(TestFiles::read(file), saved);
+    QVERIFY(window.getObxManager()->isModified());
+    QCOMPARE(QDir(m_root->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"villa.obx"});
+}
+
+void TestProjectLifeCycle::fileChangedOnDiskIsAskedAbout_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("elsewhere");
+    QTest::addColumn<bool>("overwritten");
+    QTest::addColumn<bool>("saved");
+
+    QTest::newRow("Yes: overwrite") << int(MyUserQuestion::Yes) << QString() << true << true;
+    QTest::newRow("No: kept, saved elsewhere") << int(MyUserQuestion::No) << "b.obx" << false << true;
+    QTest::newRow("No, Save as cancelled") << int(MyUserQuestion::No) << QString() << false << false;
+    QTest::newRow("Cancel") << int(MyUserQuestion::Cancel) << QString() << false << false;
+    QTest::newRow("box closed") << int(MyUserQuestion::NoButton) << QString() << false << false;
+}
+
+// Two copies of the program on one project: A saves an edit, then B, opened
+// before, saves another. B asks before it writes over A's edit.
+void TestProjectLifeCycle::fileChangedOnDiskIsAskedAbout()
+{
+    QFETCH(int, answer);
+    QFETCH(QString, elsewhere);
+    QFETCH(bool, overwritten);
+    QFETCH(bool, saved);
+
+    MyObxManager project;
+    project.getParamGlobal().setCloudAllowed(1);
+    project.createSystemClocks(true);
+    const QString file = writeProject(project, "shared.obx");
+
+    TestUserQuestion answers;
+    answers.install();
+    MainWindow copyA;
+    MainWindow copyB;
+    QVERIFY(copyA.openObxFile(file));
+    QVERIFY(copyB.openObxFile(file));
+    QVERIFY(answers.asked.isEmpty());
+
+    // The save time tells the copies' files apart.
+    MyDateTime::setFixed(QDateTime(QDate(2026, 3, 11), QTime(9, 5, 0)));
+    copyA.getObxManager()->setModified(true);
+    QVERIFY(copyA.save());
+    // A saves again: its own save is no change by another.
+    copyA.getObxManager()->setModified(true);
+    QVERIFY(copyA.save());
+    QVERIFY(answers.asked.isEmpty());
+    const QByteArray ofA = TestFiles::read(file);
+
+    MyDateTime::setFixed(QDateTime(QDate(2026, 3, 11), QTime(9, 6, 0)));
+    copyB.getObxManager()->setModified(true);
+    answers.addAnswer(MyUserQuestion::Button(answer));
+    if (!elsewhere.isEmpty())
+        answers.addFileName(path(elsewhere));
+    copyB.findChild<QAction*>("actionSave")->trigger();
+
+    QCOMPARE(answers.asked.size(), 1);
+    const MyUserQuestion::Question box = answers.asked.first();
+    QCOMPARE(box.icon, MyUserQuestion::IconWarning);
+    QVERIFY2(box.text.startsWith(file + " has been changed on disk"), qPrintable(box.text));
+    QCOMPARE(box.buttons, MyUserQuestion::Yes | MyUserQuestion::No | MyUserQuestion::Cancel);
+    QCOMPARE(box.defaultButton, MyUserQuestion::No);
+    QCOMPARE(answers.filesAsked.size(), answer == MyUserQuestion::No ? 1 : 0);
+    QCOMPARE(TestFiles::read(file) != ofA, overwritten);
+    QCOMPARE(copyB.getObxManager()->isModified(), !saved);
+    QCOMPARE(copyB.getCurrentOpenFile(), elsewhere.isEmpty() ? file : path(elsewhere));
+    if (!elsewhere.isEmpty())
+        QVERIFY(QFileInfo::exists(path(elsewhere)));
+    if (!saved)
+        return;
+    // Once saved, B's next save is no change by another.
+    answers.asked.clear();
+    copyB.getObxManager()->setModified(true);
+    QVERIFY(copyB.save());
+    QVERIFY(answers.asked.isEmpty());
+}
+
+void TestProjectLifeCycle::leftoversOfAKilledSaveGo_data()
+{
+    QTest::addColumn<bool>("byOpening");
+    QTest::newRow("the next save") << false;
+    QTest::newRow("the next opening") << true;
+}
+
+// A save killed before its rename leaves its temporary file beside the
+// project; the next save or opening of that project takes it away, and only it.
+void TestProjectLifeCycle::leftoversOfAKilledSaveGo()
+{
+    QFETCH(bool, byOpening);
+    TestUserQuestion answers;
+    answers.install();
+    MainWindow window;
+    const QString file = path("villa.obx");
+    QVERIFY(!savedAsThenEdited(window, answers, file).isEmpty());
+
+    const QString leftover = MyAtomicFile::temporaryPrefix(file) + "k1LLd";
+    TestFiles::write(m_root->path(), QFileInfo(leftover).fileName(), "Version Fichier\r\n***");
+    const QStringList kept{"villa.obx.backup", "villa.obx.Ab3dEf", "house.obx.~k1LLd"};
+    for (const QString& name : kept)
+        TestFiles::write(m_root->path(), name, "user file");
+    if (byOpening) {
+        // The edit is dropped: the file is opened again as it is.
+        answers.addAnswer(MyUserQuestion::No);
+        QVERIFY(window.openObxFile(file));
+    } else {
+        QVERIFY(window.save());
+    }
+    QVERIFY(!QFileInfo::exists(leftover));
+    for (const QString& name : kept)
+        QCOMPARE(TestFiles::read(path(name)), QByteArray("user file"));
+}
+
+void TestProjectLifeCycle::loadReportNamesItsFileOnlyOnceWritten_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("written") << QString() << QString();
+    QTest::newRow("a folder at the file's path") << "folder" << "Is a directory";
+    QTest::newRow("log folder read-only") << "open" << "Permission denied";
+    QTest::newRow("disk full") << "full" << "No space left on device";
+}
+
+namespace ProjectLifeCycleTest {
+
+// Records, with each box, whether the load report's file was there.
+class InfoFileQuestion : public TestUserQuestion
+{
+public:
+    explicit InfoFileQuestion(const QString& file)
+        : m_file(file)
+    {
+    }
+    Button ask(const Question& question) override
+    {
+        fileThere.append(QFileInfo(m_file).isFile());
+        return TestUserQuestion::ask(question);
+    }
+    QList<bool> fileThere;
+
+private:
+    QString m_file;
+};
+
+} // namespace ProjectLifeCycleTest
+
+void TestProjectLifeCycle::loadReportNamesItsFileOnlyOnceWritten()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, reason);
+
+    const QString file = QIniSettings::getLogPath() + "/Villa_info.txt";
+    ProjectLifeCycleTest::InfoFileQuestion answers(file);
+    answers.install();
+    MainWindow window;
+    MyObxManager& project = *window.getObxManager();
+    project.setAppName("Villa");
+    project.getConversionInfoRef().addError(myObxConversionInfo::ErrModule, myObxConversionInfo::LevelWarning,
+                                            QStringLiteral("entry"), QByteArray(), 0, false);
+    if (fault == "folder")
+        QVERIFY(QDir().mkpath(file));
+    {
+        const TestFailingDisk::Step step = fault == "open" ? TestFailingDisk::Open : TestFailingDisk::None;
+        TestFailingDisk disk(step, fault == "open" ? EACCES : ENOSPC, fault == "full" ? 0 : -1);
+        window.obxAfterReadStuff();
+    }
+
+    QCOMPARE(answers.asked.size(), 1);
+    const QString text = answers.asked.first().text;
+    if (reason.isEmpty()) {
+        QCOMPARE(text, "Warnings while opening the OBX file!\nInformation are saved in " + file);
+        QCOMPARE(answers.fileThere, QList<bool>{true});
+        QCOMPARE(TestFiles::read(file), QByteArray("entry\r\n"));
+        return;
+    }
+    QCOMPARE(text, "Warnings while opening the OBX file!\nThe information could not be saved in " + file + ":\n"
+                       + reason);
+    QCOMPARE(answers.fileThere, QList<bool>{false});
+    QCOMPARE(answers.asked.first().detailedText, project.getConversionInfoConst().getAllInfo());
 }
 
 AMBERVAULT_TEST_WIDGETS(TestProjectLifeCycle)

@@ -6,6 +6,7 @@
 #include "core/params/myparambasemodbusmodule.h"
 #include "core/project/myobxmanager.h"
 
+#include "support/testfailingdisk.h"
 #include "support/testmain.h"
 #include "app/modbus/modbustestsupport.h"
 #include "support/testtreatcompc.h"
@@ -210,6 +211,8 @@ private slots:
     void exportNames_data();
     void exportNames();
     void exportedFileImportsAgain();
+    void failedExportKeepsTheOlderFile_data();
+    void failedExportKeepsTheOlderFile();
 
 private:
     std::unique_ptr<ListRig> m_rig;
@@ -980,6 +983,44 @@ void TstMyModbusModuleListWidget::exportNames()
     QCOMPARE(root.value("address").toInt(), 6);
     QCOMPARE(root.value("config").toObject().value("type").toString(), QStringLiteral("serial"));
     QCOMPARE(root.value("config").toObject().value("param").toObject().value("baudrate").toInt(), 19200);
+}
+
+void TstMyModbusModuleListWidget::failedExportKeepsTheOlderFile_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("sync EIO") << "sync" << EIO << "Input/output error";
+    QTest::newRow("rename EIO") << "rename" << EIO << "Input/output error";
+    QTest::newRow("disk full") << "write" << ENOSPC << "No space left on device";
+}
+
+// The device file already there stays whole when the disk fails; the box says why.
+void TstMyModbusModuleListWidget::failedExportKeepsTheOlderFile()
+{
+    QFETCH(QString, step);
+    QFETCH(int, error);
+    QFETCH(QString, reason);
+    QVERIFY(m_rig->start());
+    QBaseModule* slave = m_rig->existing(0xF1000001, 6, listSerial(19200));
+    MyModbusModuleListWidget& widget = m_rig->open();
+    m_rig->select(slave);
+    const QString path = m_dir->filePath(QStringLiteral("devices.json"));
+    QFile older(path);
+    QVERIFY(older.open(QIODevice::WriteOnly));
+    older.write("older export");
+    older.close();
+    m_answers->addFileName(path);
+    {
+        TestFailingDisk disk(TestFailingDisk::stepNamed(step), error);
+        QTest::mouseClick(ModbusTestSupport::child<QPushButton>(widget, "pbExportJson"), Qt::LeftButton);
+    }
+    QCOMPARE(m_answers->asked.size(), 2);
+    QCOMPARE(m_answers->asked.last().icon, MyUserQuestion::IconCritical);
+    QCOMPARE(m_answers->asked.last().text, "Unable to save " + path + " : " + reason);
+    QVERIFY(older.open(QIODevice::ReadOnly));
+    QCOMPARE(older.readAll(), QByteArray("older export"));
+    QCOMPARE(QDir(m_dir->path()).entryList({"devices.json*"}, QDir::Files | QDir::Hidden), QStringList{"devices.json"});
 }
 
 void TstMyModbusModuleListWidget::exportedFileImportsAgain()

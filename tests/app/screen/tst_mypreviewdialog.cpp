@@ -1,5 +1,6 @@
 #include "app/screen/mypreviewdialog.h"
 #include "core/foundation/qinisettings.h"
+#include "support/testfailingdisk.h"
 #include "support/testmain.h"
 #include "support/testuserquestion.h"
 
@@ -190,6 +191,42 @@ private slots:
         }
         QCOMPARE(inFolder, QStringList{"pic.bmp"});
         QCOMPARE(pixelOf(m_folder + "/pic.bmp"), QColor(colourInFolder).rgb());
+    }
+    void failedImportKeepsTheFolder_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("new, sync EIO") << false << "sync" << "Input/output error";
+        QTest::newRow("new, disk full") << false << "write" << "No space left on device";
+        QTest::newRow("replacing, sync EIO") << true << "sync" << "Input/output error";
+        QTest::newRow("replacing, rename EIO") << true << "rename" << "Input/output error";
+    }
+    // The disk fails under the copy: the folder keeps what it held, and the
+    // user is told why.
+    void failedImportKeepsTheFolder()
+    {
+        QFETCH(bool, existing);
+        QFETCH(QString, step);
+        QFETCH(QString, reason);
+        writeFile(m_root->path() + "/elsewhere/pic.bmp", Qt::red);
+        if (existing) {
+            writeFile(m_folder + "/pic.bmp", QColor("green"));
+            m_answers->addAnswer(MyUserQuestion::Yes);
+        }
+        m_answers->setDriver("previewFileDialog", choose(m_root->path() + "/elsewhere/pic.bmp"));
+        {
+            TestFailingDisk disk(TestFailingDisk::stepNamed(step), step == "write" ? ENOSPC : EIO);
+            MyPreviewDialog::importImage();
+        }
+        QVERIFY(!m_answers->asked.isEmpty());
+        const auto& box = m_answers->asked.last();
+        QCOMPARE(box.icon, MyUserQuestion::IconCritical);
+        QCOMPARE(box.text, "Unable to create " + QDir(m_folder).absoluteFilePath("pic.bmp") + "\n" + reason);
+        const QStringList inFolder = QDir(m_folder).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(inFolder, existing ? QStringList{"pic.bmp"} : QStringList());
+        if (existing)
+            QCOMPARE(pixelOf(m_folder + "/pic.bmp"), QColor("green").rgb());
     }
 
 private:

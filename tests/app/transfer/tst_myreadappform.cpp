@@ -660,14 +660,15 @@ void TstMyReadAppForm::cancelDuringTheTransferRemovesTheFile()
     QCOMPARE(dialog->exec(), int(QDialog::Rejected));
     QVERIFY2(cancelledAt > 0 && cancelledAt < 100, qPrintable(QString::number(cancelledAt)));
     const QString readBack = dialog->getReadFilePath();
-    QVERIFY(QFile::exists(readBack));
-    QVERIFY(QFileInfo(readBack).size() < file.size());
+    // What came so far waits aside: the name never holds half a file.
+    QVERIFY(!QFile::exists(readBack));
     QVERIFY(m_answers->asked.isEmpty());
     dialog.reset();
-    QVERIFY(!QFile::exists(readBack));
-    // The stream went with the dialog: nothing more is written.
+    // The stream went with the dialog: nothing more is written, nothing is left aside.
     runForTreatComPc(50);
     QVERIFY(!QFile::exists(readBack));
+    const QFileInfo info(readBack);
+    QCOMPARE(info.absoluteDir().entryList({info.fileName() + "*"}, QDir::Files | QDir::Hidden), QStringList());
 }
 
 void TstMyReadAppForm::lateTimeoutIsOnlyLogged()

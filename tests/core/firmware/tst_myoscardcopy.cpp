@@ -1,5 +1,6 @@
 #include "core/firmware/myoscardcopy.h"
 
+#include "support/testfailingdisk.h"
 #include "support/testmain.h"
 
 #include <QDir>
@@ -19,6 +20,7 @@ private slots:
     void copiesAndReplaces();
     void failedCopyLeavesTheCard_data();
     void failedCopyLeavesTheCard();
+    void cardThatDoesNotTakeTheDataIsTold();
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
@@ -93,6 +95,26 @@ void TstMyOsCardCopy::failedCopyLeavesTheCard()
                                        told));
     QCOMPARE(told, expected);
     // The old files stay, and no half copy is left behind.
+    QCOMPARE(read(path("card/XOLM02.tar.bz2")), QByteArray("old archive"));
+    QCOMPARE(read(path("card/XOLM02.tar.bz2.md5")), QByteArray("old md5"));
+    QCOMPARE(QDir(path("card")).entryList(QDir::Files, QDir::Name),
+             QStringList({QStringLiteral("XOLM02.tar.bz2"), QStringLiteral("XOLM02.tar.bz2.md5")}));
+}
+
+// The copy is synced to the card before anything there is replaced.
+void TstMyOsCardCopy::cardThatDoesNotTakeTheDataIsTold()
+{
+    const QString expected = QStringLiteral("Unable to copy %1 to %2\nInput/output error")
+                                 .arg(path("firmware/os.tar.bz2"), path("card/XOLM02.tar.bz2"));
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(expected));
+    QString told;
+    {
+        TestFailingDisk disk(TestFailingDisk::Sync, EIO);
+        QVERIFY(!MyOsCardCopy::copyChecked({{path("firmware/os.tar.bz2"), path("card/XOLM02.tar.bz2")},
+                                            {path("firmware/os.tar.bz2.md5"), path("card/XOLM02.tar.bz2.md5")}},
+                                           told));
+    }
+    QCOMPARE(told, expected);
     QCOMPARE(read(path("card/XOLM02.tar.bz2")), QByteArray("old archive"));
     QCOMPARE(read(path("card/XOLM02.tar.bz2.md5")), QByteArray("old md5"));
     QCOMPARE(QDir(path("card")).entryList(QDir::Files, QDir::Name),

@@ -1,5 +1,6 @@
 #include "core/foundation/qinisettings.h"
 
+#include "support/testfailingdisk.h"
 #include "support/testfiles.h"
 #include "support/testmain.h"
 
@@ -35,6 +36,8 @@ private slots:
     void settersWriteTheirKeyAtOnce_data();
     void settersWriteTheirKeyAtOnce();
     void settersReadBackAfterRestart();
+    void failedSyncIsLogged_data();
+    void failedSyncIsLogged();
     void iniFileVersionAtLeastOne_data();
     void iniFileVersionAtLeastOne();
     void logFileNumberFromStoredValue_data();
@@ -275,6 +278,43 @@ void TstQIniSettings::settersWriteTheirKeyAtOnce()
     applyNonDefaults(*settings);
     // Checked while the object lives: nothing waits for the destructor's save.
     QCOMPARE(rawValue(key), expected);
+}
+
+void TstQIniSettings::failedSyncIsLogged_data()
+{
+    QTest::addColumn<QString>("write");
+    QTest::newRow("a setter") << "setter";
+    QTest::newRow("saving") << "save";
+    QTest::newRow("a box not shown again") << "dontShow";
+    QTest::newRow("a recent file") << "recent";
+    QTest::newRow("a custom port") << "customPort";
+    QTest::newRow("the custom ports") << "customPorts";
+    QTest::newRow("the custom ports emptied") << "noCustomPorts";
+}
+
+// Every write of the settings file reaches the disk, or the log says why not.
+void TstQIniSettings::failedSyncIsLogged()
+{
+    QFETCH(QString, write);
+    auto settings = makeSettings();
+    settings->addCustomComPort("ws://192.168.1.20:17483");
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("^Settings not synced to .*qzorvcfg\\.ini : Input/output error$"));
+    TestFailingDisk disk(TestFailingDisk::Sync, EIO);
+    if (write == "setter")
+        settings->setDisplaySerial(false);
+    else if (write == "save")
+        settings->saveSettings();
+    else if (write == "dontShow")
+        settings->setDontShow(QIniSettings::DialogType(0), true);
+    else if (write == "recent")
+        settings->addRecentObxFile(m_root->path() + "/villa.obx");
+    else if (write == "customPort")
+        settings->addCustomComPort("ws://192.168.1.21:17483");
+    else if (write == "customPorts")
+        settings->setCustomComPortList(settings->getCustomComPortList());
+    else
+        settings->setCustomComPortList({});
 }
 
 void TstQIniSettings::settersReadBackAfterRestart()

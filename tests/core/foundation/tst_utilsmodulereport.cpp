@@ -1,6 +1,7 @@
 #include "core/foundation/utils.h"
 #include "core/modules/qbasemodule.h"
 #include "support/testfiles.h"
+#include "support/testfailingdisk.h"
 #include "support/testmain.h"
 #include "support/testmodules.h"
 
@@ -63,6 +64,8 @@ private slots:
     void emptyList();
     void failedReportKeepsThePreviousOne_data();
     void failedReportKeepsThePreviousOne();
+    void failingDiskKeepsThePreviousReport_data();
+    void failingDiskKeepsThePreviousReport();
     void reportPathFromProjectName_data();
     void reportPathFromProjectName();
     void reportPathRefusedOutsideAFolder();
@@ -204,6 +207,38 @@ void TestUtilsModuleReport::failedReportKeepsThePreviousOne()
     const QString missing = dir.filePath(QStringLiteral("missing"));
     QVERIFY(!Utils::generateModuleListCsv(m_list, missing));
     QVERIFY(!QFileInfo::exists(missing));
+}
+
+void TestUtilsModuleReport::failingDiskKeepsThePreviousReport_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<qint64>("limit");
+    QTest::newRow("sync EIO") << "sync" << EIO << qint64(-1);
+    QTest::newRow("close EIO") << "close" << EIO << qint64(-1);
+    QTest::newRow("rename EIO") << "rename" << EIO << qint64(-1);
+    QTest::newRow("disk full at byte 10") << "none" << ENOSPC << qint64(10);
+}
+
+// The disk fails under the report: no file is replaced and none is left aside.
+void TestUtilsModuleReport::failingDiskKeepsThePreviousReport()
+{
+    QFETCH(QString, step);
+    QFETCH(int, error);
+    QFETCH(qint64, limit);
+    QVERIFY(Utils::generateModuleListCsv({m_list.at(1)}, m_dir->path()));
+    const ModuleReportFiles before = readModuleReport(m_dir->path());
+    const QDir dir(m_dir->path());
+    const QStringList entries = dir.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
+    {
+        TestFailingDisk disk(TestFailingDisk::stepNamed(step), error, limit);
+        QVERIFY(!Utils::generateModuleListCsv(m_list, m_dir->path()));
+    }
+    const ModuleReportFiles after = readModuleReport(m_dir->path());
+    QCOMPARE(after.csv, before.csv);
+    QCOMPARE(after.csvForLog, before.csvForLog);
+    QCOMPARE(after.txt, before.txt);
+    QCOMPARE(dir.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), entries);
 }
 
 void TestUtilsModuleReport::reportPathFromProjectName_data()

@@ -4,6 +4,7 @@
 #include "core/images/obxdbkeys.h"
 #include "core/images/userimagessynchronizer.h"
 #include "imagesdbfixture.h"
+#include "support/testfailingdisk.h"
 #include "support/testmain.h"
 
 #include <QFile>
@@ -47,6 +48,8 @@ private slots:
     void sameImagesRaiseNothing();
     void countDifferenceUpdatesTheDatabase();
     void differentPictureUpdatesTheLocalFiles();
+    void failingDiskWritesNoHalfPicture_data();
+    void failingDiskWritesNoHalfPicture();
     void duplicateFilesAreACountDifference();
     void otherAnswerChangesNothing();
     void storedNamesStayInTheFolder();
@@ -142,6 +145,33 @@ void TstUserImagesSynchronizer::differentPictureUpdatesTheLocalFiles()
     QCOMPARE(ImagesDbFixture::scalar("SELECT imagePath FROM images WHERE imageName = 'b.png'").toString(),
              folder + "b.png");
     QCOMPARE(syncRun(task, 0), QStringList());
+}
+
+void TstUserImagesSynchronizer::failingDiskWritesNoHalfPicture_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("sync EIO") << "sync" << EIO << "Input/output error";
+    QTest::newRow("disk full") << "write" << ENOSPC << "No space left on device";
+}
+
+// The pictures written back from the database: a failing disk leaves no
+// picture cut short in the folder, and the log says why.
+void TstUserImagesSynchronizer::failingDiskWritesNoHalfPicture()
+{
+    QFETCH(QString, step);
+    QFETCH(int, error);
+    QFETCH(QString, reason);
+    enter(userImage("a.png", Qt::red));
+    const QString moved = m_db->root() + "/elsewhere/";
+    ImagesDbFixture::count(QStringLiteral("UPDATE images SET imageDirectory = '%1'").arg(moved));
+    userImage("a.png", Qt::yellow);
+    UserImagesSynchronizer task(QStringLiteral("sync"), 100);
+    QTest::ignoreMessage(QtWarningMsg, qPrintable("User image not written a.png : " + reason));
+    TestFailingDisk disk(TestFailingDisk::stepNamed(step), error);
+    syncRun(task, UserImagesSynchronizer::UpdateLocalFiles);
+    QCOMPARE(QDir(QIniSettings::getUserImagesPath()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 void TstUserImagesSynchronizer::duplicateFilesAreACountDifference()

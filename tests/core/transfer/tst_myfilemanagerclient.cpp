@@ -5,6 +5,7 @@
 #include "core/transfer/myfiletransfertprotocol.h"
 #include "support/fakemaster.h"
 #include "support/testftpreceiver.h"
+#include "support/testfailingdisk.h"
 #include "support/testmain.h"
 #include "support/testtreatcompc.h"
 
@@ -74,6 +75,8 @@ private slots:
     void readSizes();
     void emptyFileIsRefused();
     void badMd5OnRead();
+    void failedReadKeepsTheOlderFile_data();
+    void failedReadKeepsTheOlderFile();
     void badMd5OnSend();
     void noReplyGivesTwoRequests_data();
     void noReplyGivesTwoRequests();
@@ -296,6 +299,46 @@ void TestMyFileManagerClient::badMd5OnRead()
     QCOMPARE(count("finished"), 1);
     QCOMPARE(m_events.filter("finished").last(), QStringLiteral("finished 0 Error bad MD5"));
     QVERIFY(!QFile::exists(path("local.obx")));
+}
+
+void TestMyFileManagerClient::failedReadKeepsTheOlderFile_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("finished");
+    QTest::newRow("bad MD5") << "md5" << "finished 0 Error bad MD5";
+    QTest::newRow("disk full") << "full" << "finished 0 Unable to write local file: No space left on device";
+    QTest::newRow("sync EIO") << "sync" << "finished 0 Unable to write local file: Input/output error";
+    QTest::newRow("rename EIO") << "rename" << "finished 0 Unable to write local file: Input/output error";
+}
+
+// A file read from the master replaces the one already there only once whole,
+// checked and synced; otherwise the older one stays and no other file is left.
+void TestMyFileManagerClient::failedReadKeepsTheOlderFile()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, finished);
+    QVERIFY(writeFileClientTest(path("zorvapp.obx"), bytesFileClientTest(20000, 7)));
+    QVERIFY(writeFileClientTest(path("local.obx"), "older download"));
+    if (fault == "md5") {
+        connect(m_master.get(), &FakeMaster::transferListening, this, [this] {
+            QFile file(path("zorvapp.obx"));
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            file.seek(100);
+            file.write("changed");
+        });
+    }
+    const TestFailingDisk::Step step = fault == "sync"     ? TestFailingDisk::Sync
+                                       : fault == "rename" ? TestFailingDisk::Rename
+                                                           : TestFailingDisk::None;
+    TestFailingDisk disk(step, fault == "full" ? ENOSPC : EIO, fault == "full" ? 1000 : -1);
+    MyFileManagerClient* client = newClient();
+    QVERIFY(client->startRead(commandUrl(), E::FILE_APPLICATION, path("local.obx"), E::TXRX_PC,
+                              m_master->absoluteAddress()));
+    QVERIFY(waitForTreatComPc([&] { return count("finished") == 1; }, WaitFileClientTest));
+    runForTreatComPc(SettleFileClientTest);
+    QCOMPARE(m_events.filter("finished"), QStringList{finished});
+    QCOMPARE(readFileClientTest(path("local.obx")), QByteArray("older download"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList({"local.obx", "zorvapp.obx"}));
 }
 
 void TestMyFileManagerClient::badMd5OnSend()

@@ -1,5 +1,6 @@
 #include "core/transfer/myfilemanagerserver.h"
 #include "core/transfer/myfiletransfertprotocol.h"
+#include "support/testfailingdisk.h"
 #include "support/testmain.h"
 
 #include <QCryptographicHash>
@@ -45,6 +46,8 @@ private slots:
     void bigFilesAreVerified();
     void noClient();
     void noDataLeavesNoPartialFile();
+    void failedReceiveKeepsTheOlderFile_data();
+    void failedReceiveKeepsTheOlderFile();
     void messageBound_data();
     void messageBound();
 
@@ -261,6 +264,51 @@ void TestMyFileManagerServer::noDataLeavesNoPartialFile()
     QCOMPARE(finished.at(0).at(0).value<MyFileManagerServer::MyFileManagerServerFinishCode>(),
              MyFileManagerServer::FinishNoData);
     QVERIFY(!QFile::exists(path("in.bin")));
+}
+
+void TestMyFileManagerServer::failedReceiveKeepsTheOlderFile_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("code");
+    QTest::newRow("bad MD5") << "md5" << int(MyFileManagerServer::FinishBadMd5);
+    QTest::newRow("no more data") << "silence" << int(MyFileManagerServer::FinishNoData);
+    QTest::newRow("disk full") << "full" << int(MyFileManagerServer::FinishAborted);
+    QTest::newRow("sync EIO") << "sync" << int(MyFileManagerServer::FinishAborted);
+    QTest::newRow("rename EIO") << "rename" << int(MyFileManagerServer::FinishAborted);
+}
+
+// A file already there is replaced only by a whole, checked, synced copy.
+void TestMyFileManagerServer::failedReceiveKeepsTheOlderFile()
+{
+    QFETCH(QString, fault);
+    QFETCH(int, code);
+    QFile older(path("in.bin"));
+    QVERIFY(older.open(QIODevice::WriteOnly));
+    older.write("older file");
+    older.close();
+    const QByteArray content(20000, 'c');
+    QByteArray md5 = md5FileServerTest(content);
+    if (fault == "md5")
+        md5[0] = char(md5.at(0) ^ 1);
+    const TestFailingDisk::Step step = fault == "sync"     ? TestFailingDisk::Sync
+                                       : fault == "rename" ? TestFailingDisk::Rename
+                                                           : TestFailingDisk::None;
+    TestFailingDisk disk(step, fault == "full" ? ENOSPC : EIO, fault == "full" ? 1000 : -1);
+    MyFileManagerServer* server = newServer();
+    server->setNoDataInterval(150);
+    QSignalSpy finished(server, &MyFileManagerServer::finished);
+    server->setWhileList({{path("in.bin"), QIODevice::WriteOnly}});
+    QVERIFY(server->write(path("in.bin"), content.size(), md5, QHostAddress(QHostAddress::LocalHost)));
+    QWebSocket* socket = connectSocket(server);
+    QTRY_COMPARE_WITH_TIMEOUT(socket->state(), QAbstractSocket::ConnectedState, WaitFileServerTest);
+    const QByteArray sent = fault == "silence" ? content.left(100) : content;
+    for (int at = 0; at < sent.size(); at += 5536)
+        socket->sendBinaryMessage(sent.mid(at, 5536));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, WaitFileServerTest);
+    QCOMPARE(int(finished.at(0).at(0).value<MyFileManagerServer::MyFileManagerServerFinishCode>()), code);
+    QVERIFY(older.open(QIODevice::ReadOnly));
+    QCOMPARE(older.readAll(), QByteArray("older file"));
+    QCOMPARE(QDir(m_dir->path()).entryList({"in.bin*"}, QDir::Files | QDir::Hidden), QStringList{"in.bin"});
 }
 
 void TestMyFileManagerServer::messageBound_data()

@@ -4,6 +4,7 @@
 #include "core/images/obxdbimagesmanager.h"
 #include "gui/lcd/imglistmodel.h"
 #include "gui/lcd/imglistmodelitem.h"
+#include "support/testfailingdisk.h"
 #include "support/testmain.h"
 
 #include <QBrush>
@@ -43,6 +44,8 @@ private slots:
     void duplicatesAreRefused();
     void removingMovesToRemovedList();
     void newImageIsStoredAndCopied();
+    void failedCopyIsToldAndUndone_data();
+    void failedCopyIsToldAndUndone();
     void invalidNewImageStoredWithoutFilters();
     void renamedStoredImageUpdatesDisplayNameOnly();
     void removedStoredImageIsDeleted();
@@ -255,6 +258,39 @@ void TstImgListModel::newImageIsStoredAndCopied()
              45678);
     QCOMPARE(QImage(target).size(), QSize(100, 100));
     QCOMPARE(QImage(target).pixelColor(0, 0), QColor(Qt::red));
+}
+
+void TstImgListModel::failedCopyIsToldAndUndone_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("sync EIO") << "sync" << EIO << "Input/output error";
+    QTest::newRow("disk full") << "write" << ENOSPC << "No space left on device";
+    QTest::newRow("rename EIO") << "rename" << EIO << "Input/output error";
+}
+
+// The disk fails under the copy into the user images folder: no file, no
+// row, and the error says why.
+void TstImgListModel::failedCopyIsToldAndUndone()
+{
+    QFETCH(QString, step);
+    QFETCH(int, error);
+    QFETCH(QString, reason);
+    const QString picked = m_db->writeImage("picked/logo.png", 100, Qt::red);
+    ImgListModel model;
+    model.getImages().append(ImgListModelItem::makeImgItemNotYetInDb(picked));
+    const QString target = model.getImages().last()->getTargetPath();
+    model.exportToDb();
+    {
+        TestFailingDisk disk(TestFailingDisk::stepNamed(step), error);
+        model.exportToLocalDir();
+    }
+    QCOMPARE(model.exportErrors(),
+             QStringList{QString("%1 could not be copied to %2.\n%3").arg(picked, target, reason)});
+    model.releaseItems();
+    QCOMPARE(userRowCount(), 0);
+    QCOMPARE(QDir(imglistmodeltest::userFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 void TstImgListModel::invalidNewImageStoredWithoutFilters()
