@@ -1,8 +1,9 @@
 #include "core/foundation/mysettingsfilecheck.h"
 
+#include "core/foundation/myatomicfile.h"
+
 #include <QDebug>
 #include <QFile>
-#include <QSaveFile>
 
 namespace MySettingsFileCheckDetail {
 
@@ -457,14 +458,12 @@ bool MySettingsFileCheck::repair(const QString& fileName)
                                     .arg(key, fileName);
 
     // The damaged file stays beside the repaired one, so nothing of it is lost.
-    QSaveFile copy(fileName + QStringLiteral(".damaged"));
-    QSaveFile repaired(fileName);
-    const bool written = copy.open(QIODevice::WriteOnly) && copy.write(data) == data.size() && copy.commit()
-                         && repaired.open(QIODevice::WriteOnly) && repaired.write(kept) == kept.size()
-                         && repaired.commit();
+    QString reason;
+    const bool written = MyAtomicFile::writeFile(fileName + QStringLiteral(".damaged"), data, &reason)
+                         && MyAtomicFile::writeFile(fileName, kept, &reason);
     if (!written)
         qWarning().noquote() << QStringLiteral("The settings file %1 could not be written back without its "
                                                "unreadable values: %2")
-                                    .arg(fileName, repaired.errorString());
+                                    .arg(fileName, reason);
     return written;
 }
