@@ -108,6 +108,8 @@ private:
     // The read project's load report, then the check before saving: clear
     // the old report, save despite what it finds.
     void answerReportAndCheck();
+    // The Save as of the read project answered with a name; the name, without its suffix.
+    QString answerSaveAs();
     // Runs the read dialog against the fake's file server.
     void driveReadDialog(bool cancel = false);
     // The window's project has its changes followed: a module makes the
@@ -209,6 +211,15 @@ void TstReadApplication::answerReportAndCheck()
     m_answers->addAnswer(MyUserQuestion::Yes);
 }
 
+QString TstReadApplication::answerSaveAs()
+{
+    const QString target = m_root->path() + "/chosen/readback";
+    QDir().mkpath(m_root->path() + "/chosen");
+    m_answers->addFileName(target);
+    answerReportAndCheck();
+    return target;
+}
+
 bool TstReadApplication::followsModifications()
 {
     MyObxManager& project = *m_window->getObxManager();
@@ -223,10 +234,7 @@ void TstReadApplication::readBackAndSavedUnderAName()
 {
     QVERIFY(openAndConnect());
     driveReadDialog();
-    const QString target = m_root->path() + "/chosen/readback";
-    QDir().mkpath(m_root->path() + "/chosen");
-    m_answers->addFileName(target);
-    answerReportAndCheck();
+    const QString target = answerSaveAs();
 
     emit mastersList(*m_window)->requestRead(readMasterAddress);
 
@@ -396,10 +404,7 @@ void TstReadApplication::savedReadBackKeepsTheMastersDate()
     QVERIFY(openAndConnect());
     MyDateTime::setFixed(QDateTime(QDate(2026, 8, 9), QTime(10, 11, 12), Qt::LocalTime));
     driveReadDialog();
-    const QString target = m_root->path() + "/chosen/readback";
-    QDir().mkpath(m_root->path() + "/chosen");
-    m_answers->addFileName(target);
-    answerReportAndCheck();
+    const QString target = answerSaveAs();
     emit mastersList(*m_window)->requestRead(readMasterAddress);
     MyDateTime::clearFixed();
     QCOMPARE(m_window->getCurrentOpenFile(), target + ".obx");
