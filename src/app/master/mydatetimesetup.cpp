@@ -37,6 +37,8 @@ MyDateTimeSetup::MyDateTimeSetup(QWidget* parent, MyTreatComPc* taskManager, MyO
 {
     ui->setupUi(this);
     m_timerAskNtp->setObjectName(QStringLiteral("timerAskNtp"));
+    // It also tells why a write failed, which may be longer than a date.
+    ui->labelMasterTime->setWordWrap(true);
     MyTimeZoneChoice::setTitlesBold({ui->groupBoxCurrent, ui->groupBoxTZ, ui->groupBoxNtp, ui->groupBoxManual});
     MyTimeZoneChoice::initServerField(ui->lineEditNtpServers, tr("List of space-separated NTP servers to use. i.e. "));
 
