@@ -53,33 +53,30 @@ void MainWindow::performReadApplication(const unsigned int& address)
     disconnect(this, nullptr, dialog, nullptr);
     delete dialog;
 
-    if (result == QDialog::Accepted) {
-        if (!clearObxStuff(true)) {
-            delete project;
-            return;
+    if (result != QDialog::Accepted) {
+        // Nothing replaces the open project: it and its sessions stay as they are.
+        const myObxConversionInfo& report = project->getConversionInfoConst();
+        if (report.hasError()) {
+            const QString name = mainwindowread::hasOwnName(*project) ? project->getAppName() : QStringLiteral("read");
+            reportConversion(report, QString(), tr("Warnings while opening the OBX file!"),
+                             infoFilePath(name, QString()));
         }
-        m_obx = project;
-        obxAfterReadStuff();
-        setCurrentOpenFile(m_obx->getAppName());
-        connect(m_obx, &MyObxManager::modified, this, &MainWindow::cb_obxModified);
-        // The date stays the master's; the tables are rebuilt before writing.
-        if (saveAs(false, true))
-            return;
-        if (!clearObxStuff(true))
-            return;
-        newEmptyProjectAfterRead();
+        delete project;
         return;
     }
-
+    // Only now is there a project to replace the open one with.
     if (!clearObxStuff(true)) {
         delete project;
         return;
     }
-    const myObxConversionInfo& report = project->getConversionInfoConst();
-    if (report.hasError()) {
-        const QString name = mainwindowread::hasOwnName(*project) ? project->getAppName() : QStringLiteral("read");
-        reportConversion(report, QString(), tr("Warnings while opening the OBX file!"), infoFilePath(name, QString()));
-    }
-    delete project;
+    m_obx = project;
+    obxAfterReadStuff();
+    setCurrentOpenFile(m_obx->getAppName());
+    connect(m_obx, &MyObxManager::modified, this, &MainWindow::cb_obxModified);
+    // The date stays the master's; the tables are rebuilt before writing.
+    if (saveAs(false, true))
+        return;
+    if (!clearObxStuff(true))
+        return;
     newEmptyProjectAfterRead();
 }

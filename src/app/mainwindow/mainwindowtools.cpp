@@ -89,7 +89,8 @@ void MainWindow::on_actionRestartModule_triggered()
     const auto& masters = m_obx->getMasterModuleList();
     if (!masters.isEmpty() && masters.cbegin().value())
         taskManager = getTaskManager(masters.cbegin().value()->getAbsoluteAdr());
-    MyResetModuleForm dialog(this, *m_obx, taskManager);
+    // Each module of the project is restarted through its own master's session.
+    MyResetModuleForm dialog(this, *m_obx, taskManager, [this](quint32 master) { return getTaskManager(master); });
     MyMessageBoxQuestion::current().exec(&dialog);
 }
 

@@ -2,8 +2,11 @@
 #include "ui_mydatetimesetup.h"
 
 #include "app/master/mytimezonechoice.h"
+#include "core/com/mymasteridentitycheck.h"
 #include "core/com/myzvcomdevice.h"
 #include "core/foundation/mydatetime.h"
+#include "core/modules/qbasemodule.h"
+#include "core/modules/qbasemoduledefs.h"
 #include "core/params/myntpinfo.h"
 #include "core/params/myparamglobal.h"
 #include "core/project/myobxmanager.h"
@@ -14,6 +17,16 @@
 #include <QPixmap>
 #include <QTimeZone>
 #include <QTimer>
+#include <QVersionNumber>
+
+namespace mydatetimesetup {
+
+bool namesMaster(quint32 address)
+{
+    return address != 0 && address != 0xFFFFFFFF;
+}
+
+} // namespace mydatetimesetup
 
 MyDateTimeSetup::MyDateTimeSetup(QWidget* parent, MyTreatComPc* taskManager, MyObxManager& obx)
     : QDialog(parent)
@@ -24,6 +37,8 @@ MyDateTimeSetup::MyDateTimeSetup(QWidget* parent, MyTreatComPc* taskManager, MyO
 {
     ui->setupUi(this);
     m_timerAskNtp->setObjectName(QStringLiteral("timerAskNtp"));
+    // It also tells why a write failed, which may be longer than a date.
+    ui->labelMasterTime->setWordWrap(true);
     MyTimeZoneChoice::setTitlesBold({ui->groupBoxCurrent, ui->groupBoxTZ, ui->groupBoxNtp, ui->groupBoxManual});
     MyTimeZoneChoice::initServerField(ui->lineEditNtpServers, tr("List of space-separated NTP servers to use. i.e. "));
 
@@ -34,6 +49,7 @@ MyDateTimeSetup::MyDateTimeSetup(QWidget* parent, MyTreatComPc* taskManager, MyO
         return;
     }
 
+    m_expectedMaster = m_taskManager->getComDevice().getSerial();
     MyTimeZoneChoice::fillCombo(ui->comboBoxContinentTZ);
     const MyParamGlobal& global = m_obx.getParamGlobalConst();
     // A project zone the combo does not offer leaves the selection as it is.
@@ -96,8 +112,74 @@ void MyDateTimeSetup::on_buttonBox_clicked(QAbstractButton* button)
         global.setNtpInfo(applied);
         m_obx.setModified(true);
     }
-    m_currentRequest = RequestWrite;
+    m_currentRequest = RequestIdentify;
     queueTaskManager();
+}
+
+QString MyDateTimeSetup::masterText() const
+{
+    if (!mydatetimesetup::namesMaster(m_expectedMaster))
+        return tr("The master");
+    const QBaseModule* module = m_obx.getModuleFromAddress(m_expectedMaster);
+    return module ? module->getModuleNameWithAdr(false, false)
+                  : QBaseModuleDefs::getRefNameWithAdr(m_expectedMaster, QVersionNumber());
+}
+
+void MyDateTimeSetup::startIdentityCheck()
+{
+    ui->buttonBox->setEnabled(false);
+    m_timerAskNtp->stop();
+    ui->labelMasterTime->setText(tr("This operation can take up to 15 seconds, please wait !"));
+    if (!mydatetimesetup::namesMaster(m_expectedMaster)) {
+        tellWriteFailure(tr("The project names no master for this connection: no clock was set."));
+        return;
+    }
+    auto* check = new MyMasterIdentityCheck(this);
+    connect(check, &MyMasterIdentityCheck::finished, this, &MyDateTimeSetup::cb_identityChecked);
+    if (!check->start({{m_expectedMaster, m_taskManager.data()}})) {
+        check->deleteLater();
+        tellWriteFailure(tr("%1 could not be asked who it is: its clock was not set.").arg(masterText()));
+        return;
+    }
+    m_identityCheck = check;
+}
+
+void MyDateTimeSetup::cb_identityChecked()
+{
+    MyMasterIdentityCheck* check = m_identityCheck;
+    m_identityCheck = nullptr;
+    if (!check)
+        return;
+    check->deleteLater();
+    if (m_currentRequest != RequestIdentify)
+        return;
+    if (!m_taskManager || !m_taskManager->isConnected()) {
+        tellWriteFailure(tr("The connection to %1 was lost: its clock was not set.").arg(masterText()));
+        return;
+    }
+    if (!check->allMatch()) {
+        const MyMasterIdentityCheck::Master& master = check->masters().first();
+        tellWriteFailure(MyMasterIdentityCheck::refusal(masterText(), master.answered, m_expectedMaster)
+                         + QLatin1Char('\n') + tr("No clock was set."));
+        return;
+    }
+    m_currentRequest = RequestWrite;
+    cb_formTaskManager(MyTreatComPc::TaskWip);
+}
+
+void MyDateTimeSetup::tellWriteFailure(const QString& reason)
+{
+    qWarning().noquote() << "Clock settings not written:" << reason;
+    cb_formEndOfTask(MyTreatComPc::TaskError);
+    ui->labelMasterTime->setText(reason);
+    MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconWarning, QGuiApplication::applicationDisplayName(), reason,
+                                     MyUserQuestion::Ok);
+}
+
+void MyDateTimeSetup::cb_connectionChanged(bool connected)
+{
+    if (!connected && m_currentRequest == RequestWrite)
+        tellWriteFailure(tr("The connection to %1 was lost: its clock may not be set.").arg(masterText()));
 }
 
 void MyDateTimeSetup::sendRequest(const MyMasterConfigCodec::Request& request, qint32 retryTicks)
@@ -109,6 +191,11 @@ void MyDateTimeSetup::sendRequest(const MyMasterConfigCodec::Request& request, q
     // A link found down was told through errorSendFrame already.
     if (error == MyTreatComPc::ComSuccess || m_currentRequest == RequestIdle)
         return;
+    if (m_currentRequest == RequestWrite) {
+        tellWriteFailure(
+            tr("%1: %2. Its clock was not set.").arg(masterText(), m_taskManager->getErrorText(error)));
+        return;
+    }
     MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconWarning, QGuiApplication::applicationDisplayName(),
                                      m_taskManager->getErrorText(error), MyUserQuestion::Ok);
     cb_formEndOfTask(MyTreatComPc::TaskError);
@@ -117,12 +204,19 @@ void MyDateTimeSetup::sendRequest(const MyMasterConfigCodec::Request& request, q
 void MyDateTimeSetup::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus taskStatus)
 {
     if (!m_taskManager || !m_taskManager->isConnected()) {
-        cb_formEndOfTask(MyTreatComPc::TaskAborted);
+        if (m_currentRequest == RequestIdentify || m_currentRequest == RequestWrite)
+            tellWriteFailure(tr("%1 is not connected: its clock was not set.").arg(masterText()));
+        else
+            cb_formEndOfTask(MyTreatComPc::TaskAborted);
         return;
     }
     switch (taskStatus) {
     case MyTreatComPc::TaskTimeout:
         qDebug() << "### !! Task timeout !! ###" << m_currentRequest;
+        if (m_currentRequest == RequestWrite) {
+            tellWriteFailure(tr("%1 did not answer: its clock may not be set.").arg(masterText()));
+            return;
+        }
         cb_formEndOfTask(MyTreatComPc::TaskTimeout);
         return;
     case MyTreatComPc::TaskOk:
@@ -133,7 +227,13 @@ void MyDateTimeSetup::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus taskSt
         cb_formEndOfTask(taskStatus);
         return;
     }
+    if (m_currentRequest == RequestIdentify) {
+        startIdentityCheck();
+        return;
+    }
 
+    connect(m_taskManager, &MyTreatComPc::connectStateChanged, this, &MyDateTimeSetup::cb_connectionChanged,
+            Qt::UniqueConnection);
     connect(m_taskManager, &MyTreatComPc::newFrameReceived, this, &MyDateTimeSetup::cb_formTreatFrame,
             Qt::UniqueConnection);
     connect(m_taskManager, &MyTreatComPc::errorSendFrame, this, &MyDateTimeSetup::cb_formErrorSendFrame,
@@ -188,8 +288,14 @@ void MyDateTimeSetup::cb_formTreatFrame(MyFrameDec myFrame)
     const QByteArray& data = myFrame.getConstData();
     if ((m_currentRequest == RequestRead || m_currentRequest == RequestWrite) && command == MyFrameDecEnum::CONACK) {
         // The refusal answers the request: nothing repeats it, so it ends here.
-        qWarning() << "Time settings request" << m_currentRequest << "refused by the master, code"
-                   << (data.isEmpty() ? -1 : int(quint8(data.at(0))));
+        const int code = data.isEmpty() ? -1 : int(quint8(data.at(0)));
+        qWarning() << "Time settings request" << m_currentRequest << "refused by the master, code" << code;
+        if (m_currentRequest == RequestWrite) {
+            tellWriteFailure(tr("%1 refused the clock settings (error %2): its clock was not set.")
+                                 .arg(masterText())
+                                 .arg(code));
+            return;
+        }
         cb_formEndOfTask(MyTreatComPc::TaskError);
         return;
     }
@@ -219,6 +325,7 @@ void MyDateTimeSetup::cb_formTreatFrame(MyFrameDec myFrame)
         queueTaskManager();
         break;
     case RequestIdle:
+    case RequestIdentify:
         break;
     default:
         qDebug() << "SubTask index not handlded " << m_currentRequest;
@@ -239,6 +346,10 @@ void MyDateTimeSetup::cb_formErrorSendFrame(MyTreatComPc::ComError error, const 
         // periodic read goes on.
         if (m_currentRequest == RequestIdle)
             break;
+        if (m_currentRequest == RequestWrite) {
+            tellWriteFailure(tr("The connection to %1 was lost: its clock may not be set.").arg(masterText()));
+            break;
+        }
         qDebug() << "Disconnect" << 1 << "for task" << m_currentRequest;
         m_currentRequest = RequestIdle;
         MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconWarning, QGuiApplication::applicationDisplayName(),
@@ -247,6 +358,11 @@ void MyDateTimeSetup::cb_formErrorSendFrame(MyTreatComPc::ComError error, const 
         cb_formEndOfTask(MyTreatComPc::TaskAborted);
         break;
     default:
+        if (m_currentRequest == RequestWrite) {
+            tellWriteFailure(tr("%1: %2. Its clock may not be set.")
+                                 .arg(masterText(), m_taskManager ? m_taskManager->getErrorText(error) : QString()));
+            break;
+        }
         cb_formTaskManager(MyTreatComPc::TaskError);
         break;
     }

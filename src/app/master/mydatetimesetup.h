@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QPointer>
 
+class MyMasterIdentityCheck;
 class MyNtpInfo;
 class MyObxManager;
 class QAbstractButton;
@@ -19,7 +20,9 @@ class MyDateTimeSetup;
 // The clock of the connected master: reads its time settings when opened and
 // every 10 s while idle, and writes zone, NTP and servers (or a date and time
 // set by hand) on Apply, one request at a time through the master's task
-// manager. Apply also keeps the zone and the NTP state in the project.
+// manager. Apply also keeps the zone and the NTP state in the project. Before
+// each write the master on the connection must give the address the session
+// was opened for; a write that fails is told at once, with its reason.
 class MyDateTimeSetup : public QDialog
 {
     Q_OBJECT
@@ -29,6 +32,8 @@ public:
         RequestRead = 0,
         RequestWrite = 1,
         RequestIdle = 2,
+        // Asking the master who it is, before a write.
+        RequestIdentify = 3,
     };
 
     // The time settings' kinds in COASKDATA/COSETDATA and the CODATA reply.
@@ -66,12 +71,22 @@ private:
     // Sends the request; a refusal is shown and ends it in error.
     void sendRequest(const MyMasterConfigCodec::Request& request, qint32 retryTicks);
     void showMasterSettings(const MyNtpInfo& info);
+    // The master the session was opened for, as the project names it.
+    QString masterText() const;
+    void startIdentityCheck();
+    void cb_identityChecked();
+    // Ends a write in error: the reason in the dialog and in a box.
+    void tellWriteFailure(const QString& reason);
+    void cb_connectionChanged(bool connected);
 
     Ui::MyDateTimeSetup* ui;
     QPointer<MyTreatComPc> m_taskManager;
     MyObxManager& m_obx;
     qint32 m_currentRequest = RequestIdle;
     QTimer* m_timerAskNtp = nullptr;
+    // The address the session was opened for; 0 when it names none.
+    quint32 m_expectedMaster = 0;
+    QPointer<MyMasterIdentityCheck> m_identityCheck;
 
     static inline int s_askNtpIntervalMs = DefaultAskNtpMs;
 };

@@ -1,9 +1,11 @@
 #include "app/transfer/myreadappform.h"
 
+#include "core/com/mymasteridentitycheck.h"
 #include "core/com/myzvcomdevice.h"
 #include "core/foundation/mymetatype.h"
 #include "core/foundation/myuserquestion.h"
 #include "core/foundation/qinisettings.h"
+#include "core/modules/qbasemoduledefs.h"
 #include "core/obx/myobxfilereader.h"
 #include "core/project/myobxmanager.h"
 #include "core/transfer/myfilemanagerclient.h"
@@ -30,6 +32,11 @@ constexpr quint8 askDataRetryCount = 2;
 constexpr quint8 askApplicationKind = 2;
 constexpr quint8 applicationDataKind = 3;
 
+bool namesMaster(quint32 address)
+{
+    return address != 0 && address != 0xFFFFFFFF;
+}
+
 bool isMasterModel(MyZvComDevice::ftModType type)
 {
     return type == MyZvComDevice::MODXJERV02 || type == MyZvComDevice::MODXJERV03
@@ -50,8 +57,8 @@ MyReadAppForm::MyReadAppForm(QWidget* parent, MyObxManager& project, MyTreatComP
     setResult(QDialog::Rejected);
 
     if (m_taskManager && m_taskManager->isConnected()) {
-        m_step = StepStart;
-        cb_taskManager(MyTreatComPc::TaskWip);
+        connect(m_taskManager, &MyTreatComPc::connectStateChanged, this, &MyReadAppForm::cb_connectionChanged);
+        startIdentityCheck();
         return;
     }
     MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconCritical, tr("Error"), tr("Please open a communication port."),
@@ -68,6 +75,70 @@ MyReadAppForm::~MyReadAppForm()
     if (m_taskManager)
         m_taskManager->clearSubTask();
     m_step = StepFinished;
+}
+
+QString MyReadAppForm::masterText() const
+{
+    const quint32 address = m_taskManager ? m_taskManager->getComDevice().getSerial() : 0;
+    return myreadappform::namesMaster(address) ? QBaseModuleDefs::getRefNameWithAdr(address, QVersionNumber())
+                                               : tr("The master");
+}
+
+void MyReadAppForm::startIdentityCheck()
+{
+    m_step = StepIdentityAsked;
+    m_label->setText(tr("Reading application please wait..."));
+    const quint32 expected = m_taskManager->getComDevice().getSerial();
+    if (!myreadappform::namesMaster(expected)) {
+        endWithFailure(tr("The project names no master for this connection: nothing was read."));
+        return;
+    }
+    auto* check = new MyMasterIdentityCheck(this);
+    connect(check, &MyMasterIdentityCheck::finished, this, &MyReadAppForm::cb_identityChecked);
+    if (!check->start({{expected, m_taskManager.data()}})) {
+        check->deleteLater();
+        endWithFailure(tr("%1 could not be asked who it is: nothing was read.").arg(masterText()));
+        return;
+    }
+    m_identityCheck = check;
+}
+
+void MyReadAppForm::cb_identityChecked()
+{
+    MyMasterIdentityCheck* check = m_identityCheck;
+    m_identityCheck = nullptr;
+    if (!check)
+        return;
+    check->deleteLater();
+    if (m_step != StepIdentityAsked)
+        return;
+    if (!m_taskManager || !m_taskManager->isConnected()) {
+        endWithFailure(tr("The connection to %1 was lost: nothing was read.").arg(masterText()));
+        return;
+    }
+    if (!check->allMatch()) {
+        const MyMasterIdentityCheck::Master& master = check->masters().first();
+        endWithFailure(MyMasterIdentityCheck::refusal(masterText(), master.answered, master.expected)
+                       + QLatin1Char('\n') + tr("Nothing was read: the open project stays as it is."));
+        return;
+    }
+    m_step = StepStart;
+    cb_taskManager(MyTreatComPc::TaskWip);
+}
+
+void MyReadAppForm::cb_connectionChanged(bool connected)
+{
+    if (connected || m_step == StepFinished)
+        return;
+    endWithFailure(tr("The connection to %1 was lost: nothing was read.").arg(masterText()));
+}
+
+void MyReadAppForm::endWithFailure(const QString& text)
+{
+    qWarning().noquote() << "Read of the application ended:" << text;
+    m_step = StepFinished;
+    showCritical(QGuiApplication::applicationDisplayName(), text);
+    postEndOfTask(MyTreatComPc::TaskError);
 }
 
 void MyReadAppForm::buildWidgets()
@@ -276,8 +347,12 @@ bool MyReadAppForm::treatDataFrame(const MyFrameDec& frame)
 
 void MyReadAppForm::endWithRefusal(int errorCode)
 {
-    const QString text = errorCode == NoApplicationError ? tr("No application in the XJERV !")
-                                                         : tr("Unable to read OBX file !");
+    // -1: an answer that cannot be read; otherwise the master's refusal code.
+    QString text = tr("Unable to read OBX file !");
+    if (errorCode == NoApplicationError)
+        text = tr("No application in the XJERV !");
+    else if (errorCode >= 0)
+        text = tr("%1 refused to give its application (error %2): nothing was read.").arg(masterText()).arg(errorCode);
     showCritical(QGuiApplication::applicationDisplayName(), text);
     m_step = StepFinished;
     postEndOfTask(MyTreatComPc::TaskError);
@@ -295,7 +370,7 @@ void MyReadAppForm::cb_TimeoutReceived(MyFrameDec myFrame)
     switch (m_step) {
     case StepStart:
     case StepVersionAsked:
-        cb_formEndOfTask(MyTreatComPc::TaskError);
+        endWithFailure(tr("%1 did not answer: nothing was read.").arg(masterText()));
         return;
     case StepFinished:
         qDebug().noquote() << "No Timeout expected here";
@@ -303,7 +378,7 @@ void MyReadAppForm::cb_TimeoutReceived(MyFrameDec myFrame)
     case StepApplicationAsked:
         // The file transfer watches its own requests.
         if (!byFileTransfer())
-            endWithRefusal(-1);
+            endWithFailure(tr("%1 did not answer: nothing was read.").arg(masterText()));
         return;
     default:
         return;
@@ -335,6 +410,9 @@ void MyReadAppForm::cb_fileManager_finished(bool success, QString finishMessage)
     if (m_fileManager)
         m_fileManager->deleteLater();
     m_fileManager = nullptr;
+    // Already ended, and told why (a lost connection).
+    if (m_step == StepFinished)
+        return;
 
     if (success) {
         QFile file(m_readFilePath);

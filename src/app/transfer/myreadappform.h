@@ -10,6 +10,7 @@
 #include <QVersionNumber>
 
 class MyFileManagerClient;
+class MyMasterIdentityCheck;
 class MyObxManager;
 class QDialogButtonBox;
 class QIODevice;
@@ -22,6 +23,9 @@ class QVBoxLayout;
 // transfer from 17.7 on, one COASKDATA/CODATA exchange before) and converts
 // it. Accepted only when the project was read and converted; the caller
 // adopts the project then, and discards it when the dialog is rejected.
+// First the master on the connection must give the address the session was
+// opened for; a lost connection, a refusal and a silence end the read at
+// once, each told in a box naming the master.
 class MyReadAppForm : public QDialog
 {
     Q_OBJECT
@@ -32,6 +36,8 @@ public:
         StepVersionAsked = 1,
         StepApplicationAsked = 2,
         StepFinished = 4,
+        // The master asked who it is, before anything else.
+        StepIdentityAsked = 5,
     };
 
     // Largest file content an older master's CODATA may declare once
@@ -63,8 +69,15 @@ public slots:
     void cb_fileManager_newFrame(QSharedPointer<MyFrameDec> frame);
     void cb_fileManager_progress(qint64 proceed, qint64 total);
     void on_buttonBox_rejected();
+    void cb_connectionChanged(bool connected);
 
 private:
+    void startIdentityCheck();
+    void cb_identityChecked();
+    // The master the session was opened for.
+    QString masterText() const;
+    // Ends the read in error, after a box saying why.
+    void endWithFailure(const QString& text);
     void buildWidgets();
     // Both queued through the event loop, by slot name.
     void postTaskManager(MyTreatComPc::returnOfTaskStatus status);
@@ -76,8 +89,8 @@ private:
     bool byFileTransfer() const { return m_masterVersion >= fileTransferVersion(); }
     // An older master's CODATA: false when the frame is no answer to wait for.
     bool treatDataFrame(const MyFrameDec& frame);
-    // The master refused (CONACK) or never answered the request of steps 1
-    // and 2: the reason is shown and the read ends.
+    // The master refused (CONACK) the request of steps 1 and 2, or its answer
+    // cannot be read (-1): the reason is shown and the read ends.
     void endWithRefusal(int errorCode);
     void showCritical(const QString& title, const QString& text);
     bool createObxFromObxFileContent(QIODevice& device, const QString& name);
@@ -89,6 +102,7 @@ private:
     int m_step = StepStart;
     QVersionNumber m_masterVersion;
     MyFileManagerClient* m_fileManager = nullptr;
+    QPointer<MyMasterIdentityCheck> m_identityCheck;
 
     QVBoxLayout* m_layout = nullptr;
     QLabel* m_label = nullptr;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalBlocker>
+#include <QTimer>
 
 namespace myresetmoduleform {
 
@@ -22,12 +23,18 @@ quint32 addressOf(const QString& text)
 
 } // namespace myresetmoduleform
 
-MyResetModuleForm::MyResetModuleForm(QWidget* parent, const MyObxManager& project, MyTreatComPc* taskManager)
+MyResetModuleForm::MyResetModuleForm(QWidget* parent, const MyObxManager& project, MyTreatComPc* taskManager,
+                                     SessionOf sessionOf)
     : QDialog(parent)
     , ui(new Ui_MyResetModuleForm)
+    , m_project(project)
     , m_taskManager(taskManager)
+    , m_sessionOf(std::move(sessionOf))
+    , m_answerTimer(new QTimer(this))
 {
     ui->setupUi(this);
+    m_answerTimer->setSingleShot(true);
+    connect(m_answerTimer, &QTimer::timeout, this, &MyResetModuleForm::cb_answerTimeout);
     // The first entry added becomes current and writes its address in the field.
     for (const QBaseModule* module : project.getModuleList()) {
         if (!module)
@@ -40,10 +47,55 @@ MyResetModuleForm::MyResetModuleForm(QWidget* parent, const MyObxManager& projec
 
     if (QPushButton* apply = ui->buttonBox->button(QDialogButtonBox::Apply))
         apply->setEnabled(m_taskManager != nullptr);
-    if (m_taskManager) {
-        connect(m_taskManager, &MyTreatComPc::transfertFrame, this, &MyResetModuleForm::cb_com_newFrame);
-        connect(m_taskManager, &MyTreatComPc::errorSendFrame, this, &MyResetModuleForm::cb_com_errorSendFrame);
+    watch(m_taskManager);
+}
+
+void MyResetModuleForm::watch(MyTreatComPc* session)
+{
+    if (!session)
+        return;
+    connect(session, &MyTreatComPc::transfertFrame, this, &MyResetModuleForm::cb_com_newFrame, Qt::UniqueConnection);
+    connect(session, &MyTreatComPc::errorSendFrame, this, &MyResetModuleForm::cb_com_errorSendFrame,
+            Qt::UniqueConnection);
+}
+
+MyTreatComPc* MyResetModuleForm::sessionFor(quint32 address, QString& master, bool& isMaster) const
+{
+    isMaster = false;
+    const QBaseModule* module = m_project.getModuleFromAddress(address);
+    const QBaseModule* owner = nullptr;
+    if (module && m_project.getMasterModuleList().contains(address)) {
+        owner = module;
+        isMaster = true;
+    } else if (module) {
+        owner = module->getParentModule().second;
     }
+    if (owner && m_sessionOf) {
+        master = owner->getModuleNameWithAdr(false, false);
+        return m_sessionOf(owner->getAbsoluteAdr());
+    }
+    // An address the project lacks goes through the caller's session.
+    master = m_taskManager ? QBaseModuleDefs::getRefNameWithAdr(m_taskManager->getComDevice().getSerial(),
+                                                                QVersionNumber())
+                           : QString();
+    return m_taskManager;
+}
+
+void MyResetModuleForm::clearPending()
+{
+    m_pendingFrame.clear();
+    m_answerTimer->stop();
+}
+
+void MyResetModuleForm::cb_answerTimeout()
+{
+    if (!m_pendingFrame.isValid())
+        return;
+    if (m_pendingIsMaster)
+        log(QStringLiteral("No answer from master %1").arg(m_pendingModule));
+    else
+        log(QStringLiteral("No answer from module %1 through master %2").arg(m_pendingModule, m_pendingMaster));
+    m_pendingFrame.clear();
 }
 
 MyResetModuleForm::~MyResetModuleForm()
@@ -96,14 +148,30 @@ void MyResetModuleForm::sendReset()
     // The field's colour says nothing certain about its text: the text is checked.
     if (!m_taskManager || !isAddressText(ui->leAbsAddr->text()))
         return;
+    const quint32 address = myresetmoduleform::addressOf(ui->leAbsAddr->text());
     const QString module = fieldModuleText();
     log(QStringLiteral("Send reset to %1").arg(module));
-    m_pendingFrame = MyFrameDec::getResetFrame(myresetmoduleform::addressOf(ui->leAbsAddr->text()),
-                                               ui->radSoft->isChecked());
+    clearPending();
+    QString master;
+    bool isMaster = false;
+    MyTreatComPc* session = sessionFor(address, master, isMaster);
+    if (!session) {
+        log(QStringLiteral("Unable to send reset to module %1 : master %2 has no connection").arg(module, master));
+        return;
+    }
+    watch(session);
+    m_pendingFrame = MyFrameDec::getResetFrame(address, ui->radSoft->isChecked());
+    m_pendingModule = module;
+    m_pendingMaster = master;
+    m_pendingIsMaster = isMaster;
     // One attempt: no retry timer, no reply awaited by the task manager.
-    const MyTreatComPc::ComError result = m_taskManager->sendFrame(m_pendingFrame, MyTreatComPc::retryParams());
-    if (result != MyTreatComPc::ComSuccess)
-        log(QStringLiteral("Unable to send reset to module %1 : %2").arg(module, m_taskManager->getErrorText(result)));
+    const MyTreatComPc::ComError result = session->sendFrame(m_pendingFrame, MyTreatComPc::retryParams());
+    if (result != MyTreatComPc::ComSuccess) {
+        log(QStringLiteral("Unable to send reset to module %1 : %2").arg(module, session->getErrorText(result)));
+        clearPending();
+        return;
+    }
+    m_answerTimer->start(s_answerWaitMs);
 }
 
 void MyResetModuleForm::cb_com_newFrame(MyFrameDec frame)
@@ -116,7 +184,16 @@ void MyResetModuleForm::cb_com_newFrame(MyFrameDec frame)
             log(QStringLiteral("Module %1 has reset").arg(absolute));
         else if (format == MyFrameDecEnum::ADR_LOCAL)
             log(QStringLiteral("Module with local address %1 has reset").arg(local));
-        m_pendingFrame.clear();
+        clearPending();
+        return;
+    }
+    if (frame.getCommand() == MyFrameDecEnum::CONACK && m_pendingFrame.isValid()
+        && frame.getAddrTXAbsolue() == m_pendingFrame.getAddrRXAbsolue()) {
+        const QByteArray& data = frame.getConstData();
+        log(QStringLiteral("Module %1 refused the restart (error %2)")
+                .arg(absolute)
+                .arg(data.isEmpty() ? -1 : int(quint8(data.at(0)))));
+        clearPending();
         return;
     }
     if (frame.getCommand() == MyFrameDecEnum::COACKN && m_pendingFrame.isValid()) {
@@ -125,21 +202,24 @@ void MyResetModuleForm::cb_com_newFrame(MyFrameDec frame)
         else if (format == MyFrameDecEnum::ADR_LOCAL)
             log(QStringLiteral("Module with local address %1 has acknowledged a command").arg(local));
         if (frame.getRXType() == MyFrameDecEnum::TXRX_PC)
-            m_pendingFrame.clear();
+            clearPending();
     }
 }
 
 void MyResetModuleForm::cb_com_errorSendFrame(MyTreatComPc::ComError error, const MyFrameDec& frame)
 {
     Q_UNUSED(frame)
+    auto* session = qobject_cast<MyTreatComPc*>(sender());
+    if (!session)
+        session = m_taskManager;
     log(QStringLiteral("Error while sending frame to %1 : %2")
-            .arg(fieldModuleText(), m_taskManager ? m_taskManager->getErrorText(error) : QString()));
+            .arg(fieldModuleText(), session ? session->getErrorText(error) : QString()));
 }
 
 void MyResetModuleForm::on_pbClear_clicked()
 {
     ui->teLog->clear();
-    m_pendingFrame.clear();
+    clearPending();
 }
 
 QString MyResetModuleForm::fieldModuleText() const

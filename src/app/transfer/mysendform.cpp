@@ -331,6 +331,9 @@ void MySendForm::treatStageFrame(const MyFrameDec& frame)
     if (m_stage != StageIdentify && m_stage != StageVersion && m_stage != StageErase)
         return;
     if (frame.getCommand() == MyFrameDecEnum::CONACK && frame.getTXType() == MyFrameDecEnum::TXRX_MASTER) {
+        // A refused erase erased nothing.
+        if (m_stage == StageErase && m_targetIndex >= 0)
+            m_targets[m_targetIndex].held = HeldUntouched;
         m_error = true;
         cb_endOfSubTask(MyTreatComPc::TaskError);
         return;
@@ -519,8 +522,9 @@ void MySendForm::addResultNotes(MyTreatComPc::returnOfTaskStatus value)
         m_error = true;
     if (!m_fontRefusal.isEmpty())
         addIndentedLine(tr("LCD fonts were not sent: %1").arg(m_fontRefusal), true);
-    // With several masters, or a connection lost, which ones have the project.
-    const bool listAll = m_targets.size() + m_leftOut.size() >= 2 || m_connectionLost;
+    // After a failure, what each master is left with, even a single one; after
+    // a success, with several masters, which ones have the project.
+    const bool listAll = m_error || m_targets.size() + m_leftOut.size() >= 2 || m_connectionLost;
     for (const Target& target : qAsConst(m_targets)) {
         const QString name = masterText(target.key);
         // Stored, and then no report: the wait ran out or the session closed.
@@ -529,10 +533,17 @@ void MySendForm::addResultNotes(MyTreatComPc::returnOfTaskStatus value)
                 tr("%1 received the application but did not report the end of its initialization.").arg(name), true);
         else if (!listAll)
             continue;
-        else if (target.held == HeldReceived)
+        else if (!m_error && target.held == HeldReceived)
             addLine(QStringLiteral("    ") + tr("%1 received the application.").arg(name), IconSucceeded);
+        else if (target.held == HeldReceived)
+            addLine(QStringLiteral("    ") + tr("%1 has received the application.").arg(name), IconSucceeded);
+        else if (target.held == HeldStored)
+            // The file is there, and the master reported that it could not start from it.
+            addIndentedLine(tr("%1 received the application but did not load it.").arg(name), true);
+        else if (target.held == HeldErased)
+            addLine(QStringLiteral("    ") + tr("%1 is erased and has no application.").arg(name), IconFailed, true);
         else
-            addLine(QStringLiteral("    ") + tr("%1 did not receive the application.").arg(name), IconFailed, true);
+            addLine(QStringLiteral("    ") + tr("%1 keeps its application.").arg(name), IconFailed, true);
     }
     if (!listAll)
         return;

@@ -7,6 +7,7 @@
 
 #include <QDataStream>
 #include <QDebug>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -33,8 +34,15 @@ using namespace xselucommissioning;
 MyXseluCommissioning::MyXseluCommissioning(QSeluModule* module, MyObxManager* project, MyTreatComPc* manager,
                                            MyUserQuestion* question, QObject* parent)
     : QObject(parent), m_manager(manager), m_module(module), m_project(project), m_question(question)
+    , m_reportWatchdog(new QTimer(this))
 {
     MyDaliSlaveData::registerMetaType();
+    m_reportWatchdog->setSingleShot(true);
+    connect(m_reportWatchdog, &QTimer::timeout, this, [this] {
+        if (m_step == StepRunning)
+            failCommissioning(trForm("The DALI commissioning failed: the module did not answer."),
+                              MyTreatComPc::TaskTimeout);
+    });
 }
 
 MyXseluCommissioning::~MyXseluCommissioning()
@@ -256,12 +264,40 @@ void MyXseluCommissioning::connectScan(bool on)
         connect(manager, &MyTreatComPc::errorSendFrame, this, &MyXseluCommissioning::cb_scanDaliErrorManager);
         connect(manager, &MyTreatComPc::endofSubTask, this, &MyXseluCommissioning::cb_scanDaliTaskManager);
         connect(manager, &MyTreatComPc::transfertFrame, this, &MyXseluCommissioning::cb_formTreatFrame);
+        connect(manager, &MyTreatComPc::connectStateChanged, this, &MyXseluCommissioning::cb_connectionChanged);
     } else {
         disconnect(manager, &MyTreatComPc::errorSendFrame, this, &MyXseluCommissioning::cb_scanDaliErrorManager);
         disconnect(manager, &MyTreatComPc::endofSubTask, this, &MyXseluCommissioning::cb_scanDaliTaskManager);
         disconnect(manager, &MyTreatComPc::transfertFrame, this, &MyXseluCommissioning::cb_formTreatFrame);
+        disconnect(manager, &MyTreatComPc::connectStateChanged, this, &MyXseluCommissioning::cb_connectionChanged);
     }
     m_scanConnected = on;
+}
+
+int MyXseluCommissioning::reportSilenceMs() const
+{
+    const MyTreatComPc::retryParams retry = MyTreatComPc::retry2_5Sec_Data();
+    if (!m_manager)
+        return 0;
+    const int interval = std::max(m_manager->getRetryFloorMs(), retry.retryInterval * m_manager->getRetryTickMs());
+    return (retry.retryCount + 1) * interval;
+}
+
+void MyXseluCommissioning::failCommissioning(const QString& reason, MyTreatComPc::returnOfTaskStatus status)
+{
+    if (m_manager)
+        m_manager->abortRetry(m_lastStartFrame);
+    qWarning().noquote() << "DALI commissioning of" << (m_module ? m_module->getAbsoluteAdrInString(true) : QString())
+                         << "ended:" << reason;
+    setStatus(reason, QStringLiteral("color: red"));
+    scanDaliEndOfTask(status);
+}
+
+void MyXseluCommissioning::cb_connectionChanged(bool connected)
+{
+    if (!connected && m_step == StepRunning)
+        failCommissioning(trForm("The DALI commissioning failed: the connection to the master was lost."),
+                          MyTreatComPc::TaskAborted);
 }
 
 void MyXseluCommissioning::cb_scanDaliTaskManager(MyTreatComPc::returnOfTaskStatus status)
@@ -351,6 +387,7 @@ void MyXseluCommissioning::cb_scanDaliErrorManager(MyTreatComPc::ComError error,
 
 void MyXseluCommissioning::scanDaliEndOfTask(MyTreatComPc::returnOfTaskStatus status)
 {
+    m_reportWatchdog->stop();
     connectScan(false);
     m_step = StepEnded;
     const bool failed = status != MyTreatComPc::TaskOk;
@@ -412,23 +449,32 @@ void MyXseluCommissioning::cb_formTreatFrame(MyFrameDec frame)
 
 void MyXseluCommissioning::treatReportFrame(const MyFrameDec& frame)
 {
-    if (frame.getCommand() != MyFrameDecEnum::CODATA)
+    if (frame.getCommand() != MyFrameDecEnum::CODATA && frame.getCommand() != MyFrameDecEnum::CONACK)
         return;
     // Reports of another DALI interface module are not this commissioning's.
     if (m_module == nullptr || frame.getAddrTXAbsolue() != m_module->getAbsoluteAdr())
         return;
     const QByteArray& data = frame.getConstData();
+    if (frame.getCommand() == MyFrameDecEnum::CONACK) {
+        failCommissioning(trForm("The DALI commissioning failed: the module refused it (error %1).")
+                              .arg(data.isEmpty() ? -1 : int(quint8(data.at(0)))),
+                          MyTreatComPc::TaskError);
+        return;
+    }
     if (data.isEmpty() || quint8(data.at(0)) != ModuleTypeByte) {
         qDebug().noquote() << "Error module";
         return;
     }
+    // The module is alive: it has the whole retry bound again for its next report.
+    m_reportWatchdog->start(reportSilenceMs());
     const quint8 sub = data.size() > 1 ? quint8(data.at(1)) : 0;
     switch (sub) {
     case SubProgress:
         if (data.size() <= 2) {
+            // Nothing of it can be read: no slave may be marked away for it.
             qDebug().noquote() << "Error frame too short";
-            m_step = StepEnded;
-            cb_scanDaliTaskManager(MyTreatComPc::TaskOk);
+            failCommissioning(trForm("The DALI commissioning failed: the module's progress report is unreadable."),
+                              MyTreatComPc::TaskError);
             return;
         }
         setStatus(trForm("%n DALI slave found.", quint8(data.at(2))), QStringLiteral("color: blue"));

@@ -12,6 +12,7 @@
 #include <QPointer>
 
 class MyObxManager;
+class QTimer;
 class MyUserQuestion;
 class QDaliIo;
 class QSeluModule;
@@ -176,6 +177,8 @@ public slots:
     void cb_scanDaliErrorManager(MyTreatComPc::ComError error, const MyFrameDec& frame);
     void scanDaliEndOfTask(MyTreatComPc::returnOfTaskStatus status);
     void cb_formTreatFrame(MyFrameDec frame);
+    // A lost session ends a running commissioning.
+    void cb_connectionChanged(bool connected);
 
 signals:
     void statusChanged(const QString& text, const QString& styleSheet);
@@ -197,6 +200,10 @@ private:
     void treatReportFrame(const MyFrameDec& frame);
     void connectScan(bool on);
     void showCommissioning(bool shown);
+    // Ends a running commissioning in error with the reason shown.
+    void failCommissioning(const QString& reason, MyTreatComPc::returnOfTaskStatus status);
+    // The module's silence allowed between two reports: the start frame's whole retry bound.
+    int reportSilenceMs() const;
 
     QPointer<MyTreatComPc> m_manager;
     QSeluModule* m_module = nullptr;
@@ -227,4 +234,6 @@ private:
     bool m_comButtonEnabled = true;
     bool m_helloConnected = false;
     bool m_scanConnected = false;
+    // Restarted at each report of a running commissioning.
+    QTimer* m_reportWatchdog = nullptr;
 };

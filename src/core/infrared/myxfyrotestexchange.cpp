@@ -43,7 +43,10 @@ MyTreatComPc::ComError MyXfyroTestExchange::start(const QByteArray& image, quint
         return MyTreatComPc::ComFailure;
     m_testOutput = output;
     m_testSlot = slot;
+    m_connectionLost = false;
     connect(m_taskManager, &MyTreatComPc::endofSubTask, this, &MyXfyroTestExchange::cb_UpdateTaskWriteIr,
+            Qt::UniqueConnection);
+    connect(m_taskManager, &MyTreatComPc::connectStateChanged, this, &MyXfyroTestExchange::cb_connectionChanged,
             Qt::UniqueConnection);
     m_waitingWrite = true;
     //: IR means Infra-Red
@@ -53,24 +56,89 @@ MyTreatComPc::ComError MyXfyroTestExchange::start(const QByteArray& image, quint
         // A refused write reports no end: the test stops here.
         qWarning().noquote() << "IR code test not started:" << m_taskManager->getErrorText(error);
         m_waitingWrite = false;
-        disconnect(m_taskManager, &MyTreatComPc::endofSubTask, this, &MyXfyroTestExchange::cb_UpdateTaskWriteIr);
-        emit statusMessage(QString());
+        fail(tr("The infrared table could not be sent to %1: %2.")
+                 .arg(moduleText(), m_taskManager->getErrorText(error)));
     }
     return error;
 }
 
+QString MyXfyroTestExchange::moduleText() const
+{
+    return m_module ? m_module->getModuleNameWithAdr(false, false) : tr("the emitter");
+}
+
+void MyXfyroTestExchange::disconnectManager()
+{
+    if (m_taskManager)
+        disconnect(m_taskManager, nullptr, this, nullptr);
+}
+
+void MyXfyroTestExchange::fail(const QString& text)
+{
+    m_waitingWrite = false;
+    m_waitingPlay = false;
+    disconnectManager();
+    qWarning().noquote() << "IR code test failed:" << text;
+    emit statusMessage(QString());
+    emit failed(text);
+}
+
+void MyXfyroTestExchange::cb_connectionChanged(bool connected)
+{
+    if (connected || !m_taskManager)
+        return;
+    if (m_waitingWrite) {
+        // The write would wait for a repeat that cannot leave: it ends now, as aborted.
+        m_connectionLost = true;
+        if (m_taskManager->subTask_Stop() != MyTreatComPc::ComSuccess)
+            cb_UpdateTaskWriteIr(MyTreatComPc::TaskAborted);
+        return;
+    }
+    if (m_waitingPlay) {
+        m_taskManager->abortRetry(m_playFrame);
+        fail(tr("The connection to the master was lost while %1 played the code.").arg(moduleText()));
+    }
+}
+
+void MyXfyroTestExchange::cb_errorSendFrame(MyTreatComPc::ComError error, const MyFrameDec& frame)
+{
+    if (!m_waitingPlay || frame.getCommand() != MyFrameDecEnum::COIRACTION)
+        return;
+    if (error == MyTreatComPc::ComTaskNoAnswer)
+        fail(tr("%1 did not answer the test of the code.").arg(moduleText()));
+    else
+        fail(tr("The code could not be played on %1: %2.")
+                 .arg(moduleText(), m_taskManager ? m_taskManager->getErrorText(error) : QString()));
+}
+
 void MyXfyroTestExchange::cb_UpdateTaskWriteIr(MyTreatComPc::returnOfTaskStatus taskStatus)
 {
+    if (!m_waitingWrite)
+        return;
+    m_waitingWrite = false;
+    if (m_taskManager)
+        disconnect(m_taskManager, &MyTreatComPc::endofSubTask, this, &MyXfyroTestExchange::cb_UpdateTaskWriteIr);
     if (taskStatus == MyTreatComPc::TaskOk || taskStatus == MyTreatComPc::TaskWip) {
         //: IR means Infra-Red
         emit statusMessage(QCoreApplication::translate("fyro01form", "Testing IR code"));
         testCode(m_testOutput, m_testSlot);
-    } else if (taskStatus == MyTreatComPc::TaskTimeout || taskStatus == MyTreatComPc::TaskAborted) {
-        qWarning() << "task aborted";
+        return;
     }
-    m_waitingWrite = false;
-    if (m_taskManager)
-        disconnect(m_taskManager, &MyTreatComPc::endofSubTask, this, &MyXfyroTestExchange::cb_UpdateTaskWriteIr);
+    if (taskStatus == MyTreatComPc::TaskTimeout || taskStatus == MyTreatComPc::TaskAborted)
+        qWarning() << "task aborted";
+    // Part of the table may already be written.
+    if (m_connectionLost || !m_taskManager || !m_taskManager->isConnected())
+        fail(tr("The connection to the master was lost while the infrared table of %1 was written: the "
+                "emitter's table may be left changed.")
+                 .arg(moduleText()));
+    else if (taskStatus == MyTreatComPc::TaskTimeout)
+        fail(tr("%1 did not answer while its infrared table was written: the test was stopped, and the "
+                "emitter's table may be left changed.")
+                 .arg(moduleText()));
+    else
+        fail(tr("%1 refused its infrared table: the test was stopped, and the emitter's table may be left "
+                "changed.")
+                 .arg(moduleText()));
 }
 
 void MyXfyroTestExchange::testCode(quint8 output, quint16 slot)
@@ -78,6 +146,10 @@ void MyXfyroTestExchange::testCode(quint8 output, quint16 slot)
     if (!m_taskManager)
         return;
     connect(m_taskManager, &MyTreatComPc::transfertFrame, this, &MyXfyroTestExchange::cb_TestCodeManager,
+            Qt::UniqueConnection);
+    connect(m_taskManager, &MyTreatComPc::errorSendFrame, this, &MyXfyroTestExchange::cb_errorSendFrame,
+            Qt::UniqueConnection);
+    connect(m_taskManager, &MyTreatComPc::connectStateChanged, this, &MyXfyroTestExchange::cb_connectionChanged,
             Qt::UniqueConnection);
     m_waitingPlay = true;
     MyTreatComPc::retryParams params = MyTreatComPc::defaultRetryData();
@@ -87,18 +159,26 @@ void MyXfyroTestExchange::testCode(quint8 output, quint16 slot)
     MyFrameDec frame;
     const QByteArray data = playData(m_sequence, output, slot);
     ++m_sequence;
-    m_taskManager->SendCmdToModule(MyFrameDecEnum::COIRACTION, m_module, data, params, frame,
-                                   MyFrameDecEnum::ACK_REQUESTED);
+    const MyTreatComPc::ComError error = m_taskManager->SendCmdToModule(
+        MyFrameDecEnum::COIRACTION, m_module, data, params, frame, MyFrameDecEnum::ACK_REQUESTED);
+    m_playFrame = frame;
+    if (error != MyTreatComPc::ComSuccess && m_waitingPlay)
+        fail(tr("The code could not be played on %1: %2.").arg(moduleText(), m_taskManager->getErrorText(error)));
 }
 
 void MyXfyroTestExchange::cb_TestCodeManager(MyFrameDec myFrame)
 {
-    if (!MyXfyroFrames::isFromModule(myFrame, m_module))
+    if (!m_waitingPlay || !MyXfyroFrames::isFromModule(myFrame, m_module))
         return;
+    if (myFrame.getCommand() == MyFrameDecEnum::CONACK) {
+        if (m_taskManager)
+            m_taskManager->abortRetry(m_playFrame);
+        fail(tr("%1 refused to play the code.").arg(moduleText()));
+        return;
+    }
     if (myFrame.getCommand() != MyFrameDecEnum::COACKN)
         return;
     m_waitingPlay = false;
-    if (m_taskManager)
-        disconnect(m_taskManager, &MyTreatComPc::transfertFrame, this, &MyXfyroTestExchange::cb_TestCodeManager);
+    disconnectManager();
     emit played();
 }

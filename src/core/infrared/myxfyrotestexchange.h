@@ -12,7 +12,9 @@ class QFyroModule;
 
 // Playing one infrared code on the emitter to test it: the task manager
 // first writes an infrared memory image into the module, then COIRACTION
-// names the output and the slot of the code in that image.
+// names the output and the slot of the code in that image. A write or a play
+// that fails (refused, unanswered, connection lost) ends the test at once
+// with failed().
 class MyXfyroTestExchange : public QObject
 {
     Q_OBJECT
@@ -49,14 +51,23 @@ public slots:
     void cb_UpdateTaskWriteIr(MyTreatComPc::returnOfTaskStatus taskStatus);
     void testCode(quint8 output, quint16 slot);
     void cb_TestCodeManager(MyFrameDec myFrame);
+    void cb_errorSendFrame(MyTreatComPc::ComError error, const MyFrameDec& frame);
+    void cb_connectionChanged(bool connected);
 
 signals:
     // The status-bar line of a running test.
     void statusMessage(QString text);
     // The module acknowledged the play command.
     void played();
+    // The test ended without playing: why, naming the module.
+    void failed(QString text);
 
 private:
+    QString moduleText() const;
+    // Ends the test: the status line is cleared, then failed() is emitted.
+    void fail(const QString& text);
+    void disconnectManager();
+
     QFyroModule* m_module = nullptr;
     MyTreatComPc* m_taskManager = nullptr;
     quint8 m_sequence = 0;
@@ -64,4 +75,6 @@ private:
     quint16 m_testSlot = 0;
     bool m_waitingWrite = false;
     bool m_waitingPlay = false;
+    bool m_connectionLost = false;
+    MyFrameDec m_playFrame;
 };

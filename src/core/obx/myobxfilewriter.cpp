@@ -431,6 +431,9 @@ bool MyObxFileWriter::writeObxSections(QIODevice& device, const QString& name, b
         return false;
     if (stampDate)
         m_appInfo.setDateTime(MyDateTime::currentDateTime());
+    else
+        // Unstamped, the file keeps the date the project carries (a read-back: the master's).
+        m_appInfo.setDateTime(m_project.getAppInfo().getDateTime());
     if (nameFromFile) {
         static const QRegularExpression obxSuffix(QStringLiteral("\\.[obx]{0,3}$"));
         QString appName = name;

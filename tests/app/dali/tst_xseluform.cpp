@@ -149,6 +149,16 @@ int accepting(QDialog* dialog)
     return dialog->result();
 }
 
+// How the module or its connection fails a commissioning.
+enum DaliFailure {
+    ReportsOnly = 0,
+    ClosedAfterFirstReport = 1,
+    StartRefused = 2,
+    StartUnanswered = 3,
+};
+
+constexpr quint8 SetDataCommand = 31;
+
 } // namespace XseluFormTest
 
 using namespace XseluFormTest;
@@ -182,6 +192,8 @@ private slots:
     void injectCustomSlave_data();
     void injectCustomSlave();
     void compareFromNewList();
+    void commissioningFailureIsTold_data();
+    void commissioningFailureIsTold();
 
 private:
     QDaliIo* addOutput(int number, const Hw& hw, const QString& name);
@@ -797,6 +809,61 @@ void TestXseluForm::compareFromNewList()
     });
     QCOMPARE(menuAt(added, itemPos(added, 0), "Compare"), (QStringList{"Info", "Add", "Add all", "Compare"}));
     QCOMPARE(columns, (QStringList{"-", "8", "2"}));
+}
+
+void TestXseluForm::commissioningFailureIsTold_data()
+{
+    QTest::addColumn<QByteArray>("reports");
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<int>("tickMs");
+    QTest::addColumn<QString>("status");
+    const int answered = TestTreatComPcRig::AnsweredTickMs;
+    QTest::newRow("progress report cut to 2 bytes")
+        << QByteArray::fromHex("3f82") << int(ReportsOnly) << answered
+        << "The DALI commissioning failed: the module's progress report is unreadable.";
+    QTest::newRow("connection closed after the first report")
+        << QByteArray::fromHex("3f8201") << int(ClosedAfterFirstReport) << answered
+        << "The DALI commissioning failed: the connection to the master was lost.";
+    // The start frame's retry bound, on short ticks.
+    QTest::newRow("module silent after the first report")
+        << QByteArray::fromHex("3f8201") << int(ReportsOnly) << 2
+        << "The DALI commissioning failed: the module did not answer.";
+    QTest::newRow("start refused") << QByteArray::fromHex("3f8201") << int(StartRefused) << answered
+                                   << "The DALI commissioning failed: the module refused it (error 13).";
+    QTest::newRow("start unanswered") << QByteArray::fromHex("3f8201") << int(StartUnanswered) << 2
+                                      << "The DALI commissioning failed: the module did not answer.";
+}
+
+// A failed commissioning ends with its reason and marks no project slave away.
+void TestXseluForm::commissioningFailureIsTold()
+{
+    QFETCH(QByteArray, reports);
+    QFETCH(int, failure);
+    QFETCH(int, tickMs);
+    QFETCH(QString, status);
+    addOutput(0, Hw(), "Kitchen");
+    m_rig.master->emulatedModule(SeluAddress)->daliReports = {reports};
+    if (failure == StartRefused)
+        m_rig.master->setCommandFault(SetDataCommand, FakeMaster::nack(13));
+    if (failure == StartUnanswered)
+        m_rig.master->setCommandFault(SetDataCommand, FakeMaster::drop());
+    QVERIFY(m_rig.open(tickMs));
+    auto form = open();
+    QTest::mouseClick(formChild<QPushButton>(*form, "pushButtonComDali"), Qt::LeftButton);
+    if (failure == ClosedAfterFirstReport) {
+        QVERIFY(waitForTreatComPc(
+            [&form] { return formChild<QLabel>(*form, "lbStatus")->text() == "1 DALI slave found."; }, Wait));
+        m_rig.master->closeAll();
+    }
+    QVERIFY(waitForTreatComPc(
+        [&form] { return form->commissioning()->getStep() == MyXseluCommissioning::StepEnded; }, Wait));
+    QCOMPARE(formChild<QLabel>(*form, "lbStatus")->text(), status);
+    QVERIFY(!form->isListViewOpen());
+    QVERIFY(formChild<QPushButton>(*form, "pushButtonCancelCom")->isHidden());
+    const QList<MyDaliSlaveData> slaves = form->commissioning()->slaves.values();
+    QCOMPARE(slaves.size(), 1);
+    QCOMPARE(slaves.first().getMode(), MyDaliSlaveData::ModePresent);
+    QVERIFY(form->commissioning()->scannedSlaves.isEmpty());
 }
 
 AMBERVAULT_TEST_WIDGETS(TestXseluForm)

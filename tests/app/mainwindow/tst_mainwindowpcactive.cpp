@@ -25,6 +25,7 @@
 #include "support/testobxproject.h"
 #include "support/teststatusios.h"
 #include "support/testuserquestion.h"
+#include "support/testwindowmasters.h"
 
 #include <QAction>
 #include <QDialog>
@@ -112,16 +113,7 @@ struct PcRig
 
     MyBaseJervNgModule* addMaster(quint32 address, const QUrl& url)
     {
-        auto* master = dynamic_cast<MyBaseJervNgModule*>(
-            project()->CreateModuleItem(QBaseModuleDefs::ModuleType(address >> 24), address, QVersionNumber(2)));
-        if (!master)
-            return nullptr;
-        MyZvComDevice port;
-        port.setUrl(url, MyZvComDevice::TargetLan, true);
-        port.setSerial(address);
-        port.setModType(MyCustomPortEditor::convertModTypeToFtModType(QBaseModuleDefs::ModuleType(address >> 24)));
-        master->setAssociatedPort(port);
-        return master;
+        return addServedMaster(*project(), address, url);
     }
 
     QBaseModule* addModule(QBaseModuleDefs::ModuleType type, quint32 serial)
@@ -210,16 +202,7 @@ struct PcRig
     // Opens the session of a master and waits for the end of its identification.
     bool connectMaster(quint32 address)
     {
-        FakeMaster& fake = address == firstAddress ? first : second;
-        emit masters()->requestConnect(address, true);
-        return QTest::qWaitFor(
-            [&]() {
-                for (const FakeMasterFrame& frame : fake.receivedFrames())
-                    if (frame.command == 128)
-                        return true;
-                return false;
-            },
-            5000);
+        return connectServedMaster(*window, address == firstAddress ? first : second, address);
     }
 
     // Connects the masters asked for and switches the mode on.

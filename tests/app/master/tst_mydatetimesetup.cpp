@@ -162,6 +162,21 @@ QStringList resourceZones()
     return QString::fromLatin1(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+// The ways a write can fail, each told in the dialog.
+enum WriteFailure {
+    OtherMaster,
+    NoMasterNamed,
+    Refused,
+    Silent,
+    Garbled,
+    ClosedAtIdentity,
+    ClosedAtWrite,
+    ClosedBeforeApply,
+};
+
+constexpr quint8 AskMasterIdCommand = 41;
+constexpr quint32 SessionMaster = 0x52000100;
+
 const QDateTime FixedNow(QDate(2026, 7, 14), QTime(10, 20, 30), Qt::LocalTime);
 
 } // namespace tstmydatetimesetup
@@ -198,6 +213,8 @@ private slots:
     void periodicReadWhileIdle();
     void disconnectedMasterKeepsTrying();
     void linkDropDuringRetryEndsRequest();
+    void writeFailureIsTold_data();
+    void writeFailureIsTold();
 
 private:
     bool openMaster(int tickMs = AnsweredTickMs);
@@ -209,6 +226,8 @@ private:
 
     std::unique_ptr<TestTreatComPcRig> m_rig;
     std::unique_ptr<TestUserQuestion> m_answers;
+    // The address the session is opened for.
+    quint32 m_sessionMaster = SessionMaster;
 };
 
 void TstMyDateTimeSetup::initTestCase()
@@ -220,6 +239,7 @@ void TstMyDateTimeSetup::init()
 {
     MyDateTime::setFixed(FixedNow);
     MyDateTimeSetup::setAskNtpIntervalMs(QuietAskMs);
+    m_sessionMaster = SessionMaster;
     m_answers = std::make_unique<TestUserQuestion>();
     m_answers->install();
     m_rig = std::make_unique<TestTreatComPcRig>();
@@ -253,6 +273,7 @@ bool TstMyDateTimeSetup::openMaster(int tickMs)
     MyZvComDevice device;
     device.setUrl(m_rig->master->tcpUrl(), MyZvComDevice::TargetLan, true);
     device.setModType(MyZvComDevice::MODXJERV02);
+    device.setSerial(m_sessionMaster);
     return manager->joinUrl(device)
         && waitForTreatComPc([manager] { return manager->getSessionState() == MyZvFtdi::SessionOpened; }, WaitMs);
 }
@@ -689,10 +710,13 @@ void TstMyDateTimeSetup::disconnectedMasterKeepsTrying()
     m_rig->master->closeAll();
     QVERIFY(waitForTreatComPc([manager] { return !manager->isConnected(); }, WaitMs));
     MyDateTimeSetup::setAskNtpIntervalMs(20);
-    // Each request ends as aborted at once: no box, nothing sent, the timer goes on.
+    // Apply is told at once; the periodic reads end as aborted, silently, and the timer goes on.
+    m_answers->addAnswer(MyUserQuestion::Ok);
     apply(*dialog);
+    QVERIFY(waitForTreatComPc([&] { return !m_answers->asked.isEmpty(); }, WaitMs));
     runForTreatComPc(100);
-    QVERIFY(m_answers->asked.isEmpty());
+    QCOMPARE(m_answers->asked.size(), 1);
+    QCOMPARE(m_answers->asked.first().text, QStringLiteral("XJERV02[256] is not connected: its clock was not set."));
     QVERIFY(m_rig->master->receivedFrames().isEmpty());
     QVERIFY(applyButton(*dialog)->isEnabled());
     QVERIFY(askTimer(*dialog)->isActive());
@@ -706,22 +730,100 @@ void TstMyDateTimeSetup::linkDropDuringRetryEndsRequest()
     QVERIFY(dialog);
     MyTreatComPc* manager = m_rig->manager.get();
     m_rig->master->setClockWriteAnswer(FakeMaster::ClockWriteSilent);
-    // The write's first repeat, which finds the link gone, is due 3 s after
-    // it: time enough for the drop to be seen first on a loaded machine.
-    manager->setRetryTickMs(LinkDropTickMs);
     m_answers->addAnswer(MyUserQuestion::Ok);
     apply(*dialog);
     QVERIFY(waitForTreatComPc([&] { return !m_rig->master->clockWrites().isEmpty(); }, WaitMs));
     QVERIFY(!applyButton(*dialog)->isEnabled());
-    // The link drops while the write waits for its repeat.
+    // The link drops while the write waits for its answer, 300 s before its first repeat.
     m_rig->master->closeAll();
     QVERIFY(waitForTreatComPc([manager] { return !manager->isConnected(); }, WaitMs));
     QVERIFY(waitForTreatComPc([&] { return !m_answers->asked.isEmpty(); }, WaitMs));
-    QCOMPARE(m_answers->asked.first().text, manager->getErrorText(MyTreatComPc::ComFailure));
+    QCOMPARE(m_answers->asked.first().text,
+             QStringLiteral("The connection to XJERV02[256] was lost: its clock may not be set."));
     QVERIFY(applyButton(*dialog)->isEnabled());
     QVERIFY(child<QDialogButtonBox>(*dialog, "buttonBox")->isEnabled());
     QVERIFY(askTimer(*dialog)->isActive());
     QCOMPARE(dialog->getCurrentRequest(), qint32(MyDateTimeSetup::RequestIdle));
+}
+
+void TstMyDateTimeSetup::writeFailureIsTold_data()
+{
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<int>("writes");
+    QTest::newRow("another master on the connection")
+        << int(OtherMaster)
+        << "XJERV02[256]: the master on its connection is 52000200, not 52000100.\nNo clock was set." << 0;
+    QTest::newRow("the session names no master")
+        << int(NoMasterNamed) << "The project names no master for this connection: no clock was set." << 0;
+    QTest::newRow("refused") << int(Refused)
+                             << "XJERV02[256] refused the clock settings (error 13): its clock was not set." << 1;
+    QTest::newRow("silent") << int(Silent) << "XJERV02[256] did not answer: its clock may not be set." << 4;
+    QTest::newRow("garbled acknowledge") << int(Garbled) << "XJERV02[256] did not answer: its clock may not be set."
+                                         << 4;
+    QTest::newRow("connection closed at the identity question")
+        << int(ClosedAtIdentity) << "The connection to XJERV02[256] was lost: its clock was not set." << 0;
+    QTest::newRow("connection closed at the write")
+        << int(ClosedAtWrite) << "The connection to XJERV02[256] was lost: its clock may not be set." << 0;
+    QTest::newRow("connection closed before Apply")
+        << int(ClosedBeforeApply) << "XJERV02[256] is not connected: its clock was not set." << 0;
+}
+
+void TstMyDateTimeSetup::writeFailureIsTold()
+{
+    QFETCH(int, failure);
+    QFETCH(QString, told);
+    QFETCH(int, writes);
+    if (failure == NoMasterNamed)
+        m_sessionMaster = 0;
+    if (failure == OtherMaster)
+        m_rig->master->setAbsoluteAddress(0x52000200);
+    auto dialog = openAndRead();
+    QVERIFY(dialog);
+    MyTreatComPc* manager = m_rig->manager.get();
+    switch (failure) {
+    case Refused:
+        m_rig->master->setClockWriteAnswer(FakeMaster::ClockWriteNack, MyFrameDecEnum::ERRPARAM);
+        QTest::ignoreMessage(QtWarningMsg, "Time settings request 1 refused by the master, code 13");
+        break;
+    case Silent:
+        m_rig->master->setClockWriteAnswer(FakeMaster::ClockWriteSilent);
+        manager->setRetryTickMs(RepeatTickMs);
+        QTest::ignoreMessage(QtDebugMsg, "### !! Task timeout !! ### 1");
+        break;
+    case Garbled:
+        m_rig->master->setCommandFault(SetDataCommand, FakeMaster::garble());
+        manager->setRetryTickMs(RepeatTickMs);
+        QTest::ignoreMessage(QtDebugMsg, "### !! Task timeout !! ### 1");
+        break;
+    case ClosedAtIdentity:
+        m_rig->master->setCommandFault(AskMasterIdCommand, FakeMaster::close());
+        break;
+    case ClosedAtWrite:
+        m_rig->master->setCommandFault(SetDataCommand, FakeMaster::close());
+        break;
+    case ClosedBeforeApply:
+        m_rig->master->closeAll();
+        QVERIFY(waitForTreatComPc([manager] { return !manager->isConnected(); }, WaitMs));
+        break;
+    default:
+        break;
+    }
+    m_answers->addAnswer(MyUserQuestion::Ok);
+    apply(*dialog);
+    // Told as soon as it is known: no wait for a repeat 300 s later.
+    QVERIFY(waitForTreatComPc([&] { return !m_answers->asked.isEmpty(); }, WaitMs));
+    QCOMPARE(m_answers->asked.size(), 1);
+    QCOMPARE(m_answers->asked.first().icon, MyUserQuestion::IconWarning);
+    QCOMPARE(m_answers->asked.first().text, told);
+    QCOMPARE(child<QLabel>(*dialog, "labelMasterTime")->text(), told);
+    QVERIFY(applyButton(*dialog)->isEnabled());
+    QCOMPARE(dialog->getCurrentRequest(), qint32(MyDateTimeSetup::RequestIdle));
+    QVERIFY(waitForTreatComPc([&] { return m_rig->master->clockWrites().size() >= writes; }, WaitMs));
+    QCOMPARE(m_rig->master->clockWrites().size(), writes);
+    // A write not sent reads nothing back either.
+    if (writes == 0)
+        QCOMPARE(m_rig->master->receivedFrames(SetDataCommand).size(), failure == ClosedAtWrite ? 1 : 0);
 }
 
 AMBERVAULT_TEST_WIDGETS(TstMyDateTimeSetup)

@@ -3,6 +3,7 @@
 #include "app/modules/mymoduleinfowidget.h"
 #include "app/objects/objecteditorsrig.h"
 #include "core/infrared/myxfyrolearnexchange.h"
+#include "core/infrared/myxfyrotestexchange.h"
 #include "core/io/qfyroio.h"
 #include "core/modules/bus/qfyromodule.h"
 #include "core/objects/mycodeirclass.h"
@@ -116,6 +117,17 @@ struct FyroProject
     int play = 0;
     int pause = 0;
     int next = 0;
+};
+
+constexpr quint8 ParamIrCodeCommand = 73;
+constexpr quint8 IrActionCommand = 143;
+constexpr char IrMemoryWrite = 0x05;
+
+// A fault the fake master gives to the emitter's frames, from the nth write
+// of its infrared memory on, or to the play command.
+enum IrTestFault {
+    WritesFrom = 0,
+    Play = 1,
 };
 
 } // namespace Fyro01FormTest
@@ -442,6 +454,81 @@ private slots:
         QCOMPARE(emulated->irActions.first().mid(1), QByteArray::fromHex("012300070000"));
         const QByteArray full = module->getFatAndCodeTable(com.project.get());
         QCOMPARE(emulated->irMemory.left(full.size()), full);
+    }
+
+    void testFailureIsTold_data()
+    {
+        QTest::addColumn<int>("where");
+        QTest::addColumn<int>("fromWrite");
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("told");
+        const QString lost = QStringLiteral("The connection to the master was lost while the infrared table of %1 was "
+                                            "written: the emitter's table may be left changed.");
+        const QString silent = QStringLiteral("%1 did not answer while its infrared table was written: the test was "
+                                              "stopped, and the emitter's table may be left changed.");
+        QTest::newRow("connection closed at the second write")
+            << int(WritesFrom) << 2 << int(FakeMaster::Close) << lost;
+        QTest::newRow("writes refused") << int(WritesFrom) << 1 << int(FakeMaster::Nack)
+                                        << QStringLiteral("%1 refused its infrared table: the test was stopped, and "
+                                                          "the emitter's table may be left changed.");
+        QTest::newRow("silent at the writes") << int(WritesFrom) << 1 << int(FakeMaster::Drop) << silent;
+        QTest::newRow("garbled answers to the writes") << int(WritesFrom) << 1 << int(FakeMaster::Garble) << silent;
+        QTest::newRow("play refused") << int(Play) << 0 << int(FakeMaster::Nack)
+                                      << QStringLiteral("%1 refused to play the code.");
+        QTest::newRow("play silent") << int(Play) << 0 << int(FakeMaster::Drop)
+                                     << QStringLiteral("%1 did not answer the test of the code.");
+        QTest::newRow("connection closed at the play")
+            << int(Play) << 0 << int(FakeMaster::Close)
+            << QStringLiteral("The connection to the master was lost while %1 played the code.");
+    }
+
+    // Each failure ends the test at once, in a box naming the emitter.
+    void testFailureIsTold()
+    {
+        QFETCH(int, where);
+        QFETCH(int, fromWrite);
+        QFETCH(int, fault);
+        QFETCH(QString, told);
+        TestTreatComPcRig com;
+        QVERIFY(com.create(true));
+        auto* module = dynamic_cast<QFyroModule*>(
+            com.project->CreateModuleItem(QBaseModuleDefs::XFYRO01, 0x615, QVersionNumber(1)));
+        QVERIFY(module);
+        FyroProject emitter;
+        emitter.fill(*com.project, module);
+        com.master->addModule(module->getAbsoluteAdr());
+        FakeMaster::Fault given;
+        given.kind = FakeMaster::FaultKind(fault);
+        given.nackCode = 13;
+        int writes = 0;
+        FakeMaster* master = com.master.get();
+        if (where == Play) {
+            master->setCommandFault(IrActionCommand, given);
+        } else {
+            connect(master, &FakeMaster::frameReceived, this, [&](const FakeMasterFrame& frame) {
+                if (frame.command == ParamIrCodeCommand && frame.data.startsWith(IrMemoryWrite)
+                    && ++writes == fromWrite)
+                    master->setCommandFault(ParamIrCodeCommand, given);
+            });
+        }
+        QVERIFY(com.open());
+        fyro01form dialog(nullptr, emitter.output(1), com.manager.get());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTreeWidget* tree = fyroTree(dialog);
+        tree->setCurrentItem(tree->topLevelItem(1)->child(0));
+        m_rig->answers.addAnswer(MyUserQuestion::Ok);
+        fyroClick(dialog, "pushButtonTestCode");
+        QVERIFY(waitForTreatComPc([&]() { return !m_rig->answers.asked.isEmpty(); }, 5000));
+        disconnect(master, &FakeMaster::frameReceived, this, nullptr);
+        QCOMPARE(m_rig->answers.asked.size(), 1);
+        QCOMPARE(m_rig->answers.asked.first().title, QStringLiteral("Testing IR code"));
+        QCOMPARE(m_rig->answers.asked.first().text, told.arg(module->getModuleNameWithAdr(false, false)));
+        QVERIFY(dialog.statusBarWidget()->isHidden());
+        QVERIFY(!dialog.testExchange()->isWaitingWrite());
+        QVERIFY(!dialog.testExchange()->isWaitingPlay());
+        if (where == WritesFrom)
+            QVERIFY(master->emulatedModule(module->getAbsoluteAdr())->irActions.isEmpty());
     }
 
 private:

@@ -242,6 +242,9 @@ void TstMyReadAppForm::widgetsAndNoPort()
         QCOMPARE(dialog->exec(), int(QDialog::Rejected));
         return;
     }
+    // The master is first asked who it is, then its version.
+    QCOMPARE(dialog->getStep(), int(MyReadAppForm::StepIdentityAsked));
+    QVERIFY(waitForTreatComPc([&] { return dialog->getStep() == MyReadAppForm::StepVersionAsked; }, 5000));
     QCOMPARE(dialog->findChild<QLabel*>("label")->text(), QString("Retrieve OS version"));
     QCOMPARE(dialog->getStep(), int(MyReadAppForm::StepVersionAsked));
     QVERIFY(m_answers->asked.isEmpty());
@@ -399,13 +402,17 @@ void TstMyReadAppForm::refusalsAndSilence_data()
 
     QTest::newRow("COASKDATA refused: no application") << int(readRequestCommand) << 14
                                                        << "No application in the XJERV !" << 1;
-    QTest::newRow("COASKDATA refused otherwise") << int(readRequestCommand) << 5 << "Unable to read OBX file !" << 1;
+    QTest::newRow("COASKDATA refused otherwise")
+        << int(readRequestCommand) << 5 << "XJERV04[291] refused to give its application (error 5): nothing was read."
+        << 1;
     // Two retries.
-    QTest::newRow("COASKDATA unanswered") << int(readRequestCommand) << -1 << "Unable to read OBX file !" << 3;
+    QTest::newRow("COASKDATA unanswered") << int(readRequestCommand) << -1
+                                          << "XJERV04[291] did not answer: nothing was read." << 3;
     QTest::newRow("COASKVERSION refused: no application") << int(versionCommand) << 14
                                                           << "No application in the XJERV !" << 1;
-    // Three retries; step 1 ends at its time-out without a word.
-    QTest::newRow("COASKVERSION unanswered") << int(versionCommand) << -1 << QString() << 4;
+    // Three retries; step 1 ends at its time-out, which is told.
+    QTest::newRow("COASKVERSION unanswered") << int(versionCommand) << -1
+                                             << "XJERV04[291] did not answer: nothing was read." << 4;
 }
 
 void TstMyReadAppForm::refusalsAndSilence()
@@ -495,6 +502,8 @@ void TstMyReadAppForm::anotherFrameThanTheVersion()
     MyObxManager project;
     auto dialog = makeDialog(project);
     MyTreatComPc* manager = m_rig.manager.get();
+    // Once the version is asked.
+    QVERIFY(waitForTreatComPc([&] { return dialog->getStep() == MyReadAppForm::StepVersionAsked; }, 5000));
     QTimer::singleShot(0, this,
                        [manager] { emit manager->newFrameReceived(frameFromMaster(MyFrameDecEnum::COACKN, {})); });
     QCOMPARE(dialog->exec(), int(QDialog::Rejected));

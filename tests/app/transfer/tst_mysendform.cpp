@@ -283,7 +283,9 @@ void TstMySendForm::unreadableFileEndsWithItsReport()
     const QString unreadable = "    Unable to read OBX file : " + m_rig->projectPath + " !";
     QCOMPARE(lines.at(1), unreadable);
     QVERIFY(transferLineRed(*dialog, unreadable));
-    QCOMPARE(lines.last(), QString("    Error while sending application."));
+    // Nothing was read, so the master is named by its address.
+    QCOMPARE(lines.mid(lines.size() - 2),
+             QStringList({"    Error while sending application.", "    54000123 keeps its application."}));
     QVERIFY(dialog->isVisible());
     QCOMPARE(transferCommandsOf(*m_rig->com.master), QList<int>());
 }
@@ -296,7 +298,8 @@ void TstMySendForm::emptyApplicationEndsWithAnError()
     QTRY_COMPARE_WITH_TIMEOUT(transferButtons(*dialog), QStringList({"Close"}), TestMain::scaledMs(5000));
     QCOMPARE(transferLines(*dialog), QStringList({"Computing data...", "    Application is empty !",
                                                   "    Unable to send an empty application. Abort.",
-                                                  "    Error while sending application."}));
+                                                  "    Error while sending application.",
+                                                  "    " + sendingLine().chopped(3) + " keeps its application."}));
     QCOMPARE(transferCommandsOf(*m_rig->com.master), QList<int>());
 }
 
@@ -400,14 +403,20 @@ void TstMySendForm::failuresOfTheMaster_data()
     QTest::addColumn<QStringList>("tail");
     QTest::newRow("version unanswered") << 0 << QStringList({"    No reply ! Ignoring...",
                                                              "No answer from master (timeout).",
-                                                             "Error while sending application."});
-    QTest::newRow("erase refused") << 1 << QStringList({"    Error while sending application."});
+                                                             "Error while sending application.",
+                                                             "    <master> keeps its application."});
+    QTest::newRow("erase refused") << 1 << QStringList({"    Error while sending application.",
+                                                        "    <master> keeps its application."});
     QTest::newRow("no application to load") << 18 << QStringList({"    Scanning bus...", "    Configuring modules...",
                                                                    "    No application to load, abort",
-                                                                   "    Error while sending application."});
+                                                                   "    Error while sending application.",
+                                                                   "    <master> received the application but did "
+                                                                   "not load it."});
     QTest::newRow("corrupted application") << 33 << QStringList({"    Scanning bus...", "    Configuring modules...",
                                                                   "    Application seems corrupted, abort",
-                                                                  "    Error while sending application."});
+                                                                  "    Error while sending application.",
+                                                                  "    <master> received the application but did "
+                                                                  "not load it."});
     QTest::newRow("no end of initialisation")
         << -1 << QStringList({"    Scanning bus...", "    Configuring modules...",
                               "    The 'end of initialization' step has not been received from the Master. Please "
@@ -457,7 +466,9 @@ void TstMySendForm::reportAfterTheAcceptedRequest()
     const QStringList lines = transferLines(*dialog);
     QVERIFY2(lines.contains("   Error: Bad MD5"), qPrintable(lines.join('\n')));
     QCOMPARE(transferIconOf(*dialog, "   Error: Bad MD5"), QString("failed"));
-    QCOMPARE(lines.last(), QString("    Error while sending application."));
+    QCOMPARE(lines.mid(lines.size() - 2),
+             QStringList({"    Error while sending application.",
+                          "    " + sendingLine().chopped(3) + " is erased and has no application."}));
     QVERIFY(!lines.contains("File transfered with success."));
     QVERIFY(dialog->hasError());
 }
@@ -645,7 +656,9 @@ void TstMySendForm::moduleFailuresStopTheSend()
     const QString failed = "    " + step.arg(moduleLine(failing->getAbsoluteAdr()).mid(4));
     QVERIFY2(lines.contains(failed), qPrintable(lines.join('\n')));
     QVERIFY(transferLineRed(*dialog, failed));
-    QCOMPARE(lines.last(), QString("    Error while sending application."));
+    // The session's key names the master: the full project's master has another address.
+    QCOMPARE(lines.mid(lines.size() - 2),
+             QStringList({"    Error while sending application.", "    54000123 is erased and has no application."}));
     QVERIFY(dialog->hasError());
     // Nothing of a later step, and no project file: the master is left erased.
     QCOMPARE(sendStepsOf(fake), steps);

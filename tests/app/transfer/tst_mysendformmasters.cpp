@@ -88,12 +88,12 @@ QString fontPathSendMasters(quint16 codePage, MyFontManager::FontSize size)
                                           QBaseModuleDefs::XVOKEN01);
 }
 
-// An infrared emitter behind the second master, with codes codes.
-void addEmitterSendMasters(MyObxManager& project, FakeMaster& fake, int codes)
+// An infrared emitter behind a master (the second by default), with codes codes.
+void addEmitterSendMasters(MyObxManager& project, FakeMaster& fake, int codes, quint32 masterAddress = SecondMaster)
 {
     auto* emitter =
         dynamic_cast<QFyroModule*>(project.CreateModuleItem(QBaseModuleDefs::XFYRO01, SecondEmitter, QVersionNumber(2)));
-    QBaseModule* master = project.getModuleFromAddress(SecondMaster);
+    QBaseModule* master = project.getModuleFromAddress(masterAddress);
     emitter->setParentModule(master);
     master->addChildModule(emitter);
     quint16 words[MyCodeIrClass::MaxDataWords] = {};
@@ -134,6 +134,8 @@ private slots:
     void lostConnectionEndsAtOnce();
     void stopTellsWhatEachMasterHolds_data();
     void stopTellsWhatEachMasterHolds();
+    void failureTellsWhatEachMasterHolds_data();
+    void failureTellsWhatEachMasterHolds();
 
 private:
     // The rig's master and a second one, the second joined when connected;
@@ -265,7 +267,8 @@ void TstMySendFormMasters::eachMasterWaitsForItsOwnReport()
     const QString first = moduleText(TestTransferRig::MasterAddress);
     const QString secondName = moduleText(SecondMaster);
     QCOMPARE(lines.filter("Waiting end of initialization...").size(), 2);
-    QVERIFY2(lines.contains("    " + first + " received the application."), qPrintable(lines.join('\n')));
+    QVERIFY2(lines.contains("    " + first + (secondReport == 0 ? " received" : " has received") + " the application."),
+             qPrintable(lines.join('\n')));
     if (secondReport == 0) {
         QVERIFY2(lines.contains("File transfered with success."), qPrintable(lines.join('\n')));
         QVERIFY(lines.contains("    " + secondName + " received the application."));
@@ -413,8 +416,8 @@ void TstMySendFormMasters::refusedBeforeAnyErase()
     QVERIFY2(nothingSent > 0, qPrintable(lines.join('\n')));
     QCOMPARE(lines.mid(nothingSent + 1),
              QStringList({"    Error while sending application.",
-                          "    " + moduleText(TestTransferRig::MasterAddress) + " did not receive the application.",
-                          "    " + moduleText(SecondMaster) + " did not receive the application."}));
+                          "    " + moduleText(TestTransferRig::MasterAddress) + " keeps its application.",
+                          "    " + moduleText(SecondMaster) + " keeps its application."}));
     QCOMPARE(transferIconOf(*dialog, "Computing data..."), QString("failed"));
     QVERIFY(dialog->hasError());
     // Nothing reached either master: each keeps its application and its push-button.
@@ -468,8 +471,8 @@ void TstMySendFormMasters::stageFailureShowsItsReason()
     // The first master has the application; which masters did is said.
     QCOMPARE(lines.mid(lines.size() - 3),
              QStringList({"    Error while sending application.",
-                          "    " + moduleText(TestTransferRig::MasterAddress) + " received the application.",
-                          "    " + moduleText(SecondMaster) + " did not receive the application."}));
+                          "    " + moduleText(TestTransferRig::MasterAddress) + " has received the application.",
+                          "    " + moduleText(SecondMaster) + " is erased and has no application."}));
     QCOMPARE(m_rig->com.master->applicationErases(), 1);
     QCOMPARE(m_second->fake->applicationErases(), 1);
 }
@@ -538,8 +541,8 @@ void TstMySendFormMasters::masterAnsweringIsTheOneNamed()
     for (const QString& line : refused)
         QVERIFY(transferLineRed(dialog, line));
     QCOMPARE(lines.mid(at + refused.size()),
-             QStringList({"    Error while sending application.", "    " + first + " did not receive the application.",
-                          "    " + second + " did not receive the application."}));
+             QStringList({"    Error while sending application.", "    " + first + " keeps its application.",
+                          "    " + second + " keeps its application."}));
     QVERIFY(dialog.hasError());
     // Asked who they are, nothing more: both keep their application and their push-button.
     for (const auto& master : {qMakePair(m_rig->com.master.get(), m_rig->masterFolder),
@@ -635,11 +638,14 @@ void TstMySendFormMasters::lostConnectionEndsAtOnce()
     else
         QCOMPARE(transferCommandsOf(second), QList<int>({MyFrameDecEnum::COASKMASTERID}));
     // The result names the master.
+    // Before its erase, the second master keeps its application; from its erase on it has none.
+    const bool secondAsked = command == MyFrameDecEnum::COASKMASTERID || command == MyFrameDecEnum::COASKVERSION;
     QStringList result{"    Error while sending application.",
-                       "    " + first + (firstReceived ? " received" : " did not receive") + " the application."};
-    result << (stored ? "    " + secondName
-                            + " received the application but did not report the end of its initialization."
-                      : "    " + secondName + " did not receive the application.");
+                       "    " + first + (firstReceived ? " has received the application." : " keeps its application.")};
+    result << "    " + secondName
+                  + (stored         ? " received the application but did not report the end of its initialization."
+                     : secondAsked ? " keeps its application."
+                                   : " is erased and has no application.");
     QCOMPARE(lines.mid(lostLine + 1), result);
     QVERIFY(dialog->hasError());
     QCOMPARE(m_rig->com.master->applicationErases(), firstReceived ? 1 : 0);
@@ -701,6 +707,56 @@ void TstMySendFormMasters::stopTellsWhatEachMasterHolds()
     QCOMPARE(m_rig->com.master->applicationErases(), 1);
     // Nothing leaves after the stop: the second master is erased only when it was said so.
     QCOMPARE(m_second->fake->applicationErases(), held.contains("without an application") && onSecond ? 1 : 0);
+}
+
+void TstMySendFormMasters::failureTellsWhatEachMasterHolds_data()
+{
+    QTest::addColumn<bool>("twoMasters");
+    QTest::addColumn<bool>("onSecond");
+    QTest::addColumn<QStringList>("held");
+    // The emitter refuses its codes: the stage after its master's erase fails.
+    QTest::newRow("one master") << false << false << QStringList({"<first> is erased and has no application."});
+    QTest::newRow("the first of two masters")
+        << true << false
+        << QStringList({"<first> is erased and has no application.", "<second> keeps its application."});
+    QTest::newRow("the second of two masters")
+        << true << true
+        << QStringList({"<first> has received the application.", "<second> is erased and has no application."});
+}
+
+void TstMySendFormMasters::failureTellsWhatEachMasterHolds()
+{
+    QFETCH(bool, twoMasters);
+    QFETCH(bool, onSecond);
+    QFETCH(QStringList, held);
+    QHash<quint32, MyTreatComPc*> managers{{TestTransferRig::MasterAddress, m_rig->com.manager.get()}};
+    if (twoMasters) {
+        QVERIFY(openTwoMasters(true, true));
+        managers.insert(SecondMaster, m_second->manager.get());
+    }
+    FakeMaster& refusing = onSecond ? *m_second->fake : *m_rig->com.master;
+    addEmitterSendMasters(*m_rig->com.project, refusing, 2, onSecond ? SecondMaster : TestTransferRig::MasterAddress);
+    refusing.setCommandFault(MyFrameDecEnum::COPARAMIRCODE, FakeMaster::nack(13));
+    QVERIFY(m_rig->saveProject());
+    MySendForm dialog(nullptr, managers, m_rig->projectPath);
+    dialog.show();
+    QVERIFY(waitForResult(dialog));
+    runForTreatComPc(50);
+    const QStringList lines = transferLines(dialog);
+    QVERIFY2(lines.contains("    Unable to send infrared codes to " + moduleText(SecondEmitter) + " !"),
+             qPrintable(lines.join('\n')));
+    QStringList tail{"    Error while sending application."};
+    for (QString line : qAsConst(held)) {
+        line.replace("<first>", moduleText(TestTransferRig::MasterAddress));
+        if (twoMasters)
+            line.replace("<second>", moduleText(SecondMaster));
+        tail << "    " + line;
+    }
+    QVERIFY2(lines.mid(lines.size() - tail.size()) == tail, qPrintable(lines.join(QLatin1Char(0x0a))));
+    for (int i = 1; i < tail.size(); ++i)
+        QCOMPARE(transferLineRed(dialog, tail.at(i)), !tail.at(i).endsWith(" has received the application."));
+    QVERIFY(dialog.hasError());
+    QCOMPARE(refusing.applicationErases(), 1);
 }
 
 AMBERVAULT_TEST_WIDGETS(TstMySendFormMasters)

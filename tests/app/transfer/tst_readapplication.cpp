@@ -2,11 +2,13 @@
 #include "app/transfer/mymultimasterwidget.h"
 #include "app/transfer/myreadappform.h"
 #include "core/com/mytreatcompc.h"
+#include "core/foundation/mydatetime.h"
 #include "core/foundation/qinisettings.h"
 #include "core/io/qbaseio.h"
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/qbasemodule.h"
 #include "core/modules/qbasemoduledefs.h"
+#include "core/obx/myobxfilereader.h"
 #include "core/obx/myobxfilewriter.h"
 #include "core/project/myobxmanager.h"
 #include "core/transfer/myfilemanagerserver.h"
@@ -32,6 +34,18 @@
 namespace tstreadapplication {
 
 constexpr quint32 readMasterAddress = 0x54000123; // an XJERV04
+constexpr quint32 readOtherAddress = 0x54000999;
+constexpr quint8 readAskDataCommand = 29;
+constexpr quint8 readAskVersionCommand = 34;
+
+// How the master or its connection fails the read.
+enum ReadFailure {
+    ReadOtherMaster = 0,
+    ReadClosedAtVersion = 1,
+    ReadClosedAtRequest = 2,
+    ReadSilent = 3,
+    ReadRefused = 4,
+};
 
 MyMultiMasterWidget* mastersList(MainWindow& window)
 {
@@ -83,6 +97,9 @@ private slots:
     void rejectedRead_data();
     void rejectedRead();
     void masterWithoutTaskManager();
+    void failedReadKeepsTheProject_data();
+    void failedReadKeepsTheProject();
+    void savedReadBackKeepsTheMastersDate();
 
 private:
     // The project saved, served by the fake as its application, opened in
@@ -91,6 +108,8 @@ private:
     // The read project's load report, then the check before saving: clear
     // the old report, save despite what it finds.
     void answerReportAndCheck();
+    // The Save as of the read project answered with a name; the name, without its suffix.
+    QString answerSaveAs();
     // Runs the read dialog against the fake's file server.
     void driveReadDialog(bool cancel = false);
     // The window's project has its changes followed: a module makes the
@@ -192,6 +211,15 @@ void TstReadApplication::answerReportAndCheck()
     m_answers->addAnswer(MyUserQuestion::Yes);
 }
 
+QString TstReadApplication::answerSaveAs()
+{
+    const QString target = m_root->path() + "/chosen/readback";
+    QDir().mkpath(m_root->path() + "/chosen");
+    m_answers->addFileName(target);
+    answerReportAndCheck();
+    return target;
+}
+
 bool TstReadApplication::followsModifications()
 {
     MyObxManager& project = *m_window->getObxManager();
@@ -206,10 +234,7 @@ void TstReadApplication::readBackAndSavedUnderAName()
 {
     QVERIFY(openAndConnect());
     driveReadDialog();
-    const QString target = m_root->path() + "/chosen/readback";
-    QDir().mkpath(m_root->path() + "/chosen");
-    m_answers->addFileName(target);
-    answerReportAndCheck();
+    const QString target = answerSaveAs();
 
     emit mastersList(*m_window)->requestRead(readMasterAddress);
 
@@ -267,6 +292,8 @@ void TstReadApplication::rejectedRead()
         served = TestObxFileLines::withFileVersionLine(TestFiles::read(path), "garbage");
     }
     QVERIFY(openAndConnect(served));
+    const MyObxManager* before = m_window->getObxManager();
+    const QString openFile = m_window->getCurrentOpenFile();
     driveReadDialog(!damaged);
     emit mastersList(*m_window)->requestRead(readMasterAddress);
 
@@ -289,11 +316,12 @@ void TstReadApplication::rejectedRead()
     } else {
         QVERIFY(texts.isEmpty());
     }
-    // The project that was open is gone either way.
-    const MyObxManager& current = *m_window->getObxManager();
-    QVERIFY(current.getModuleList().isEmpty());
-    QCOMPARE(current.getAppName(), MyObxManager().getAppName());
-    QVERIFY(m_window->getCurrentOpenFile().isEmpty());
+    // Nothing replaced the open project: it and its session stay as they were.
+    QCOMPARE(m_window->getObxManager(), before);
+    QCOMPARE(m_window->getCurrentOpenFile(), openFile);
+    QCOMPARE(TestObxProject::compareProjects(*m_original, *m_window->getObxManager()), QString());
+    QVERIFY(!m_window->getObxManager()->isModified());
+    QVERIFY(m_window->getTaskManager(readMasterAddress)->isConnected());
     QVERIFY(followsModifications());
 }
 
@@ -305,6 +333,84 @@ void TstReadApplication::masterWithoutTaskManager()
     emit mastersList(*m_window)->requestRead(0x54000999);
     QVERIFY(m_answers->dialogsRun.isEmpty());
     QCOMPARE(m_window->getObxManager(), before);
+}
+
+void TstReadApplication::failedReadKeepsTheProject_data()
+{
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("another master on the connection")
+        << int(ReadOtherMaster) << "XJERV04[291]: the master on its connection is 54000999, not 54000123.";
+    QTest::newRow("connection closed at the version")
+        << int(ReadClosedAtVersion) << "The connection to XJERV04[291] was lost: nothing was read.";
+    QTest::newRow("connection closed at the request")
+        << int(ReadClosedAtRequest) << "The connection to XJERV04[291] was lost: nothing was read.";
+    QTest::newRow("master silent") << int(ReadSilent) << "XJERV04[291] did not answer: nothing was read.";
+    QTest::newRow("master refuses") << int(ReadRefused)
+                                    << "XJERV04[291] refused to give its application (error 5): nothing was read.";
+}
+
+// Told at once, as what it is; the open project and its session stay, and no
+// save question comes.
+void TstReadApplication::failedReadKeepsTheProject()
+{
+    QFETCH(int, failure);
+    QFETCH(QString, told);
+    QVERIFY(openAndConnect());
+    const MyObxManager* before = m_window->getObxManager();
+    const QString openFile = m_window->getCurrentOpenFile();
+    switch (failure) {
+    case ReadOtherMaster:
+        m_fake->setAbsoluteAddress(readOtherAddress);
+        break;
+    case ReadClosedAtVersion:
+        m_fake->setCommandFault(readAskVersionCommand, FakeMaster::close());
+        break;
+    case ReadClosedAtRequest:
+        m_fake->setCommandFault(readAskDataCommand, FakeMaster::close());
+        break;
+    case ReadSilent:
+        m_fake->setCommandFault(readAskVersionCommand, FakeMaster::drop());
+        break;
+    case ReadRefused:
+        m_fake->setCommandFault(readAskVersionCommand, FakeMaster::nack(5));
+        break;
+    }
+    driveReadDialog();
+    emit mastersList(*m_window)->requestRead(readMasterAddress);
+
+    QCOMPARE(m_answers->dialogsRun, QStringList{"MyReadAppForm"});
+    QStringList texts;
+    for (const MyUserQuestion::Question& question : m_answers->asked)
+        texts << question.text.section('\n', 0, 0);
+    QVERIFY2(texts.contains(told), qPrintable(texts.join('\n')));
+    QVERIFY(!texts.contains("Unable to read OBX file !"));
+    QVERIFY(m_answers->filesAsked.isEmpty());
+    QCOMPARE(m_window->getObxManager(), before);
+    QCOMPARE(m_window->getCurrentOpenFile(), openFile);
+    QCOMPARE(TestObxProject::compareProjects(*m_original, *m_window->getObxManager()), QString());
+    QVERIFY(!m_window->getObxManager()->isModified());
+    const bool closed = failure == ReadClosedAtVersion || failure == ReadClosedAtRequest;
+    QCOMPARE(m_window->getTaskManager(readMasterAddress)->isConnected(), !closed);
+    // Another master's application was never asked for.
+    if (failure == ReadOtherMaster)
+        QVERIFY(m_fake->receivedFrames(readAskVersionCommand).size() <= 1);
+}
+
+void TstReadApplication::savedReadBackKeepsTheMastersDate()
+{
+    const QDateTime sent(QDate(2025, 3, 4), QTime(5, 6, 7), Qt::LocalTime);
+    MyDateTime::setFixed(sent);
+    QVERIFY(openAndConnect());
+    MyDateTime::setFixed(QDateTime(QDate(2026, 8, 9), QTime(10, 11, 12), Qt::LocalTime));
+    driveReadDialog();
+    const QString target = answerSaveAs();
+    emit mastersList(*m_window)->requestRead(readMasterAddress);
+    MyDateTime::clearFixed();
+    QCOMPARE(m_window->getCurrentOpenFile(), target + ".obx");
+    MyObxManager saved;
+    QVERIFY(MyObxFileReader(saved).openObx(target + ".obx", false));
+    QCOMPARE(saved.getAppInfo().getDateTime(), sent);
 }
 
 AMBERVAULT_TEST_WIDGETS(TstReadApplication)

@@ -149,10 +149,14 @@ private slots:
         QVERIFY(rig.start());
         rig.emitter()->silent = true;
         QSignalSpy messages(rig.test.get(), &MyXfyroTestExchange::statusMessage);
+        QSignalSpy failed(rig.test.get(), &MyXfyroTestExchange::failed);
         QTest::ignoreMessage(QtWarningMsg, "task aborted");
         QCOMPARE(rig.test->start(QFyroModule::getTemporaryIrTable(rig.code, 1), 1, 1), MyTreatComPc::ComSuccess);
         QVERIFY(waitForTreatComPc([&]() { return !rig.test->isWaitingWrite(); }, 5000));
-        QCOMPARE(messages.size(), 1);
+        // The status line is cleared and the failure told.
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(messages.last().first().toString(), QString());
+        QCOMPARE(failed.size(), 1);
         QVERIFY(!rig.test->isWaitingPlay());
         QVERIFY(rig.emitter()->irActions.isEmpty());
     }
