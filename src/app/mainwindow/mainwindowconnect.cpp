@@ -443,6 +443,7 @@ void MainWindow::performEraseApplication(const quint32& key)
     }
     MyUserQuestion::Question question;
     question.icon = MyUserQuestion::IconQuestion;
+    question.title = tr("Erase the application");
     MyTreatComPc* single = getTaskManager(key);
     if (!single) {
         question.buttons = MyUserQuestion::YesToAll | MyUserQuestion::No;
@@ -498,7 +499,7 @@ void MainWindow::eraseCheckedMasters(MyMasterIdentityCheck* check)
                           : QBaseModuleDefs::getRefNameWithAdr(address, QVersionNumber());
         });
         lines.append(tr("Nothing was erased."));
-        mainwindowconnect::askUser(MyUserQuestion::IconCritical, QStringLiteral("Ambervault"),
+        mainwindowconnect::askUser(MyUserQuestion::IconCritical, tr("Erase the application"),
                                    lines.join(QLatin1Char('\n')), MyUserQuestion::Ok);
         return;
     }
@@ -529,7 +530,7 @@ void MainWindow::cb_eraseApplication(MyFrameDec frame)
     disconnect(taskManager, &MyTreatComPc::newFrameReceived, this, &MainWindow::cb_eraseApplication);
     const quint32 serial = taskManager->getComDevice().getSerial();
     const QBaseModule* module = m_obx->getModuleFromAddress(serial);
-    mainwindowconnect::askUser(MyUserQuestion::IconInformation, QStringLiteral("Ambervault"),
+    mainwindowconnect::askUser(MyUserQuestion::IconInformation, tr("Erase the application"),
                                tr("Application erased from %1")
                                    .arg(module ? module->getModuleNameWithAdr(false, false)
                                                : QBaseModuleDefs::getRefNameWithAdr(serial, QVersionNumber())),

@@ -109,7 +109,7 @@ void MyDateTimeSetup::sendRequest(const MyMasterConfigCodec::Request& request, q
     // A link found down was told through errorSendFrame already.
     if (error == MyTreatComPc::ComSuccess || m_currentRequest == RequestIdle)
         return;
-    MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconWarning, QGuiApplication::applicationDisplayName(),
+    MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconWarning, tr("Clock configuration"),
                                      m_taskManager->getErrorText(error), MyUserQuestion::Ok);
     cb_formEndOfTask(MyTreatComPc::TaskError);
 }
@@ -241,7 +241,7 @@ void MyDateTimeSetup::cb_formErrorSendFrame(MyTreatComPc::ComError error, const 
             break;
         qDebug() << "Disconnect" << 1 << "for task" << m_currentRequest;
         m_currentRequest = RequestIdle;
-        MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconWarning, QGuiApplication::applicationDisplayName(),
+        MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconWarning, tr("Clock configuration"),
                                          m_taskManager ? m_taskManager->getErrorText(error) : QString(),
                                          MyUserQuestion::Ok);
         cb_formEndOfTask(MyTreatComPc::TaskAborted);

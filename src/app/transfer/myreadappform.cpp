@@ -226,7 +226,7 @@ void MyReadAppForm::cb_formTreatFrame(MyFrameDec frame)
             postTaskManager(MyTreatComPc::TaskWip);
             return;
         }
-        MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconWarning, QGuiApplication::applicationDisplayName(),
+        MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconWarning, windowTitle(),
                            tr("Unable to read application"), MyUserQuestion::Ok);
         postEndOfTask(MyTreatComPc::TaskError);
         return;
@@ -278,7 +278,7 @@ void MyReadAppForm::endWithRefusal(int errorCode)
 {
     const QString text = errorCode == NoApplicationError ? tr("No application in the XJERV !")
                                                          : tr("Unable to read OBX file !");
-    showCritical(QGuiApplication::applicationDisplayName(), text);
+    showCritical(windowTitle(), text);
     m_step = StepFinished;
     postEndOfTask(MyTreatComPc::TaskError);
 }
@@ -353,7 +353,7 @@ void MyReadAppForm::cb_fileManager_finished(bool success, QString finishMessage)
     QString text = tr("No application in the XJERV or application can not be read !");
     if (!finishMessage.isEmpty())
         text += QStringLiteral("\n\nReason : ") + finishMessage;
-    showCritical(QGuiApplication::applicationDisplayName(), text);
+    showCritical(windowTitle(), text);
     postEndOfTask(MyTreatComPc::TaskError);
 }
 

@@ -28,6 +28,7 @@ MyResetModuleForm::MyResetModuleForm(QWidget* parent, const MyObxManager& projec
     , m_taskManager(taskManager)
 {
     ui->setupUi(this);
+    setWindowTitle(tr("Restart module"));
     // The first entry added becomes current and writes its address in the field.
     for (const QBaseModule* module : project.getModuleList()) {
         if (!module)
