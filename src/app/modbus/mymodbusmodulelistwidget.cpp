@@ -702,14 +702,14 @@ void MyModbusModuleListWidget::cb_pbImportJson_clicked()
     const int interfaceType = m_interfaceModule ? int(m_interfaceModule->getModuleType()) : 0;
     if (interfaceType == ModbusInterfaceType && connection != MyModbusComConfigItem::ConnectionSerial) {
         setComCfg(modbus, m_defaultComCfg);
-        box(MyUserQuestion::IconCritical, tr("Warning"),
+        box(MyUserQuestion::IconWarning, tr("Warning"),
             //: %1 will be replace by 'serial'
             tr("The configuration of the communcation port of the imported slave is not '%1'! Please review it!")
                 .arg(QStringLiteral("serial")));
         review = true;
     } else if (interfaceType == NetworkModuleType && connection != MyModbusComConfigItem::ConnectionTcp) {
         setComCfg(modbus, m_defaultComCfg);
-        box(MyUserQuestion::IconCritical, tr("Warning"),
+        box(MyUserQuestion::IconWarning, tr("Warning"),
             //: %1 will be replace by 'tcp'
             tr("The configuration of the communcation port of the imported slave is not '%1'! Please review it!")
                 .arg(QStringLiteral("tcp")));
