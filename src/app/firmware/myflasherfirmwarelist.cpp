@@ -111,7 +111,8 @@ QString linkedText(const LinkedText (&texts)[4], QStringList versions, const QSt
 void warnAndTell(const QString& log, const QString& box)
 {
     qWarning().noquote() << log;
-    MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconCritical, QStringLiteral("Error"), box, MyUserQuestion::Ok);
+    MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconCritical, QCoreApplication::translate(Context, "Error"), box,
+                                     MyUserQuestion::Ok);
 }
 
 } // namespace flasherfirmwarelist
@@ -484,6 +485,6 @@ void MyFlasherFirmwareList::cb_copyOsToSdCard()
     // write-protected or full card) is told and leaves the card as it was.
     QString error;
     if (!MyOsCardCopy::copyChecked({{archive, archiveDest}, {md5, md5Dest}}, error))
-        MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconCritical, QStringLiteral("Error"), error,
+        MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconCritical, tr("Error"), error,
                                          MyUserQuestion::Ok);
 }

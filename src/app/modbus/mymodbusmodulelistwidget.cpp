@@ -627,7 +627,7 @@ void MyModbusModuleListWidget::cb_pbImportJson_clicked()
         return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        box(MyUserQuestion::IconCritical, QStringLiteral("Error"),
+        box(MyUserQuestion::IconCritical, tr("Error"),
             QStringLiteral("Unable to open ") + path + QStringLiteral(" : ") + file.errorString());
         return;
     }
@@ -650,7 +650,7 @@ void MyModbusModuleListWidget::cb_pbImportJson_clicked()
     QJsonDocument document = QJsonDocument::fromJson(content, &parseError);
     file.close();
     if (document.isNull()) {
-        box(MyUserQuestion::IconCritical, QStringLiteral("Error"),
+        box(MyUserQuestion::IconCritical, tr("Error"),
             QStringLiteral("Unable to parse ") + file.fileName() + QStringLiteral(" : ") + parseError.errorString());
         return;
     }
@@ -873,14 +873,14 @@ void MyModbusModuleListWidget::cb_pbExportJson_clicked()
     QString path = MyMessageBoxQuestion::current().getSaveFileName(question);
     if (path.isEmpty())
         return;
-    box(MyUserQuestion::IconWarning, QStringLiteral("Warning"),
+    box(MyUserQuestion::IconWarning, tr("Warning"),
         QStringLiteral("Only following operations are performed:\n- Export module information\n- Export communication port"));
     if (!path.endsWith(QLatin1String(".json")))
         path += QStringLiteral(".json");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(exportDocument(slave).toJson(QJsonDocument::Indented)) < 0 ||
         !file.commit()) {
-        box(MyUserQuestion::IconCritical, QStringLiteral("Error"),
+        box(MyUserQuestion::IconCritical, tr("Error"),
             QStringLiteral("Unable to save ") + path + QStringLiteral(" : ") + file.errorString());
         return;
     }
