@@ -1,5 +1,9 @@
 #include "app/mainwindow/mainwindow.h"
 #include "app/modbus/modbustestsupport.h"
+#include "app/sensors/linq01form.h"
+#include "app/audio/mywebradioeditorform.h"
+#include "app/doorstation/myipcameraform.h"
+#include "core/modules/bus/qlino_01module.h"
 #include "app/modbus/mymodbusmodulelistwidget.h"
 #include "app/modbus/mymodbustestdialog.h"
 #include "app/modbus/mytormodbusiowidget.h"
@@ -747,6 +751,9 @@ void TestHelpDocuments::quotedTextsAreTheProgramsOwn_data()
     QTest::newRow("Lua scripts") << "modbus-lua.md";
     QTest::newRow("notifications") << "notifications.md";
     QTest::newRow("cloud") << "cloud.md";
+    QTest::newRow("RS-232 module") << "rs232.md";
+    QTest::newRow("webradios") << "webradio.md";
+    QTest::newRow("IP cameras") << "cameras.md";
 }
 
 // Every text a page quotes ("...") is shown by the windows it describes.
@@ -786,6 +793,13 @@ void TestHelpDocuments::quotedTextsAreTheProgramsOwn()
     shown << shownTexts(relayWidget);
     MyRegionalSettingsForm regional(nullptr, com.project->getParamGlobal(), *com.settings, *com.project);
     shown << shownTexts(regional);
+    QLino_01Module rs232(0x16000001, QVersionNumber(5));
+    linq01form rs232Form(nullptr, rs232);
+    shown << shownTexts(rs232Form);
+    MyWebradioEditorForm webradios(nullptr, com.project.get());
+    shown << shownTexts(webradios);
+    MyIpCameraForm cameras(nullptr, com.project.get());
+    shown << shownTexts(cameras);
     // The output tree's menu on its Notifications title.
     MainWindow window;
     window.setAttribute(Qt::WA_DontShowOnScreen);
