@@ -33,6 +33,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -283,6 +284,8 @@ private slots:
     void deleteRemovesWhatTheOverviewSays();
     void multiMasterModeIsSwitchedOnAsTheOverviewSays();
     void foldersAreTheProgramsOwn();
+    void helpButtonsOpenTheirPage_data();
+    void helpButtonsOpenTheirPage();
     void quotedTextsAreTheProgramsOwn_data();
     void quotedTextsAreTheProgramsOwn();
     void jsonExampleImports();
@@ -743,6 +746,110 @@ void TestHelpDocuments::foldersAreTheProgramsOwn()
     QVERIFY(named.contains(QStringLiteral("_info.txt")));
 }
 
+namespace HelpDocumentsTest {
+
+// The windows the pages describe, built on a project with a Modbus interface.
+class DescribedWindows
+{
+public:
+    DescribedWindows()
+    {
+        TestTreatComPcRig::registerTypes();
+        if (!m_com.create())
+            return;
+        auto* interface = new MyRamq02Module(0x61000001, QVersionNumber(1));
+        if (!m_com.project->addModule(interface))
+            return;
+        const MyModbusComConfigItem serial = ModbusTestSupport::serialRecord(
+            19200, MyModbusSlaveSerialConfigItem::Data8Bits, MyModbusSlaveSerialConfigItem::ParityEven,
+            MyModbusSlaveSerialConfigItem::Stop1Bit);
+        list = std::make_unique<MyModbusModuleListWidget>(nullptr, interface, serial, QList<QBaseModule*>(),
+                                                          *m_com.manager);
+        test = std::make_unique<MyModbusTestDialog>(nullptr, *m_com.manager, *interface, serial, 1);
+        editor = std::make_unique<MyModBusLuaEditorDialog>(nullptr, QStringLiteral("zv_x"), QStringLiteral("X"), 1,
+                                                           QMap<int, QString>(), QList<MyModBusModel>(), QString(),
+                                                           QString(), QString(), QString(), false, false);
+        relayWidget = std::make_unique<MyTorModbusIoWidget>(nullptr, &m_relay);
+        regional = std::make_unique<MyRegionalSettingsForm>(nullptr, m_com.project->getParamGlobal(), *m_com.settings,
+                                                            *m_com.project);
+        rs232 = std::make_unique<linq01form>(nullptr, m_rs232);
+        webradios = std::make_unique<MyWebradioEditorForm>(nullptr, m_com.project.get());
+        cameras = std::make_unique<MyIpCameraForm>(nullptr, m_com.project.get());
+        m_ready = true;
+    }
+
+    bool isReady() const { return m_ready; }
+    QList<QWidget*> all() const
+    {
+        return {list.get(),     test.get(), editor.get(),    relayWidget.get(),
+                regional.get(), rs232.get(), webradios.get(), cameras.get()};
+    }
+
+private:
+    TestTreatComPcRig m_com;
+    MyGenModbusModule m_device{0xF1000010, QVersionNumber(1)};
+    MyTorModbusIo m_relay{&m_device, 1};
+    QLino_01Module m_rs232{0x16000001, QVersionNumber(5)};
+    bool m_ready = false;
+
+public:
+    std::unique_ptr<MyModbusModuleListWidget> list;
+    std::unique_ptr<MyModbusTestDialog> test;
+    std::unique_ptr<MyModBusLuaEditorDialog> editor;
+    std::unique_ptr<MyTorModbusIoWidget> relayWidget;
+    std::unique_ptr<MyRegionalSettingsForm> regional;
+    std::unique_ptr<linq01form> rs232;
+    std::unique_ptr<MyWebradioEditorForm> webradios;
+    std::unique_ptr<MyIpCameraForm> cameras;
+};
+
+} // namespace HelpDocumentsTest
+
+void TestHelpDocuments::helpButtonsOpenTheirPage_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("buttons");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("regional preferences, cloud page") << "regional" << "buttonBoxCloud" << "Cloud access";
+    QTest::newRow("webradio editor") << "webradios" << "" << "Webradios";
+    QTest::newRow("IP camera editor") << "cameras" << "" << "IP cameras";
+    QTest::newRow("RS-232 module") << "rs232" << "" << "RS-232 module";
+    QTest::newRow("Modbus device list, JSON") << "list" << "btnboxHelpJson" << "JSON device definitions";
+    QTest::newRow("Modbus device list, devices") << "list" << "btnboxHelpModbusDev" << "Modbus devices";
+    QTest::newRow("Modbus test tool") << "test" << "" << "Modbus devices";
+}
+
+// Each Help button opens the page of what its window does.
+void TestHelpDocuments::helpButtonsOpenTheirPage()
+{
+    using namespace HelpDocumentsTest;
+    QFETCH(QString, window);
+    QFETCH(QString, buttons);
+    QFETCH(QString, heading);
+    TestUserQuestion answers;
+    answers.install();
+    QList<Shown> shown;
+    recordViewers(answers, shown);
+    DescribedWindows windows;
+    QVERIFY(windows.isReady());
+    const QHash<QString, QWidget*> byName = {
+        {QStringLiteral("regional"), windows.regional.get()}, {QStringLiteral("webradios"), windows.webradios.get()},
+        {QStringLiteral("cameras"), windows.cameras.get()},   {QStringLiteral("rs232"), windows.rs232.get()},
+        {QStringLiteral("list"), windows.list.get()},         {QStringLiteral("test"), windows.test.get()}};
+    QWidget* root = byName.value(window);
+    QVERIFY(root);
+    QAbstractButton* help = nullptr;
+    for (QDialogButtonBox* box : root->findChildren<QDialogButtonBox*>()) {
+        if ((buttons.isEmpty() || box->objectName() == buttons) && box->button(QDialogButtonBox::Help))
+            help = box->button(QDialogButtonBox::Help);
+    }
+    QVERIFY2(help, qPrintable(window + " has no Help button " + buttons));
+    answers.dialogsRun.clear();
+    QTest::mouseClick(help, Qt::LeftButton);
+    QCOMPARE(answers.dialogsRun, QStringList{"MyMarkdownViewer"});
+    QVERIFY2(shown.last().text.startsWith(heading), qPrintable(shown.last().text.left(60)));
+}
+
 void TestHelpDocuments::quotedTextsAreTheProgramsOwn_data()
 {
     QTest::addColumn<QString>("page");
@@ -769,37 +876,13 @@ void TestHelpDocuments::quotedTextsAreTheProgramsOwn()
     const QStringList quoted = marked(prose, QStringLiteral("\"([^\"\\n]+)\""));
     QVERIFY2(!quoted.isEmpty(), qPrintable(page));
 
-    TestTreatComPcRig::registerTypes();
-    TestTreatComPcRig com;
-    QVERIFY(com.create());
     TestUserQuestion answers;
     answers.install();
+    HelpDocumentsTest::DescribedWindows windows;
+    QVERIFY(windows.isReady());
     QStringList shown;
-    auto* interface = new MyRamq02Module(0x61000001, QVersionNumber(1));
-    QVERIFY(com.project->addModule(interface));
-    const MyModbusComConfigItem serial = ModbusTestSupport::serialRecord(
-        19200, MyModbusSlaveSerialConfigItem::Data8Bits, MyModbusSlaveSerialConfigItem::ParityEven,
-        MyModbusSlaveSerialConfigItem::Stop1Bit);
-    MyModbusModuleListWidget list(nullptr, interface, serial, {}, *com.manager);
-    shown << shownTexts(list);
-    MyModbusTestDialog test(nullptr, *com.manager, *interface, serial, 1);
-    shown << shownTexts(test);
-    MyModBusLuaEditorDialog editor(nullptr, QStringLiteral("zv_x"), QStringLiteral("X"), 1, {}, {}, QString(),
-                                   QString(), QString(), QString(), false, false);
-    shown << shownTexts(editor);
-    MyGenModbusModule device(0xF1000010, QVersionNumber(1));
-    MyTorModbusIo relay(&device, 1);
-    MyTorModbusIoWidget relayWidget(nullptr, &relay);
-    shown << shownTexts(relayWidget);
-    MyRegionalSettingsForm regional(nullptr, com.project->getParamGlobal(), *com.settings, *com.project);
-    shown << shownTexts(regional);
-    QLino_01Module rs232(0x16000001, QVersionNumber(5));
-    linq01form rs232Form(nullptr, rs232);
-    shown << shownTexts(rs232Form);
-    MyWebradioEditorForm webradios(nullptr, com.project.get());
-    shown << shownTexts(webradios);
-    MyIpCameraForm cameras(nullptr, com.project.get());
-    shown << shownTexts(cameras);
+    for (const QWidget* described : windows.all())
+        shown << shownTexts(*described);
     // The output tree's menu on its Notifications title.
     MainWindow window;
     window.setAttribute(Qt::WA_DontShowOnScreen);
