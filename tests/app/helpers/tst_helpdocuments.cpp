@@ -3,6 +3,8 @@
 #include "app/sensors/linq01form.h"
 #include "app/audio/mywebradioeditorform.h"
 #include "app/doorstation/myipcameraform.h"
+#include "app/dali/xseluform.h"
+#include "core/modules/bus/qselumodule.h"
 #include "core/modules/bus/qlino_01module.h"
 #include "app/modbus/mymodbusmodulelistwidget.h"
 #include "app/modbus/mymodbustestdialog.h"
@@ -752,7 +754,8 @@ namespace HelpDocumentsTest {
 class DescribedWindows
 {
 public:
-    DescribedWindows()
+    // withDali adds the DALI interface's dialog, which asks its module on opening.
+    explicit DescribedWindows(bool withDali = false)
     {
         TestTreatComPcRig::registerTypes();
         if (!m_com.create())
@@ -776,13 +779,21 @@ public:
         webradios = std::make_unique<MyWebradioEditorForm>(nullptr, m_com.project.get());
         cameras = std::make_unique<MyIpCameraForm>(nullptr, m_com.project.get());
         m_ready = true;
+        if (!withDali)
+            return;
+        auto* dali = new QSeluModule((quint32(QBaseModuleDefs::XSELU01) << 24) | 1, QVersionNumber(1));
+        m_ready = m_com.project->addModule(dali);
+        daliInterface = std::make_unique<XseluForm>(nullptr, dali, m_com.manager.get(), m_com.project.get());
     }
 
     bool isReady() const { return m_ready; }
     QList<QWidget*> all() const
     {
-        return {list.get(),     test.get(), editor.get(),    relayWidget.get(),
-                regional.get(), rs232.get(), webradios.get(), cameras.get()};
+        QList<QWidget*> windows = {list.get(),  test.get(),      editor.get(),  relayWidget.get(),
+                                   regional.get(), rs232.get(), webradios.get(), cameras.get()};
+        if (daliInterface)
+            windows << daliInterface.get();
+        return windows;
     }
 
 private:
@@ -801,6 +812,7 @@ public:
     std::unique_ptr<linq01form> rs232;
     std::unique_ptr<MyWebradioEditorForm> webradios;
     std::unique_ptr<MyIpCameraForm> cameras;
+    std::unique_ptr<XseluForm> daliInterface;
 };
 
 } // namespace HelpDocumentsTest
@@ -861,6 +873,7 @@ void TestHelpDocuments::quotedTextsAreTheProgramsOwn_data()
     QTest::newRow("RS-232 module") << "rs232.md";
     QTest::newRow("webradios") << "webradio.md";
     QTest::newRow("IP cameras") << "cameras.md";
+    QTest::newRow("DALI") << "dali.md";
 }
 
 // Every text a page quotes ("...") is shown by the windows it describes.
@@ -878,7 +891,7 @@ void TestHelpDocuments::quotedTextsAreTheProgramsOwn()
 
     TestUserQuestion answers;
     answers.install();
-    HelpDocumentsTest::DescribedWindows windows;
+    HelpDocumentsTest::DescribedWindows windows(page == QLatin1String("dali.md"));
     QVERIFY(windows.isReady());
     QStringList shown;
     for (const QWidget* described : windows.all())
