@@ -1015,8 +1015,10 @@ public:
 
     Button ask(const Question& question) override
     {
-        if (outcome)
+        if (outcome) {
             outcome->asked << question.text;
+            outcome->boxTitles << question.title;
+        }
         // A question whose yes writes at once: declined on the step that
         // holds the writers.
         if (dsr::writers().contains(question.text)) {
@@ -1058,6 +1060,8 @@ public:
         dialog->setAttribute(Qt::WA_DontShowOnScreen);
         dialog->show();
         dsr::settle();
+        if (outcome && dialog)
+            outcome->windows << ShownWindow{object->objectName(), dialog->windowTitle(), dialog->width()};
         int result = QDialog::Rejected;
         if (depth == targetDepth) {
             if (dsr::shown(dialog)) {

@@ -73,6 +73,14 @@ struct Node
     QString label;
 };
 
+// A dialog run through the question seam, as the user saw it once shown.
+struct ShownWindow
+{
+    QString name;
+    QString title;
+    int width = 0;
+};
+
 // What one step did.
 struct Outcome
 {
@@ -80,8 +88,11 @@ struct Outcome
     QStringList dialogs;
     // The dialog's result (QDialog::Accepted or Rejected); -1 when none ran.
     int result = -1;
-    // Texts of the boxes asked meanwhile.
+    // Texts of the boxes asked meanwhile, and their titles.
     QStringList asked;
+    QStringList boxTitles;
+    // The dialogs run, in the order they ran.
+    QList<ShownWindow> windows;
     // Modal windows that ran outside the question seam (closed by the rig).
     QStringList unseamed;
     // Empty when the step kept its promise; otherwise the first difference

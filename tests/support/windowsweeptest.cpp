@@ -333,9 +333,7 @@ void switchEveryItem(QDialog& dialog)
     }
 }
 
-// Every window reached from the main window's menus, its trees' menus, F2
-// and drops, found in the project as opened.
-QList<Window> everyWindow(MainWindow& window)
+QList<Window> findEveryWindow(MainWindow& window)
 {
     QList<Window> windows;
     for (const char* action :
@@ -492,6 +490,11 @@ namespace WindowSweep {
 
 namespace wsf = WindowSweepFinder;
 
+QList<Window> everyWindow(MainWindow& window)
+{
+    return wsf::findEveryWindow(window);
+}
+
 namespace WindowSweepVerdict {
 
 const Row* findRow(const QList<Row>& rows, const QString& window, Step step)
@@ -647,7 +650,7 @@ void SweepTest::initTestCase()
     window.resize(1400, 1000);
     window.show();
     QCoreApplication::processEvents();
-    m_windows = wsf::everyWindow(window);
+    m_windows = everyWindow(window);
     m_rig->restore();
 }
 

@@ -89,6 +89,10 @@ struct Tables
     QList<Row> progress;
 };
 
+// Every window reached from the main window's menus, its trees' menus, F2
+// and drops, found in the project as the window shows it.
+QList<Window> everyWindow(MainWindow& window);
+
 class SweepTest : public QObject
 {
     Q_OBJECT

@@ -1723,7 +1723,8 @@ bool save(QWidget& widget, const QString& folder, const QString& name)
         std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
         return false;
     }
-    std::printf("%s\n", qPrintable(file));
+    // The title a window manager would show, to be read beside the picture.
+    std::printf("%s\t%s\n", qPrintable(file), qPrintable(widget.windowTitle()));
     return true;
 }
 

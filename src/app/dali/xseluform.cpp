@@ -87,7 +87,7 @@ MyListWidget* makeList()
 
 void errorBox(const QString& text)
 {
-    MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconCritical, QStringLiteral("Error"), text, MyUserQuestion::Ok);
+    MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconCritical, XseluForm::tr("Error"), text, MyUserQuestion::Ok);
 }
 
 } // namespace xseluform

@@ -67,6 +67,7 @@ DmxTestDialog::DmxTestDialog(QDmxIo* io, MyTreatComPc* taskManager, QWidget* par
     , m_taskManager(taskManager)
 {
     ui->setupUi(this);
+    setWindowTitle(tr("DMX test mode"));
     if (!m_io) {
         QMetaObject::invokeMethod(this, "reject", Qt::QueuedConnection);
         return;

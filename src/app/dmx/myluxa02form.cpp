@@ -11,6 +11,7 @@
 #include "core/status/mystatusdata.h"
 #include "gui/status/mystatuslistwidget.h"
 #include "gui/widgets/mymessageboxquestion.h"
+#include "gui/widgets/mywindowtitle.h"
 
 #include <QMetaObject>
 #include <QtDebug>
@@ -50,6 +51,8 @@ MyLuxa02Form::MyLuxa02Form(QWidget* parent, MyLuxa02Module* module, QDmxIo* item
     , m_comPc(taskManager)
 {
     ui->setupUi(this);
+    setWindowTitle(m_item ? tr("DMX slave %1").arg(m_item->getIoName()) : tr("Add a DMX slave"));
+    MyWindowTitle::fit(*this);
     setWindowFlags(windowFlags() | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
     if (!m_module) {

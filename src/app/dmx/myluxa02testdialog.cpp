@@ -43,6 +43,7 @@ MyLuxa02TestDialog::MyLuxa02TestDialog(QDmxIo* item, MyTreatComPc* taskManager, 
     , m_taskManager(taskManager)
 {
     ui->setupUi(this);
+    setWindowTitle(tr("DMX interface test"));
     if (m_taskManager)
         connect(m_taskManager, SIGNAL(transfertFrame(MyFrameDec)), this, SLOT(dmxTestFrameReceived(MyFrameDec)));
     // Every command needs the item's module and a task manager to reach it.

@@ -10,6 +10,7 @@ MyDoorStationButtonLoginDialog::MyDoorStationButtonLoginDialog(QWidget* parent, 
     : QDialog(parent), ui(new Ui::MyDoorStationButtonLoginDialog), m_item(item)
 {
     ui->setupUi(this);
+    setWindowTitle(tr("Door station login"));
     ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
     if (m_item) {
         ui->lineEditUsername->setText(m_item->getUsername(0));

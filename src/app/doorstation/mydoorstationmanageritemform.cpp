@@ -79,6 +79,7 @@ void MyDoorStationManagerItemForm::cb_actionChangeMac_triggered(bool checked)
 
     QInputDialog dialog;
     dialog.setObjectName(QStringLiteral("MyDoorStationMacInputDialog"));
+    dialog.setWindowTitle(tr("MAC address of the door station"));
     dialog.setInputMode(QInputDialog::TextInput);
     const QString lineBreak = QStringLiteral("\n");
     dialog.setLabelText(

@@ -204,6 +204,7 @@ void MyDoorStationScanForm::openErrorDialog(const QString& text)
 {
     QErrorMessage dialog(this);
     dialog.setObjectName(QStringLiteral("MyDoorStationScanErrorMessage"));
+    dialog.setWindowTitle(tr("Door station scan"));
     dialog.showMessage(text);
     MyMessageBoxQuestion::current().exec(&dialog);
 }

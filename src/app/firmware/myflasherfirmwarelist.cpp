@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QStringList>
+#include <QUrl>
 
 namespace flasherfirmwarelist {
 
@@ -98,8 +99,11 @@ QString linkedText(const LinkedText (&texts)[4], QStringList versions, const QSt
     const int kind = (changelog.isEmpty() ? 0 : 1) + (licenses.isEmpty() ? 0 : 2);
     const QString close = QStringLiteral("</a>");
     for (const QString& path : {changelog, licenses}) {
+        // A file URL in a quoted, escaped attribute: any character of the path stays in it.
         if (!path.isEmpty())
-            versions << QStringLiteral("<a href='%1'>").arg(path) << close;
+            versions << QStringLiteral("<a href=\"%1\">")
+                            .arg(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded).toHtmlEscaped())
+                     << close;
     }
     return fill(QCoreApplication::translate(Context, texts[kind].source, texts[kind].comment), versions);
 }
@@ -107,7 +111,8 @@ QString linkedText(const LinkedText (&texts)[4], QStringList versions, const QSt
 void warnAndTell(const QString& log, const QString& box)
 {
     qWarning().noquote() << log;
-    MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconCritical, QStringLiteral("Error"), box, MyUserQuestion::Ok);
+    MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconCritical, QCoreApplication::translate(Context, "Error"), box,
+                                     MyUserQuestion::Ok);
 }
 
 } // namespace flasherfirmwarelist
@@ -335,11 +340,14 @@ QString MyFlasherFirmwareList::updatingText(const QString& target, const QString
 
 void MyFlasherFirmwareList::cb_label_linkActivated(QString link)
 {
+    // The labels link file URLs; a bare path is taken as it is.
+    const QUrl url(link);
+    const QString path = url.isLocalFile() ? url.toLocalFile() : link;
     QDialog* viewer = nullptr;
-    if (link.endsWith(QLatin1String(".manifest")))
-        viewer = new MyLicensesViewer(this, tr("Licenses"), QString(), link);
+    if (path.endsWith(QLatin1String(".manifest")))
+        viewer = new MyLicensesViewer(this, tr("Licenses"), QString(), path);
     else
-        viewer = new MyMarkdownViewer(this, Qt::Dialog, tr("Changelog"), QString(), link);
+        viewer = new MyMarkdownViewer(this, Qt::Dialog, tr("Changelog"), QString(), path);
     viewer->setAttribute(Qt::WA_DeleteOnClose);
     viewer->setModal(false);
     viewer->show();
@@ -477,6 +485,6 @@ void MyFlasherFirmwareList::cb_copyOsToSdCard()
     // write-protected or full card) is told and leaves the card as it was.
     QString error;
     if (!MyOsCardCopy::copyChecked({{archive, archiveDest}, {md5, md5Dest}}, error))
-        MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconCritical, QStringLiteral("Error"), error,
+        MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconCritical, tr("Error"), error,
                                          MyUserQuestion::Ok);
 }

@@ -217,7 +217,7 @@ void MyFlasherFormView::cb_newCloudInfo()
 
 void MyFlasherFormView::cb_displayWarning(QString message)
 {
-    cb_displayWarning(QGuiApplication::applicationDisplayName(), message);
+    cb_displayWarning(tr("System status"), message);
 }
 
 void MyFlasherFormView::cb_displayWarning(QString title, QString message)
@@ -227,8 +227,8 @@ void MyFlasherFormView::cb_displayWarning(QString title, QString message)
 
 void MyFlasherFormView::cb_MyFlasherFtpUpdater_displayInfo(QString message)
 {
-    MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconInformation, QGuiApplication::applicationDisplayName(),
-                                     message, MyUserQuestion::Ok);
+    MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconInformation, tr("Firmware update"), message,
+                                     MyUserQuestion::Ok);
 }
 
 void MyFlasherFormView::cb_showStatLabels()
@@ -290,6 +290,7 @@ void MyFlasherFormView::cb_MyFlasherFtpUpdater_displayErrorList()
         return;
     MyUserQuestion::Question question;
     question.icon = MyUserQuestion::IconWarning;
+    question.title = tr("Firmware update");
     question.text = tr("An error occured while updating module. The system may not work correctly !");
     question.detailedText = construcDetailText(m_errorList);
     question.buttons = MyUserQuestion::Ok;

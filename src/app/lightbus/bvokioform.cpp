@@ -21,6 +21,7 @@ BvokIoForm::BvokIoForm(QWidget* parent, QBaseIo* io, MyTreatComPc* taskManager)
     , ui(new Ui::BvokIoForm)
 {
     ui->setupUi(this);
+    setWindowTitle(tr("Lamp driver"));
     addFrameWindowFlags();
     setFrameWidgets(ui->gbModuleInfo, ui->tabVoiceAssist, ui->scrollAreaStatus);
     m_treatComPc = taskManager;
@@ -40,6 +41,7 @@ BvokIoForm::BvokIoForm(QWidget* parent, QBaseIo* io, MyTreatComPc* taskManager)
         return;
     }
     setFrameModule(m_module);
+    setWindowTitle(tr("Settings of %1").arg(m_driver->getIoName()));
     m_exchange = new MyBvokIoExchange(taskManager, m_driver, m_module, this);
     connect(m_exchange, &MyBvokIoExchange::lightOnRead, this,
             [this](qint32 seconds) { ui->lb_lightOnValue->setText(MyBvokIoExchange::lightOnText(seconds)); });
@@ -138,7 +140,7 @@ void BvokIoForm::onEnded(MyTreatComPc::returnOfTaskStatus status, const QString&
 {
     Q_UNUSED(status)
     if (!text.isEmpty())
-        MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconInformation, QGuiApplication::applicationDisplayName(),
+        MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconInformation, windowTitle(),
                                          text, MyUserQuestion::Ok);
 }
 

@@ -49,6 +49,7 @@ condition_form::condition_form(QWidget* parent, MyObxManager* project)
     , ui(new Ui::condition_form)
 {
     ui->setupUi(this);
+    setWindowTitle(tr("Condition"));
     m_pages = {ui->tabOut,      ui->tabDimmer, ui->tabInputs,   ui->tabTempSensor, ui->tabSensor, ui->tabVariable,
                ui->tabClock,    ui->TabMemo,   ui->tabAmbiance, ui->tabVarSys,     ui->tabLed,    ui->tabMisc};
     if (!project) {

@@ -509,7 +509,7 @@ bool MainWindow::openObxFile(const QString& path)
     bool read = reader.openObx(path, false);
     const myObxConversionInfo& report = m_obx->getConversionInfoConst();
     if (!read && report.hasError()) {
-        QString title;
+        QString title = tr("Open OBX file");
         // A module the program cannot handle is reported with the tables' code.
         if (report.containsError(myObxConversionInfo::ErrTables)) {
             title = tr("Unhandled module");
@@ -586,7 +586,7 @@ void MainWindow::obxAfterReadStuff()
 {
     obxAfterReadPictures();
     if (m_obx->getConversionInfoConst().hasError())
-        reportConversion(QString(), tr("Warnings while opening the OBX file!"),
+        reportConversion(tr("Open OBX file"), tr("Warnings while opening the OBX file!"),
                          infoFilePath(m_obx->getAppName(), m_lastUsedPath));
 
     enableModuleActions();
@@ -625,7 +625,7 @@ bool MainWindow::saveToFile(const QString& path, bool stampDate, bool rebuildTab
         // Saved, but without what the file cannot hold: the user must know.
         m_currentFileStamp = MyAtomicFile::fileStamp(path);
         if (report.hasError())
-            reportConversion(report, QCoreApplication::applicationName(), tr("Warnings while saving the OBX file!"),
+            reportConversion(report, tr("Save OBX file"), tr("Warnings while saving the OBX file!"),
                              infoFilePath(m_obx->getAppName(), path));
         return true;
     }
@@ -636,7 +636,7 @@ bool MainWindow::saveToFile(const QString& path, bool stampDate, bool rebuildTab
     }
     MyUserQuestion::Question question;
     question.icon = MyUserQuestion::IconCritical;
-    question.title = QCoreApplication::applicationName();
+    question.title = tr("Save OBX file");
     question.text = reasons.isEmpty() ? tr("Unable to create %1").arg(path) : reasons.join(QLatin1Char('\n'));
     // Why, in the system's words, on a line of its own.
     if (reasons.isEmpty() && !writer.getFileError().isEmpty())
@@ -718,7 +718,7 @@ MainWindow::ChangedOnDisk MainWindow::askChangedOnDisk(const QString& path)
 {
     MyUserQuestion::Question question;
     question.icon = MyUserQuestion::IconWarning;
-    question.title = QCoreApplication::applicationName();
+    question.title = tr("Save file");
     question.text = tr("%1 has been changed on disk since it was opened or last saved here, perhaps by another copy "
                        "of the program.\nDo you want to overwrite it?")
                         .arg(path);
@@ -920,13 +920,17 @@ void MainWindow::fillMainToolBar()
     m_regionalTooltip = toolTipWithShortcut(ui->actionRegionalPref);
     connect(addToolButton(m_secondToolBar, ui->actionRegionalPref, QStringLiteral("tbRegionalPref")),
             &QToolButton::clicked, this, &MainWindow::on_actionRegionalPref_triggered);
-    addToolButton(m_secondToolBar, ui->actionRestoreSimulation, QString());
+    connect(addToolButton(m_secondToolBar, ui->actionRestoreSimulation, QString()), &QToolButton::clicked, this,
+            &MainWindow::on_actionRestoreSimulation_triggered);
     m_secondToolBar->addSeparator();
     auto* spacer = new QWidget(m_secondToolBar);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_secondToolBar->addWidget(spacer);
     connect(addToolButton(m_secondToolBar, ui->actionClose, QString()), &QToolButton::clicked, this,
             &QWidget::close);
+
+    // The new buttons show the connection state as it is.
+    refreshConnectionIcons(m_taskManagers.isEmpty() ? nullptr : m_taskManagers.cbegin().value());
 }
 
 void MainWindow::retranslateUi()
@@ -977,6 +981,7 @@ void MainWindow::warningRegionalPref()
                                            "ORIGINAL INSTALLATION ! /!\\"));
     } else {
         button->setStyleSheet(QString());
+        button->setToolTip(m_regionalTooltip);
     }
 }
 
@@ -984,6 +989,7 @@ void MainWindow::cb_actionError_report_triggered()
 {
     const myObxConversionInfo& report = m_obx->getConversionInfoConst();
     MyUserQuestion::Question question;
+    question.title = tr("Error report");
     question.buttons = MyUserQuestion::Ok;
     if (report.getNumberofInfo() > 0) {
         question.icon = MyUserQuestion::IconWarning;

@@ -80,7 +80,7 @@ void MainWindow::showNotices(const QStringList& notices)
 {
     MyUserQuestion::Question question;
     question.icon = MyUserQuestion::IconInformation;
-    question.title = QStringLiteral("Ambervault");
+    question.title = tr("Notices");
     question.text = notices.join(QStringLiteral("\n\n"));
     question.buttons = MyUserQuestion::Ok;
     MyMessageBoxQuestion::current().ask(question);

@@ -556,6 +556,7 @@ void MainWindow::performEraseApplication(const quint32& key)
     }
     MyUserQuestion::Question question;
     question.icon = MyUserQuestion::IconQuestion;
+    question.title = tr("Erase the application");
     MyTreatComPc* single = getTaskManager(key);
     if (!single) {
         question.buttons = MyUserQuestion::YesToAll | MyUserQuestion::No;
@@ -607,7 +608,7 @@ void MainWindow::eraseCheckedMasters(MyMasterIdentityCheck* check)
     if (!check->allMatch()) {
         QStringList lines = check->refusals([this](quint32 address) { return masterNameWithAddress(address); });
         lines.append(tr("Nothing was erased."));
-        mainwindowconnect::askUser(MyUserQuestion::IconCritical, QStringLiteral("Ambervault"),
+        mainwindowconnect::askUser(MyUserQuestion::IconCritical, tr("Erase the application"),
                                    lines.join(QLatin1Char('\n')), MyUserQuestion::Ok);
         return;
     }
@@ -638,7 +639,7 @@ void MainWindow::cb_eraseApplication(MyFrameDec frame)
     disconnect(taskManager, &MyTreatComPc::newFrameReceived, this, &MainWindow::cb_eraseApplication);
     const quint32 serial = taskManager->getComDevice().getSerial();
     const QBaseModule* module = m_obx->getModuleFromAddress(serial);
-    mainwindowconnect::askUser(MyUserQuestion::IconInformation, QStringLiteral("Ambervault"),
+    mainwindowconnect::askUser(MyUserQuestion::IconInformation, tr("Erase the application"),
                                tr("Application erased from %1")
                                    .arg(module ? module->getModuleNameWithAdr(false, false)
                                                : QBaseModuleDefs::getRefNameWithAdr(serial, QVersionNumber())),

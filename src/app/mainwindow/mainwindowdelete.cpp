@@ -33,6 +33,7 @@
 #include "gui/trees/mytreewidget.h"
 #include "gui/widgets/myinputcheckdialog.h"
 #include "gui/widgets/mymessageboxquestion.h"
+#include "gui/widgets/mywindowtitle.h"
 
 #include <QInputDialog>
 
@@ -118,6 +119,7 @@ QString askName(QWidget* parent, const QString& current)
     dialog.setLabelText(QCoreApplication::translate("MainWindow", "New name:"));
     dialog.setTextEchoMode(QLineEdit::Normal);
     dialog.setTextValue(current);
+    MyWindowTitle::fitBySize(dialog);
     if (MyMessageBoxQuestion::current().exec(&dialog) != QDialog::Accepted)
         return QString();
     return dialog.textValue();

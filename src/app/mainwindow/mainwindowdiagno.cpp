@@ -63,7 +63,7 @@ void MainWindow::showDiagnoDialog(MyTreatComPc* taskManager)
             openObxFile(path);
             break;
         }
-        MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconCritical, tr("Warning"),
+        MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconCritical, tr("Error"),
                                          tr("Something went wrong when saving OBX file !"), MyUserQuestion::Ok);
     }
 }

@@ -142,6 +142,9 @@ void MainWindow::setupTreeMenuCommands()
 void MainWindow::on_actionRestoreSimulation_triggered()
 {
     MyRestoreForm form(this, m_obx);
+    // A refusal was told: no empty window after it.
+    if (form.hasFailed())
+        return;
     if (mainwindoweditors::accepted(form))
         m_obx->setModified(true);
 }

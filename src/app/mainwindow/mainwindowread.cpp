@@ -58,7 +58,7 @@ void MainWindow::performReadApplication(const unsigned int& address)
         const myObxConversionInfo& report = project->getConversionInfoConst();
         if (report.hasError()) {
             const QString name = mainwindowread::hasOwnName(*project) ? project->getAppName() : QStringLiteral("read");
-            reportConversion(report, QString(), tr("Warnings while opening the OBX file!"),
+            reportConversion(report, tr("Read application"), tr("Warnings while opening the OBX file!"),
                              infoFilePath(name, QString()));
         }
         delete project;

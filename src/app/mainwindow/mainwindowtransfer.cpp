@@ -21,7 +21,7 @@ bool confirm(const QString& text, bool richText)
 {
     MyUserQuestion::Question question;
     question.icon = MyUserQuestion::IconQuestion;
-    question.title = MainWindow::tr("Question");
+    question.title = MainWindow::tr("Send the application");
     question.text = text;
     question.richText = richText;
     question.buttons = MyUserQuestion::Yes | MyUserQuestion::No;

@@ -80,6 +80,41 @@
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/ip/myxolm05module.h"
 #include "core/objects/qmemoobj.h"
+#include "gui/widgets/mywindowtitle.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+
+namespace mynodeeditors {
+
+// The window's title when the dialog gives none: what it edits.
+QString editedThing(const MyNodeEditContext& c)
+{
+    const QBaseModule* module = c.module ? c.module : (c.io ? c.io->getModule() : nullptr);
+    if (module)
+        return QCoreApplication::translate("MyNodeEditors", "Settings of %1").arg(module->getRefName());
+    const std::pair<bool, const char*> kinds[] = {
+        {c.link != nullptr, "Link"},         {c.regulationLink != nullptr, "Regulation link"},
+        {c.memo != nullptr, "Group"},        {c.atmosphere != nullptr, "Atmosphere"},
+        {c.scene != nullptr, "Scene"},       {c.variable != nullptr, "Variable"},
+        {c.clock != nullptr, "Clock"},       {c.periodic != nullptr, "Periodic event"},
+        {c.zone != nullptr, "Zone"},         {c.notification != nullptr, "Notification"},
+    };
+    for (const auto& kind : kinds) {
+        if (kind.first)
+            return QCoreApplication::translate("MyNodeEditors", kind.second);
+    }
+    return QCoreApplication::translate("MyNodeEditors", "Settings");
+}
+
+// A title the designer form left as a placeholder names no window.
+bool isPlaceholderTitle(const QString& title)
+{
+    const QString plain = title.trimmed();
+    return plain.isEmpty() || plain == QLatin1String("Dialog") || plain == QLatin1String("Form");
+}
+
+} // namespace mynodeeditors
 
 MyNodeEditorRegistry MyNodeEditorRegistry::programEditors()
 {
@@ -272,5 +307,17 @@ MyNodeEditorRegistry MyNodeEditorRegistry::programEditors()
     registry.setFactory(QStringLiteral("XjalenDialog"), designer([](const Context& c) {
                             return new XjalenDialog(c.project, c.io, c.taskManager, c.parent);
                         }));
+    // An editor whose form names no window says what it edits.
+    for (MyNodeEditorFactory& factory : registry.m_factories) {
+        factory.create = [create = std::move(factory.create)](const Context& c) -> QDialog* {
+            QDialog* dialog = create(c);
+            if (!dialog)
+                return dialog;
+            if (mynodeeditors::isPlaceholderTitle(dialog->windowTitle()))
+                dialog->setWindowTitle(mynodeeditors::editedThing(c));
+            MyWindowTitle::fit(*dialog);
+            return dialog;
+        };
+    }
     return registry;
 }

@@ -172,7 +172,7 @@ void MyDateTimeSetup::tellWriteFailure(const QString& reason)
     qWarning().noquote() << "Clock settings not written:" << reason;
     cb_formEndOfTask(MyTreatComPc::TaskError);
     ui->labelMasterTime->setText(reason);
-    MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconWarning, QGuiApplication::applicationDisplayName(), reason,
+    MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconWarning, tr("Clock configuration"), reason,
                                      MyUserQuestion::Ok);
 }
 
@@ -196,7 +196,7 @@ void MyDateTimeSetup::sendRequest(const MyMasterConfigCodec::Request& request, q
             tr("%1: %2. Its clock was not set.").arg(masterText(), m_taskManager->getErrorText(error)));
         return;
     }
-    MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconWarning, QGuiApplication::applicationDisplayName(),
+    MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconWarning, tr("Clock configuration"),
                                      m_taskManager->getErrorText(error), MyUserQuestion::Ok);
     cb_formEndOfTask(MyTreatComPc::TaskError);
 }
@@ -352,7 +352,7 @@ void MyDateTimeSetup::cb_formErrorSendFrame(MyTreatComPc::ComError error, const 
         }
         qDebug() << "Disconnect" << 1 << "for task" << m_currentRequest;
         m_currentRequest = RequestIdle;
-        MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconWarning, QGuiApplication::applicationDisplayName(),
+        MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconWarning, tr("Clock configuration"),
                                          m_taskManager ? m_taskManager->getErrorText(error) : QString(),
                                          MyUserQuestion::Ok);
         cb_formEndOfTask(MyTreatComPc::TaskAborted);

@@ -85,6 +85,7 @@ bool MyMasterAccounts::editCredentials(QWidget* parent, Credentials& credentials
 {
     auto* editor = new QDialog(parent);
     editor->setObjectName(QStringLiteral("credentialsDialog"));
+    editor->setWindowTitle(tr("Account of the Master"));
     auto* form = new QFormLayout(editor);
     auto* nameEdit = new QLineEdit(credentials.userName, editor);
     nameEdit->setObjectName(QStringLiteral("lineEditUserName"));

@@ -53,7 +53,7 @@ MyGenModbusIoWidget::MyGenModbusIoWidget(QWidget* parent, const QBaseIo* io, MyB
 
     const auto* modbusIo = dynamic_cast<const MyBaseModbusIo*>(io);
     if (!modbusIo) {
-        MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconCritical, QStringLiteral("Error"),
+        MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconCritical, tr("Error"),
                                          QStringLiteral("MyGenModbusIoWidget only handles MyBaseModbusIo. "
                                                         "Please contact support !"),
                                          MyUserQuestion::Ok);

@@ -628,7 +628,7 @@ void MyModbusModuleListWidget::cb_pbImportJson_clicked()
         return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        box(MyUserQuestion::IconCritical, QStringLiteral("Error"),
+        box(MyUserQuestion::IconCritical, tr("Error"),
             QStringLiteral("Unable to open ") + path + QStringLiteral(" : ") + file.errorString());
         return;
     }
@@ -651,7 +651,7 @@ void MyModbusModuleListWidget::cb_pbImportJson_clicked()
     QJsonDocument document = QJsonDocument::fromJson(content, &parseError);
     file.close();
     if (document.isNull()) {
-        box(MyUserQuestion::IconCritical, QStringLiteral("Error"),
+        box(MyUserQuestion::IconCritical, tr("Error"),
             QStringLiteral("Unable to parse ") + file.fileName() + QStringLiteral(" : ") + parseError.errorString());
         return;
     }
@@ -703,14 +703,14 @@ void MyModbusModuleListWidget::cb_pbImportJson_clicked()
     const int interfaceType = m_interfaceModule ? int(m_interfaceModule->getModuleType()) : 0;
     if (interfaceType == ModbusInterfaceType && connection != MyModbusComConfigItem::ConnectionSerial) {
         setComCfg(modbus, m_defaultComCfg);
-        box(MyUserQuestion::IconCritical, tr("Warning"),
+        box(MyUserQuestion::IconWarning, tr("Warning"),
             //: %1 will be replace by 'serial'
             tr("The configuration of the communcation port of the imported slave is not '%1'! Please review it!")
                 .arg(QStringLiteral("serial")));
         review = true;
     } else if (interfaceType == NetworkModuleType && connection != MyModbusComConfigItem::ConnectionTcp) {
         setComCfg(modbus, m_defaultComCfg);
-        box(MyUserQuestion::IconCritical, tr("Warning"),
+        box(MyUserQuestion::IconWarning, tr("Warning"),
             //: %1 will be replace by 'tcp'
             tr("The configuration of the communcation port of the imported slave is not '%1'! Please review it!")
                 .arg(QStringLiteral("tcp")));
@@ -874,13 +874,13 @@ void MyModbusModuleListWidget::cb_pbExportJson_clicked()
     QString path = MyMessageBoxQuestion::current().getSaveFileName(question);
     if (path.isEmpty())
         return;
-    box(MyUserQuestion::IconWarning, QStringLiteral("Warning"),
+    box(MyUserQuestion::IconWarning, tr("Warning"),
         QStringLiteral("Only following operations are performed:\n- Export module information\n- Export communication port"));
     if (!path.endsWith(QLatin1String(".json")))
         path += QStringLiteral(".json");
     QString reason;
     if (!MyAtomicFile::writeFile(path, exportDocument(slave).toJson(QJsonDocument::Indented), &reason)) {
-        box(MyUserQuestion::IconCritical, QStringLiteral("Error"),
+        box(MyUserQuestion::IconCritical, tr("Error"),
             QStringLiteral("Unable to save ") + path + QStringLiteral(" : ") + reason);
         return;
     }

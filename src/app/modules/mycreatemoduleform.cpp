@@ -5,6 +5,7 @@
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/project/myobxmanager.h"
 #include "gui/widgets/mymessageboxquestion.h"
+#include "gui/widgets/mywindowtitle.h"
 
 #include <QVersionNumber>
 
@@ -16,6 +17,7 @@ MyCreateModuleForm::MyCreateModuleForm(QWidget* parent, MyObxManager const& proj
 {
     ui->setupUi(this);
     setWindowTitle(tr("Create virtual module"));
+    MyWindowTitle::fit(*this);
     ui->labelModuleType->setText(QBaseModuleDefs::getRefName(type, version));
 
     for (MyBaseJervNgModule* master : m_project.getMasterModuleList()) {

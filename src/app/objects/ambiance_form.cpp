@@ -32,6 +32,7 @@ ambiance_form::ambiance_form(QWidget* parent, QAmbScene* scene, MyObxManager* pr
     , m_scene(scene)
 {
     ui->setupUi(this);
+    setWindowTitle(tr("Scene"));
     if (!scene || !project) {
         qWarning() << "Atmosphere scene editor opened without scene or project";
         QMetaObject::invokeMethod(this, "reject", Qt::QueuedConnection);

@@ -18,6 +18,7 @@ MyFollowerForm::MyFollowerForm(QWidget* parent, MyObxManager* project, QBaseIo* 
     , m_project(project)
 {
     ui->setupUi(this);
+    setWindowTitle(tr("Follower"));
     ui->labelFollowed->setText(
         tr("Select the output followed by the output '%1':").arg(follower ? follower->getIoName() : QString()));
     fillCandidates(follower, nullptr);
@@ -29,6 +30,7 @@ MyFollowerForm::MyFollowerForm(QWidget* parent, MyObxManager* project, QMemoObj*
     , m_project(project)
 {
     ui->setupUi(this);
+    setWindowTitle(tr("Follower"));
     ui->labelFollowed->setText(
         tr("Select the output followed by the group '%1':").arg(follower ? follower->getName() : QString()));
     fillCandidates(nullptr, follower);

@@ -18,6 +18,7 @@ myPeriodicForm::myPeriodicForm(QWidget* parent, QPeriodicObj* object)
     , m_object(object)
 {
     ui->setupUi(this);
+    setWindowTitle(tr("Periodic event"));
     if (!m_object) {
         QMetaObject::invokeMethod(this, "reject", Qt::QueuedConnection);
         return;

@@ -89,6 +89,7 @@ MyRestoreForm::~MyRestoreForm()
 
 void MyRestoreForm::failAndClose(const QString& text)
 {
+    m_failed = true;
     MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconCritical, tr("Error"), text, MyUserQuestion::Ok);
     QMetaObject::invokeMethod(this, "close", Qt::QueuedConnection);
 }

@@ -31,6 +31,9 @@ public:
     static constexpr signed char RestoreBit = 0x01;
     static constexpr signed char SimulationBit = 0x02;
 
+    // The form refused to open (the refusal was told) and closes itself.
+    bool hasFailed() const { return m_failed; }
+
 public slots:
     void accept() override;
 
@@ -65,4 +68,5 @@ private:
     MyObxManager* m_project;
     MyTreeWidget* m_sourceTree = nullptr;
     QHash<QBaseIo*, MyStatus> m_statuses;
+    bool m_failed = false;
 };

@@ -19,6 +19,7 @@ qvariableform::qvariableform(QWidget* parent, QVarObj* variable, MyObxManager* p
     , m_variable(variable)
 {
     ui->setupUi(this);
+    setWindowTitle(tr("Variable"));
     MyObjectEditorTools::unboldGroupContents(ui->groupBox);
     MyObjectEditorTools::unboldGroupContents(ui->groupBox_2);
     ui->comboBoxDefaultTrueFalse->addItem(tr("False"), 0);

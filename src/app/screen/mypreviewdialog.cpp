@@ -32,7 +32,7 @@ void copyOver(const QString& source, const QString& destination)
         reason = in.errorString();
     else if (MyAtomicFile::writeFile(destination, in.readAll(), &reason))
         return;
-    MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconCritical, QCoreApplication::applicationName(),
+    MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconCritical, QCoreApplication::translate("MyPreviewDialog", "Import picture"),
                                      QCoreApplication::translate("MyPreviewDialog", "Unable to create %1")
                                              .arg(destination)
                                          + QLatin1Char('\n') + reason,

@@ -22,6 +22,7 @@
 #include "core/project/myobxmanager.h"
 #include "gui/trees/mytreewidget.h"
 #include "gui/widgets/mymessageboxquestion.h"
+#include "gui/widgets/mywindowtitle.h"
 
 #include <QAction>
 #include <QCursor>
@@ -223,6 +224,8 @@ MyScreenLayoutForm::MyScreenLayoutForm(QWidget* parent, QBaseIo* io, MyObxManage
     , m_project(project)
 {
     ui->setupUi(this);
+    setWindowTitle(tr("Screen layout"));
+    MyWindowTitle::fit(*this);
 
     struct SourceTab
     {
@@ -475,6 +478,7 @@ QString MyScreenLayoutForm::askName(const QString& proposed, const QString& labe
     dialog.setLabelText(label);
     dialog.setTextEchoMode(QLineEdit::Normal);
     dialog.setTextValue(proposed);
+    MyWindowTitle::fitBySize(dialog);
     if (MyMessageBoxQuestion::current().exec(&dialog) != QDialog::Accepted)
         return QString();
     return dialog.textValue();

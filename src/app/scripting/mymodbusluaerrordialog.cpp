@@ -7,6 +7,7 @@ MyModbusLuaErrorDialog::MyModbusLuaErrorDialog(QString text, QWidget* parent)
     , ui(new Ui::MyModbusLuaErrorDialog)
 {
     ui->setupUi(this);
+    setWindowTitle(tr("Lua script error"));
     ui->errorPlainTextEdit->setPlainText(text);
 }
 

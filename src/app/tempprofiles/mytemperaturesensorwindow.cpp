@@ -405,7 +405,7 @@ void MyTemperatureSensorWindow::accept()
         MyTemperatureWeekManager().checkOverlappingProfiles(m_dayModels.data());
     } catch (MyTemperatureWeekManagerException) {
         const MyUserQuestion::Button answer = MyMessageBoxQuestion::askCurrent(
-            MyUserQuestion::IconQuestion, QString(),
+            MyUserQuestion::IconQuestion, windowTitle(),
             tr("Heating and cooling profiles are overlapping for some days of the week. Do you really want to "
                "save the changes ?"),
             MyUserQuestion::Yes | MyUserQuestion::No | MyUserQuestion::Cancel);

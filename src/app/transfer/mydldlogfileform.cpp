@@ -16,6 +16,7 @@ MyDldLogFileForm::MyDldLogFileForm(QWidget* parent, MyTreatComPc* taskManager, Q
     , ui(new Ui_MyDldLogFileForm)
 {
     ui->setupUi(this);
+    setWindowTitle(tr("Status log of the Master"));
     attachWidgets(ui->progressBarRead, ui->listWidgetStatus, ui->buttonBox);
     if (!runPreChecks())
         return;

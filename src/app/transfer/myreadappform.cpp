@@ -137,7 +137,7 @@ void MyReadAppForm::endWithFailure(const QString& text)
 {
     qWarning().noquote() << "Read of the application ended:" << text;
     m_step = StepFinished;
-    showCritical(QGuiApplication::applicationDisplayName(), text);
+    showCritical(windowTitle(), text);
     postEndOfTask(MyTreatComPc::TaskError);
 }
 
@@ -297,7 +297,7 @@ void MyReadAppForm::cb_formTreatFrame(MyFrameDec frame)
             postTaskManager(MyTreatComPc::TaskWip);
             return;
         }
-        MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconWarning, QGuiApplication::applicationDisplayName(),
+        MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconWarning, windowTitle(),
                            tr("Unable to read application"), MyUserQuestion::Ok);
         postEndOfTask(MyTreatComPc::TaskError);
         return;
@@ -353,7 +353,7 @@ void MyReadAppForm::endWithRefusal(int errorCode)
         text = tr("No application in the XJERV !");
     else if (errorCode >= 0)
         text = tr("%1 refused to give its application (error %2): nothing was read.").arg(masterText()).arg(errorCode);
-    showCritical(QGuiApplication::applicationDisplayName(), text);
+    showCritical(windowTitle(), text);
     m_step = StepFinished;
     postEndOfTask(MyTreatComPc::TaskError);
 }
@@ -431,7 +431,7 @@ void MyReadAppForm::cb_fileManager_finished(bool success, QString finishMessage)
     QString text = tr("No application in the XJERV or application can not be read !");
     if (!finishMessage.isEmpty())
         text += QStringLiteral("\n\nReason : ") + finishMessage;
-    showCritical(QGuiApplication::applicationDisplayName(), text);
+    showCritical(windowTitle(), text);
     postEndOfTask(MyTreatComPc::TaskError);
 }
 

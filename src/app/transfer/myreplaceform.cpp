@@ -21,6 +21,7 @@ MyReplaceForm::MyReplaceForm(QWidget* parent, const QList<MyReplacedCardInfo>& c
     , m_candidates(candidates)
 {
     ui->setupUi(this);
+    setWindowTitle(tr("Replace module"));
     ui->labelModule->setText(replaced.getModuleName());
     ui->labelTypeValue->setText(QBaseModuleDefs::getRefName(replaced.getAbsAddr(), replaced.getVersion()));
 
@@ -57,7 +58,7 @@ MyReplaceForm::~MyReplaceForm()
 void MyReplaceForm::on_buttonBox_accepted()
 {
     if (ui->radSpinBoxReplace->isChecked() && ui->spinBoxReplace->value() == 0) {
-        MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconInformation, QGuiApplication::applicationDisplayName(),
+        MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconWarning, windowTitle(),
                                          tr("The serial number cannot be null"), MyUserQuestion::Ok);
         return;
     }

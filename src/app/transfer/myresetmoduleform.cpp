@@ -33,6 +33,7 @@ MyResetModuleForm::MyResetModuleForm(QWidget* parent, const MyObxManager& projec
     , m_answerTimer(new QTimer(this))
 {
     ui->setupUi(this);
+    setWindowTitle(tr("Restart module"));
     m_answerTimer->setSingleShot(true);
     connect(m_answerTimer, &QTimer::timeout, this, &MyResetModuleForm::cb_answerTimeout);
     // The first entry added becomes current and writes its address in the field.

@@ -29,6 +29,7 @@ MySendForm::MySendForm(QWidget* parent, const QHash<quint32, MyTreatComPc*>& tas
     , ui(new Ui_MySendForm)
 {
     ui->setupUi(this);
+    setWindowTitle(tr("Send the application"));
     attachWidgets(ui->progressBarRead, ui->listWidgetStatus, ui->buttonBox);
     QList<quint32> keys = taskManagers.keys();
     std::sort(keys.begin(), keys.end());

@@ -775,7 +775,7 @@ bool Utils::checkObxForErrors(MyObxManager& project, MyUserQuestion& question)
     if (report.hasError()) {
         MyUserQuestion::Question box;
         box.icon = MyUserQuestion::IconQuestion;
-        box.title = QCoreApplication::applicationName();
+        box.title = utilsobxcheck::trUtilsCheck("Check before saving");
         box.text = utilsobxcheck::trUtilsCheck("Errors were found the last time the OBX file was opened/saved. Do you "
                                                "want to clear them before running the new analyze?");
         box.buttons = MyUserQuestion::Yes | MyUserQuestion::No | MyUserQuestion::Cancel;
@@ -793,11 +793,26 @@ bool Utils::checkObxForErrors(MyObxManager& project, MyUserQuestion& question)
     MyObxFileMigration::checkObxBeforeSave(project, modified);
     if (report.getNumberofInfo() == before)
         return false;
+    // The box says what the new entries are: errors, warnings, or only what the checks changed.
+    int worst = 0;
+    const QList<myObxConversionInfo::ErrorItem>& entries = report.getErrors();
+    for (int i = before; i < entries.size(); ++i)
+        worst = qMax(worst, int(entries.at(i).level));
     MyUserQuestion::Question box;
-    box.icon = MyUserQuestion::IconCritical;
-    box.title = QCoreApplication::applicationName();
-    box.text = utilsobxcheck::trUtilsCheck("New errors has been found! Do you really want to continue and save the "
-                                           "OBX file?");
+    box.title = utilsobxcheck::trUtilsCheck("Check before saving");
+    if (worst >= myObxConversionInfo::LevelError) {
+        box.icon = MyUserQuestion::IconCritical;
+        box.text = utilsobxcheck::trUtilsCheck("New errors has been found! Do you really want to continue and save "
+                                               "the OBX file?");
+    } else if (worst == myObxConversionInfo::LevelWarning) {
+        box.icon = MyUserQuestion::IconWarning;
+        box.text = utilsobxcheck::trUtilsCheck("New warnings have been found! Do you really want to continue and "
+                                               "save the OBX file?");
+    } else {
+        box.icon = MyUserQuestion::IconInformation;
+        box.text = utilsobxcheck::trUtilsCheck("The checks before saving changed the project (see the details). Do "
+                                               "you want to continue and save the OBX file?");
+    }
     box.detailedText = report.getAllInfo();
     box.buttons = MyUserQuestion::Yes | MyUserQuestion::No;
     return question.ask(box) != MyUserQuestion::Yes;

@@ -528,8 +528,9 @@ void MyObxFileMigration::disableNavexServiceInXjerv(MyObxManager& project, bool&
                 "The %4 service has been disabled on the %1 due to presence of the %2 in application or the %3 mode !");
             upokName = QBaseModuleDefs::getRefName(QBaseModuleDefs::XUPOK02, QVersionNumber());
         }
+        // What the program changed, not a fault of the project.
         obxmigration::reportMigration(
-            project, obxmigration::Info::ErrDefaultChanged, obxmigration::Info::LevelWarning,
+            project, obxmigration::Info::ErrDefaultChanged, obxmigration::Info::LevelInfo,
             message.arg(master->getModuleNameWithAdr(false, false), upokName, QStringLiteral("multi-Master"),
                         QStringLiteral("PlainWire")),
             master->getExtendedAddr());

@@ -1,6 +1,7 @@
 #include "gui/widgets/myinputcheckdialog.h"
 
 #include "gui/widgets/mypasswordlineedit.h"
+#include "gui/widgets/mywindowtitle.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -48,6 +49,10 @@ MyInputCheckDialog::MyInputCheckDialog(QWidget* parent, const QString& title, co
     m_layout->addWidget(m_lineEdit);
     m_layout->addWidget(m_checkBox);
     m_layout->addWidget(m_buttonBox);
+    // The layout sets the dialog's size: the field holds the title's width.
+    const QMargins margins = m_layout->contentsMargins();
+    m_lineEdit->setMinimumWidth(
+        qMax(m_lineEdit->minimumWidth(), MyWindowTitle::neededWidth(title) - margins.left() - margins.right()));
 }
 
 void MyInputCheckDialog::cb_lineEdit_textChanged(const QString& text)

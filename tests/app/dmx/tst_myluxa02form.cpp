@@ -128,7 +128,7 @@ void TestMyLuxa02Form::loadsTheItem()
     add(MyZvEnum::DMX_TYPE_RGB, 1, "First");
     QDmxIo* io = add(MyZvEnum::DMX_TYPE_RGBW, 20, "Stage");
     auto dialog = open(io);
-    QCOMPARE(dialog->windowTitle(), QStringLiteral("Dialog"));
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("DMX slave Stage"));
     QCOMPARE(dialog->minimumSize(), QSize(400, 320));
     QVERIFY(dialog->windowFlags() & Qt::WindowMaximizeButtonHint);
     QVERIFY(dialog->windowFlags() & Qt::WindowCloseButtonHint);

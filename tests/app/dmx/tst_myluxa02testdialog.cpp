@@ -124,7 +124,7 @@ bool TestMyLuxa02TestDialog::waitSent(int count) const
 void TestMyLuxa02TestDialog::controlsAsBuilt()
 {
     auto dialog = open(false);
-    QCOMPARE(dialog->windowTitle(), QStringLiteral("Dialog"));
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("DMX interface test"));
     QCOMPARE(find<QSpinBox>(*dialog, "spAddr")->value(), 2);
     QCOMPARE(find<QSpinBox>(*dialog, "spAddr")->maximum(), 64);
     QCOMPARE(find<QSpinBox>(*dialog, "spChannelNumber")->value(), 3);

@@ -20,6 +20,10 @@
 #include <QMenu>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QUrl>
 #include <QtTest>
 
 #include <memory>
@@ -59,9 +63,26 @@ QString colorName(const QTreeWidgetItem* item)
     return item->foreground(0).style() == Qt::NoBrush ? QString("unset") : item->foreground(0).color().name();
 }
 
+// The link a label shows for a file: its URL in a quoted attribute.
 QString link(const QString& path, const char* word)
 {
-    return QString("<a href='%1'>%2</a>").arg(path, word);
+    return QString("<a href=\"%1\">%2</a>").arg(path, word);
+}
+
+// The targets of the label's links, as the label reads them.
+QStringList hrefs(const QString& richText)
+{
+    QTextDocument document;
+    document.setHtml(richText);
+    QStringList found;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QString href = it.fragment().charFormat().anchorHref();
+            if (!href.isEmpty() && !found.contains(href))
+                found.append(href);
+        }
+    }
+    return found;
 }
 
 void write(const QString& path, const QByteArray& bytes)
@@ -103,6 +124,8 @@ private slots:
     void contextMenuNotWhileUpdating();
     void linkActivation_data();
     void linkActivation();
+    void linksOpenTheirFilesWhateverTheFolderName_data();
+    void linksOpenTheirFilesWhateverTheFolderName();
     void liveVersionReplacesTheLabel();
     void liveStatusShowsHiddenRow();
     void copyOsToSdCard_data();
@@ -297,7 +320,7 @@ void TestMyFlasherFirmwareList::outcomes()
     QCOMPARE(colorName(row), color);
     QCOMPARE(row->isExpanded(), expanded);
     QVERIFY(firmware_rows::isUpdatableItem(row->child(0), MyFlasherEnums::Version));
-    version.replace("%1/", QDir(m_firmware).absolutePath() + "/");
+    version.replace("%1/", QUrl::fromLocalFile(QDir(m_firmware).absolutePath() + "/").toString(QUrl::FullyEncoded));
     QString shown = versionText(m_list.get(), row);
     if (row->child(0)->foreground(0).color() == QColor(Qt::red))
         shown += " (red)";
@@ -483,6 +506,48 @@ void TestMyFlasherFirmwareList::linkActivation()
         QVERIFY(!m_list->findChild<MyMarkdownViewer*>());
     else
         QVERIFY(!m_list->findChild<MyLicensesViewer*>());
+}
+
+void TestMyFlasherFirmwareList::linksOpenTheirFilesWhateverTheFolderName_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("apostrophe") << "Bob's programs";
+    QTest::newRow("double quote") << "the \"new\" programs";
+    QTest::newRow("ampersand and hash") << "R&D #2";
+    QTest::newRow("percent and angle brackets") << "100% <tools>";
+    QTest::newRow("accents") << "Programmes installés";
+}
+
+// The program installed under a folder of that name: each link of the
+// version label opens the file it names, whole.
+void TestMyFlasherFirmwareList::linksOpenTheirFilesWhateverTheFolderName()
+{
+    QFETCH(QString, folder);
+    const QString root = m_rig.rig.root->path();
+    QVERIFY(QDir().mkpath(root + "/" + folder));
+    QIniSettings::setTestRoots(root + "/docs", root + "/" + folder, root + "/config");
+    const QString firmware = QIniSettings::getFirmwarePath();
+    QVERIFY(firmware.contains(folder));
+    QVERIFY(!m_rig.writeFirmware("XOLM02-2.0.0.tar.bz2", "archive bytes").isEmpty());
+    // Texts the files of the first program folder do not hold.
+    write(firmware + "/changelog-XOLM02.md", "Changes beside the program\n");
+    write(firmware + "/xolm02-licenses/license.manifest", "Licences beside the program\n");
+    build();
+    m_list->cb_refreshFirmwareList();
+    auto* label = qobject_cast<QLabel*>(m_list->itemWidget(rowOf(ListScreenAdr)->child(0), 0));
+    QVERIFY(label);
+    const QStringList links = hrefs(label->text());
+    QCOMPARE(links.size(), 2);
+    for (const QString& href : links) {
+        emit label->linkActivated(href);
+        const bool licences = href.endsWith(".manifest");
+        QDialog* viewer = licences ? static_cast<QDialog*>(m_list->findChild<MyLicensesViewer*>())
+                                   : static_cast<QDialog*>(m_list->findChild<MyMarkdownViewer*>());
+        QVERIFY2(viewer, qPrintable(href));
+        QCOMPARE(viewer->findChild<QTextEdit*>("textEdit")->toPlainText().trimmed(),
+                 QString(licences ? "Licences beside the program" : "Changes beside the program"));
+        delete viewer;
+    }
 }
 
 void TestMyFlasherFirmwareList::liveVersionReplacesTheLabel()

@@ -1,4 +1,27 @@
 #include "app/mainwindow/mainwindow.h"
+#include "app/modbus/modbustestsupport.h"
+#include "app/sensors/linq01form.h"
+#include "app/audio/mywebradioeditorform.h"
+#include "app/doorstation/myipcameraform.h"
+#include "app/dali/xseluform.h"
+#include "core/modules/bus/qselumodule.h"
+#include "core/modules/bus/qlino_01module.h"
+#include "app/modbus/mymodbusmodulelistwidget.h"
+#include "app/modbus/mymodbustestdialog.h"
+#include "app/modbus/mytormodbusiowidget.h"
+#include "core/io/mytormodbusio.h"
+#include "core/modules/virtual/mygenmodbusmodule.h"
+#include "app/scripting/mymodbusluaeditordialog.h"
+#include "app/master/myregionalsettingsform.h"
+#include "core/modules/bus/myramq02module.h"
+#include "core/modules/virtual/mybasemodbusmodule.h"
+#include "core/objects/qvarobj.h"
+#include "core/project/myobxmanager.h"
+#include "core/scripting/myluarunner.h"
+#include "gui/trees/mytreewidget.h"
+#include "support/dialogsweeprig.h"
+#include "support/testobxproject.h"
+#include "support/testtreatcompc.h"
 #include "core/com/mynetworkportsearcher.h"
 #include "core/com/myzvftdi.h"
 #include "core/foundation/qinisettings.h"
@@ -10,7 +33,15 @@
 #include "support/testmain.h"
 #include "support/testuserquestion.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTreeWidgetItemIterator>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
@@ -27,6 +58,8 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QtTest>
+
+#include <memory>
 
 namespace HelpDocumentsTest {
 
@@ -139,6 +172,100 @@ QAction* menuEntry(QMenuBar& bar, const QString& path, bool visibleOnly)
     return found;
 }
 
+QString pageText(const QString& name)
+{
+    return fileText(QDir(MyDocsHelper::getDocsBasePath()).filePath(name));
+}
+
+// The part of the text from the first marker to the next one (or the end).
+QString between(const QString& text, const QString& from, const QString& to)
+{
+    const int start = text.indexOf(from);
+    if (start < 0)
+        return QString();
+    const int end = to.isEmpty() ? -1 : text.indexOf(to, start + from.size());
+    return text.mid(start, end < 0 ? -1 : end - start);
+}
+
+// Every text a window shows on its controls: buttons, tabs, group titles,
+// labels, actions, with the mnemonics' ampersands left out.
+QStringList shownTexts(const QWidget& root)
+{
+    QStringList texts;
+    const auto add = [&texts](QString text) {
+        text.remove(QLatin1Char('&'));
+        if (!text.isEmpty())
+            texts << text.simplified();
+    };
+    for (const QAbstractButton* button : root.findChildren<QAbstractButton*>())
+        add(button->text());
+    for (const QTabWidget* tabs : root.findChildren<QTabWidget*>()) {
+        for (int i = 0; i < tabs->count(); ++i)
+            add(tabs->tabText(i));
+    }
+    for (const QGroupBox* box : root.findChildren<QGroupBox*>())
+        add(box->title());
+    for (const QLabel* label : root.findChildren<QLabel*>())
+        add(label->text());
+    for (const QAction* action : root.findChildren<QAction*>())
+        add(action->text());
+    add(root.windowTitle());
+    return texts;
+}
+
+// The entries of a tree's context menu on the item, as the window builds it.
+QStringList treeMenuEntries(MainWindow& window, MyTreeWidget& tree, QTreeWidgetItem* item)
+{
+    for (QTreeWidgetItem* parent = item->parent(); parent; parent = parent->parent())
+        parent->setExpanded(true);
+    tree.scrollToItem(item);
+    const QPoint pos = tree.visualItemRect(item).center();
+    QStringList entries;
+    window.setTreeMenuRunner([&entries](QMenu* menu, const QPoint&) -> QAction* {
+        for (QAction* action : menu->actions()) {
+            if (!action->isSeparator())
+                entries << plain(action);
+        }
+        return nullptr;
+    });
+    if (tree.objectName() == QLatin1String("outputTree"))
+        window.on_outputTree_customContextMenuRequested(pos);
+    else
+        window.on_inputTree_customContextMenuRequested(pos);
+    window.setTreeMenuRunner(nullptr);
+    return entries;
+}
+
+QNodeData* nodeOf(const QTreeWidgetItem* item)
+{
+    return item ? item->data(0, MyTreeWidget::NodeDataRole).value<QNodeData*>() : nullptr;
+}
+
+// The first item of the tree whose record is of that node type.
+QTreeWidgetItem* firstItemOfType(MyTreeWidget& tree, int type)
+{
+    for (QTreeWidgetItemIterator it(&tree); *it; ++it) {
+        if (const QNodeData* node = nodeOf(*it); node && node->getNodeType() == type)
+            return *it;
+    }
+    return nullptr;
+}
+
+// The top-level titles of a tree, as it shows them.
+QStringList titlesOf(const MyTreeWidget& tree)
+{
+    QStringList titles;
+    for (int i = 0; i < tree.topLevelItemCount(); ++i)
+        titles << tree.topLevelItem(i)->text(0);
+    return titles;
+}
+
+// A path below the root, with forward slashes.
+QString relativeTo(const QString& root, const QString& path)
+{
+    return QDir::fromNativeSeparators(QDir(root).relativeFilePath(QDir::cleanPath(path)));
+}
+
 } // namespace HelpDocumentsTest
 
 // Runs beside the program, so the documents are the ones the build installs.
@@ -155,6 +282,16 @@ private slots:
     void overviewNamesWhatTheWindowHas();
     void documentsSayWhatTheProgramDoes_data();
     void documentsSayWhatTheProgramDoes();
+    void overviewTreesAreWhereAndWhatItSays();
+    void deleteRemovesWhatTheOverviewSays();
+    void multiMasterModeIsSwitchedOnAsTheOverviewSays();
+    void foldersAreTheProgramsOwn();
+    void helpButtonsOpenTheirPage_data();
+    void helpButtonsOpenTheirPage();
+    void quotedTextsAreTheProgramsOwn_data();
+    void quotedTextsAreTheProgramsOwn();
+    void jsonExampleImports();
+    void luaTestRunsInTheScriptRunner();
 };
 
 void TestHelpDocuments::documentIds_data()
@@ -406,6 +543,430 @@ void TestHelpDocuments::documentsSayWhatTheProgramDoes()
     QCOMPARE(HelpDocumentsTest::plain(entries.first()), QStringLiteral("Not available"));
     QVERIFY(!entries.first()->isEnabled());
     QVERIFY(answers.asked.isEmpty());
+}
+
+namespace HelpDocumentsTest {
+
+// The window on the generated full project, shown so that its trees lay out.
+std::unique_ptr<DialogSweep::Rig> fullProjectWindow()
+{
+    auto rig = std::make_unique<DialogSweep::Rig>(
+        [](MyObxManager& project) { TestObxProject::addEverything(project, true); });
+    if (!rig->isReady())
+        return nullptr;
+    MainWindow& window = rig->window();
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    window.resize(1400, 1000);
+    window.show();
+    QCoreApplication::processEvents();
+    return rig;
+}
+
+// Roots of the test's folders, as setTestRoots is given them.
+struct Roots
+{
+    QTemporaryDir dir;
+    Roots() { QIniSettings::setTestRoots(dir.path() + "/docs", dir.path() + "/prog", dir.path() + "/config"); }
+    ~Roots() { QIniSettings::setTestRoots(QString(), QString()); }
+    QString documents() const { return dir.path() + "/docs"; }
+    QString program() const { return dir.path() + "/prog"; }
+};
+
+} // namespace HelpDocumentsTest
+
+// The columns and the titles under each tree are those the overview names.
+void TestHelpDocuments::overviewTreesAreWhereAndWhatItSays()
+{
+    using namespace HelpDocumentsTest;
+    const QString text = overviewText();
+    const QString inputs = between(text, QStringLiteral("The input tree is in the middle"),
+                                   QStringLiteral("The output tree is on the right"));
+    const QString outputs = between(text, QStringLiteral("The output tree is on the right"),
+                                    QStringLiteral("- **Editing**"));
+    QVERIFY(!inputs.isEmpty() && !outputs.isEmpty());
+    QVERIFY(text.simplified().contains(QStringLiteral("The left one holds the masters list, the room tree")));
+
+    Roots roots;
+    TestUserQuestion answers;
+    answers.install();
+    auto rig = fullProjectWindow();
+    QVERIFY(rig);
+    MainWindow& window = rig->window();
+    auto* splitter = window.findChild<QSplitter*>(QStringLiteral("splitter"));
+    QVERIFY(splitter && splitter->count() == 3);
+    QVERIFY(splitter->widget(0)->findChild<QWidget*>(QStringLiteral("multimasterWidget")));
+    QVERIFY(splitter->widget(0)->findChild<QWidget*>(QStringLiteral("roomTree")));
+    QVERIFY(splitter->widget(0)->findChild<QWidget*>(QStringLiteral("tabWidgetSearch")));
+    QCOMPARE(splitter->widget(1)->objectName(), QStringLiteral("inputTree"));
+    QCOMPARE(splitter->widget(2)->objectName(), QStringLiteral("outputTree"));
+
+    const QList<QPair<QString, QString>> trees = {{inputs, QStringLiteral("inputTree")},
+                                                 {outputs, QStringLiteral("outputTree")}};
+    for (const auto& tree : trees) {
+        const QStringList named = marked(tree.first, QStringLiteral("`([^`]+)`"));
+        const QStringList shown = titlesOf(*window.findChild<MyTreeWidget*>(tree.second));
+        // Every title the tree shows is named, in the tree's order.
+        QCOMPARE(named, shown);
+    }
+}
+
+// Delete leaves a module, and an output of a module, as the overview says,
+// and no context menu offers to remove a module; an unused variable goes.
+void TestHelpDocuments::deleteRemovesWhatTheOverviewSays()
+{
+    using namespace HelpDocumentsTest;
+    const QString text = overviewText().simplified();
+    QVERIFY(text.contains(QStringLiteral("Delete does not remove modules, masters or the inputs and outputs of a "
+                                         "module: no command removes a bus module from a project.")));
+    QVERIFY(text.contains(QStringLiteral("- **Delete** removes the selected link or regulation link, group, scene, "
+                                         "atmosphere without scenes, variable,")));
+
+    Roots roots;
+    TestUserQuestion answers;
+    answers.install();
+    auto rig = fullProjectWindow();
+    QVERIFY(rig);
+    MainWindow& window = rig->window();
+    MyObxManager& project = rig->project();
+    for (const char* name : {"inputTree", "outputTree"}) {
+        auto* tree = window.findChild<MyTreeWidget*>(QLatin1String(name));
+        for (const int type : {int(QNodeData::NodeModule), int(QNodeData::NodeOutput), int(QNodeData::NodeInput)}) {
+            QTreeWidgetItem* item = firstItemOfType(*tree, type);
+            if (!item)
+                continue;
+            const int modules = project.getModuleList().size();
+            const QNodeData record = *nodeOf(item);
+            QBaseIo* io = nullptr;
+            const bool dmx = record.getData(&io) && io && io->getModule()
+                             && (io->getModule()->getModuleType() == QBaseModuleDefs::XLUXA01
+                                 || io->getModule()->getModuleType() == QBaseModuleDefs::XLUXA02);
+            if (type == int(QNodeData::NodeModule)) {
+                for (const QString& entry : treeMenuEntries(window, *tree, item))
+                    QVERIFY2(!entry.startsWith(QLatin1String("Delete")) && !entry.startsWith(QLatin1String("Remove")),
+                             qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(name), entry)));
+            }
+            if (dmx)
+                continue;
+            tree->setCurrentItem(item);
+            tree->setFocus();
+            QTest::keyClick(tree, Qt::Key_Delete);
+            QCOMPARE(project.getModuleList().size(), modules);
+            QVERIFY2(tree->findItemWithQNodeData(&record), qPrintable(QStringLiteral("%1 type %2").arg(QLatin1String(name)).arg(type)));
+        }
+    }
+    // A link is removed.
+    auto* inputs = window.findChild<MyTreeWidget*>(QStringLiteral("inputTree"));
+    QTreeWidgetItem* link = firstItemOfType(*inputs, int(QNodeData::NodeLink));
+    QVERIFY(link);
+    const QNodeData record = *nodeOf(link);
+    inputs->setCurrentItem(link);
+    inputs->setFocus();
+    answers.addAnswer(MyUserQuestion::Yes);
+    QTest::keyClick(inputs, Qt::Key_Delete);
+    QVERIFY(!inputs->findItemWithQNodeData(&record));
+    rig->restore();
+}
+
+// The About window takes the code the overview gives and the project is then
+// in Multi Master mode, with the entries the overview names.
+void TestHelpDocuments::multiMasterModeIsSwitchedOnAsTheOverviewSays()
+{
+    using namespace HelpDocumentsTest;
+    const QString text = overviewText().simplified();
+    QVERIFY(text.contains(QStringLiteral("open **Help > About**, type PLENAXJVRUS on the keyboard while the About "
+                                         "window is shown")));
+    Roots roots;
+    TestUserQuestion answers;
+    answers.install();
+    MainWindow window;
+    QString status;
+    answers.setDriver(QStringLiteral("myAboutForm"), [&status](QObject* object) {
+        auto* about = qobject_cast<QDialog*>(object);
+        about->show();
+        QTest::keyClicks(about, QStringLiteral("PLENAXJVRUS"));
+        status = about->findChild<QLabel*>(QStringLiteral("labelStatus"))->text();
+        return int(QDialog::Accepted);
+    });
+    QAction* multiMaster = window.findChild<QAction*>(QStringLiteral("actionMulti_Master"));
+    QVERIFY(!multiMaster->isVisible());
+    menuEntry(*window.menuBar(), QStringLiteral("Help > About"), true)->trigger();
+    QVERIFY(text.contains(QStringLiteral("the window then says \"%1\"").arg(status)));
+    QVERIFY(menuEntry(*window.menuBar(), QStringLiteral("Project > Multi Master"), true));
+    QVERIFY(multiMaster->isChecked());
+    QVERIFY(window.getObxManager()->getParamGlobalConst().getMultiMaster());
+    auto* masters = window.findChild<QToolBar*>(QStringLiteral("toolBarMasters"));
+    for (const QString& command : {QStringLiteral("Add a master"), QStringLiteral("Edit the port"),
+                                   QStringLiteral("Delete the master")}) {
+        QVERIFY(text.contains(QStringLiteral("*%1*").arg(command)));
+        bool found = false;
+        for (const QAction* action : masters->actions())
+            found = found || plain(action) == command;
+        QVERIFY2(found, qPrintable(command));
+    }
+}
+
+// Each folder the overview names is one the program uses, and the folders of
+// the projects, the logs and the firmware are named.
+void TestHelpDocuments::foldersAreTheProgramsOwn()
+{
+    using namespace HelpDocumentsTest;
+    const QString section = between(overviewText(), QStringLiteral("## Where the program keeps its files"),
+                                    QStringLiteral("\n## "));
+    QVERIFY(!section.isEmpty());
+    Roots roots;
+    MyObxManager project;
+    const QString documents = roots.documents();
+    const QStringList inDocuments = {
+        relativeTo(documents, QIniSettings::getObxPath(project.getVersion())),
+        relativeTo(documents, QIniSettings::getLogPath()),
+        relativeTo(documents, QIniSettings::getConfigPath()),
+        relativeTo(documents, QIniSettings::getUserImagesPath()),
+        relativeTo(documents, QIniSettings::getModuleImagePath()),
+        relativeTo(documents, QIniSettings::getIrDbPath()),
+        relativeTo(documents, QIniSettings::getTmpPath()),
+        relativeTo(documents, QIniSettings::getDocumentsPath()),
+    };
+    const QStringList besideProgram = {relativeTo(roots.program(), QIniSettings::getFirmwarePath()),
+                                       relativeTo(roots.program(), QIniSettings::getModuleFontPath())};
+    const QStringList named = marked(section, QStringLiteral("`([^`]+)`"));
+    for (const QString& folder : named) {
+        if (folder.endsWith(QLatin1String(".txt")) || folder.endsWith(QLatin1String(".ini")))
+            continue;
+        QVERIFY2(inDocuments.contains(folder) || besideProgram.contains(folder),
+                 qPrintable(folder + " | " + inDocuments.join(',') + " | " + besideProgram.join(',')));
+    }
+    for (const QString& needed : {inDocuments.at(0), inDocuments.at(1), besideProgram.at(0)})
+        QVERIFY2(named.contains(needed), qPrintable(needed));
+    // The settings file, in the settings folder.
+    QVERIFY(named.contains(QStringLiteral("qzorvcfg.ini")));
+    {
+        QIniSettings settings;
+        settings.setCheckNewVersion(!settings.getCheckNewVersion());
+    }
+    QVERIFY(QFileInfo::exists(QIniSettings::getConfigPath() + QStringLiteral("/qzorvcfg.ini")));
+    // The load report's name.
+    QVERIFY(named.contains(QStringLiteral("_info.txt")));
+}
+
+namespace HelpDocumentsTest {
+
+// The windows the pages describe, built on a project with a Modbus interface.
+class DescribedWindows
+{
+public:
+    // withDali adds the DALI interface's dialog, which asks its module on opening.
+    explicit DescribedWindows(bool withDali = false)
+    {
+        TestTreatComPcRig::registerTypes();
+        if (!m_com.create())
+            return;
+        auto* interface = new MyRamq02Module(0x61000001, QVersionNumber(1));
+        if (!m_com.project->addModule(interface))
+            return;
+        const MyModbusComConfigItem serial = ModbusTestSupport::serialRecord(
+            19200, MyModbusSlaveSerialConfigItem::Data8Bits, MyModbusSlaveSerialConfigItem::ParityEven,
+            MyModbusSlaveSerialConfigItem::Stop1Bit);
+        list = std::make_unique<MyModbusModuleListWidget>(nullptr, interface, serial, QList<QBaseModule*>(),
+                                                          *m_com.manager);
+        test = std::make_unique<MyModbusTestDialog>(nullptr, *m_com.manager, *interface, serial, 1);
+        editor = std::make_unique<MyModBusLuaEditorDialog>(nullptr, QStringLiteral("zv_x"), QStringLiteral("X"), 1,
+                                                           QMap<int, QString>(), QList<MyModBusModel>(), QString(),
+                                                           QString(), QString(), QString(), false, false);
+        relayWidget = std::make_unique<MyTorModbusIoWidget>(nullptr, &m_relay);
+        regional = std::make_unique<MyRegionalSettingsForm>(nullptr, m_com.project->getParamGlobal(), *m_com.settings,
+                                                            *m_com.project);
+        rs232 = std::make_unique<linq01form>(nullptr, m_rs232);
+        webradios = std::make_unique<MyWebradioEditorForm>(nullptr, m_com.project.get());
+        cameras = std::make_unique<MyIpCameraForm>(nullptr, m_com.project.get());
+        m_ready = true;
+        if (!withDali)
+            return;
+        auto* dali = new QSeluModule((quint32(QBaseModuleDefs::XSELU01) << 24) | 1, QVersionNumber(1));
+        m_ready = m_com.project->addModule(dali);
+        daliInterface = std::make_unique<XseluForm>(nullptr, dali, m_com.manager.get(), m_com.project.get());
+    }
+
+    bool isReady() const { return m_ready; }
+    QList<QWidget*> all() const
+    {
+        QList<QWidget*> windows = {list.get(),  test.get(),      editor.get(),  relayWidget.get(),
+                                   regional.get(), rs232.get(), webradios.get(), cameras.get()};
+        if (daliInterface)
+            windows << daliInterface.get();
+        return windows;
+    }
+
+private:
+    TestTreatComPcRig m_com;
+    MyGenModbusModule m_device{0xF1000010, QVersionNumber(1)};
+    MyTorModbusIo m_relay{&m_device, 1};
+    QLino_01Module m_rs232{0x16000001, QVersionNumber(5)};
+    bool m_ready = false;
+
+public:
+    std::unique_ptr<MyModbusModuleListWidget> list;
+    std::unique_ptr<MyModbusTestDialog> test;
+    std::unique_ptr<MyModBusLuaEditorDialog> editor;
+    std::unique_ptr<MyTorModbusIoWidget> relayWidget;
+    std::unique_ptr<MyRegionalSettingsForm> regional;
+    std::unique_ptr<linq01form> rs232;
+    std::unique_ptr<MyWebradioEditorForm> webradios;
+    std::unique_ptr<MyIpCameraForm> cameras;
+    std::unique_ptr<XseluForm> daliInterface;
+};
+
+} // namespace HelpDocumentsTest
+
+void TestHelpDocuments::helpButtonsOpenTheirPage_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("buttons");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("regional preferences, cloud page") << "regional" << "buttonBoxCloud" << "Cloud access";
+    QTest::newRow("webradio editor") << "webradios" << "" << "Webradios";
+    QTest::newRow("IP camera editor") << "cameras" << "" << "IP cameras";
+    QTest::newRow("RS-232 module") << "rs232" << "" << "RS-232 module";
+    QTest::newRow("Modbus device list, JSON") << "list" << "btnboxHelpJson" << "JSON device definitions";
+    QTest::newRow("Modbus device list, devices") << "list" << "btnboxHelpModbusDev" << "Modbus devices";
+    QTest::newRow("Modbus test tool") << "test" << "" << "Modbus devices";
+}
+
+// Each Help button opens the page of what its window does.
+void TestHelpDocuments::helpButtonsOpenTheirPage()
+{
+    using namespace HelpDocumentsTest;
+    QFETCH(QString, window);
+    QFETCH(QString, buttons);
+    QFETCH(QString, heading);
+    TestUserQuestion answers;
+    answers.install();
+    QList<Shown> shown;
+    recordViewers(answers, shown);
+    DescribedWindows windows;
+    QVERIFY(windows.isReady());
+    const QHash<QString, QWidget*> byName = {
+        {QStringLiteral("regional"), windows.regional.get()}, {QStringLiteral("webradios"), windows.webradios.get()},
+        {QStringLiteral("cameras"), windows.cameras.get()},   {QStringLiteral("rs232"), windows.rs232.get()},
+        {QStringLiteral("list"), windows.list.get()},         {QStringLiteral("test"), windows.test.get()}};
+    QWidget* root = byName.value(window);
+    QVERIFY(root);
+    QAbstractButton* help = nullptr;
+    for (QDialogButtonBox* box : root->findChildren<QDialogButtonBox*>()) {
+        if ((buttons.isEmpty() || box->objectName() == buttons) && box->button(QDialogButtonBox::Help))
+            help = box->button(QDialogButtonBox::Help);
+    }
+    QVERIFY2(help, qPrintable(window + " has no Help button " + buttons));
+    answers.dialogsRun.clear();
+    QTest::mouseClick(help, Qt::LeftButton);
+    QCOMPARE(answers.dialogsRun, QStringList{"MyMarkdownViewer"});
+    QVERIFY2(shown.last().text.startsWith(heading), qPrintable(shown.last().text.left(60)));
+}
+
+void TestHelpDocuments::quotedTextsAreTheProgramsOwn_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::newRow("Modbus devices") << "modbus.md";
+    QTest::newRow("JSON device definitions") << "modbus-json.md";
+    QTest::newRow("Lua scripts") << "modbus-lua.md";
+    QTest::newRow("notifications") << "notifications.md";
+    QTest::newRow("cloud") << "cloud.md";
+    QTest::newRow("RS-232 module") << "rs232.md";
+    QTest::newRow("webradios") << "webradio.md";
+    QTest::newRow("IP cameras") << "cameras.md";
+    QTest::newRow("DALI") << "dali.md";
+}
+
+// Every text a page quotes ("...") is shown by the windows it describes.
+void TestHelpDocuments::quotedTextsAreTheProgramsOwn()
+{
+    using namespace HelpDocumentsTest;
+    QFETCH(QString, page);
+    const QString text = pageText(page);
+    QVERIFY(!text.isEmpty());
+    // Quotes outside the examples (code blocks).
+    const QString prose = QString(text).remove(
+        QRegularExpression(QStringLiteral("```.*?```"), QRegularExpression::DotMatchesEverythingOption));
+    const QStringList quoted = marked(prose, QStringLiteral("\"([^\"\\n]+)\""));
+    QVERIFY2(!quoted.isEmpty(), qPrintable(page));
+
+    TestUserQuestion answers;
+    answers.install();
+    HelpDocumentsTest::DescribedWindows windows(page == QLatin1String("dali.md"));
+    QVERIFY(windows.isReady());
+    QStringList shown;
+    for (const QWidget* described : windows.all())
+        shown << shownTexts(*described);
+    // The output tree's menu on its Notifications title.
+    MainWindow window;
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    window.resize(1400, 1000);
+    window.show();
+    QCoreApplication::processEvents();
+    auto* outputs = window.findChild<MyTreeWidget*>(QStringLiteral("outputTree"));
+    for (int i = 0; i < outputs->topLevelItemCount(); ++i) {
+        if (outputs->topLevelItem(i)->text(0) == QLatin1String("Notifications"))
+            shown << treeMenuEntries(window, *outputs, outputs->topLevelItem(i));
+    }
+    for (const QString& text : quoted) {
+        QVERIFY2(shown.contains(text), qPrintable(page + ": \"" + text + "\" is not shown"));
+    }
+}
+
+// The page's example is a device file the import takes whole: one device,
+// named as the file names it, with the relay it describes, and no box.
+void TestHelpDocuments::jsonExampleImports()
+{
+    using namespace HelpDocumentsTest;
+    const QString text = pageText(QStringLiteral("modbus-json.md"));
+    const QString example = between(text, QStringLiteral("```json\n"), QStringLiteral("```\n")).mid(8);
+    QVERIFY(!example.isEmpty());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pump.json"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(example.toUtf8());
+    }
+    TestTreatComPcRig::registerTypes();
+    TestTreatComPcRig com;
+    QVERIFY(com.create());
+    TestUserQuestion answers;
+    answers.install();
+    auto* interface = new MyRamq02Module(0x61000001, QVersionNumber(1));
+    QVERIFY(com.project->addModule(interface));
+    const MyModbusComConfigItem serial = ModbusTestSupport::serialRecord(
+        19200, MyModbusSlaveSerialConfigItem::Data8Bits, MyModbusSlaveSerialConfigItem::ParityEven,
+        MyModbusSlaveSerialConfigItem::Stop1Bit);
+    MyModbusModuleListWidget list(nullptr, interface, serial, {}, *com.manager);
+    answers.addFileName(path);
+    QTest::mouseClick(list.findChild<QPushButton*>(QStringLiteral("pbImportJson")), Qt::LeftButton);
+    QStringList boxes;
+    for (const MyUserQuestion::Question& question : answers.asked)
+        boxes << question.text;
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('|')));
+    QCOMPARE(list.getAddedSlaves().size(), 1);
+    QBaseModule* slave = list.getAddedSlaves().first();
+    QCOMPARE(slave->getModuleName(), QStringLiteral("Pump relay"));
+    QCOMPARE(dynamic_cast<MyBaseModbusModule*>(slave)->getSlaveId(), quint16(4));
+    QCOMPARE(slave->getFlattenedDynamicIos().size(), 1);
+    list.reject();
+}
+
+// The Lua page names the runner the Test button runs.
+void TestHelpDocuments::luaTestRunsInTheScriptRunner()
+{
+    using namespace HelpDocumentsTest;
+    const QString text = pageText(QStringLiteral("modbus-lua.md")).simplified();
+    QVERIFY(text.contains(QStringLiteral("runs in the separate script runner installed beside the program (`%1`)")
+                              .arg(QLatin1String(MyLuaRunner::ProgramName))));
+    QVERIFY(!text.contains(QStringLiteral("interpreter of the program's own")));
+    for (const QString& page : {QStringLiteral("modbus.md"), QStringLiteral("modbus-json.md")}) {
+        const QString described = pageText(page).simplified();
+        // The program has no Modbus TCP: no page says it reaches a device over it.
+        QVERIFY2(!described.contains(QStringLiteral("over Modbus TCP")), qPrintable(page));
+        QVERIFY2(!described.contains(QStringLiteral("Modbus TCP address")), qPrintable(page));
+    }
+    QVERIFY(notDoneText().contains(QStringLiteral("The program has no Modbus TCP client")));
 }
 
 AMBERVAULT_TEST_WIDGETS(TestHelpDocuments)

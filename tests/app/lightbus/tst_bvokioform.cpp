@@ -139,7 +139,7 @@ void TestBvokIoForm::opensOnTheDriver()
         QVERIFY(!child<QPushButton>(*dialog, name)->isEnabled());
         QCOMPARE(child<QPushButton>(*dialog, name)->toolTip(), QStringLiteral("Please open a communication port."));
     }
-    QCOMPARE(dialog->windowTitle(), QString());
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Settings of Spots"));
     QVERIFY(m_rig->com.master->receivedFrames().isEmpty());
 }
 
@@ -248,7 +248,7 @@ void TestBvokIoForm::moduleInLoaderIsReported()
     m_rig->com.master->emulatedModule(m_rig->module->getAbsoluteAdr())->loaderMode = true;
     auto dialog = open(m_driver);
     QVERIFY(waitForTreatComPc([&] { return !m_rig->answers.asked.isEmpty(); }, 5000));
-    QCOMPARE(m_rig->answers.asked.first().title, QGuiApplication::applicationDisplayName());
+    QCOMPARE(m_rig->answers.asked.first().title, QStringLiteral("Settings of Spots"));
     QCOMPARE(m_rig->answers.asked.first().text, QStringLiteral("Error: XVEDALO is in loader mode"));
     QCOMPARE(m_driver->getVersion(), QVersionNumber(4));
     QCOMPARE(m_rig->com.master->receivedFrames(MyFrameDecEnum::COFRAMECOPY).size(), 0);

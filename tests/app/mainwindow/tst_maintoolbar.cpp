@@ -1,16 +1,86 @@
 #include "app/mainwindow/mainwindow.h"
 #include "core/foundation/qinisettings.h"
 #include "core/params/myparamglobal.h"
+#include "core/modules/ip/mybasejervngmodule.h"
+#include "core/com/myzvcomdevice.h"
 #include "core/project/myobxmanager.h"
 
 #include "support/testmain.h"
 #include "support/testuserquestion.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QFile>
+#include <QDialog>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
+
+#include <memory>
+
+namespace maintoolbartest {
+
+constexpr quint32 MasterAddress = 0x54000321;
+
+// A window on a project with one master, shown, its masters list on that
+// master; multiMaster switches the mode on as the About box does.
+std::unique_ptr<MainWindow> windowWithMaster(bool multiMaster)
+{
+    auto window = std::make_unique<MainWindow>();
+    auto* master = dynamic_cast<MyBaseJervNgModule*>(
+        window->getObxManager()->CreateModuleItem(QBaseModuleDefs::XJERV04, MasterAddress, QVersionNumber(2)));
+    MyZvComDevice port = master->getAssociatedPort();
+    port.setSerial(MasterAddress);
+    master->setAssociatedPort(port);
+    window->obxAfterReadStuff();
+    if (multiMaster) {
+        auto* mode = window->findChild<QAction*>("actionMulti_Master");
+        mode->setChecked(true);
+        emit mode->triggered(true);
+    }
+    window->getObxManager()->setModified(false);
+    auto* list = window->findChild<QAbstractItemView*>("listViewMasters");
+    list->setCurrentIndex(list->model()->index(0, 0));
+    window->show();
+    return window;
+}
+
+// The button a toolbar shows for the action: by its object name, else the
+// unnamed button with the action's tooltip, else the action's own widget.
+QToolButton* buttonFor(MainWindow& window, const QString& toolbar, const QString& name, QAction* action)
+{
+    auto* bar = window.findChild<QToolBar*>(toolbar);
+    if (!bar)
+        return nullptr;
+    if (!name.isEmpty())
+        return bar->findChild<QToolButton*>(name);
+    for (QToolButton* button : bar->findChildren<QToolButton*>()) {
+        if (button->objectName().isEmpty() && button->toolTip() == MainWindow::toolTipWithShortcut(action)
+            && !button->defaultAction())
+            return button;
+    }
+    return qobject_cast<QToolButton*>(bar->widgetForAction(action));
+}
+
+// What the click or the trigger reached: the first dialog run, file asked
+// or box shown, else what changed in the window.
+QString outcome(const TestUserQuestion& answers, MainWindow& window, const MyObxManager* before)
+{
+    if (!answers.dialogsRun.isEmpty())
+        return "dialog " + answers.dialogsRun.first();
+    if (!answers.filesAsked.isEmpty())
+        return "file " + answers.filesAsked.first().title;
+    if (!answers.asked.isEmpty())
+        return "box " + answers.asked.first().title + ": " + answers.asked.first().text.left(60);
+    if (window.getObxManager() != before)
+        return "new project";
+    if (!window.isVisible())
+        return "window closed";
+    return "nothing";
+}
+
+} // namespace maintoolbartest
 
 class TestMainToolBar : public QObject
 {
@@ -20,6 +90,8 @@ private slots:
     void init();
     void cleanup();
     void buttons();
+    void everyButtonReachesWhatItsActionReaches_data();
+    void everyButtonReachesWhatItsActionReaches();
     void checkedStatesFollowTheirActions_data();
     void checkedStatesFollowTheirActions();
     void regionalWarning_data();
@@ -62,6 +134,103 @@ void TestMainToolBar::buttons()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(window.findChildren<QToolButton*>("tbSaveAs").size(), 1);
     QCOMPARE(window.findChildren<QToolBar*>("toolbarQuit").size(), 1);
+}
+
+void TestMainToolBar::everyButtonReachesWhatItsActionReaches_data()
+{
+    QTest::addColumn<QString>("toolbar");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("multiMaster");
+    QTest::addColumn<QString>("reached");
+
+    QTest::newRow("New") << "mainToolBar" << "tbNew" << "actionNew" << false << "new project";
+    QTest::newRow("Open") << "mainToolBar" << "tbOpen" << "actionOuvrir" << false << "file Open File";
+    QTest::newRow("Save") << "mainToolBar" << "tbSave" << "actionSave" << false << "saved";
+    QTest::newRow("Save as") << "mainToolBar" << "tbSaveAs" << "actionSave_as" << false << "file Save file";
+    QTest::newRow("PC active") << "toolbarQuit" << "tbPcActive" << "actionPC_Active" << false
+                               << "box Error: Empty application. Unable to set PC active mode.";
+    QTest::newRow("tag triggered inputs") << "toolbarQuit" << "tbHoldLastAction" << "actionTag_triggered_inputs"
+                                          << false << "switched on";
+    QTest::newRow("regional preferences") << "toolbarQuit" << "tbRegionalPref" << "actionRegionalPref" << false
+                                          << "dialog MyRegionalSettingsForm";
+    // The project's master is one the form refuses, as its action does.
+    QTest::newRow("Restore/Simulation") << "toolbarQuit" << "" << "actionRestoreSimulation" << false
+                                        << "box Error: Function not yet available for XJERV02/03/04/05 !";
+    QTest::newRow("Exit") << "toolbarQuit" << "" << "actionClose" << false << "window closed";
+    const QList<QPair<const char*, QString>> masters = {
+        {"actionConnect", "dialog MyCustomPortEditor"},
+        {"actionRemote", "switched on"},
+        {"actionRead", "dialog MyReadAppForm"},
+        {"actionScan", "dialog MyScanForm"},
+        {"actionDiagno", "dialog MyFlasherFormView"},
+        {"actionModuleHandler", "dialog MyModuleListForm"},
+        {"actionErase", "box Erase the application: Do you really want to erase the application from the Master "},
+        {"actionWrite", "box Send the application: Do you really want to write application to the Master ?"},
+    };
+    for (const auto& master : masters)
+        QTest::newRow(master.first) << "toolBarMasters" << "" << master.first << false << master.second;
+    const QList<QPair<const char*, QString>> multiMaster = {
+        {"actionReplaceXjerv", "dialog MyCustomPortEditor"},
+        {"actionDelXjerv", "box Confirmation: Do you really want to remove this module ?"},
+        {"actionAddXjerv", "dialog MyCustomPortEditor"},
+    };
+    for (const auto& master : multiMaster)
+        QTest::newRow(qPrintable(QString(master.first) + " (multi-master)"))
+            << "toolBarMasters" << "" << master.first << true << master.second;
+}
+
+// Clicking each button of the window's toolbars and of the masters list's
+// reaches what its action reaches, and that is not nothing.
+void TestMainToolBar::everyButtonReachesWhatItsActionReaches()
+{
+    using namespace maintoolbartest;
+    QFETCH(QString, toolbar);
+    QFETCH(QString, button);
+    QFETCH(QString, action);
+    QFETCH(bool, multiMaster);
+    QFETCH(QString, reached);
+
+    QStringList outcomes;
+    for (const bool click : {true, false}) {
+        TestUserQuestion answers;
+        answers.install();
+        auto window = windowWithMaster(multiMaster);
+        QAction* act = window->findChild<QAction*>(action);
+        QVERIFY2(act, qPrintable(action));
+        QString saved;
+        if (action == "actionSave" || action == "actionSave_as") {
+            saved = m_root->path() + (click ? "/clicked.obx" : "/triggered.obx");
+            answers.addFileName(saved);
+            if (action == "actionSave") {
+                // Save writes the project's own file, once it has one.
+                window->findChild<QAction*>("actionSave_as")->trigger();
+                QVERIFY(QFile::exists(saved));
+                window->getObxManager()->setModified(true);
+            }
+        }
+        answers.asked.clear();
+        answers.dialogsRun.clear();
+        answers.filesAsked.clear();
+        const MyObxManager* before = window->getObxManager();
+        const bool checkedBefore = act->isChecked();
+        if (click) {
+            QToolButton* tool = buttonFor(*window, toolbar, button, act);
+            QVERIFY2(tool, qPrintable(toolbar + " has no button for " + action));
+            QVERIFY2(tool->isVisible() && tool->isEnabled(), qPrintable(action));
+            QTest::mouseClick(tool, Qt::LeftButton);
+        } else {
+            act->trigger();
+        }
+        QString result = outcome(answers, *window, before);
+        if (action == "actionSave" && result == "nothing" && !window->getObxManager()->isModified())
+            result = "saved";
+        if (result == "nothing" && act->isCheckable() && act->isChecked() != checkedBefore)
+            result = act->isChecked() ? "switched on" : "switched off";
+        outcomes << result;
+    }
+    QCOMPARE(outcomes.first(), outcomes.last());
+    QCOMPARE(outcomes.first(), reached);
 }
 
 void TestMainToolBar::checkedStatesFollowTheirActions_data()
@@ -134,8 +303,24 @@ void TestMainToolBar::regionalWarning()
         global.setUIDArray(QByteArray::fromHex("0102030405"));
     window.warningRegionalPref();
     QCOMPARE(button->styleSheet(), style);
-    // No warning leaves the tooltip as it was.
-    QCOMPARE(button->toolTip(), warning.isEmpty() ? before : "Set regional preferences (F7)" + warning);
+    // The tooltip follows the state: without a warning it is the action's own.
+    QVERIFY(before.startsWith("Set regional preferences (F7)"));
+    QCOMPARE(button->toolTip(), "Set regional preferences (F7)" + warning);
+
+    // The cloud question answered in the regional preferences: the colour and
+    // the warning both go.
+    TestUserQuestion answers;
+    answers.install();
+    MyParamGlobal* answered = &global;
+    answers.setDriver(QStringLiteral("MyRegionalSettingsForm"), [answered](QObject*) {
+        answered->setCloudAllowed(1);
+        answered->setUIDArray(answered->getOriginalUIDArray());
+        return int(QDialog::Accepted);
+    });
+    window.findChild<QAction*>("actionRegionalPref")->trigger();
+    QCOMPARE(answers.dialogsRun, QStringList{"MyRegionalSettingsForm"});
+    QCOMPARE(button->styleSheet(), QString());
+    QCOMPARE(button->toolTip(), QString("Set regional preferences (F7)"));
 
     // A new project clears the colour.
     window.findChild<QAction*>("actionNew")->trigger();

@@ -1039,7 +1039,7 @@ void TstMainWindowConnect::eraseOneMaster()
     m_answers->asked.clear();
     m_answers->addAnswer(MyUserQuestion::Yes);
     emit mastersList(*window)->requestErase(0x54000201);
-    QTRY_COMPARE(titles(*m_answers), QStringList({"", "Ambervault"}));
+    QTRY_COMPARE(titles(*m_answers), QStringList({"Erase the application", "Erase the application"}));
     QCOMPARE(framesOf(fake, 31).size(), 1);
     QCOMPARE(framesOf(fake, 31).first().data, QByteArray("\x54\x03GUARD", 7));
     QVERIFY2(m_answers->asked.last().text.startsWith("Application erased from "), qPrintable(m_answers->asked.last().text));
@@ -1220,19 +1220,20 @@ void TstMainWindowConnect::eraseReachesOnlyTheMasterNamed()
             QCOMPARE(framesOf(*fake, 31).first().data, MainWindow::eraseApplicationPayload(master));
         }
         for (int index = 1; index < m_answers->asked.size(); ++index) {
-            QCOMPARE(m_answers->asked.at(index).title, QString("Ambervault"));
+            QCOMPARE(m_answers->asked.at(index).title, QString("Erase the application"));
             QVERIFY(m_answers->asked.at(index).text.startsWith("Application erased from "));
         }
         return;
     }
     // A closed session has its own box, once the sessions lost together are known.
-    const QStringList boxes = laterFault == FakeMaster::Close ? QStringList({"", "Ambervault", "Connection"})
-                                                               : QStringList({"", "Ambervault"});
+    const QStringList boxes = laterFault == FakeMaster::Close
+                                  ? QStringList({"Erase the application", "Erase the application", "Connection"})
+                                  : QStringList({"Erase the application", "Erase the application"});
     QTRY_COMPARE_WITH_TIMEOUT(titles(*m_answers), boxes, TestMain::scaledMs(5000));
     QTest::qWait(TestMain::scaledMs(50));
     // One box names each master that is another, with both addresses.
     const MyUserQuestion::Question& box = m_answers->asked.at(1);
-    QCOMPARE(box.title, QString("Ambervault"));
+    QCOMPARE(box.title, QString("Erase the application"));
     QCOMPARE(int(box.icon), int(MyUserQuestion::IconCritical));
     QStringList lines;
     const auto hex = [](quint32 address) { return QString::number(address, 16).rightJustified(8, '0'); };

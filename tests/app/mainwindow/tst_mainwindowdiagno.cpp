@@ -202,7 +202,7 @@ void TstMainWindowDiagno::alteredProjectIsSavedUntilItWorks()
     const QString warning = QStringLiteral("%1|Warning|OBX file has been altered by updater. It must be saved. Please "
                                            "send the application to the Master to finalize the update.")
                                 .arg(int(MyUserQuestion::IconWarning));
-    const QString failed = QStringLiteral("%1|Warning|Something went wrong when saving OBX file !")
+    const QString failed = QStringLiteral("%1|Error|Something went wrong when saving OBX file !")
                                .arg(int(MyUserQuestion::IconCritical));
     // What follows is the reopening's own report of the generated project.
     QCOMPARE(boxes.mid(0, 3), QStringList({warning, failed, warning}));

@@ -286,6 +286,8 @@ private slots:
     void enteringUnchecksTagsAndShowsHelp();
     void emptyTableChangesOnlyStateAndTooltip();
     void salmonWhileSomeMastersAreConnected();
+    void rebuiltToolbarShowsTheState_data();
+    void rebuiltToolbarShowsTheState();
     void treeGesturesFollowTheMode_data();
     void treeGesturesFollowTheMode();
     void outputFrames_data();
@@ -467,6 +469,41 @@ void TstMainWindowPcActive::salmonWhileSomeMastersAreConnected()
     QTRY_VERIFY(!rig.action("actionPC_Active")->isChecked());
     QVERIFY(!button->isChecked());
     QVERIFY(!button->isEnabled());
+}
+
+void TstMainWindowPcActive::rebuiltToolbarShowsTheState_data()
+{
+    QTest::addColumn<bool>("bothMasters");
+    QTest::addColumn<bool>("languageChange");
+    QTest::newRow("one master of two, language change") << false << true;
+    QTest::newRow("one master of two, toolbar rebuilt") << false << false;
+    QTest::newRow("both masters, language change") << true << true;
+}
+
+// A rebuild of the toolbars (the language refresh makes one) shows the
+// button's colour and warning as the masters' state is, at once.
+void TstMainWindowPcActive::rebuiltToolbarShowsTheState()
+{
+    QFETCH(bool, bothMasters);
+    QFETCH(bool, languageChange);
+    PcRig& rig = *m_rig;
+    rig.build(true);
+    QVERIFY(rig.enterPcActive(bothMasters));
+    const QString salmon = QStringLiteral("QToolButton { background: 'Light Salmon'; }");
+    QTRY_COMPARE(rig.pcButton()->styleSheet(), bothMasters ? QString() : salmon);
+
+    if (languageChange)
+        rig.window->retranslateUi();
+    else
+        rig.window->fillMainToolBar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QList<QToolButton*> buttons = rig.window->findChildren<QToolButton*>(QStringLiteral("tbPcActive"));
+    QCOMPARE(buttons.size(), 1);
+    QToolButton* button = buttons.first();
+    QCOMPARE(button->styleSheet(), bothMasters ? QString() : salmon);
+    QCOMPARE(button->toolTip().contains(QStringLiteral("At least one Master is not connected")), !bothMasters);
+    QVERIFY(button->isChecked());
+    QVERIFY(button->isEnabled());
 }
 
 void TstMainWindowPcActive::treeGesturesFollowTheMode_data()
@@ -869,7 +906,7 @@ void TstMainWindowPcActive::writingTurnsTheModeOffAndOnOnce()
     QStringList titles;
     for (const MyUserQuestion::Question& question : rig.answers.asked)
         titles.append(question.title);
-    QCOMPARE(titles, QStringList({"Question", "Help"}));
+    QCOMPARE(titles, QStringList({"Send the application", "Help"}));
 }
 
 void TstMainWindowPcActive::helpBoxHighlights()

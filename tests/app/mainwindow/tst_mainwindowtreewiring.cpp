@@ -346,13 +346,13 @@ void TestMainWindowTreeWiring::restoreSimulationAction()
     QCOMPARE(m_answers->asked.first().text, QStringLiteral("Function not yet available for XJERV02/03/04/05 !"));
     QVERIFY(!project().isModified());
 
-    // An empty project is refused by the dialog too, which it runs.
+    // An empty project is refused by the dialog too; no empty window runs after the refusal.
     MainWindow empty;
     m_answers->setDriver(QStringLiteral("MyRestoreForm"), [](QObject*) { return int(QDialog::Rejected); });
     empty.findChild<QAction*>(QStringLiteral("actionRestoreSimulation"))->trigger();
     QCOMPARE(m_answers->asked.size(), 2);
     QCOMPARE(m_answers->asked.last().text, QStringLiteral("Application is empty !"));
-    QCOMPARE(m_answers->dialogsRun.last(), QStringLiteral("MyRestoreForm"));
+    QVERIFY(!m_answers->dialogsRun.contains(QStringLiteral("MyRestoreForm")));
     QVERIFY(!empty.getObxManager()->isModified());
 }
 

@@ -187,7 +187,7 @@ void TstProgramStart::loadReportWaitsForTheWindow()
 
     window.show();
     window.finishStartup();
-    QCOMPARE(titles(*m_answers), QString());
+    QCOMPARE(titles(*m_answers), QStringLiteral("Open OBX file"));
     QCOMPARE(m_answers->asked.size(), 1);
     QVERIFY(m_answers->asked.first().text.startsWith("Warnings while opening the OBX file!"));
     QCOMPARE(m_seen.size(), 1);

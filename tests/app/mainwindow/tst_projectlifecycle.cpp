@@ -409,7 +409,7 @@ void TestProjectLifeCycle::openRows()
     if (damage == UnhandledModule) {
         QVERIFY(answers.asked.first().text.endsWith("\nDo you want to remove this module from your application ?"));
         // The warnings box after No is the same box: it keeps the title.
-        QCOMPARE(answers.asked.last().title, opened ? QString() : QString("Unhandled module"));
+        QCOMPARE(answers.asked.last().title, opened ? QString("Open OBX file") : QString("Unhandled module"));
     }
 
     const QString info = QIniSettings::getLogPath() + "/villa_info.txt";

@@ -889,7 +889,7 @@ void TstMyModbusModuleListWidget::importTcpDeviceIntoSerialInterface()
     m_answers->setDriver(QStringLiteral("MyModbusModuleForm"), [](QObject*) { return int(QDialog::Rejected); });
     QTest::mouseClick(ModbusTestSupport::child<QPushButton>(widget, "pbImportJson"), Qt::LeftButton);
     QCOMPARE(m_answers->asked.size(), 1);
-    QCOMPARE(m_answers->asked.first().icon, MyUserQuestion::IconCritical);
+    QCOMPARE(m_answers->asked.first().icon, MyUserQuestion::IconWarning);
     QCOMPARE(m_answers->asked.first().title, QStringLiteral("Warning"));
     QCOMPARE(m_answers->asked.first().text,
              QStringLiteral("The configuration of the communcation port of the imported slave is not 'serial'! "

@@ -31,7 +31,7 @@ void TestMyModbusLuaErrorDialog::showsTheText()
     QFETCH(QString, text);
     MyModbusLuaErrorDialog dialog(text, nullptr);
     QCOMPARE(dialog.objectName(), QStringLiteral("MyModbusLuaErrorDialog"));
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("Dialog"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Lua script error"));
     QCOMPARE(dialog.size(), QSize(400, 300));
     QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("label"))->text(),
              QStringLiteral("The Lua script returned the following error:"));

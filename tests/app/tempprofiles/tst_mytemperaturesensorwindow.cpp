@@ -537,7 +537,7 @@ void TestMyTemperatureSensorWindow::acceptAndClose()
     if (how == QLatin1String("close"))
         QCOMPARE(rig.answers.asked.first().title, QStringLiteral("Warning"));
     else if (!question.isEmpty())
-        QVERIFY(rig.answers.asked.first().title.isEmpty());
+        QCOMPARE(rig.answers.asked.first().title, window->windowTitle());
     QCOMPARE(window->isVisible(), stays);
     if (!stays)
         QCOMPARE(window->result(), result);

@@ -592,7 +592,7 @@ void TstMyReadAppForm::conversionFailures()
     QStringList asked;
     for (const MyUserQuestion::Question& question : m_answers->asked)
         asked << question.title;
-    QCOMPARE(asked, titles.replaceInStrings("<app>", QGuiApplication::applicationDisplayName()));
+    QCOMPARE(asked, titles.replaceInStrings("<app>", QStringLiteral("Read application")));
     const MyUserQuestion::Question& box = m_answers->asked.first();
     if (damage == "unhandled") {
         QCOMPARE(box.icon, MyUserQuestion::IconWarning);

@@ -155,8 +155,8 @@ void TstMyReplaceForm::zeroSerialIsRefused()
     pressOk(form);
     QCOMPARE(m_answers->asked.size(), 1);
     QCOMPARE(m_answers->asked.first().text, QString("The serial number cannot be null"));
-    QCOMPARE(m_answers->asked.first().title, QGuiApplication::applicationDisplayName());
-    QCOMPARE(m_answers->asked.first().icon, MyUserQuestion::IconInformation);
+    QCOMPARE(m_answers->asked.first().title, QStringLiteral("Replace module"));
+    QCOMPARE(m_answers->asked.first().icon, MyUserQuestion::IconWarning);
     QVERIFY(form.isVisible());
     QCOMPARE(form.result(), int(QDialog::Rejected));
 }

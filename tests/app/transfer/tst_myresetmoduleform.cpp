@@ -163,7 +163,7 @@ void TstMyResetModuleForm::formTexts()
 {
     auto dialog = makeDialog(false);
     QCOMPARE(dialog->objectName(), QString("MyResetModuleForm"));
-    QCOMPARE(dialog->windowTitle(), QString("Dialog"));
+    QCOMPARE(dialog->windowTitle(), QString("Restart module"));
     QCOMPARE(dialog->size(), QSize(768, 379));
     QCOMPARE(resetChild<QLineEdit>(*dialog, "leAbsAddr")->placeholderText(), QString("5D00009C"));
     QVERIFY(resetChild<QRadioButton>(*dialog, "radSoft")->isChecked());

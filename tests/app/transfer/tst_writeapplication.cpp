@@ -226,7 +226,7 @@ void TstWriteApplication::writeThroughTheMastersList()
     emit writeMastersList(*window)->requestWrite();
 
     const MyUserQuestion::Question question = m_answers->asked.first();
-    QCOMPARE(question.title, QString("Question"));
+    QCOMPARE(question.title, QString("Send the application"));
     QCOMPARE(question.defaultButton, MyUserQuestion::No);
     QCOMPARE(question.buttons, MyUserQuestion::Buttons(MyUserQuestion::Yes | MyUserQuestion::No));
     QCOMPARE(question.text, modified ? QString("The application has been modified and it needs to be saved before "

@@ -1,6 +1,7 @@
 #include "core/foundation/myuserquestion.h"
 #include "core/foundation/utils.h"
 
+#include "core/modules/bus/myluxa02module.h"
 #include "core/modules/ip/myjerv04module.h"
 #include "core/modules/ip/myupok02module.h"
 #include "core/params/mydyndnsitem.h"
@@ -57,6 +58,8 @@ private slots:
     void newObxUidMessage();
     void checkObxForErrors_data();
     void checkObxForErrors();
+    void checkObxForErrorsShowsEachLevelAsItIs_data();
+    void checkObxForErrorsShowsEachLevelAsItIs();
     void checkChangesNothingOnANewProject();
 };
 
@@ -246,7 +249,7 @@ void TestUtilsObxChecks::checkObxForErrors()
     if (earlier) {
         const MyUserQuestion::Question& first = question.asked.at(index++);
         QCOMPARE(int(first.icon), int(MyUserQuestion::IconQuestion));
-        QCOMPARE(first.title, QCoreApplication::applicationName());
+        QCOMPARE(first.title, QStringLiteral("Check before saving"));
         QCOMPARE(first.text, QStringLiteral("Errors were found the last time the OBX file was opened/saved. Do you "
                                             "want to clear them before running the new analyze?"));
         QCOMPARE(first.buttons, MyUserQuestion::Buttons(MyUserQuestion::Yes | MyUserQuestion::No | MyUserQuestion::Cancel));
@@ -254,13 +257,68 @@ void TestUtilsObxChecks::checkObxForErrors()
     }
     if (index < question.asked.size()) {
         const MyUserQuestion::Question& second = question.asked.at(index);
-        QCOMPARE(int(second.icon), int(MyUserQuestion::IconCritical));
-        QCOMPARE(second.title, QCoreApplication::applicationName());
+        // The door station's entry is a warning.
+        QCOMPARE(int(second.icon), int(MyUserQuestion::IconWarning));
+        QCOMPARE(second.title, QStringLiteral("Check before saving"));
         QCOMPARE(second.text,
-                 QStringLiteral("New errors has been found! Do you really want to continue and save the OBX file?"));
+                 QStringLiteral("New warnings have been found! Do you really want to continue and save the OBX file?"));
         QCOMPARE(second.buttons, MyUserQuestion::Buttons(MyUserQuestion::Yes | MyUserQuestion::No));
         QCOMPARE(second.detailedText, project.getConversionInfoConst().getAllInfo());
     }
+}
+
+void TestUtilsObxChecks::checkObxForErrorsShowsEachLevelAsItIs_data()
+{
+    QTest::addColumn<bool>("multiMaster"); // the PlainWire service is switched off: information
+    QTest::addColumn<bool>("doorStation"); // a door station without network module: a warning
+    QTest::addColumn<bool>("oldDimmer");   // an XLUXA02 below version 14: an error
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("text");
+
+    const QString info = "The checks before saving changed the project (see the details). Do you want to continue "
+                         "and save the OBX file?";
+    const QString warnings = "New warnings have been found! Do you really want to continue and save the OBX file?";
+    const QString errors = "New errors has been found! Do you really want to continue and save the OBX file?";
+    QTest::newRow("multi-master: information") << true << false << false << int(MyUserQuestion::IconInformation)
+                                               << info;
+    QTest::newRow("door station: warning") << false << true << false << int(MyUserQuestion::IconWarning) << warnings;
+    QTest::newRow("old dimmer: error") << false << false << true << int(MyUserQuestion::IconCritical) << errors;
+    QTest::newRow("information and warning") << true << true << false << int(MyUserQuestion::IconWarning)
+                                             << warnings;
+    QTest::newRow("all three") << true << true << true << int(MyUserQuestion::IconCritical) << errors;
+}
+
+// The box after the checks tells what their entries are: an error box only
+// for errors.
+void TestUtilsObxChecks::checkObxForErrorsShowsEachLevelAsItIs()
+{
+    QFETCH(bool, multiMaster);
+    QFETCH(bool, doorStation);
+    QFETCH(bool, oldDimmer);
+    QFETCH(int, icon);
+    QFETCH(QString, text);
+
+    MyObxManager project;
+    quietProject(project);
+    if (multiMaster) {
+        // Two masters make the project multi-master.
+        project.addModule(new MyJerv04Module(adrUtilsCheck(84, 20), QVersionNumber(3)));
+        for (MyBaseJervNgModule* master : project.getMasterModuleList())
+            master->getXupokParamRef().setServiceOptions(MyParamXupok::ServiceOptions(MyParamXupok::ServicePlainWireWss));
+    }
+    if (doorStation)
+        project.addModule(TestModules::dummyModule(245, 0xFFFFF0).release());
+    if (oldDimmer)
+        project.addModule(new MyLuxa02Module(adrUtilsCheck(QBaseModuleDefs::XLUXA02, 3), QVersionNumber(13)));
+    ScriptedQuestion question({MyUserQuestion::Yes});
+
+    QVERIFY(!Utils::checkObxForErrors(project, question));
+    QCOMPARE(question.asked.size(), 1);
+    const MyUserQuestion::Question& box = question.asked.first();
+    QCOMPARE(int(box.icon), icon);
+    QCOMPARE(box.text, text);
+    QCOMPARE(box.title, QStringLiteral("Check before saving"));
+    QCOMPARE(box.detailedText, project.getConversionInfoConst().getAllInfo());
 }
 
 // A project as New makes it: no module at all. The check asks nothing and

@@ -439,7 +439,7 @@ void TestMyObxFileMigration::plainWireService()
         codes.append(8);
     QCOMPARE(fixture.codes(), codes);
     for (int k = 0; k < reported.size(); ++k) {
-        QCOMPARE(int(fixture.entry(k).level), 2);
+        QCOMPARE(int(fixture.entry(k).level), int(myObxConversionInfo::LevelInfo));
         QCOMPARE(fixture.entry(k).object, reported.at(k)->getExtendedAddr());
         QCOMPARE(fixture.entry(k).description,
                  QStringLiteral("The PlainWire service has been disabled on the %1 due to presence of the XUPOK02 in "

@@ -1,5 +1,6 @@
 #include "gui/widgets/myinputcheckdialog.h"
 #include "gui/widgets/mypasswordlineedit.h"
+#include "gui/widgets/mywindowtitle.h"
 
 #include "support/testmain.h"
 
@@ -23,6 +24,8 @@ private slots:
     void checkSignalsOnlyOnChange();
     void valuesOutliveTheRun_data();
     void valuesOutliveTheRun();
+    void titleIsShownWhole_data();
+    void titleIsShownWhole();
 
 private:
     static MyInputCheckDialog* make(QLineEdit::EchoMode echo = QLineEdit::Normal, const QString& checkText = "Also")
@@ -126,6 +129,24 @@ void TestMyInputCheckDialog::valuesOutliveTheRun()
     QCOMPARE(dialog->exec(), accept ? int(QDialog::Accepted) : int(QDialog::Rejected));
     QCOMPARE(dialog->getText(), QStringLiteral("Hall"));
     QCOMPARE(dialog->getChecked(), false);
+}
+
+void TestMyInputCheckDialog::titleIsShownWhole_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::newRow("rename") << "Rename item";
+    QTest::newRow("long title") << "Name of the output and of its input";
+}
+
+// The dialog sizes itself from its layout: it is still wide enough for its title.
+void TestMyInputCheckDialog::titleIsShownWhole()
+{
+    QFETCH(QString, title);
+    MyInputCheckDialog dialog(nullptr, title, "New name:", QLineEdit::Normal, "Lamp", "Also", true);
+    dialog.setAttribute(Qt::WA_DontShowOnScreen);
+    dialog.show();
+    QCoreApplication::processEvents();
+    QVERIFY2(dialog.width() >= MyWindowTitle::neededWidth(title), qPrintable(QString::number(dialog.width())));
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMyInputCheckDialog)

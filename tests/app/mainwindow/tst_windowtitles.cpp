@@ -1,0 +1,209 @@
+#include "app/mainwindow/mainwindow.h"
+#include "core/foundation/mydatetime.h"
+#include "core/foundation/qinisettings.h"
+#include "core/images/imagesdbfixture.h"
+#include "core/images/obxdbconnector.h"
+#include "support/dialogsweeprig.h"
+#include "support/testmain.h"
+#include "support/testobxproject.h"
+#include "support/windowsweeptest.h"
+#include "gui/widgets/mywindowtitle.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace windowtitlestest {
+
+// Why a window's or a box's title does not say what the window is; empty when it does.
+QString titleFault(const QString& title)
+{
+    const QString plain = title.trimmed();
+    if (plain.isEmpty())
+        return QStringLiteral("no title");
+    if (plain == QCoreApplication::applicationName() || plain == QGuiApplication::applicationDisplayName())
+        return QStringLiteral("only the program's name");
+    if (plain == QLatin1String("Dialog") || plain == QLatin1String("Form") || plain == QLatin1String("MainWindow"))
+        return QStringLiteral("the designer's placeholder");
+    return QString();
+}
+
+// The faults of every window and box a step showed.
+QStringList faults(const DialogSweep::Outcome& outcome)
+{
+    QStringList found;
+    for (const DialogSweep::ShownWindow& window : outcome.windows) {
+        const QString fault = titleFault(window.title);
+        if (!fault.isEmpty())
+            found << QStringLiteral("window %1 \"%2\": %3").arg(window.name, window.title, fault);
+        const int needed = MyWindowTitle::neededWidth(window.title);
+        if (fault.isEmpty() && window.width < needed)
+            found << QStringLiteral("window %1 \"%2\": cut at %3 px, needs %4").arg(window.name, window.title)
+                         .arg(window.width)
+                         .arg(needed);
+    }
+    for (int i = 0; i < outcome.boxTitles.size(); ++i) {
+        const QString fault = titleFault(outcome.boxTitles.at(i));
+        if (!fault.isEmpty())
+            found << QStringLiteral("box \"%1\" (%2): %3")
+                         .arg(outcome.boxTitles.at(i), outcome.asked.value(i).left(80), fault);
+    }
+    return found;
+}
+
+// A window opened by a command: a menu action, or an action of the masters
+// list's toolbar on its first master.
+WindowSweep::Window command(const QString& name, bool masters)
+{
+    WindowSweep::Window made;
+    made.name = (masters ? QStringLiteral("masters toolbar ") : QStringLiteral("menu ")) + name;
+    made.open = [name, masters](MainWindow& window) {
+        if (masters) {
+            auto* list = window.findChild<QAbstractItemView*>(QStringLiteral("listViewMasters"));
+            list->setCurrentIndex(list->model()->index(0, 0));
+        }
+        if (auto* action = window.findChild<QAction*>(name))
+            action->trigger();
+    };
+    return made;
+}
+
+// Every command of the menus and of the masters toolbar the sweep's list
+// lacks: those that open windows of their own (Exit ends the program).
+QList<WindowSweep::Window> otherCommands(MainWindow& window, const QList<WindowSweep::Window>& known)
+{
+    QSet<QString> names;
+    for (const WindowSweep::Window& swept : known)
+        names.insert(swept.name);
+    QList<WindowSweep::Window> made;
+    QList<QMenu*> menus;
+    for (QAction* top : window.menuBar()->actions()) {
+        if (top->menu() && top->isVisible())
+            menus << top->menu();
+    }
+    while (!menus.isEmpty()) {
+        QMenu* menu = menus.takeFirst();
+        for (QAction* action : menu->actions()) {
+            if (action->menu()) {
+                menus << action->menu();
+                continue;
+            }
+            const QString name = action->objectName();
+            if (!name.startsWith(QLatin1String("action")) || !action->isVisible() || !action->isEnabled()
+                || action->isCheckable() || name == QLatin1String("actionClose")
+                || names.contains(QStringLiteral("menu ") + name))
+                continue;
+            names.insert(QStringLiteral("menu ") + name);
+            made << command(name, false);
+        }
+    }
+    if (auto* masters = window.findChild<QToolBar*>(QStringLiteral("toolBarMasters"))) {
+        for (QAction* action : masters->actions()) {
+            if (action->isVisible() && !action->isCheckable() && !action->objectName().isEmpty())
+                made << command(action->objectName(), true);
+        }
+    }
+    return made;
+}
+
+} // namespace windowtitlestest
+
+// Every window the main window opens (its menus, its trees' menus, keys and
+// drops, and the editor of every kind of node of a full project) and every
+// box asked on the way says what it is, whole.
+class TestWindowTitles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void titleSaysWhatTheWindowIs_data();
+    void titleSaysWhatTheWindowIs();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_root;
+    std::unique_ptr<ImagesDbFixture> m_images;
+    std::unique_ptr<DialogSweep::Rig> m_rig;
+    QList<WindowSweep::Window> m_windows;
+    // One node of each kind, by its key without the running number.
+    QList<DialogSweep::Node> m_nodes;
+};
+
+void TestWindowTitles::initTestCase()
+{
+    Q_INIT_RESOURCE(ambervault);
+    m_root = std::make_unique<QTemporaryDir>();
+    QIniSettings::setTestRoots(m_root->path() + "/docs", m_root->path() + "/prog", m_root->path() + "/config");
+    m_images = std::make_unique<ImagesDbFixture>();
+    m_images->connectWithDefaultRows();
+    ObxDbConnector::getInstance()->close();
+    MyDateTime::setFixed(QDateTime(QDate(2026, 3, 11), QTime(9, 5, 0)));
+    m_rig = std::make_unique<DialogSweep::Rig>(
+        [](MyObxManager& project) { TestObxProject::addEverything(project, true); });
+    QVERIFY(m_rig->isReady());
+    MainWindow& window = m_rig->window();
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    window.resize(1400, 1000);
+    window.show();
+    QCoreApplication::processEvents();
+    m_windows = WindowSweep::everyWindow(window);
+    m_windows << windowtitlestest::otherCommands(window, m_windows);
+    m_rig->restore();
+    QSet<QString> kinds;
+    const QRegularExpression number(QStringLiteral(" #\\d+$"));
+    for (const DialogSweep::Node& node : m_rig->nodes()) {
+        const QString kind = QString(node.key).remove(number);
+        if (!kinds.contains(kind)) {
+            kinds.insert(kind);
+            m_nodes << node;
+        }
+    }
+}
+
+void TestWindowTitles::cleanupTestCase()
+{
+    m_rig.reset();
+    MyDateTime::clearFixed();
+    m_images.reset();
+    QIniSettings::setTestRoots(QString(), QString());
+    m_root.reset();
+}
+
+void TestWindowTitles::titleSaysWhatTheWindowIs_data()
+{
+    QTest::addColumn<int>("window");
+    QTest::addColumn<int>("node");
+    for (int i = 0; i < m_windows.size(); ++i)
+        QTest::newRow(qPrintable(m_windows.at(i).name)) << i << -1;
+    for (int i = 0; i < m_nodes.size(); ++i)
+        QTest::newRow(qPrintable(QStringLiteral("editor of ") + m_nodes.at(i).label)) << -1 << i;
+}
+
+void TestWindowTitles::titleSaysWhatTheWindowIs()
+{
+    QFETCH(int, window);
+    QFETCH(int, node);
+    DialogSweep::Outcome outcome;
+    if (window >= 0) {
+        const WindowSweep::Window& swept = m_windows.at(window);
+        outcome = m_rig->runWindow(swept.open, DialogSweep::Step::UntouchedOk, swept.prepare);
+    } else {
+        outcome = m_rig->run(m_nodes.at(node), DialogSweep::Step::UntouchedOk);
+    }
+    const QStringList found = windowtitlestest::faults(outcome);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
+}
+
+AMBERVAULT_TEST_WIDGETS(TestWindowTitles)
+#include "tst_windowtitles.moc"
