@@ -1336,7 +1336,10 @@ void TstMyTreatComPc::oneTurnHandlesABoundedSlice()
     connect(&link.manager, &MyTreatComPc::transfertFrame, this,
             [&](MyFrameDec frame) { handled << frame.getConstData(); });
     int handledAtTimer = -1;
-    QTimer::singleShot(0, this, [&] { handledAtTimer = handled.size(); });
+    QTimer turnEnd;
+    turnEnd.setSingleShot(true);
+    connect(&turnEnd, &QTimer::timeout, this, [&] { handledAtTimer = handled.size(); });
+    turnEnd.start(0);
     QElapsedTimer turn;
     turn.start();
     link.manager.connectionManagerForTest()->sessionForTest()->queueItemsForTest(items);

@@ -541,8 +541,8 @@ void TstMyZvFtdi::strayStxFloodLogsOnce()
 void TstMyZvFtdi::floodQueueStaysBoundedAndLosesNothing_data()
 {
     QTest::addColumn<int>("items");
-    QTest::newRow("below the cap") << MyZvFtdi::MaxQueuedItems / 2;
-    QTest::newRow("ten times the cap") << MyZvFtdi::MaxQueuedItems * 10;
+    QTest::newRow("below the cap") << 2000;
+    QTest::newRow("ten times the cap") << 40000;
 }
 
 // A master writing faster than anyone takes: the queue and the socket's
@@ -571,9 +571,10 @@ void TstMyZvFtdi::floodQueueStaysBoundedAndLosesNothing()
     // Items one read can add beyond the cap: the smallest item is ten bytes.
     const int bound = MyZvFtdi::MaxQueuedItems + int(MyZvFtdi::ReadBufferBytes / 10);
     int largest = 0;
+    qint64 largestBuffered = 0;
     const auto watch = [&] {
         largest = qMax(largest, session.countFrame());
-        QVERIFY2(socket->bytesAvailable() <= MyZvFtdi::ReadBufferBytes, qPrintable(QString::number(socket->bytesAvailable())));
+        largestBuffered = qMax(largestBuffered, socket->bytesAvailable());
     };
     QTest::qWait(300);
     watch();
@@ -588,6 +589,7 @@ void TstMyZvFtdi::floodQueueStaysBoundedAndLosesNothing()
         QCoreApplication::processEvents();
     }
     QVERIFY2(largest <= bound, qPrintable(QString::number(largest)));
+    QVERIFY2(largestBuffered <= MyZvFtdi::ReadBufferBytes, qPrintable(QString::number(largestBuffered)));
     QCOMPARE(taken.size(), items);
     QCOMPARE(taken, sent);
     QCOMPARE(session.getReceivedCount(), quint64(items));
