@@ -41,7 +41,7 @@ void MyTreatComPc::cb_xjervport_newFrame(MyZvFtdi* port)
             dataLog(item.getDataConst());
             const MyFrameDec frame(item.getDataConst(), MyFrameDecEnum::FORMAT_STX_HEX_ETX);
             if (!frame.isValid()) {
-                MY_LOG_REPEATS(QtWarningMsg, "Unable to decode frame", QStringLiteral("Unable to decode frame. abort"));
+                MY_LOG_REPEATS(QtWarningMsg, "undecoded frame", QStringLiteral("Unable to decode frame. abort"));
                 break;
             }
             const quint64 outer = m_currentItemNumber;
@@ -57,7 +57,7 @@ void MyTreatComPc::cb_xjervport_newFrame(MyZvFtdi* port)
         case MyRxFrame::RxFrameInfo:
             break;
         default:
-            MY_LOG_REPEATS(QtDebugMsg, "Unhandled MyRxFrame type",
+            MY_LOG_REPEATS(QtDebugMsg, "unhandled item",
                            QStringLiteral("Unhandled MyRxFrame type %1").arg(int(item.getType())));
             break;
         }
@@ -68,7 +68,7 @@ void MyTreatComPc::treatStatusItem(const QByteArray& bytes)
 {
     const MyQtClassCodec codec(bytes, MyQtClassCodec::FormatDataStream);
     if (!codec.isValid()) {
-        MY_LOG_REPEATS(QtDebugMsg, "Unreadable serialised object", QStringLiteral("Unreadable serialised object, dropped"));
+        MY_LOG_REPEATS(QtDebugMsg, "unreadable object", QStringLiteral("Unreadable serialised object, dropped"));
         return;
     }
     if (codec.getSendClassName() != QLatin1String(MyStatusData::metatypeName()))
@@ -78,7 +78,7 @@ void MyTreatComPc::treatStatusItem(const QByteArray& bytes)
     in >> status;
     // The record ends the item: bytes after it mean the push was not read as sent.
     if (in.status() != QDataStream::Ok || !in.atEnd()) {
-        MY_LOG_REPEATS(QtDebugMsg, "Unreadable MyStatusData", QStringLiteral("Unreadable MyStatusData, dropped"));
+        MY_LOG_REPEATS(QtDebugMsg, "unreadable push", QStringLiteral("Unreadable MyStatusData, dropped"));
         return;
     }
     if (m_linkedObx)

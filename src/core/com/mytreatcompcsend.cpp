@@ -88,7 +88,7 @@ MyTreatComPc::ComError MyTreatComPc::sendFrame(MyFrameDec frame, retryParams par
     // Lines of every command: formatted at once, without a stream. A read
     // of many frames asking for it sends as many acknowledges: counted.
     if (frame.getCommand() == MyFrameDecEnum::COACKN)
-        MY_LOG_REPEATS(QtDebugMsg, "Sent COACKN", QStringLiteral("Sent COACKN"));
+        MY_LOG_REPEATS(QtDebugMsg, "acknowledge", QStringLiteral("Sent COACKN"));
     else
         qDebug("Sent %ls", qUtf16Printable(MyFrameDecEnum::getCommandName(frame.getCommand())));
     if (params.retryInterval != 0) {

@@ -404,8 +404,10 @@ int MyZvFtdi::takeItems(QByteArray& buffer)
         } else if (c == MyRxFrame::Etx) {
             const int length = i - start + 1;
             if (length > maxLength)
-                MY_LOG_REPEATS(QtWarningMsg, "Session: item longer than the cap",
-                               QStringLiteral("Session: item of %1 bytes longer than %2 dropped").arg(length).arg(maxLength));
+                MY_LOG_REPEATS(QtWarningMsg, "long item",
+                               QStringLiteral("Session: item of %1 bytes longer than %2 dropped")
+                                   .arg(length)
+                                   .arg(maxLength));
             else if (queueItem(buffer.mid(start, length)))
                 ++queued;
             start = -1;
@@ -434,7 +436,7 @@ bool MyZvFtdi::queueItem(const QByteArray& item)
     MyRxFrame::RxFrameType type = MyRxFrame::RxFrameNone;
     QByteArray data;
     if (!MyRxFrame::fromWire(item, type, data)) {
-        MY_LOG_REPEATS(QtWarningMsg, "Session: malformed item",
+        MY_LOG_REPEATS(QtWarningMsg, "malformed item",
                        QStringLiteral("Session: malformed item of %1 bytes dropped").arg(item.size()));
         return false;
     }

@@ -61,10 +61,12 @@ struct LiveRig
         MyZvComDevice port;
         port.setUrl(fake.tcpUrl(), MyZvComDevice::TargetLan, true);
         port.setSerial(masterAddress);
-        port.setModType(MyCustomPortEditor::convertModTypeToFtModType(QBaseModuleDefs::ModuleType(masterAddress >> 24)));
+        const auto masterType = QBaseModuleDefs::ModuleType(masterAddress >> 24);
+        port.setModType(MyCustomPortEditor::convertModTypeToFtModType(masterType));
         master->setAssociatedPort(port);
         for (int m = 0; m < relayModules; ++m) {
-            QBaseModule* module = project->CreateModuleItem(QBaseModuleDefs::XMIRE01, quint32(0x200 + m), QVersionNumber(2));
+            QBaseModule* module =
+                project->CreateModuleItem(QBaseModuleDefs::XMIRE01, quint32(0x200 + m), QVersionNumber(2));
             QVERIFY(module);
             module->assignNewParentModule(master);
             for (int i = 0; i < module->getNumberOfIo(); ++i)
@@ -298,7 +300,7 @@ void TstMainWindowLive::muteMasterIsNamed()
     rig.build(1);
     const QString reason = QStringLiteral("ERROR:The master has not answered for 1 s:ERROR");
     if (mute)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not answering: The master has not answered")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not answering: The master has not")));
     if (flow == QLatin1String("identification")) {
         rig.fake.setNextFramesFault(100000, FakeMaster::drop());
         emit rig.masters()->requestConnect(masterAddress, true);

@@ -1312,7 +1312,8 @@ void TstMyTreatComPc::repeatedLinesCountedPerRead()
     {
         const TestLog::Lines log(false);
         link.manager.connectionManagerForTest()->sessionForTest()->queueItemsForTest(items);
-        seen = log.lines().filter(QRegularExpression(QStringLiteral("^(checksums|Unable to decode|Sent COACKN|Unreadable)")));
+        const QRegularExpression counted(QStringLiteral("^(checksums|Unable to decode|Sent COACKN|Unreadable)"));
+        seen = log.lines().filter(counted);
     }
     QCOMPARE(seen, lines);
     if (kind == QLatin1String("ack"))
@@ -1388,12 +1389,13 @@ void TstMyTreatComPc::muteMasterSessionClosed()
     else
         QCOMPARE(link.manager.SendCmdToMaster(E::COASKVERSION, QByteArray(), params, frame), MyTreatComPc::ComSuccess);
     if (closed)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not answering: The master has not answered")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not answering: The master has not")));
     QTest::qWait(2 * bound);
     QCOMPARE(link.manager.isConnected(), !closed);
     if (closed) {
         QCOMPARE(link.manager.getSessionState(), MyZvFtdi::SessionClosed);
-        QCOMPARE(link.manager.getSessionLastMessage(), QStringLiteral("ERROR:The master has not answered for 1 s:ERROR"));
+        QCOMPARE(link.manager.getSessionLastMessage(),
+                 QStringLiteral("ERROR:The master has not answered for 1 s:ERROR"));
         QCOMPARE(states.size(), 1);
         QCOMPARE(states.first().at(0).toBool(), false);
     } else {
