@@ -218,7 +218,10 @@ MyRxFrame MyZvFtdi::getNextFrame()
     // Half drained: what the socket holds comes in, in a later turn.
     if (m_readPaused && m_rxQueue.size() <= MaxQueuedItems / 2) {
         m_readPaused = false;
-        QMetaObject::invokeMethod(this, &MyZvFtdi::readTcp, Qt::QueuedConnection);
+        if (m_webSocket)
+            throttleWebSocket(false);
+        else
+            QMetaObject::invokeMethod(this, &MyZvFtdi::readTcp, Qt::QueuedConnection);
     }
     return item;
 }
@@ -367,10 +370,22 @@ void MyZvFtdi::readTcp()
         emit newFrame(this);
 }
 
+void MyZvFtdi::throttleWebSocket(bool on)
+{
+    // The WebSocket reads whatever its link holds; its link socket, kept to
+    // one byte a read, leaves the rest to hold the master back.
+    if (auto* link = m_webSocket ? m_webSocket->findChild<QAbstractSocket*>() : nullptr)
+        link->setReadBufferSize(on ? 1 : ReadBufferBytes);
+}
+
 void MyZvFtdi::readWebSocketMessage(const QByteArray& message)
 {
     QByteArray buffer(message);
     const int queued = takeItems(buffer);
+    if (!m_readPaused && m_rxQueue.size() >= MaxQueuedItems) {
+        m_readPaused = true;
+        throttleWebSocket(true);
+    }
     if (!buffer.isEmpty())
         qWarning() << "Session: message ended inside an item," << buffer.size() << "bytes dropped";
     if (queued > 0)

@@ -175,6 +175,7 @@ private:
     void dropSockets(bool graceful);
     void readTcp();
     void readWebSocketMessage(const QByteArray& message);
+    void throttleWebSocket(bool on);
     // Cuts the complete items from the front of buffer into the queue and
     // keeps an unfinished one; answers how many were queued.
     int takeItems(QByteArray& buffer);

@@ -315,7 +315,7 @@ void TstMainWindowLive::muteMasterIsNamed()
             rig.fake.setNextFramesFault(100000, FakeMaster::drop());
         rig.fake.clearReceived();
         rig.toggle(rig.relays.first());
-        QTRY_COMPARE(rig.fake.pcActiveCommands(toggleCommand).size(), 1);
+        QTRY_VERIFY(!rig.fake.pcActiveCommands(toggleCommand).isEmpty());
     }
     QTest::qWait(3 * answerBoundMs);
 

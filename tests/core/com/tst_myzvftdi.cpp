@@ -540,9 +540,12 @@ void TstMyZvFtdi::strayStxFloodLogsOnce()
 
 void TstMyZvFtdi::floodQueueStaysBoundedAndLosesNothing_data()
 {
+    QTest::addColumn<bool>("webSocket");
     QTest::addColumn<int>("items");
-    QTest::newRow("below the cap") << 2000;
-    QTest::newRow("ten times the cap") << 40000;
+    QTest::newRow("below the cap") << false << 2000;
+    QTest::newRow("ten times the cap") << false << 40000;
+    QTest::newRow("WebSocket, below the cap") << true << 2000;
+    QTest::newRow("WebSocket, ten times the cap") << true << 40000;
 }
 
 // A master writing faster than anyone takes: the queue and the socket's
@@ -550,11 +553,17 @@ void TstMyZvFtdi::floodQueueStaysBoundedAndLosesNothing_data()
 // once, in order, as it is taken.
 void TstMyZvFtdi::floodQueueStaysBoundedAndLosesNothing()
 {
+    QFETCH(bool, webSocket);
     QFETCH(int, items);
     FakeMaster master;
     QVERIFY(master.listen());
     MyZvFtdi session;
-    QVERIFY(openZvFtdiTcp(session, master));
+    if (webSocket) {
+        QVERIFY(session.connectPort(deviceForZvFtdiTest(master.wsUrl())));
+        QTRY_VERIFY_WITH_TIMEOUT(session.isConnected(), TimeoutZvFtdiTest);
+    } else {
+        QVERIFY(openZvFtdiTcp(session, master));
+    }
     QTRY_COMPARE_WITH_TIMEOUT(master.clientCount(), 1, TimeoutZvFtdiTest);
     QByteArray flood;
     QList<QByteArray> sent;
@@ -564,9 +573,15 @@ void TstMyZvFtdi::floodQueueStaysBoundedAndLosesNothing()
         frame.data = QByteArray::number(n);
         sent.append(frame.toWire());
         flood += sent.last();
+        // A WebSocket message holds whole items, a hundred at most here.
+        if (webSocket && (n % 100 == 99 || n == items - 1)) {
+            master.sendToAll(flood);
+            flood.clear();
+        }
     }
-    master.sendToAll(flood);
-    auto* socket = session.findChild<QTcpSocket*>();
+    if (!webSocket)
+        master.sendToAll(flood);
+    auto* socket = session.findChild<QAbstractSocket*>();
     QVERIFY(socket);
     // Items one read can add beyond the cap: the smallest item is ten bytes.
     const int bound = MyZvFtdi::MaxQueuedItems + int(MyZvFtdi::ReadBufferBytes / 10);
