@@ -1,5 +1,6 @@
 #include "support/testmain.h"
 
+#include "core/com/mymulticastgroup.h"
 #include "core/scripting/myluarunner.h"
 #include "gui/widgets/mymessageboxquestion.h"
 #include "support/testuserquestion.h"
@@ -56,6 +57,9 @@ int runOne(const Entry& entry, int argc, char** argv)
         app.reset(new QApplication(argc, argv));
     if (app)
         app->setAttribute(Qt::AA_Use96Dpi, true);
+
+    // The status group too stays on the machine: no membership leaves it.
+    MyMulticastGroup::setLoopbackOnly(true);
 
     // The script runner of this build, as no runner is beside the tests.
     MyLuaRunner::setBuildProgram(QStringLiteral(AMBERVAULT_LUA_RUNNER_BUILD_PATH));

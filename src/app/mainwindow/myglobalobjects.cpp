@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QMutex>
-#include <QTextStream>
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +27,21 @@ QMutex& logMutex()
     return mutex;
 }
 
+qint64 logCap = MyGlobalObjects::DefaultLogFileCapBytes;
+
+// Called with the log lock held, before a line of bytes is written.
+void rotateLogFileFor(qint64 bytes)
+{
+    if (!debugfile.isOpen() || debugfile.size() + bytes <= logCap || debugfile.size() == 0)
+        return;
+    debugfile.close();
+    const QString rotated = MyGlobalObjects::rotatedLogFileName();
+    QFile::remove(rotated);
+    if (!QFile::rename(loggerFilename, rotated))
+        QFile::remove(loggerFilename);
+    debugfile.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
+}
+
 } // namespace myglobalobjects
 
 QString MyGlobalObjects::logFileName(const QDateTime& start)
@@ -44,6 +58,23 @@ void MyGlobalObjects::openLogFile(const QDateTime& start)
     loggerFilename = logFileName(start);
     debugfile.setFileName(loggerFilename);
     debugfile.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
+}
+
+qint64 MyGlobalObjects::logFileCap()
+{
+    QMutexLocker lock(&myglobalobjects::logMutex());
+    return myglobalobjects::logCap;
+}
+
+void MyGlobalObjects::setLogFileCap(qint64 bytes)
+{
+    QMutexLocker lock(&myglobalobjects::logMutex());
+    myglobalobjects::logCap = qMax<qint64>(1, bytes);
+}
+
+QString MyGlobalObjects::rotatedLogFileName()
+{
+    return loggerFilename + QLatin1String(".1");
 }
 
 QString MyGlobalObjects::logLine(QtMsgType type, const QMessageLogContext& context, const QString& message,
@@ -98,11 +129,9 @@ void cb_messageHandler(QtMsgType type, const QMessageLogContext& context, const 
     const QByteArray utf8 = line.toUtf8();
     QMutexLocker lock(&myglobalobjects::logMutex());
     std::fwrite(utf8.constData(), 1, size_t(utf8.size()), stderr);
-    if (debugfile.isOpen()) {
-        QTextStream stream(&debugfile);
-        stream.setCodec("UTF-8");
-        stream << line;
-    }
+    myglobalobjects::rotateLogFileFor(utf8.size());
+    if (debugfile.isOpen())
+        debugfile.write(utf8);
     if (type == QtFatalMsg) {
         std::fflush(stderr);
         debugfile.flush();

@@ -29,6 +29,14 @@ QString logFileName(const QDateTime& start);
 // Names this run's log and opens it for appending, so two runs started in the
 // same second share one file. A file that cannot be opened leaves standard error only.
 void openLogFile(const QDateTime& start);
+// A log file that reaches the cap is renamed with ".1" added (replacing the
+// one renamed before) and a new one is started under the same name, so a run
+// keeps at most twice the cap on disk whatever is logged.
+constexpr qint64 DefaultLogFileCapBytes = 16 * 1024 * 1024;
+qint64 logFileCap();
+// Tests use small caps; at least one line always fits.
+void setLogFileCap(qint64 bytes);
+QString rotatedLogFileName();
 // Level prefix and body of a message's line; empty for an unknown message type.
 QString logLine(QtMsgType type, const QMessageLogContext& context, const QString& message, const QDateTime& time);
 // Name, organisation, version and window icon of the application object.

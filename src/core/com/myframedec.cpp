@@ -1,5 +1,6 @@
 #include "core/com/myframedec.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mymetatype.h"
 
 #include <QCryptographicHash>
@@ -24,7 +25,8 @@ bool frameHexToBytes(const char* text, int size, QByteArray& bytes)
         const int high = MyFrameDec::hexDigitValue(text[i]);
         const int low = MyFrameDec::hexDigitValue(text[i + 1]);
         if (high < 0 || low < 0) {
-            qWarning().noquote() << QStringLiteral("Malformed frame : Not an hexadecimal pair at position %1").arg(i);
+            MY_LOG_REPEATS(QtWarningMsg, "frame hex pair",
+                           QStringLiteral("Malformed frame : Not an hexadecimal pair at position %1").arg(i));
             bytes.clear();
             return false;
         }
@@ -269,7 +271,8 @@ bool MyFrameDec::fillMissingAddress(MyFrameDecEnum::HDR_TxRxType type, quint16& 
         sideLocal = local;
         break;
     default:
-        qDebug().noquote() << QStringLiteral("Unhandled FromAddr %1").arg(int(m_header.addressFormat));
+        MY_LOG_REPEATS(QtDebugMsg, "frame address format",
+                       QStringLiteral("Unhandled FromAddr %1").arg(int(m_header.addressFormat)));
         return false;
     }
     m_modified = true;
@@ -375,11 +378,13 @@ void MyFrameDec::decode(const QByteArray& bytes, MyFrameDecEnum::Frame_Format fo
         if (bytes.size() % 2 != 0)
             return;
         if (!bytes.startsWith(frameStx)) {
-            qWarning().noquote() << QStringLiteral("Malformed frame : Does not start with 0x02");
+            MY_LOG_REPEATS(QtWarningMsg, "frame start",
+                           QStringLiteral("Malformed frame : Does not start with 0x02"));
             return;
         }
         if (!bytes.endsWith(frameEtx)) {
-            qWarning().noquote() << QStringLiteral("Malformed frame : Does not end with 0x03");
+            MY_LOG_REPEATS(QtWarningMsg, "frame end",
+                           QStringLiteral("Malformed frame : Does not end with 0x03"));
             return;
         }
         if (!frameHexToBytes(bytes.constData() + 1, bytes.size() - 2, raw))
@@ -395,11 +400,13 @@ void MyFrameDec::decode(const QByteArray& bytes, MyFrameDecEnum::Frame_Format fo
         if (bytes.size() % 2 != 0)
             return;
         if (!bytes.startsWith(QByteArray("\x02\x01", 2))) {
-            qWarning().noquote() << QStringLiteral("Malformed frame : Does not start with 0x02-0x01");
+            MY_LOG_REPEATS(QtWarningMsg, "frame words start",
+                           QStringLiteral("Malformed frame : Does not start with 0x02-0x01"));
             return;
         }
         if (!bytes.endsWith(QByteArray("\x03\x01", 2))) {
-            qWarning().noquote() << QStringLiteral("Malformed frame : Does not end with 0x03-0x01");
+            MY_LOG_REPEATS(QtWarningMsg, "frame words end",
+                           QStringLiteral("Malformed frame : Does not end with 0x03-0x01"));
             return;
         }
         raw.reserve(bytes.size() / 2);
@@ -407,7 +414,8 @@ void MyFrameDec::decode(const QByteArray& bytes, MyFrameDecEnum::Frame_Format fo
             raw.append(bytes.at(i));
         break;
     default:
-        qWarning().noquote() << QStringLiteral("Frame format not handled %1").arg(int(format));
+        MY_LOG_REPEATS(QtWarningMsg, "frame format",
+                       QStringLiteral("Frame format not handled %1").arg(int(format)));
         return;
     }
 
@@ -424,9 +432,8 @@ void MyFrameDec::decode(const QByteArray& bytes, MyFrameDecEnum::Frame_Format fo
         if (computed != m_rxChecksum) {
             m_valid = false;
             intact = false;
-            qWarning().noquote() << QStringLiteral("checksums mismatch. Rx=%1 != Calc=%2")
-                                        .arg(m_rxChecksum)
-                                        .arg(computed);
+            MY_LOG_REPEATS(QtWarningMsg, "frame checksum",
+                           QStringLiteral("checksums mismatch. Rx=%1 != Calc=%2").arg(m_rxChecksum).arg(computed));
         }
     }
 
@@ -441,14 +448,16 @@ void MyFrameDec::decode(const QByteArray& bytes, MyFrameDecEnum::Frame_Format fo
     }
     if (!lastOptionFound || optionCount < 2) {
         m_valid = false;
-        qDebug().noquote() << QStringLiteral("Incomplete header. %1 option bytes detected but 2 options bytes are expected.")
-                                  .arg(optionCount);
+        MY_LOG_REPEATS(QtDebugMsg, "frame header",
+                       QStringLiteral("Incomplete header. %1 option bytes detected but 2 options bytes are expected.")
+                           .arg(optionCount));
         return;
     }
     if (optionCount > 2) {
         m_valid = false;
-        qDebug().noquote() << QStringLiteral("Big header not handled. %1option bytes detected but 2 options bytes are expected.")
-                                  .arg(optionCount);
+        MY_LOG_REPEATS(QtDebugMsg, "frame big header",
+                       QStringLiteral("Big header not handled. %1option bytes detected but 2 options bytes are expected.")
+                           .arg(optionCount));
         return;
     }
     const quint8 option0 = quint8(raw.at(0));
@@ -463,18 +472,21 @@ void MyFrameDec::decode(const QByteArray& bytes, MyFrameDecEnum::Frame_Format fo
 
     if (!decodeAddress(raw, m_header.txType, m_header.addrTX, m_header.addrTXAbsolue, m_header.addrTXLocale)) {
         m_valid = false;
-        qDebug().noquote() << QStringLiteral("rawFrame is too short fo TXAddr");
+        MY_LOG_REPEATS(QtDebugMsg, "frame TX address",
+                       QStringLiteral("rawFrame is too short fo TXAddr"));
         return;
     }
     if (!decodeAddress(raw, m_header.rxType, m_header.addrRX, m_header.addrRXAbsolue, m_header.addrRXLocale)) {
         m_valid = false;
-        qDebug().noquote() << QStringLiteral("rawFrame is too short for RXAddr");
+        MY_LOG_REPEATS(QtDebugMsg, "frame RX address",
+                       QStringLiteral("rawFrame is too short for RXAddr"));
         return;
     }
 
     if (raw.isEmpty()) {
         m_valid = false;
-        qDebug().noquote() << QStringLiteral("rawFrame is too short. No command !");
+        MY_LOG_REPEATS(QtDebugMsg, "frame no command",
+                       QStringLiteral("rawFrame is too short. No command !"));
         return;
     }
     const quint8 command = quint8(raw.at(0));
@@ -484,7 +496,8 @@ void MyFrameDec::decode(const QByteArray& bytes, MyFrameDecEnum::Frame_Format fo
         m_command = MyFrameDecEnum::CONONE;
         m_valid = false;
         intact = false;
-        qWarning().noquote() << QStringLiteral("Unhandled/Invalid command : ") + QChar::fromLatin1(char(command));
+        MY_LOG_REPEATS(QtWarningMsg, "frame command",
+                       QStringLiteral("Unhandled/Invalid command : ") + QChar::fromLatin1(char(command)));
     } else {
         m_command = MyFrameDecEnum::HDR_Command(command);
     }

@@ -37,6 +37,16 @@ void MyMulticastGroup::setPort(quint16 port)
     m_port = port;
 }
 
+bool MyMulticastGroup::joinsInterface(QNetworkInterface::InterfaceFlags flags, bool loopbackOnly)
+{
+    if (!(flags & QNetworkInterface::IsUp) || !(flags & QNetworkInterface::IsRunning))
+        return false;
+    // The loopback interface often lacks the multicast flag, yet carries the group.
+    if (loopbackOnly)
+        return flags.testFlag(QNetworkInterface::IsLoopBack);
+    return flags.testFlag(QNetworkInterface::CanMulticast);
+}
+
 bool MyMulticastGroup::isListening() const
 {
     return m_socket && m_socket->state() == QAbstractSocket::BoundState;
@@ -55,7 +65,8 @@ bool MyMulticastGroup::joinGroup(bool join, bool loopback)
     }
     if (!m_socket) {
         m_socket = new QUdpSocket(this);
-        if (!m_socket->bind(QHostAddress::AnyIPv4, m_port,
+        const QHostAddress local(s_loopbackOnly ? QHostAddress::LocalHost : QHostAddress::AnyIPv4);
+        if (!m_socket->bind(local, m_port,
                             QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint)) {
             qWarning().noquote() << "Multicast group: unable to bind port" << m_port << ":"
                                  << m_socket->errorString();
@@ -70,9 +81,7 @@ bool MyMulticastGroup::joinGroup(bool join, bool loopback)
     QSet<QString> present;
     const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
     for (const QNetworkInterface& iface : interfaces) {
-        const QNetworkInterface::InterfaceFlags flags = iface.flags();
-        if (!(flags & QNetworkInterface::IsUp) || !(flags & QNetworkInterface::IsRunning)
-            || !(flags & QNetworkInterface::CanMulticast))
+        if (!joinsInterface(iface.flags(), s_loopbackOnly))
             continue;
         present.insert(iface.name());
         if (m_joinedInterfaces.contains(iface.name()))

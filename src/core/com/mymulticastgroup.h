@@ -3,6 +3,7 @@
 #include "core/com/mymulticastframe.h"
 
 #include <QHostAddress>
+#include <QNetworkInterface>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -37,6 +38,14 @@ public:
     // the socket listens (join) or is closed (leave).
     bool joinGroup(bool join, bool loopback);
 
+    // Whether an interface with these flags is joined. Limited to the
+    // loopback interface, the socket also binds the loopback address only.
+    static bool joinsInterface(QNetworkInterface::InterfaceFlags flags, bool loopbackOnly);
+    // For test programs, whose sockets stay on the machine: every group made
+    // afterwards joins on the loopback interface alone. Off by default.
+    static void setLoopbackOnly(bool on) { s_loopbackOnly = on; }
+    static bool isLoopbackOnly() { return s_loopbackOnly; }
+
     bool isListening() const;
     quint16 getLocalPort() const;
     // Names of the interfaces on which the group is joined.
@@ -53,6 +62,7 @@ private:
     quint16 m_port = 0;
     QUdpSocket* m_socket = nullptr;
     QSet<QString> m_joinedInterfaces;
+    static inline bool s_loopbackOnly = false;
 };
 
 // The sender travels with each announcement, also through queued connections.

@@ -82,6 +82,16 @@ MyTreatComPc::MyTreatComPc(QIniSettings& settings, MyObxManager* project)
     m_multicastGroup = new MyMulticastGroup(this, MyMulticastGroup::defaultGroup(), MyMulticastGroup::DefaultPort);
     m_periodicTimer = new QTimer(this);
     m_retryTimer = new QTimer(this);
+    m_rxSliceTimer = new QTimer(this);
+    m_rxSliceTimer->setSingleShot(true);
+    m_rxSliceTimer->setInterval(0);
+    connect(m_rxSliceTimer, &QTimer::timeout, this, [this] { cb_xjervport_newFrame(m_rxPort); });
+    m_answerTimer = new QTimer(this);
+    m_answerTimer->setSingleShot(true);
+    connect(m_answerTimer, &QTimer::timeout, this, [this] {
+        if (m_unansweredSince.isValid())
+            closeNotAnswering();
+    });
 
     MyMetaType::registerType<returnOfTaskStatus, MyMetaType::Value>("MyTreatComPc::returnOfTaskStatus");
     MyMetaType::registerType<ComError, MyMetaType::Value>("MyTreatComPc::ComError");
@@ -94,9 +104,14 @@ MyTreatComPc::MyTreatComPc(QIniSettings& settings, MyObxManager* project)
     startLog();
 
     m_connectionManager = new MyConnectionManager(this);
-    // First, so that whoever hears the new state finds the identity reset.
+    // First, so that whoever hears the new state finds the identity reset and
+    // a new or closed session owing nothing yet.
     connect(m_connectionManager, &MyConnectionManager::connectStateChanged, this,
-            [this](bool connected, MyZvFtdi::SessionState state) { cb_sessionStateForIdentity(connected, state); });
+            [this](bool connected, MyZvFtdi::SessionState state) {
+                if (!connected)
+                    masterAnswered();
+                cb_sessionStateForIdentity(connected, state);
+            });
     connect(m_connectionManager, &MyConnectionManager::connectStateChanged, this,
             &MyTreatComPc::connectStateChanged);
     connect(m_connectionManager, &MyConnectionManager::newFrame, this, &MyTreatComPc::cb_xjervport_newFrame);
@@ -248,6 +263,37 @@ bool MyTreatComPc::joinUrl(const MyZvComDevice& device)
 void MyTreatComPc::disconnectPort(const QString& reason)
 {
     m_connectionManager->disconnectPort(reason);
+}
+
+void MyTreatComPc::setAnswerTimeoutMs(int ms)
+{
+    m_answerTimeoutMs = qMax(1, ms);
+}
+
+void MyTreatComPc::masterAnswered()
+{
+    m_unansweredSince.invalidate();
+    m_answerTimer->stop();
+}
+
+void MyTreatComPc::checkAnswerDeadline()
+{
+    if (!m_unansweredSince.isValid())
+        return;
+    const qint64 left = m_answerTimeoutMs - m_unansweredSince.elapsed();
+    if (left <= 0)
+        closeNotAnswering();
+    else if (!m_answerTimer->isActive())
+        m_answerTimer->start(int(left));
+}
+
+void MyTreatComPc::closeNotAnswering()
+{
+    const QString reason = tr("The master has not answered for %1 s").arg((m_answerTimeoutMs + 999) / 1000);
+    qWarning().noquote() << "Master at" << getUrl(false).toString(QUrl::RemoveUserInfo) << "not answering:" << reason
+                         << ", session closed";
+    masterAnswered();
+    disconnectPort(QStringLiteral("ERROR:%1:ERROR").arg(reason));
 }
 
 const MyZvComDevice& MyTreatComPc::getComDevice() const

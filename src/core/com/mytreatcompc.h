@@ -6,11 +6,13 @@
 #include "core/com/myzvftdi.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QList>
 #include <QMap>
 #include <QObject>
 #include <QPair>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <QVersionNumber>
@@ -147,6 +149,14 @@ public:
     static constexpr int DefaultRetryTickMs = 50;
     static constexpr int DefaultRetryFloorMs = 120;
     static constexpr int DefaultPeriodicMs = 60000;
+    // Received items handled in one turn of the event loop at most, and the
+    // time after which a turn hands the rest on to the next one.
+    static constexpr int RxSliceMaxItems = 256;
+    static constexpr int RxSliceBudgetMs = 5;
+    // A master that was sent frames of its own awaiting an answer and has
+    // sent nothing at all for this long, one of those frames having run out
+    // of retries, is not answering: its session is closed with that reason.
+    static constexpr int DefaultAnswerTimeoutMs = 10000;
 
     MyTreatComPc(QIniSettings& settings, MyObxManager* project);
     ~MyTreatComPc() override;
@@ -243,6 +253,8 @@ public:
     void setRetryFloorMs(int ms);
     int getPeriodicMs() const { return m_periodicMs; }
     void setPeriodicMs(int ms);
+    int getAnswerTimeoutMs() const { return m_answerTimeoutMs; }
+    void setAnswerTimeoutMs(int ms);
     // Interval of the running retry timer (120 ms until the first send).
     int getRetryTimerInterval() const;
     bool isRetryTimerActive() const;
@@ -384,6 +396,11 @@ private:
     // A bound session not confirmed carries only the identity question and acknowledges.
     bool identityAllows(MyFrameDecEnum::HDR_Command command) const;
     void cb_sessionStateForIdentity(bool connected, MyZvFtdi::SessionState state);
+    void masterAnswered();
+    // A frame ran out of retries: past the bound, or once it passes with
+    // nothing received, the session is closed.
+    void checkAnswerDeadline();
+    void closeNotAnswering();
     // Ends the running sub-task with status once the current event is handled,
     // unless it has ended by then.
     void queueCloseSubTask(returnOfTaskStatus status);
@@ -409,6 +426,14 @@ private:
     MyMulticastGroup* m_multicastGroup = nullptr;
     QTimer* m_periodicTimer = nullptr;
     QTimer* m_retryTimer = nullptr;
+    // The next slice of the session's queue, in a later turn.
+    QTimer* m_rxSliceTimer = nullptr;
+    // Started at the first frame sent that awaits an answer, stopped by
+    // anything received; past its bound the master is not answering.
+    QElapsedTimer m_unansweredSince;
+    QTimer* m_answerTimer = nullptr;
+    int m_answerTimeoutMs = DefaultAnswerTimeoutMs;
+    QPointer<MyZvFtdi> m_rxPort;
 
     MyFrameDec m_retryFrame;
     qint32 m_retryInterval = 0;

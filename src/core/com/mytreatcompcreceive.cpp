@@ -6,25 +6,42 @@
 #include "core/com/mymulticastgroup.h"
 #include "core/com/myqtclasscodec.h"
 #include "core/com/myrxframe.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/modules/ip/mybaseipmodule.h"
 #include "core/project/myobxmanager.h"
 #include "core/status/mystatusdata.h"
 
 #include <QDataStream>
 #include <QDebug>
+#include <QElapsedTimer>
+#include <QTimer>
 
 void MyTreatComPc::cb_xjervport_newFrame(MyZvFtdi* port)
 {
     if (!port)
         return;
+    m_rxPort = port;
+    if (port->countFrame() > 0)
+        masterAnswered();
+    // One slice per turn of the event loop: what is left waits for the next
+    // turn, so the window keeps answering whatever the master sends.
+    const MyLogRepeats read;
+    QElapsedTimer slice;
+    slice.start();
+    int handled = 0;
     while (port->countFrame() > 0) {
+        if (handled >= RxSliceMaxItems || (handled > 0 && slice.elapsed() >= RxSliceBudgetMs)) {
+            m_rxSliceTimer->start();
+            return;
+        }
+        ++handled;
         const MyRxFrame item = port->getNextFrame();
         switch (item.getType()) {
         case MyRxFrame::RxFrameZv: {
             dataLog(item.getDataConst());
             const MyFrameDec frame(item.getDataConst(), MyFrameDecEnum::FORMAT_STX_HEX_ETX);
             if (!frame.isValid()) {
-                qWarning().noquote() << "Unable to decode frame. abort";
+                MY_LOG_REPEATS(QtWarningMsg, "undecoded frame", QStringLiteral("Unable to decode frame. abort"));
                 break;
             }
             const quint64 outer = m_currentItemNumber;
@@ -40,7 +57,8 @@ void MyTreatComPc::cb_xjervport_newFrame(MyZvFtdi* port)
         case MyRxFrame::RxFrameInfo:
             break;
         default:
-            qDebug().noquote() << "Unhandled MyRxFrame type" << int(item.getType());
+            MY_LOG_REPEATS(QtDebugMsg, "unhandled item",
+                           QStringLiteral("Unhandled MyRxFrame type %1").arg(int(item.getType())));
             break;
         }
     }
@@ -50,7 +68,7 @@ void MyTreatComPc::treatStatusItem(const QByteArray& bytes)
 {
     const MyQtClassCodec codec(bytes, MyQtClassCodec::FormatDataStream);
     if (!codec.isValid()) {
-        qDebug().noquote() << "Unreadable serialised object, dropped";
+        MY_LOG_REPEATS(QtDebugMsg, "unreadable object", QStringLiteral("Unreadable serialised object, dropped"));
         return;
     }
     if (codec.getSendClassName() != QLatin1String(MyStatusData::metatypeName()))
@@ -60,7 +78,7 @@ void MyTreatComPc::treatStatusItem(const QByteArray& bytes)
     in >> status;
     // The record ends the item: bytes after it mean the push was not read as sent.
     if (in.status() != QDataStream::Ok || !in.atEnd()) {
-        qDebug().noquote() << "Unreadable MyStatusData, dropped";
+        MY_LOG_REPEATS(QtDebugMsg, "unreadable push", QStringLiteral("Unreadable MyStatusData, dropped"));
         return;
     }
     // Another master's modules are not the project's.

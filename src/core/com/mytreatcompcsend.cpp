@@ -4,6 +4,7 @@
 
 #include "core/com/myconnectionmanager.h"
 #include "core/com/myframelog.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/modules/qbasemodule.h"
 
 #include <QDebug>
@@ -90,10 +91,18 @@ MyTreatComPc::ComError MyTreatComPc::sendFrame(MyFrameDec frame, retryParams par
             return ComFailure;
         }
     }
-    // Lines of every command: formatted at once, without a stream.
-    qDebug("Sent %ls", qUtf16Printable(MyFrameDecEnum::getCommandName(frame.getCommand())));
-    if (params.retryInterval != 0)
+    // Lines of every command: formatted at once, without a stream. A read
+    // of many frames asking for it sends as many acknowledges: counted.
+    if (frame.getCommand() == MyFrameDecEnum::COACKN)
+        MY_LOG_REPEATS(QtDebugMsg, "acknowledge", QStringLiteral("Sent COACKN"));
+    else
+        qDebug("Sent %ls", qUtf16Printable(MyFrameDecEnum::getCommandName(frame.getCommand())));
+    if (params.retryInterval != 0) {
+        // The master answers its own frames; modules behind it may be absent.
+        if (frame.getRXType() == MyFrameDecEnum::TXRX_MASTER && !m_unansweredSince.isValid())
+            m_unansweredSince.start();
         startRetryTimer(frame, params);
+    }
     return ComSuccess;
 }
 
@@ -162,6 +171,8 @@ void MyTreatComPc::cb_retryTimer_timeout()
         closePending();
         qDebug().noquote() << "retryTimerTimeoutCallBack: drop frame";
         emitError(ComTaskNoAnswer, pending);
+        if (pending.getRXType() == MyFrameDecEnum::TXRX_MASTER)
+            checkAnswerDeadline();
         if (m_currentSubTask != SubTaskNone)
             queueCloseSubTask(TaskTimeout);
         emit timeoutOccurs(pending);

@@ -1,5 +1,6 @@
 #include "core/com/myzvftdi.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mymetatype.h"
 
 #include <QDebug>
@@ -93,6 +94,7 @@ bool MyZvFtdi::connectPort(const MyZvComDevice& device)
 bool MyZvFtdi::connectPort()
 {
     m_rxQueue.clear();
+    m_readPaused = false;
     if (hasLink()) {
         qWarning().noquote() << "Session already open to" << linkText();
         return false;
@@ -122,6 +124,7 @@ bool MyZvFtdi::connectPort()
 
     if (tcp) {
         m_tcpSocket = new QTcpSocket(this);
+        m_tcpSocket->setReadBufferSize(ReadBufferBytes);
         connect(m_tcpSocket, &QTcpSocket::connected, this, &MyZvFtdi::onLinkUp);
         connect(m_tcpSocket, &QTcpSocket::disconnected, this, [this] {
             closeLink(SessionClosed, zvFtdiErrorMessage(QStringLiteral("Connection closed by the master")));
@@ -135,6 +138,7 @@ bool MyZvFtdi::connectPort()
         m_webSocket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
         m_webSocket->setMaxAllowedIncomingMessageSize(MaxWebSocketMessage);
         m_webSocket->setMaxAllowedIncomingFrameSize(MaxWebSocketMessage);
+        m_webSocket->setReadBufferSize(ReadBufferBytes);
         if (secure) {
             // The peer must prove who it is: nothing is ignored.
             QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
@@ -176,6 +180,7 @@ void MyZvFtdi::disconnectPort(const QString& reason)
 {
     qDebug() << "### Disconnect";
     m_rxQueue.clear();
+    m_readPaused = false;
     m_rxBuffer.clear();
     if (hasLink())
         dropSockets(true);
@@ -207,7 +212,18 @@ qint64 MyZvFtdi::send(const QByteArray& bytes)
 
 MyRxFrame MyZvFtdi::getNextFrame()
 {
-    return m_rxQueue.isEmpty() ? MyRxFrame() : m_rxQueue.dequeue();
+    if (m_rxQueue.isEmpty())
+        return MyRxFrame();
+    const MyRxFrame item = m_rxQueue.dequeue();
+    // Half drained: what the socket holds comes in, in a later turn.
+    if (m_readPaused && m_rxQueue.size() <= MaxQueuedItems / 2) {
+        m_readPaused = false;
+        if (m_webSocket)
+            throttleWebSocket(false);
+        else
+            QMetaObject::invokeMethod(this, &MyZvFtdi::readTcp, Qt::QueuedConnection);
+    }
+    return item;
 }
 
 void MyZvFtdi::setStateForTest(SessionState state, SessionState lastError, const QString& message)
@@ -331,26 +347,45 @@ void MyZvFtdi::readTcp()
 {
     if (!m_tcpSocket)
         return;
+    // A full queue takes nothing more: the socket's bounded buffer fills and
+    // the master is held back by the link itself until the queue drains.
+    if (m_rxQueue.size() >= MaxQueuedItems) {
+        m_readPaused = true;
+        return;
+    }
+    m_readPaused = false;
     // Exactly what arrived: readAll would reserve a large block for every read.
-    constexpr qint64 chunk = 65536;
-    for (qint64 available = m_tcpSocket->bytesAvailable(); available > 0;
-         available = m_tcpSocket->bytesAvailable()) {
+    const qint64 available = m_tcpSocket->bytesAvailable();
+    if (available > 0) {
         const int start = m_rxBuffer.size();
-        const qint64 wanted = qMin(available, chunk);
+        const qint64 wanted = qMin<qint64>(available, ReadBufferBytes);
         m_rxBuffer.resize(start + int(wanted));
         const qint64 read = m_tcpSocket->read(m_rxBuffer.data() + start, wanted);
         m_rxBuffer.resize(start + int(qMax<qint64>(read, 0)));
-        if (read <= 0)
-            break;
     }
+    // The socket tells only of new bytes: what one read left waits its turn.
+    if (m_tcpSocket->bytesAvailable() > 0)
+        QMetaObject::invokeMethod(this, &MyZvFtdi::readTcp, Qt::QueuedConnection);
     if (takeItems(m_rxBuffer) > 0)
         emit newFrame(this);
+}
+
+void MyZvFtdi::throttleWebSocket(bool on)
+{
+    // The WebSocket reads whatever its link holds; its link socket, kept to
+    // one byte a read, leaves the rest to hold the master back.
+    if (auto* link = m_webSocket ? m_webSocket->findChild<QAbstractSocket*>() : nullptr)
+        link->setReadBufferSize(on ? 1 : ReadBufferBytes);
 }
 
 void MyZvFtdi::readWebSocketMessage(const QByteArray& message)
 {
     QByteArray buffer(message);
     const int queued = takeItems(buffer);
+    if (!m_readPaused && m_rxQueue.size() >= MaxQueuedItems) {
+        m_readPaused = true;
+        throttleWebSocket(true);
+    }
     if (!buffer.isEmpty())
         qWarning() << "Session: message ended inside an item," << buffer.size() << "bytes dropped";
     if (queued > 0)
@@ -361,6 +396,7 @@ int MyZvFtdi::takeItems(QByteArray& buffer)
 {
     // One pass over the bytes; what is dropped is logged once per call with
     // its count, so a flood of stray bytes costs neither time nor log lines.
+    const MyLogRepeats read;
     const int maxLength = getMaxItemLength();
     const char* bytes = buffer.constData();
     const int size = buffer.size();
@@ -383,7 +419,10 @@ int MyZvFtdi::takeItems(QByteArray& buffer)
         } else if (c == MyRxFrame::Etx) {
             const int length = i - start + 1;
             if (length > maxLength)
-                qWarning() << "Session: item of" << length << "bytes longer than" << maxLength << "dropped";
+                MY_LOG_REPEATS(QtWarningMsg, "long item",
+                               QStringLiteral("Session: item of %1 bytes longer than %2 dropped")
+                                   .arg(length)
+                                   .arg(maxLength));
             else if (queueItem(buffer.mid(start, length)))
                 ++queued;
             start = -1;
@@ -412,7 +451,8 @@ bool MyZvFtdi::queueItem(const QByteArray& item)
     MyRxFrame::RxFrameType type = MyRxFrame::RxFrameNone;
     QByteArray data;
     if (!MyRxFrame::fromWire(item, type, data)) {
-        qWarning() << "Session: malformed item of" << item.size() << "bytes dropped";
+        MY_LOG_REPEATS(QtWarningMsg, "malformed item",
+                       QStringLiteral("Session: malformed item of %1 bytes dropped").arg(item.size()));
         return false;
     }
     m_rxQueue.enqueue(MyRxFrame(type, data, ++m_rxCount));

@@ -82,6 +82,12 @@ public:
     // Largest WebSocket message taken: above any item length, so that an item
     // too long is dropped by the same rule as on TCP and the link stays up.
     static constexpr quint64 MaxWebSocketMessage = 65536;
+    // Bytes the TCP socket buffers, and so takes in one read, at most.
+    static constexpr qint64 ReadBufferBytes = 65536;
+    // Received items queued at most: beyond, reading waits until half of them
+    // are handled, and the link holds the master back. A read adds at most
+    // what ReadBufferBytes holds.
+    static constexpr int MaxQueuedItems = 4096;
     // How long a link closed on request may still flush what was written.
     static constexpr int DefaultLingerMs = 2000;
     // How long resolving, connecting and the WebSocket or TLS handshake may
@@ -169,6 +175,7 @@ private:
     void dropSockets(bool graceful);
     void readTcp();
     void readWebSocketMessage(const QByteArray& message);
+    void throttleWebSocket(bool on);
     // Cuts the complete items from the front of buffer into the queue and
     // keeps an unfinished one; answers how many were queued.
     int takeItems(QByteArray& buffer);
@@ -191,6 +198,7 @@ private:
     QWebSocket* m_webSocket = nullptr;
     QByteArray m_rxBuffer;
     QQueue<MyRxFrame> m_rxQueue;
+    bool m_readPaused = false; // the queue was full when the socket had more
     quint64 m_rxCount = 0;
 };
 

@@ -163,16 +163,24 @@ QDataStream& operator>>(QDataStream& in, MyTempIoStatus& status)
     if (flags.testFlag(MyTempIoStatus::UpdateTempCoolSpProfile))
         status.setProfileCoolSp(profileCoolSp);
 
-    bool regulOk = false;
-    bool tempOk = false;
-    const MyZvEnum::ModeRegulation modeRegul = MyZvEnum::validateModeRegulation(rawModeRegul, &regulOk);
-    const MyZvEnum::ModeTemperature modeTemp = MyZvEnum::validateModeTemperature(rawModeTemp, &tempOk);
+    // The unknown modes are what a record whose modes were never set holds
+    // and writes: read back as unknown, present only when the flags say so.
+    const bool regulUnknown = rawModeRegul == quint8(MyZvEnum::ModeRegulUnkown);
+    const bool tempUnknown = rawModeTemp == quint8(MyZvEnum::ModeTempUnknown);
+    bool regulOk = regulUnknown;
+    bool tempOk = tempUnknown;
+    const MyZvEnum::ModeRegulation modeRegul =
+        regulUnknown ? MyZvEnum::ModeRegulUnkown : MyZvEnum::validateModeRegulation(rawModeRegul, &regulOk);
+    const MyZvEnum::ModeTemperature modeTemp =
+        tempUnknown ? MyZvEnum::ModeTempUnknown : MyZvEnum::validateModeTemperature(rawModeTemp, &tempOk);
     if (!regulOk || !tempOk) {
         in.setStatus(QDataStream::ReadCorruptData);
         return in;
     }
-    // Both modes are always on the stream, so they apply whatever the bits say.
-    status.setModeRegul(modeRegul);
-    status.setModeTemp(modeTemp);
+    // Both modes are always on the stream, so a known one applies whatever the bits say.
+    if (!regulUnknown || flags.testFlag(MyTempIoStatus::UpdateTempModeRegul))
+        status.setModeRegul(modeRegul);
+    if (!tempUnknown || flags.testFlag(MyTempIoStatus::UpdateTempModeTemp))
+        status.setModeTemp(modeTemp);
     return in;
 }

@@ -28,13 +28,17 @@ void MyTorIoStatusWidget::showOperatingTime(bool show)
 void MyTorIoStatusWidget::refresh()
 {
     if (!m_io || !m_io->isInitialStatusReceived()) {
-        if (m_io)
+        // Said once until the I/O has a status: the list refreshes at every
+        // push to its module.
+        if (m_io && !m_noStatusTold)
             qWarning() << "IO has not status" << m_io->getIoName();
+        m_noStatusTold = m_io != nullptr;
         m_shown.reset();
         ui->lbStateValue->setText(QStringLiteral("-"));
         showOperatingTime(false);
         return;
     }
+    m_noStatusTold = false;
     const MyTorIoStatus& status = m_io->getTorIoStatus();
     if (!changedSinceShown(m_shown, std::make_tuple(status.getValue(), status.getCurrentOperatingTime(),
                                                    status.getOperatingTimeUsed())))

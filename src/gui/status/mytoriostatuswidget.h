@@ -30,4 +30,5 @@ private:
     std::unique_ptr<Ui::MyTorIoStatusWidget> ui;
     const QTorIo* m_io = nullptr;
     std::optional<std::tuple<bool, quint32, bool>> m_shown;
+    bool m_noStatusTold = false;
 };

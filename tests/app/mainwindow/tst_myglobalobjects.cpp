@@ -8,7 +8,9 @@
 #include "support/testuserquestion.h"
 
 #include <QAction>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -29,6 +31,8 @@ private slots:
     void logLine();
     void sameSecondAppendsToOneFile();
     void handlerWritesFileAndSkipsUnknownTypes();
+    void logFileIsCappedAndRotated_data();
+    void logFileIsCappedAndRotated();
     void fatalReachesBothAndAborts();
     void programLinesCarryTheirContext();
     void splashWaitsItsMinimum();
@@ -46,6 +50,7 @@ void TestMyGlobalObjects::init()
 void TestMyGlobalObjects::cleanup()
 {
     debugfile.close();
+    MyGlobalObjects::setLogFileCap(MyGlobalObjects::DefaultLogFileCapBytes);
     MyDateTime::clearFixed();
     QIniSettings::setTestRoots(QString(), QString());
     m_root.reset();
@@ -122,6 +127,54 @@ void TestMyGlobalObjects::handlerWritesFileAndSkipsUnknownTypes()
     QVERIFY(log.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(log.readAll()),
              QStringLiteral("Debug: 20211201-102030: foo.src:12: void X::f() abc\nInfo: 20211201-102030: :0:  é\n"));
+}
+
+void TestMyGlobalObjects::logFileIsCappedAndRotated_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("rotated");
+    QTest::newRow("below the cap") << 10 << false;
+    QTest::newRow("past the cap once") << 40 << true;
+    QTest::newRow("many times the cap") << 800 << true;
+}
+
+// Whatever is logged, the log folder holds this run's file and one earlier
+// part, each within the cap; the lines go on in order from one to the other.
+void TestMyGlobalObjects::logFileIsCappedAndRotated()
+{
+    QFETCH(int, lines);
+    QFETCH(bool, rotated);
+    constexpr qint64 cap = 2000;
+    MyDateTime::setFixed(QDateTime(QDate(2021, 12, 1), QTime(10, 20, 30)));
+    MyGlobalObjects::openLogFile(MyDateTime::currentDateTime());
+    MyGlobalObjects::setLogFileCap(cap);
+    const QMessageLogContext context("x/foo.src", 12, "void X::f()", nullptr);
+    for (int n = 0; n < lines; ++n)
+        cb_messageHandler(QtWarningMsg, context, QStringLiteral("line %1").arg(n, 4, 10, QLatin1Char('0')));
+    debugfile.close();
+
+    QDir folder(QIniSettings::getLogPath());
+    QStringList expected{QFileInfo(loggerFilename).fileName()};
+    if (rotated)
+        expected << QFileInfo(MyGlobalObjects::rotatedLogFileName()).fileName();
+    expected.sort();
+    QCOMPARE(folder.entryList(QDir::Files, QDir::Name), expected);
+
+    QStringList kept;
+    for (const QString& path : {MyGlobalObjects::rotatedLogFileName(), loggerFilename}) {
+        QFile file(path);
+        if (!file.exists())
+            continue;
+        QVERIFY2(file.size() <= cap, qPrintable(path));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        kept << QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+    QVERIFY(!kept.isEmpty());
+    const int first = lines - kept.size();
+    QVERIFY(rotated ? first >= 0 : first == 0);
+    for (int n = 0; n < kept.size(); ++n)
+        QCOMPARE(kept.at(n), QStringLiteral("Warning: 20211201-102030: foo.src:12: void X::f() line %1")
+                                 .arg(first + n, 4, 10, QLatin1Char('0')));
 }
 
 void TestMyGlobalObjects::fatalReachesBothAndAborts()

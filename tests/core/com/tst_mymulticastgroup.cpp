@@ -19,6 +19,9 @@ private slots:
     void dropsWhatIsNoAnnouncement();
     void leaveCloses();
     void joinAgainKeepsListening();
+    void interfacesJoined_data();
+    void interfacesJoined();
+    void testsJoinOnLoopbackOnly();
 };
 
 namespace {
@@ -138,6 +141,55 @@ void TstMyMulticastGroup::joinAgainKeepsListening()
     QCOMPARE(group.getJoinedInterfaces(), joined);
     QSignalSpy frames(&group, &MyMulticastGroup::newFrame);
     sendMulticastGroupTest(port, MyMulticastFrame(1, 1, "a").toDatagram());
+    QTRY_COMPARE_WITH_TIMEOUT(frames.size(), 1, TimeoutMulticastGroupTest);
+}
+
+void TstMyMulticastGroup::interfacesJoined_data()
+{
+    using Flags = QNetworkInterface::InterfaceFlags;
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<bool>("loopbackOnly");
+    QTest::addColumn<bool>("joined");
+    const Flags card = QNetworkInterface::IsUp | QNetworkInterface::IsRunning | QNetworkInterface::CanMulticast;
+    const Flags loopback = QNetworkInterface::IsUp | QNetworkInterface::IsRunning | QNetworkInterface::IsLoopBack;
+    QTest::newRow("card") << int(card) << false << true;
+    QTest::newRow("card, loopback only") << int(card) << true << false;
+    QTest::newRow("card down") << int(card & ~Flags(QNetworkInterface::IsUp)) << false << false;
+    QTest::newRow("card not running") << int(card & ~Flags(QNetworkInterface::IsRunning)) << false << false;
+    QTest::newRow("card without multicast") << int(card & ~Flags(QNetworkInterface::CanMulticast)) << false << false;
+    QTest::newRow("loopback") << int(loopback) << false << false;
+    QTest::newRow("loopback, loopback only") << int(loopback) << true << true;
+    QTest::newRow("loopback with multicast, loopback only")
+        << int(loopback | QNetworkInterface::CanMulticast) << true << true;
+    QTest::newRow("loopback down, loopback only") << int(loopback & ~Flags(QNetworkInterface::IsUp)) << true << false;
+}
+
+void TstMyMulticastGroup::interfacesJoined()
+{
+    QFETCH(int, flags);
+    QFETCH(bool, loopbackOnly);
+    QFETCH(bool, joined);
+    QCOMPARE(MyMulticastGroup::joinsInterface(QNetworkInterface::InterfaceFlags(flags), loopbackOnly), joined);
+}
+
+// The test programs limit the group to the loopback interface: whatever cards
+// the machine has, no membership and no bound address leaves it.
+void TstMyMulticastGroup::testsJoinOnLoopbackOnly()
+{
+    QVERIFY(MyMulticastGroup::isLoopbackOnly());
+    MyMulticastGroup group(nullptr, MyMulticastGroup::defaultGroup(), 0);
+    QVERIFY(group.joinGroup(true, false));
+    QSet<QString> loopbacks;
+    for (const QNetworkInterface& iface : QNetworkInterface::allInterfaces())
+        if (iface.flags().testFlag(QNetworkInterface::IsLoopBack))
+            loopbacks.insert(iface.name());
+    for (const QString& name : group.getJoinedInterfaces())
+        QVERIFY2(loopbacks.contains(name), qPrintable(name));
+    const auto* socket = group.findChild<QUdpSocket*>();
+    QVERIFY(socket);
+    QCOMPARE(socket->localAddress(), QHostAddress(QHostAddress::LocalHost));
+    QSignalSpy frames(&group, &MyMulticastGroup::newFrame);
+    sendMulticastGroupTest(group.getLocalPort(), MyMulticastFrame(1, 1, "a").toDatagram());
     QTRY_COMPARE_WITH_TIMEOUT(frames.size(), 1, TimeoutMulticastGroupTest);
 }
 

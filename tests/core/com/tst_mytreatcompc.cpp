@@ -9,10 +9,13 @@
 #include "core/project/myappinformation.h"
 #include "core/project/myobxmanager.h"
 #include "support/fakemaster.h"
+#include "support/testloglines.h"
 #include "support/testmain.h"
 #include "support/testtreatcompc.h"
 
 #include <QDataStream>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QFile>
 #include <QNetworkAddressEntry>
 #include <QPointer>
@@ -302,6 +305,11 @@ private slots:
     void garbledFrameDroppedNotAcked();
     void debugAndTaskFrames_data();
     void debugAndTaskFrames();
+    void repeatedLinesCountedPerRead_data();
+    void repeatedLinesCountedPerRead();
+    void oneTurnHandlesABoundedSlice();
+    void muteMasterSessionClosed_data();
+    void muteMasterSessionClosed();
 
     void statusPush_data();
     void statusPush();
@@ -1344,6 +1352,151 @@ void TstMyTreatComPc::garbledFrameDroppedNotAcked()
     const QString logName = manager.getLogFilename();
     manager.stopLog();
     QCOMPARE(logItemsTreatComPcTest(logName), QList<QByteArray>({garbled, after.toWire()}));
+}
+
+void TstMyTreatComPc::repeatedLinesCountedPerRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("lines");
+    FakeMasterFrame frame = fromMasterTreatComPcTest(E::COTORSTATUS, "\x01");
+    QByteArray garbled = frame.toWire();
+    garbled[garbled.size() - 2] = garbled.at(garbled.size() - 2) == '0' ? '1' : '0';
+    const QString sum = QStringLiteral("checksums mismatch. Rx=%1 != Calc=%2")
+                            .arg(garbled.mid(garbled.size() - 3, 2).toUInt(nullptr, 16))
+                            .arg(frame.toWire().mid(frame.toWire().size() - 3, 2).toUInt(nullptr, 16));
+    const QString decode = QStringLiteral("Unable to decode frame. abort");
+    QTest::newRow("one garbled frame") << "garbled" << 1 << QStringList({sum, decode});
+    QTest::newRow("garbled frames") << "garbled" << 40
+                                    << QStringList({sum, decode, sum + " ... and 39 more like it",
+                                                    decode + " ... and 39 more like it"});
+    QTest::newRow("one frame asking for acknowledge") << "ack" << 1 << QStringList({"Sent COACKN"});
+    QTest::newRow("frames asking for acknowledge")
+        << "ack" << 30 << QStringList({"Sent COACKN", "Sent COACKN ... and 29 more like it"});
+    const QString unreadable = QStringLiteral("Unreadable MyStatusData, dropped");
+    QTest::newRow("unreadable pushes") << "push" << 25
+                                       << QStringList({unreadable, unreadable + " ... and 24 more like it"});
+}
+
+// One read of many malformed or acknowledged items writes each kind of line
+// once and then how many more came; nothing else is dropped.
+void TstMyTreatComPc::repeatedLinesCountedPerRead()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, count);
+    QFETCH(QStringList, lines);
+    LinkTreatComPc link(*m_settings, nullptr);
+    QVERIFY(link.open());
+    QList<MyRxFrame> items;
+    for (int n = 0; n < count; ++n) {
+        FakeMasterFrame frame = fromMasterTreatComPcTest(E::COTORSTATUS, QByteArray(1, char(n + 1)));
+        QByteArray wire = frame.toWire();
+        if (kind == QLatin1String("garbled")) {
+            wire = fromMasterTreatComPcTest(E::COTORSTATUS, "\x01").toWire();
+            wire[wire.size() - 2] = wire.at(wire.size() - 2) == '0' ? '1' : '0';
+        } else if (kind == QLatin1String("ack")) {
+            frame.ackRequested = true;
+            wire = frame.toWire();
+        }
+        if (kind == QLatin1String("push"))
+            items << MyRxFrame(MyRxFrame::RxFrameQtClass,
+                               envelopeTreatComPcTest(QStringLiteral("MyStatusData"), QByteArray("\x00\x01", 2)));
+        else
+            items << MyRxFrame(MyRxFrame::RxFrameZv, wire);
+    }
+    QStringList seen;
+    {
+        const TestLog::Lines log(false);
+        link.manager.connectionManagerForTest()->sessionForTest()->queueItemsForTest(items);
+        const QRegularExpression counted(QStringLiteral("^(checksums|Unable to decode|Sent COACKN|Unreadable)"));
+        seen = log.lines().filter(counted);
+    }
+    QCOMPARE(seen, lines);
+    if (kind == QLatin1String("ack"))
+        QTRY_COMPARE(link.master.receivedFrames(E::COACKN).size(), count);
+}
+
+// A read of more items than one turn handles: the rest is handled in later
+// turns, in order, and the event loop runs in between.
+void TstMyTreatComPc::oneTurnHandlesABoundedSlice()
+{
+    LinkTreatComPc link(*m_settings, nullptr);
+    QVERIFY(link.open());
+    const int total = 3 * MyTreatComPc::RxSliceMaxItems + 1;
+    QList<MyRxFrame> items;
+    QList<QByteArray> sent;
+    for (int n = 0; n < total; ++n) {
+        sent << QByteArray::number(n);
+        items << MyRxFrame(MyRxFrame::RxFrameZv, fromMasterTreatComPcTest(E::COSENDTASK, sent.last()).toWire());
+    }
+    QList<QByteArray> handled;
+    connect(&link.manager, &MyTreatComPc::transfertFrame, this,
+            [&](MyFrameDec frame) { handled << frame.getConstData(); });
+    int handledAtTimer = -1;
+    QTimer turnEnd;
+    turnEnd.setSingleShot(true);
+    connect(&turnEnd, &QTimer::timeout, this, [&] { handledAtTimer = handled.size(); });
+    turnEnd.start(0);
+    QElapsedTimer turn;
+    turn.start();
+    link.manager.connectionManagerForTest()->sessionForTest()->queueItemsForTest(items);
+    QVERIFY(handled.size() >= 1);
+    QVERIFY2(handled.size() <= MyTreatComPc::RxSliceMaxItems, qPrintable(QString::number(handled.size())));
+    QTRY_COMPARE(handled.size(), total);
+    QVERIFY(handledAtTimer > 0 && handledAtTimer < total);
+    QCOMPARE(handled, sent);
+}
+
+void TstMyTreatComPc::muteMasterSessionClosed_data()
+{
+    QTest::addColumn<bool>("silent");
+    QTest::addColumn<bool>("toModule");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("master silent") << true << false << true;
+    QTest::newRow("master answering") << false << false << false;
+    // Modules behind a master may be absent: their silence says nothing of the master.
+    QTest::newRow("module silent") << true << true << false;
+}
+
+void TstMyTreatComPc::muteMasterSessionClosed()
+{
+    QFETCH(bool, silent);
+    QFETCH(bool, toModule);
+    QFETCH(bool, closed);
+    MyObxManager project;
+    auto* relay = new QMireModule(RelayAdrTreatComPcTest, QVersionNumber(3));
+    relay->setLocalAdr(RelayLocalTreatComPcTest);
+    project.addModule(relay);
+    LinkTreatComPc link(*m_settings, &project);
+    QVERIFY(link.open());
+    constexpr int bound = 300;
+    QCOMPARE(link.manager.getAnswerTimeoutMs(), MyTreatComPc::DefaultAnswerTimeoutMs);
+    link.manager.setAnswerTimeoutMs(bound);
+    if (silent)
+        link.master.setNextFramesFault(1000, FakeMaster::drop());
+    MyTreatComPc::retryParams params = MyTreatComPc::defaultRetryData();
+    params.retryInterval = 4;
+    params.retryCount = 2;
+    QSignalSpy states(&link.manager, &MyTreatComPc::connectStateChanged);
+    MyFrameDec frame;
+    if (toModule)
+        QCOMPARE(link.manager.SendCmdToModule(E::COASKVERSION, relay, QByteArray(), params, frame, E::ACK_REQUESTED),
+                 MyTreatComPc::ComSuccess);
+    else
+        QCOMPARE(link.manager.SendCmdToMaster(E::COASKVERSION, QByteArray(), params, frame), MyTreatComPc::ComSuccess);
+    if (closed)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not answering: The master has not")));
+    QTest::qWait(2 * bound);
+    QCOMPARE(link.manager.isConnected(), !closed);
+    if (closed) {
+        QCOMPARE(link.manager.getSessionState(), MyZvFtdi::SessionClosed);
+        QCOMPARE(link.manager.getSessionLastMessage(),
+                 QStringLiteral("ERROR:The master has not answered for 1 s:ERROR"));
+        QCOMPARE(states.size(), 1);
+        QCOMPARE(states.first().at(0).toBool(), false);
+    } else {
+        QCOMPARE(states.size(), 0);
+    }
 }
 
 void TstMyTreatComPc::debugAndTaskFrames_data()

@@ -12,6 +12,7 @@
 #include <QSslSocket>
 #include <QElapsedTimer>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
 
 class TstMyZvFtdi : public QObject
@@ -39,6 +40,8 @@ private slots:
     void tcpFraming();
     void webSocketMessageEndingInsideAnItem();
     void strayStxFloodLogsOnce();
+    void floodQueueStaysBoundedAndLosesNothing_data();
+    void floodQueueStaysBoundedAndLosesNothing();
     void disconnectPortCloses();
     void disconnectPortWhenClosedSignalsAgain();
     void deviceRefusedWhileConnected();
@@ -533,6 +536,79 @@ void TstMyZvFtdi::strayStxFloodLogsOnce()
     QCOMPARE(warnings, QStringList(QStringLiteral("Session: %1 items cut short by the next STX, %1 bytes dropped").arg(flood)));
     QCOMPARE(session.getNextFrame().getDataConst(), a);
     QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+}
+
+void TstMyZvFtdi::floodQueueStaysBoundedAndLosesNothing_data()
+{
+    QTest::addColumn<bool>("webSocket");
+    QTest::addColumn<int>("items");
+    QTest::newRow("below the cap") << false << 2000;
+    QTest::newRow("ten times the cap") << false << 40000;
+    QTest::newRow("WebSocket, below the cap") << true << 2000;
+    QTest::newRow("WebSocket, ten times the cap") << true << 40000;
+}
+
+// A master writing faster than anyone takes: the queue and the socket's
+// buffer stay bounded, the link holds the rest back, and every item arrives
+// once, in order, as it is taken.
+void TstMyZvFtdi::floodQueueStaysBoundedAndLosesNothing()
+{
+    QFETCH(bool, webSocket);
+    QFETCH(int, items);
+    FakeMaster master;
+    QVERIFY(master.listen());
+    MyZvFtdi session;
+    if (webSocket) {
+        QVERIFY(session.connectPort(deviceForZvFtdiTest(master.wsUrl())));
+        QTRY_VERIFY_WITH_TIMEOUT(session.isConnected(), TimeoutZvFtdiTest);
+    } else {
+        QVERIFY(openZvFtdiTcp(session, master));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(master.clientCount(), 1, TimeoutZvFtdiTest);
+    QByteArray flood;
+    QList<QByteArray> sent;
+    for (int n = 0; n < items; ++n) {
+        FakeMasterFrame frame;
+        frame.command = MyFrameDecEnum::COSENDTASK;
+        frame.data = QByteArray::number(n);
+        sent.append(frame.toWire());
+        flood += sent.last();
+        // A WebSocket message holds whole items, a hundred at most here.
+        if (webSocket && (n % 100 == 99 || n == items - 1)) {
+            master.sendToAll(flood);
+            flood.clear();
+        }
+    }
+    if (!webSocket)
+        master.sendToAll(flood);
+    auto* socket = session.findChild<QAbstractSocket*>();
+    QVERIFY(socket);
+    // Items one read can add beyond the cap: the smallest item is ten bytes.
+    const int bound = MyZvFtdi::MaxQueuedItems + int(MyZvFtdi::ReadBufferBytes / 10);
+    int largest = 0;
+    qint64 largestBuffered = 0;
+    const auto watch = [&] {
+        largest = qMax(largest, session.countFrame());
+        largestBuffered = qMax(largestBuffered, socket->bytesAvailable());
+    };
+    QTest::qWait(300);
+    watch();
+    QList<QByteArray> taken;
+    QElapsedTimer timer;
+    timer.start();
+    while (taken.size() < items && timer.elapsed() < TimeoutZvFtdiTest * TestMain::timeoutScale()) {
+        watch();
+        // Taken a few at a time, as a slow reader would.
+        for (int n = 0; n < 500 && session.countFrame() > 0; ++n)
+            taken.append(session.getNextFrame().getDataConst());
+        QCoreApplication::processEvents();
+    }
+    QVERIFY2(largest <= bound, qPrintable(QString::number(largest)));
+    QVERIFY2(largestBuffered <= MyZvFtdi::ReadBufferBytes, qPrintable(QString::number(largestBuffered)));
+    QCOMPARE(taken.size(), items);
+    QCOMPARE(taken, sent);
+    QCOMPARE(session.getReceivedCount(), quint64(items));
+    QVERIFY(session.isConnected());
 }
 
 void TstMyZvFtdi::disconnectPortCloses()

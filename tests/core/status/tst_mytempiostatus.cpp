@@ -75,6 +75,8 @@ private slots:
     void readAppliesOnlyPresentTemperaturesAndBothModes();
     void invalidModeMarksCorruptAndKeepsModes_data();
     void invalidModeMarksCorruptAndKeepsModes();
+    void writtenRecordReadsBack_data();
+    void writtenRecordReadsBack();
     void unknownVersionChangesNothing();
     void shortRecordChangesNothing_data();
     void shortRecordChangesNothing();
@@ -250,10 +252,11 @@ void TestMyTempIoStatus::invalidModeMarksCorruptAndKeepsModes_data()
 {
     QTest::addColumn<quint8>("modeRegul");
     QTest::addColumn<quint8>("modeTemp");
-    QTest::newRow("regulation 4") << quint8(4) << quint8(2);
     QTest::newRow("regulation 8") << quint8(8) << quint8(2);
+    QTest::newRow("regulation 255") << quint8(255) << quint8(2);
     QTest::newRow("temperature 3") << quint8(1) << quint8(3);
-    QTest::newRow("temperature 255") << quint8(1) << quint8(255);
+    QTest::newRow("temperature 4") << quint8(1) << quint8(4);
+    QTest::newRow("unknown regulation, temperature 3") << quint8(4) << quint8(3);
 }
 
 void TestMyTempIoStatus::invalidModeMarksCorruptAndKeepsModes()
@@ -269,6 +272,43 @@ void TestMyTempIoStatus::invalidModeMarksCorruptAndKeepsModes()
     QCOMPARE(status.getModeRegul(), MyZvEnum::ModeCool);
     QCOMPARE(status.getModeTemp(), MyZvEnum::ModeTempUnknown);
     QCOMPARE(int(status.getUsedData()), 2 | 8);
+}
+
+void TestMyTempIoStatus::writtenRecordReadsBack_data()
+{
+    QTest::addColumn<MyTempIoStatus>("written");
+    MyTempIoStatus unset;
+    unset.setFinalTemp(21.5f);
+    QTest::newRow("empty") << MyTempIoStatus();
+    QTest::newRow("temperature, modes never set") << unset;
+    MyTempIoStatus regulUnknown = unset;
+    regulUnknown.setModeRegul(MyZvEnum::ModeRegulUnkown);
+    regulUnknown.setModeTemp(MyZvEnum::ModeFrost);
+    QTest::newRow("regulation set unknown") << regulUnknown;
+    MyTempIoStatus tempUnknown = unset;
+    tempUnknown.setModeRegul(MyZvEnum::ModeCool);
+    tempUnknown.setModeTemp(MyZvEnum::ModeTempUnknown);
+    QTest::newRow("temperature mode set unknown") << tempUnknown;
+    MyTempIoStatus onlyRegul = unset;
+    onlyRegul.setModeRegul(MyZvEnum::ModeDry);
+    QTest::newRow("regulation only") << onlyRegul;
+    QTest::newRow("every field") << full();
+}
+
+// What the writer writes, a fresh record reads back: the same flags, values and modes.
+void TestMyTempIoStatus::writtenRecordReadsBack()
+{
+    QFETCH(MyTempIoStatus, written);
+    Reader reader(TestStreams::streamed(written));
+    MyTempIoStatus back;
+    reader.in >> back;
+    QCOMPARE(reader.in.status(), QDataStream::Ok);
+    QVERIFY(reader.in.atEnd());
+    QCOMPARE(int(back.getUsedData()), int(written.getUsedData()));
+    QCOMPARE(back.getModeRegul(), written.getModeRegul());
+    QCOMPARE(back.getModeTemp(), written.getModeTemp());
+    QCOMPARE(back.getFinalTemp(), written.getFinalTemp());
+    QVERIFY(back == written);
 }
 
 void TestMyTempIoStatus::unknownVersionChangesNothing()
@@ -312,7 +352,8 @@ void TestMyTempIoStatus::pushCarriesTheRecord_data()
     QTest::addColumn<quint8>("modeRegul");
     QTest::addColumn<bool>("delivered");
     QTest::newRow("valid modes") << quint8(MyZvEnum::ModeMix) << true;
-    QTest::newRow("regulation mode 4") << quint8(4) << false;
+    QTest::newRow("regulation mode unknown") << quint8(MyZvEnum::ModeRegulUnkown) << true;
+    QTest::newRow("regulation mode 8") << quint8(8) << false;
 }
 
 void TestMyTempIoStatus::pushCarriesTheRecord()
@@ -338,7 +379,10 @@ void TestMyTempIoStatus::pushCarriesTheRecord()
     if (delivered) {
         const QVariant value = read.getIoStatusList().first().second;
         QCOMPARE(QByteArray(value.typeName()), QByteArray("MyTempIoStatus"));
-        QVERIFY(value.value<MyTempIoStatus>() == full());
+        const MyTempIoStatus pushed = value.value<MyTempIoStatus>();
+        QCOMPARE(pushed.getModeRegul(), MyZvEnum::ModeRegulation(modeRegul));
+        QCOMPARE(pushed.getFinalTemp(), full().getFinalTemp());
+        QCOMPARE(pushed.getUsedData(), full().getUsedData());
     }
 }
 

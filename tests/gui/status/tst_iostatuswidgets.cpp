@@ -1,6 +1,7 @@
 #include "core/status/mydmxchanneldata.h"
 #include "gui/status/mystatuslistwidget.h"
 #include "support/testmain.h"
+#include "support/testloglines.h"
 #include "support/teststatusios.h"
 
 #include "gui/status/statuswidgetcheck.h"
@@ -163,6 +164,7 @@ private slots:
     void wind() { check(QBaseIoDefs::TypeWindIo); }
     void dimmerFlagsMirrored_data();
     void dimmerFlagsMirrored();
+    void relayWithoutStatusWarns_data();
     void relayWithoutStatusWarns();
 
 private:
@@ -595,22 +597,48 @@ void TestIoStatusWidgets::dimmerFlagsMirrored()
     }
 }
 
+void TestIoStatusWidgets::relayWithoutStatusWarns_data()
+{
+    QTest::addColumn<int>("refreshes");
+    QTest::addColumn<bool>("statusLost");
+    QTest::addColumn<int>("warnings");
+    QTest::newRow("built") << 0 << false << 1;
+    QTest::newRow("built, then a push") << 1 << false << 1;
+    QTest::newRow("built, then many pushes") << 20 << false << 1;
+    QTest::newRow("status received, then lost") << 5 << true << 2;
+}
+
+// The list refreshes at every push to the module: an I/O still without a
+// status is told once, not at every push; once it has one and loses it, once more.
 void TestIoStatusWidgets::relayWithoutStatusWarns()
 {
+    QFETCH(int, refreshes);
+    QFETCH(bool, statusLost);
+    QFETCH(int, warnings);
     MyObxManager project;
     QBaseIo* io = TestStatusIos::addIo(project, QBaseIoDefs::TypeTorIo);
     QVERIFY(io);
     io->setIoName(QStringLiteral("Porch light"));
     QList<MyZvIoObject*> objects{io};
-    const QRegularExpression warning(QStringLiteral("^IO has not status \"Porch light\"$"));
-    // Once built, once refreshed; a status ends the warnings.
-    QTest::ignoreMessage(QtWarningMsg, warning);
+    const QString warning = QStringLiteral("IO has not status \"Porch light\"");
+    const TestLog::Lines log(false);
     MyStatusListWidget list(nullptr, objects);
-    QTest::ignoreMessage(QtWarningMsg, warning);
-    list.refresh();
+    for (int n = 0; n < refreshes; ++n)
+        list.refresh();
+    if (statusLost) {
+        TestStatusIos::push(project, *io, QVariant(true));
+        list.refresh();
+        QCOMPARE(StatusWidgetCheck::shown(list, "lbStateValue"), QStringLiteral("On"));
+        io->resetStatus();
+        for (int n = 0; n < refreshes; ++n)
+            list.refresh();
+        QCOMPARE(StatusWidgetCheck::shown(list, "lbStateValue"), QStringLiteral("-"));
+    }
+    QCOMPARE(log.lines().count(warning), warnings);
     TestStatusIos::push(project, *io, QVariant(true));
     list.refresh();
     QCOMPARE(StatusWidgetCheck::shown(list, "lbStateValue"), QStringLiteral("On"));
+    QCOMPARE(log.lines().count(warning), warnings);
 }
 
 AMBERVAULT_TEST_WIDGETS(TestIoStatusWidgets)

@@ -1,0 +1,344 @@
+#include "app/mainwindow/mainwindow.h"
+#include "app/transfer/mycustomporteditor.h"
+#include "app/transfer/mymultimasterwidget.h"
+#include "core/com/myconnectionmanager.h"
+#include "core/com/mytreatcompc.h"
+#include "core/foundation/myzvenum.h"
+#include "core/foundation/qinisettings.h"
+#include "core/io/qbaseio.h"
+#include "core/io/qtorio.h"
+#include "core/modules/ip/mybasejervngmodule.h"
+#include "core/modules/qbasemodule.h"
+#include "core/project/myobxmanager.h"
+#include "core/status/mystatusdata.h"
+#include "gui/trees/mytreewidget.h"
+
+#include "support/fakemaster.h"
+#include "support/testmain.h"
+#include "support/testuserquestion.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+// Outside any namespace: the resource's initialiser is a global function.
+inline void tstMainWindowLiveInitResources()
+{
+    Q_INIT_RESOURCE(ambervault);
+}
+
+namespace tstmainwindowlive {
+
+constexpr quint32 masterAddress = 0x54000201;
+constexpr quint8 toggleCommand = 80;
+constexpr quint8 taskCommand = 99;
+constexpr int answerBoundMs = 300;
+
+long long idOf(const void* object)
+{
+    return static_cast<long long>(reinterpret_cast<quintptr>(object));
+}
+
+// The shown window on a project of one master served by a fake master over
+// TCP, with relay modules under it, its task manager's timings shortened.
+struct LiveRig
+{
+    void build(int relayModules)
+    {
+        QVERIFY(fake.listen());
+        fake.setAbsoluteAddress(masterAddress);
+        window = std::make_unique<MainWindow>();
+        MyObxManager* project = window->getObxManager();
+        master = dynamic_cast<MyBaseJervNgModule*>(project->CreateModuleItem(
+            QBaseModuleDefs::ModuleType(masterAddress >> 24), masterAddress, QVersionNumber(2)));
+        QVERIFY(master);
+        MyZvComDevice port;
+        port.setUrl(fake.tcpUrl(), MyZvComDevice::TargetLan, true);
+        port.setSerial(masterAddress);
+        const auto masterType = QBaseModuleDefs::ModuleType(masterAddress >> 24);
+        port.setModType(MyCustomPortEditor::convertModTypeToFtModType(masterType));
+        master->setAssociatedPort(port);
+        for (int m = 0; m < relayModules; ++m) {
+            QBaseModule* module =
+                project->CreateModuleItem(QBaseModuleDefs::XMIRE01, quint32(0x200 + m), QVersionNumber(2));
+            QVERIFY(module);
+            module->assignNewParentModule(master);
+            for (int i = 0; i < module->getNumberOfIo(); ++i)
+                if (auto* relay = dynamic_cast<QTorIo*>(module->getIo(i)))
+                    relays.append(relay);
+        }
+        QVERIFY(!relays.isEmpty());
+        window->obxAfterReadStuff();
+        project->setModified(false);
+        window->resize(1200, 1600);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        MyTreatComPc* manager = taskManager();
+        QVERIFY(manager);
+        manager->setRetryTickMs(2);
+        manager->setRetryFloorMs(5);
+        manager->setAnswerTimeoutMs(answerBoundMs);
+        answers.asked.clear();
+    }
+
+    MyTreatComPc* taskManager() const { return window->getTaskManager(masterAddress); }
+    MyMultiMasterWidget* masters() const
+    {
+        return window->findChild<MyMultiMasterWidget*>(QStringLiteral("multimasterWidget"));
+    }
+    QAction* action(const char* name) const { return window->findChild<QAction*>(QLatin1String(name)); }
+    MyTreeWidget* outputTree() const { return window->findChild<MyTreeWidget*>(QStringLiteral("outputTree")); }
+
+    // Opens the session and waits for the end of the identification.
+    bool connectMaster()
+    {
+        emit masters()->requestConnect(masterAddress, true);
+        return QTest::qWaitFor(
+            [&]() {
+                for (const FakeMasterFrame& frame : fake.receivedFrames())
+                    if (frame.command == 128)
+                        return true;
+                return false;
+            },
+            TestMain::scaledMs(5000));
+    }
+
+    bool enterPcActive()
+    {
+        if (!connectMaster())
+            return false;
+        QIniSettings().setDontShow(QIniSettings::DialogPcActive, true);
+        window->getSettings().setDontShow(QIniSettings::DialogPcActive, true);
+        action("actionPC_Active")->setChecked(true);
+        return window->isPcActive();
+    }
+
+    // Clicks a relay's node in the output tree, as in PC-active mode to toggle it.
+    void toggle(QTorIo* relay)
+    {
+        MyTreeWidget* tree = outputTree();
+        QTreeWidgetItem* item = tree->findTreewidgetItem(QNodeData::NodeOutput, idOf(relay));
+        QVERIFY(item);
+        for (QTreeWidgetItem* parent = item->parent(); parent; parent = parent->parent())
+            parent->setExpanded(true);
+        tree->scrollToItem(item);
+        const QPoint centre = tree->visualItemRect(item).center();
+        QTest::mousePress(tree->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+        QTest::mouseRelease(tree->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+    }
+
+    TestUserQuestion answers;
+    FakeMaster fake;
+    std::unique_ptr<MainWindow> window;
+    MyBaseJervNgModule* master = nullptr;
+    QList<QTorIo*> relays;
+};
+
+// A push of one relay's state.
+MyStatusData relayPush(const QTorIo& relay, bool on)
+{
+    MyStatusData push;
+    push.setType(relay.getQBaseIoType());
+    push.setAdrAbsolue(relay.getModule()->getAbsoluteAdr());
+    push.appendStatusItem(qMakePair(relay.getModule()->getIoTypeIndex(&relay), QVariant(on)));
+    return push;
+}
+
+// A frame of the master's that asks for an acknowledge and answers nothing.
+FakeMasterFrame taskFrame(int n)
+{
+    FakeMasterFrame frame = FakeMaster::masterFrame(taskCommand, QByteArray::number(n));
+    frame.rxType = 1;
+    frame.ackRequested = true;
+    return frame;
+}
+
+class TstMainWindowLive : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void floodKeepsTheWindowAnswering_data();
+    void floodKeepsTheWindowAnswering();
+    void muteMasterIsNamed_data();
+    void muteMasterIsNamed();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_root;
+    std::unique_ptr<LiveRig> m_rig;
+};
+
+void TstMainWindowLive::initTestCase()
+{
+    tstMainWindowLiveInitResources();
+    MyStatusData::registerMetaType();
+    MyZvEnum::registerMetaTypes();
+}
+
+void TstMainWindowLive::init()
+{
+    m_root = std::make_unique<QTemporaryDir>();
+    QIniSettings::setTestRoots(m_root->path() + "/docs", m_root->path() + "/prog", m_root->path() + "/config");
+    QIniSettings settings;
+    settings.setComSearchPortType(QFlags<MyZvFtdi::SearchFlag>(QFlag(0)));
+    m_rig = std::make_unique<LiveRig>();
+    m_rig->answers.install();
+}
+
+void TstMainWindowLive::cleanup()
+{
+    m_rig.reset();
+    QIniSettings::setTestRoots(QString(), QString());
+    m_root.reset();
+}
+
+void TstMainWindowLive::floodKeepsTheWindowAnswering_data()
+{
+    QTest::addColumn<int>("pushes");
+    QTest::addColumn<int>("frameEvery");
+    QTest::newRow("status pushes") << 6000 << 0;
+    QTest::newRow("pushes and frames asking for acknowledge") << 6000 << 10;
+}
+
+// A master pushing far faster than the window applies: the window's timers
+// stay on time, the session's backlog stays bounded, every frame is treated
+// and acknowledged once, and every relay ends in the state last pushed.
+void TstMainWindowLive::floodKeepsTheWindowAnswering()
+{
+    QFETCH(int, pushes);
+    QFETCH(int, frameEvery);
+    LiveRig& rig = *m_rig;
+    rig.build(4);
+    QVERIFY(rig.enterPcActive());
+    rig.fake.clearReceived();
+
+    QByteArray flood;
+    QHash<QTorIo*, bool> last;
+    int frames = 0;
+    for (int n = 0; n < pushes; ++n) {
+        QTorIo* relay = rig.relays.at(n % rig.relays.size());
+        const bool on = (n / rig.relays.size()) % 2 == 0;
+        last.insert(relay, on);
+        flood += FakeMaster::statusPushItem(relayPush(*relay, on));
+        if (frameEvery > 0 && n % frameEvery == 0)
+            flood += taskFrame(frames++).toWire();
+    }
+    int treated = 0;
+    connect(rig.taskManager(), &MyTreatComPc::transfertFrame, this, [&](MyFrameDec frame) {
+        if (frame.getCommand() == MyFrameDecEnum::HDR_Command(taskCommand))
+            ++treated;
+    });
+    MyZvFtdi* session = rig.taskManager()->connectionManagerForTest()->sessionForTest();
+    const auto* socket = session->findChild<QTcpSocket*>();
+    QVERIFY(socket);
+    int largestBacklog = 0;
+    qint64 latest = 0;
+    QElapsedTimer clock;
+    QTimer ticker;
+    ticker.setInterval(10);
+    connect(&ticker, &QTimer::timeout, this, [&] {
+        const qint64 now = clock.elapsed();
+        latest = qMax(latest, now - 10);
+        clock.restart();
+        largestBacklog = qMax(largestBacklog, session->countFrame());
+    });
+
+    const quint64 before = session->getReceivedCount();
+    const quint64 expected = before + quint64(pushes + frames);
+    rig.fake.sendToAll(flood);
+    clock.start();
+    ticker.start();
+    // The program's own loop, which never sleeps while work is due.
+    QEventLoop loop;
+    QTimer check;
+    connect(&check, &QTimer::timeout, &loop, [&] {
+        if (session->getReceivedCount() >= expected && session->countFrame() == 0)
+            loop.quit();
+    });
+    check.start(20);
+    QTimer::singleShot(TestMain::scaledMs(60000), &loop, &QEventLoop::quit);
+    loop.exec();
+    QVERIFY(session->getReceivedCount() >= expected && session->countFrame() == 0);
+    ticker.stop();
+
+    QVERIFY2(latest <= TestMain::scaledMs(100), qPrintable(QStringLiteral("%1 ms late").arg(latest)));
+    QVERIFY2(largestBacklog <= MyZvFtdi::MaxQueuedItems + int(MyZvFtdi::ReadBufferBytes / 10),
+             qPrintable(QString::number(largestBacklog)));
+    QCOMPARE(treated, frames);
+    QTRY_COMPARE(rig.fake.receivedFrames(MyFrameDecEnum::COACKN).size(), frames);
+    for (auto it = last.cbegin(); it != last.cend(); ++it)
+        QCOMPARE(it.key()->getTorIoStatus().getValue(), it.value());
+    QVERIFY(rig.window->isPcActive());
+}
+
+void TstMainWindowLive::muteMasterIsNamed_data()
+{
+    QTest::addColumn<QString>("flow");
+    QTest::addColumn<bool>("mute");
+    QTest::newRow("identification") << "identification" << true;
+    QTest::newRow("PC-active command") << "toggle" << true;
+    QTest::newRow("answering master") << "toggle" << false;
+}
+
+// A master whose session stays open but that answers nothing is named as
+// not answering, with the reason, in the masters list and the flow's box,
+// and PC-active ends with it; one that answers stays as it is.
+void TstMainWindowLive::muteMasterIsNamed()
+{
+    QFETCH(QString, flow);
+    QFETCH(bool, mute);
+    LiveRig& rig = *m_rig;
+    rig.build(1);
+    const QString reason = QStringLiteral("ERROR:The master has not answered for 1 s:ERROR");
+    if (mute)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not answering: The master has not")));
+    if (flow == QLatin1String("identification")) {
+        rig.fake.setNextFramesFault(100000, FakeMaster::drop());
+        emit rig.masters()->requestConnect(masterAddress, true);
+        QTRY_VERIFY(rig.taskManager()->isConnected());
+    } else {
+        rig.action("actionAllow_link_creation_in_pc_active")->setChecked(false);
+        QVERIFY(rig.enterPcActive());
+        // What entering asked is answered before the master falls silent.
+        QTRY_VERIFY(!rig.taskManager()->isRetryTimerActive());
+        QTest::qWait(100);
+        if (mute)
+            rig.fake.setNextFramesFault(100000, FakeMaster::drop());
+        rig.fake.clearReceived();
+        rig.toggle(rig.relays.first());
+        QTRY_VERIFY(!rig.fake.pcActiveCommands(toggleCommand).isEmpty());
+    }
+    QTest::qWait(3 * answerBoundMs);
+
+    const MyMultiMasterData row = rig.masters()->getData(masterAddress);
+    if (!mute) {
+        QVERIFY(rig.taskManager()->isConnected());
+        QCOMPARE(row.getCurrentSessionState(), MyZvFtdi::SessionOpened);
+        QVERIFY(rig.window->isPcActive());
+        QVERIFY(rig.answers.asked.isEmpty());
+        return;
+    }
+    QTRY_VERIFY(!rig.taskManager()->isConnected());
+    QCOMPARE(row.getCurrentSessionState(), MyZvFtdi::SessionClosed);
+    QCOMPARE(row.getInfo(), reason);
+    QVERIFY(!rig.window->isPcActive());
+    QVERIFY(!rig.action("actionPC_Active")->isChecked());
+    QCOMPARE(rig.answers.asked.size(), 1);
+    QCOMPARE(rig.answers.asked.first().title, QStringLiteral("Connection"));
+    QCOMPARE(rig.answers.asked.first().text, reason);
+}
+
+AMBERVAULT_TEST_WIDGETS(TstMainWindowLive)
+
+} // namespace tstmainwindowlive
+
+#include "tst_mainwindowlive.moc"
