@@ -334,7 +334,11 @@ void TstMainWindowLive::muteMasterIsNamed()
     QVERIFY(!rig.action("actionPC_Active")->isChecked());
     QCOMPARE(rig.answers.asked.size(), 1);
     QCOMPARE(rig.answers.asked.first().title, QStringLiteral("Connection"));
-    QCOMPARE(rig.answers.asked.first().text, reason);
+    // In plain words, naming the master lost.
+    const QString text = rig.answers.asked.first().text;
+    QVERIFY2(text.startsWith(QStringLiteral("The connection to ")) && text.contains(QStringLiteral(
+                 " was lost: The master has not answered for 1 s.")),
+             qPrintable(text));
 }
 
 AMBERVAULT_TEST_WIDGETS(TstMainWindowLive)
