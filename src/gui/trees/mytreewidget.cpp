@@ -27,6 +27,7 @@
 #include <QDragLeaveEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QHeaderView>
 #include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
@@ -38,6 +39,7 @@
 #include <QPixmap>
 #include <QTreeWidgetItemIterator>
 
+#include <algorithm>
 #include <type_traits>
 
 namespace MyTreeWidgetNodes {
@@ -448,6 +450,9 @@ MyTreeWidget::MyTreeWidget(QWidget* parent)
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_hoverTimer.setSingleShot(true);
     connect(&m_hoverTimer, &QTimer::timeout, this, &MyTreeWidget::expandLastHoveredItem);
+    m_columnFitTimer.setSingleShot(true);
+    m_columnFitTimer.setInterval(0);
+    connect(&m_columnFitTimer, &QTimer::timeout, this, &MyTreeWidget::fitColumns);
 }
 
 MyTreeWidget::~MyTreeWidget()
@@ -954,8 +959,99 @@ MyTreeWidget::NodeType MyTreeWidget::getIoNodeType(const QBaseIoDefs::TypeIo& ty
 
 void MyTreeWidget::refresh(bool pcActive, bool serialHexa, bool localeAddress)
 {
+    const ItemBatch batch(*this);
     for (QTreeWidgetItemIterator it(this); *it; ++it)
         refreshNode(*it, pcActive, serialHexa, localeAddress);
+}
+
+MyTreeWidget::ItemBatch::ItemBatch(MyTreeWidget& tree)
+    : m_tree(tree)
+    , m_wasBlocked(tree.model()->blockSignals(true))
+{
+}
+
+MyTreeWidget::ItemBatch::~ItemBatch()
+{
+    m_tree.model()->blockSignals(m_wasBlocked);
+    if (m_wasBlocked)
+        return;
+    // The rows' heights are laid out again, which also fits the columns.
+    m_tree.scheduleDelayedItemsLayout();
+    m_tree.viewport()->update();
+}
+
+// ---- Columns ------------------------------------------------------------------------
+
+void MyTreeWidget::fitColumnsToContents()
+{
+    if (m_fitColumns)
+        return;
+    m_fitColumns = true;
+    header()->setSectionResizeMode(QHeaderView::Fixed);
+    connect(model(), &QAbstractItemModel::dataChanged, this, &MyTreeWidget::widenColumnsFor);
+    connect(model(), &QAbstractItemModel::headerDataChanged, this, &MyTreeWidget::scheduleColumnFit);
+    scheduleColumnFit();
+}
+
+void MyTreeWidget::updateGeometries()
+{
+    QTreeWidget::updateGeometries();
+    if (m_ownColumnResize)
+        m_ownColumnResize = false;
+    else
+        scheduleColumnFit();
+}
+
+void MyTreeWidget::scheduleColumnFit()
+{
+    if (m_fitColumns && !m_columnFitTimer.isActive())
+        m_columnFitTimer.start();
+}
+
+void MyTreeWidget::fitColumns()
+{
+    QHeaderView* columns = header();
+    QList<int> before;
+    for (int column = 0; column < columns->count(); ++column)
+        before.append(columns->sectionSize(column));
+    columns->resizeSections(QHeaderView::ResizeToContents);
+    for (int column = 0; column < columns->count() && !m_ownColumnResize; ++column)
+        m_ownColumnResize = columns->sectionSize(column) != before.value(column);
+}
+
+void MyTreeWidget::widenColumnsFor(const QModelIndex& topLeft, const QModelIndex& bottomRight)
+{
+    const QModelIndex parent = topLeft.parent();
+    if (!topLeft.isValid() || !bottomRight.isValid() || bottomRight.parent() != parent) {
+        scheduleColumnFit();
+        return;
+    }
+    // Inside a closed branch nothing is shown, and the fit measures nothing.
+    int depth = 0;
+    for (QModelIndex up = parent; up.isValid(); up = up.parent(), ++depth) {
+        if (!isExpanded(up) || isRowHidden(up.row(), up.parent()))
+            return;
+    }
+    QHeaderView* columns = header();
+    const QStyleOptionViewItem option = viewOptions();
+    const int indent = (depth + (rootIsDecorated() ? 1 : 0)) * indentation();
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+        if (isRowHidden(row, parent))
+            continue;
+        for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
+            if (columns->isSectionHidden(column))
+                continue;
+            const QModelIndex index = model()->index(row, column, parent);
+            int width = itemDelegate(index)->sizeHint(option, index).width();
+            if (column == treePosition())
+                width += indent;
+            width = std::min(width, columns->maximumSectionSize());
+            if (width > columns->sectionSize(column)) {
+                m_ownColumnResize = true;
+                columns->resizeSection(column, width);
+            }
+        }
+    }
 }
 
 void MyTreeWidget::refreshNode(QTreeWidgetItem* item, bool pcActive, bool serialHexa, bool localeAddress)

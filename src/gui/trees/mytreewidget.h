@@ -140,7 +140,31 @@ public:
     static MyTreeWidget::NodeType getIoNodeType(const QBaseIoDefs::TypeIo& type);
 
     static void refreshNode(QTreeWidgetItem* item, bool pcActive, bool serialHexa, bool localeAddress);
+    // Every item, in one batch (see ItemBatch).
     void refresh(bool pcActive, bool serialHexa, bool localeAddress);
+
+    // While a batch lives, the items' texts, icons, colours and flags may
+    // change (never the tree's structure) without the view hearing of each:
+    // at its end the tree is laid out, painted and its columns fitted once.
+    class ItemBatch
+    {
+    public:
+        explicit ItemBatch(MyTreeWidget& tree);
+        ~ItemBatch();
+        ItemBatch(const ItemBatch&) = delete;
+        ItemBatch& operator=(const ItemBatch&) = delete;
+
+    private:
+        MyTreeWidget& m_tree;
+        bool m_wasBlocked;
+    };
+
+    // The columns fit their contents, measured once per change of what the
+    // tree shows (items added or removed, a branch opened or closed, a new
+    // layout, size or font) in the next turn of the event loop; an item that
+    // changes only widens its column when it needs more room, measuring that
+    // item alone.
+    void fitColumnsToContents();
     static const QString getQNodeDataIconName(const QNodeData& data, const bool& withStatus);
 
     // Records of the object a group, link or regulation-link node depends on;
@@ -180,6 +204,8 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // Every new layout, branch opened or closed, size or font reaches it.
+    void updateGeometries() override;
 
 private:
     // The dragged item's icon and text on a transparent strip.
@@ -191,6 +217,10 @@ private:
                               bool localeAddress);
     QTreeWidgetItem* addNode(QTreeWidgetItem* parent, QNodeData* data, const QString& text, bool pcActive,
                              bool serialHexa, bool localeAddress);
+    void scheduleColumnFit();
+    void fitColumns();
+    // Widens the columns that the changed items no longer fit in.
+    void widenColumnsFor(const QModelIndex& topLeft, const QModelIndex& bottomRight);
     void indexItem(long long id, QTreeWidgetItem* item);
     void unindexItem(QTreeWidgetItem* item);
     // Deletes the record and the item; the item holds no children by then.
@@ -212,6 +242,10 @@ private:
     QTreeWidgetItem* m_lastHoveredItem = nullptr;
     QTimer m_hoverTimer;
     static int s_hoverDelayMs;
+    bool m_fitColumns = false;
+    // The next geometry update follows the columns' own resize, not a change of what is shown.
+    bool m_ownColumnResize = false;
+    QTimer m_columnFitTimer;
     // Several items per id, the newest found first.
     QMultiHash<long long, QTreeWidgetItem*> m_itemIndex;
     // The ids each indexed item was entered under, so removing an item's
