@@ -1002,6 +1002,15 @@ void MyTreeWidget::updateGeometries()
         scheduleColumnFit();
 }
 
+void MyTreeWidget::showEvent(QShowEvent* event)
+{
+    QTreeWidget::showEvent(event);
+    if (m_fitWhenShown) {
+        m_fitWhenShown = false;
+        scheduleColumnFit();
+    }
+}
+
 void MyTreeWidget::scheduleColumnFit()
 {
     if (m_fitColumns && !m_columnFitTimer.isActive())
@@ -1010,6 +1019,10 @@ void MyTreeWidget::scheduleColumnFit()
 
 void MyTreeWidget::fitColumns()
 {
+    if (!isVisible()) {
+        m_fitWhenShown = true;
+        return;
+    }
     QHeaderView* columns = header();
     QList<int> before;
     for (int column = 0; column < columns->count(); ++column)
@@ -1021,6 +1034,10 @@ void MyTreeWidget::fitColumns()
 
 void MyTreeWidget::widenColumnsFor(const QModelIndex& topLeft, const QModelIndex& bottomRight)
 {
+    if (!isVisible()) {
+        m_fitWhenShown = true;
+        return;
+    }
     const QModelIndex parent = topLeft.parent();
     if (!topLeft.isValid() || !bottomRight.isValid() || bottomRight.parent() != parent) {
         scheduleColumnFit();

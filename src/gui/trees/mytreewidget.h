@@ -21,6 +21,7 @@ class QKeyEvent;
 class QListWidget;
 class QListWidgetItem;
 class QMouseEvent;
+class QShowEvent;
 
 // The tree view of every project tree. Each item holds a tree-node record
 // (role 257) that the widget owns, and an index from object id (the address of
@@ -163,7 +164,7 @@ public:
     // tree shows (items added or removed, a branch opened or closed, a new
     // layout, size or font) in the next turn of the event loop; an item that
     // changes only widens its column when it needs more room, measuring that
-    // item alone.
+    // item alone. A hidden tree measures nothing until it is shown.
     void fitColumnsToContents();
     static const QString getQNodeDataIconName(const QNodeData& data, const bool& withStatus);
 
@@ -206,6 +207,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
     // Every new layout, branch opened or closed, size or font reaches it.
     void updateGeometries() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // The dragged item's icon and text on a transparent strip.
@@ -245,6 +247,7 @@ private:
     bool m_fitColumns = false;
     // The next geometry update follows the columns' own resize, not a change of what is shown.
     bool m_ownColumnResize = false;
+    bool m_fitWhenShown = false;
     QTimer m_columnFitTimer;
     // Several items per id, the newest found first.
     QMultiHash<long long, QTreeWidgetItem*> m_itemIndex;

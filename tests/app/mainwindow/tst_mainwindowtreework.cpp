@@ -235,7 +235,7 @@ int fittedWidth(MyTreeWidget& tree)
 
 enum class Switch { Enter, Leave, MasterLost };
 
-enum class Change { Drawn, TitleClosed, AllExpanded, AllCollapsed, Resized, TaggedByPush, Renamed };
+enum class Change { Drawn, TitleClosed, AllExpanded, AllCollapsed, Resized, TaggedByPush, Renamed, RenamedHidden };
 
 } // namespace tstmainwindowtreework
 
@@ -392,6 +392,7 @@ void TstMainWindowTreeWork::columnsFitTheirContents_data()
     QTest::newRow("window resized") << Change::Resized;
     QTest::newRow("an input tagged by a push") << Change::TaggedByPush;
     QTest::newRow("an item's text widened") << Change::Renamed;
+    QTest::newRow("an item's text widened while the window is hidden") << Change::RenamedHidden;
 }
 
 // Whatever changes what the trees show, their columns end as wide as their
@@ -446,9 +447,17 @@ void TstMainWindowTreeWork::columnsFitTheirContents()
     case Change::Renamed:
         inputItem->setText(0, inputItem->text(0) + QStringLiteral(" and then some more"));
         break;
+    case Change::RenamedHidden:
+        rig.window->hide();
+        LiveRig::settle();
+        inputItem->setText(0, inputItem->text(0) + QStringLiteral(" and then some more"));
+        LiveRig::settle();
+        rig.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(rig.window.get()));
+        break;
     }
     LiveRig::settle();
-    if (change == Change::TaggedByPush || change == Change::Renamed)
+    if (change == Change::TaggedByPush || change == Change::Renamed || change == Change::RenamedHidden)
         QVERIFY(inputTree->header()->sectionSize(0) > before);
     for (MyTreeWidget* tree : rig.trees())
         QCOMPARE(tree->header()->sectionSize(0), fittedWidth(*tree));
