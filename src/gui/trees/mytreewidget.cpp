@@ -452,7 +452,7 @@ MyTreeWidget::MyTreeWidget(QWidget* parent)
     connect(&m_hoverTimer, &QTimer::timeout, this, &MyTreeWidget::expandLastHoveredItem);
     m_columnFitTimer.setSingleShot(true);
     m_columnFitTimer.setInterval(0);
-    connect(&m_columnFitTimer, &QTimer::timeout, this, &MyTreeWidget::fitColumns);
+    connect(&m_columnFitTimer, &QTimer::timeout, this, &MyTreeWidget::adjustColumns);
 }
 
 MyTreeWidget::~MyTreeWidget()
@@ -982,13 +982,37 @@ MyTreeWidget::ItemBatch::~ItemBatch()
 
 // ---- Columns ------------------------------------------------------------------------
 
+namespace MyTreeWidgetColumns {
+
+// Whether a change of these roles may change how wide an item is (no roles: any).
+bool mayChangeWidth(const QVector<int>& roles)
+{
+    if (roles.isEmpty())
+        return true;
+    for (int role : roles) {
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::DecorationRole:
+        case Qt::FontRole:
+        case Qt::SizeHintRole:
+        case Qt::CheckStateRole:
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+} // namespace MyTreeWidgetColumns
+
 void MyTreeWidget::fitColumnsToContents()
 {
     if (m_fitColumns)
         return;
     m_fitColumns = true;
     header()->setSectionResizeMode(QHeaderView::Fixed);
-    connect(model(), &QAbstractItemModel::dataChanged, this, &MyTreeWidget::widenColumnsFor);
+    connect(model(), &QAbstractItemModel::dataChanged, this, &MyTreeWidget::noteChangedItems);
     connect(model(), &QAbstractItemModel::headerDataChanged, this, &MyTreeWidget::scheduleColumnFit);
     scheduleColumnFit();
 }
@@ -1013,27 +1037,18 @@ void MyTreeWidget::showEvent(QShowEvent* event)
 
 void MyTreeWidget::scheduleColumnFit()
 {
-    if (m_fitColumns && !m_columnFitTimer.isActive())
-        m_columnFitTimer.start();
-}
-
-void MyTreeWidget::fitColumns()
-{
-    if (!isVisible()) {
-        m_fitWhenShown = true;
+    if (!m_fitColumns)
         return;
-    }
-    QHeaderView* columns = header();
-    QList<int> before;
-    for (int column = 0; column < columns->count(); ++column)
-        before.append(columns->sectionSize(column));
-    columns->resizeSections(QHeaderView::ResizeToContents);
-    for (int column = 0; column < columns->count() && !m_ownColumnResize; ++column)
-        m_ownColumnResize = columns->sectionSize(column) != before.value(column);
+    m_fitPending = true;
+    m_changedItems.clear();
+    m_columnFitTimer.start();
 }
 
-void MyTreeWidget::widenColumnsFor(const QModelIndex& topLeft, const QModelIndex& bottomRight)
+void MyTreeWidget::noteChangedItems(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                                    const QVector<int>& roles)
 {
+    if (m_fitPending || !MyTreeWidgetColumns::mayChangeWidth(roles))
+        return;
     if (!isVisible()) {
         m_fitWhenShown = true;
         return;
@@ -1043,31 +1058,57 @@ void MyTreeWidget::widenColumnsFor(const QModelIndex& topLeft, const QModelIndex
         scheduleColumnFit();
         return;
     }
-    // Inside a closed branch nothing is shown, and the fit measures nothing.
-    int depth = 0;
-    for (QModelIndex up = parent; up.isValid(); up = up.parent(), ++depth) {
-        if (!isExpanded(up) || isRowHidden(up.row(), up.parent()))
-            return;
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+        for (int column = topLeft.column(); column <= bottomRight.column(); ++column)
+            m_changedItems.insert(QPersistentModelIndex(model()->index(row, column, parent)));
+    }
+    if (!m_columnFitTimer.isActive())
+        m_columnFitTimer.start();
+}
+
+void MyTreeWidget::adjustColumns()
+{
+    if (!isVisible()) {
+        m_fitWhenShown = m_fitPending || !m_changedItems.isEmpty();
+        m_fitPending = false;
+        m_changedItems.clear();
+        return;
     }
     QHeaderView* columns = header();
+    QList<int> before;
+    for (int column = 0; column < columns->count(); ++column)
+        before.append(columns->sectionSize(column));
+    if (m_fitPending)
+        columns->resizeSections(QHeaderView::ResizeToContents);
+    else
+        widenColumnsFor(m_changedItems);
+    m_fitPending = false;
+    m_changedItems.clear();
+    for (int column = 0; column < columns->count() && !m_ownColumnResize; ++column)
+        m_ownColumnResize = columns->sectionSize(column) != before.value(column);
+}
+
+void MyTreeWidget::widenColumnsFor(const QSet<QPersistentModelIndex>& items)
+{
+    QHeaderView* columns = header();
     const QStyleOptionViewItem option = viewOptions();
-    const int indent = (depth + (rootIsDecorated() ? 1 : 0)) * indentation();
-    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
-        if (isRowHidden(row, parent))
+    for (const QPersistentModelIndex& item : items) {
+        if (!item.isValid() || columns->isSectionHidden(item.column()))
             continue;
-        for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
-            if (columns->isSectionHidden(column))
-                continue;
-            const QModelIndex index = model()->index(row, column, parent);
-            int width = itemDelegate(index)->sizeHint(option, index).width();
-            if (column == treePosition())
-                width += indent;
-            width = std::min(width, columns->maximumSectionSize());
-            if (width > columns->sectionSize(column)) {
-                m_ownColumnResize = true;
-                columns->resizeSection(column, width);
-            }
-        }
+        // Inside a closed branch nothing is shown, and the fit measures nothing.
+        bool shown = !isRowHidden(item.row(), item.parent());
+        int depth = 0;
+        for (QModelIndex up = item.parent(); up.isValid() && shown; up = up.parent(), ++depth)
+            shown = isExpanded(up) && !isRowHidden(up.row(), up.parent());
+        if (!shown)
+            continue;
+        const QModelIndex index = item;
+        int width = itemDelegate(index)->sizeHint(option, index).width();
+        if (index.column() == treePosition())
+            width += (depth + (rootIsDecorated() ? 1 : 0)) * indentation();
+        width = std::min(width, columns->maximumSectionSize());
+        if (width > columns->sectionSize(index.column()))
+            columns->resizeSection(index.column(), width);
     }
 }
 

@@ -6,11 +6,13 @@
 #include <QHash>
 #include <QList>
 #include <QMultiHash>
+#include <QPersistentModelIndex>
 #include <QPoint>
 #include <QSet>
 #include <QString>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QVector>
 
 class QDragEnterEvent;
 class QDragLeaveEvent;
@@ -219,10 +221,13 @@ private:
                               bool localeAddress);
     QTreeWidgetItem* addNode(QTreeWidgetItem* parent, QNodeData* data, const QString& text, bool pcActive,
                              bool serialHexa, bool localeAddress);
+    // The whole columns measured in the next turn.
     void scheduleColumnFit();
-    void fitColumns();
-    // Widens the columns that the changed items no longer fit in.
-    void widenColumnsFor(const QModelIndex& topLeft, const QModelIndex& bottomRight);
+    // Changed items measured in the next turn, each once.
+    void noteChangedItems(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles);
+    void adjustColumns();
+    // Widens the columns that these items no longer fit in.
+    void widenColumnsFor(const QSet<QPersistentModelIndex>& items);
     void indexItem(long long id, QTreeWidgetItem* item);
     void unindexItem(QTreeWidgetItem* item);
     // Deletes the record and the item; the item holds no children by then.
@@ -248,6 +253,8 @@ private:
     // The next geometry update follows the columns' own resize, not a change of what is shown.
     bool m_ownColumnResize = false;
     bool m_fitWhenShown = false;
+    bool m_fitPending = false;
+    QSet<QPersistentModelIndex> m_changedItems;
     QTimer m_columnFitTimer;
     // Several items per id, the newest found first.
     QMultiHash<long long, QTreeWidgetItem*> m_itemIndex;
