@@ -975,7 +975,8 @@ MyTreeWidget::ItemBatch::~ItemBatch()
     m_tree.model()->blockSignals(m_wasBlocked);
     if (m_wasBlocked)
         return;
-    // The rows' heights are laid out again, which also fits the columns.
+    // The rows are laid out again (their heights may have changed), and a
+    // tree that fits its columns measures them after the layout.
     m_tree.scheduleDelayedItemsLayout();
     m_tree.viewport()->update();
 }

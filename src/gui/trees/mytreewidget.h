@@ -168,6 +168,7 @@ public:
     // changes only widens its column when it needs more room, measuring that
     // item alone. A hidden tree measures nothing until it is shown.
     void fitColumnsToContents();
+
     static const QString getQNodeDataIconName(const QNodeData& data, const bool& withStatus);
 
     // Records of the object a group, link or regulation-link node depends on;
