@@ -35,12 +35,13 @@ AMBERVAULT_OPTIMISED_DIR="$AMBERVAULT_ROOT/build-release"
 
 # ambervault_configure_and_build <build folder> [build type [target...]]
 # No build type keeps the folder's own (none in a new folder: unoptimised, the
-# quickest to compile); no target builds everything.
+# quickest to compile); no target builds everything. CMAKE_BUILD_PARALLEL_LEVEL
+# caps the jobs (default: one per CPU).
 ambervault_configure_and_build() {
     local build_dir=$1 build_type=${2:-}
     local configure=() targets=()
     [ -n "$build_type" ] && configure=(-DCMAKE_BUILD_TYPE="$build_type")
     [ $# -gt 2 ] && targets=(--target "${@:3}")
     cmake -S "$AMBERVAULT_ROOT" -B "$build_dir" -G Ninja "${configure[@]}"
-    cmake --build "$build_dir" --parallel "$(nproc)" "${targets[@]}"
+    cmake --build "$build_dir" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" "${targets[@]}"
 }

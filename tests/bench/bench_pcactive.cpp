@@ -13,11 +13,9 @@
 //   QT_QPA_PLATFORM=offscreen taskset -c 0 build/tests/bench/bench_pcactive
 
 #include "app/mainwindow/mainwindow.h"
-#include "app/transfer/mycustomporteditor.h"
 #include "app/transfer/mymultimasterwidget.h"
 #include "benchwindow.h"
 #include "core/com/mytreatcompc.h"
-#include "core/foundation/myzvenum.h"
 #include "core/io/qbaseio.h"
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/qbasemodule.h"
@@ -38,24 +36,14 @@ constexpr int Inputs = 100;
 constexpr int Pushes = 1000;
 constexpr int Redraws = 3;
 constexpr double LeastWorkGoal = 3;
-// A serial the program accepts for an XJERV04 (older ones are refused).
-constexpr quint32 MasterSerial = 0x200;
-
-// Runs the event loop until ready() or the time is up.
-template<typename Ready> bool waitFor(Ready ready, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!ready() && clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return ready();
-}
 
 } // namespace BenchPcActive
 
 int main(int argc, char** argv)
 {
     using namespace BenchPcActive;
+    using BenchWindow::MasterSerial;
+    using BenchWindow::waitFor;
     BenchWindow::defaultToOffscreen();
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(ambervault);
@@ -73,18 +61,11 @@ int main(int argc, char** argv)
         if (inputs.size() < Inputs && io && io->getQBaseIoType() == QBaseIoDefs::TypeInputIo)
             inputs.append(io);
     }, MasterSerial);
-    auto* master = dynamic_cast<MyBaseJervNgModule*>(
-        project.getModuleFromAddress(MasterSerial | (quint32(QBaseModuleDefs::XJERV04) << 24)));
-    if (!made || !master || inputs.size() < Inputs) {
+    MyBaseJervNgModule* master = made ? BenchWindow::servedMaster(project, fake.wsUrl()) : nullptr;
+    if (!master || inputs.size() < Inputs) {
         std::fprintf(stderr, "project not made\n");
         return 1;
     }
-    // The generated master answers at the fake's address.
-    MyZvComDevice port;
-    port.setUrl(fake.wsUrl(), MyZvComDevice::TargetLan, true);
-    port.setSerial(master->getAbsoluteAdr());
-    port.setModType(MyCustomPortEditor::convertModTypeToFtModType(QBaseModuleDefs::XJERV04));
-    master->setAssociatedPort(port);
     fake.setAbsoluteAddress(master->getAbsoluteAdr());
     window.obxAfterReadStuff();
     auto* masters = window.findChild<MyMultiMasterWidget*>(QStringLiteral("multimasterWidget"));
@@ -106,18 +87,7 @@ int main(int argc, char** argv)
         window.drawTrees(0, 0);
     const double redraw = double(timer.nsecsElapsed()) / Redraws;
 
-    // Presses and releases in turn, so every push changes its input.
-    QList<MyStatusData> pushes;
-    for (int i = 0; i < Pushes; ++i) {
-        const QBaseIo* io = inputs.at(i % Inputs);
-        const bool pressed = (i / Inputs) % 2 == 0;
-        MyStatusData push;
-        push.setType(io->getQBaseIoType());
-        push.setAdrAbsolue(io->getModule()->getAbsoluteAdr());
-        push.appendStatusItem(qMakePair(0, QVariant::fromValue(MyZvEnum::InputPushStatusEvent(
-                                                 pressed ? MyZvEnum::DEB_LONG : MyZvEnum::FIN_LONG, true))));
-        pushes.append(push);
-    }
+    const QList<MyStatusData> pushes = BenchWindow::inputPushes(inputs, Pushes);
     timer.restart();
     for (const MyStatusData& push : qAsConst(pushes))
         project.cb_moduleStatusUpDate(push, false);

@@ -1,6 +1,6 @@
-// Start-up of the program with a project of 2,000 modules (one master and
-// input, push-button, relay and temperature modules in turn) given on the
-// command line, from the process start to the log line "Main window shown"
+// Start-up of the program with a project of 2,000 modules, then of 4,000 (the
+// most the project file holds), one master and input, push-button, relay and
+// temperature modules in turn, given on the command line, from the process start to the log line "Main window shown"
 // (the trees filled), against a bare QApplication and QMainWindow of the same
 // size started the same way. The program's main runs unchanged in a child
 // process, offscreen, in a home folder of its own, with its boxes answered by
@@ -8,7 +8,9 @@
 // apart, the measured starts find it present. The splash's minimum time is
 // part of the program's start and is taken off apart. The program prints the
 // best of a few starts of each and the program's own work: the time above the
-// bare window less the splash minimum (the goal: under 300 ms).
+// bare window less the splash minimum (the goal: under 300 ms at 2,000
+// modules), and that work per module at 4,000 against 2,000 (the goal: at most
+// 1.1, a start that grows with the project no faster than it).
 //
 //   tools/bench.sh bench_startup [starts [folder]]
 //
@@ -39,6 +41,8 @@ int ambervault_main(int argc, char* argv[]);
 namespace BenchStartup {
 
 constexpr int ModuleCount = 2000;
+constexpr int LargeModuleCount = 4000;
+constexpr double PerModuleGoal = 1.1;
 constexpr int DefaultStarts = 5;
 constexpr int ReadyTimeoutMs = 120000;
 constexpr const char* ReadyLine = "Main window shown";
@@ -120,33 +124,34 @@ Start timeStart(const QStringList& arguments, const QString& home)
     return start;
 }
 
-int measure(int starts, const QString& folder)
+// The program's own work in ms at that size, or a negative value.
+double measure(int starts, const QString& folder, int modules)
 {
     QTemporaryDir home(folder.isEmpty() ? QString() : folder + QStringLiteral("/bench_startup-XXXXXX"));
     if (!home.isValid())
-        return 1;
+        return -1;
     home.setAutoRemove(folder.isEmpty());
     const QString project = home.filePath(QStringLiteral("bench_startup.obx"));
     {
         MyObxManager generated;
-        if (!BenchWindow::makeModules(generated, ModuleCount, [](QBaseModule*, int) {})
+        if (!BenchWindow::makeModules(generated, modules, [](QBaseModule*, int) {})
             || !MyObxFileWriter(generated).saveObxToDisk(project, false, true, true)) {
             std::fprintf(stderr, "project not written\n");
-            return 1;
+            return -1;
         }
     }
 
     const Start first = timeStart({QStringLiteral("--program"), project}, home.path());
     if (first.ms < 0)
-        return 1;
+        return -1;
     // The same size as the program's window: "...: N modules, WxH".
     const QString size = first.line.section(QLatin1Char(','), -1).trimmed();
     const QString width = size.section(QLatin1Char('x'), 0, 0);
     const QString height = size.section(QLatin1Char('x'), 1, 1);
-    if (!first.line.contains(QStringLiteral(": %1 modules,").arg(ModuleCount)) || width.toInt() <= 0
+    if (!first.line.contains(QStringLiteral(": %1 modules,").arg(modules)) || width.toInt() <= 0
         || height.toInt() <= 0) {
         std::fprintf(stderr, "unexpected ready line: %s\n", qPrintable(first.line));
-        return 1;
+        return -1;
     }
 
     double program = std::numeric_limits<double>::max();
@@ -155,22 +160,25 @@ int measure(int starts, const QString& folder)
         const Start shown = timeStart({QStringLiteral("--program"), project}, home.path());
         const Start plain = timeStart({QStringLiteral("--bare"), width, height}, home.path());
         if (shown.ms < 0 || plain.ms < 0)
-            return 1;
+            return -1;
         program = std::min(program, shown.ms);
         bare = std::min(bare, plain.ms);
     }
 
     const int splash = MyStartSplash::getMinimumShowMs();
     const double own = program - bare - splash;
-    std::printf("project: %d modules, %lld bytes; best of %d starts, offscreen\n", ModuleCount,
+    std::printf("project: %d modules, %lld bytes; best of %d starts, offscreen\n", modules,
                 QFileInfo(project).size(), starts);
     std::printf("first start (images database made): %8.1f ms\n", first.ms);
     std::printf("program to \"%s\":     %8.1f ms\n", ReadyLine, program);
     std::printf("bare QMainWindow %s:        %8.1f ms\n", qPrintable(size), bare);
     std::printf("splash minimum:                     %8d ms\n", splash);
-    std::printf("program's own work:                 %8.1f ms (goal below 300): %s\n", own,
-                own < 300 ? "met" : "NOT met");
-    return 0;
+    if (modules == ModuleCount)
+        std::printf("program's own work:                 %8.1f ms (goal below 300): %s\n", own,
+                    own < 300 ? "met" : "NOT met");
+    else
+        std::printf("program's own work:                 %8.1f ms\n", own);
+    return own;
 }
 
 } // namespace BenchStartup
@@ -187,5 +195,15 @@ int main(int argc, char** argv)
     BenchWindow::defaultToOffscreen();
     QApplication app(argc, argv);
     const int starts = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : DefaultStarts;
-    return measure(starts, argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
+    const QString folder = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const double own = measure(starts, folder, ModuleCount);
+    if (own < 0)
+        return 1;
+    const double large = measure(starts, folder, LargeModuleCount);
+    if (large < 0)
+        return 1;
+    const double perModule = (large / LargeModuleCount) / (own / ModuleCount);
+    std::printf("own work per module at %d against %d: %.2f (goal at most %.1f): %s\n", LargeModuleCount,
+                ModuleCount, perModule, PerModuleGoal, perModule <= PerModuleGoal ? "met" : "NOT met");
+    return 0;
 }

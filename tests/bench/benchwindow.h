@@ -4,17 +4,24 @@
 // dialog run, no log printed, and a generated project of one master over
 // input, push-button, relay and temperature modules in turn.
 
+#include "app/transfer/mycustomporteditor.h"
+#include "core/foundation/myzvenum.h"
 #include "core/foundation/qinisettings.h"
+#include "core/io/qbaseio.h"
+#include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/qbasemodule.h"
 #include "core/project/myobxmanager.h"
+#include "core/status/mystatusdata.h"
 #include "gui/trees/mytreewidget.h"
 #include "gui/widgets/mymessageboxquestion.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QIcon>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QUrl>
 #include <QVersionNumber>
 
 #include <algorithm>
@@ -76,6 +83,52 @@ bool makeModules(MyObxManager& project, int moduleCount, Made made, quint32 mast
         made(module, i);
     }
     return true;
+}
+
+// A serial the program accepts for an XJERV04 (older ones are refused).
+constexpr quint32 MasterSerial = 0x200;
+
+// Runs the event loop until ready() or the time is up.
+template<typename Ready> bool waitFor(Ready ready, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!ready() && clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return ready();
+}
+
+// The generated master of the project, made with MasterSerial, answering at url.
+inline MyBaseJervNgModule* servedMaster(MyObxManager& project, const QUrl& url)
+{
+    auto* master = dynamic_cast<MyBaseJervNgModule*>(
+        project.getModuleFromAddress(MasterSerial | (quint32(QBaseModuleDefs::XJERV04) << 24)));
+    if (!master)
+        return nullptr;
+    MyZvComDevice port;
+    port.setUrl(url, MyZvComDevice::TargetLan, true);
+    port.setSerial(master->getAbsoluteAdr());
+    port.setModType(MyCustomPortEditor::convertModTypeToFtModType(QBaseModuleDefs::XJERV04));
+    master->setAssociatedPort(port);
+    return master;
+}
+
+// count pushes for the inputs in turn, pressed and released in turn, so that
+// every push changes its input.
+inline QList<MyStatusData> inputPushes(const QList<QBaseIo*>& inputs, int count)
+{
+    QList<MyStatusData> pushes;
+    for (int i = 0; i < count && !inputs.isEmpty(); ++i) {
+        const QBaseIo* io = inputs.at(i % inputs.size());
+        const bool pressed = (i / inputs.size()) % 2 == 0;
+        MyStatusData push;
+        push.setType(io->getQBaseIoType());
+        push.setAdrAbsolue(io->getModule()->getAbsoluteAdr());
+        push.appendStatusItem(qMakePair(0, QVariant::fromValue(MyZvEnum::InputPushStatusEvent(
+                                                 pressed ? MyZvEnum::DEB_LONG : MyZvEnum::FIN_LONG, true))));
+        pushes.append(push);
+    }
+    return pushes;
 }
 
 // The items of one object in every tree of the window, found through each

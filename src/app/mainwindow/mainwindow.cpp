@@ -229,8 +229,8 @@ void MainWindow::setupPanes()
 {
     for (MyTreeWidget* tree : {ui->roomTree, ui->inputTree, ui->outputTree}) {
         tree->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-        tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
         tree->header()->setStretchLastSection(false);
+        tree->fitColumnsToContents();
         tree->setContextMenuPolicy(Qt::CustomContextMenu);
         tree->setHeaderHidden(true);
     }

@@ -286,6 +286,7 @@ void MainWindow::resetAllIoHoldLastAction()
             }
         }
     }
+    const MyTreeWidget::ItemBatch batch(*ui->inputTree);
     for (int i = 0; i < ui->inputTree->topLevelItemCount(); ++i)
         refreshTreeItems(ui->inputTree->topLevelItem(i));
 }

@@ -813,6 +813,7 @@ bool MainWindow::sortByModTypeLessThan(QBaseModule* first, QBaseModule* second)
 void MainWindow::refreshTrees()
 {
     for (MyTreeWidget* tree : {ui->inputTree, ui->outputTree}) {
+        const MyTreeWidget::ItemBatch batch(*tree);
         for (int i = 0; i < tree->topLevelItemCount(); ++i)
             refreshTreeItems(tree->topLevelItem(i));
     }

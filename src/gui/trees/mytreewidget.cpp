@@ -27,6 +27,7 @@
 #include <QDragLeaveEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QHeaderView>
 #include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
@@ -38,6 +39,7 @@
 #include <QPixmap>
 #include <QTreeWidgetItemIterator>
 
+#include <algorithm>
 #include <type_traits>
 
 namespace MyTreeWidgetNodes {
@@ -448,6 +450,9 @@ MyTreeWidget::MyTreeWidget(QWidget* parent)
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_hoverTimer.setSingleShot(true);
     connect(&m_hoverTimer, &QTimer::timeout, this, &MyTreeWidget::expandLastHoveredItem);
+    m_columnFitTimer.setSingleShot(true);
+    m_columnFitTimer.setInterval(0);
+    connect(&m_columnFitTimer, &QTimer::timeout, this, &MyTreeWidget::adjustColumns);
 }
 
 MyTreeWidget::~MyTreeWidget()
@@ -954,8 +959,158 @@ MyTreeWidget::NodeType MyTreeWidget::getIoNodeType(const QBaseIoDefs::TypeIo& ty
 
 void MyTreeWidget::refresh(bool pcActive, bool serialHexa, bool localeAddress)
 {
+    const ItemBatch batch(*this);
     for (QTreeWidgetItemIterator it(this); *it; ++it)
         refreshNode(*it, pcActive, serialHexa, localeAddress);
+}
+
+MyTreeWidget::ItemBatch::ItemBatch(MyTreeWidget& tree)
+    : m_tree(tree)
+    , m_wasBlocked(tree.model()->blockSignals(true))
+{
+}
+
+MyTreeWidget::ItemBatch::~ItemBatch()
+{
+    m_tree.model()->blockSignals(m_wasBlocked);
+    if (m_wasBlocked)
+        return;
+    // The rows are laid out again (their heights may have changed), and a
+    // tree that fits its columns measures them after the layout.
+    m_tree.scheduleDelayedItemsLayout();
+    m_tree.viewport()->update();
+}
+
+// ---- Columns ------------------------------------------------------------------------
+
+namespace MyTreeWidgetColumns {
+
+// Whether a change of these roles may change how wide an item is (no roles: any).
+bool mayChangeWidth(const QVector<int>& roles)
+{
+    if (roles.isEmpty())
+        return true;
+    for (int role : roles) {
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::DecorationRole:
+        case Qt::FontRole:
+        case Qt::SizeHintRole:
+        case Qt::CheckStateRole:
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+} // namespace MyTreeWidgetColumns
+
+void MyTreeWidget::fitColumnsToContents()
+{
+    if (m_fitColumns)
+        return;
+    m_fitColumns = true;
+    header()->setSectionResizeMode(QHeaderView::Fixed);
+    connect(model(), &QAbstractItemModel::dataChanged, this, &MyTreeWidget::noteChangedItems);
+    connect(model(), &QAbstractItemModel::headerDataChanged, this, &MyTreeWidget::scheduleColumnFit);
+    scheduleColumnFit();
+}
+
+void MyTreeWidget::updateGeometries()
+{
+    QTreeWidget::updateGeometries();
+    if (m_ownColumnResize)
+        m_ownColumnResize = false;
+    else
+        scheduleColumnFit();
+}
+
+void MyTreeWidget::showEvent(QShowEvent* event)
+{
+    QTreeWidget::showEvent(event);
+    if (m_fitWhenShown) {
+        m_fitWhenShown = false;
+        scheduleColumnFit();
+    }
+}
+
+void MyTreeWidget::scheduleColumnFit()
+{
+    if (!m_fitColumns)
+        return;
+    m_fitPending = true;
+    m_changedItems.clear();
+    m_columnFitTimer.start();
+}
+
+void MyTreeWidget::noteChangedItems(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                                    const QVector<int>& roles)
+{
+    if (m_fitPending || !MyTreeWidgetColumns::mayChangeWidth(roles))
+        return;
+    if (!isVisible()) {
+        m_fitWhenShown = true;
+        return;
+    }
+    const QModelIndex parent = topLeft.parent();
+    if (!topLeft.isValid() || !bottomRight.isValid() || bottomRight.parent() != parent) {
+        scheduleColumnFit();
+        return;
+    }
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+        for (int column = topLeft.column(); column <= bottomRight.column(); ++column)
+            m_changedItems.insert(QPersistentModelIndex(model()->index(row, column, parent)));
+    }
+    if (!m_columnFitTimer.isActive())
+        m_columnFitTimer.start();
+}
+
+void MyTreeWidget::adjustColumns()
+{
+    if (!isVisible()) {
+        m_fitWhenShown = m_fitPending || !m_changedItems.isEmpty();
+        m_fitPending = false;
+        m_changedItems.clear();
+        return;
+    }
+    QHeaderView* columns = header();
+    QList<int> before;
+    for (int column = 0; column < columns->count(); ++column)
+        before.append(columns->sectionSize(column));
+    if (m_fitPending)
+        columns->resizeSections(QHeaderView::ResizeToContents);
+    else
+        widenColumnsFor(m_changedItems);
+    m_fitPending = false;
+    m_changedItems.clear();
+    for (int column = 0; column < columns->count() && !m_ownColumnResize; ++column)
+        m_ownColumnResize = columns->sectionSize(column) != before.value(column);
+}
+
+void MyTreeWidget::widenColumnsFor(const QSet<QPersistentModelIndex>& items)
+{
+    QHeaderView* columns = header();
+    const QStyleOptionViewItem option = viewOptions();
+    for (const QPersistentModelIndex& item : items) {
+        if (!item.isValid() || columns->isSectionHidden(item.column()))
+            continue;
+        // Inside a closed branch nothing is shown, and the fit measures nothing.
+        bool shown = !isRowHidden(item.row(), item.parent());
+        int depth = 0;
+        for (QModelIndex up = item.parent(); up.isValid() && shown; up = up.parent(), ++depth)
+            shown = isExpanded(up) && !isRowHidden(up.row(), up.parent());
+        if (!shown)
+            continue;
+        const QModelIndex index = item;
+        int width = itemDelegate(index)->sizeHint(option, index).width();
+        if (index.column() == treePosition())
+            width += (depth + (rootIsDecorated() ? 1 : 0)) * indentation();
+        width = std::min(width, columns->maximumSectionSize());
+        if (width > columns->sectionSize(index.column()))
+            columns->resizeSection(index.column(), width);
+    }
 }
 
 void MyTreeWidget::refreshNode(QTreeWidgetItem* item, bool pcActive, bool serialHexa, bool localeAddress)

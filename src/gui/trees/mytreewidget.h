@@ -6,11 +6,13 @@
 #include <QHash>
 #include <QList>
 #include <QMultiHash>
+#include <QPersistentModelIndex>
 #include <QPoint>
 #include <QSet>
 #include <QString>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QVector>
 
 class QDragEnterEvent;
 class QDragLeaveEvent;
@@ -21,6 +23,7 @@ class QKeyEvent;
 class QListWidget;
 class QListWidgetItem;
 class QMouseEvent;
+class QShowEvent;
 
 // The tree view of every project tree. Each item holds a tree-node record
 // (role 257) that the widget owns, and an index from object id (the address of
@@ -140,7 +143,32 @@ public:
     static MyTreeWidget::NodeType getIoNodeType(const QBaseIoDefs::TypeIo& type);
 
     static void refreshNode(QTreeWidgetItem* item, bool pcActive, bool serialHexa, bool localeAddress);
+    // Every item, in one batch (see ItemBatch).
     void refresh(bool pcActive, bool serialHexa, bool localeAddress);
+
+    // While a batch lives, the items' texts, icons, colours and flags may
+    // change (never the tree's structure) without the view hearing of each:
+    // at its end the tree is laid out, painted and its columns fitted once.
+    class ItemBatch
+    {
+    public:
+        explicit ItemBatch(MyTreeWidget& tree);
+        ~ItemBatch();
+        ItemBatch(const ItemBatch&) = delete;
+        ItemBatch& operator=(const ItemBatch&) = delete;
+
+    private:
+        MyTreeWidget& m_tree;
+        bool m_wasBlocked;
+    };
+
+    // The columns fit their contents, measured once per change of what the
+    // tree shows (items added or removed, a branch opened or closed, a new
+    // layout, size or font) in the next turn of the event loop; an item that
+    // changes only widens its column when it needs more room, measuring that
+    // item alone. A hidden tree measures nothing until it is shown.
+    void fitColumnsToContents();
+
     static const QString getQNodeDataIconName(const QNodeData& data, const bool& withStatus);
 
     // Records of the object a group, link or regulation-link node depends on;
@@ -180,6 +208,9 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // Every new layout, branch opened or closed, size or font reaches it.
+    void updateGeometries() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // The dragged item's icon and text on a transparent strip.
@@ -191,6 +222,13 @@ private:
                               bool localeAddress);
     QTreeWidgetItem* addNode(QTreeWidgetItem* parent, QNodeData* data, const QString& text, bool pcActive,
                              bool serialHexa, bool localeAddress);
+    // The whole columns measured in the next turn.
+    void scheduleColumnFit();
+    // Changed items measured in the next turn, each once.
+    void noteChangedItems(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles);
+    void adjustColumns();
+    // Widens the columns that these items no longer fit in.
+    void widenColumnsFor(const QSet<QPersistentModelIndex>& items);
     void indexItem(long long id, QTreeWidgetItem* item);
     void unindexItem(QTreeWidgetItem* item);
     // Deletes the record and the item; the item holds no children by then.
@@ -212,6 +250,13 @@ private:
     QTreeWidgetItem* m_lastHoveredItem = nullptr;
     QTimer m_hoverTimer;
     static int s_hoverDelayMs;
+    bool m_fitColumns = false;
+    // The next geometry update follows the columns' own resize, not a change of what is shown.
+    bool m_ownColumnResize = false;
+    bool m_fitWhenShown = false;
+    bool m_fitPending = false;
+    QSet<QPersistentModelIndex> m_changedItems;
+    QTimer m_columnFitTimer;
     // Several items per id, the newest found first.
     QMultiHash<long long, QTreeWidgetItem*> m_itemIndex;
     // The ids each indexed item was entered under, so removing an item's
