@@ -656,6 +656,16 @@ private:
     quint32 keyOfTaskManager(const MyTreatComPc* taskManager) const;
     // Stops routing a task manager's frames to the identification exchange.
     void stopIdentification(MyTreatComPc* taskManager);
+    // The session of key reaches the master that answered, not key's: it is
+    // used for nothing, and a box names both.
+    void refuseSession(MyTreatComPc* taskManager, quint32 key, quint32 answered);
+    // The project's name of a master, with its address.
+    QString masterNameWithAddress(quint32 address) const;
+    // One "Connection" box for the masters whose sessions ended with an
+    // error, or were refused, together; shown shortly after the first.
+    void tellSessionError(quint32 key, MyZvFtdi::SessionState state, bool wasOpen, const QString& message);
+    void queueConnectionLine(const QString& line);
+    void showSessionErrors();
     // Erases the masters check asked, in its order, when each is the one
     // the project names; otherwise erases none and names them.
     void eraseCheckedMasters(MyMasterIdentityCheck* check);
@@ -803,6 +813,10 @@ private:
     QHash<quint32, MyTreatComPc*> m_taskManagers;
     // The masters an erase asks who they are, while they answer; a child.
     MyMasterIdentityCheck* m_eraseCheck = nullptr;
+    // Lines of the "Connection" box to come, and whether one is being shown.
+    QStringList m_sessionErrorLines;
+    bool m_sessionErrorBoxDue = false;
+    bool m_sessionErrorBoxOpen = false;
     QTimer m_longPushTimer;
     // The link or regulation link node kept by copyItem.
     QNodeData* m_copiedNode = nullptr;

@@ -81,6 +81,26 @@ bool isUnsupportedMaster(quint32 address)
     return (type == QBaseModuleDefs::XJERV02 && serial <= 0x51) || (type == QBaseModuleDefs::XJERV04 && serial <= 0x6B);
 }
 
+// Where a task manager notes that its session was open, to tell a lost
+// session from one that never opened.
+constexpr char openedProperty[] = "ambervaultSessionWasOpen";
+// Sessions that end within this time of each other are told in one box.
+constexpr int sessionErrorGatherMs = 200;
+
+// A session's "ERROR:text:ERROR" as plain words.
+QString plainSessionMessage(const QString& message)
+{
+    QString text = message.trimmed();
+    if (text.startsWith(QLatin1String("ERROR:")))
+        text.remove(0, 6);
+    if (text.endsWith(QLatin1String(":ERROR")))
+        text.chop(6);
+    text = text.trimmed();
+    while (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
 // One box through the window's question seam.
 MyUserQuestion::Button askUser(MyUserQuestion::Icon icon, const QString& title, const QString& text,
                                MyUserQuestion::Buttons buttons, bool richText = false)
@@ -134,6 +154,17 @@ MyTreatComPc* MainWindow::addComPorts(const MyBaseJervNgModule& master)
     taskManager->setVokenImageSource(m_vokenImageSource.get());
     connect(taskManager, &MyTreatComPc::credentialsRequired, this, &MainWindow::cb_com_credentialRequired);
     connect(taskManager, &MyTreatComPc::connectStateChanged, this, &MainWindow::cb_connectStatusChanged);
+    // No flow uses the session before its master said it is this one.
+    taskManager->setIdentityBinding(true);
+    connect(taskManager, &MyTreatComPc::sessionIdentityChanged, this,
+            [this, taskManager] { refreshConnectionIcons(taskManager); });
+    // A master silent at the identity question is not known to be this one.
+    connect(taskManager, &MyTreatComPc::timeoutOccurs, this, [this, taskManager](const MyFrameDec& frame) {
+        if (frame.getCommand() == MyFrameDecEnum::COASKMASTERID
+            && taskManager->getSessionIdentity() == MyTreatComPc::IdentityPending
+            && !(m_eraseCheck && m_eraseCheck->isAsking(taskManager)) && keyOfTaskManager(taskManager) != 0)
+            refuseSession(taskManager, keyOfTaskManager(taskManager), 0);
+    });
     taskManager->setComDevice(master.getAssociatedPort());
     taskManager->setProperty(mainwindowconnect::keyProperty, key);
     m_taskManagers.insert(key, taskManager);
@@ -217,10 +248,14 @@ void MainWindow::refreshConnectionIcons(MyTreatComPc* taskManager)
 {
     if (taskManager) {
         const quint32 key = keyOfTaskManager(taskManager);
+        // A refused session shows why in its row.
+        const QString message = taskManager->isConnected()
+                && taskManager->getSessionIdentity() == MyTreatComPc::IdentityRefused
+            ? taskManager->sessionRefusal()
+            : taskManager->getSessionLastMessage();
         if (key != 0)
             ui->multimasterWidget->updateState(key, taskManager->getSessionState(),
-                                               taskManager->getSessionLastError(),
-                                               taskManager->getSessionLastMessage());
+                                               taskManager->getSessionLastError(), message);
         // No project while one is closed: its task managers disconnect then.
         if (m_obx && taskManager->isConnected() && !m_obx->getMasterModuleList().isEmpty()) {
             const MyObxManager::MasterHash& masters = m_obx->getMasterModuleList();
@@ -254,10 +289,12 @@ void MainWindow::cb_connectStatusChanged(bool connected, MyZvFtdi::SessionState 
     const QString text = tr("%1. %2 (%3)")
                              .arg(connected ? tr("Connected") : tr("Not connected"), message,
                                   MyZvFtdi::getSessionStateName(state));
+    const bool wasOpen = taskManager->property(mainwindowconnect::openedProperty).toBool();
+    if (state == MyZvFtdi::SessionClosed)
+        taskManager->setProperty(mainwindowconnect::openedProperty, false);
     const auto showError = [&]() {
         if (!message.isEmpty() && message.startsWith(QLatin1String("ERROR:")))
-            mainwindowconnect::askUser(MyUserQuestion::IconCritical, tr("Connection"), message.trimmed(),
-                                       MyUserQuestion::Ok);
+            tellSessionError(keyOfTaskManager(taskManager), state, wasOpen, message);
     };
 
     switch (state) {
@@ -283,6 +320,7 @@ void MainWindow::cb_connectStatusChanged(bool connected, MyZvFtdi::SessionState 
     case MyZvFtdi::SessionOpened: {
         ui->statusBar->showMessage(text, mainwindowconnect::statusTimeoutMs);
         ui->statusBar->show();
+        taskManager->setProperty(mainwindowconnect::openedProperty, true);
         connect(taskManager, &MyTreatComPc::newFrameReceived, this, &MainWindow::cb_com_TreatFrame,
                 Qt::UniqueConnection);
         MyFrameDec frame;
@@ -317,9 +355,12 @@ void MainWindow::cb_com_TreatFrame(MyFrameDec frame)
         // The answer to an erase's question: the check compares it with the project.
         if (m_eraseCheck && m_eraseCheck->isAsking(taskManager))
             return;
+        const quint32 key = keyOfTaskManager(taskManager);
         const QByteArray data = frame.getData();
         if (data.size() < 4) {
             qWarning() << "Incomplete MasterID" << int(frame.getCommand()) << data.toHex();
+            if (key != 0)
+                refuseSession(taskManager, key, 0);
             return;
         }
         const quint32 address = qFromBigEndian<quint32>(reinterpret_cast<const uchar*>(data.constData()));
@@ -343,58 +384,77 @@ void MainWindow::cb_com_TreatFrame(MyFrameDec frame)
             stopIdentification(taskManager);
             return;
         }
-        if (m_obx->getModuleFromAddress(address)) {
-            const quint32 serial = taskManager->getComDevice().getSerial();
-            if (serial != address && !mainwindowconnect::hasSerial(serial))
-                taskManager->setComDeviceSerial(address);
-        } else {
+        // A task manager outside the table names no master.
+        if (key == 0) {
+            stopIdentification(taskManager);
+            return;
+        }
+        if (address != key) {
+            // Another master of the project, or another module: never this master.
+            if (m_obx->getModuleFromAddress(address)) {
+                refuseSession(taskManager, key, address);
+                return;
+            }
             QBaseModuleDefs::ModuleType type;
             if (!QBaseModuleDefs::validateModuleType(quint8(address >> 24), type)) {
                 qWarning() << "Unable to convert modtype from" << (address >> 24);
+                refuseSession(taskManager, key, address);
                 return;
             }
-            const QList<QBaseModule*> sameType = m_obx->getModuleListByModType(type);
-            if (!sameType.isEmpty()) {
-                QBaseModule* master = sameType.first();
-                const quint32 oldAddress = master->getAbsoluteAdr();
-                if (oldAddress != address && (oldAddress & 0xFFFFFF) != 0) {
-                    const MyUserQuestion::Button replace = mainwindowconnect::askUser(
-                        MyUserQuestion::IconQuestion, tr("Serial numbers mismatch"),
-                        tr("The serial number of the Master in the currently opened application is not the "
-                           "same than the Master you are connected to. Do you want to replace the serial "
-                           "number of the Master in the application by the serial number of the "
-                           "connected Master ?"),
-                        MyUserQuestion::Yes | MyUserQuestion::No);
-                    if (replace != MyUserQuestion::Yes)
-                        return;
-                    Utils::askNewObxUid(*m_obx, oldAddress, address, MyMessageBoxQuestion::current());
-                    warningRegionalPref();
-                }
-                master->setModuleAdress(address);
-                m_obx->reloadModuleHash();
-                // The rebuilt index leaves the masters' own hash under the old address.
-                m_obx->updateModuleAddress(oldAddress, 0);
-                master->setAway(false);
-                // The table, the row and the session follow the master, so
-                // that it keeps one task manager under its new address.
-                const quint32 key = keyOfTaskManager(taskManager);
-                if (key == oldAddress && key != address && !m_taskManagers.contains(address)) {
-                    m_taskManagers.remove(key);
-                    m_taskManagers.insert(address, taskManager);
-                    taskManager->setProperty(mainwindowconnect::keyProperty, address);
-                    ui->multimasterWidget->updateSerial(key, address);
-                    taskManager->setComDeviceSerial(address);
-                    if (auto* jerv = dynamic_cast<MyBaseJervNgModule*>(master)) {
-                        MyZvComDevice port = jerv->getAssociatedPort();
-                        port.setSerial(address);
-                        jerv->setAssociatedPort(port);
-                    }
-                }
-                if (!m_obx->isEmpty(true))
-                    m_obx->setModified(true);
-                refreshTrees();
+            // Only this session's own master may take the address, and only one of the same type.
+            QBaseModule* master = m_obx->getModuleFromAddress(key);
+            if (!master || (key >> 24) != (address >> 24)) {
+                refuseSession(taskManager, key, address);
+                return;
             }
+            const quint32 oldAddress = key;
+            if ((oldAddress & 0xFFFFFF) != 0) {
+                const MyUserQuestion::Button replace = mainwindowconnect::askUser(
+                    MyUserQuestion::IconQuestion, tr("Serial numbers mismatch"),
+                    tr("The serial number of the Master in the currently opened application is not the "
+                       "same than the Master you are connected to. Do you want to replace the serial "
+                       "number of the Master in the application by the serial number of the "
+                       "connected Master ?"),
+                    MyUserQuestion::Yes | MyUserQuestion::No);
+                // The question may outlive the session or the task manager's entry.
+                if (keyOfTaskManager(taskManager) != key || !taskManager->isConnected()
+                    || m_obx->getModuleFromAddress(key) != master)
+                    return;
+                if (replace != MyUserQuestion::Yes) {
+                    refuseSession(taskManager, key, address);
+                    return;
+                }
+                Utils::askNewObxUid(*m_obx, oldAddress, address, MyMessageBoxQuestion::current());
+                warningRegionalPref();
+            }
+            master->setModuleAdress(address);
+            m_obx->reloadModuleHash();
+            // The rebuilt index leaves the masters' own hash under the old address.
+            m_obx->updateModuleAddress(oldAddress, 0);
+            master->setAway(false);
+            // The table, the row and the session follow the master, so
+            // that it keeps one task manager under its new address.
+            if (!m_taskManagers.contains(address)) {
+                m_taskManagers.remove(key);
+                m_taskManagers.insert(address, taskManager);
+                taskManager->setProperty(mainwindowconnect::keyProperty, address);
+                ui->multimasterWidget->updateSerial(key, address);
+                taskManager->setComDeviceSerial(address);
+                if (auto* jerv = dynamic_cast<MyBaseJervNgModule*>(master)) {
+                    MyZvComDevice port = jerv->getAssociatedPort();
+                    port.setSerial(address);
+                    jerv->setAssociatedPort(port);
+                }
+            }
+            if (!m_obx->isEmpty(true))
+                m_obx->setModified(true);
+            refreshTrees();
+        } else {
+            const quint32 serial = taskManager->getComDevice().getSerial();
+            if (serial != address && !mainwindowconnect::hasSerial(serial))
+                taskManager->setComDeviceSerial(address);
         }
+        taskManager->confirmSessionIdentity(address);
         taskManager->SendCmdToMaster(MyFrameDecEnum::COASKVERSION, QByteArray(),
                                      mainwindowconnect::waitFor(MyFrameDecEnum::COVERSION, 100), sent);
         return;
@@ -420,6 +480,54 @@ void MainWindow::cb_com_TreatFrame(MyFrameDec frame)
         return;
     default:
         return;
+    }
+}
+
+void MainWindow::refuseSession(MyTreatComPc* taskManager, quint32 key, quint32 answered)
+{
+    stopIdentification(taskManager);
+    const QString reason = MyMasterIdentityCheck::refusal(masterNameWithAddress(key), answered, key);
+    taskManager->refuseSessionIdentity(answered, reason);
+    queueConnectionLine(reason + QLatin1Char(' ')
+                        + tr("Nothing is sent through this connection; it is checked again when it reconnects."));
+}
+
+QString MainWindow::masterNameWithAddress(quint32 address) const
+{
+    const QBaseModule* module = m_obx ? m_obx->getModuleFromAddress(address) : nullptr;
+    return module ? module->getModuleNameWithAdr(false, false)
+                  : QBaseModuleDefs::getRefNameWithAdr(address, QVersionNumber());
+}
+
+void MainWindow::tellSessionError(quint32 key, MyZvFtdi::SessionState state, bool wasOpen, const QString& message)
+{
+    const QString name = masterNameWithAddress(key);
+    const QString reason = mainwindowconnect::plainSessionMessage(message);
+    if (state == MyZvFtdi::SessionClosed && wasOpen)
+        queueConnectionLine(tr("The connection to %1 was lost: %2.").arg(name, reason));
+    else
+        queueConnectionLine(tr("Unable to connect to %1: %2.").arg(name, reason));
+}
+
+void MainWindow::queueConnectionLine(const QString& line)
+{
+    m_sessionErrorLines.append(line);
+    // Sessions that end together, or while the box is shown, share the next box.
+    if (m_sessionErrorBoxDue || m_sessionErrorBoxOpen)
+        return;
+    m_sessionErrorBoxDue = true;
+    QTimer::singleShot(mainwindowconnect::sessionErrorGatherMs, this, &MainWindow::showSessionErrors);
+}
+
+void MainWindow::showSessionErrors()
+{
+    m_sessionErrorBoxDue = false;
+    while (!m_sessionErrorLines.isEmpty()) {
+        const QString text = m_sessionErrorLines.join(QLatin1Char('\n'));
+        m_sessionErrorLines.clear();
+        m_sessionErrorBoxOpen = true;
+        mainwindowconnect::askUser(MyUserQuestion::IconCritical, tr("Connection"), text, MyUserQuestion::Ok);
+        m_sessionErrorBoxOpen = false;
     }
 }
 
@@ -492,11 +600,7 @@ void MainWindow::eraseCheckedMasters(MyMasterIdentityCheck* check)
             return;
     }
     if (!check->allMatch()) {
-        QStringList lines = check->refusals([this](quint32 address) {
-            const QBaseModule* module = m_obx ? m_obx->getModuleFromAddress(address) : nullptr;
-            return module ? module->getModuleNameWithAdr(false, false)
-                          : QBaseModuleDefs::getRefNameWithAdr(address, QVersionNumber());
-        });
+        QStringList lines = check->refusals([this](quint32 address) { return masterNameWithAddress(address); });
         lines.append(tr("Nothing was erased."));
         mainwindowconnect::askUser(MyUserQuestion::IconCritical, QStringLiteral("Ambervault"),
                                    lines.join(QLatin1Char('\n')), MyUserQuestion::Ok);

@@ -17,6 +17,7 @@
 
 #include <QMenu>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -26,6 +27,7 @@ const char* const salmonStyle = "QToolButton { background: 'Light Salmon'; }";
 const char* const greenStyle = "background: 'Green Yellow';";
 const char* const greenSpan = "<span style=\"background-color:'Green Yellow';\">";
 const char* const spanEnd = "</span>";
+constexpr int refusalShownMs = 10000;
 
 void informError(const QString& text)
 {
@@ -228,8 +230,16 @@ void MainWindow::sendPcActiveFrame(MyTreatComPc* taskManager, int command,
     if (!taskManager)
         return;
     MyFrameDec frame;
-    taskManager->SendCmdToMaster(MyFrameDecEnum::HDR_Command(command), payload(qint8(taskManager->getNewFrameCounter())),
-                                 MyTreatComPc::defaultRetryData(), frame);
+    const MyTreatComPc::ComError result =
+        taskManager->SendCmdToMaster(MyFrameDecEnum::HDR_Command(command),
+                                     payload(qint8(taskManager->getNewFrameCounter())),
+                                     MyTreatComPc::defaultRetryData(), frame);
+    // A session that reaches another master drives nothing, and says why.
+    if (result == MyTreatComPc::ComIdentityRefused) {
+        ui->statusBar->showMessage(tr("Command not sent: %1").arg(taskManager->getErrorText(result)),
+                                   mainwindowpcactive::refusalShownMs);
+        ui->statusBar->show();
+    }
 }
 
 void MainWindow::forgetLongPush()

@@ -86,6 +86,7 @@ MyTreatComPc::MyTreatComPc(QIniSettings& settings, MyObxManager* project)
     MyMetaType::registerType<returnOfTaskStatus, MyMetaType::Value>("MyTreatComPc::returnOfTaskStatus");
     MyMetaType::registerType<ComError, MyMetaType::Value>("MyTreatComPc::ComError");
     MyMetaType::registerType<EnumSubTask, MyMetaType::Value>("MyTreatComPc::EnumSubTask");
+    MyMetaType::registerType<SessionIdentity, MyMetaType::Value>("MyTreatComPc::SessionIdentity");
 
     linkObx(project);
 
@@ -93,6 +94,9 @@ MyTreatComPc::MyTreatComPc(QIniSettings& settings, MyObxManager* project)
     startLog();
 
     m_connectionManager = new MyConnectionManager(this);
+    // First, so that whoever hears the new state finds the identity reset.
+    connect(m_connectionManager, &MyConnectionManager::connectStateChanged, this,
+            [this](bool connected, MyZvFtdi::SessionState state) { cb_sessionStateForIdentity(connected, state); });
     connect(m_connectionManager, &MyConnectionManager::connectStateChanged, this,
             &MyTreatComPc::connectStateChanged);
     connect(m_connectionManager, &MyConnectionManager::newFrame, this, &MyTreatComPc::cb_xjervport_newFrame);
@@ -317,6 +321,76 @@ quint8 MyTreatComPc::getNewFrameCounter()
     return m_frameCounter;
 }
 
+// ---- The session's identity --------------------------------------------------------
+
+void MyTreatComPc::setIdentityBinding(bool bound)
+{
+    if (m_identityBound == bound)
+        return;
+    m_identityBound = bound;
+    m_answeredAddress = 0;
+    m_identityRefusal.clear();
+    m_identity = bound ? IdentityPending : IdentityUnbound;
+    emit sessionIdentityChanged(m_identity);
+}
+
+MyTreatComPc::SessionIdentity MyTreatComPc::getSessionIdentity() const
+{
+    return m_identity;
+}
+
+void MyTreatComPc::confirmSessionIdentity(quint32 answered)
+{
+    if (!m_identityBound)
+        return;
+    m_answeredAddress = answered;
+    m_identityRefusal.clear();
+    m_identity = IdentityConfirmed;
+    emit sessionIdentityChanged(m_identity);
+}
+
+void MyTreatComPc::refuseSessionIdentity(quint32 answered, const QString& reason)
+{
+    if (!m_identityBound)
+        return;
+    m_answeredAddress = answered;
+    m_identityRefusal = reason;
+    m_identity = IdentityRefused;
+    qWarning().noquote() << "Session refused:" << reason;
+    emit sessionIdentityChanged(m_identity);
+}
+
+QString MyTreatComPc::sessionRefusal() const
+{
+    switch (m_identity) {
+    case IdentityPending:
+        return tr("The master on this connection has not given its address yet.");
+    case IdentityRefused:
+        return m_identityRefusal;
+    default:
+        return QString();
+    }
+}
+
+bool MyTreatComPc::identityAllows(MyFrameDecEnum::HDR_Command command) const
+{
+    if (!m_identityBound || m_identity == IdentityConfirmed)
+        return true;
+    return command == MyFrameDecEnum::COASKMASTERID || command == MyFrameDecEnum::COACKN;
+}
+
+void MyTreatComPc::cb_sessionStateForIdentity(bool connected, MyZvFtdi::SessionState state)
+{
+    Q_UNUSED(connected)
+    // Each session says anew who it is.
+    if (!m_identityBound || state != MyZvFtdi::SessionOpened || m_identity == IdentityPending)
+        return;
+    m_answeredAddress = 0;
+    m_identityRefusal.clear();
+    m_identity = IdentityPending;
+    emit sessionIdentityChanged(m_identity);
+}
+
 // ---- Timings ------------------------------------------------------------------------
 
 void MyTreatComPc::setRetryTickMs(int ms)
@@ -364,6 +438,11 @@ MyTreatComPc::ComError MyTreatComPc::startSubTask(const QBaseModule* module, Enu
     if (module->isAway()) {
         qWarning().noquote() << "Module sets as away";
         return ComTaskNoAnswer;
+    }
+    if (!identityAllows(MyFrameDecEnum::CONONE)) {
+        qWarning().noquote() << "Sub-task" << int(subTask) << "not started:" << sessionRefusal();
+        m_lastError = ComIdentityRefused;
+        return ComIdentityRefused;
     }
     // Refused before prepare touches the members the running sub-task still uses.
     if (m_currentSubTask != SubTaskNone) {
@@ -466,6 +545,10 @@ void MyTreatComPc::emitError(ComError error, const MyFrameDec& frame)
 
 QString MyTreatComPc::getErrorText(ComError error) const
 {
+    if (error == ComIdentityRefused) {
+        const QString reason = sessionRefusal();
+        return reason.isEmpty() ? tr("The master on this connection is not the one named") : reason;
+    }
     const auto it = m_comErrorTexts.constFind(error);
     if (it != m_comErrorTexts.constEnd())
         return it.value();

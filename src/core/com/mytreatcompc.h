@@ -66,8 +66,24 @@ public:
         ComLengthExceedsBuffer = 13,
         ComWritingError = 14,
         ComNoSubTask = 15,
+        // The session reaches another master than its own, or has not said which yet.
+        ComIdentityRefused = 16,
     };
     Q_ENUM(ComError)
+
+    // Which master the session reaches. A task manager bound to its master's
+    // identity (setIdentityBinding) starts each session pending; its owner
+    // confirms it when the master gave the address it is kept under, or
+    // refuses it. Pending or refused, the session carries only the identity
+    // question and acknowledges: every other send, sub-task and status push
+    // is refused (ComIdentityRefused, with the reason as its error text).
+    enum SessionIdentity : int {
+        IdentityUnbound = 0,
+        IdentityPending = 1,
+        IdentityConfirmed = 2,
+        IdentityRefused = 3,
+    };
+    Q_ENUM(SessionIdentity)
 
     enum returnOfTaskStatus : int {
         TaskOk = 0,
@@ -159,6 +175,18 @@ public:
 
     MyFrameDecEnum::HDR_TxRxType getPcComType() const;
     quint8 getNewFrameCounter();
+
+    // ---- The session's identity ----
+    void setIdentityBinding(bool bound);
+    bool isIdentityBound() const { return m_identityBound; }
+    SessionIdentity getSessionIdentity() const;
+    // The address the master gave on this session; 0 when none yet.
+    quint32 getAnsweredAddress() const { return m_answeredAddress; }
+    void confirmSessionIdentity(quint32 answered);
+    // reason names both masters; the session stays open but unused.
+    void refuseSessionIdentity(quint32 answered, const QString& reason);
+    // Empty when a flow may use the session as its master; otherwise why not.
+    QString sessionRefusal() const;
 
     ComError SendCmdToMaster(MyFrameDecEnum::HDR_Command command, QByteArray data, retryParams params,
                              MyFrameDec& frame);
@@ -327,6 +355,8 @@ signals:
     void timeoutOccurs(MyFrameDec frame);
     void connectStateChanged(bool connected, MyZvFtdi::SessionState state, QString message);
     void credentialsRequired();
+    // Confirmed, refused, or pending again (a new session).
+    void sessionIdentityChanged(MyTreatComPc::SessionIdentity identity);
 
 public slots:
     void cb_xjervport_newFrame(MyZvFtdi* port);
@@ -348,6 +378,9 @@ protected:
 
 private:
     bool linkReady() const;
+    // A bound session not confirmed carries only the identity question and acknowledges.
+    bool identityAllows(MyFrameDecEnum::HDR_Command command) const;
+    void cb_sessionStateForIdentity(bool connected, MyZvFtdi::SessionState state);
     // Ends the running sub-task with status once the current event is handled,
     // unless it has ended by then.
     void queueCloseSubTask(returnOfTaskStatus status);
@@ -387,6 +420,11 @@ private:
     quint64 m_pendingAfterItem = 0;
     // Number of the item being treated; 0 outside the session's queue.
     quint64 m_currentItemNumber = 0;
+
+    bool m_identityBound = false;
+    SessionIdentity m_identity = IdentityUnbound;
+    quint32 m_answeredAddress = 0;
+    QString m_identityRefusal;
 
     EnumSubTask m_currentSubTask = SubTaskNone;
     // Changes at each sub-task end, so a queued close knows its sub-task is over.

@@ -63,6 +63,9 @@ void MyTreatComPc::treatStatusItem(const QByteArray& bytes)
         qDebug().noquote() << "Unreadable MyStatusData, dropped";
         return;
     }
+    // Another master's modules are not the project's.
+    if (!identityAllows(MyFrameDecEnum::CONONE))
+        return;
     if (m_linkedObx)
         m_linkedObx->cb_moduleStatusUpDate(status, false);
 }

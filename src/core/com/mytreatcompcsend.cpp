@@ -64,6 +64,12 @@ MyTreatComPc::ComError MyTreatComPc::sendFrame(MyFrameDec frame, retryParams par
         emitError(ComFailure, frame);
         return ComFailure;
     }
+    if (!identityAllows(frame.getCommand())) {
+        qDebug("Not sent %ls: %ls", qUtf16Printable(MyFrameDecEnum::getCommandName(frame.getCommand())),
+               qUtf16Printable(sessionRefusal()));
+        emitError(ComIdentityRefused, frame);
+        return ComIdentityRefused;
+    }
     const QByteArray bytes = frame.getFrame(MyFrameDecEnum::FORMAT_STX_HEX_ETX);
     m_logFile->noteSent(quint8(frame.getCommand()), frame.getConstData());
     dataLog(bytes);
@@ -93,6 +99,8 @@ MyTreatComPc::ComError MyTreatComPc::sendFrame(MyFrameDec frame, retryParams par
 
 int MyTreatComPc::sendFrame(MyFrameDec frame)
 {
+    if (!identityAllows(frame.getCommand()))
+        return 0;
     return m_connectionManager->sendFrame(frame.getFrame(MyFrameDecEnum::FORMAT_STX_HEX_ETX));
 }
 

@@ -43,12 +43,16 @@ private slots:
     void unsupportedMasters();
     void identityAgainstTheProject_data();
     void identityAgainstTheProject();
+    void sessionBoundToTheMasterNamed_data();
+    void sessionBoundToTheMasterNamed();
     void versionOnlyFromTheMaster_data();
     void versionOnlyFromTheMaster();
     void stateChanges_data();
     void stateChanges();
     void stateChangeOfAStrayTaskManagerIsIgnored();
     void closedByTheMasterAndPcActive();
+    void lostSessionsAreToldAtOnce_data();
+    void lostSessionsAreToldAtOnce();
     void multiMasterRuleAndDelete();
     void deletingAUsedMasterIsRefused();
     void addAndReplaceMasters_data();
@@ -351,28 +355,33 @@ void TstMainWindowConnect::identityAgainstTheProject_data()
 {
     QTest::addColumn<quint32>("projectAddress");
     QTest::addColumn<int>("answer");
-    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<quint32>("finalAddress");
     QTest::addColumn<bool>("modified");
-    QTest::addColumn<bool>("versionAsked");
+    // Confirmed: the exchange goes on; refused: the session carries nothing more.
+    QTest::addColumn<bool>("confirmed");
 
     const int none = MyUserQuestion::NoButton;
-    QTest::newRow("serial 0 adopted") << 0x52000000u << none << false << 0x52000100u << true << true;
-    QTest::newRow("another serial, No") << 0x52000200u << int(MyUserQuestion::No) << true << 0x52000200u << false
-                                        << false;
-    QTest::newRow("another serial, Yes") << 0x52000200u << int(MyUserQuestion::Yes) << true << 0x52000100u << true
+    const QStringList mismatch{"Serial numbers mismatch"};
+    QTest::newRow("serial 0 adopted") << 0x52000000u << none << QStringList() << 0x52000100u << true << true;
+    QTest::newRow("another serial, No") << 0x52000200u << int(MyUserQuestion::No)
+                                        << QStringList({"Serial numbers mismatch", "Connection"}) << 0x52000200u
+                                        << false << false;
+    QTest::newRow("another serial, Yes") << 0x52000200u << int(MyUserQuestion::Yes) << mismatch << 0x52000100u << true
                                          << true;
-    QTest::newRow("no module of the type") << 0x54000201u << none << false << 0x54000201u << false << true;
+    // The project names an XJERV04; an XJERV02 it lacks answers.
+    QTest::newRow("no module of the type") << 0x54000201u << none << QStringList({"Connection"}) << 0x54000201u
+                                           << false << false;
 }
 
 void TstMainWindowConnect::identityAgainstTheProject()
 {
     QFETCH(quint32, projectAddress);
     QFETCH(int, answer);
-    QFETCH(bool, asked);
+    QFETCH(QStringList, boxes);
     QFETCH(quint32, finalAddress);
     QFETCH(bool, modified);
-    QFETCH(bool, versionAsked);
+    QFETCH(bool, confirmed);
     FakeMaster fake;
     QVERIFY(fake.listen());
     fake.setAbsoluteAddress(0x52000100);
@@ -384,24 +393,167 @@ void TstMainWindowConnect::identityAgainstTheProject()
     m_answers->addAnswer(MyUserQuestion::Button(answer));
 
     emit mastersList(*window)->requestConnect(projectAddress, true);
-    if (versionAsked) {
+    if (confirmed) {
         QVERIFY(QTest::qWaitFor([&]() { return commands(fake).contains(128); }, 5000));
     } else {
-        QVERIFY(QTest::qWaitFor([&]() { return !m_answers->asked.isEmpty(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&]() { return titles(*m_answers) == boxes; }, 5000));
         QTest::qWait(50);
-        QVERIFY(!commands(fake).contains(34));
+        QCOMPARE(commands(fake), QList<int>({41}));
     }
-    QCOMPARE(titles(*m_answers), asked ? QStringList({"Serial numbers mismatch"}) : QStringList());
+    QCOMPARE(titles(*m_answers), boxes);
     QCOMPARE(master->getAbsoluteAdr(), finalAddress);
     QCOMPARE(window->getObxManager()->getModuleFromAddress(finalAddress), master);
     QCOMPARE(window->getObxManager()->getMasterModuleList().value(finalAddress), master);
     QCOMPARE(window->getObxManager()->isModified(), modified);
     // The master keeps one task manager and one row, under its address.
-    QVERIFY(window->getTaskManager(finalAddress));
+    MyTreatComPc* taskManager = window->getTaskManager(finalAddress);
+    QVERIFY(taskManager);
     QVERIFY(hasRow(*window, finalAddress));
     QCOMPARE(window->getTaskManagers().size(), 1);
+    QCOMPARE(int(taskManager->getSessionIdentity()),
+             int(confirmed ? MyTreatComPc::IdentityConfirmed : MyTreatComPc::IdentityRefused));
     if (finalAddress != projectAddress)
-        QCOMPARE(window->getTaskManager(finalAddress)->getComDevice().getSerial(), finalAddress);
+        QCOMPARE(taskManager->getComDevice().getSerial(), finalAddress);
+}
+
+void TstMainWindowConnect::sessionBoundToTheMasterNamed_data()
+{
+    // The project's masters, what the master on each one's connection
+    // answers, the identity data it answers instead when given, the fault
+    // its identity question meets, the answer to "Serial numbers mismatch",
+    // and the masters whose sessions are refused.
+    QTest::addColumn<QList<quint32>>("masters");
+    QTest::addColumn<QList<quint32>>("answering");
+    QTest::addColumn<QByteArray>("identity");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("adopt");
+    QTest::addColumn<QList<quint32>>("refused");
+
+    const int none = MyUserQuestion::NoButton;
+    const int ok = FakeMaster::NoFault;
+    const QList<quint32> first{0x54000201};
+    QTest::newRow("the master named") << first << first << QByteArray() << ok << none << QList<quint32>();
+    QTest::newRow("serial adopted") << first << QList<quint32>{0x54000299} << QByteArray() << ok
+                                    << int(MyUserQuestion::Yes) << QList<quint32>();
+    QTest::newRow("connections swapped") << QList<quint32>{0x54000201, 0x54000202}
+                                         << QList<quint32>{0x54000202, 0x54000201} << QByteArray() << ok << none
+                                         << QList<quint32>{0x54000201, 0x54000202};
+    QTest::newRow("a module of the project") << first << QList<quint32>{0x06000103} << QByteArray() << ok << none
+                                             << first;
+    QTest::newRow("a master the project lacks, No") << first << QList<quint32>{0x54000299} << QByteArray() << ok
+                                                    << int(MyUserQuestion::No) << first;
+    QTest::newRow("a master the project lacks, of another type") << first << QList<quint32>{0x52000100}
+                                                                 << QByteArray() << ok << none << first;
+    QTest::newRow("an answer without address") << first << first << QByteArray("\x54\x00", 2) << ok << none << first;
+    QTest::newRow("no answer") << first << first << QByteArray() << int(FakeMaster::Drop) << none << first;
+}
+
+void TstMainWindowConnect::sessionBoundToTheMasterNamed()
+{
+    QFETCH(QList<quint32>, masters);
+    QFETCH(QList<quint32>, answering);
+    QFETCH(QByteArray, identity);
+    QFETCH(int, fault);
+    QFETCH(int, adopt);
+    QFETCH(QList<quint32>, refused);
+    std::vector<std::unique_ptr<FakeMaster>> fakes;
+    auto window = makeWindow();
+    for (int index = 0; index < masters.size(); ++index) {
+        fakes.push_back(std::make_unique<FakeMaster>());
+        FakeMaster& fake = *fakes.back();
+        QVERIFY(fake.listen());
+        fake.setAbsoluteAddress(answering.at(index));
+        if (!identity.isEmpty()) {
+            FakeMasterFrame question;
+            question.txType = 1;
+            question.rxType = 0;
+            question.command = 41;
+            fake.setScript(41, {FakeMaster::replyTo(question, 42, identity).toWire()});
+        }
+        fake.setCommandFault(41, {FakeMaster::FaultKind(fault), 0, 0});
+        MyBaseJervNgModule* master = addMaster(*window, masters.at(index), fake.tcpUrl());
+        QVERIFY(master);
+        // A bus module of the first master.
+        if (index == 0)
+            QVERIFY(window->getObxManager()->CreateModuleItem(QBaseModuleDefs::XMIRE01, 0x103, QVersionNumber(2)));
+    }
+    window->getObxManager()->getParamGlobal().setMultiMaster(masters.size() > 1);
+    window->obxAfterReadStuff();
+    // A question left unanswered runs out of retries at once.
+    for (MyTreatComPc* taskManager : window->getTaskManagers())
+        taskManager->setRetryTickMs(TestMain::scaledMs(2));
+    const QStringList mismatch = adopt == MyUserQuestion::NoButton ? QStringList() : QStringList{"Serial numbers mismatch"};
+    const QStringList boxes = mismatch + (refused.isEmpty() ? QStringList() : QStringList{"Connection"});
+    const auto hex = [](quint32 address) { return QString::number(address, 16).rightJustified(8, '0'); };
+    const bool noAddress = !identity.isEmpty() || fault != FakeMaster::NoFault;
+
+    // Each reconnection asks again.
+    for (int round = 0; round < 2; ++round) {
+        m_answers->asked.clear();
+        if (adopt != MyUserQuestion::NoButton && (round == 0 || adopt == MyUserQuestion::No))
+            m_answers->addAnswer(MyUserQuestion::Button(adopt));
+        for (const auto& fake : fakes)
+            fake->clearReceived();
+        window->connectToPorts();
+        const quint32 key = adopt == MyUserQuestion::Yes ? answering.first() : masters.first();
+        if (refused.isEmpty()) {
+            QVERIFY(QTest::qWaitFor([&]() { return commands(*fakes.front()).contains(128); }, 5000));
+            QCOMPARE(int(window->getTaskManager(key)->getSessionIdentity()), int(MyTreatComPc::IdentityConfirmed));
+            QCOMPARE(titles(*m_answers), round == 0 ? boxes : QStringList());
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(titles(*m_answers), boxes, TestMain::scaledMs(5000));
+            QTest::qWait(TestMain::scaledMs(300));
+            QCOMPARE(titles(*m_answers), boxes);
+        }
+        QStringList lines;
+        for (int index = 0; index < masters.size(); ++index) {
+            const quint32 master = masters.at(index);
+            if (!refused.contains(master))
+                continue;
+            MyTreatComPc* taskManager = window->getTaskManager(master);
+            QCOMPARE(int(taskManager->getSessionIdentity()), int(MyTreatComPc::IdentityRefused));
+            QVERIFY(taskManager->isConnected());
+            const QString name =
+                window->getObxManager()->getModuleFromAddress(master)->getModuleNameWithAdr(false, false);
+            const QString reason = noAddress ? name + ": the master on its connection did not give its address ("
+                    + hex(master) + " expected)."
+                                             : name + ": the master on its connection is " + hex(answering.at(index))
+                    + ", not " + hex(master) + ".";
+            lines << reason + " Nothing is sent through this connection; it is checked again when it reconnects.";
+            // The masters list names both addresses.
+            QCOMPARE(mastersList(*window)->getData(master).getInfo(), reason);
+            // Any flow through the session ends at once with the reason, and nothing leaves.
+            QSignalSpy errors(taskManager, &MyTreatComPc::errorSendFrame);
+            MyFrameDec sent;
+            QCOMPARE(int(taskManager->SendCmdToMaster(MyFrameDecEnum::COASKVERSION, QByteArray(),
+                                                      MyTreatComPc::defaultRetryData(), sent)),
+                     int(MyTreatComPc::ComIdentityRefused));
+            QCOMPARE(int(taskManager->SendCmdToModule(MyFrameDecEnum::COSETDATA,
+                                                      window->getObxManager()->getModuleFromAddress(quint32(0x06000103)),
+                                                      QByteArray(1, '\x01'), MyTreatComPc::defaultRetryData(), sent,
+                                                      MyFrameDecEnum::ACK_REQUESTED)),
+                     int(MyTreatComPc::ComIdentityRefused));
+            QCOMPARE(errors.size(), 2);
+            QCOMPARE(taskManager->getLastErrorLabel(), reason);
+        }
+        if (!refused.isEmpty()) {
+            // Every refusal of the connection in one box.
+            QStringList told = m_answers->asked.last().text.split('\n');
+            told.sort();
+            lines.sort();
+            QCOMPARE(told, lines);
+            QTest::qWait(TestMain::scaledMs(100));
+            // Asked who it is (twice when unanswered), nothing more.
+            const QList<int> questions = fault == FakeMaster::Drop ? QList<int>({41, 41}) : QList<int>({41});
+            for (const auto& fake : fakes)
+                QCOMPARE(commands(*fake), questions);
+        }
+        for (const quint32 master : window->getTaskManagers().keys())
+            emit mastersList(*window)->requestConnect(master, false);
+        for (MyTreatComPc* taskManager : window->getTaskManagers())
+            QTRY_VERIFY(!taskManager->isConnected());
+        QTest::qWait(TestMain::scaledMs(300));
+    }
 }
 
 void TstMainWindowConnect::versionOnlyFromTheMaster_data()
@@ -465,9 +617,14 @@ void TstMainWindowConnect::stateChanges()
     MyTreatComPc* taskManager = window->getTaskManager(0x54000201);
     emit taskManager->connectStateChanged(false, MyZvFtdi::SessionState(state), message);
     QCOMPARE(window->findChild<QStatusBar*>("statusBar")->currentMessage(), status);
+    // The box comes once the sessions that end together have ended.
+    QTest::qWait(300);
     QCOMPARE(titles(*m_answers), box ? QStringList({"Connection"}) : QStringList());
-    if (box)
-        QCOMPARE(m_answers->asked.first().text, message.trimmed());
+    if (box) {
+        const QString name =
+            window->getObxManager()->getModuleFromAddress(quint32(0x54000201))->getModuleNameWithAdr(false, false);
+        QCOMPARE(m_answers->asked.first().text, "Unable to connect to " + name + ": Malformed URL.");
+    }
 }
 
 void TstMainWindowConnect::stateChangeOfAStrayTaskManagerIsIgnored()
@@ -509,11 +666,85 @@ void TstMainWindowConnect::closedByTheMasterAndPcActive()
     first.closeAll();
     QTRY_VERIFY(!window->getTaskManager(0x54000201)->isConnected());
     QTRY_COMPARE(titles(*m_answers), QStringList({"Connection"}));
-    QVERIFY(m_answers->asked.first().text.startsWith("ERROR:"));
+    QVERIFY(m_answers->asked.first().text.startsWith("The connection to "));
     QVERIFY(pcActive->isChecked());
 
     second.closeAll();
     QTRY_VERIFY(!pcActive->isChecked());
+}
+
+// Records the masters list as each box is asked, before answering it.
+class ListAtEachBox : public TestUserQuestion
+{
+public:
+    explicit ListAtEachBox(std::function<void()> record)
+        : m_record(std::move(record))
+    {
+    }
+    Button ask(const Question& question) override
+    {
+        m_record();
+        return TestUserQuestion::ask(question);
+    }
+
+private:
+    std::function<void()> m_record;
+};
+
+void TstMainWindowConnect::lostSessionsAreToldAtOnce_data()
+{
+    QTest::addColumn<QList<int>>("closing");
+    QTest::newRow("one master of two") << QList<int>{1};
+    QTest::newRow("two masters together") << QList<int>{0, 1};
+}
+
+void TstMainWindowConnect::lostSessionsAreToldAtOnce()
+{
+    QFETCH(QList<int>, closing);
+    const QList<quint32> addresses{0x54000201, 0x54000202};
+    std::vector<std::unique_ptr<FakeMaster>> fakes;
+    auto window = makeWindow();
+    for (const quint32 address : addresses) {
+        fakes.push_back(std::make_unique<FakeMaster>());
+        QVERIFY(fakes.back()->listen());
+        fakes.back()->setAbsoluteAddress(address);
+        QVERIFY(addMaster(*window, address, fakes.back()->tcpUrl()));
+    }
+    window->getObxManager()->getParamGlobal().setMultiMaster(true);
+    window->obxAfterReadStuff();
+    window->connectToPorts();
+    for (const auto& fake : fakes)
+        QVERIFY(QTest::qWaitFor([&]() { return commands(*fake).contains(128); }, 5000));
+
+    // The rows of the lost masters as the box is shown.
+    QStringList rowsAtBox;
+    ListAtEachBox answers([&] {
+        for (const int index : closing) {
+            const MyMultiMasterData row = mastersList(*window)->getData(addresses.at(index));
+            rowsAtBox << MyZvFtdi::getSessionStateName(row.getCurrentSessionState()) + " - " + row.getInfo();
+        }
+    });
+    answers.install();
+    QStringList lines;
+    for (const int index : closing) {
+        fakes.at(size_t(index))->closeAll();
+        lines << "The connection to "
+                + window->getObxManager()->getModuleFromAddress(addresses.at(index))->getModuleNameWithAdr(false, false)
+                + " was lost: Connection closed by the master.";
+    }
+    QTRY_COMPARE(titles(answers), QStringList({"Connection"}));
+    QTest::qWait(300);
+    // One box for the masters lost together, each named in plain words.
+    QCOMPARE(titles(answers), QStringList({"Connection"}));
+    QStringList told = answers.asked.first().text.split('\n');
+    told.sort();
+    lines.sort();
+    QCOMPARE(told, lines);
+    // The list showed the loss before the box.
+    for (const QString& row : qAsConst(rowsAtBox))
+        QVERIFY2(row.startsWith("SessionClosed"), qPrintable(row));
+    for (int index = 0; index < addresses.size(); ++index)
+        QCOMPARE(window->getTaskManager(addresses.at(index))->isConnected(), !closing.contains(index));
 }
 
 void TstMainWindowConnect::multiMasterRuleAndDelete()
@@ -894,15 +1125,22 @@ void TstMainWindowConnect::eraseReachesOnlyTheMasterNamed()
     if (adopt != MyUserQuestion::NoButton)
         m_answers->addAnswer(MyUserQuestion::Button(adopt));
     window->connectToPorts();
-    // Identified, or asked whether to adopt the serial (No ends the exchange there).
-    for (const auto& fake : fakes) {
-        const bool other = !masters.contains(fake->absoluteAddress());
-        const int last = other && adopt == MyUserQuestion::No ? 41 : 128;
-        QVERIFY(QTest::qWaitFor([&]() { return commands(*fake).contains(last); }, TestMain::scaledMs(5000)));
+    // Identified, or refused at connection: another master, or No to adopting its serial.
+    bool refusedAtConnection = false;
+    for (int index = 0; index < masters.size(); ++index) {
+        const bool other = answering.at(index) != masters.at(index) && adopt != MyUserQuestion::Yes;
+        refusedAtConnection = refusedAtConnection || other;
+        const FakeMaster& fake = *fakes.at(size_t(index));
+        const int last = other ? 41 : 128;
+        QVERIFY(QTest::qWaitFor([&]() { return commands(fake).contains(last); }, TestMain::scaledMs(5000)));
     }
-    QTRY_COMPARE_WITH_TIMEOUT(titles(*m_answers),
-                              adopt == MyUserQuestion::NoButton ? QStringList() : QStringList({"Serial numbers mismatch"}),
-                              TestMain::scaledMs(5000));
+    QStringList connectionBoxes;
+    if (adopt != MyUserQuestion::NoButton)
+        connectionBoxes << "Serial numbers mismatch";
+    // One box for every session refused together.
+    if (refusedAtConnection)
+        connectionBoxes << "Connection";
+    QTRY_COMPARE_WITH_TIMEOUT(titles(*m_answers), connectionBoxes, TestMain::scaledMs(5000));
     // Adopted: the master, its task manager and its row take the connected master's address.
     const quint32 key = adopt == MyUserQuestion::Yes ? answering.first() : masters.first();
     QVERIFY(window->getTaskManager(key));
@@ -941,13 +1179,13 @@ void TstMainWindowConnect::eraseReachesOnlyTheMasterNamed()
         }
         return;
     }
-    // A closed session has its own box.
-    const QStringList boxes = laterFault == FakeMaster::Close ? QStringList({"", "Connection", "Ambervault"})
+    // A closed session has its own box, once the sessions lost together are known.
+    const QStringList boxes = laterFault == FakeMaster::Close ? QStringList({"", "Ambervault", "Connection"})
                                                                : QStringList({"", "Ambervault"});
     QTRY_COMPARE_WITH_TIMEOUT(titles(*m_answers), boxes, TestMain::scaledMs(5000));
     QTest::qWait(TestMain::scaledMs(50));
     // One box names each master that is another, with both addresses.
-    const MyUserQuestion::Question& box = m_answers->asked.last();
+    const MyUserQuestion::Question& box = m_answers->asked.at(1);
     QCOMPARE(box.title, QString("Ambervault"));
     QCOMPARE(int(box.icon), int(MyUserQuestion::IconCritical));
     QStringList lines;

@@ -37,6 +37,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
@@ -307,6 +308,8 @@ private slots:
     void outputFrames_data();
     void outputFrames();
     void groupGoesToEveryMaster();
+    void anotherMasterOnTheConnectionDrivesNothing_data();
+    void anotherMasterOnTheConnectionDrivesNothing();
     void ctrlKeyRuleAndModeOff();
     void inputFrames_data();
     void inputFrames();
@@ -599,6 +602,75 @@ void TstMainWindowPcActive::groupGoesToEveryMaster()
     // Each frame is acknowledged: nothing is sent again.
     QTest::qWait(200);
     QCOMPARE(rig.first.pcActiveCommands(toggleCommand).size(), 1);
+}
+
+void TstMainWindowPcActive::anotherMasterOnTheConnectionDrivesNothing_data()
+{
+    // What the user does with the mode on: a click on an output-tree node,
+    // a Ctrl+click on an input (its links), or the status push the master sends.
+    QTest::addColumn<QString>("gesture");
+    QTest::newRow("relay") << "relay";
+    QTest::newRow("numeric variable") << "numeric";
+    QTest::newRow("system variable") << "dayNight";
+    QTest::newRow("group of every master") << "group";
+    QTest::newRow("links of an input") << "input";
+    QTest::newRow("status push of a relay") << "push";
+}
+
+void TstMainWindowPcActive::anotherMasterOnTheConnectionDrivesNothing()
+{
+    QFETCH(QString, gesture);
+    PcRig& rig = *m_rig;
+    // The site's DHCP gave each master the other's address.
+    rig.first.setAbsoluteAddress(secondAddress);
+    rig.second.setAbsoluteAddress(firstAddress);
+    rig.build(true);
+    rig.action("actionAllow_link_creation_in_pc_active")->setChecked(false);
+    emit rig.masters()->requestConnect(firstAddress, true);
+    emit rig.masters()->requestConnect(secondAddress, true);
+    QTRY_VERIFY(rig.taskManager(firstAddress)->getSessionIdentity() == MyTreatComPc::IdentityRefused
+                && rig.taskManager(secondAddress)->getSessionIdentity() == MyTreatComPc::IdentityRefused);
+    rig.window->getSettings().setDontShow(QIniSettings::DialogPcActive, true);
+    rig.action("actionPC_Active")->setChecked(true);
+    QVERIFY(rig.window->isPcActive());
+
+    QTreeWidgetItem* relay = rig.itemOf(false, QNodeData::NodeOutput, rig.relay);
+    QVERIFY(relay);
+    const qint64 relayIcon = relay->icon(0).cacheKey();
+    if (gesture == "push") {
+        MyStatusData push;
+        push.setType(QBaseIoDefs::TypeTorIo);
+        push.setAdrAbsolue(rig.relay->getModule()->getAbsoluteAdr());
+        push.appendStatusItem(qMakePair(0, TestStatusIos::sampleValue(QBaseIoDefs::TypeTorIo)));
+        rig.first.sendStatusPushToAll(push);
+    } else if (gesture == "input") {
+        QTreeWidgetItem* input = rig.itemOf(true, QNodeData::NodeInput, rig.pushButtons.first());
+        QVERIFY(input);
+        rig.click(true, input, Qt::ControlModifier);
+    } else {
+        QTreeWidgetItem* item = gesture == "relay" ? relay
+            : gesture == "numeric"                 ? rig.itemOf(false, QNodeData::NodeVariable, rig.numeric)
+            : gesture == "dayNight" ? rig.itemOf(false, QNodeData::NodeSystemVariable, rig.dayNight)
+                                    : rig.itemOf(false, QNodeData::NodeMemo, rig.group);
+        QVERIFY(item);
+        rig.click(false, item, Qt::NoModifier);
+    }
+    QTest::qWait(300);
+    // Neither master's outputs, variables, groups or links were driven.
+    for (FakeMaster* fake : {&rig.first, &rig.second}) {
+        QVERIFY(fake->pcActiveCommands(toggleCommand).isEmpty());
+        QVERIFY(fake->pcActiveCommands(loopCommand).isEmpty());
+    }
+    if (gesture == "push") {
+        // Another master's modules are not the project's.
+        QCOMPARE(relay->icon(0).cacheKey(), relayIcon);
+        return;
+    }
+    // The window says why, naming the master expected and the one that answered.
+    const QString shown = rig.window->findChild<QStatusBar*>(QStringLiteral("statusBar"))->currentMessage();
+    QVERIFY2(shown.startsWith("Command not sent: "), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral(": the master on its connection is ")), qPrintable(shown));
+    QVERIFY2(shown.contains("54000201") && shown.contains("54000202"), qPrintable(shown));
 }
 
 void TstMainWindowPcActive::ctrlKeyRuleAndModeOff()
