@@ -1,14 +1,21 @@
 #include "app/audio/mystationmanagementdialog.h"
+#include "app/mainwindow/mainwindow.h"
+#include "app/transfer/mycustomporteditor.h"
+#include "app/transfer/mymultimasterwidget.h"
 #include "app/lcd/myvokenfontcheckerwidget.h"
 #include "app/modbus/mymodbustestdialog.h"
 #include "app/sensors/unibato01form.h"
 #include "core/com/myframedecenum.h"
 #include "core/com/mytreatcompc.h"
+#include "core/com/myzvftdi.h"
+#include "core/foundation/qinisettings.h"
+#include "core/params/myparamglobal.h"
 #include "core/io/qelecio.h"
 #include "core/lcd/myfontmanager.h"
 #include "core/modules/bus/myramq02module.h"
 #include "core/modules/bus/qjalen02module.h"
 #include "core/modules/bus/qmonelecmodule.h"
+#include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/qbasemodule.h"
 #include "core/project/myobxmanager.h"
 
@@ -40,6 +47,9 @@ enum FlowFault : int {
     FaultRefused = 1, // a CONACK answers it
     FaultGarbled = 2, // its answers come damaged
     FaultSilent = 3,  // nothing answers it
+    // The master on the project's master's connection is another master of
+    // the project: the session was refused at connection.
+    FaultOtherMaster = 4,
 };
 
 // One flow of the program that changes a device: opened on a task manager
@@ -69,6 +79,13 @@ struct FlowRig
 {
     TestTreatComPcRig com;
     TestUserQuestion answers;
+    // The other-master rows' own master and main window.
+    std::unique_ptr<FakeMaster> ownFake;
+    std::unique_ptr<MainWindow> mainWindow;
+    // Where the flow runs: the rig's task manager and fake, or the main window's.
+    FakeMaster* fake = nullptr;
+    MyObxManager* project = nullptr;
+    MyTreatComPc* manager = nullptr;
     std::unique_ptr<QWidget> window;
     QBaseModule* module = nullptr;
     std::unique_ptr<QBaseModule> ownModule;
@@ -116,7 +133,7 @@ constexpr quint32 FlowFontModule = 0x29000202; // an XJALEN02
 
 bool flowPrepareFonts(FlowRig& rig)
 {
-    rig.com.master->addModule(FlowFontModule, 4);
+    rig.fake->addModule(FlowFontModule, 4);
     rig.ownModule = std::make_unique<QJalen02Module>(FlowFontModule, QVersionNumber(1, 0));
     rig.module = rig.ownModule.get();
     QByteArray font(3000, '\0');
@@ -129,7 +146,7 @@ bool flowPrepareFonts(FlowRig& rig)
 
 bool flowOpenFonts(FlowRig& rig)
 {
-    rig.window = std::make_unique<MyVokenFontCheckerWidget>(nullptr, rig.com.manager.get(), rig.module,
+    rig.window = std::make_unique<MyVokenFontCheckerWidget>(nullptr, rig.manager, rig.module,
                                                             MyFontManager::CodePage1252);
     rig.window->show();
     return true;
@@ -185,12 +202,12 @@ DeviceFlow flowModbusWrite()
         rig.module = rig.ownModule.get();
         rig.modbusWriteReply = QByteArray::fromHex("61060501") + ModbusTestRecords::replyRecord(1, 17, 0);
         // The interface acknowledges every request and answers the register writes.
-        QObject::connect(rig.com.master.get(), &FakeMaster::frameReceived, rig.com.master.get(),
+        QObject::connect(rig.fake, &FakeMaster::frameReceived, rig.fake,
                          [&rig](FakeMasterFrame frame) {
                              if ((rig.faulted && !rig.refusing) || frame.data.size() < 2
                                  || quint8(frame.data.at(1)) != 2)
                                  return;
-                             FakeMaster* master = rig.com.master.get();
+                             FakeMaster* master = rig.fake;
                              const QByteArray data = rig.refusing ? QByteArray(1, char(0x1c)) : rig.modbusWriteReply;
                              const quint8 command = rig.refusing ? MyFrameDecEnum::CONACK : MyFrameDecEnum::CODATA;
                              QMetaObject::invokeMethod(
@@ -206,7 +223,7 @@ DeviceFlow flowModbusWrite()
         MyModbusComConfigItem serial = ModbusTestSupport::serialRecord(
             9600, MyModbusSlaveSerialConfigItem::Data8Bits, MyModbusSlaveSerialConfigItem::ParityEven,
             MyModbusSlaveSerialConfigItem::Stop2Bits);
-        auto* dialog = new MyModbusTestDialog(nullptr, *rig.com.manager, *rig.module, serial, 5);
+        auto* dialog = new MyModbusTestDialog(nullptr, *rig.manager, *rig.module, serial, 5);
         rig.window.reset(dialog);
         dialog->show();
         if (!waitForTreatComPc([dialog] { return dialog->getState() == MyModbusTestDialog::ComIdle; },
@@ -241,18 +258,18 @@ DeviceFlow flowTuner()
     flow.name = QStringLiteral("Tuner switched on");
     flow.steps = {MyFrameDecEnum::COSOUND, MyFrameDecEnum::COREADLOCALADR};
     flow.prepare = [](FlowRig& rig) {
-        rig.module = rig.com.project->CreateModuleItem(QBaseModuleDefs::XSONA01, FlowAmplifierSerial, QVersionNumber(1));
+        rig.module = rig.project->CreateModuleItem(QBaseModuleDefs::XSONA01, FlowAmplifierSerial, QVersionNumber(1));
         if (!rig.module)
             return false;
-        rig.com.master->addModule(rig.module->getAbsoluteAdr()).amplifier = true;
+        rig.fake->addModule(rig.module->getAbsoluteAdr()).amplifier = true;
         return true;
     };
     flow.open = [](FlowRig& rig) {
-        rig.window = std::make_unique<MyStationManagementDialog>(rig.com.project.get(), rig.com.manager.get());
+        rig.window = std::make_unique<MyStationManagementDialog>(rig.project, rig.manager);
         rig.window->show();
         // Choosing the output reads its state: over once the tuner reported.
         rig.click("btnHp1");
-        if (!waitForTreatComPc([&rig] { return !rig.com.master->receivedFrames(MyFrameDecEnum::COSOUND).isEmpty(); },
+        if (!waitForTreatComPc([&rig] { return !rig.fake->receivedFrames(MyFrameDecEnum::COSOUND).isEmpty(); },
                                TestMain::scaledMs(5000)))
             return false;
         runForTreatComPc(100);
@@ -278,16 +295,16 @@ DeviceFlow flowMeterReset()
     flow.name = QStringLiteral("Energy meter counters reset");
     flow.steps = {MyFrameDecEnum::COSETDATA, MyFrameDecEnum::COREADLOCALADR};
     flow.prepare = [](FlowRig& rig) {
-        rig.module = rig.com.project->CreateModuleItem(QBaseModuleDefs::XUNIBATO01, FlowMeterSerial, QVersionNumber(1));
+        rig.module = rig.project->CreateModuleItem(QBaseModuleDefs::XUNIBATO01, FlowMeterSerial, QVersionNumber(1));
         if (!rig.module)
             return false;
-        rig.com.master->addLightModule(rig.module->getAbsoluteAdr());
+        rig.fake->addLightModule(rig.module->getAbsoluteAdr());
         FakeMasterFrame request;
         request.addressFormat = 0x18;
         request.rxType = 3;
         request.rxAddr = rig.module->getAbsoluteAdr();
         request.txType = quint8(MyFrameDecEnum::TXRX_PC_NETWORK);
-        rig.com.master->setScriptFor(MyFrameDecEnum::COSETDATA, QByteArray::fromHex("2e07"),
+        rig.fake->setScriptFor(MyFrameDecEnum::COSETDATA, QByteArray::fromHex("2e07"),
                                      {FakeMaster::moduleReplyTo(request, MyFrameDecEnum::COACKN, QByteArray()).toWire()});
         return true;
     };
@@ -295,7 +312,7 @@ DeviceFlow flowMeterReset()
         auto* io = dynamic_cast<QElecIo*>(rig.module->getIo(QBaseIoDefs::TypeElecIo, 0));
         if (!io)
             return false;
-        rig.window = std::make_unique<unibato01form>(nullptr, io, rig.com.manager.get());
+        rig.window = std::make_unique<unibato01form>(nullptr, io, rig.manager);
         rig.window->show();
         return true;
     };
@@ -303,8 +320,10 @@ DeviceFlow flowMeterReset()
         rig.answers.addAnswer(MyUserQuestion::Yes);
         static_cast<unibato01form*>(rig.window.get())->cb_statusWidget_clearRequested(0);
     };
+    // Over at its end, or once a box after the question told why it stopped.
     flow.ended = [](FlowRig& rig) {
-        return static_cast<unibato01form*>(rig.window.get())->getTaskStep() == unibato01form::StepEnded;
+        return rig.answers.asked.size() > 1
+            || static_cast<unibato01form*>(rig.window.get())->getTaskStep() == unibato01form::StepEnded;
     };
     // The reset question is the first box: any other tells the failure.
     flow.succeeded = [](FlowRig& rig) { return rig.answers.asked.size() == 1; };
@@ -336,6 +355,8 @@ QString flowFaultName(FlowFault fault)
         return QStringLiteral("garbled");
     case FaultSilent:
         return QStringLiteral("silent");
+    case FaultOtherMaster:
+        return QStringLiteral("another master on the connection");
     }
     return QString();
 }
@@ -348,6 +369,8 @@ QRegularExpression flowReasonOf(FlowFault fault)
         return QRegularExpression(QStringLiteral("connect"), QRegularExpression::CaseInsensitiveOption);
     case FaultRefused:
         return QRegularExpression(QStringLiteral("refus|reject|CONACK|NACK"), QRegularExpression::CaseInsensitiveOption);
+    case FaultOtherMaster:
+        return QRegularExpression(QStringLiteral("the master on its connection is [0-9a-f]{8}, not [0-9a-f]{8}"));
     case FaultGarbled:
     case FaultSilent:
         break;
@@ -365,9 +388,59 @@ FakeMaster::Fault flowFakeFault(FlowFault fault)
     case FaultGarbled:
         return FakeMaster::garble();
     case FaultSilent:
+    case FaultOtherMaster:
         break;
     }
     return FakeMaster::drop();
+}
+
+constexpr quint32 FlowNamedMaster = 0x52000201;
+constexpr quint32 FlowOtherMaster = 0x52000202;
+
+// Two masters of the project; the first one's connection reaches the fake,
+// which answers as the second.
+bool flowOpenOnOtherMaster(FlowRig& rig)
+{
+    rig.ownFake = std::make_unique<FakeMaster>();
+    if (!rig.ownFake->listen())
+        return false;
+    rig.ownFake->setAbsoluteAddress(FlowOtherMaster);
+    rig.fake = rig.ownFake.get();
+    {
+        // No search for masters at start.
+        QIniSettings settings;
+        settings.setComSearchPortType(QFlags<MyZvFtdi::SearchFlag>(QFlag(0)));
+    }
+    rig.mainWindow = std::make_unique<MainWindow>();
+    rig.project = rig.mainWindow->getObxManager();
+    for (const quint32 address : {FlowNamedMaster, FlowOtherMaster}) {
+        auto* master = dynamic_cast<MyBaseJervNgModule*>(
+            rig.project->CreateModuleItem(QBaseModuleDefs::ModuleType(address >> 24), address, QVersionNumber(2)));
+        if (!master)
+            return false;
+        MyZvComDevice port;
+        if (address == FlowNamedMaster)
+            port.setUrl(rig.ownFake->tcpUrl(), MyZvComDevice::TargetLan, true);
+        port.setSerial(address);
+        port.setModType(MyCustomPortEditor::convertModTypeToFtModType(QBaseModuleDefs::ModuleType(address >> 24)));
+        master->setAssociatedPort(port);
+    }
+    rig.project->getParamGlobal().setMultiMaster(true);
+    return true;
+}
+
+bool flowConnectToOtherMaster(FlowRig& rig)
+{
+    rig.mainWindow->obxAfterReadStuff();
+    rig.manager = rig.mainWindow->getTaskManager(FlowNamedMaster);
+    if (!rig.manager)
+        return false;
+    rig.answers.addAnswer(MyUserQuestion::Ok);
+    auto* masters = rig.mainWindow->findChild<MyMultiMasterWidget*>(QStringLiteral("multimasterWidget"));
+    emit masters->requestConnect(FlowNamedMaster, true);
+    return waitForTreatComPc(
+        [&rig] { return rig.manager->getSessionIdentity() == MyTreatComPc::IdentityRefused; },
+        TestMain::scaledMs(5000));
 }
 
 } // namespace tstdeviceflows
@@ -382,6 +455,9 @@ private slots:
     void initTestCase();
     void everyFailureIsTold_data();
     void everyFailureIsTold();
+
+private:
+    void otherMasterIsNeverUsed(const DeviceFlow& subject, FlowRig& rig);
 };
 
 void TstDeviceFlows::initTestCase()
@@ -400,7 +476,7 @@ void TstDeviceFlows::everyFailureIsTold_data()
             QTest::newRow(qPrintable(flow.name + QStringLiteral(": connection lost at ") + command))
                 << flow.name << int(FaultLost) << step;
         }
-        for (FlowFault fault : {FaultRefused, FaultGarbled, FaultSilent})
+        for (FlowFault fault : {FaultRefused, FaultGarbled, FaultSilent, FaultOtherMaster})
             QTest::newRow(qPrintable(flow.name + QStringLiteral(": ") + flowFaultName(fault))) << flow.name << int(fault) << 0;
     }
 }
@@ -415,6 +491,13 @@ void TstDeviceFlows::everyFailureIsTold()
     FlowRig rig;
     QVERIFY(rig.com.create(true));
     rig.answers.install();
+    if (fault == FaultOtherMaster) {
+        otherMasterIsNeverUsed(subject, rig);
+        return;
+    }
+    rig.fake = rig.com.master.get();
+    rig.project = rig.com.project.get();
+    rig.manager = rig.com.manager.get();
     QVERIFY(subject.prepare(rig));
     // A lost connection is told at once, long before the retries would run
     // out (they keep the program's own timing); a silent device within them.
@@ -422,12 +505,12 @@ void TstDeviceFlows::everyFailureIsTold()
     QVERIFY(rig.com.open(lost ? MyTreatComPc::DefaultRetryTickMs : 2, lost ? MyTreatComPc::DefaultRetryFloorMs : 10));
     QVERIFY(subject.open(rig));
     rig.answers.asked.clear();
-    rig.com.master->clearReceived();
+    rig.fake->clearReceived();
     const quint8 command = subject.steps.at(step);
     rig.faulted = step == 0 || !lost;
     rig.refusing = fault == FaultRefused && subject.answersItself;
     if (!rig.refusing)
-        rig.com.master->setCommandFault(command, flowFakeFault(FlowFault(fault)));
+        rig.fake->setCommandFault(command, flowFakeFault(FlowFault(fault)));
     subject.start(rig);
 
     const int bound = TestMain::scaledMs(lost ? 700 : 8000);
@@ -435,7 +518,7 @@ void TstDeviceFlows::everyFailureIsTold()
     clock.start();
     // The step was reached, the flow is over and has told something.
     const auto over = [&] {
-        return !rig.com.master->receivedFrames(command).isEmpty() && subject.ended(rig)
+        return !rig.fake->receivedFrames(command).isEmpty() && subject.ended(rig)
             && !rig.told(subject).trimmed().isEmpty();
     };
     QVERIFY2(waitForTreatComPc(over, bound),
@@ -445,11 +528,38 @@ void TstDeviceFlows::everyFailureIsTold()
     QVERIFY2(told.contains(flowReasonOf(FlowFault(fault))), qPrintable(told));
     QVERIFY2(!subject.succeeded(rig), qPrintable(told));
     // Only the flow's own device was addressed.
-    for (const FakeMasterFrame& frame : rig.com.master->receivedFrames()) {
+    for (const FakeMasterFrame& frame : rig.fake->receivedFrames()) {
         if (frame.rxType == 3)
             QCOMPARE(frame.rxAddr, rig.address());
     }
     rig.window.reset();
+    rig.com.destroy();
+}
+
+void TstDeviceFlows::otherMasterIsNeverUsed(const DeviceFlow& subject, FlowRig& rig)
+{
+    QVERIFY(flowOpenOnOtherMaster(rig));
+    QVERIFY(subject.prepare(rig));
+    QVERIFY(flowConnectToOtherMaster(rig));
+    const QString refusal = rig.manager->sessionRefusal();
+    QVERIFY(!refusal.isEmpty());
+    rig.answers.asked.clear();
+    rig.fake->clearReceived();
+    // The window may tell it as it opens, or at the user's action.
+    subject.open(rig);
+    subject.start(rig);
+    const auto over = [&] { return subject.ended(rig) && rig.told(subject).contains(refusal); };
+    QVERIFY2(waitForTreatComPc(over, TestMain::scaledMs(2000)), qPrintable(rig.told(subject)));
+    runForTreatComPc(50);
+    const QString told = rig.told(subject);
+    QVERIFY2(told.contains(flowReasonOf(FaultOtherMaster)), qPrintable(told));
+    QVERIFY2(!subject.succeeded(rig), qPrintable(told));
+    // The other master heard nothing but who-are-you questions and acknowledges.
+    for (const FakeMasterFrame& frame : rig.fake->receivedFrames())
+        QVERIFY2(frame.command == MyFrameDecEnum::COASKMASTERID || frame.command == MyFrameDecEnum::COACKN,
+                 qPrintable(MyFrameDecEnum::getCommandName(MyFrameDecEnum::HDR_Command(frame.command))));
+    rig.window.reset();
+    rig.mainWindow.reset();
     rig.com.destroy();
 }
 
