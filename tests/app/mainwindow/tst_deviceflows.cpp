@@ -3,6 +3,7 @@
 #include "app/transfer/mycustomporteditor.h"
 #include "app/transfer/mymultimasterwidget.h"
 #include "app/lcd/myvokenfontcheckerwidget.h"
+#include "app/lightbus/bvokioform.h"
 #include "app/modbus/mymodbustestdialog.h"
 #include "app/sensors/unibato01form.h"
 #include "core/com/myframedecenum.h"
@@ -10,7 +11,10 @@
 #include "core/com/myzvftdi.h"
 #include "core/foundation/qinisettings.h"
 #include "core/params/myparamglobal.h"
+#include "core/io/mybvokio.h"
 #include "core/io/qelecio.h"
+#include "core/lightbus/mybvokioexchange.h"
+#include "core/modules/bus/myvedalo01module.h"
 #include "core/lcd/myfontmanager.h"
 #include "core/modules/bus/myramq02module.h"
 #include "core/modules/bus/qjalen02module.h"
@@ -34,6 +38,7 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QtEndian>
 #include <QtTest>
 
 #include <functional>
@@ -330,9 +335,75 @@ DeviceFlow flowMeterReset()
     return flow;
 }
 
+// ---- The light bus: a driver's light-on counter reset ----
+constexpr quint32 FlowLightBusSerial = 0x42;
+constexpr quint32 FlowDriverAddress = 0x51001234;
+
+QByteArray flowBe32(quint32 value)
+{
+    uchar bytes[4];
+    qToBigEndian(value, bytes);
+    return QByteArray(reinterpret_cast<const char*>(bytes), 4);
+}
+
+DeviceFlow flowLightBusReset()
+{
+    DeviceFlow flow;
+    flow.name = QStringLiteral("Light-bus driver counter reset");
+    flow.steps = {MyFrameDecEnum::COASKDATA};
+    flow.prepare = [](FlowRig& rig) {
+        auto* gateway = dynamic_cast<MyVedalo01Module*>(
+            rig.project->CreateModuleItem(QBaseModuleDefs::XVEDALO01, FlowLightBusSerial, QVersionNumber(2)));
+        if (!gateway)
+            return false;
+        rig.module = gateway;
+        auto* driver = new MyBvokIo(gateway, gateway->getNumberOfIo());
+        driver->setAddress(FlowDriverAddress);
+        driver->setIoName(QStringLiteral("Spots"));
+        driver->setVersion(QVersionNumber(4));
+        gateway->addBvokIo(driver);
+        rig.fake->addLightModule(gateway->getAbsoluteAdr()).gateway = true;
+        FakeMaster::EmulatedModule& emulated = rig.fake->addLightModule(FlowDriverAddress);
+        emulated.helloVersion = 4;
+        emulated.localAddress = 0x5100;
+        FakeMasterFrame request;
+        request.addressFormat = 0x18;
+        request.rxType = 3;
+        request.rxAddr = gateway->getAbsoluteAdr();
+        request.txType = quint8(MyFrameDecEnum::TXRX_PC_NETWORK);
+        rig.fake->setScriptFor(MyFrameDecEnum::COASKDATA, QByteArray::fromHex("5a05"),
+                               {FakeMaster::moduleReplyTo(request, MyFrameDecEnum::COACKN, QByteArray()).toWire()});
+        rig.fake->setScriptFor(MyFrameDecEnum::COASKDATA, QByteArray::fromHex("5a04"),
+                               {FakeMaster::moduleReplyTo(request, MyFrameDecEnum::CODATA,
+                                                          QByteArray::fromHex("5a04") + flowBe32(FlowDriverAddress)
+                                                              + flowBe32(90061))
+                                    .toWire()});
+        return true;
+    };
+    flow.open = [](FlowRig& rig) {
+        QBaseIo* driver = rig.module->getIo(0);
+        auto* dialog = new BvokIoForm(nullptr, driver, rig.manager);
+        rig.window.reset(dialog);
+        dialog->show();
+        // The opening reads the versions of the gateway and of the driver behind it.
+        return waitForTreatComPc(
+                   [&rig] { return !rig.fake->receivedFrames(MyFrameDecEnum::COFRAMECOPY).isEmpty(); },
+                   TestMain::scaledMs(5000))
+            && waitForTreatComPc(
+                   [dialog] { return dialog->exchange()->getTaskIndex() == MyBvokIoExchange::TaskIdle; },
+                   TestMain::scaledMs(5000));
+    };
+    flow.start = [](FlowRig& rig) { rig.click("pb_reset"); };
+    flow.ended = [](FlowRig& rig) {
+        return static_cast<BvokIoForm*>(rig.window.get())->exchange()->getTaskIndex() == MyBvokIoExchange::TaskIdle;
+    };
+    flow.succeeded = [](FlowRig& rig) { return rig.label("lb_lightOnValue") == QLatin1String("1 days 01:01:01"); };
+    return flow;
+}
+
 QList<DeviceFlow> deviceFlows()
 {
-    return {flowFontFlash(), flowFontErase(), flowModbusWrite(), flowTuner(), flowMeterReset()};
+    return {flowFontFlash(), flowFontErase(), flowModbusWrite(), flowTuner(), flowMeterReset(), flowLightBusReset()};
 }
 
 DeviceFlow deviceFlowNamed(const QString& name)
