@@ -1,5 +1,6 @@
 #include "app/audio/mystationmanagementdialog.h"
 #include "app/mainwindow/mainwindow.h"
+#include "app/master/xjerv02form.h"
 #include "app/transfer/mycustomporteditor.h"
 #include "app/transfer/mymultimasterwidget.h"
 #include "app/lcd/myvokenfontcheckerwidget.h"
@@ -30,6 +31,7 @@
 #include "support/testtreatcompc.h"
 #include "support/testuserquestion.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -76,8 +78,8 @@ struct DeviceFlow
     std::function<bool(FlowRig&)> ended;
     // The window tells the work done.
     std::function<bool(FlowRig&)> succeeded;
-    // The rig's own answers stand for the device: a refusal is theirs too.
-    bool answersItself = false;
+    // The device's own refusal, where the fake master's would not be the device's.
+    std::function<void(FlowRig&)> refuse;
 };
 
 struct FlowRig
@@ -132,6 +134,10 @@ struct FlowRig
 };
 
 constexpr quint8 FlowModbusSetData = MyFrameDecEnum::COSETDATA;
+
+// The other-master rows: the project's two masters.
+constexpr quint32 FlowNamedMaster = 0x52000201;
+constexpr quint32 FlowOtherMaster = 0x52000202;
 
 // ---- LCD fonts outside the send ----
 constexpr quint32 FlowFontModule = 0x29000202; // an XJALEN02
@@ -244,7 +250,7 @@ DeviceFlow flowModbusWrite()
         return dialog->getState() == MyModbusTestDialog::ComIdle;
     };
     flow.start = [](FlowRig& rig) { rig.click("pbWrite"); };
-    flow.answersItself = true;
+    flow.refuse = [](FlowRig& rig) { rig.refusing = true; };
     flow.shown = [](FlowRig& rig) { return rig.label("lbStatus"); };
     flow.ended = [](FlowRig& rig) {
         QLabel* status = rig.child<QLabel>("lbStatus");
@@ -401,9 +407,104 @@ DeviceFlow flowLightBusReset()
     return flow;
 }
 
+// ---- The master dialog: an account written ----
+constexpr quint32 FlowDialogMaster = 0x52000301;
+
+// What the master answers to the dialog's read.
+void flowScriptMasterRead(FlowRig& rig)
+{
+    FakeMasterFrame request;
+    request.addressFormat = 0x18;
+    request.rxType = 3;
+    request.rxAddr = rig.address();
+    request.txType = quint8(MyFrameDecEnum::TXRX_PC_NETWORK);
+    const auto answer = [&](quint8 command, const char* prefix, quint8 reply, const QByteArray& data) {
+        rig.fake->setScriptFor(command, QByteArray::fromHex(prefix),
+                               {FakeMaster::moduleReplyTo(request, reply, data).toWire()});
+    };
+    const QList<QPair<const char*, const char*>> eth{
+        {"02", "01a1b2c3d4e5f6"}, {"0401", "0381c0a8010affffff00"}, {"0402", "0382a9fe0102"},
+        {"0404", "0384fd000000000000000000000000000001"}, {"0408", "0388fe800000000000000000000000000002"},
+        {"110c", "100c81c0a80101"}, {"1101", "100181c0a80102"}, {"0b", "0a00"}, {"21", "2200"},
+        {"16", "170014"}, {"1c", "1d0000"}, {"19", "180100"}, {"1b", "1a00c0a80101"}, {"060f", "050f2233"},
+        {"0610", "05100000"}, {"24", "25"}, {"26", "28"},
+    };
+    for (const auto& entry : eth)
+        answer(MyFrameDecEnum::COETH, entry.first, MyFrameDecEnum::COETH, QByteArray::fromHex(entry.second));
+    answer(MyFrameDecEnum::COETHSTAT, "", MyFrameDecEnum::COETHSTAT, QByteArray::fromHex("01"));
+    QByteArray sessions;
+    QDataStream out(&sessions, QIODevice::WriteOnly);
+    out << qint8(0x52) << qint8(7) << quint32(1) << quint32(6) << quint32(10) << quint32(3);
+    answer(MyFrameDecEnum::COASKDATA, "5206", MyFrameDecEnum::CODATA, sessions);
+    answer(MyFrameDecEnum::COASKDATA, "5204", MyFrameDecEnum::CODATA, QByteArray::fromHex("520528000000000000"));
+}
+
+DeviceFlow flowMasterAccount()
+{
+    DeviceFlow flow;
+    flow.name = QStringLiteral("Master account written");
+    flow.steps = {MyFrameDecEnum::COETH};
+    flow.prepare = [](FlowRig& rig) {
+        // On the other master's rows the dialog is the named master's.
+        const quint32 address = rig.mainWindow ? FlowNamedMaster : FlowDialogMaster;
+        rig.module = rig.project->getModuleFromAddress(address);
+        if (!rig.module)
+            rig.module = rig.project->CreateModuleItem(QBaseModuleDefs::XJERV02, address & 0xFFFFFF, QVersionNumber(30, 1));
+        if (!rig.module)
+            return false;
+        if (!rig.mainWindow) {
+            rig.fake->setAbsoluteAddress(address);
+            rig.fake->setVersionText("30.1");
+        }
+        flowScriptMasterRead(rig);
+        return true;
+    };
+    flow.open = [](FlowRig& rig) {
+        auto* dialog = new xjerv02form(nullptr, dynamic_cast<MyBaseJervNgModule*>(rig.module), rig.manager,
+                                       rig.project, nullptr);
+        rig.window.reset(dialog);
+        dialog->show();
+        FakeMaster* fake = rig.fake;
+        const auto lastAsked = [fake] {
+            for (const FakeMasterFrame& frame : fake->receivedFrames(MyFrameDecEnum::COREADSTATE)) {
+                if (frame.data == QByteArray(1, char(104)))
+                    return true;
+            }
+            return false;
+        };
+        return waitForTreatComPc([dialog, lastAsked] { return lastAsked() && dialog->currentStep() == 0; },
+                                 TestMain::scaledMs(5000));
+    };
+    flow.start = [](FlowRig& rig) {
+        rig.answers.setDriver(QStringLiteral("credentialsDialog"), [](QObject* editor) {
+            editor->findChild<QLineEdit*>(QStringLiteral("lineEditUserName"))->setText(QStringLiteral("anna"));
+            editor->findChild<QLineEdit*>(QStringLiteral("lineEditPassword"))->setText(QStringLiteral("sesame"));
+            return int(QDialog::Accepted);
+        });
+        rig.click("pbAddAccount");
+    };
+    // The master answers its own frames: its refusal comes from its address,
+    // instead of the acknowledge.
+    flow.refuse = [](FlowRig& rig) {
+        rig.fake->setAutoAck(false);
+        FakeMasterFrame request;
+        request.addressFormat = 0x18;
+        request.rxType = 3;
+        request.rxAddr = rig.address();
+        request.txType = quint8(MyFrameDecEnum::TXRX_PC_NETWORK);
+        rig.fake->setScriptFor(MyFrameDecEnum::COETH, QByteArray::fromHex("1e"),
+                               {FakeMaster::moduleReplyTo(request, MyFrameDecEnum::CONACK, QByteArray(1, char(12)))
+                                    .toWire()});
+    };
+    flow.ended = [](FlowRig& rig) { return static_cast<xjerv02form*>(rig.window.get())->currentStep() == 0; };
+    flow.succeeded = [](FlowRig& rig) { return rig.answers.asked.isEmpty(); };
+    return flow;
+}
+
 QList<DeviceFlow> deviceFlows()
 {
-    return {flowFontFlash(), flowFontErase(), flowModbusWrite(), flowTuner(), flowMeterReset(), flowLightBusReset()};
+    return {flowFontFlash(), flowFontErase(), flowModbusWrite(), flowTuner(), flowMeterReset(), flowLightBusReset(),
+            flowMasterAccount()};
 }
 
 DeviceFlow deviceFlowNamed(const QString& name)
@@ -464,9 +565,6 @@ FakeMaster::Fault flowFakeFault(FlowFault fault)
     }
     return FakeMaster::drop();
 }
-
-constexpr quint32 FlowNamedMaster = 0x52000201;
-constexpr quint32 FlowOtherMaster = 0x52000202;
 
 // Two masters of the project; the first one's connection reaches the fake,
 // which answers as the second.
@@ -579,8 +677,9 @@ void TstDeviceFlows::everyFailureIsTold()
     rig.fake->clearReceived();
     const quint8 command = subject.steps.at(step);
     rig.faulted = step == 0 || !lost;
-    rig.refusing = fault == FaultRefused && subject.answersItself;
-    if (!rig.refusing)
+    if (fault == FaultRefused && subject.refuse)
+        subject.refuse(rig);
+    else
         rig.fake->setCommandFault(command, flowFakeFault(FlowFault(fault)));
     subject.start(rig);
 
