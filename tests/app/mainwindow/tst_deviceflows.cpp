@@ -1,6 +1,7 @@
 #include "app/audio/mystationmanagementdialog.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/master/xjerv02form.h"
+#include "app/master/xupok01form.h"
 #include "app/transfer/mycustomporteditor.h"
 #include "app/transfer/mymultimasterwidget.h"
 #include "app/lcd/myvokenfontcheckerwidget.h"
@@ -439,6 +440,26 @@ void flowScriptMasterRead(FlowRig& rig)
     answer(MyFrameDecEnum::COASKDATA, "5204", MyFrameDecEnum::CODATA, QByteArray::fromHex("520528000000000000"));
 }
 
+// The master answers its own frames: its refusal of the account write comes
+// from its address, instead of the acknowledge.
+void flowMasterRefusesAccount(FlowRig& rig)
+{
+    rig.fake->setAutoAck(false);
+    FakeMasterFrame request;
+    request.addressFormat = 0x18;
+    request.rxType = 3;
+    request.rxAddr = rig.address();
+    request.txType = quint8(MyFrameDecEnum::TXRX_PC_NETWORK);
+    rig.fake->setScriptFor(MyFrameDecEnum::COETH, QByteArray::fromHex("1e"),
+                           {FakeMaster::moduleReplyTo(request, MyFrameDecEnum::CONACK, QByteArray(1, char(12))).toWire()});
+}
+
+void flowTypeAccount(QObject* editor)
+{
+    editor->findChild<QLineEdit*>(QStringLiteral("lineEditUserName"))->setText(QStringLiteral("anna"));
+    editor->findChild<QLineEdit*>(QStringLiteral("lineEditPassword"))->setText(QStringLiteral("sesame"));
+}
+
 DeviceFlow flowMasterAccount()
 {
     DeviceFlow flow;
@@ -477,34 +498,67 @@ DeviceFlow flowMasterAccount()
     };
     flow.start = [](FlowRig& rig) {
         rig.answers.setDriver(QStringLiteral("credentialsDialog"), [](QObject* editor) {
-            editor->findChild<QLineEdit*>(QStringLiteral("lineEditUserName"))->setText(QStringLiteral("anna"));
-            editor->findChild<QLineEdit*>(QStringLiteral("lineEditPassword"))->setText(QStringLiteral("sesame"));
+            flowTypeAccount(editor);
             return int(QDialog::Accepted);
         });
         rig.click("pbAddAccount");
     };
-    // The master answers its own frames: its refusal comes from its address,
-    // instead of the acknowledge.
-    flow.refuse = [](FlowRig& rig) {
-        rig.fake->setAutoAck(false);
+    flow.refuse = flowMasterRefusesAccount;
+    flow.ended = [](FlowRig& rig) { return static_cast<xjerv02form*>(rig.window.get())->currentStep() == 0; };
+    flow.succeeded = [](FlowRig& rig) { return rig.answers.asked.isEmpty(); };
+    return flow;
+}
+
+// ---- The network master dialog's sibling: a door-station master's account ----
+constexpr quint32 FlowDoorMaster = 0x53000501; // an XUPOK02
+
+DeviceFlow flowDoorMasterAccount()
+{
+    DeviceFlow flow = flowMasterAccount();
+    flow.name = QStringLiteral("Door-station master account written");
+    flow.prepare = [](FlowRig& rig) {
+        rig.module = rig.project->CreateModuleItem(QBaseModuleDefs::XUPOK02, FlowDoorMaster & 0xFFFFFF,
+                                                   QVersionNumber(17, 8));
+        if (!rig.module)
+            return false;
+        rig.project->getParamGlobal().setCloudAllowed(0);
+        if (!rig.mainWindow)
+            rig.fake->setAbsoluteAddress(rig.address());
+        flowScriptMasterRead(rig);
         FakeMasterFrame request;
         request.addressFormat = 0x18;
         request.rxType = 3;
         request.rxAddr = rig.address();
         request.txType = quint8(MyFrameDecEnum::TXRX_PC_NETWORK);
-        rig.fake->setScriptFor(MyFrameDecEnum::COETH, QByteArray::fromHex("1e"),
-                               {FakeMaster::moduleReplyTo(request, MyFrameDecEnum::CONACK, QByteArray(1, char(12)))
-                                    .toWire()});
+        rig.fake->setScript(MyFrameDecEnum::COASKVERSION,
+                            {FakeMaster::moduleReplyTo(request, MyFrameDecEnum::COVERSION, "PROG C 17.8").toWire()});
+        return true;
     };
-    flow.ended = [](FlowRig& rig) { return static_cast<xjerv02form*>(rig.window.get())->currentStep() == 0; };
-    flow.succeeded = [](FlowRig& rig) { return rig.answers.asked.isEmpty(); };
+    flow.open = [](FlowRig& rig) {
+        auto* dialog = new xupok01form(nullptr, rig.module, rig.manager, rig.project, nullptr);
+        rig.window.reset(dialog);
+        dialog->show();
+        FakeMaster* fake = rig.fake;
+        return waitForTreatComPc(
+            [dialog, fake] { return !fake->receivedFrames(MyFrameDecEnum::COETH).isEmpty() && dialog->currentStep() == 0; },
+            TestMain::scaledMs(20000));
+    };
+    flow.start = [](FlowRig& rig) {
+        rig.answers.setDriver(QStringLiteral("credentialsDialog"), [](QObject* editor) {
+            flowTypeAccount(editor);
+            return int(QDialog::Accepted);
+        });
+        rig.child<QTabWidget>("tabWidget")->setCurrentWidget(rig.child<QWidget>("tabPasswords"));
+        rig.click("pbAddAccount");
+    };
+    flow.ended = [](FlowRig& rig) { return static_cast<xupok01form*>(rig.window.get())->currentStep() == 0; };
     return flow;
 }
 
 QList<DeviceFlow> deviceFlows()
 {
     return {flowFontFlash(), flowFontErase(), flowModbusWrite(), flowTuner(), flowMeterReset(), flowLightBusReset(),
-            flowMasterAccount()};
+            flowMasterAccount(), flowDoorMasterAccount()};
 }
 
 DeviceFlow deviceFlowNamed(const QString& name)
