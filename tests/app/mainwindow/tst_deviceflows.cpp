@@ -7,9 +7,11 @@
 #include "app/lcd/myvokenfontcheckerwidget.h"
 #include "app/lightbus/bvokioform.h"
 #include "app/modbus/mymodbustestdialog.h"
+#include "app/modules/xolm02form.h"
 #include "app/sensors/unibato01form.h"
 #include "core/com/myframedecenum.h"
 #include "core/com/mytreatcompc.h"
+#include "core/com/myxolm02networkexchange.h"
 #include "core/com/myzvftdi.h"
 #include "core/foundation/qinisettings.h"
 #include "core/params/myparamglobal.h"
@@ -22,6 +24,7 @@
 #include "core/modules/bus/qjalen02module.h"
 #include "core/modules/bus/qmonelecmodule.h"
 #include "core/modules/ip/mybasejervngmodule.h"
+#include "core/modules/ip/qxolm02module.h"
 #include "core/modules/qbasemodule.h"
 #include "core/project/myobxmanager.h"
 
@@ -555,10 +558,53 @@ DeviceFlow flowDoorMasterAccount()
     return flow;
 }
 
+// ---- A touch screen's own network settings, applied at once ----
+constexpr quint32 FlowScreenSerial = 0x124; // an XOLM04
+
+bool flowScreenIdle(FlowRig& rig)
+{
+    auto* dialog = static_cast<xolm02form*>(rig.window.get());
+    return dialog->exchange()->getStep() == MyXolm02NetworkExchange::StepIdle && !dialog->exchange()->isBound();
+}
+
+DeviceFlow flowScreenNetwork()
+{
+    DeviceFlow flow;
+    flow.name = QStringLiteral("Touch screen network settings applied");
+    flow.steps = {MyFrameDecEnum::COETH};
+    flow.prepare = [](FlowRig& rig) {
+        auto* screen = dynamic_cast<QXolm02Module*>(
+            rig.project->CreateModuleItem(QBaseModuleDefs::XOLM04, FlowScreenSerial, QVersionNumber(31)));
+        if (!screen)
+            return false;
+        rig.module = screen;
+        screen->getParamRef().setUseDhcp(false);
+        screen->getParamRef().setHostAdress(QHostAddress(QStringLiteral("192.168.1.60")));
+        rig.fake->addLightModule(screen->getAbsoluteAdr()).ethSettable = true;
+        return true;
+    };
+    flow.open = [](FlowRig& rig) {
+        rig.window = std::make_unique<xolm02form>(nullptr, rig.module->getIo(0), rig.manager);
+        rig.window->show();
+        // The opening reads the screen's state.
+        return waitForTreatComPc(
+            [&rig] { return !rig.fake->receivedFrames(MyFrameDecEnum::COASKVERSION).isEmpty() && flowScreenIdle(rig); },
+            TestMain::scaledMs(5000));
+    };
+    flow.start = [](FlowRig& rig) {
+        auto* dhcp = rig.child<QCheckBox>("checkBoxUseDHPC");
+        QTest::mouseClick(dhcp, Qt::LeftButton, Qt::NoModifier, QPoint(6, dhcp->height() / 2));
+        rig.click("pushButtonApply");
+    };
+    flow.ended = flowScreenIdle;
+    flow.succeeded = [](FlowRig& rig) { return rig.answers.asked.isEmpty(); };
+    return flow;
+}
+
 QList<DeviceFlow> deviceFlows()
 {
     return {flowFontFlash(), flowFontErase(), flowModbusWrite(), flowTuner(), flowMeterReset(), flowLightBusReset(),
-            flowMasterAccount(), flowDoorMasterAccount()};
+            flowMasterAccount(), flowDoorMasterAccount(), flowScreenNetwork()};
 }
 
 DeviceFlow deviceFlowNamed(const QString& name)
