@@ -107,8 +107,9 @@ void MyFlasherFormView::init()
             ui->updateAllButton->hide();
     }
     if (m_taskManager && m_taskManager->isConnected()) {
-        emit initTaskManager(true);
+        // Before the scan: a scan that cannot start ends within the emit.
         ui->buttonBox->setEnabled(false);
+        emit initTaskManager(true);
     } else {
         showOfflineView(tr("Offline mode"));
         emit initTaskManager(false);

@@ -654,6 +654,8 @@ private:
     void applyMultiMasterRule();
     // The key of taskManager in the table; 0 when it is not there.
     quint32 keyOfTaskManager(const MyTreatComPc* taskManager) const;
+    // Routes a task manager's frames to the identification exchange and asks the master who it is.
+    void startIdentification(MyTreatComPc* taskManager);
     // Stops routing a task manager's frames to the identification exchange.
     void stopIdentification(MyTreatComPc* taskManager);
     // The session of key reaches the master that answered, not key's: it is

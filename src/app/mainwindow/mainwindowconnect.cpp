@@ -266,6 +266,15 @@ void MainWindow::refreshConnectionIcons(MyTreatComPc* taskManager)
     refreshPcActiveIcon();
 }
 
+void MainWindow::startIdentification(MyTreatComPc* taskManager)
+{
+    connect(taskManager, &MyTreatComPc::newFrameReceived, this, &MainWindow::cb_com_TreatFrame,
+            Qt::UniqueConnection);
+    MyFrameDec frame;
+    taskManager->SendCmdToMaster(MyFrameDecEnum::COASKMASTERID, QByteArray(),
+                                 mainwindowconnect::waitFor(MyFrameDecEnum::COANSMASTERID, 100), frame);
+}
+
 void MainWindow::stopIdentification(MyTreatComPc* taskManager)
 {
     disconnect(taskManager, &MyTreatComPc::newFrameReceived, this, &MainWindow::cb_com_TreatFrame);
@@ -321,11 +330,7 @@ void MainWindow::cb_connectStatusChanged(bool connected, MyZvFtdi::SessionState 
         ui->statusBar->showMessage(text, mainwindowconnect::statusTimeoutMs);
         ui->statusBar->show();
         taskManager->setProperty(mainwindowconnect::openedProperty, true);
-        connect(taskManager, &MyTreatComPc::newFrameReceived, this, &MainWindow::cb_com_TreatFrame,
-                Qt::UniqueConnection);
-        MyFrameDec frame;
-        taskManager->SendCmdToMaster(MyFrameDecEnum::COASKMASTERID, QByteArray(),
-                                     mainwindowconnect::waitFor(MyFrameDecEnum::COANSMASTERID, 100), frame);
+        startIdentification(taskManager);
         break;
     }
     case MyZvFtdi::SessionPswAlgoError:
@@ -967,6 +972,11 @@ void MainWindow::performXjervReplacement(quint32& key, MyMultiMasterWidget* list
         m_taskManagers.insert(newKey, taskManager);
         taskManager->setProperty(mainwindowconnect::keyProperty, newKey);
         m_obx->setModified(true);
+        // The open session reached the master of the old address: it must say who it is again.
+        if (taskManager->isConnected()) {
+            taskManager->resetSessionIdentity();
+            startIdentification(taskManager);
+        }
     }
     taskManager->setComDevice(device);
     master->setAssociatedPort(mainwindowconnect::portWithoutCredentials(device));

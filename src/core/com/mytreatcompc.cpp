@@ -379,16 +379,22 @@ bool MyTreatComPc::identityAllows(MyFrameDecEnum::HDR_Command command) const
     return command == MyFrameDecEnum::COASKMASTERID || command == MyFrameDecEnum::COACKN;
 }
 
-void MyTreatComPc::cb_sessionStateForIdentity(bool connected, MyZvFtdi::SessionState state)
+void MyTreatComPc::resetSessionIdentity()
 {
-    Q_UNUSED(connected)
-    // Each session says anew who it is.
-    if (!m_identityBound || state != MyZvFtdi::SessionOpened || m_identity == IdentityPending)
+    if (!m_identityBound || m_identity == IdentityPending)
         return;
     m_answeredAddress = 0;
     m_identityRefusal.clear();
     m_identity = IdentityPending;
     emit sessionIdentityChanged(m_identity);
+}
+
+void MyTreatComPc::cb_sessionStateForIdentity(bool connected, MyZvFtdi::SessionState state)
+{
+    Q_UNUSED(connected)
+    // Each session says anew who it is.
+    if (state == MyZvFtdi::SessionOpened)
+        resetSessionIdentity();
 }
 
 // ---- Timings ------------------------------------------------------------------------

@@ -75,8 +75,9 @@ public:
     // identity (setIdentityBinding) starts each session pending; its owner
     // confirms it when the master gave the address it is kept under, or
     // refuses it. Pending or refused, the session carries only the identity
-    // question and acknowledges: every other send, sub-task and status push
-    // is refused (ComIdentityRefused, with the reason as its error text).
+    // question and acknowledges: every other send and sub-task is refused
+    // (ComIdentityRefused, with the reason as its error text), and no other
+    // received frame or status push reaches anyone.
     enum SessionIdentity : int {
         IdentityUnbound = 0,
         IdentityPending = 1,
@@ -183,6 +184,8 @@ public:
     // The address the master gave on this session; 0 when none yet.
     quint32 getAnsweredAddress() const { return m_answeredAddress; }
     void confirmSessionIdentity(quint32 answered);
+    // Pending again, as a new session: the master is kept under another address.
+    void resetSessionIdentity();
     // reason names both masters; the session stays open but unused.
     void refuseSessionIdentity(quint32 answered, const QString& reason);
     // Empty when a flow may use the session as its master; otherwise why not.

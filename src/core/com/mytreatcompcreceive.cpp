@@ -74,6 +74,10 @@ void MyTreatComPc::treatNewFrame(const MyFrameDec& frame)
 {
     sendAcknowledge(frame);
     const bool answer = receiveAcknowledge(frame);
+    // Until the master said it is this one, only its identity reaches anyone.
+    if (!identityAllows(MyFrameDecEnum::CONONE) && frame.getCommand() != MyFrameDecEnum::COANSMASTERID
+        && frame.getCommand() != MyFrameDecEnum::COACKN)
+        return;
     emit transfertFrame(frame);
     if (answer) {
         if (m_currentSubTask != SubTaskNone)

@@ -436,6 +436,8 @@ void MyFlasherScanTaskManager::checkForError(ComError error)
 {
     if (error == MyTreatComPc::ComSuccess)
         return;
+    // The step's label gives way to why it did not leave.
+    emit taskStatus(m_taskManager->getErrorText(error));
     emit displayWarning(m_taskManager->getErrorText(error));
     emit formEndOfTask(MyTreatComPc::TaskError);
 }

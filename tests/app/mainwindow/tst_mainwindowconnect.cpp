@@ -57,6 +57,8 @@ private slots:
     void deletingAUsedMasterIsRefused();
     void addAndReplaceMasters_data();
     void addAndReplaceMasters();
+    void replacedAddressOfAnOpenSessionIsAskedAgain_data();
+    void replacedAddressOfAnOpenSessionIsAskedAgain();
     void addWithoutMultiMasterModeDoesNothing();
     void remoteModeWithoutRemoteHost();
     void connectingAnInvalidUrlEditsThePortFirst();
@@ -866,6 +868,50 @@ void TstMainWindowConnect::addAndReplaceMasters()
         QVERIFY(!hasRow(*window, gone));
     }
     QCOMPARE(project.getMasterModuleList().size(), window->getTaskManagers().size());
+}
+
+void TstMainWindowConnect::replacedAddressOfAnOpenSessionIsAskedAgain_data()
+{
+    // The answer to "Serial numbers mismatch" once the session's master is kept under the new address.
+    QTest::addColumn<int>("adopt");
+    QTest::addColumn<quint32>("key");
+    QTest::addColumn<int>("identity");
+    QTest::newRow("No") << int(MyUserQuestion::No) << 0x54000009u << int(MyTreatComPc::IdentityRefused);
+    QTest::newRow("Yes") << int(MyUserQuestion::Yes) << 0x54000201u << int(MyTreatComPc::IdentityConfirmed);
+}
+
+void TstMainWindowConnect::replacedAddressOfAnOpenSessionIsAskedAgain()
+{
+    QFETCH(int, adopt);
+    QFETCH(quint32, key);
+    QFETCH(int, identity);
+    FakeMaster fake;
+    QVERIFY(fake.listen());
+    fake.setAbsoluteAddress(0x54000201);
+    auto window = makeWindow();
+    QVERIFY(addMaster(*window, 0x54000201, fake.tcpUrl()));
+    window->obxAfterReadStuff();
+    emit mastersList(*window)->requestConnect(0x54000201, true);
+    QVERIFY(QTest::qWaitFor([&]() { return commands(fake).contains(128); }, 5000));
+    fake.clearReceived();
+    m_answers->asked.clear();
+
+    // The port now names another master; the session still reaches the first.
+    m_answers->setDriver("MyCustomPortEditor", portEditorDriver(fake.tcpUrl().toString(), "54000009"));
+    m_answers->addAnswer(MyUserQuestion::Button(adopt));
+    emit mastersList(*window)->requestReplaceXjerv(0x54000201);
+    // Adopted, the master and its session go back under the address it gave.
+    QTRY_VERIFY(window->getTaskManager(key) && int(window->getTaskManager(key)->getSessionIdentity()) == identity);
+    QCOMPARE(window->getTaskManagers().size(), 1);
+    QCOMPARE(titles(*m_answers).first(), QString("Serial numbers mismatch"));
+    QCOMPARE(commands(fake).first(), 41);
+    if (identity == MyTreatComPc::IdentityRefused) {
+        QTest::qWait(300);
+        QCOMPARE(commands(fake), QList<int>({41}));
+        QCOMPARE(titles(*m_answers), QStringList({"Serial numbers mismatch", "Connection"}));
+        QVERIFY2(m_answers->asked.last().text.contains("is 54000201, not 54000009."),
+                 qPrintable(m_answers->asked.last().text));
+    }
 }
 
 void TstMainWindowConnect::addWithoutMultiMasterModeDoesNothing()

@@ -4,13 +4,22 @@
 #include "core/com/myzvcomdevice.h"
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/qbasemodule.h"
+#include "core/com/mytreatcompc.h"
+#include "core/params/myntpinfo.h"
+#include "core/project/myappinformation.h"
+#include "core/status/mycloudstatus.h"
 #include "core/project/myobxmanager.h"
+#include "app/transfer/mycustomporteditor.h"
 
+#include "support/fakemaster.h"
 #include "support/testmain.h"
+#include "support/teststreams.h"
 #include "support/testuserquestion.h"
 
 #include <QAction>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -21,6 +30,7 @@
 namespace tstmainwindowdiagno {
 
 constexpr quint32 DiagnoMasterAddress = 0x54000321;
+constexpr quint32 DiagnoOtherAddress = 0x54000322;
 
 // Stands in for the firmware tool: records what the window does with it.
 class RecordingDiagnoTool : public MainWindow::DiagnoTool
@@ -72,6 +82,8 @@ private slots:
     void requestWithoutTaskManagerIsIgnored();
     void alteredProjectIsSavedUntilItWorks();
     void realToolFromTheMastersList();
+    void toolScanReadsOnlyTheMasterNamed_data();
+    void toolScanReadsOnlyTheMasterNamed();
 
 private:
     std::unique_ptr<MainWindow> makeWindow();
@@ -215,6 +227,101 @@ void TstMainWindowDiagno::realToolFromTheMastersList()
     QCOMPARE(m_answers->dialogsRun, QStringList({"MyFlasherFormView"}));
     QVERIFY(m_answers->asked.isEmpty());
     QVERIFY(m_answers->filesAsked.isEmpty());
+}
+
+void TstMainWindowDiagno::toolScanReadsOnlyTheMasterNamed_data()
+{
+    // What the master on the diagnosed master's connection answers, and the
+    // answer to "Serial numbers mismatch" when it is asked.
+    QTest::addColumn<quint32>("answering");
+    QTest::addColumn<int>("adopt");
+    QTest::addColumn<bool>("named");
+    QTest::newRow("the master named") << DiagnoMasterAddress << int(MyUserQuestion::NoButton) << true;
+    QTest::newRow("another master of the project") << DiagnoOtherAddress << int(MyUserQuestion::NoButton) << false;
+    QTest::newRow("a master the project lacks, No") << 0x54000399u << int(MyUserQuestion::No) << false;
+}
+
+void TstMainWindowDiagno::toolScanReadsOnlyTheMasterNamed()
+{
+    QFETCH(quint32, answering);
+    QFETCH(int, adopt);
+    QFETCH(bool, named);
+    FakeMaster fake;
+    QVERIFY(fake.listen());
+    fake.setAbsoluteAddress(answering);
+    MyAppInformation header;
+    header.setAppName(QStringLiteral("House"));
+    header.setAppVersion(QVersionNumber(3, 4));
+    fake.setAppHeader(TestStreams::streamed(header).leftJustified(MyAppInformation::getSVAppRawSize(), char(0)));
+    fake.setTimeText("261214153000");
+    fake.setVersionText("PROG C 28.13.1");
+    fake.setNtpRecord(TestStreams::streamed(MyNtpInfo()));
+    fake.setCloudRecord(TestStreams::streamed(MyCloudStatus()));
+    fake.setEthAddressAnswer(QByteArray::fromHex("0301c0a80002ffffff00"));
+
+    auto window = std::make_unique<MainWindow>();
+    MyObxManager* project = window->getObxManager();
+    for (const quint32 address : {DiagnoMasterAddress, DiagnoOtherAddress}) {
+        auto* master = dynamic_cast<MyBaseJervNgModule*>(
+            project->CreateModuleItem(QBaseModuleDefs::XJERV04, address, QVersionNumber(2)));
+        QVERIFY(master);
+        MyZvComDevice port;
+        port.setUrl(address == DiagnoMasterAddress ? fake.tcpUrl() : QUrl("tcp://127.0.0.1:1"),
+                    MyZvComDevice::TargetLan, true);
+        port.setSerial(address);
+        port.setModType(MyCustomPortEditor::convertModTypeToFtModType(QBaseModuleDefs::XJERV04));
+        master->setAssociatedPort(port);
+    }
+    project->getParamGlobal().setMultiMaster(true);
+    window->obxAfterReadStuff();
+    project->setModified(false);
+    m_answers->asked.clear();
+    if (adopt != MyUserQuestion::NoButton)
+        m_answers->addAnswer(MyUserQuestion::Button(adopt));
+    emit diagnoMastersList(*window)->requestConnect(DiagnoMasterAddress, true);
+    // Asked who it is, and its answer heard.
+    QVERIFY(QTest::qWaitFor([&] { return !fake.receivedFrames(named ? 128 : 41).isEmpty(); }, 5000));
+    QTest::qWait(300);
+    m_answers->asked.clear();
+    fake.clearReceived();
+
+    QString status;
+    QString appName;
+    QString masterTime;
+    bool ended = false;
+    m_answers->setDriver(QStringLiteral("MyFlasherFormView"), [&](QObject* dialog) {
+        auto* view = qobject_cast<QDialog*>(dialog);
+        auto* buttons = view->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        ended = QTest::qWaitFor([&] { return buttons->isEnabled(); }, 10000);
+        QTest::qWait(100);
+        status = view->findChild<QLabel*>(QStringLiteral("labelStatus"))->text();
+        appName = view->findChild<QLabel*>(QStringLiteral("labelAppName"))->text();
+        masterTime = view->findChild<QLabel*>(QStringLiteral("labelMasterTime"))->text();
+        return int(QDialog::Accepted);
+    });
+    emit diagnoMastersList(*window)->requestDiagno(DiagnoMasterAddress);
+    QVERIFY(ended);
+    const QBaseModule* master = project->getModuleFromAddress(DiagnoMasterAddress);
+    if (named) {
+        QCOMPARE(appName, QStringLiteral("House"));
+        QVERIFY2(masterTime.contains("2026"), qPrintable(masterTime));
+        QCOMPARE(master->getOsVersion(), QVersionNumber(28, 13, 1));
+        return;
+    }
+    // Nothing the other master holds is shown as this master's, or taken into the project.
+    QVERIFY2(appName != QStringLiteral("House"), qPrintable(appName));
+    QVERIFY2(!masterTime.contains("2026"), qPrintable(masterTime));
+    QCOMPARE(master->getOsVersion(), QVersionNumber(2));
+    QVERIFY(fake.receivedFrames().isEmpty());
+    // The tool says why, naming both masters.
+    const auto hex = [](quint32 address) { return QString::number(address, 16).rightJustified(8, '0'); };
+    QStringList texts;
+    for (const MyUserQuestion::Question& question : m_answers->asked)
+        texts << question.text;
+    const QString expected = master->getModuleNameWithAdr(false, false) + ": the master on its connection is "
+        + hex(answering) + ", not " + hex(DiagnoMasterAddress) + ".";
+    QVERIFY2(texts.contains(expected), qPrintable(texts.join(" | ")));
+    QCOMPARE(status, expected);
 }
 
 AMBERVAULT_TEST_WIDGETS(TstMainWindowDiagno)

@@ -628,8 +628,9 @@ void TstMainWindowPcActive::anotherMasterOnTheConnectionDrivesNothing()
     rig.action("actionAllow_link_creation_in_pc_active")->setChecked(false);
     emit rig.masters()->requestConnect(firstAddress, true);
     emit rig.masters()->requestConnect(secondAddress, true);
-    QTRY_VERIFY(rig.taskManager(firstAddress)->getSessionIdentity() == MyTreatComPc::IdentityRefused
-                && rig.taskManager(secondAddress)->getSessionIdentity() == MyTreatComPc::IdentityRefused);
+    // Both asked who they are, and their answers heard.
+    QTRY_VERIFY(!rig.first.receivedFrames(41).isEmpty() && !rig.second.receivedFrames(41).isEmpty());
+    QTest::qWait(300);
     rig.window->getSettings().setDontShow(QIniSettings::DialogPcActive, true);
     rig.action("actionPC_Active")->setChecked(true);
     QVERIFY(rig.window->isPcActive());

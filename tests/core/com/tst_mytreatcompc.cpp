@@ -282,6 +282,8 @@ private slots:
     void retryFloor_data();
     void retryFloor();
     void sendWhileDown();
+    void boundSessionCarriesOnlyItsIdentity_data();
+    void boundSessionCarriesOnlyItsIdentity();
     void resendWhileDownKeepsRetrying();
     void sendToModule();
     void sendToNoModule();
@@ -735,6 +737,100 @@ void TstMyTreatComPc::sendWhileDown()
     const QString logName = manager.getLogFilename();
     manager.stopLog();
     QCOMPARE(QFileInfo(logName).size(), qint64(0));
+}
+
+void TstMyTreatComPc::boundSessionCarriesOnlyItsIdentity_data()
+{
+    // The identity the owner gives the session once it is open; Pending: none.
+    QTest::addColumn<bool>("bound");
+    QTest::addColumn<int>("identity");
+    QTest::addColumn<bool>("carries");
+    QTest::newRow("unbound") << false << int(MyTreatComPc::IdentityUnbound) << true;
+    QTest::newRow("pending") << true << int(MyTreatComPc::IdentityPending) << false;
+    QTest::newRow("confirmed") << true << int(MyTreatComPc::IdentityConfirmed) << true;
+    QTest::newRow("refused") << true << int(MyTreatComPc::IdentityRefused) << false;
+}
+
+void TstMyTreatComPc::boundSessionCarriesOnlyItsIdentity()
+{
+    QFETCH(bool, bound);
+    QFETCH(int, identity);
+    QFETCH(bool, carries);
+    MyObxManager project;
+    auto* relay = new QMireModule(RelayAdrTreatComPcTest, QVersionNumber(3));
+    project.addModule(relay);
+    LinkTreatComPc link(*m_settings, &project);
+    link.manager.setIdentityBinding(bound);
+    QSignalSpy identities(&link.manager, &MyTreatComPc::sessionIdentityChanged);
+    QVERIFY(link.open());
+    // Each session starts pending.
+    QCOMPARE(int(link.manager.getSessionIdentity()),
+             int(bound ? MyTreatComPc::IdentityPending : MyTreatComPc::IdentityUnbound));
+    const QString refusal = QStringLiteral("XJERV04: the master on its connection is 54000299, not 54000201.");
+    if (identity == MyTreatComPc::IdentityConfirmed)
+        link.manager.confirmSessionIdentity(0x54000201);
+    else if (identity == MyTreatComPc::IdentityRefused)
+        link.manager.refuseSessionIdentity(0x54000299, refusal);
+    QCOMPARE(int(link.manager.getSessionIdentity()), identity);
+    const QString reason = identity == MyTreatComPc::IdentityRefused ? refusal
+        : identity == MyTreatComPc::IdentityPending
+        ? QStringLiteral("The master on this connection has not given its address yet.")
+        : QString();
+    QCOMPARE(link.manager.sessionRefusal(), reason);
+
+    // The identity question always leaves.
+    MyFrameDec frame;
+    QCOMPARE(link.manager.SendCmdToMaster(E::COASKMASTERID, QByteArray(), MyTreatComPc::defaultNoRetry(), frame),
+             MyTreatComPc::ComSuccess);
+    const MyTreatComPc::ComError refused = carries ? MyTreatComPc::ComSuccess : MyTreatComPc::ComIdentityRefused;
+    QCOMPARE(link.manager.SendCmdToMaster(E::COASKTIME, QByteArray(), MyTreatComPc::defaultNoRetry(), frame), refused);
+    QCOMPARE(link.manager.SendCmdToModule(E::COSETDATA, relay, QByteArray(1, '\x01'), MyTreatComPc::defaultNoRetry(),
+                                          frame, E::ACK_NONE),
+             refused);
+    QCOMPARE(link.manager.sendFrame(frame) > 0, carries);
+    if (!carries) {
+        QCOMPARE(link.manager.getLastErrorLabel(), reason);
+        QCOMPARE(link.manager.getErrorText(MyTreatComPc::ComIdentityRefused), reason);
+        // No sub-task starts, and none ends.
+        QCOMPARE(link.manager.subTask_WriteIrCode(relay, QByteArray(8, '\0')), MyTreatComPc::ComIdentityRefused);
+        QCOMPARE(link.manager.getCurrentSubTask(), MyTreatComPc::SubTaskNone);
+    }
+    // What the master sends reaches the listeners only from a session that carries.
+    QSignalSpy pushes(&project, &MyObxManager::moduleStatusChanged);
+    link.master.sendFrameToAll(fromMasterTreatComPcTest(E::COTIME, "260101120000"));
+    link.master.sendFrameToAll(fromMasterTreatComPcTest(E::COANSMASTERID, QByteArray::fromHex("54000201")));
+    link.master.sendToAll(FakeMaster::objectItem(QStringLiteral("MyStatusData"),
+                                                 statusBytesTreatComPcTest(RelayAdrTreatComPcTest, true)));
+    runForTreatComPc(SettleTreatComPcTest);
+    QStringList heard;
+    for (const QString& event : qAsConst(link.recorder.events)) {
+        if (event.startsWith("transfertFrame") && !event.endsWith("COACKN"))
+            heard << event;
+    }
+    // The answer to the question above comes too.
+    heard.removeDuplicates();
+    heard.sort();
+    QCOMPARE(heard, carries ? QStringList({"transfertFrame COANSMASTERID", "transfertFrame COTIME"})
+                            : QStringList({"transfertFrame COANSMASTERID"}));
+    QCOMPARE(pushes.size(), carries ? 1 : 0);
+    // The fake master heard nothing the session refused.
+    QList<int> commands;
+    for (const FakeMasterFrame& received : link.master.receivedFrames()) {
+        if (received.command != E::COACKN)
+            commands << received.command;
+    }
+    QCOMPARE(commands, carries ? QList<int>({E::COASKMASTERID, E::COASKTIME, E::COSETDATA, E::COSETDATA})
+                               : QList<int>({E::COASKMASTERID}));
+
+    // A new session is pending again.
+    if (bound) {
+        identities.clear();
+        link.manager.disconnectPort(QString());
+        QVERIFY(waitForTreatComPc([&] { return !link.manager.isConnected(); }, WaitTreatComPcTest));
+        QVERIFY(openTreatComPcTest(link.manager, link.master));
+        QCOMPARE(int(link.manager.getSessionIdentity()), int(MyTreatComPc::IdentityPending));
+        QCOMPARE(identities.size(), identity == MyTreatComPc::IdentityPending ? 0 : 1);
+    }
 }
 
 void TstMyTreatComPc::resendWhileDownKeepsRetrying()
