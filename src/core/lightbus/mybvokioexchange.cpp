@@ -35,21 +35,23 @@ MyBvokIoExchange::MyBvokIoExchange(MyTreatComPc* taskManager, MyBvokIo* driver, 
     qRegisterMetaType<MyTreatComPc::returnOfTaskStatus>("MyTreatComPc::returnOfTaskStatus");
     if (!m_treatComPc)
         return;
+    using MyBvokIoExchangeDetail::bvokTr;
     // A step that cannot go on ends the sequence with its reason, for the dialog to tell.
     connect(m_treatComPc, &MyTreatComPc::errorSendFrame, this,
             [this](MyTreatComPc::ComError error, const MyFrameDec& frame) {
                 if (m_taskIndex == TaskIdle || !m_module || frame.getAddrRXAbsolue() != m_module->getAbsoluteAdr())
                     return;
                 if (!m_treatComPc->isConnected())
-                    failStep(MyTreatComPc::TaskAborted, MyBvokIoExchangeDetail::bvokTr("the connection to the master was lost"));
+                    failStep(MyTreatComPc::TaskAborted, bvokTr("the connection to the master was lost"));
                 else if (error == MyTreatComPc::ComTaskNoAnswer)
-                    failStep(MyTreatComPc::TaskTimeout, MyBvokIoExchangeDetail::bvokTr("%1 did not answer").arg(m_module->getRefName()));
+                    failStep(MyTreatComPc::TaskTimeout, bvokTr("%1 did not answer").arg(m_module->getRefName()));
                 else
                     failStep(MyTreatComPc::TaskError, m_treatComPc->getErrorText(error));
             });
     connect(m_treatComPc, &MyTreatComPc::connectStateChanged, this, [this](bool connected) {
+        using MyBvokIoExchangeDetail::bvokTr;
         if (!connected && m_taskIndex != TaskIdle)
-            failStep(MyTreatComPc::TaskAborted, MyBvokIoExchangeDetail::bvokTr("the connection to the master was lost"));
+            failStep(MyTreatComPc::TaskAborted, bvokTr("the connection to the master was lost"));
     });
 }
 

@@ -139,6 +139,15 @@ struct FlowRig
 
 constexpr quint8 FlowModbusSetData = MyFrameDecEnum::COSETDATA;
 
+// Waits for the window's opening exchange; a session refused at connection
+// carries none, so the window is as ready as it gets at once.
+bool flowOpened(FlowRig& rig, const std::function<bool()>& done, int timeoutMs)
+{
+    return waitForTreatComPc(
+               [&] { return rig.manager->getSessionIdentity() == MyTreatComPc::IdentityRefused || done(); }, timeoutMs)
+        && rig.manager->getSessionIdentity() != MyTreatComPc::IdentityRefused;
+}
+
 // The other-master rows: the project's two masters.
 constexpr quint32 FlowNamedMaster = 0x52000201;
 constexpr quint32 FlowOtherMaster = 0x52000202;
@@ -241,8 +250,8 @@ DeviceFlow flowModbusWrite()
         auto* dialog = new MyModbusTestDialog(nullptr, *rig.manager, *rig.module, serial, 5);
         rig.window.reset(dialog);
         dialog->show();
-        if (!waitForTreatComPc([dialog] { return dialog->getState() == MyModbusTestDialog::ComIdle; },
-                               TestMain::scaledMs(10000)))
+        if (!flowOpened(rig, [dialog] { return dialog->getState() == MyModbusTestDialog::ComIdle; },
+                        TestMain::scaledMs(10000)))
             return false;
         runForTreatComPc(5);
         rig.child<QTabWidget>("tabWidget")->setCurrentIndex(1);
@@ -284,8 +293,8 @@ DeviceFlow flowTuner()
         rig.window->show();
         // Choosing the output reads its state: over once the tuner reported.
         rig.click("btnHp1");
-        if (!waitForTreatComPc([&rig] { return !rig.fake->receivedFrames(MyFrameDecEnum::COSOUND).isEmpty(); },
-                               TestMain::scaledMs(5000)))
+        if (!flowOpened(rig, [&rig] { return !rig.fake->receivedFrames(MyFrameDecEnum::COSOUND).isEmpty(); },
+                        TestMain::scaledMs(5000)))
             return false;
         runForTreatComPc(100);
         return rig.child<QPushButton>("btnPlay")->isEnabled();
@@ -396,12 +405,9 @@ DeviceFlow flowLightBusReset()
         rig.window.reset(dialog);
         dialog->show();
         // The opening reads the versions of the gateway and of the driver behind it.
-        return waitForTreatComPc(
-                   [&rig] { return !rig.fake->receivedFrames(MyFrameDecEnum::COFRAMECOPY).isEmpty(); },
-                   TestMain::scaledMs(5000))
-            && waitForTreatComPc(
-                   [dialog] { return dialog->exchange()->getTaskIndex() == MyBvokIoExchange::TaskIdle; },
-                   TestMain::scaledMs(5000));
+        const auto driverRead = [&rig] { return !rig.fake->receivedFrames(MyFrameDecEnum::COFRAMECOPY).isEmpty(); };
+        const auto idle = [dialog] { return dialog->exchange()->getTaskIndex() == MyBvokIoExchange::TaskIdle; };
+        return flowOpened(rig, driverRead, TestMain::scaledMs(5000)) && flowOpened(rig, idle, TestMain::scaledMs(5000));
     };
     flow.start = [](FlowRig& rig) { rig.click("pb_reset"); };
     flow.ended = [](FlowRig& rig) {
@@ -496,8 +502,8 @@ DeviceFlow flowMasterAccount()
             }
             return false;
         };
-        return waitForTreatComPc([dialog, lastAsked] { return lastAsked() && dialog->currentStep() == 0; },
-                                 TestMain::scaledMs(5000));
+        return flowOpened(rig, [dialog, lastAsked] { return lastAsked() && dialog->currentStep() == 0; },
+                          TestMain::scaledMs(5000));
     };
     flow.start = [](FlowRig& rig) {
         rig.answers.setDriver(QStringLiteral("credentialsDialog"), [](QObject* editor) {
@@ -542,9 +548,10 @@ DeviceFlow flowDoorMasterAccount()
         rig.window.reset(dialog);
         dialog->show();
         FakeMaster* fake = rig.fake;
-        return waitForTreatComPc(
-            [dialog, fake] { return !fake->receivedFrames(MyFrameDecEnum::COETH).isEmpty() && dialog->currentStep() == 0; },
-            TestMain::scaledMs(20000));
+        const auto read = [dialog, fake] {
+            return !fake->receivedFrames(MyFrameDecEnum::COETH).isEmpty() && dialog->currentStep() == 0;
+        };
+        return flowOpened(rig, read, TestMain::scaledMs(20000));
     };
     flow.start = [](FlowRig& rig) {
         rig.answers.setDriver(QStringLiteral("credentialsDialog"), [](QObject* editor) {
@@ -587,9 +594,10 @@ DeviceFlow flowScreenNetwork()
         rig.window = std::make_unique<xolm02form>(nullptr, rig.module->getIo(0), rig.manager);
         rig.window->show();
         // The opening reads the screen's state.
-        return waitForTreatComPc(
-            [&rig] { return !rig.fake->receivedFrames(MyFrameDecEnum::COASKVERSION).isEmpty() && flowScreenIdle(rig); },
-            TestMain::scaledMs(5000));
+        const auto read = [&rig] {
+            return !rig.fake->receivedFrames(MyFrameDecEnum::COASKVERSION).isEmpty() && flowScreenIdle(rig);
+        };
+        return flowOpened(rig, read, TestMain::scaledMs(5000));
     };
     flow.start = [](FlowRig& rig) {
         auto* dhcp = rig.child<QCheckBox>("checkBoxUseDHPC");
