@@ -1,4 +1,5 @@
 #include "app/audio/mystationmanagementdialog.h"
+#include "app/dmx/dmxtestdialog.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/master/xjerv02form.h"
 #include "app/master/xupok01form.h"
@@ -16,9 +17,11 @@
 #include "core/foundation/qinisettings.h"
 #include "core/params/myparamglobal.h"
 #include "core/io/mybvokio.h"
+#include "core/io/qdmxio.h"
 #include "core/io/qelecio.h"
 #include "core/lightbus/mybvokioexchange.h"
 #include "core/modules/bus/myvedalo01module.h"
+#include "core/modules/bus/qdmxmodule.h"
 #include "core/lcd/myfontmanager.h"
 #include "core/modules/bus/myramq02module.h"
 #include "core/modules/bus/qjalen02module.h"
@@ -42,6 +45,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QtEndian>
@@ -609,10 +613,76 @@ DeviceFlow flowScreenNetwork()
     return flow;
 }
 
+// ---- The DMX test: channel values sent to a DMX interface ----
+constexpr quint32 FlowDmxModule = 0x34000010; // an XLUXA01
+
+DeviceFlow flowDmxValues()
+{
+    DeviceFlow flow;
+    flow.name = QStringLiteral("DMX channel values sent");
+    flow.steps = {MyFrameDecEnum::CODMX, MyFrameDecEnum::COREADLOCALADR};
+    flow.prepare = [](FlowRig& rig) {
+        auto* dmx = new QDmxModule(FlowDmxModule, QVersionNumber(1));
+        rig.ownModule.reset(dmx);
+        rig.module = dmx;
+        dmx->setLocalAdr(0x31);
+        QDmxIo* io = nullptr;
+        for (int i = 0; i <= 2; ++i) {
+            io = new QDmxIo(dmx, i);
+            dmx->appendIo(io);
+        }
+        QList<QDmxIo::structDmxChannel> channels;
+        for (QDmxIo::EnumChannelType type : {QDmxIo::DMX_CH_RED, QDmxIo::DMX_CH_GREEN, QDmxIo::DMX_CH_BLUE}) {
+            QDmxIo::structDmxChannel channel;
+            channel.type = type;
+            channels.append(channel);
+        }
+        io->setChannels(channels);
+        io->setBaseAdress(7);
+        rig.fake->addLightModule(FlowDmxModule).dmx = true;
+        FakeMasterFrame request;
+        request.addressFormat = 0x18;
+        request.txType = quint8(MyFrameDecEnum::TXRX_PC_NETWORK);
+        request.rxType = 3;
+        request.rxAddr = FlowDmxModule;
+        // The module's options and channel values: they match the project's output.
+        rig.fake->setScriptFor(MyFrameDecEnum::CODMX, QByteArray::fromHex("02"),
+                               {FakeMaster::moduleReplyTo(request, MyFrameDecEnum::CODMX,
+                                                          QByteArray::fromHex("010200070300ff00ff00ff"))
+                                    .toWire()});
+        rig.fake->setScriptFor(MyFrameDecEnum::CODMX, QByteArray::fromHex("07"),
+                               {FakeMaster::moduleReplyTo(request, MyFrameDecEnum::CODMX,
+                                                          QByteArray::fromHex("0802000300000000000000000000"))
+                                    .toWire()});
+        return true;
+    };
+    flow.open = [](FlowRig& rig) {
+        auto* io = static_cast<QDmxIo*>(rig.module->getIo(2));
+        rig.window = std::make_unique<DmxTestDialog>(io, rig.manager);
+        rig.window->show();
+        return flowOpened(rig, [&rig] { return rig.label("lblStatus") == QLatin1String("Ready"); },
+                          TestMain::scaledMs(5000));
+    };
+    flow.start = [](FlowRig& rig) { rig.child<QSlider>("sliderRed")->setValue(255); };
+    flow.shown = [](FlowRig& rig) { return rig.label("lblStatus"); };
+    // "Channel values sent" says the frame left: the module's answer still ends the sequence.
+    flow.ended = [](FlowRig& rig) {
+        const QString status = rig.label("lblStatus");
+        return static_cast<DmxTestDialog*>(rig.window.get())->getTaskStep() == int(DmxTestDialog::StepDone)
+            && !status.endsWith(QLatin1String("...")) && status != QLatin1String("Channel values sent");
+    };
+    flow.succeeded = [](FlowRig& rig) {
+        const QString status = rig.label("lblStatus");
+        return status == QLatin1String("Ready") || status == QLatin1String("Channel values sent");
+    };
+    return flow;
+}
+
 QList<DeviceFlow> deviceFlows()
 {
     return {flowFontFlash(), flowFontErase(), flowModbusWrite(), flowTuner(), flowMeterReset(), flowLightBusReset(),
-            flowMasterAccount(), flowDoorMasterAccount(), flowScreenNetwork()};
+            flowMasterAccount(), flowDoorMasterAccount(), flowScreenNetwork(),
+            flowDmxValues()};
 }
 
 DeviceFlow deviceFlowNamed(const QString& name)
