@@ -70,6 +70,9 @@ MyStationManagementDialog::MyStationManagementDialog(MyObxManager* obxManager, M
     connect(m_tuner, &MyTunerControl::volumeReported, this, &MyStationManagementDialog::showReportedVolume);
     connect(m_tuner, &MyTunerControl::frequencyReported, this, &MyStationManagementDialog::showReportedFrequency);
     connect(m_tuner, &MyTunerControl::taskEnded, this, &MyStationManagementDialog::onTunerTaskEnded);
+    connect(m_tuner, &MyTunerControl::failed, this, [this](const QString& reason) {
+        MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconCritical, tr("Tuner"), reason, MyUserQuestion::Ok);
+    });
 
     setDefaultHpAttributes();
     loadAmpliModules();

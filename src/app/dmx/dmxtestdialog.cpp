@@ -7,6 +7,7 @@
 #include "core/com/myframedec.h"
 #include "core/dmxdali/mydmxtestframes.h"
 #include "core/foundation/myzvenum.h"
+#include "core/infrared/myxfyroframes.h"
 #include "core/io/qdmxio.h"
 #include "core/modules/qbasemodule.h"
 #include "gui/widgets/mymessageboxquestion.h"
@@ -74,6 +75,24 @@ DmxTestDialog::DmxTestDialog(QDmxIo* io, MyTreatComPc* taskManager, QWidget* par
     }
     commandTimer.setSingleShot(true);
     connect(&commandTimer, &QTimer::timeout, this, &DmxTestDialog::pendingDmxTestTaskManager);
+    if (m_taskManager) {
+        // A step that cannot go on ends its sequence at once, and the status line says why.
+        connect(m_taskManager, &MyTreatComPc::errorSendFrame, this,
+                [this](MyTreatComPc::ComError error, const MyFrameDec& frame) {
+                    if (!MyXfyroFrames::isToModule(frame, m_io->getModule()))
+                        return;
+                    if (!m_taskManager->isConnected())
+                        failRunning(text("the connection to the master was lost"));
+                    else if (error == MyTreatComPc::ComTaskNoAnswer)
+                        failRunning(text("the module did not answer"));
+                    else
+                        failRunning(m_taskManager->getErrorText(error));
+                });
+        connect(m_taskManager, &MyTreatComPc::connectStateChanged, this, [this](bool connected) {
+            if (!connected)
+                failRunning(text("the connection to the master was lost"));
+        });
+    }
     ui->gbChannels->hide();
     ui->gbColor->hide();
     ui->editName->setText(m_io->getIoName());
@@ -414,6 +433,7 @@ void DmxTestDialog::endOfTask(MyTreatComPc::returnOfTaskStatus status)
 
 void DmxTestDialog::endOfTaskSynchronizeColors(MyTreatComPc::returnOfTaskStatus status)
 {
+    m_sequenceRunning = false;
     if (m_taskManager) {
         disconnect(m_taskManager, &MyTreatComPc::endofSubTask, this,
                    &DmxTestDialog::dmxTestTaskManagerSynchronizeColors);
@@ -425,6 +445,7 @@ void DmxTestDialog::endOfTaskSynchronizeColors(MyTreatComPc::returnOfTaskStatus 
 
 void DmxTestDialog::endOfTaskSendColors(MyTreatComPc::returnOfTaskStatus status)
 {
+    m_sequenceRunning = false;
     if (m_taskManager) {
         disconnect(m_taskManager, &MyTreatComPc::endofSubTask, this, &DmxTestDialog::dmxTestTaskManagerSendColors);
         disconnect(m_taskManager, &MyTreatComPc::newFrameReceived, this, &DmxTestDialog::dmxTestTreatFrameSendColors);
@@ -449,6 +470,7 @@ void DmxTestDialog::dmxTestTaskManagerSynchronizeColors(MyTreatComPc::returnOfTa
                 &DmxTestDialog::dmxTestTaskManagerSynchronizeColors, Qt::UniqueConnection);
         connect(m_taskManager, &MyTreatComPc::newFrameReceived, this,
                 &DmxTestDialog::dmxTestTreatFrameSynchronizeColors, Qt::UniqueConnection);
+        m_sequenceRunning = true;
         if (handleSubTaskBegin()) {
             taskStep = StepReadOptions;
         } else {
@@ -584,6 +606,7 @@ void DmxTestDialog::dmxTestTaskManagerSendColors(MyTreatComPc::returnOfTaskStatu
                 Qt::UniqueConnection);
         connect(m_taskManager, &MyTreatComPc::newFrameReceived, this, &DmxTestDialog::dmxTestTreatFrameSendColors,
                 Qt::UniqueConnection);
+        m_sequenceRunning = true;
         if (handleSubTaskBegin()) {
             taskStep = StepSendValues;
         } else {
@@ -607,9 +630,25 @@ void DmxTestDialog::dmxTestTaskManagerSendColors(MyTreatComPc::returnOfTaskStatu
     }
 }
 
+void DmxTestDialog::failRunning(const QString& why)
+{
+    if (!m_sequenceRunning)
+        return;
+    endOfTaskSendColors(MyTreatComPc::TaskError);
+    endOfTaskSynchronizeColors(MyTreatComPc::TaskError);
+    ui->lblStatus->setText(text("Error: %1").arg(why));
+}
+
 void DmxTestDialog::dmxTestTreatFrameSendColors(MyFrameDec myFrame)
 {
-    Q_UNUSED(myFrame)
+    // Only the module's own answers move the sequence on; its refusal ends it.
+    if (!MyXfyroFrames::isFromModule(myFrame, m_io->getModule()))
+        return;
+    if (myFrame.getCommand() == MyFrameDecEnum::CONACK) {
+        const QByteArray data = myFrame.getData();
+        failRunning(text("the module refused the values (CONACK %1)").arg(data.isEmpty() ? 0 : quint8(data.at(0))));
+        return;
+    }
     switch (taskStep) {
     case StepSendValues:
         dmxTestTaskManagerSendColors(MyTreatComPc::TaskWip);

@@ -82,6 +82,10 @@ private:
     void endOfTask(MyTreatComPc::returnOfTaskStatus status);
     void endOfTaskSynchronizeColors(MyTreatComPc::returnOfTaskStatus status);
     void endOfTaskSendColors(MyTreatComPc::returnOfTaskStatus status);
+    // Ends the running sequence in error, the status line naming why.
+    void failRunning(const QString& why);
+    // A sequence is linked to the task manager: its last frame may still be unanswered.
+    bool m_sequenceRunning = false;
 
     // Sends data to the output's module, awaiting the replies given; the
     // status line shows before, then after on success or failure.

@@ -153,6 +153,9 @@ void MyVokenFontCheckerWidget::on_pbChecksum_clicked()
 
 void MyVokenFontCheckerWidget::cb_fontChecker_checksumMatch(bool isMatching)
 {
+    // The check could not be made: its error is on the label, no comparison to show.
+    if (m_lastInfoIsError && !isMatching)
+        return;
     const QString& style = isMatching ? vokenfontchecker::green : vokenfontchecker::red;
     ui->lbComStatus->setStyleSheet(style);
     ui->lbComStatus->setText(isMatching ? QWidget::tr("Checksum matches") : QWidget::tr("Checksum mismatches"));

@@ -519,6 +519,15 @@ void xjerv02form::cb_treatComPc_connectStateChanged(bool connected, MyZvFtdi::Se
     Q_UNUSED(state)
     Q_UNUSED(message)
     enableStatus(connected);
+    // A sequence in flight ends at once: its frame's retries would only tell it later.
+    // (The address change drops the link itself once the master took it.)
+    const bool applying =
+        m_currentStep >= MyMasterEthPlan::SubTaskApplyIp && m_currentStep <= MyMasterEthPlan::SubTaskEndApplyIp;
+    if (!connected && m_currentStep != MyMasterEthPlan::SubTaskIdle && !m_endQueued && !applying) {
+        m_stepWatch.disarm();
+        m_failReason = tr("the connection to the master was lost");
+        queueEndOfTask(MyTreatComPc::TaskAborted);
+    }
 }
 
 void xjerv02form::cb_module_newStatus(QSharedPointer<MyStatusData> status)

@@ -200,6 +200,8 @@ private:
     bool m_closed = false;
     bool m_repliesConnected = false;
     bool m_endQueued = false;
+    // Why the running sequence failed, told when a write of it ends so.
+    QString m_failReason;
     quint16 m_plainWirePort = 0;
     quint16 m_ambervaultPort = 0;
     QStandardItemModel* m_passwordsModel = nullptr;

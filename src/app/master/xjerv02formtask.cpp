@@ -27,6 +27,7 @@
 #include "gui/widgets/mymessageboxquestion.h"
 #include "gui/widgets/mystoredvalue.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -58,6 +59,31 @@ quint8 xjervStateKind(int step)
         return 103;
     default:
         return 104;
+    }
+}
+
+// The steps that change the master, with what the user is told did not reach it.
+QString xjervWriteName(int step)
+{
+    switch (step) {
+    case Plan::SubTaskSetIp:
+    case Plan::SubTaskSetGateway:
+    case Plan::SubTaskSetDns:
+    case Plan::SubTaskSetDhcp:
+    case Plan::SubTaskApplyIp:
+        return QCoreApplication::translate("xjerv02form", "The network settings");
+    case Plan::SubTaskSetAccount:
+        return QCoreApplication::translate("xjerv02form", "The account");
+    case Plan::SubTaskRemoveAccount:
+        return QCoreApplication::translate("xjerv02form", "The account removal");
+    case Plan::SubTaskSetDhcpServer:
+        return QCoreApplication::translate("xjerv02form", "The DHCP server setting");
+    case Plan::SubTaskClearCardLog:
+        return QCoreApplication::translate("xjerv02form", "The clearing of the card log");
+    case Plan::SubTaskResetMaster:
+        return QCoreApplication::translate("xjerv02form", "The restart");
+    default:
+        return QString();
     }
 }
 
@@ -170,12 +196,15 @@ void xjerv02form::cb_stepWatch_expired(int step, const QString& stepName)
     if (step != m_currentStep || m_endQueued)
         return;
     qWarning().noquote() << QStringLiteral("No usable reply to step %1 (%2): the sequence ends").arg(stepName).arg(step);
+    m_failReason = tr("the master gave no usable answer");
     queueEndOfTask(MyTreatComPc::TaskTimeout);
 }
 
 void xjerv02form::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
 {
     if (!isConnected()) {
+        if (m_failReason.isEmpty())
+            m_failReason = tr("the connection to the master was lost");
         queueEndOfTask(MyTreatComPc::TaskAborted);
         return;
     }
@@ -370,6 +399,10 @@ void xjerv02form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFr
     Q_UNUSED(frame)
     m_stepWatch.disarm();
     qWarning() << "ErrorSendFrame" << int(error) << "in task" << m_currentStep;
+    if (m_failReason.isEmpty())
+        m_failReason = !m_treatComPc->isConnected()         ? tr("the connection to the master was lost")
+                       : error == MyTreatComPc::ComTaskNoAnswer ? tr("the master did not answer")
+                                                                : m_treatComPc->getErrorText(error);
     if (m_currentStep == Plan::SubTaskGetDeviceEthCfg && m_messageBox)
         replaceMessageBox(nullptr);
     cb_formTaskManager(error == MyTreatComPc::ComTaskNoAnswer ? MyTreatComPc::TaskTimeout : MyTreatComPc::TaskError);
@@ -388,6 +421,14 @@ void xjerv02form::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus status)
     if (m_ipStatus)
         m_ipStatus->setEnableDhcpServerPb(true);
     const bool failed = status != MyTreatComPc::TaskOk && status != MyTreatComPc::TaskWip;
+    const QString written = failed ? xjervWriteName(m_currentStep) : QString();
+    const QString reason = m_failReason.isEmpty() ? tr("the sequence ended (%1)").arg(int(status)) : m_failReason;
+    m_failReason.clear();
+    if (!written.isEmpty() && !m_closed)
+        MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconCritical, tr("Master"),
+                                         tr("%1 did not reach %2: %3.")
+                                             .arg(written, m_module->getModuleNameWithAdr(false, false), reason),
+                                         MyUserQuestion::Ok);
     if (failed && m_okRunning && !m_closed && m_currentStep >= Plan::SubTaskGetDeviceEthCfg
         && m_currentStep <= Plan::SubTaskEndDeviceEthCfg) {
         // The master was not read or not written: nothing is stored, the
@@ -590,6 +631,15 @@ bool xjerv02form::decodeReply(const MyFrameDec& frame)
         return true;
     }
 
+    // The master refused a write: the sequence ends, and the dialog says so.
+    if (nack && !xjervWriteName(step).isEmpty()
+        && (frame.getAddressFormat() != MyFrameDecEnum::ADR_ABSOLUTE
+            || frame.getAddrTXAbsolue() == m_module->getAbsoluteAdr())) {
+        const QByteArray& data = frame.getConstData();
+        m_failReason = tr("the master refused it (CONACK %1)").arg(data.isEmpty() ? 0 : quint8(data.at(0)));
+        queueEndOfTask(MyTreatComPc::TaskError);
+        return true;
+    }
     switch (step) {
     case Plan::SubTaskGetVersion: {
         const Codec::Outcome outcome = Codec::takeVersion(frame, m_module);

@@ -121,6 +121,16 @@ xupok01form::xupok01form(QWidget* parent, QBaseModule* module, MyTreatComPc* tre
     m_refreshTimer.setInterval(RefreshIntervalMs);
     connect(&m_refreshTimer, &QTimer::timeout, this, &xupok01form::cb_refreshStatusTimer_timeout);
     connect(&m_stepWatch, &MyMasterStepWatch::expired, this, &xupok01form::cb_stepWatch_expired);
+    // A sequence in flight ends at once on a lost session: its retries would only tell it later.
+    if (m_treatComPc)
+        connect(m_treatComPc, &MyTreatComPc::connectStateChanged, this, [this](bool connected) {
+            const bool applying = m_currentStep >= SubTaskApplyIp && m_currentStep <= SubTaskEndApplyIp;
+            if (connected || m_currentStep == SubTaskIdle || m_endQueued || applying)
+                return;
+            m_stepWatch.disarm();
+            noteFailure(tr("the connection to the master was lost"));
+            queueEndOfTask(MyTreatComPc::TaskAborted);
+        });
     m_refreshTimer.start();
 
     ui->tabWidget->removeTab(ui->tabWidget->indexOf(ui->tabSonos));

@@ -183,6 +183,11 @@ private:
     bool m_applyRequested = false;
     bool m_repliesConnected = false;
     bool m_endQueued = false;
+    // Why the running sequence failed, and the write it was at, told when it ends.
+    QString m_failReason;
+    QString m_failedWrite;
+    // Notes why the running write failed, unless noted already.
+    void noteFailure(const QString& reason);
     QStandardItemModel* m_passwordsModel = nullptr;
     MyDoorStationScanForm* m_doorStations = nullptr;
     MyModbusModuleListWidget* m_modbusList = nullptr;

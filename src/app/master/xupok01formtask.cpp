@@ -13,6 +13,7 @@
 #include "gui/status/myipstatuswidget.h"
 #include "gui/widgets/mymessageboxquestion.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QMetaEnum>
 #include <QStandardItemModel>
@@ -43,6 +44,25 @@ Codec::AddressWhich xupokWhich(int step)
 QString xupokBr()
 {
     return QStringLiteral("<br>");
+}
+
+// The steps that change the master, with what the user is told did not reach it.
+QString xupokWriteName(int step)
+{
+    switch (step) {
+    case xupok01form::SubTaskSetIp:
+    case xupok01form::SubTaskSetGateway:
+    case xupok01form::SubTaskSetDns:
+    case xupok01form::SubTaskSetDhcp:
+    case xupok01form::SubTaskApplyIp:
+        return QCoreApplication::translate("xupok01form", "The network settings");
+    case xupok01form::SubTaskSetAccount:
+        return QCoreApplication::translate("xupok01form", "The account");
+    case xupok01form::SubTaskRemoveAccount:
+        return QCoreApplication::translate("xupok01form", "The account removal");
+    default:
+        return QString();
+    }
 }
 
 } // namespace Xupok01FormTaskDetail
@@ -166,6 +186,8 @@ MyTreatComPc::ComError xupok01form::sendExchange(const MyMasterConfigCodec::Requ
 void xupok01form::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus taskStatus)
 {
     if (!isConnected() || m_module->isVirtualModule()) {
+        if (!isConnected())
+            noteFailure(tr("the connection to the master was lost"));
         queueEndOfTask(MyTreatComPc::TaskAborted);
         return;
     }
@@ -347,13 +369,25 @@ void xupok01form::cb_stepWatch_expired(int step, const QString& stepName)
     if (step != m_currentStep || m_endQueued)
         return;
     qWarning().noquote() << QStringLiteral("No usable reply to step %1 (%2): the sequence ends").arg(stepName).arg(step);
+    noteFailure(tr("the master gave no usable answer"));
     queueEndOfTask(MyTreatComPc::TaskTimeout);
+}
+
+void xupok01form::noteFailure(const QString& reason)
+{
+    if (!m_failReason.isEmpty())
+        return;
+    m_failReason = reason;
+    m_failedWrite = xupokWriteName(m_currentStep);
 }
 
 void xupok01form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec& sentFrame)
 {
     Q_UNUSED(sentFrame)
     m_stepWatch.disarm();
+    noteFailure(!m_treatComPc->isConnected()             ? tr("the connection to the master was lost")
+                : error == MyTreatComPc::ComTaskNoAnswer ? tr("the master did not answer")
+                                                         : m_treatComPc->getErrorText(error));
     // The apply is part of the device check: its failure is told the same way.
     if (m_currentStep == SubTaskGetDeviceEthCfg || m_currentStep == SubTaskSetDeviceEthCfg)
         showUnreachable();
@@ -373,6 +407,18 @@ void xupok01form::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus value)
     if (m_currentStep >= SubTaskGetDeviceEthCfg && m_currentStep <= SubTaskEndDeviceEthCfg
         && value != MyTreatComPc::TaskOk && value != MyTreatComPc::TaskWip)
         showUnreachable();
+    const bool failed = value != MyTreatComPc::TaskOk && value != MyTreatComPc::TaskWip;
+    if (failed && m_failedWrite.isEmpty())
+        m_failedWrite = xupokWriteName(m_currentStep);
+    if (failed && !m_failedWrite.isEmpty())
+        MyMessageBoxQuestion::askCurrent(
+            MyUserQuestion::IconCritical, tr("Master"),
+            tr("%1 did not reach %2: %3.")
+                .arg(m_failedWrite, m_module->getModuleNameWithAdr(false, false),
+                     m_failReason.isEmpty() ? tr("the sequence ended (%1)").arg(int(value)) : m_failReason),
+            MyUserQuestion::Ok);
+    m_failReason.clear();
+    m_failedWrite.clear();
     m_currentStep = SubTaskIdle;
     if (!m_pendingTasks.isEmpty())
         queueCheckPending();
@@ -419,10 +465,15 @@ void xupok01form::decodeReply(const MyFrameDec& frame)
         && step != SubTaskEndSetAccount && step != SubTaskEndRemoveAccount) {
         // A refused device check or apply ends like an unreachable device: the
         // waiting box has no button of its own and the settings were not set.
-        if (step == SubTaskGetDeviceEthCfg || step == SubTaskSetDeviceEthCfg)
+        if (step == SubTaskGetDeviceEthCfg || step == SubTaskSetDeviceEthCfg) {
             queueEndOfTask(MyTreatComPc::TaskError);
-        else
+        } else if (!xupokWriteName(step).isEmpty()) {
+            // A refused write is no write: the sequence ends, and the dialog says so.
+            noteFailure(tr("the master refused it (CONACK %1)").arg(data.isEmpty() ? 0 : quint8(data.at(0))));
+            queueEndOfTask(MyTreatComPc::TaskError);
+        } else {
             advance();
+        }
         return;
     }
     // The task manager hands over only the reply it expected and then waits no

@@ -268,6 +268,9 @@ void MyModbusTestDialog::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus value
 void MyModbusTestDialog::cb_formErrorSendFrame(MyTreatComPc::ComError error, MyFrameDec sentFrame)
 {
     Q_UNUSED(sentFrame)
+    // The link went down: its status line already tells why the request ended.
+    if (m_state == ComNotReady)
+        return;
     cb_formTaskManager(error == MyTreatComPc::ComTaskNoAnswer ? MyTreatComPc::TaskTimeout
                                                               : MyTreatComPc::TaskError);
 }

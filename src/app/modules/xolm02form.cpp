@@ -90,6 +90,12 @@ xolm02form::xolm02form(QWidget* parent, QBaseIo* io, MyTreatComPc* treatComPc)
     connect(m_exchange, &MyXolm02NetworkExchange::ipAddressRead, ui->labelCurrentIpAddressData, &QLabel::setText);
     connect(m_exchange, &MyXolm02NetworkExchange::checkRequested, this, &xolm02form::cb_checkNetworkCfg);
     connect(m_exchange, &MyXolm02NetworkExchange::sequenceEnded, this, &xolm02form::updateApplyEnabled);
+    connect(m_exchange, &MyXolm02NetworkExchange::applyFailed, this, [this](const QString& reason) {
+        MyMessageBoxQuestion::askCurrent(
+            MyUserQuestion::IconCritical, windowTitle(),
+            tr("The network settings were not applied to %1: %2.").arg(m_module->getRefName(), reason),
+            MyUserQuestion::Ok);
+    });
 
     setWindowTitle(tr("Settings of %1").arg(m_module->getRefName()));
     fillModuleInfo(ui->gbModuleInfo, m_module);

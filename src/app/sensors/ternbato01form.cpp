@@ -58,6 +58,9 @@ ternbato01form::ternbato01form(QWidget* parent, QElecIo* io, MyTreatComPc* taskM
     connect(m_exchange, &MyTriElecMeterExchange::versionChanged, ui->gbModuleInfo, &MyModuleInfoWidget::setVersion);
     connect(m_exchange, &MyTriElecMeterExchange::instantaneousRead, this, &ternbato01form::showPhases);
     connect(m_exchange, &MyTriElecMeterExchange::countersRead, this, &ternbato01form::showCounters);
+    connect(m_exchange, &MyTriElecMeterExchange::failed, this, [](const QString& reason) {
+        MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconCritical, tr("Energy meter"), reason, MyUserQuestion::Ok);
+    });
 
     ui->comboBoxFrequency->clear();
     ui->comboBoxFrequency->addItem(QStringLiteral("50Hz"), int(MyZvEnum::Freq50Hz));

@@ -70,6 +70,9 @@ bool unibato01form::open(QElecIo* io)
     m_io = io;
     m_exchange = new MyTriElecMeterExchange(m_treatComPc, m_module, this);
     connect(m_exchange, &MyTriElecMeterExchange::countersRead, this, &unibato01form::showCounter);
+    connect(m_exchange, &MyTriElecMeterExchange::failed, this, [](const QString& reason) {
+        MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconCritical, tr("Energy meter"), reason, MyUserQuestion::Ok);
+    });
     setFrameModule(m_module);
     buildTabs({m_io});
     showModuleInfo();

@@ -29,8 +29,14 @@ MyTunerControl::MyTunerControl(MyTreatComPc* treatComPc, QObject* parent)
     : QObject(parent)
     , m_treatComPc(treatComPc)
 {
-    if (m_treatComPc)
+    if (m_treatComPc) {
         connect(m_treatComPc, &MyTreatComPc::transfertFrame, this, &MyTunerControl::xsonaDecodeFrequency);
+        connect(m_treatComPc, &MyTreatComPc::errorSendFrame, this, &MyTunerControl::onSendError);
+        connect(m_treatComPc, &MyTreatComPc::connectStateChanged, this, [this](bool connected) {
+            if (!connected)
+                failTask(tr("the connection to the master was lost"));
+        });
+    }
 }
 
 void MyTunerControl::setSelectedHpIndex(int index)
@@ -156,6 +162,8 @@ void MyTunerControl::endOfTaskNext(MyTreatComPc::returnOfTaskStatus status)
 
 void MyTunerControl::linkTask(TaskSlot taskSlot, FrameSlot frameSlot)
 {
+    m_taskSlot = taskSlot;
+    m_frameSlot = frameSlot;
     // Unique links: a task started again while it runs still acts once per reply.
     connect(m_treatComPc, &MyTreatComPc::endofSubTask, this, taskSlot, Qt::UniqueConnection);
     connect(m_treatComPc, &MyTreatComPc::newFrameReceived, this, frameSlot, Qt::UniqueConnection);
@@ -163,10 +171,57 @@ void MyTunerControl::linkTask(TaskSlot taskSlot, FrameSlot frameSlot)
 
 void MyTunerControl::unlinkTask(TaskSlot taskSlot, FrameSlot frameSlot)
 {
+    if (m_taskSlot == taskSlot) {
+        m_taskSlot = nullptr;
+        m_frameSlot = nullptr;
+    }
     if (!m_treatComPc)
         return;
     disconnect(m_treatComPc, &MyTreatComPc::endofSubTask, this, taskSlot);
     disconnect(m_treatComPc, &MyTreatComPc::newFrameReceived, this, frameSlot);
+}
+
+bool MyTunerControl::isFromModule(const MyFrameDec& frame) const
+{
+    if (!m_module)
+        return false;
+    switch (frame.getAddressFormat()) {
+    case MyFrameDecEnum::ADR_ABSOLUTE:
+        return frame.getAddrTXAbsolue() == m_module->getAbsoluteAdr();
+    case MyFrameDecEnum::ADR_LOCAL:
+        return frame.getAddrTXLocale() == m_module->getLocalAdr();
+    default:
+        return true;
+    }
+}
+
+bool MyTunerControl::takeRefusal(const MyFrameDec& frame)
+{
+    if (frame.getCommand() != MyFrameDecEnum::CONACK)
+        return false;
+    const QByteArray& data = frame.getConstData();
+    failTask(tr("the amplifier refused the command (CONACK %1)").arg(data.isEmpty() ? 0 : quint8(data.at(0))));
+    return true;
+}
+
+void MyTunerControl::onSendError(MyTreatComPc::ComError error, const MyFrameDec& frame)
+{
+    if (!m_taskSlot || !m_module || frame.getAddrRXAbsolue() != m_module->getAbsoluteAdr())
+        return;
+    if (!m_treatComPc->isConnected())
+        failTask(tr("the connection to the master was lost"));
+    else if (error == MyTreatComPc::ComTaskNoAnswer)
+        failTask(tr("the amplifier did not answer"));
+    else
+        failTask(m_treatComPc->getErrorText(error));
+}
+
+void MyTunerControl::failTask(const QString& why)
+{
+    if (!m_taskSlot)
+        return;
+    endTask(m_taskSlot, m_frameSlot, MyTreatComPc::TaskError);
+    emit failed(tr("%1: %2.").arg(m_module ? m_module->getRefName() : QString(), why));
 }
 
 bool MyTunerControl::sendToModule(MyFrameDecEnum::HDR_Command command, const QByteArray& data,
@@ -309,6 +364,8 @@ void MyTunerControl::xsonaTaskManagerStart(MyTreatComPc::returnOfTaskStatus stat
 
 void MyTunerControl::xsonaTreatFrameStart(MyFrameDec frame)
 {
+    if (!isFromModule(frame) || takeRefusal(frame))
+        return;
     qDebug().nospace().noquote() << "TF start > " << m_taskStep;
     switch (m_taskStep) {
     case StepCheckSent:
@@ -319,7 +376,7 @@ void MyTunerControl::xsonaTreatFrameStart(MyFrameDec frame)
         if (decodeFrameSetSource(frame))
             xsonaTaskManagerStart(MyTreatComPc::TaskWip);
         else
-            endOfTaskStart(MyTreatComPc::TaskError);
+            failTask(tr("the amplifier's answer could not be read"));
         break;
     case StepDone:
         endOfTaskStart(MyTreatComPc::TaskOk);
@@ -339,13 +396,15 @@ void MyTunerControl::xsonaTaskManagerGetFrequency(MyTreatComPc::returnOfTaskStat
 
 void MyTunerControl::xsonaTreatFrameGetFrequency(MyFrameDec frame)
 {
+    if (!isFromModule(frame) || takeRefusal(frame))
+        return;
     switch (m_taskStep) {
     case StepCheckSent:
         xsonaTaskManagerGetFrequency(MyTreatComPc::TaskWip);
         break;
     case StepDone: {
         if (!decodeFrameSetSource(frame)) {
-            endOfTaskGetFrequency(MyTreatComPc::TaskError);
+            failTask(tr("the amplifier's answer could not be read"));
             break;
         }
         const QByteArray& data = frame.getConstData();
@@ -394,14 +453,16 @@ void MyTunerControl::xsonaTaskManagerNext(MyTreatComPc::returnOfTaskStatus statu
 
 void MyTunerControl::xsonaTreatFramePrev(MyFrameDec frame)
 {
-    Q_UNUSED(frame)
+    if (!isFromModule(frame) || takeRefusal(frame))
+        return;
     treatSeekFrame(&MyTunerControl::xsonaTaskManagerPrev, &MyTunerControl::xsonaTreatFramePrev,
                    StepCheckSentSeekDown);
 }
 
 void MyTunerControl::xsonaTreatFrameNext(MyFrameDec frame)
 {
-    Q_UNUSED(frame)
+    if (!isFromModule(frame) || takeRefusal(frame))
+        return;
     treatSeekFrame(&MyTunerControl::xsonaTaskManagerNext, &MyTunerControl::xsonaTreatFrameNext, StepCheckSentSeekUp);
 }
 

@@ -113,6 +113,8 @@ signals:
     void frequencyReported(double frequency);
     // A task ended through one of its end functions.
     void taskEnded(MyTreatComPc::returnOfTaskStatus status);
+    // A running task ended on a failure (connection lost, refused, no answer), named in reason.
+    void failed(const QString& reason);
 
 private:
     using TaskSlot = void (MyTunerControl::*)(MyTreatComPc::returnOfTaskStatus);
@@ -149,6 +151,13 @@ private:
     bool sendToModule(MyFrameDecEnum::HDR_Command command, const QByteArray& data,
                       MyFrameDecEnum::HDR_Command awaited);
     void logStepNotHandled() const;
+    // A frame the selected module did not send is no step of its task.
+    bool isFromModule(const MyFrameDec& frame) const;
+    // A refusal from the module ends the running task: true when frame was one.
+    bool takeRefusal(const MyFrameDec& frame);
+    void onSendError(MyTreatComPc::ComError error, const MyFrameDec& frame);
+    // Ends the running task in error and tells why.
+    void failTask(const QString& why);
 
     MyTreatComPc* m_treatComPc;
     const QBaseModule* m_module = nullptr;
@@ -156,4 +165,7 @@ private:
     HpAttributes m_hp[OutputCount];
     int m_taskStep = StepDone;
     double m_pendingStationFrequency = 0.0;
+    // The running task's slots; null between tasks.
+    TaskSlot m_taskSlot = nullptr;
+    FrameSlot m_frameSlot = nullptr;
 };

@@ -66,6 +66,16 @@ MyTriElecMeterExchange::MyTriElecMeterExchange(MyTreatComPc* taskManager, QBaseM
     , m_wiredModule(wiredModule)
     , m_taskStep(model.restingStep)
 {
+    // A lost session ends the running sequence at once; the retries would only tell it later.
+    if (m_treatComPc)
+        connect(m_treatComPc, &MyTreatComPc::connectStateChanged, this, [this](bool connected) {
+            if (connected || !m_running)
+                return;
+            const bool resetting = m_resetting;
+            cb_formEndOfTask(MyTreatComPc::TaskAborted);
+            m_resetting = resetting;
+            tell(tr("the connection to the master was lost"));
+        });
 }
 
 quint8 MyTriElecMeterExchange::wiringMode(QTriElecModule::EnumWiringConfig config)
@@ -90,6 +100,7 @@ int MyTriElecMeterExchange::firstReadStep() const
 void MyTriElecMeterExchange::startRead()
 {
     m_taskStep = firstReadStep();
+    m_running = true;
     cb_formTaskManager(MyTreatComPc::TaskWip);
 }
 
@@ -99,6 +110,8 @@ void MyTriElecMeterExchange::startReset(const QDate& today)
     m_month = quint8(today.month());
     m_year = quint8(today.toString(QStringLiteral("yy")).toInt());
     m_taskStep = StepResetHello;
+    m_resetting = true;
+    m_running = true;
     cb_formTaskManager(MyTreatComPc::TaskWip);
 }
 
@@ -179,6 +192,7 @@ void MyTriElecMeterExchange::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus
         m_taskStep = StepResetSent;
         break;
     case StepResetSent:
+        m_resetting = false;
         m_taskStep = m_model.readsAfterReset ? firstReadStep() : int(StepEnded);
         cb_formTaskManager(MyTreatComPc::TaskOk);
         break;
@@ -192,13 +206,43 @@ void MyTriElecMeterExchange::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus s
 {
     Q_UNUSED(status)
     m_taskStep = StepEnded;
+    m_running = false;
+    m_resetting = false;
+}
+
+bool MyTriElecMeterExchange::running() const
+{
+    return m_running;
+}
+
+void MyTriElecMeterExchange::tell(const QString& why)
+{
+    const bool resetting = m_resetting;
+    m_running = false;
+    m_resetting = false;
+    const QString name = m_module ? m_module->getRefName() : QString();
+    emit failed(resetting ? tr("The counters of %1 were not reset: %2.").arg(name, why)
+                          : tr("The counters of %1 were not read: %2.").arg(name, why));
 }
 
 void MyTriElecMeterExchange::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec& frame)
 {
     Q_UNUSED(frame)
+    const bool wasRunning = m_running;
+    const bool resetting = m_resetting;
+    QString why;
+    if (!m_treatComPc || !m_treatComPc->isConnected())
+        why = tr("the connection to the master was lost");
+    else if (error == MyTreatComPc::ComTaskNoAnswer)
+        why = tr("the meter did not answer");
+    else
+        why = m_treatComPc->getErrorText(error);
     cb_formTaskManager(error == MyTreatComPc::ComTaskNoAnswer ? MyTreatComPc::TaskTimeout : MyTreatComPc::TaskError);
     m_taskStep = StepEnded;
+    if (wasRunning) {
+        m_resetting = resetting;
+        tell(why);
+    }
 }
 
 void MyTriElecMeterExchange::checkVersion(const QByteArray& data)
@@ -227,6 +271,13 @@ void MyTriElecMeterExchange::cb_formTreatFrame(MyFrameDec frame)
     if (!m_module)
         return;
     const QByteArray& data = frame.getConstData();
+    if (frame.getCommand() == MyFrameDecEnum::CONACK && running()
+        && frame.getAddressFormat() == MyFrameDecEnum::ADR_ABSOLUTE
+        && frame.getAddrTXAbsolue() == m_module->getAbsoluteAdr()) {
+        cb_formEndOfTask(MyTreatComPc::TaskError);
+        tell(tr("the meter refused the request (CONACK %1)").arg(data.isEmpty() ? 0 : quint8(data.at(0))));
+        return;
+    }
     const quint8 type = quint8(m_module->getModuleType());
     const auto isData = [&](int size, quint8 kind) {
         if (frame.getCommand() != MyFrameDecEnum::CODATA || data.size() < 2 || quint8(data.at(0)) != type

@@ -69,6 +69,8 @@ signals:
     void versionChanged(const QVersionNumber& version);
     void instantaneousRead();
     void countersRead();
+    // A read or a reset ended on a failure; reason names it, for the dialog to tell.
+    void failed(const QString& reason);
 
 private:
     MyTriElecMeterExchange(MyTreatComPc* taskManager, QBaseModule* module, QTriElecModule* wiredModule,
@@ -77,6 +79,10 @@ private:
               quint8 subCommand);
     void checkVersion(const QByteArray& data);
     int firstReadStep() const;
+    // A read or reset sequence was started and has not ended.
+    bool running() const;
+    // Tells what ended the running sequence, once.
+    void tell(const QString& why);
 
     const MeterModel& m_model;
     MyTreatComPc* m_treatComPc = nullptr;
@@ -85,6 +91,9 @@ private:
     QTriElecModule* m_wiredModule = nullptr;
     int m_taskStep = StepHello;
     quint8 m_resetSequence = 0;
+    // A read or reset sequence runs; the running one is a reset, not yet acknowledged.
+    bool m_running = false;
+    bool m_resetting = false;
     quint8 m_day = 0;
     quint8 m_month = 0;
     quint8 m_year = 0;

@@ -30,6 +30,16 @@ MyXolm02NetworkExchange::MyXolm02NetworkExchange(QXolm02Module* module, MyTreatC
     , m_module(module)
     , m_taskManager(taskManager)
 {
+    // A lost session ends the running sequence at once: its frame's retries would only tell it later.
+    if (m_taskManager)
+        connect(m_taskManager, &MyTreatComPc::connectStateChanged, this, [this](bool connected) {
+            if (connected || !m_active || m_step == StepIdle)
+                return;
+            m_failReason = tr("the connection to the master was lost");
+            m_taskManager->abortRetry(m_taskManager->getRetryFrame());
+            release();
+            queueEnd(MyTreatComPc::TaskAborted);
+        });
 }
 
 MyXolm02NetworkExchange::~MyXolm02NetworkExchange()
@@ -63,6 +73,8 @@ void MyXolm02NetworkExchange::startApply()
     }
     m_applyQueued = false;
     m_active = true;
+    m_applying = true;
+    m_failReason.clear();
     m_step = StepApplyStart;
     queueTask(MyTreatComPc::TaskWip);
 }
@@ -158,6 +170,8 @@ void MyXolm02NetworkExchange::send(MyFrameDecEnum::HDR_Command command, const QB
 void MyXolm02NetworkExchange::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
 {
     if (!m_taskManager || !m_taskManager->isConnected()) {
+        if (m_failReason.isEmpty())
+            m_failReason = tr("the connection to the master was lost");
         queueEnd(MyTreatComPc::TaskAborted);
         return;
     }
@@ -303,6 +317,10 @@ void MyXolm02NetworkExchange::cb_formTreatFrame(MyFrameDec frame)
     if (keepsRetrying)
         return;
     qWarning() << "Unusable reply from the touch screen, command" << int(frame.getCommand()) << "at step" << m_step;
+    if (m_failReason.isEmpty())
+        m_failReason = frame.getCommand() == Cmd::CONACK
+            ? tr("the touch screen refused it (CONACK %1)").arg(data.isEmpty() ? 0 : quint8(data.at(0)))
+            : tr("the touch screen's answer could not be read");
     m_taskManager->abortRetry(m_taskManager->getRetryFrame());
     queueEnd(MyTreatComPc::TaskError);
 }
@@ -310,6 +328,10 @@ void MyXolm02NetworkExchange::cb_formTreatFrame(MyFrameDec frame)
 void MyXolm02NetworkExchange::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec& frame)
 {
     Q_UNUSED(frame)
+    if (m_failReason.isEmpty())
+        m_failReason = !m_taskManager->isConnected()          ? tr("the connection to the master was lost")
+                       : error == MyTreatComPc::ComTaskNoAnswer ? tr("the touch screen did not answer")
+                                                                : m_taskManager->getErrorText(error);
     cb_formTaskManager(error == MyTreatComPc::ComTaskNoAnswer ? MyTreatComPc::TaskTimeout : MyTreatComPc::TaskError);
     m_step = StepIdle;
 }
@@ -317,6 +339,13 @@ void MyXolm02NetworkExchange::cb_formErrorSendFrame(MyTreatComPc::ComError error
 void MyXolm02NetworkExchange::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus status)
 {
     release();
+    // The read after an apply is not the write: only a failed write is told here.
+    const bool writeFailed = m_applying && status != MyTreatComPc::TaskOk && status != MyTreatComPc::TaskWip;
+    m_applying = false;
+    const QString reason = m_failReason;
+    m_failReason.clear();
+    if (writeFailed)
+        emit applyFailed(reason.isEmpty() ? tr("the sequence ended (%1)").arg(int(status)) : reason);
     if (m_step == StepApplyDone && m_applyRequested && status == MyTreatComPc::TaskOk) {
         // The device's new state is read back; the sequence goes on.
         m_step = StepReadStart;

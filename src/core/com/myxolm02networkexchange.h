@@ -96,6 +96,8 @@ signals:
     // A read that followed an agreed apply ended well: compare again.
     void checkRequested();
     void sequenceEnded(MyTreatComPc::returnOfTaskStatus status);
+    // An apply ended before the screen took its settings; reason names why.
+    void applyFailed(const QString& reason);
 
 private:
     void queueTask(MyTreatComPc::returnOfTaskStatus status);
@@ -117,6 +119,9 @@ private:
     bool m_bound = false;
     bool m_active = false;
     bool m_applyQueued = false;
+    // The running sequence writes the settings; what stopped it, when it failed.
+    bool m_applying = false;
+    QString m_failReason;
     bool m_applyDhcp = false;
     QHostAddress m_applyAddress;
 };

@@ -9,6 +9,14 @@ MyBaseComTask::MyBaseComTask(QObject* parent, MyTreatComPc& treatComPc)
 {
     connect(&m_treatComPc, &MyTreatComPc::errorSendFrame, this, &MyBaseComTask::cb_com_errorSendFrame);
     connect(&m_treatComPc, &MyTreatComPc::newFrameReceived, this, &MyBaseComTask::cb_com_newFrameReceived);
+    // A lost session ends the job at once: the retries of its frame would only tell it seconds later.
+    connect(&m_treatComPc, &MyTreatComPc::connectStateChanged, this, [this](bool connected) {
+        if (connected || !m_waiting)
+            return;
+        m_waiting = false;
+        m_failureTaken = true;
+        reportComError(errorText(MyTreatComPc::ComFailure));
+    });
 }
 
 MyTreatComPc::ComError MyBaseComTask::sendTaskFrame(quint32 moduleAddress, MyFrameDecEnum::HDR_Command command,

@@ -124,6 +124,7 @@ void MyVokenChecksumChecker::cb_com_newFrameReceived(MyFrameDec frame)
         m_receivedChecksum = vokenchecksumchecker::readBigEndian(data, 6, 4);
     } else {
         qWarning().noquote() << "Only 16-bit or 32-bit checksum are handled";
+        reportComError(tr("unreadable checksum answer"));
         emit checksumMatch(false);
         return;
     }

@@ -33,6 +33,31 @@ MyBvokIoExchange::MyBvokIoExchange(MyTreatComPc* taskManager, MyBvokIo* driver, 
     , m_module(module)
 {
     qRegisterMetaType<MyTreatComPc::returnOfTaskStatus>("MyTreatComPc::returnOfTaskStatus");
+    if (!m_treatComPc)
+        return;
+    using MyBvokIoExchangeDetail::bvokTr;
+    // A step that cannot go on ends the sequence with its reason, for the dialog to tell.
+    connect(m_treatComPc, &MyTreatComPc::errorSendFrame, this,
+            [this](MyTreatComPc::ComError error, const MyFrameDec& frame) {
+                if (m_taskIndex == TaskIdle || !m_module || frame.getAddrRXAbsolue() != m_module->getAbsoluteAdr())
+                    return;
+                if (!m_treatComPc->isConnected())
+                    failStep(MyTreatComPc::TaskAborted, bvokTr("the connection to the master was lost"));
+                else if (error == MyTreatComPc::ComTaskNoAnswer)
+                    failStep(MyTreatComPc::TaskTimeout, bvokTr("%1 did not answer").arg(m_module->getRefName()));
+                else
+                    failStep(MyTreatComPc::TaskError, m_treatComPc->getErrorText(error));
+            });
+    connect(m_treatComPc, &MyTreatComPc::connectStateChanged, this, [this](bool connected) {
+        using MyBvokIoExchangeDetail::bvokTr;
+        if (!connected && m_taskIndex != TaskIdle)
+            failStep(MyTreatComPc::TaskAborted, bvokTr("the connection to the master was lost"));
+    });
+}
+
+void MyBvokIoExchange::failStep(MyTreatComPc::returnOfTaskStatus status, const QString& why)
+{
+    formEndOfTask(status, MyBvokIoExchangeDetail::bvokTr("Error: %1").arg(why));
 }
 
 MyBvokIoExchange::~MyBvokIoExchange()
@@ -144,7 +169,13 @@ void MyBvokIoExchange::cb_formTreatFrame(MyFrameDec frame)
     using namespace MyBvokIoExchangeDetail;
     const QByteArray& data = frame.getConstData();
     if (frame.getCommand() == MyFrameDecEnum::CONACK) {
-        qDebug() << "NACK received, drop this frame";
+        // A refusal of the module ends the step; one from elsewhere is none of this sequence's.
+        if (m_taskIndex != TaskIdle && MyXfyroFrames::isFromModule(frame, m_module))
+            failStep(MyTreatComPc::TaskError, bvokTr("%1 refused the request (CONACK %2)")
+                                                  .arg(m_module->getRefName())
+                                                  .arg(data.isEmpty() ? 0 : quint8(data.at(0))));
+        else
+            qDebug() << "NACK received, drop this frame";
         return;
     }
     // Only the driver's own hello comes from elsewhere than the LED-driver module.

@@ -49,6 +49,8 @@ private:
     void send(MyFrameDecEnum::HDR_Command command, const QByteArray& data, MyTreatComPc::retryParams retry,
               MyFrameDecEnum::HDR_AckMode ack);
     QByteArray driverRequest(quint8 subCommand) const;
+    // Ends the running sequence with "Error: why" for the user.
+    void failStep(MyTreatComPc::returnOfTaskStatus status, const QString& why);
 
     MyTreatComPc* m_treatComPc = nullptr;
     MyBvokIo* m_driver = nullptr;

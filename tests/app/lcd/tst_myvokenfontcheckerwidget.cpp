@@ -328,10 +328,11 @@ void TstMyVokenFontCheckerWidget::faultsEndTheJob_data()
     QTest::addColumn<int>("command");
     QTest::addColumn<bool>("refused");
     QTest::addColumn<QString>("text");
+    // A check the module did not make is no mismatch: the reason stays shown.
     QTest::newRow("check refused") << "pbChecksum" << int(MyFrameDecEnum::COCHECKSUMEXT) << true
-                                   << "Checksum mismatches";
+                                   << "Communication error : CONACK ERRFORMAT";
     QTest::newRow("check unanswered") << "pbChecksum" << int(MyFrameDecEnum::COCHECKSUMEXT) << false
-                                      << "Checksum mismatches";
+                                      << "Communication error : Error Task No Answer";
     QTest::newRow("erase refused") << "pbErase" << int(MyFrameDecEnum::COERASEMEMEXT) << true
                                    << "Communication error : CONACK ERRFORMAT";
     QTest::newRow("flash unanswered") << "pbFlash" << int(MyFrameDecEnum::COWRITEMEMEXT) << false

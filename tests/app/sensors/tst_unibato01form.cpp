@@ -205,9 +205,14 @@ void TestUnibato01Form::resetAfterConfirmation()
     dialog->monoElecDecodeAbso(QByteArray::fromHex("1a020e0000000002255100") + QByteArray(8, '\0'));
     m_rig->answers.addAnswer(MyUserQuestion::Button(answer));
     dialog->cb_statusWidget_clearRequested(0);
-    QCOMPARE(m_rig->answers.asked.size(), 1);
+    // Without a session the reset's first frame cannot leave: a second box says so.
+    QCOMPARE(m_rig->answers.asked.size(), sent ? 2 : 1);
     QCOMPARE(m_rig->answers.asked.first().title, QStringLiteral("ambervault"));
     QCOMPARE(m_rig->answers.asked.first().text, QStringLiteral("Do you really want to reset counters ?"));
+    if (sent)
+        QCOMPARE(m_rig->answers.asked.last().text,
+                 QStringLiteral("The counters of %1 were not reset: the connection to the master was lost.")
+                     .arg(m_module->getRefName()));
     if (!sent) {
         QCOMPARE(dialog->getTaskStep(), int(unibato01form::StepEnded));
         return;

@@ -1,0 +1,915 @@
+#include "app/audio/mystationmanagementdialog.h"
+#include "app/dmx/dmxtestdialog.h"
+#include "app/mainwindow/mainwindow.h"
+#include "app/master/xjerv02form.h"
+#include "app/master/xupok01form.h"
+#include "app/transfer/mycustomporteditor.h"
+#include "app/transfer/mymultimasterwidget.h"
+#include "app/lcd/myvokenfontcheckerwidget.h"
+#include "app/lightbus/bvokioform.h"
+#include "app/modbus/mymodbustestdialog.h"
+#include "app/modules/xolm02form.h"
+#include "app/sensors/unibato01form.h"
+#include "core/com/myframedecenum.h"
+#include "core/com/mytreatcompc.h"
+#include "core/com/myxolm02networkexchange.h"
+#include "core/com/myzvftdi.h"
+#include "core/foundation/qinisettings.h"
+#include "core/params/myparamglobal.h"
+#include "core/io/mybvokio.h"
+#include "core/io/qdmxio.h"
+#include "core/io/qelecio.h"
+#include "core/lightbus/mybvokioexchange.h"
+#include "core/modules/bus/myvedalo01module.h"
+#include "core/modules/bus/qdmxmodule.h"
+#include "core/lcd/myfontmanager.h"
+#include "core/modules/bus/myramq02module.h"
+#include "core/modules/bus/qjalen02module.h"
+#include "core/modules/bus/qmonelecmodule.h"
+#include "core/modules/ip/mybasejervngmodule.h"
+#include "core/modules/ip/qxolm02module.h"
+#include "core/modules/qbasemodule.h"
+#include "core/project/myobxmanager.h"
+
+#include "app/modbus/modbustestsupport.h"
+#include "core/modbus/modbustestrecords.h"
+#include "support/fakemaster.h"
+#include "support/testmain.h"
+#include "support/testtreatcompc.h"
+#include "support/testuserquestion.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QtEndian>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace tstdeviceflows {
+
+// What a device does with the frames of the flow's step.
+enum FlowFault : int {
+    FaultLost = 0,    // the connection closes when the step's frame arrives
+    FaultRefused = 1, // a CONACK answers it
+    FaultGarbled = 2, // its answers come damaged
+    FaultSilent = 3,  // nothing answers it
+    // The master on the project's master's connection is another master of
+    // the project: the session was refused at connection.
+    FaultOtherMaster = 4,
+};
+
+// One flow of the program that changes a device: opened on a task manager
+// joined to a fake master, started as the user starts it.
+struct FlowRig;
+struct DeviceFlow
+{
+    QString name;
+    // The commands of its steps, in order; the first is the step that changes the device.
+    QList<quint8> steps;
+    // Builds the project and the emulated devices, before the session opens.
+    std::function<bool(FlowRig&)> prepare;
+    // Opens the window; true once it is ready for the user's action.
+    std::function<bool(FlowRig&)> open;
+    std::function<void(FlowRig&)> start;
+    // What the window tells now (a status line), besides its boxes.
+    std::function<QString(FlowRig&)> shown;
+    // The flow's work is over and the window takes the next action.
+    std::function<bool(FlowRig&)> ended;
+    // The window tells the work done.
+    std::function<bool(FlowRig&)> succeeded;
+    // The device's own refusal, where the fake master's would not be the device's.
+    std::function<void(FlowRig&)> refuse;
+};
+
+struct FlowRig
+{
+    TestTreatComPcRig com;
+    TestUserQuestion answers;
+    // The other-master rows' own master and main window.
+    std::unique_ptr<FakeMaster> ownFake;
+    std::unique_ptr<MainWindow> mainWindow;
+    // Where the flow runs: the rig's task manager and fake, or the main window's.
+    FakeMaster* fake = nullptr;
+    MyObxManager* project = nullptr;
+    MyTreatComPc* manager = nullptr;
+    std::unique_ptr<QWidget> window;
+    QBaseModule* module = nullptr;
+    std::unique_ptr<QBaseModule> ownModule;
+    // Set once the step's fault is on: the rig's own answers then stay away.
+    bool faulted = false;
+    // The rig's own answers refuse, as the device would.
+    bool refusing = false;
+    QByteArray modbusWriteReply;
+
+    template <class T>
+    T* child(const char* name) const
+    {
+        return window ? window->findChild<T*>(QLatin1String(name)) : nullptr;
+    }
+    QString label(const char* name) const
+    {
+        QLabel* found = child<QLabel>(name);
+        return found ? found->text().remove(QRegularExpression(QStringLiteral("<[^>]*>"))) : QString();
+    }
+    void click(const char* name)
+    {
+        QPushButton* button = child<QPushButton>(name);
+        if (button)
+            QTest::mouseClick(button, Qt::LeftButton);
+        else
+            qWarning() << "no button" << name;
+    }
+    quint32 address() const { return module ? module->getAbsoluteAdr() : 0; }
+    // Everything the window told: its status line and the boxes it asked.
+    QString told(const DeviceFlow& flow)
+    {
+        QStringList all;
+        if (flow.shown)
+            all << flow.shown(*this);
+        for (const MyUserQuestion::Question& question : answers.asked)
+            all << question.text + QLatin1Char(' ') + question.informativeText;
+        return all.join(QLatin1Char('\n'));
+    }
+};
+
+constexpr quint8 FlowModbusSetData = MyFrameDecEnum::COSETDATA;
+
+// Waits for the window's opening exchange; a session refused at connection
+// carries none, so the window is as ready as it gets at once.
+bool flowOpened(FlowRig& rig, const std::function<bool()>& done, int timeoutMs)
+{
+    return waitForTreatComPc(
+               [&] { return rig.manager->getSessionIdentity() == MyTreatComPc::IdentityRefused || done(); }, timeoutMs)
+        && rig.manager->getSessionIdentity() != MyTreatComPc::IdentityRefused;
+}
+
+// The other-master rows: the project's two masters.
+constexpr quint32 FlowNamedMaster = 0x52000201;
+constexpr quint32 FlowOtherMaster = 0x52000202;
+
+// ---- LCD fonts outside the send ----
+constexpr quint32 FlowFontModule = 0x29000202; // an XJALEN02
+
+bool flowPrepareFonts(FlowRig& rig)
+{
+    rig.fake->addModule(FlowFontModule, 4);
+    rig.ownModule = std::make_unique<QJalen02Module>(FlowFontModule, QVersionNumber(1, 0));
+    rig.module = rig.ownModule.get();
+    QByteArray font(3000, '\0');
+    for (int i = 0; i < font.size(); ++i)
+        font[i] = char((i * 31 + 7) & 0xFF);
+    QFile file(MyFontManager::getFontFilename(MyFontManager::CodePage1252, MyFontManager::FontLittle,
+                                             rig.module->getModuleType()));
+    return file.open(QIODevice::WriteOnly) && file.write(font) == font.size();
+}
+
+bool flowOpenFonts(FlowRig& rig)
+{
+    rig.window = std::make_unique<MyVokenFontCheckerWidget>(nullptr, rig.manager, rig.module,
+                                                            MyFontManager::CodePage1252);
+    rig.window->show();
+    return true;
+}
+
+bool flowFontsEnded(FlowRig& rig)
+{
+    for (const char* name : {"pbChecksum", "pbErase", "pbFlash"}) {
+        QWidget* widget = rig.child<QWidget>(name);
+        if (!widget || !widget->isEnabled())
+            return false;
+    }
+    return true;
+}
+
+DeviceFlow flowFontFlash()
+{
+    DeviceFlow flow;
+    flow.name = QStringLiteral("LCD font written");
+    flow.steps = {MyFrameDecEnum::COWRITEMEMEXT, MyFrameDecEnum::COCHECKSUMEXT};
+    flow.prepare = flowPrepareFonts;
+    flow.open = flowOpenFonts;
+    flow.start = [](FlowRig& rig) { rig.click("pbFlash"); };
+    flow.shown = [](FlowRig& rig) { return rig.label("lbComStatus"); };
+    flow.ended = flowFontsEnded;
+    flow.succeeded = [](FlowRig& rig) {
+        const QString text = rig.label("lbComStatus");
+        return text == QLatin1String("Checksum matches") || text == QLatin1String("Font written.");
+    };
+    return flow;
+}
+
+DeviceFlow flowFontErase()
+{
+    DeviceFlow flow = flowFontFlash();
+    flow.name = QStringLiteral("LCD font erased");
+    flow.steps = {MyFrameDecEnum::COERASEMEMEXT};
+    flow.start = [](FlowRig& rig) { rig.click("pbErase"); };
+    flow.succeeded = [](FlowRig& rig) { return rig.label("lbComStatus") == QLatin1String("Font erased !"); };
+    return flow;
+}
+
+// ---- The Modbus interface's slave writes ----
+constexpr quint32 FlowModbusInterface = 0x61000003; // an XRAMQ02
+
+DeviceFlow flowModbusWrite()
+{
+    DeviceFlow flow;
+    flow.name = QStringLiteral("Modbus slave register written");
+    flow.steps = {FlowModbusSetData};
+    flow.prepare = [](FlowRig& rig) {
+        rig.ownModule = std::make_unique<MyRamq02Module>(FlowModbusInterface, QVersionNumber(1));
+        rig.module = rig.ownModule.get();
+        rig.modbusWriteReply = QByteArray::fromHex("61060501") + ModbusTestRecords::replyRecord(1, 17, 0);
+        // The interface acknowledges every request and answers the register writes.
+        QObject::connect(rig.fake, &FakeMaster::frameReceived, rig.fake,
+                         [&rig](FakeMasterFrame frame) {
+                             if ((rig.faulted && !rig.refusing) || frame.data.size() < 2
+                                 || quint8(frame.data.at(1)) != 2)
+                                 return;
+                             FakeMaster* master = rig.fake;
+                             const QByteArray data = rig.refusing ? QByteArray(1, char(0x1c)) : rig.modbusWriteReply;
+                             const quint8 command = rig.refusing ? MyFrameDecEnum::CONACK : MyFrameDecEnum::CODATA;
+                             QMetaObject::invokeMethod(
+                                 master,
+                                 [master, frame, command, data] {
+                                     master->sendFrameToAll(FakeMaster::moduleReplyTo(frame, command, data));
+                                 },
+                                 Qt::QueuedConnection);
+                         });
+        return true;
+    };
+    flow.open = [](FlowRig& rig) {
+        MyModbusComConfigItem serial = ModbusTestSupport::serialRecord(
+            9600, MyModbusSlaveSerialConfigItem::Data8Bits, MyModbusSlaveSerialConfigItem::ParityEven,
+            MyModbusSlaveSerialConfigItem::Stop2Bits);
+        auto* dialog = new MyModbusTestDialog(nullptr, *rig.manager, *rig.module, serial, 5);
+        rig.window.reset(dialog);
+        dialog->show();
+        if (!flowOpened(rig, [dialog] { return dialog->getState() == MyModbusTestDialog::ComIdle; },
+                        TestMain::scaledMs(10000)))
+            return false;
+        runForTreatComPc(5);
+        rig.child<QTabWidget>("tabWidget")->setCurrentIndex(1);
+        QComboBox* types = rig.child<QComboBox>("cbRegType");
+        types->setCurrentIndex(types->findText(QStringLiteral("Holding")));
+        rig.child<QLineEdit>("addressLineEdit")->setText(QStringLiteral("17"));
+        rig.child<QSpinBox>("sbNbrItems")->setValue(1);
+        QTest::keyClicks(rig.child<QLineEdit>("le16bits"), QStringLiteral("3"));
+        return dialog->getState() == MyModbusTestDialog::ComIdle;
+    };
+    flow.start = [](FlowRig& rig) { rig.click("pbWrite"); };
+    flow.refuse = [](FlowRig& rig) { rig.refusing = true; };
+    flow.shown = [](FlowRig& rig) { return rig.label("lbStatus"); };
+    flow.ended = [](FlowRig& rig) {
+        QLabel* status = rig.child<QLabel>("lbStatus");
+        return status && !status->text().contains(QLatin1String("color='blue'"));
+    };
+    flow.succeeded = [](FlowRig& rig) { return rig.label("lbStatus").startsWith(QLatin1String("Data written to")); };
+    return flow;
+}
+
+// ---- The tuner ----
+constexpr quint32 FlowAmplifierSerial = 0x000123;
+
+DeviceFlow flowTuner()
+{
+    DeviceFlow flow;
+    flow.name = QStringLiteral("Tuner switched on");
+    flow.steps = {MyFrameDecEnum::COSOUND, MyFrameDecEnum::COREADLOCALADR};
+    flow.prepare = [](FlowRig& rig) {
+        rig.module = rig.project->CreateModuleItem(QBaseModuleDefs::XSONA01, FlowAmplifierSerial, QVersionNumber(1));
+        if (!rig.module)
+            return false;
+        rig.fake->addModule(rig.module->getAbsoluteAdr()).amplifier = true;
+        return true;
+    };
+    flow.open = [](FlowRig& rig) {
+        rig.window = std::make_unique<MyStationManagementDialog>(rig.project, rig.manager);
+        rig.window->show();
+        // Choosing the output reads its state: over once the tuner reported.
+        rig.click("btnHp1");
+        if (!flowOpened(rig, [&rig] { return !rig.fake->receivedFrames(MyFrameDecEnum::COSOUND).isEmpty(); },
+                        TestMain::scaledMs(5000)))
+            return false;
+        runForTreatComPc(100);
+        return rig.child<QPushButton>("btnPlay")->isEnabled();
+    };
+    flow.start = [](FlowRig& rig) { rig.click("btnPlay"); };
+    flow.ended = [](FlowRig& rig) {
+        return !rig.answers.asked.isEmpty() || rig.child<QPushButton>("btnNext")->isEnabled();
+    };
+    // The seek buttons come with the sound.
+    flow.succeeded = [](FlowRig& rig) {
+        return rig.answers.asked.isEmpty() && rig.child<QPushButton>("btnNext")->isEnabled();
+    };
+    return flow;
+}
+
+// ---- The energy meter's counter reset ----
+constexpr quint32 FlowMeterSerial = 0x55;
+
+DeviceFlow flowMeterReset()
+{
+    DeviceFlow flow;
+    flow.name = QStringLiteral("Energy meter counters reset");
+    flow.steps = {MyFrameDecEnum::COSETDATA, MyFrameDecEnum::COREADLOCALADR};
+    flow.prepare = [](FlowRig& rig) {
+        rig.module = rig.project->CreateModuleItem(QBaseModuleDefs::XUNIBATO01, FlowMeterSerial, QVersionNumber(1));
+        if (!rig.module)
+            return false;
+        rig.fake->addLightModule(rig.module->getAbsoluteAdr());
+        FakeMasterFrame request;
+        request.addressFormat = 0x18;
+        request.rxType = 3;
+        request.rxAddr = rig.module->getAbsoluteAdr();
+        request.txType = quint8(MyFrameDecEnum::TXRX_PC_NETWORK);
+        rig.fake->setScriptFor(MyFrameDecEnum::COSETDATA, QByteArray::fromHex("2e07"),
+                                     {FakeMaster::moduleReplyTo(request, MyFrameDecEnum::COACKN, QByteArray()).toWire()});
+        return true;
+    };
+    flow.open = [](FlowRig& rig) {
+        auto* io = dynamic_cast<QElecIo*>(rig.module->getIo(QBaseIoDefs::TypeElecIo, 0));
+        if (!io)
+            return false;
+        rig.window = std::make_unique<unibato01form>(nullptr, io, rig.manager);
+        rig.window->show();
+        return true;
+    };
+    flow.start = [](FlowRig& rig) {
+        rig.answers.addAnswer(MyUserQuestion::Yes);
+        static_cast<unibato01form*>(rig.window.get())->cb_statusWidget_clearRequested(0);
+    };
+    // Over at its end, or once a box after the question told why it stopped.
+    flow.ended = [](FlowRig& rig) {
+        return rig.answers.asked.size() > 1
+            || static_cast<unibato01form*>(rig.window.get())->getTaskStep() == unibato01form::StepEnded;
+    };
+    // The reset question is the first box: any other tells the failure.
+    flow.succeeded = [](FlowRig& rig) { return rig.answers.asked.size() == 1; };
+    return flow;
+}
+
+// ---- The light bus: a driver's light-on counter reset ----
+constexpr quint32 FlowLightBusSerial = 0x42;
+constexpr quint32 FlowDriverAddress = 0x51001234;
+
+QByteArray flowBe32(quint32 value)
+{
+    uchar bytes[4];
+    qToBigEndian(value, bytes);
+    return QByteArray(reinterpret_cast<const char*>(bytes), 4);
+}
+
+DeviceFlow flowLightBusReset()
+{
+    DeviceFlow flow;
+    flow.name = QStringLiteral("Light-bus driver counter reset");
+    flow.steps = {MyFrameDecEnum::COASKDATA};
+    flow.prepare = [](FlowRig& rig) {
+        auto* gateway = dynamic_cast<MyVedalo01Module*>(
+            rig.project->CreateModuleItem(QBaseModuleDefs::XVEDALO01, FlowLightBusSerial, QVersionNumber(2)));
+        if (!gateway)
+            return false;
+        rig.module = gateway;
+        auto* driver = new MyBvokIo(gateway, gateway->getNumberOfIo());
+        driver->setAddress(FlowDriverAddress);
+        driver->setIoName(QStringLiteral("Spots"));
+        driver->setVersion(QVersionNumber(4));
+        gateway->addBvokIo(driver);
+        rig.fake->addLightModule(gateway->getAbsoluteAdr()).gateway = true;
+        FakeMaster::EmulatedModule& emulated = rig.fake->addLightModule(FlowDriverAddress);
+        emulated.helloVersion = 4;
+        emulated.localAddress = 0x5100;
+        FakeMasterFrame request;
+        request.addressFormat = 0x18;
+        request.rxType = 3;
+        request.rxAddr = gateway->getAbsoluteAdr();
+        request.txType = quint8(MyFrameDecEnum::TXRX_PC_NETWORK);
+        rig.fake->setScriptFor(MyFrameDecEnum::COASKDATA, QByteArray::fromHex("5a05"),
+                               {FakeMaster::moduleReplyTo(request, MyFrameDecEnum::COACKN, QByteArray()).toWire()});
+        rig.fake->setScriptFor(MyFrameDecEnum::COASKDATA, QByteArray::fromHex("5a04"),
+                               {FakeMaster::moduleReplyTo(request, MyFrameDecEnum::CODATA,
+                                                          QByteArray::fromHex("5a04") + flowBe32(FlowDriverAddress)
+                                                              + flowBe32(90061))
+                                    .toWire()});
+        return true;
+    };
+    flow.open = [](FlowRig& rig) {
+        QBaseIo* driver = rig.module->getIo(0);
+        auto* dialog = new BvokIoForm(nullptr, driver, rig.manager);
+        rig.window.reset(dialog);
+        dialog->show();
+        // The opening reads the versions of the gateway and of the driver behind it.
+        const auto driverRead = [&rig] { return !rig.fake->receivedFrames(MyFrameDecEnum::COFRAMECOPY).isEmpty(); };
+        const auto idle = [dialog] { return dialog->exchange()->getTaskIndex() == MyBvokIoExchange::TaskIdle; };
+        return flowOpened(rig, driverRead, TestMain::scaledMs(5000)) && flowOpened(rig, idle, TestMain::scaledMs(5000));
+    };
+    flow.start = [](FlowRig& rig) { rig.click("pb_reset"); };
+    flow.ended = [](FlowRig& rig) {
+        return static_cast<BvokIoForm*>(rig.window.get())->exchange()->getTaskIndex() == MyBvokIoExchange::TaskIdle;
+    };
+    flow.succeeded = [](FlowRig& rig) { return rig.label("lb_lightOnValue") == QLatin1String("1 days 01:01:01"); };
+    return flow;
+}
+
+// ---- The master dialog: an account written ----
+constexpr quint32 FlowDialogMaster = 0x52000301;
+
+// What the master answers to the dialog's read.
+void flowScriptMasterRead(FlowRig& rig)
+{
+    FakeMasterFrame request;
+    request.addressFormat = 0x18;
+    request.rxType = 3;
+    request.rxAddr = rig.address();
+    request.txType = quint8(MyFrameDecEnum::TXRX_PC_NETWORK);
+    const auto answer = [&](quint8 command, const char* prefix, quint8 reply, const QByteArray& data) {
+        rig.fake->setScriptFor(command, QByteArray::fromHex(prefix),
+                               {FakeMaster::moduleReplyTo(request, reply, data).toWire()});
+    };
+    const QList<QPair<const char*, const char*>> eth{
+        {"02", "01a1b2c3d4e5f6"}, {"0401", "0381c0a8010affffff00"}, {"0402", "0382a9fe0102"},
+        {"0404", "0384fd000000000000000000000000000001"}, {"0408", "0388fe800000000000000000000000000002"},
+        {"110c", "100c81c0a80101"}, {"1101", "100181c0a80102"}, {"0b", "0a00"}, {"21", "2200"},
+        {"16", "170014"}, {"1c", "1d0000"}, {"19", "180100"}, {"1b", "1a00c0a80101"}, {"060f", "050f2233"},
+        {"0610", "05100000"}, {"24", "25"}, {"26", "28"},
+    };
+    for (const auto& entry : eth)
+        answer(MyFrameDecEnum::COETH, entry.first, MyFrameDecEnum::COETH, QByteArray::fromHex(entry.second));
+    answer(MyFrameDecEnum::COETHSTAT, "", MyFrameDecEnum::COETHSTAT, QByteArray::fromHex("01"));
+    QByteArray sessions;
+    QDataStream out(&sessions, QIODevice::WriteOnly);
+    out << qint8(0x52) << qint8(7) << quint32(1) << quint32(6) << quint32(10) << quint32(3);
+    answer(MyFrameDecEnum::COASKDATA, "5206", MyFrameDecEnum::CODATA, sessions);
+    answer(MyFrameDecEnum::COASKDATA, "5204", MyFrameDecEnum::CODATA, QByteArray::fromHex("520528000000000000"));
+}
+
+// The master answers its own frames: its refusal of the account write comes
+// from its address, instead of the acknowledge.
+void flowMasterRefusesAccount(FlowRig& rig)
+{
+    rig.fake->setAutoAck(false);
+    FakeMasterFrame request;
+    request.addressFormat = 0x18;
+    request.rxType = 3;
+    request.rxAddr = rig.address();
+    request.txType = quint8(MyFrameDecEnum::TXRX_PC_NETWORK);
+    rig.fake->setScriptFor(MyFrameDecEnum::COETH, QByteArray::fromHex("1e"),
+                           {FakeMaster::moduleReplyTo(request, MyFrameDecEnum::CONACK, QByteArray(1, char(12))).toWire()});
+}
+
+void flowTypeAccount(QObject* editor)
+{
+    editor->findChild<QLineEdit*>(QStringLiteral("lineEditUserName"))->setText(QStringLiteral("anna"));
+    editor->findChild<QLineEdit*>(QStringLiteral("lineEditPassword"))->setText(QStringLiteral("sesame"));
+}
+
+DeviceFlow flowMasterAccount()
+{
+    DeviceFlow flow;
+    flow.name = QStringLiteral("Master account written");
+    flow.steps = {MyFrameDecEnum::COETH};
+    flow.prepare = [](FlowRig& rig) {
+        // On the other master's rows the dialog is the named master's.
+        const quint32 address = rig.mainWindow ? FlowNamedMaster : FlowDialogMaster;
+        rig.module = rig.project->getModuleFromAddress(address);
+        if (!rig.module)
+            rig.module = rig.project->CreateModuleItem(QBaseModuleDefs::XJERV02, address & 0xFFFFFF, QVersionNumber(30, 1));
+        if (!rig.module)
+            return false;
+        if (!rig.mainWindow) {
+            rig.fake->setAbsoluteAddress(address);
+            rig.fake->setVersionText("30.1");
+        }
+        flowScriptMasterRead(rig);
+        return true;
+    };
+    flow.open = [](FlowRig& rig) {
+        auto* dialog = new xjerv02form(nullptr, dynamic_cast<MyBaseJervNgModule*>(rig.module), rig.manager,
+                                       rig.project, nullptr);
+        rig.window.reset(dialog);
+        dialog->show();
+        FakeMaster* fake = rig.fake;
+        const auto lastAsked = [fake] {
+            for (const FakeMasterFrame& frame : fake->receivedFrames(MyFrameDecEnum::COREADSTATE)) {
+                if (frame.data == QByteArray(1, char(104)))
+                    return true;
+            }
+            return false;
+        };
+        return flowOpened(rig, [dialog, lastAsked] { return lastAsked() && dialog->currentStep() == 0; },
+                          TestMain::scaledMs(5000));
+    };
+    flow.start = [](FlowRig& rig) {
+        rig.answers.setDriver(QStringLiteral("credentialsDialog"), [](QObject* editor) {
+            flowTypeAccount(editor);
+            return int(QDialog::Accepted);
+        });
+        rig.click("pbAddAccount");
+    };
+    flow.refuse = flowMasterRefusesAccount;
+    flow.ended = [](FlowRig& rig) { return static_cast<xjerv02form*>(rig.window.get())->currentStep() == 0; };
+    flow.succeeded = [](FlowRig& rig) { return rig.answers.asked.isEmpty(); };
+    return flow;
+}
+
+// ---- The network master dialog's sibling: a door-station master's account ----
+constexpr quint32 FlowDoorMaster = 0x53000501; // an XUPOK02
+
+DeviceFlow flowDoorMasterAccount()
+{
+    DeviceFlow flow = flowMasterAccount();
+    flow.name = QStringLiteral("Door-station master account written");
+    flow.prepare = [](FlowRig& rig) {
+        rig.module = rig.project->CreateModuleItem(QBaseModuleDefs::XUPOK02, FlowDoorMaster & 0xFFFFFF,
+                                                   QVersionNumber(17, 8));
+        if (!rig.module)
+            return false;
+        rig.project->getParamGlobal().setCloudAllowed(0);
+        if (!rig.mainWindow)
+            rig.fake->setAbsoluteAddress(rig.address());
+        flowScriptMasterRead(rig);
+        FakeMasterFrame request;
+        request.addressFormat = 0x18;
+        request.rxType = 3;
+        request.rxAddr = rig.address();
+        request.txType = quint8(MyFrameDecEnum::TXRX_PC_NETWORK);
+        rig.fake->setScript(MyFrameDecEnum::COASKVERSION,
+                            {FakeMaster::moduleReplyTo(request, MyFrameDecEnum::COVERSION, "PROG C 17.8").toWire()});
+        return true;
+    };
+    flow.open = [](FlowRig& rig) {
+        auto* dialog = new xupok01form(nullptr, rig.module, rig.manager, rig.project, nullptr);
+        rig.window.reset(dialog);
+        dialog->show();
+        FakeMaster* fake = rig.fake;
+        const auto read = [dialog, fake] {
+            return !fake->receivedFrames(MyFrameDecEnum::COETH).isEmpty() && dialog->currentStep() == 0;
+        };
+        return flowOpened(rig, read, TestMain::scaledMs(20000));
+    };
+    flow.start = [](FlowRig& rig) {
+        rig.answers.setDriver(QStringLiteral("credentialsDialog"), [](QObject* editor) {
+            flowTypeAccount(editor);
+            return int(QDialog::Accepted);
+        });
+        rig.child<QTabWidget>("tabWidget")->setCurrentWidget(rig.child<QWidget>("tabPasswords"));
+        rig.click("pbAddAccount");
+    };
+    flow.ended = [](FlowRig& rig) { return static_cast<xupok01form*>(rig.window.get())->currentStep() == 0; };
+    return flow;
+}
+
+// ---- A touch screen's own network settings, applied at once ----
+constexpr quint32 FlowScreenSerial = 0x124; // an XOLM04
+
+bool flowScreenIdle(FlowRig& rig)
+{
+    auto* dialog = static_cast<xolm02form*>(rig.window.get());
+    return dialog->exchange()->getStep() == MyXolm02NetworkExchange::StepIdle && !dialog->exchange()->isBound();
+}
+
+DeviceFlow flowScreenNetwork()
+{
+    DeviceFlow flow;
+    flow.name = QStringLiteral("Touch screen network settings applied");
+    flow.steps = {MyFrameDecEnum::COETH};
+    flow.prepare = [](FlowRig& rig) {
+        auto* screen = dynamic_cast<QXolm02Module*>(
+            rig.project->CreateModuleItem(QBaseModuleDefs::XOLM04, FlowScreenSerial, QVersionNumber(31)));
+        if (!screen)
+            return false;
+        rig.module = screen;
+        screen->getParamRef().setUseDhcp(false);
+        screen->getParamRef().setHostAdress(QHostAddress(QStringLiteral("192.168.1.60")));
+        rig.fake->addLightModule(screen->getAbsoluteAdr()).ethSettable = true;
+        return true;
+    };
+    flow.open = [](FlowRig& rig) {
+        rig.window = std::make_unique<xolm02form>(nullptr, rig.module->getIo(0), rig.manager);
+        rig.window->show();
+        // The opening reads the screen's state.
+        const auto read = [&rig] {
+            return !rig.fake->receivedFrames(MyFrameDecEnum::COASKVERSION).isEmpty() && flowScreenIdle(rig);
+        };
+        return flowOpened(rig, read, TestMain::scaledMs(5000));
+    };
+    flow.start = [](FlowRig& rig) {
+        auto* dhcp = rig.child<QCheckBox>("checkBoxUseDHPC");
+        QTest::mouseClick(dhcp, Qt::LeftButton, Qt::NoModifier, QPoint(6, dhcp->height() / 2));
+        rig.click("pushButtonApply");
+    };
+    flow.ended = flowScreenIdle;
+    flow.succeeded = [](FlowRig& rig) { return rig.answers.asked.isEmpty(); };
+    return flow;
+}
+
+// ---- The DMX test: channel values sent to a DMX interface ----
+constexpr quint32 FlowDmxModule = 0x34000010; // an XLUXA01
+
+DeviceFlow flowDmxValues()
+{
+    DeviceFlow flow;
+    flow.name = QStringLiteral("DMX channel values sent");
+    flow.steps = {MyFrameDecEnum::CODMX, MyFrameDecEnum::COREADLOCALADR};
+    flow.prepare = [](FlowRig& rig) {
+        auto* dmx = new QDmxModule(FlowDmxModule, QVersionNumber(1));
+        rig.ownModule.reset(dmx);
+        rig.module = dmx;
+        dmx->setLocalAdr(0x31);
+        QDmxIo* io = nullptr;
+        for (int i = 0; i <= 2; ++i) {
+            io = new QDmxIo(dmx, i);
+            dmx->appendIo(io);
+        }
+        QList<QDmxIo::structDmxChannel> channels;
+        for (QDmxIo::EnumChannelType type : {QDmxIo::DMX_CH_RED, QDmxIo::DMX_CH_GREEN, QDmxIo::DMX_CH_BLUE}) {
+            QDmxIo::structDmxChannel channel;
+            channel.type = type;
+            channels.append(channel);
+        }
+        io->setChannels(channels);
+        io->setBaseAdress(7);
+        rig.fake->addLightModule(FlowDmxModule).dmx = true;
+        FakeMasterFrame request;
+        request.addressFormat = 0x18;
+        request.txType = quint8(MyFrameDecEnum::TXRX_PC_NETWORK);
+        request.rxType = 3;
+        request.rxAddr = FlowDmxModule;
+        // The module's options and channel values: they match the project's output.
+        rig.fake->setScriptFor(MyFrameDecEnum::CODMX, QByteArray::fromHex("02"),
+                               {FakeMaster::moduleReplyTo(request, MyFrameDecEnum::CODMX,
+                                                          QByteArray::fromHex("010200070300ff00ff00ff"))
+                                    .toWire()});
+        rig.fake->setScriptFor(MyFrameDecEnum::CODMX, QByteArray::fromHex("07"),
+                               {FakeMaster::moduleReplyTo(request, MyFrameDecEnum::CODMX,
+                                                          QByteArray::fromHex("0802000300000000000000000000"))
+                                    .toWire()});
+        return true;
+    };
+    flow.open = [](FlowRig& rig) {
+        auto* io = static_cast<QDmxIo*>(rig.module->getIo(2));
+        rig.window = std::make_unique<DmxTestDialog>(io, rig.manager);
+        rig.window->show();
+        return flowOpened(rig, [&rig] { return rig.label("lblStatus") == QLatin1String("Ready"); },
+                          TestMain::scaledMs(5000));
+    };
+    flow.start = [](FlowRig& rig) { rig.child<QSlider>("sliderRed")->setValue(255); };
+    flow.shown = [](FlowRig& rig) { return rig.label("lblStatus"); };
+    // "Channel values sent" says the frame left: the module's answer still ends the sequence.
+    flow.ended = [](FlowRig& rig) {
+        const QString status = rig.label("lblStatus");
+        return static_cast<DmxTestDialog*>(rig.window.get())->getTaskStep() == int(DmxTestDialog::StepDone)
+            && !status.endsWith(QLatin1String("...")) && status != QLatin1String("Channel values sent");
+    };
+    flow.succeeded = [](FlowRig& rig) {
+        const QString status = rig.label("lblStatus");
+        return status == QLatin1String("Ready") || status == QLatin1String("Channel values sent");
+    };
+    return flow;
+}
+
+QList<DeviceFlow> deviceFlows()
+{
+    return {flowFontFlash(), flowFontErase(), flowModbusWrite(), flowTuner(), flowMeterReset(), flowLightBusReset(),
+            flowMasterAccount(), flowDoorMasterAccount(), flowScreenNetwork(),
+            flowDmxValues()};
+}
+
+DeviceFlow deviceFlowNamed(const QString& name)
+{
+    for (const DeviceFlow& flow : deviceFlows()) {
+        if (flow.name == name)
+            return flow;
+    }
+    return DeviceFlow();
+}
+
+QString flowFaultName(FlowFault fault)
+{
+    switch (fault) {
+    case FaultLost:
+        return QStringLiteral("connection lost at");
+    case FaultRefused:
+        return QStringLiteral("refused");
+    case FaultGarbled:
+        return QStringLiteral("garbled");
+    case FaultSilent:
+        return QStringLiteral("silent");
+    case FaultOtherMaster:
+        return QStringLiteral("another master on the connection");
+    }
+    return QString();
+}
+
+// The words a reason of each kind holds.
+QRegularExpression flowReasonOf(FlowFault fault)
+{
+    switch (fault) {
+    case FaultLost:
+        return QRegularExpression(QStringLiteral("connect"), QRegularExpression::CaseInsensitiveOption);
+    case FaultRefused:
+        return QRegularExpression(QStringLiteral("refus|reject|CONACK|NACK"), QRegularExpression::CaseInsensitiveOption);
+    case FaultOtherMaster:
+        return QRegularExpression(QStringLiteral("the master on its connection is [0-9a-f]{8}, not [0-9a-f]{8}"));
+    case FaultGarbled:
+    case FaultSilent:
+        break;
+    }
+    return QRegularExpression(QStringLiteral("answer|repl|respon|time ?out"), QRegularExpression::CaseInsensitiveOption);
+}
+
+FakeMaster::Fault flowFakeFault(FlowFault fault)
+{
+    switch (fault) {
+    case FaultLost:
+        return FakeMaster::close();
+    case FaultRefused:
+        return FakeMaster::nack(12);
+    case FaultGarbled:
+        return FakeMaster::garble();
+    case FaultSilent:
+    case FaultOtherMaster:
+        break;
+    }
+    return FakeMaster::drop();
+}
+
+// Two masters of the project; the first one's connection reaches the fake,
+// which answers as the second.
+bool flowOpenOnOtherMaster(FlowRig& rig)
+{
+    rig.ownFake = std::make_unique<FakeMaster>();
+    if (!rig.ownFake->listen())
+        return false;
+    rig.ownFake->setAbsoluteAddress(FlowOtherMaster);
+    rig.fake = rig.ownFake.get();
+    {
+        // No search for masters at start.
+        QIniSettings settings;
+        settings.setComSearchPortType(QFlags<MyZvFtdi::SearchFlag>(QFlag(0)));
+    }
+    rig.mainWindow = std::make_unique<MainWindow>();
+    rig.project = rig.mainWindow->getObxManager();
+    for (const quint32 address : {FlowNamedMaster, FlowOtherMaster}) {
+        auto* master = dynamic_cast<MyBaseJervNgModule*>(
+            rig.project->CreateModuleItem(QBaseModuleDefs::ModuleType(address >> 24), address, QVersionNumber(2)));
+        if (!master)
+            return false;
+        MyZvComDevice port;
+        if (address == FlowNamedMaster)
+            port.setUrl(rig.ownFake->tcpUrl(), MyZvComDevice::TargetLan, true);
+        port.setSerial(address);
+        port.setModType(MyCustomPortEditor::convertModTypeToFtModType(QBaseModuleDefs::ModuleType(address >> 24)));
+        master->setAssociatedPort(port);
+    }
+    rig.project->getParamGlobal().setMultiMaster(true);
+    return true;
+}
+
+bool flowConnectToOtherMaster(FlowRig& rig)
+{
+    rig.mainWindow->obxAfterReadStuff();
+    rig.manager = rig.mainWindow->getTaskManager(FlowNamedMaster);
+    if (!rig.manager)
+        return false;
+    rig.answers.addAnswer(MyUserQuestion::Ok);
+    auto* masters = rig.mainWindow->findChild<MyMultiMasterWidget*>(QStringLiteral("multimasterWidget"));
+    emit masters->requestConnect(FlowNamedMaster, true);
+    return waitForTreatComPc(
+        [&rig] { return rig.manager->getSessionIdentity() == MyTreatComPc::IdentityRefused; },
+        TestMain::scaledMs(5000));
+}
+
+} // namespace tstdeviceflows
+
+using namespace tstdeviceflows;
+
+class TstDeviceFlows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void everyFailureIsTold_data();
+    void everyFailureIsTold();
+
+private:
+    void otherMasterIsNeverUsed(const DeviceFlow& subject, FlowRig& rig);
+};
+
+void TstDeviceFlows::initTestCase()
+{
+    TestTreatComPcRig::registerTypes();
+}
+
+void TstDeviceFlows::everyFailureIsTold_data()
+{
+    QTest::addColumn<QString>("flow");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("step");
+    for (const DeviceFlow& flow : deviceFlows()) {
+        for (int step = 0; step < flow.steps.size(); ++step) {
+            const QString command = MyFrameDecEnum::getCommandName(MyFrameDecEnum::HDR_Command(flow.steps.at(step)));
+            QTest::newRow(qPrintable(flow.name + QStringLiteral(": connection lost at ") + command))
+                << flow.name << int(FaultLost) << step;
+        }
+        for (FlowFault fault : {FaultRefused, FaultGarbled, FaultSilent, FaultOtherMaster})
+            QTest::newRow(qPrintable(flow.name + QStringLiteral(": ") + flowFaultName(fault))) << flow.name << int(fault) << 0;
+    }
+}
+
+void TstDeviceFlows::everyFailureIsTold()
+{
+    QFETCH(QString, flow);
+    QFETCH(int, fault);
+    QFETCH(int, step);
+    const DeviceFlow subject = deviceFlowNamed(flow);
+    QVERIFY(subject.open);
+    FlowRig rig;
+    QVERIFY(rig.com.create(true));
+    rig.answers.install();
+    if (fault == FaultOtherMaster) {
+        otherMasterIsNeverUsed(subject, rig);
+        return;
+    }
+    rig.fake = rig.com.master.get();
+    rig.project = rig.com.project.get();
+    rig.manager = rig.com.manager.get();
+    QVERIFY(subject.prepare(rig));
+    // A lost connection is told at once, long before the retries would run
+    // out (they keep the program's own timing); a silent device within them.
+    const bool lost = fault == FaultLost;
+    QVERIFY(rig.com.open(lost ? MyTreatComPc::DefaultRetryTickMs : 2, lost ? MyTreatComPc::DefaultRetryFloorMs : 10));
+    QVERIFY(subject.open(rig));
+    rig.answers.asked.clear();
+    rig.fake->clearReceived();
+    const quint8 command = subject.steps.at(step);
+    rig.faulted = step == 0 || !lost;
+    if (fault == FaultRefused && subject.refuse)
+        subject.refuse(rig);
+    else
+        rig.fake->setCommandFault(command, flowFakeFault(FlowFault(fault)));
+    subject.start(rig);
+
+    const int bound = TestMain::scaledMs(lost ? 700 : 8000);
+    QElapsedTimer clock;
+    clock.start();
+    // The step was reached, the flow is over and has told something.
+    const auto over = [&] {
+        return !rig.fake->receivedFrames(command).isEmpty() && subject.ended(rig)
+            && !rig.told(subject).trimmed().isEmpty();
+    };
+    QVERIFY2(waitForTreatComPc(over, bound),
+             qPrintable(QStringLiteral("after %1 ms: %2").arg(clock.elapsed()).arg(rig.told(subject))));
+    runForTreatComPc(50);
+    const QString told = rig.told(subject);
+    QVERIFY2(told.contains(flowReasonOf(FlowFault(fault))), qPrintable(told));
+    QVERIFY2(!subject.succeeded(rig), qPrintable(told));
+    // Only the flow's own device was addressed.
+    for (const FakeMasterFrame& frame : rig.fake->receivedFrames()) {
+        if (frame.rxType == 3)
+            QCOMPARE(frame.rxAddr, rig.address());
+    }
+    rig.window.reset();
+    rig.com.destroy();
+}
+
+void TstDeviceFlows::otherMasterIsNeverUsed(const DeviceFlow& subject, FlowRig& rig)
+{
+    QVERIFY(flowOpenOnOtherMaster(rig));
+    QVERIFY(subject.prepare(rig));
+    QVERIFY(flowConnectToOtherMaster(rig));
+    const QString refusal = rig.manager->sessionRefusal();
+    QVERIFY(!refusal.isEmpty());
+    rig.answers.asked.clear();
+    rig.fake->clearReceived();
+    // The window may tell it as it opens, or at the user's action.
+    subject.open(rig);
+    subject.start(rig);
+    const auto over = [&] { return subject.ended(rig) && rig.told(subject).contains(refusal); };
+    QVERIFY2(waitForTreatComPc(over, TestMain::scaledMs(2000)), qPrintable(rig.told(subject)));
+    runForTreatComPc(50);
+    const QString told = rig.told(subject);
+    QVERIFY2(told.contains(flowReasonOf(FaultOtherMaster)), qPrintable(told));
+    QVERIFY2(!subject.succeeded(rig), qPrintable(told));
+    // The other master heard nothing but who-are-you questions and acknowledges.
+    for (const FakeMasterFrame& frame : rig.fake->receivedFrames())
+        QVERIFY2(frame.command == MyFrameDecEnum::COASKMASTERID || frame.command == MyFrameDecEnum::COACKN,
+                 qPrintable(MyFrameDecEnum::getCommandName(MyFrameDecEnum::HDR_Command(frame.command))));
+    rig.window.reset();
+    rig.mainWindow.reset();
+    rig.com.destroy();
+}
+
+AMBERVAULT_TEST_WIDGETS(TstDeviceFlows)
+#include "tst_deviceflows.moc"
