@@ -156,10 +156,53 @@ quint64 sizeMask(int size)
     return size >= 8 ? ~quint64(0) : (quint64(1) << (8 * size)) - 1;
 }
 
-// Whether the field, as written in after, holds what it writes; addedIndex
-// is the index of the record added to the field's other section (-1: not
-// known yet, any value holds).
-bool holds(const Field& field, const QByteArray& before, const QByteArray& after, int addedIndex)
+// What the step did to the sections' records, for references: the index of
+// the first record added to each section, and where each record before the
+// step went (-1: removed). Unknown (empty) while records are being paired.
+struct Moves
+{
+    QHash<QByteArray, int> firstAdded;
+    QHash<QByteArray, QVector<int>> moved;
+    bool known = false;
+
+    // Where the reference old into section should point after the step: -1
+    // when not known (or the record named was removed).
+    qint64 followed(const QByteArray& section, quint64 old) const
+    {
+        const auto it = moved.constFind(section);
+        if (it == moved.cend())
+            return qint64(old);
+        if (old >= quint64(it->size()))
+            return qint64(old);
+        return it->at(int(old));
+    }
+};
+
+// The reference's new number where the field says it moves on: a ShiftPast
+// field's old number moved on by its value when it named a record at or past
+// the first one added, a Follows field's the record it named; -1 when not
+// known.
+qint64 movedReference(const Field& field, quint64 old, const Moves& moves)
+{
+    const quint64 all = sizeMask(field.size);
+    if (field.writes == Field::Writes::ShiftPast) {
+        const int added = moves.firstAdded.value(field.bytes, -1);
+        if (added < 0)
+            return moves.known ? qint64(old) : -1;
+        // A number past the table's records names none of them (0xFFFF: none).
+        const auto table = moves.moved.constFind(field.bytes);
+        if (table != moves.moved.cend() && old >= quint64(table->size()))
+            return qint64(old);
+        return old >= quint64(added) ? qint64((old + quint64(field.value)) & all) : qint64(old);
+    }
+    if (field.writes == Field::Writes::Follows)
+        return moves.known ? moves.followed(field.bytes, old) : -1;
+    return -1;
+}
+
+// Whether the field, as written in after, holds what it writes (moves, when
+// known, tell where references go).
+bool holds(const Field& field, const QByteArray& before, const QByteArray& after, const Moves& moves)
 {
     const int at = start(field, after.size());
     const quint64 old = littleEndian(before, start(field, before.size()), field.size);
@@ -176,12 +219,38 @@ bool holds(const Field& field, const QByteArray& before, const QByteArray& after
         wanted.append(field.size - wanted.size(), '\0');
         return after.mid(at, field.size) == wanted;
     }
-    case Field::Writes::AddedIndex: return addedIndex < 0 || now == (quint64(addedIndex) & all);
+    case Field::Writes::AddedIndex: {
+        const int added = moves.firstAdded.value(field.bytes, -1);
+        return added < 0 || now == (quint64(added) & all);
+    }
     case Field::Writes::ShiftPast:
-        return now == ((old + quint64(field.value)) & all) && (addedIndex < 0 || old >= quint64(addedIndex));
+    case Field::Writes::Follows: {
+        const qint64 wanted = movedReference(field, old, moves);
+        if (wanted >= 0)
+            return now == quint64(wanted);
+        // While records are paired: kept, or moved on as the field says.
+        if (moves.known)
+            return false;
+        return field.writes == Field::Writes::Follows || now == old || now == ((old + quint64(field.value)) & all);
+    }
+    case Field::Writes::Any: return true;
     case Field::Writes::Records: return false;
     }
     return false;
+}
+
+bool isReference(const Field& field)
+{
+    return field.writes == Field::Writes::ShiftPast || field.writes == Field::Writes::Follows;
+}
+
+// The record is one the reference field applies to (its table byte).
+bool applies(const Field& field, const QByteArray& record)
+{
+    if (field.whereOffset < 0)
+        return true;
+    const int byte = byteAt(record, field.whereOffset);
+    return field.whereValue < 0 ? byte != 0 : byte == field.whereValue;
 }
 
 // A change of the file's sections, not of a record.
@@ -258,6 +327,8 @@ quint32 valueNumber(const QByteArray& value, int which)
 // in any (pairing records, before the verdict).
 bool inScope(const Field& field, const RecordChange& change, const DialogSweep::Owner* owner)
 {
+    if (!applies(field, change.before.isEmpty() ? change.after : change.before))
+        return false;
     if (!owner)
         return true;
     switch (field.scope) {
@@ -274,7 +345,7 @@ bool inScope(const Field& field, const RecordChange& change, const DialogSweep::
 // faults when given); their count. A changed byte is explained by a field
 // that covers it, is judged in that record (owner's or its own, see
 // inScope), and holds what it writes (one of them, where fields overlap).
-int recordFaults(const RecordChange& change, const QList<Field>& fields, const QHash<QByteArray, int>& added,
+int recordFaults(const RecordChange& change, const QList<Field>& fields, const Moves& moves,
                  const DialogSweep::Owner* owner, QStringList* faults)
 {
     int count = 0;
@@ -287,17 +358,13 @@ int recordFaults(const RecordChange& change, const QList<Field>& fields, const Q
             bool explained = false;
             for (const Field& field : fields) {
                 const int at = start(field, size);
-                if (field.writes == Field::Writes::Records || field.section != change.section || p < at
+                if (field.writes == Field::Writes::Records
+                    || (!field.section.isEmpty() && field.section != change.section) || p < at
                     || p >= at + field.size || !inScope(field, change, owner))
                     continue;
                 auto it = held.find(&field);
-                if (it == held.end()) {
-                    const int addedIndex =
-                        field.writes == Field::Writes::AddedIndex || field.writes == Field::Writes::ShiftPast
-                            ? added.value(field.bytes, -1)
-                            : -1;
-                    it = held.insert(&field, holds(field, change.before, change.after, addedIndex));
-                }
+                if (it == held.end())
+                    it = held.insert(&field, holds(field, change.before, change.after, moves));
                 if (it.value()) {
                     explained = true;
                     break;
@@ -344,7 +411,7 @@ qint64 lineCost(const QByteArray& section, const Layout& layout, const QByteArra
         change.section = section;
         change.before = decode(layout, before);
         change.after = decode(layout, after);
-        faults = recordFaults(change, fields, QHash<QByteArray, int>(), nullptr, nullptr);
+        faults = recordFaults(change, fields, Moves(), nullptr, nullptr);
     }
     return faults * 100000 + distance(before, after);
 }
@@ -486,6 +553,62 @@ void addValues(QHash<QByteArray, QSet<int>>& to, const QList<QByteArray>& values
     }
 }
 
+// What of changes the fields do not explain (see unexplainedChanges).
+QStringList faultsOf(const QList<RecordChange>& changes, const QList<Field>& fields, const DialogSweep::Owner& owner,
+                     const Moves& moves)
+{
+    QStringList faults;
+    QHash<QByteArray, int> added;
+    for (const RecordChange& change : changes) {
+        if (!change.sectionLine && change.before.isEmpty() && !change.after.isEmpty())
+            ++added[change.section];
+    }
+    // Records added to a section any number of times (records(section, -1)).
+    QHash<QByteArray, int> declared;
+    QSet<QByteArray> anyCount;
+    for (const Field& field : fields) {
+        if (field.writes != Field::Writes::Records)
+            continue;
+        if (field.value < 0)
+            anyCount.insert(field.section);
+        else
+            declared[field.section] += int(field.value);
+    }
+    for (const RecordChange& change : changes) {
+        if (change.sectionLine) {
+            faults << sectionLineChange(change);
+            continue;
+        }
+        if (change.before.isEmpty() && !change.after.isEmpty())
+            continue;
+        if (change.after.isEmpty() && !change.before.isEmpty()) {
+            // A record its object's write rewrites whole may go.
+            const bool mayGo = std::any_of(fields.cbegin(), fields.cend(), [&](const Field& field) {
+                return field.writes == Field::Writes::Any
+                       && (field.section.isEmpty() || field.section == change.section)
+                       && inScope(field, change, &owner);
+            });
+            if (!mayGo)
+                faults << QStringLiteral("%1 removed: %2").arg(place(change), hex(change.before));
+        } else {
+            recordFaults(change, fields, moves, &owner, &faults);
+        }
+    }
+    QSet<QByteArray> sections;
+    for (auto it = added.cbegin(); it != added.cend(); ++it)
+        sections.insert(it.key());
+    for (auto it = declared.cbegin(); it != declared.cend(); ++it)
+        sections.insert(it.key());
+    for (const QByteArray& section : qAsConst(sections)) {
+        if (!anyCount.contains(section) && added.value(section) != declared.value(section))
+            faults << QStringLiteral("%1 records added to %2 where the row adds %3")
+                          .arg(added.value(section))
+                          .arg(QString::fromLatin1(section))
+                          .arg(declared.value(section));
+    }
+    return faults;
+}
+
 } // namespace DialogSweepFields
 
 namespace DialogSweep {
@@ -549,6 +672,44 @@ Field Field::records(const QByteArray& section, int count)
 {
     Field field = number(section, 0, 0, count);
     field.writes = Writes::Records;
+    return field;
+}
+
+Field Field::follows(const QByteArray& section, int offset, int size, const QByteArray& refersTo)
+{
+    Field field = number(section, offset, size, 0);
+    field.writes = Writes::Follows;
+    field.bytes = refersTo;
+    return field;
+}
+
+Field Field::anything(const QByteArray& section)
+{
+    Field field = number(section, 0, std::numeric_limits<int>::max() / 2, 0);
+    field.writes = Writes::Any;
+    return field;
+}
+
+Field Field::anyBytes(const QByteArray& section, int offset, int size)
+{
+    Field field = anything(section);
+    field.offset = offset;
+    field.size = size;
+    return field;
+}
+
+Field Field::where(int offset, int value) const
+{
+    Field field = *this;
+    field.whereOffset = offset;
+    field.whereValue = value;
+    return field;
+}
+
+Field Field::mayStay() const
+{
+    Field field = *this;
+    field.mustMove = false;
     return field;
 }
 
@@ -701,6 +862,28 @@ Owner linkOwner(const QByteArray& file, int inTable, int inOffset, int index)
     return owner;
 }
 
+void addChain(Owner& owner, const QByteArray& file, const QByteArray& from, int tableAt, int table, int offsetAt,
+              const QByteArray& chain, int nextAt)
+{
+    const QHash<QByteArray, QList<QByteArray>> records = dsf::recordsOf(file);
+    const QList<QByteArray> heads = records.value(from);
+    const QList<QByteArray> links = records.value(chain);
+    QList<int> starts;
+    for (int index : owner.own.value(from)) {
+        if (index >= 0 && index < heads.size() && dsf::byteAt(heads.at(index), tableAt) == table)
+            starts << int(dsf::littleEndian(heads.at(index), offsetAt, 2));
+    }
+    for (int at : qAsConst(starts)) {
+        QSet<int> seen;
+        while (at > 0 && at < links.size() && !seen.contains(at)) {
+            seen.insert(at);
+            dsf::addRecord(owner.own, chain, at);
+            dsf::addRecord(owner.module, chain, at);
+            at = int(dsf::littleEndian(links.at(at), nextAt, 2));
+        }
+    }
+}
+
 QString Field::describe() const
 {
     QString in;
@@ -711,6 +894,9 @@ QString Field::describe() const
     case Scope::Value: in = QStringLiteral(" (values %1)").arg(QString::fromLatin1(valueType)); break;
     case Scope::Every: in = QStringLiteral(" (every record)"); break;
     }
+    if (whereOffset >= 0)
+        in += whereValue < 0 ? QStringLiteral(" where byte %1 is set").arg(whereOffset)
+                             : QStringLiteral(" where byte %1 is %2").arg(whereOffset).arg(whereValue);
     return describeWrite() + in;
 }
 
@@ -743,7 +929,16 @@ QString Field::describeWrite() const
             .arg(where)
             .arg(value)
             .arg(QString::fromLatin1(bytes));
-    case Writes::Records: return QStringLiteral("%1 records added to %2").arg(value).arg(QString::fromLatin1(section));
+    case Writes::Records:
+        return value < 0 ? QStringLiteral("records added to %1").arg(QString::fromLatin1(section))
+                         : QStringLiteral("%1 records added to %2").arg(value).arg(QString::fromLatin1(section));
+    case Writes::Follows:
+        return QStringLiteral("%1 following the record of %2 it named").arg(where, QString::fromLatin1(bytes));
+    case Writes::Any:
+        if (offset != 0 || size < std::numeric_limits<int>::max() / 2)
+            return QStringLiteral("%1: any change").arg(where);
+        return QStringLiteral("%1: any change")
+            .arg(section.isEmpty() ? QStringLiteral("every section") : QString::fromLatin1(section));
     }
     return where;
 }
@@ -803,45 +998,96 @@ QList<RecordChange> recordChanges(const QByteArray& expected, const QByteArray& 
 
 QStringList unexplainedChanges(const QList<RecordChange>& changes, const QList<Field>& fields, const Owner& owner)
 {
-    QStringList faults;
-    // Records added to each section, and the index of the first.
-    QHash<QByteArray, int> added;
-    QHash<QByteArray, int> firstAdded;
+    dsf::Moves moves;
+    moves.known = true;
     for (const RecordChange& change : changes) {
-        if (change.sectionLine || !change.before.isEmpty() || change.after.isEmpty())
-            continue;
-        ++added[change.section];
-        if (!firstAdded.contains(change.section))
-            firstAdded.insert(change.section, change.record);
+        if (!change.sectionLine && change.before.isEmpty() && !change.after.isEmpty()
+            && !moves.firstAdded.contains(change.section))
+            moves.firstAdded.insert(change.section, change.record);
     }
-    QHash<QByteArray, int> declared;
-    for (const Field& field : fields) {
-        if (field.writes == Field::Writes::Records)
-            declared[field.section] += int(field.value);
+    return dsf::faultsOf(changes, fields, owner, moves);
+}
+
+QStringList fieldFaults(const QByteArray& expected, const QByteArray& actual, const QList<Field>& fields,
+                        const Owner& owner, const QList<QByteArray>& written)
+{
+    QList<RecordChange> changes;
+    for (const RecordChange& change : recordChanges(expected, actual, fields)) {
+        if (!written.contains(change.section))
+            changes << change;
     }
+    const QHash<QByteArray, QList<QByteArray>> before = dsf::recordsOf(expected);
+    const QHash<QByteArray, QList<QByteArray>> after = dsf::recordsOf(actual);
+    // Where each record went: the records neither removed nor added are
+    // paired in order.
+    dsf::Moves moves;
+    moves.known = true;
+    QHash<QByteArray, QSet<int>> removed;
+    QHash<QByteArray, QSet<int>> added;
     for (const RecordChange& change : changes) {
-        if (change.sectionLine) {
-            faults << dsf::sectionLineChange(change);
+        if (change.sectionLine)
             continue;
+        if (change.before.isEmpty() && !change.after.isEmpty()) {
+            added[change.section].insert(change.record);
+            if (!moves.firstAdded.contains(change.section) || change.record < moves.firstAdded.value(change.section))
+                moves.firstAdded.insert(change.section, change.record);
+        } else if (change.after.isEmpty() && !change.before.isEmpty()) {
+            removed[change.section].insert(change.recordBefore);
         }
-        if (change.before.isEmpty() && !change.after.isEmpty())
-            continue;
-        if (change.after.isEmpty() && !change.before.isEmpty())
-            faults << QStringLiteral("%1 removed: %2").arg(dsf::place(change), dsf::hex(change.before));
-        else
-            dsf::recordFaults(change, fields, firstAdded, &owner, &faults);
     }
-    QSet<QByteArray> sections;
-    for (auto it = added.cbegin(); it != added.cend(); ++it)
-        sections.insert(it.key());
-    for (auto it = declared.cbegin(); it != declared.cend(); ++it)
-        sections.insert(it.key());
-    for (const QByteArray& section : qAsConst(sections)) {
-        if (added.value(section) != declared.value(section))
-            faults << QStringLiteral("%1 records added to %2 where the row adds %3")
-                          .arg(added.value(section))
-                          .arg(QString::fromLatin1(section))
-                          .arg(declared.value(section));
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        const int count = it.value().size();
+        const int countAfter = after.value(it.key()).size();
+        QVector<int> moved(count, -1);
+        int j = 0;
+        for (int i = 0; i < count; ++i) {
+            if (removed.value(it.key()).contains(i))
+                continue;
+            while (j < countAfter && added.value(it.key()).contains(j))
+                ++j;
+            moved[i] = j < countAfter ? j++ : -1;
+        }
+        moves.moved.insert(it.key(), moved);
+    }
+    QStringList faults = dsf::faultsOf(changes, fields, owner, moves);
+    // A reference that kept its number where the record it named moved: the
+    // changed bytes above never show it.
+    for (const Field& field : fields) {
+        if (!dsf::isReference(field) || !field.mustMove || written.contains(field.section))
+            continue;
+        const QList<QByteArray> records = before.value(field.section);
+        const QList<QByteArray> now = after.value(field.section);
+        const QVector<int> moved = moves.moved.value(field.section);
+        for (int i = 0; i < records.size() && i < moved.size(); ++i) {
+            const int j = moved.at(i);
+            if (j < 0 || j >= now.size())
+                continue;
+            RecordChange change;
+            change.section = field.section;
+            change.record = j;
+            change.recordBefore = i;
+            change.before = records.at(i);
+            change.after = now.at(j);
+            if (!dsf::inScope(field, change, &owner))
+                continue;
+            const int at = dsf::start(field, change.before.size());
+            if (change.before.mid(at, field.size) != change.after.mid(dsf::start(field, change.after.size()), field.size))
+                continue;
+            const quint64 old = dsf::littleEndian(change.before, at, field.size);
+            const qint64 wanted = dsf::movedReference(field, old, moves);
+            // Another field of the row may hold the same bytes (the record
+            // before an added one in a chain names the added one).
+            const bool otherHolds = std::any_of(fields.cbegin(), fields.cend(), [&](const Field& other) {
+                return &other != &field && other.section == field.section && other.offset == field.offset
+                       && other.size == field.size && !dsf::isReference(other) && dsf::inScope(other, change, &owner)
+                       && dsf::holds(other, change.before, change.after, moves);
+            });
+            if (wanted >= 0 && quint64(wanted) != old && !otherHolds)
+                faults << QStringLiteral("%1: %2 expected, yet it still names #%3 (the record it named is #%4 now)")
+                              .arg(dsf::place(change), field.describe())
+                              .arg(old)
+                              .arg(wanted);
+        }
     }
     return faults;
 }

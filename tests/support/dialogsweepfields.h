@@ -57,6 +57,13 @@ struct Field
         // value records are added to the section, whatever they hold; the
         // other members are unused.
         Records,
+        // The little-endian number follows the record of the section named by
+        // bytes it named before the step, wherever records added or removed
+        // there moved it (a reference into a table that changed its length).
+        Follows,
+        // Any byte of the record may change, and the record may be removed:
+        // a record a write at once rewrites as a whole (its object's own).
+        Any,
     };
 
     QByteArray section;
@@ -69,12 +76,26 @@ struct Field
     Scope scope = Scope::Own;
     int record = -1;
     QByteArray valueType;
+    // A reference (ShiftPast, Follows) is one only in the records whose byte
+    // at whereOffset is whereValue (-1: not zero), the table byte naming what
+    // it refers to; whereOffset < 0: in every record.
+    int whereOffset = -1;
+    int whereValue = -1;
+    // A reference must move with the record it names (ShiftPast, Follows):
+    // one that keeps its old number fails, in every record of its scope.
+    // False where the row cannot tell a reference from other data.
+    bool mustMove = true;
 
     // The same field judged in other records than the object's own.
     Field inModule() const;
     Field inRecord(int index) const;
     Field inValuesOf(const QByteArray& type) const;
     Field inEveryRecord() const;
+    // A reference only where the record's byte at offset is value (-1: not
+    // zero).
+    Field where(int offset, int value) const;
+    // A reference that may also keep its number (no duty to move).
+    Field mayStay() const;
 
     // The little-endian number value written into size bytes at offset.
     static Field number(const QByteArray& section, int offset, int size, qint64 value);
@@ -94,6 +115,14 @@ struct Field
     static Field addedIndex(const QByteArray& section, int offset, int size, const QByteArray& addedTo);
     // count records added to the section.
     static Field records(const QByteArray& section, int count);
+    // The size-byte reference at offset following the record of refersTo it
+    // named (see Writes::Follows).
+    static Field follows(const QByteArray& section, int offset, int size, const QByteArray& refersTo);
+    // Any change to the section's records in scope, their removal included;
+    // an empty section: to the records in scope of every section.
+    static Field anything(const QByteArray& section);
+    // Any change to size bytes at offset of the section's records in scope.
+    static Field anyBytes(const QByteArray& section, int offset, int size);
 
     // "Parametre 16 bytes 13-13 = 0", for messages; the records it is
     // judged in when they are not the object's own.
@@ -158,6 +187,13 @@ Owner recordOwner(const QByteArray& file, const QByteArray& section, int index, 
 // following the chain of its links, and its parameter records.
 Owner linkOwner(const QByteArray& file, int inTable, int inOffset, int index);
 
+// Adds to owner (own and module) the records of chain its own records of
+// from name: where such a record's byte at tableAt is table, the chain's
+// record at the 16-bit number at offsetAt (0: none), then each next one, by
+// its 16-bit number at nextAt (0: the end).
+void addChain(Owner& owner, const QByteArray& file, const QByteArray& from, int tableAt, int table, int offsetAt,
+              const QByteArray& chain, int nextAt);
+
 // What of changes the fields do not explain, one line per fault, empty when
 // they explain all: a byte no field covers or no field of those records
 // (owner's, or those the field names), a field written with another value,
@@ -165,6 +201,14 @@ Owner linkOwner(const QByteArray& file, int inTable, int inOffset, int index);
 // line changed, a section added or removed.
 QStringList unexplainedChanges(const QList<RecordChange>& changes, const QList<Field>& fields,
                                const Owner& owner = Owner());
+
+// The verdict on a step's saved bytes against those expected: what the
+// fields do not explain (unexplainedChanges, the sections in written
+// excepted), and every reference a field says must move with the record it
+// names (ShiftPast, Follows) that kept its number, in unchanged records too.
+// Empty when the fields explain everything.
+QStringList fieldFaults(const QByteArray& expected, const QByteArray& actual, const QList<Field>& fields,
+                        const Owner& owner = Owner(), const QList<QByteArray>& written = {});
 
 // Every changed byte run of changes, one line each ("Inputs #12 (100 bytes)
 // bytes 20-23: 0a0b0c0d -> 00000000"), at most limit lines.

@@ -45,6 +45,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTabBar>
@@ -54,6 +55,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <limits>
 
 namespace DialogSweep {
 
@@ -93,6 +95,7 @@ QString stepName(Step step)
     case Step::EditedCancel: return QStringLiteral("edited, Cancel");
     case Step::EditedEscape: return QStringLiteral("edited, Escape");
     case Step::RenameOk: return QStringLiteral("renamed, OK");
+    case Step::EditedOk: return QStringLiteral("edited, OK");
     }
     return QString();
 }
@@ -336,8 +339,13 @@ bool changeValue(QWidget* widget)
     if (auto* line = qobject_cast<QLineEdit*>(widget)) {
         if (line->isReadOnly() || insideSpinBox(line))
             return false;
-        line->setCursorPosition(line->text().size());
-        QTest::keyClicks(line, QStringLiteral("7"));
+        // The last character typed over, so that a text at the length the
+        // file keeps still changes (a field may take more than the file).
+        const QString text = line->text();
+        line->setCursorPosition(text.size());
+        if (!text.isEmpty())
+            line->cursorBackward(true);
+        QTest::keyClicks(line, text.endsWith(QLatin1Char('7')) ? QStringLiteral("8") : QStringLiteral("7"));
         emit line->editingFinished();
     } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget)) {
         if (spin->isReadOnly())
@@ -390,16 +398,98 @@ bool shown(const QPointer<QDialog>& dialog)
     return dialog && dialog->isVisible();
 }
 
-// Gives every widget a value other than its own, as a user would.
-void editEveryWidget(QDialog& dialog)
+bool sweepTraced();
+
+// The widget holds a value changeValue() gives another.
+bool holdsValue(QWidget* widget)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(widget))
+        return !line->isReadOnly() && !insideSpinBox(line);
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget))
+        return !spin->isReadOnly();
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        return combo->count() >= 2;
+    if (qobject_cast<QCheckBox*>(widget))
+        return true;
+    if (auto* radio = qobject_cast<QRadioButton*>(widget))
+        return !radio->isChecked();
+    if (auto* group = qobject_cast<QGroupBox*>(widget))
+        return group->isCheckable();
+    if (auto* slider = qobject_cast<QAbstractSlider*>(widget))
+        return !qobject_cast<QScrollBar*>(slider);
+    return false;
+}
+
+// Texts and numbers first, then the choices (lists, boxes, buttons) that may
+// disable or hide other controls.
+int editOrder(QWidget* widget)
+{
+    return qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractSpinBox*>(widget)
+                   || qobject_cast<QAbstractSlider*>(widget)
+               ? 0
+               : 1;
+}
+
+// Gives every widget a value other than its own, as a user would: the
+// widgets at the places first (among the dialog's widgets as it opened), then
+// texts and numbers, then choices. After each edit the reachable widgets are
+// found again, so that a widget an edit enables is edited too. missed gets
+// the places of those reachable at some point and never edited (an edit
+// disabled or hid them).
+void editEveryWidget(QDialog& dialog, const QList<int>& first = {}, QList<int>* missed = nullptr)
 {
     const QPointer<QDialog> alive(&dialog);
-    const QList<QPointer<QWidget>> widgets = trackedChildren<QWidget>(dialog);
-    for (const QPointer<QWidget>& pointer : widgets) {
-        QWidget* widget = pointer.data();
-        if (widget && shown(alive) && reachable(widget, alive))
-            changeValue(widget);
+    const QList<QWidget*> opened = dialog.findChildren<QWidget*>();
+    QHash<QWidget*, int> places;
+    for (int i = 0; i < opened.size(); ++i)
+        places.insert(opened.at(i), i);
+    QSet<QWidget*> tried;
+    // Those found reachable, with their names (for the trace).
+    QHash<QWidget*, QString> seen;
+    // The dialog's widgets by their order of edit, found again each time.
+    const auto next = [&]() -> QWidget* {
+        QWidget* found = nullptr;
+        int foundRank = std::numeric_limits<int>::max();
+        const QList<QWidget*> now = dialog.findChildren<QWidget*>();
+        for (int i = 0; i < now.size(); ++i) {
+            QWidget* widget = now.at(i);
+            if (tried.contains(widget) || !reachable(widget, &dialog) || !holdsValue(widget))
+                continue;
+            seen.insert(widget, widget->objectName());
+            const int place = places.value(widget, -1);
+            const int wanted = place >= 0 ? int(first.indexOf(place)) : -1;
+            const int rank = wanted >= 0 ? wanted : (first.size() + editOrder(widget)) * 1000000 + i;
+            if (rank < foundRank) {
+                found = widget;
+                foundRank = rank;
+            }
+        }
+        return found;
+    };
+    // A widget whose edit builds the form anew would be found again without
+    // end.
+    const int mostEdits = 4 * opened.size() + 100;
+    for (int edits = 0; shown(alive) && edits < mostEdits; ++edits) {
+        QWidget* widget = next();
+        if (!widget)
+            break;
+        tried.insert(widget);
+        const QPointer<QWidget> edited(widget);
+        changeValue(widget);
+        if (!edited)
+            tried.remove(widget);
     }
+    if (!missed || !shown(alive))
+        return;
+    for (auto it = seen.cbegin(); it != seen.cend(); ++it) {
+        const int place = places.value(it.key(), -1);
+        if (!tried.contains(it.key()) && place >= 0 && !first.contains(place)) {
+            missed->append(place);
+            if (sweepTraced())
+                qDebug().noquote() << "sweep missed" << dialog.objectName() << place << it.value();
+        }
+    }
+    std::sort(missed->begin(), missed->end());
 }
 
 QAbstractButton* okButton(QDialog& dialog)
@@ -1019,6 +1109,8 @@ public:
             outcome->asked << question.text;
             outcome->boxTitles << question.title;
         }
+        if (dsr::sweepTraced())
+            qDebug().noquote() << "sweep is asked" << question.text;
         // A question whose yes writes at once: declined on the step that
         // holds the writers.
         if (dsr::writers().contains(question.text)) {
@@ -1028,7 +1120,7 @@ public:
         }
         // A user who pressed OK, or a button or a nested editor's OK,
         // confirms; one who cancels gives no answer.
-        if (step == Step::RenameOk || step == Step::UntouchedOk || m_goingAhead > 0) {
+        if (step == Step::RenameOk || step == Step::UntouchedOk || step == Step::EditedOk || m_goingAhead > 0) {
             for (Button button : {Yes, Ok}) {
                 if (question.buttons & button)
                     return button;
@@ -1091,6 +1183,8 @@ public:
     int targetDepth = 0;
     // Runs on an outer dialog to open the targeted one inside it.
     std::function<void(QDialog&)> opener;
+    // The swept dialog's controls edited first (Outcome::missedControls).
+    QList<int> firstControls;
     QString oldName;
     QString newName;
 
@@ -1111,7 +1205,10 @@ private:
     // this depth; deeper ones are cancelled.
     static constexpr int NestedDepth = 2;
 
-    bool editing() const { return step == Step::EditedCancel || step == Step::EditedEscape; }
+    bool editing() const
+    {
+        return step == Step::EditedCancel || step == Step::EditedEscape || step == Step::EditedOk;
+    }
 
     // The dialog's result: its own while it exists, else the one it finished
     // with.
@@ -1123,12 +1220,15 @@ private:
     // What a user changing everything does: values, views, then the
     // dialog's own buttons, going ahead on every question they ask. Empty
     // when the dialog is still open; otherwise the button that closed it.
-    QString edit(const Guarded& dialog)
+    QString edit(const Guarded& dialog, bool swept = false)
     {
         // A dialog that closed itself on opening leaves nothing to edit.
         if (!dsr::shown(dialog))
             return QString();
-        dsr::editEveryWidget(*dialog);
+        if (swept)
+            dsr::editEveryWidget(*dialog, firstControls, outcome ? &outcome->missedControls : nullptr);
+        else
+            dsr::editEveryWidget(*dialog);
         if (!dsr::shown(dialog))
             return QStringLiteral("(none: a value edit)");
         ++m_goingAhead;
@@ -1158,7 +1258,7 @@ private:
     // Edits everything; false (noted) when a button closed the dialog.
     bool editOuter(const Guarded& dialog)
     {
-        const QString closedBy = edit(dialog);
+        const QString closedBy = edit(dialog, true);
         if (closedBy.isEmpty())
             return true;
         note(QStringLiteral("the button %1 closed the dialog").arg(closedBy));
@@ -1256,6 +1356,8 @@ private:
             return editOuter(dialog) ? cancel(dialog) : resultOf(dialog);
         case Step::EditedEscape:
             return editOuter(dialog) ? escape(dialog) : resultOf(dialog);
+        case Step::EditedOk:
+            return editOuter(dialog) ? ok(dialog) : resultOf(dialog);
         case Step::RenameOk:
             return rename(dialog);
         }
@@ -1299,6 +1401,8 @@ Rig::Rig(Builder builder)
     restore();
     // Saving twice gives the same bytes.
     m_ready = !m_baseline.isEmpty() && currentBytes() == m_baseline;
+    m_settings = dsr::settingsBytes();
+    m_settingsKept = true;
 }
 
 Rig::~Rig()
@@ -1324,8 +1428,20 @@ void Rig::unmark()
         project().setModified(false);
 }
 
+void Rig::restoreSettings()
+{
+    if (!m_settingsKept || dsr::settingsBytes() == m_settings)
+        return;
+    const QString path = QDir(QIniSettings::getConfigPath()).filePath(QStringLiteral("qzorvcfg.ini"));
+    if (m_settings.isEmpty())
+        QFile::remove(path);
+    else
+        writeFile(path, m_settings);
+}
+
 void Rig::restore()
 {
+    restoreSettings();
     unmark();
     m_driver->outcome = nullptr;
     m_window->openObxFile(m_path);
@@ -1407,7 +1523,7 @@ bool Rig::open(const Node& node, Outcome& outcome)
     return true;
 }
 
-Outcome Rig::run(const Node& node, Step step, const Writers& writers)
+Outcome Rig::run(const Node& node, Step step, const Writers& writers, const QList<int>& first)
 {
     QElapsedTimer clock;
     clock.start();
@@ -1433,9 +1549,11 @@ Outcome Rig::run(const Node& node, Step step, const Writers& writers)
     }
     const QByteArray settings = dsr::settingsBytes();
     m_driver->outcome = &outcome;
+    m_driver->firstControls = first;
     dsr::writers() = writers;
     dsr::writersPressed().clear();
     open(node, outcome);
+    m_driver->firstControls.clear();
     dsr::writers() = Writers();
     outcome.writersPressed = dsr::writersPressed();
     m_driver->outcome = nullptr;
@@ -1463,6 +1581,8 @@ Outcome Rig::run(const Node& node, Step step, const Writers& writers)
             outcome.difference = QStringLiteral("the rename was not accepted");
         if (outcome.difference.isEmpty() && step == Step::UntouchedOk && !accepted)
             outcome.difference = QStringLiteral("the untouched OK was not accepted");
+        // An accepted edited OK writes what was edited: the step's verdict
+        // judges it.
         if (outcome.difference.isEmpty() && outcome.settingsChanged)
             outcome.difference = QStringLiteral("the settings file changed");
         // A dialog run inside another leaves the flag to the outer one.
@@ -1482,13 +1602,15 @@ Outcome Rig::run(const Node& node, Step step, const Writers& writers)
     const qint64 stepTime = clock.elapsed();
     if (!restored)
         restore();
+    restoreSettings();
     unmark();
     if (dsr::sweepTraced())
         qDebug().noquote() << "sweep time" << stepTime << clock.elapsed() - stepTime << node.key;
     return outcome;
 }
 
-Outcome Rig::runWindow(const WindowAction& open, Step step, const WindowAction& prepare, const Writers& writers)
+Outcome Rig::runWindow(const WindowAction& open, Step step, const WindowAction& prepare, const Writers& writers,
+                       const QList<int>& first)
 {
     Outcome outcome;
     if (prepare)
@@ -1500,6 +1622,7 @@ Outcome Rig::runWindow(const WindowAction& open, Step step, const WindowAction& 
     m_driver->targetDepth = 0;
     m_driver->opener = nullptr;
     m_driver->outcome = &outcome;
+    m_driver->firstControls = first;
     dsr::writers() = writers;
     dsr::writersPressed().clear();
     QList<QWidget*> shownBefore;
@@ -1529,6 +1652,7 @@ Outcome Rig::runWindow(const WindowAction& open, Step step, const WindowAction& 
             dialog->deleteLater();
     }
     dsr::settle();
+    m_driver->firstControls.clear();
     dsr::writers() = Writers();
     outcome.writersPressed = dsr::writersPressed();
     m_driver->outcome = nullptr;

@@ -56,6 +56,9 @@ enum class Step {
     EditedCancel,
     EditedEscape,
     RenameOk,
+    // Everything edited, then OK: refused, nothing changes; accepted, the
+    // edits are written and the project marked.
+    EditedOk,
 };
 QString stepName(Step step);
 
@@ -111,6 +114,11 @@ struct Outcome
     // The dialog was no longer shown once its opening had run (it closed
     // itself): no OK, edit or key was given to it.
     bool closedAtOpening = false;
+    // The swept dialog's value widgets (by their place among its widgets as
+    // it opened) that were reachable at some point of the edits yet never
+    // edited, an earlier edit having disabled or hidden them: a step that
+    // edits them first reaches them.
+    QList<int> missedControls;
     // The saved records the step changed against what it should have left,
     // and both files (filled when the saved bytes differ).
     QList<RecordChange> changes;
@@ -159,6 +167,10 @@ struct Row
     // a change to any other section must be one of the fields.
     QStringList writers = {};
     QList<QByteArray> written = {};
+    // For a write at once: the module types whose modules' records count as
+    // the node's own module's (the slaves a master's dialog edits), for the
+    // fields judged in the module (Field::inModule()).
+    QList<int> slaveModules = {};
     // For a normalisation: the dialog's result (QDialog::DialogCode) and the
     // modified flag the step leaves.
     int result = 1;
@@ -188,8 +200,10 @@ public:
 
     // Every node of the window's project, by kind in everyKind()'s order.
     QList<Node> nodes();
-    // Runs one step; the window's project is the baseline again afterwards.
-    Outcome run(const Node& node, Step step, const Writers& writers = Writers());
+    // Runs one step; the window's project and the settings file are the
+    // baseline again afterwards. The edited steps edit the controls at the
+    // places first (Outcome::missedControls) before the others.
+    Outcome run(const Node& node, Step step, const Writers& writers = Writers(), const QList<int>& first = {});
     // Runs one step on the window that open brings up from the main window (a
     // menu action, a tree menu entry, a key, a drop): run through the question
     // seam, or shown by the window itself (QDialog::open) and then found among
@@ -199,8 +213,9 @@ public:
     // baseline afterwards.
     using WindowAction = std::function<void(MainWindow&)>;
     Outcome runWindow(const WindowAction& open, Step step, const WindowAction& prepare = nullptr,
-                      const Writers& writers = Writers());
-    // Opened again from the baseline bytes.
+                      const Writers& writers = Writers(), const QList<int>& first = {});
+    // Opened again from the baseline bytes, and the settings file written
+    // back byte for byte as it was when the rig was ready.
     void restore();
     // The window's project saved, opened again and compared with the
     // generated one and with the baseline bytes: empty when nothing is lost.
@@ -211,6 +226,8 @@ private:
 
     QByteArray currentBytes();
     void unmark();
+    // The settings file as it was when the rig was ready.
+    void restoreSettings();
     bool open(const Node& node, Outcome& outcome);
 
     Builder m_builder;
@@ -220,6 +237,8 @@ private:
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<Driver> m_driver;
     QByteArray m_baseline;
+    QByteArray m_settings;
+    bool m_settingsKept = false;
     bool m_ready = false;
 };
 

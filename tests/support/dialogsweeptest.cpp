@@ -3,6 +3,8 @@
 #include "core/foundation/mydatetime.h"
 #include "core/foundation/qinisettings.h"
 #include "core/io/qbaseio.h"
+#include "core/io/qtempio.h"
+#include "core/links/qregulationlink.h"
 #include "core/links/qbaselink.h"
 #include "core/modules/qbasemodule.h"
 #include "core/objects/qvarobj.h"
@@ -120,26 +122,65 @@ QList<Row> normalisations()
                 {Field::records(Inputs, 1), Field::records(DmxOutputs, 1), Field::records(Blocks, 1),
                  Field::records(ScreenItems, 1),
                  Field::addedIndex(Modules, offsetof(TModule, firstInOffset), 2, Inputs),
-                 Field::shiftedPast(Modules, offsetof(TModule, firstInOffset), 2, 1, Inputs).inEveryRecord(),
-                 Field::shiftedPast(Inputs, offsetof(TIn, nextInOffset), 2, 1, Inputs).inEveryRecord(),
-                 Field::shiftedPast(Inputs, offsetof(TIn, followOffset), 2, 1, Inputs).inEveryRecord(),
-                 Field::shiftedPast(Variables, offsetof(SVarV4, followedIndex), 2, 1, Inputs).inEveryRecord(),
-                 Field::shiftedPast(Links, offsetof(TLinkV4, inOffset), 2, 1, Inputs).inEveryRecord(),
-                 Field::shiftedPast(Links, offsetof(TLinkV4, outOffset), 2, 1, Inputs).inEveryRecord(),
-                 Field::shiftedPast(Conditions, offsetof(TConditionV2, inOffset), 2, 1, Inputs).inEveryRecord(),
-                 Field::shiftedPast(RegulationLinks, offsetof(TLinkTemperatureV3, inOffset), 2, 1, Inputs).inEveryRecord(),
-                 Field::shiftedPast(RegulationLinks, offsetof(TLinkTemperatureV3, outOffset), 2, 1, Inputs).inEveryRecord(),
-                 Field::shiftedPast(GroupMembers, offsetof(SMemoListV2, memberOffset), 2, 1, Inputs).inEveryRecord(),
-                 Field::shiftedPast(SceneOutputs, offsetof(SAmbianceListV2, outOffset), 2, 1, Inputs).inEveryRecord(),
-                 Field::shiftedPast(ZoneMembers, offsetof(SZoneListV2, ioOffset), 2, 1, Inputs).inEveryRecord(),
-                 Field::shiftedPast(TextOutputs, offsetof(SStrIOV1, ioOffset), 2, 1, Inputs).inEveryRecord(),
-                 // A start-camera link's camera I/O.
-                 Field::shiftedPast(Param16, 6, 2, 1, Inputs).inEveryRecord(),
-                 Field::shiftedPast(SlaveSensors, offsetof(SDependV3, slaveOffset), 2, 1, Inputs).inEveryRecord(),
-                 Field::shiftedPast(Screens, offsetof(STOLM_Screen, firstDetail), 2, 1, ScreenItems).inEveryRecord(),
+                 // Each reference to an I/O, at or past the new one, names
+                 // the same I/O after the step (the table byte says what a
+                 // reference names).
+                 Field::shiftedPast(Modules, offsetof(TModule, firstInOffset), 2, 1, Inputs)
+                     .where(offsetof(TModule, used), -1)
+                     .inEveryRecord(),
+                 Field::shiftedPast(Inputs, offsetof(TIn, nextInOffset), 2, 1, Inputs)
+                     .where(offsetof(TIn, used), -1)
+                     .inEveryRecord(),
+                 Field::shiftedPast(Inputs, offsetof(TIn, followOffset), 2, 1, Inputs)
+                     .where(offsetof(TIn, followTable), TableInputs)
+                     .inEveryRecord(),
+                 // A variable names what it follows without a table byte.
+                 Field::shiftedPast(Variables, offsetof(SVarV4, followedIndex), 2, 1, Inputs).inEveryRecord().mayStay(),
+                 Field::shiftedPast(Links, offsetof(TLinkV4, inOffset), 2, 1, Inputs)
+                     .where(offsetof(TLinkV4, inTable), TableInputs)
+                     .inEveryRecord(),
+                 Field::shiftedPast(Links, offsetof(TLinkV4, outOffset), 2, 1, Inputs)
+                     .where(offsetof(TLinkV4, outTable), TableInputs)
+                     .inEveryRecord(),
+                 Field::shiftedPast(Conditions, offsetof(TConditionV2, inOffset), 2, 1, Inputs)
+                     .where(offsetof(TConditionV2, inTable), TableInputs)
+                     .inEveryRecord(),
+                 Field::shiftedPast(RegulationLinks, offsetof(TLinkTemperatureV3, inOffset), 2, 1, Inputs)
+                     .where(offsetof(TLinkTemperatureV3, inTable), TableInputs)
+                     .inEveryRecord(),
+                 Field::shiftedPast(RegulationLinks, offsetof(TLinkTemperatureV3, outOffset), 2, 1, Inputs)
+                     .where(offsetof(TLinkTemperatureV3, outTable), TableInputs)
+                     .inEveryRecord(),
+                 Field::shiftedPast(GroupMembers, offsetof(SMemoListV2, memberOffset), 2, 1, Inputs)
+                     .where(offsetof(SMemoListV2, memberTable), TableInputs)
+                     .inEveryRecord(),
+                 Field::shiftedPast(SceneOutputs, offsetof(SAmbianceListV2, outOffset), 2, 1, Inputs)
+                     .where(offsetof(SAmbianceListV2, outTable), TableInputs)
+                     .inEveryRecord(),
+                 Field::shiftedPast(ZoneMembers, offsetof(SZoneListV2, ioOffset), 2, 1, Inputs)
+                     .where(offsetof(SZoneListV2, ioTable), TableInputs)
+                     .inEveryRecord(),
+                 Field::shiftedPast(TextOutputs, offsetof(SStrIOV1, ioOffset), 2, 1, Inputs)
+                     .where(offsetof(SStrIOV1, ioTable), TableInputs)
+                     .inEveryRecord(),
+                 // A start-camera link's camera I/O: the parameter record
+                 // does not say it holds one.
+                 Field::shiftedPast(Param16, 6, 2, 1, Inputs).inEveryRecord().mayStay(),
+                 Field::shiftedPast(SlaveSensors, offsetof(SDependV3, slaveOffset), 2, 1, Inputs)
+                     .where(offsetof(SDependV3, slaveTable), TableInputs)
+                     .inEveryRecord(),
+                 Field::shiftedPast(Screens, offsetof(STOLM_Screen, firstDetail), 2, 1, ScreenItems)
+                     .where(offsetof(STOLM_Screen, detailTable), TableXolm02ScreenDetail)
+                     .inEveryRecord(),
                  Field::shifted(Screens, offsetof(STOLM_Screen, detailCount), 2, 1).inEveryRecord(),
-                 Field::shiftedPast(ScreenItems, offsetof(STOLM_ScreenData, objectOffset), 2, 1, Inputs).inEveryRecord(),
-                 Field::shiftedPast(ScreenItems, offsetof(STOLM_ScreenData, next), 2, 1, ScreenItems).inEveryRecord()});
+                 Field::shiftedPast(ScreenItems, offsetof(STOLM_ScreenData, objectOffset), 2, 1, Inputs)
+                     .where(offsetof(STOLM_ScreenData, objectTable), TableInputs)
+                     .inEveryRecord(),
+                 Field::shiftedPast(ScreenItems, offsetof(STOLM_ScreenData, next), 2, 1, ScreenItems)
+                     .where(offsetof(STOLM_ScreenData, used), -1)
+                     .inEveryRecord(),
+                 // The item before the new one on its page names it.
+                 Field::addedIndex(ScreenItems, offsetof(STOLM_ScreenData, next), 2, ScreenItems).inEveryRecord()});
     const quint8 expanded = 0x80;
     rows << row(QStringLiteral("module type 63"), ok,
                 QStringLiteral("DALI gateway: the window stores the module expanded after an accepted edit"),
@@ -153,10 +194,10 @@ QList<Row> normalisations()
                                          "periodic object): OK stores the start (1)");
     const QString on = QStringLiteral("output or variable used as input, stored type of action not On, Off or "
                                       "change: \"On\" is checked and stored (30)");
-    for (int link : {23, 26, 33, 34, 35, 36, 37, 38, 39})
+    for (int link : {23, 26, 35, 36, 37, 38, 39, 40, 41})
         rows << row(QStringLiteral("link %1").arg(link), ok, start,
                     {Field::number(Links, offsetof(TLinkV4, actionType), 1, 1)});
-    for (int link : {30, 31})
+    for (int link : {30, 33})
         rows << row(QStringLiteral("link %1").arg(link), ok, on,
                     {Field::number(Links, offsetof(TLinkV4, actionType), 1, 30)});
     // The file keeps the serial interface's name on its first I/O, and
@@ -177,45 +218,66 @@ QList<Row> normalisations()
 // Buttons and nested editors that write into the project at once, as their
 // dialog's documented behaviour asks, so that Cancel and Escape keep what
 // they wrote. The step runs twice: leaving them alone, judged as any other,
-// then pressing them too, judged as a write at once.
+// then pressing them too, judged as a write at once: each row names the
+// records its writers may change (its object's, by section).
 QList<Row> writesAtOnce()
 {
     QList<Row> rows;
+    // The access cards are values of the parameter blocks' section.
+    const QByteArray cards("MyCardAccessItem");
     const QStringList tokens = {QStringLiteral("pbAssignToken"), QStringLiteral("pbReleaseToken")};
     for (const char* key : {"module type 82", "module type 84", "module type 103", "io type 82", "io type 84",
-                            "io type 103"})
-        rows << writer(QLatin1String(key), tokens,
-                       QStringLiteral("master dialog: \"Assign token\" renames the card in the project and \"Remove "
-                                      "token\" takes an unused card out of it, both at once and marking the project "
-                                      "modified, whatever the dialog's answer"));
+                            "io type 103"}) {
+        Row made = writer(QLatin1String(key), tokens,
+                          QStringLiteral("master dialog: \"Assign token\" renames the card in the project and "
+                                         "\"Remove token\" takes an unused card out of it, both at once and "
+                                         "marking the project modified, whatever the dialog's answer"));
+        made.fields = {Field::anything(Blocks).inValuesOf(cards)};
+        rows << made;
+    }
     // An existing Modbus slave is edited through its button, a double-click
     // in the list, or the list's menu.
     const QStringList modbus = {QStringLiteral("pbEditModule"), QStringLiteral("listWidgetModule"),
                                 QStringLiteral("Edit")};
-    rows << writer(QStringLiteral("module type 93"), modbus + QStringList{QStringLiteral("pushButtonEdit")},
-                   QStringLiteral("network master: an existing Modbus slave edited through \"Edit\", or an existing "
-                                  "door station through its module dialog, is written at once and the project "
-                                  "marked modified (added and removed ones wait for OK)"));
-    rows << writer(QStringLiteral("module type 97"), modbus,
-                   QStringLiteral("Modbus interface: an existing slave edited through \"Edit\" is written at once and "
-                                  "the project marked modified (added and removed slaves wait for OK)"));
-    rows << writer(QStringLiteral("module type 63"), {QStringLiteral("Edit slave"), QStringLiteral("tableWidgetDali")},
-                   QStringLiteral("DALI gateway: \"Edit slave\" opens the output's own dialog on the project's "
-                                  "output, which writes it when accepted, whatever the gateway dialog's answer"));
+    // What the module's own dialogs write: its records and those of its I/Os
+    // (of every section).
+    const QList<Field> module = {Field::anything(QByteArray()).inModule()};
+    Row door = writer(QStringLiteral("module type 93"), modbus + QStringList{QStringLiteral("pushButtonEdit")},
+                      QStringLiteral("network master: an existing Modbus slave edited through \"Edit\", or an "
+                                     "existing door station through its module dialog, is written at once and the "
+                                     "project marked modified (added and removed ones wait for OK)"));
+    door.fields = module;
+    // The Modbus slave and the door station it edits.
+    door.slaveModules = {243, 245};
+    Row slaves = writer(QStringLiteral("module type 97"), modbus,
+                        QStringLiteral("Modbus interface: an existing slave edited through \"Edit\" is written at "
+                                       "once and the project marked modified (added and removed slaves wait for OK)"));
+    slaves.fields = module;
+    // The Modbus slave module it edits.
+    slaves.slaveModules = {241};
+    Row dali = writer(QStringLiteral("module type 63"), {QStringLiteral("Edit slave"), QStringLiteral("tableWidgetDali")},
+                      QStringLiteral("DALI gateway: \"Edit slave\" opens the output's own dialog on the project's "
+                                     "output, which writes it when accepted, whatever the gateway dialog's answer"));
+    dali.fields = module;
+    rows << door << slaves << dali;
     rows << writer(QStringLiteral("link 25"), {QStringLiteral("pushButtonEditFunction")},
                    QStringLiteral("analogue function editor (\"Edit function\"): Save and Delete change the project's "
                                   "function table at once (the stored function and a new one) and mark the project "
                                   "modified, whatever the link editor's answer; a function a link names keeps its "
                                   "Delete disabled, so no link changes"),
                    {QByteArrayLiteral("Functions")});
-    rows << writer(QStringLiteral("regulation link"), {QStringLiteral("pushButtonEditSensor")},
-                   QStringLiteral("\"Edit sensor\": the sensor window saves the sensor's settings and its slave "
-                                  "sensors at once, whatever the regulation link editor's answer"));
-    rows << writer(QStringLiteral("temperature sensor"),
-                   {QStringLiteral("btnSlaveSensorModify"), QStringLiteral("Delete all slave sensors")},
-                   QStringLiteral("slave sensors: an accepted slave sensor dialog (\"Edit\") and \"Delete all slave "
-                                  "sensors\" save them at once and mark the project modified, whatever the sensor "
-                                  "window's answer"));
+    const QList<Field> sensor = DialogSweep::sensorWriteFields();
+    Row edit = writer(QStringLiteral("regulation link"), {QStringLiteral("pushButtonEditSensor")},
+                      QStringLiteral("\"Edit sensor\": the sensor window saves the sensor's settings and its slave "
+                                     "sensors at once, whatever the regulation link editor's answer"));
+    edit.fields = sensor;
+    Row slave = writer(QStringLiteral("temperature sensor"),
+                       {QStringLiteral("btnSlaveSensorModify"), QStringLiteral("Delete all slave sensors")},
+                       QStringLiteral("slave sensors: an accepted slave sensor dialog (\"Edit\") and \"Delete all "
+                                      "slave sensors\" save them at once and mark the project modified, whatever the "
+                                      "sensor window's answer"));
+    slave.fields = sensor;
+    rows << edit << slave;
     return rows;
 }
 
@@ -305,7 +367,8 @@ QList<Row> closedAtOpening()
     // Start-camera links on a relay output: the editor finds no camera
     // record to load for a relay, logs it and rejects itself.
     for (const char* key : {"link 3", "link 4"})
-        rows << row(QLatin1String(key), {Step::UntouchedOk, Step::EditedCancel, Step::EditedEscape}, QString());
+        rows << row(QLatin1String(key), {Step::UntouchedOk, Step::EditedCancel, Step::EditedEscape, Step::EditedOk},
+                    QString());
     // Placeholder I/Os of the LCD push-buttons, which no tree shows: the
     // designer says so and closes.
     for (const char* key : {"io type 38 #6", "io type 38 #13", "io type 41 #13"})
@@ -331,6 +394,17 @@ QList<Row> notOpened()
     return rows;
 }
 
+// Dialogs whose edited OK is accepted and writes nothing, and why.
+QList<Row> editsNotWritten()
+{
+    QList<Row> rows;
+    for (const char* key : {"clock 0", "clock 1", "clock 5", "clock 6", "clock 7", "clock 8"})
+        rows << row(QLatin1String(key), {Step::EditedOk},
+                    QStringLiteral("the installation's own sunrise or sunset clock (a system clock): its editor shows "
+                                   "it with every control disabled, and OK keeps it as it is"));
+    return rows;
+}
+
 // Faults the sweep found that are not mended yet: the step is skipped with
 // the fault's text, so the rest of the sweep still holds the rule.
 QList<Row> openFaults()
@@ -353,6 +427,7 @@ void Tables::add(const Tables& more)
     refusals += more.refusals;
     closedAtOpening += more.closedAtOpening;
     notOpened += more.notOpened;
+    editsNotWritten += more.editsNotWritten;
     openFaults += more.openFaults;
 }
 
@@ -365,6 +440,7 @@ Tables fullProjectTables()
     tables.refusals = dst::refusals();
     tables.closedAtOpening = dst::closedAtOpening();
     tables.notOpened = dst::notOpened();
+    tables.editsNotWritten = dst::editsNotWritten();
     tables.openFaults = dst::openFaults();
     return tables;
 }
@@ -403,16 +479,60 @@ QString normalisationFault(const Outcome& outcome, const QString& reason, const 
             .arg(describe(outcome));
     if (!outcome.changedProject)
         return QStringLiteral("no longer normalised (%1): %2").arg(reason, describe(outcome));
-    const QStringList faults =
-        unexplainedChanges(recordChanges(outcome.expectedBytes, outcome.savedBytes, fields), fields, owner);
+    const QStringList faults = fieldFaults(outcome.expectedBytes, outcome.savedBytes, fields, owner);
     if (faults.isEmpty())
         return QString();
     QStringList written;
     for (const Field& field : fields)
         written << field.describe();
-    return QStringLiteral("changes the normalisation (%1; %2; the object's records: %3) does not make: %4")
+    // The faults first: QtTest cuts long messages.
+    return QStringLiteral("changes the normalisation does not make: %4 (%1; %2; the object's records: %3)")
         .arg(reason, written.join(QStringLiteral(", ")), owner.describe(),
              faults.mid(0, 24).join(QStringLiteral(" | ")));
+}
+
+QList<Field> sensorWriteFields()
+{
+    using namespace DialogSweepTables;
+    // The window names the module and writes its block too; the slave
+    // records of the other sensors move with the records removed before them.
+    const QByteArray sensorParams("Parametre 127");
+    // The installation-wide absence and frost temperatures and the default
+    // increment step, four doubles of the global parameters' block, are
+    // written from the window too.
+    return {Field::anything(Modules).inModule(), Field::anything(Inputs), Field::anything(sensorParams),
+            Field::anything(Blocks).inModule(),
+            Field::anyBytes(Blocks, 34, 4 * int(sizeof(double))).inValuesOf("MyParamGlobal"),
+            Field::anything(SlaveSensors),
+            Field::follows(SlaveSensors, offsetof(MyObxFileTables56::SDependV3, next), 2, SlaveSensors).inEveryRecord(),
+            Field::follows(sensorParams, 72, 2, SlaveSensors).where(70, MyObxFileTables56::TableDepend).inEveryRecord()};
+}
+
+Owner ioOwner(const QByteArray& file, const QBaseIo* io)
+{
+    using namespace MyObxFileTables56;
+    QBaseModule* module = io ? io->getModule() : nullptr;
+    if (!module)
+        return Owner();
+    Owner owner = moduleOwner(file, module->getAbsoluteAdr(), io->zv2_getOffset(), int(io->getQBaseIoType()),
+                              module->getIoTypeIndex(io));
+    // The sensor's parameters name its first slave sensor: table byte at 70,
+    // number at 72; each slave names the next.
+    if (dynamic_cast<const QTempIo*>(io))
+        addChain(owner, file, QByteArrayLiteral("Parametre 127"), 70, TableDepend, 72, QByteArrayLiteral("Depend"),
+                 offsetof(SDependV3, next));
+    return owner;
+}
+
+void addSlaveModules(Owner& owner, MyObxManager& project, const QByteArray& file, const QList<int>& types)
+{
+    for (QBaseModule* module : project.getModuleList()) {
+        if (!types.contains(int(module->getModuleType())))
+            continue;
+        const Owner slave = moduleOwner(file, module->getAbsoluteAdr());
+        for (auto it = slave.module.cbegin(); it != slave.module.cend(); ++it)
+            owner.module[it.key()] += it.value();
+    }
 }
 
 Owner nodeOwner(MyObxManager& project, const QByteArray& file, const Node& node)
@@ -431,8 +551,30 @@ Owner nodeOwner(MyObxManager& project, const QByteArray& file, const Node& node)
                 const QBaseIo* io = module->getIo(i);
                 if (!io || index-- > 0)
                     continue;
-                return moduleOwner(file, module->getAbsoluteAdr(), io->zv2_getOffset(), int(io->getQBaseIoType()),
-                                   module->getIoTypeIndex(io));
+                return ioOwner(file, io);
+            }
+        }
+        return Owner();
+    }
+    case Kind::TempSensor:
+    case Kind::RegulationLink: {
+        // The rig's order: sensors and their regulation links, module by
+        // module.
+        int index = node.index;
+        for (QBaseModule* module : project.getModuleList()) {
+            for (int i = 0; i < module->getNumberOfIo(); ++i) {
+                const auto* sensor = dynamic_cast<const QTempIo*>(module->getIo(i));
+                if (!sensor)
+                    continue;
+                if (node.kind == Kind::TempSensor) {
+                    if (index-- == 0)
+                        return ioOwner(file, sensor);
+                    continue;
+                }
+                for (QRegulationLink* link : sensor->getRegulationList()) {
+                    if (link && index-- == 0)
+                        return ioOwner(file, sensor);
+                }
             }
         }
         return Owner();
@@ -485,21 +627,37 @@ QString writesAtOnceFault(const Outcome& outcome, const QString& reason, const Q
     // it is lost without a word at Exit.
     if (outcome.changedProject && !outcome.modified)
         return QStringLiteral("changed, yet not marked modified (%1): %2").arg(reason, describe(outcome));
-    // A row naming fields holds the write to them; one naming none covers
-    // whatever the nested dialog its writers open edits (the step that holds
-    // the writers judges every other edit strictly).
-    if (fields.isEmpty() && written.isEmpty())
+    // Every change is one of the row's fields, in the records it names (the
+    // writers' object's), or in a section written whole; nothing else moves.
+    if (!outcome.changedProject)
         return QString();
-    QList<RecordChange> changes;
-    for (const RecordChange& change : recordChanges(outcome.expectedBytes, outcome.savedBytes, fields)) {
-        if (!written.contains(change.section))
-            changes << change;
-    }
-    const QStringList faults = unexplainedChanges(changes, fields, owner);
+    const QStringList faults = fieldFaults(outcome.expectedBytes, outcome.savedBytes, fields, owner, written);
     if (faults.isEmpty())
         return QString();
-    return QStringLiteral("changes the write at once (%1) does not make: %2")
-        .arg(reason, faults.mid(0, 24).join(QStringLiteral(" | ")));
+    QStringList named;
+    for (const Field& field : fields)
+        named << field.describe();
+    return QStringLiteral("changes the write at once does not make: %4 (%1; %2; the object's records: %3)")
+        .arg(reason, named.isEmpty() ? QStringLiteral("no field") : named.join(QStringLiteral(", ")),
+             owner.describe(), faults.mid(0, 24).join(QStringLiteral(" | ")));
+}
+
+QString editedOkFault(const Outcome& outcome)
+{
+    if (outcome.settingsChanged)
+        return QStringLiteral("the settings file changed: %1").arg(describe(outcome));
+    if (outcome.result != QDialog::Accepted) {
+        if (outcome.changedProject)
+            return QStringLiteral("refused, yet the project changed: %1").arg(describe(outcome));
+        if (outcome.modified)
+            return QStringLiteral("refused, yet the project is marked modified: %1").arg(describe(outcome));
+        return QString();
+    }
+    if (!outcome.changedProject)
+        return QStringLiteral("accepted, yet nothing edited was written: %1").arg(describe(outcome));
+    if (!outcome.modified)
+        return QStringLiteral("accepted and written, yet not marked modified: %1").arg(describe(outcome));
+    return QString();
 }
 
 SweepTest::~SweepTest() = default;
@@ -580,19 +738,59 @@ void SweepTest::sweep(Step step)
     static const bool unskipped = qEnvironmentVariableIsSet("AMBERVAULT_SWEEP_UNSKIPPED");
     if (const Row* row = unskipped ? nullptr : findRow(m_tables.openFaults, swept, step))
         QSKIP(qPrintable(QStringLiteral("open fault: %1").arg(row->reason)));
-    // The node's records, found in the project as it is before the step.
-    const Owner owner = findRow(m_tables.normalisations, swept, step) || findRow(m_tables.writesAtOnce, swept, step)
-                            ? nodeOwner(m_rig->project(), m_rig->baseline(), swept)
-                            : Owner();
     // A write at once is pressed in a step of its own; this one leaves it
-    // alone and is judged as any other.
-    const Row* writing = findRow(m_tables.writesAtOnce, swept, step);
+    // alone and is judged as any other (an edited OK holds them too: a
+    // refused OK would keep what they wrote).
+    const Row* writing =
+        findRow(m_tables.writesAtOnce, swept, step == Step::EditedOk ? Step::EditedCancel : step);
+    // The node's records, found in the project as it is before the step.
+    Owner owner = findRow(m_tables.normalisations, swept, step) || writing
+                      ? nodeOwner(m_rig->project(), m_rig->baseline(), swept)
+                      : Owner();
+    if (writing)
+        addSlaveModules(owner, m_rig->project(), m_rig->baseline(), writing->slaveModules);
     Writers held;
     if (writing) {
         held.mode = Writers::Mode::Held;
         held.names = writing->writers;
     }
-    const Outcome outcome = m_rig->run(swept, step, held);
+    // An edit that disabled or hid other controls: the step runs again with
+    // those edited first, until every control was reached.
+    constexpr int MostPasses = 4;
+    QList<int> first;
+    for (int pass = 0; pass < MostPasses; ++pass) {
+        const Outcome outcome = m_rig->run(swept, step, held, first);
+        judge(swept, step, outcome, owner);
+        if (QTest::currentTestFailed())
+            return;
+        QList<int> missed;
+        for (int control : outcome.missedControls) {
+            if (!first.contains(control))
+                missed << control;
+        }
+        if (missed.isEmpty())
+            break;
+        if (pass + 1 == MostPasses)
+            QFAIL(qPrintable(QStringLiteral("controls still not reached after %1 passes (places %2): %3")
+                                 .arg(MostPasses)
+                                 .arg(placesText(missed), describe(outcome))));
+        // Those missed before first, in the order they were found.
+        first += missed;
+    }
+    if (writing && step != Step::EditedOk)
+        sweepWriters(swept, step, *writing, owner);
+}
+
+QString SweepTest::placesText(const QList<int>& places)
+{
+    QStringList texts;
+    for (int place : places)
+        texts << QString::number(place);
+    return texts.join(QLatin1Char(','));
+}
+
+void SweepTest::judge(const Node& swept, Step step, const Outcome& outcome, const Owner& owner)
+{
     const QString what = describe(outcome);
     QVERIFY2(!outcome.settingsChanged, qPrintable("the settings file changed: " + what));
     if (const Row* row = findRow(m_tables.notOpened, swept, step)) {
@@ -623,14 +821,22 @@ void SweepTest::sweep(Step step)
     QVERIFY2(!outcome.dialogs.isEmpty(), qPrintable(what));
     QVERIFY2(outcome.unseamed.isEmpty(), qPrintable(what));
     QVERIFY2(outcome.notDone.isEmpty(), qPrintable(what));
+    if (step == Step::EditedOk) {
+        if (const Row* row = findRow(m_tables.editsNotWritten, swept, step)) {
+            QVERIFY2(outcome.result == QDialog::Accepted && outcome.difference.isEmpty() && !outcome.settingsChanged,
+                     qPrintable("listed as writing nothing (" + row->reason + "), yet: " + what));
+            return;
+        }
+        const QString fault = editedOkFault(outcome);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        return;
+    }
     if (const Row* row = findRow(m_tables.normalisations, swept, step)) {
         const QString fault = normalisationFault(outcome, row->reason, row->fields, row->result, row->modified, owner);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     } else {
         QVERIFY2(outcome.difference.isEmpty(), qPrintable(what));
     }
-    if (writing)
-        sweepWriters(swept, step, *writing, owner);
 }
 
 void SweepTest::sweepWriters(const Node& swept, Step step, const Row& row, const Owner& owner)
@@ -686,6 +892,16 @@ void SweepTest::renameOk_data()
 void SweepTest::renameOk()
 {
     sweep(Step::RenameOk);
+}
+
+void SweepTest::editedThenOk_data()
+{
+    nodeRows("editedThenOk");
+}
+
+void SweepTest::editedThenOk()
+{
+    sweep(Step::EditedOk);
 }
 
 void SweepTest::nothingLostAfterSweep()

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class QBaseIo;
 class QTemporaryDir;
 
 namespace DialogSweep {
@@ -40,6 +41,9 @@ struct Tables
     QList<Row> closedAtOpening;
     // Nodes the edit path opens no dialog for.
     QList<Row> notOpened;
+    // Dialogs whose edited OK is accepted and writes nothing, and why (no
+    // control there edits the project).
+    QList<Row> editsNotWritten;
     // Faults found and not mended yet: the step is skipped with the fault's
     // text (AMBERVAULT_SWEEP_UNSKIPPED=1 runs it), so the rest of the sweep
     // still holds the rule.
@@ -63,17 +67,38 @@ QString describe(const Outcome& outcome);
 QString normalisationFault(const Outcome& outcome, const QString& reason, const QList<Field>& fields, int result,
                            bool modified, const Owner& owner = Owner());
 
+// The records of an I/O in file (its own, its module's as Owner::module),
+// for a temperature sensor with those of its slave sensors.
+Owner ioOwner(const QByteArray& file, const QBaseIo* io);
+
+// Owner with the records of every module of project of the types joining
+// its module's (Owner::module).
+void addSlaveModules(Owner& owner, MyObxManager& project, const QByteArray& file, const QList<int>& types);
+
+// What the temperature sensor window writes at once: the sensor's records,
+// its module's, its slave sensors (removed or added), and the other
+// sensors' slave references moved with them.
+QList<Field> sensorWriteFields();
+
 // The records of the node's object in file, the project's saved bytes:
 // a module's, an I/O's, a link's or a variable's (none for other kinds).
 Owner nodeOwner(MyObxManager& project, const QByteArray& file, const Node& node);
 
 // The verdict on a step a writes-at-once row names: empty when the settings
 // file is unchanged, what the step wrote left the project marked modified
-// and, where the row names fields or sections written whole, every change is
-// in one of those sections or is one of the fields; otherwise what is wrong,
-// with the row's reason.
+// and every change is one of the row's fields (in the records of the
+// writers' object, owner, or those each field names) or in a section the row
+// writes whole; otherwise what is wrong, with the row's reason. A row naming
+// nothing allows no change.
+
 QString writesAtOnceFault(const Outcome& outcome, const QString& reason, const QList<Field>& fields,
                           const QList<QByteArray>& written = {}, const Owner& owner = Owner());
+
+// The verdict on an edited step that ended with OK: empty when the dialog
+// refused and left the file, the settings and the modified flag as they were,
+// or accepted, wrote into the project and marked it (the settings file
+// unchanged); otherwise what is wrong.
+QString editedOkFault(const Outcome& outcome);
 
 // Every node of a project opened through the main window's edit path: an
 // untouched OK, every widget edited then Cancel or Escape, and a rename then
@@ -102,6 +127,8 @@ private slots:
     void editedThenEscape();
     void renameOk_data();
     void renameOk();
+    void editedThenOk_data();
+    void editedThenOk();
     void nothingLostAfterSweep();
 
 private:
@@ -109,8 +136,12 @@ private:
     // sweep CTest runs (see partOfSweep()).
     void nodeRows(const char* step);
     void sweep(Step step);
+    // The verdict on one run of a step (QtTest's checks: the caller looks at
+    // QTest::currentTestFailed()).
+    void judge(const Node& swept, Step step, const Outcome& outcome, const Owner& owner);
     // The step of a writes-at-once row that presses its writers.
     void sweepWriters(const Node& swept, Step step, const Row& row, const Owner& owner);
+    static QString placesText(const QList<int>& places);
     static bool inPart(const char* step);
     static bool inPart(int node);
 

@@ -308,8 +308,12 @@ void setGlobalEdgeValues(MyObxManager& project)
 {
     MyGlobalData& global = project.getGlobalData();
     int profileIndex = 0;
-    for (const QExplicitlySharedDataPointer<MyTempProfileItem>& profile : global.getProfiles())
-        profile->setName(fullLengthName(QStringLiteral("Profile %1").arg(profileIndex++)));
+    // Every other name one byte short of the file's length, so that its
+    // field takes an edit too.
+    for (const QExplicitlySharedDataPointer<MyTempProfileItem>& profile : global.getProfiles()) {
+        const int index = profileIndex++;
+        profile->setName(fullLengthName(QStringLiteral("Profile %1").arg(index), index % 2 ? 62 : 63));
+    }
     for (int offset = 0; offset < global.getStationCount(); ++offset) {
         MyStationClass station;
         if (!global.getStationByOffset(station, offset))

@@ -19,6 +19,7 @@
 #include "core/io/qsoundio.h"
 #include "core/modules/bus/myvedalo01module.h"
 #include "core/modules/bus/myxkroma01module.h"
+#include "core/modules/bus/qdimmodule.h"
 #include "core/modules/bus/qdmxmodule.h"
 #include "core/modules/bus/qfanmodule.h"
 #include "core/modules/bus/qin10vmodule.h"
@@ -71,8 +72,9 @@ void setIoTestParameters(QBaseIo* io, int salt)
         sound->setBalance(120);
         sound->setMaxVolume(80);
     } else if (auto* shutter = dynamic_cast<QNepoIo*>(io)) {
-        shutter->setUpTimeout(QTime(0, 1, 0));
-        shutter->setDownTimeout(QTime(0, 0, 30));
+        // Times off the whole minute (the file keeps units of 2 s).
+        shutter->setUpTimeout(QTime(0, 1, 14));
+        shutter->setDownTimeout(QTime(0, 2, 46));
     } else if (auto* rgbw = dynamic_cast<MyRgbwIo*>(io)) {
         rgbw->setParamMinValue(value);
         rgbw->setParamMaxValue(240);
@@ -94,8 +96,12 @@ void setIoTestParameters(QBaseIo* io, int salt)
         driver->setValMax(value);
         driver->setUseMemo(true);
     } else if (auto* dimmer = dynamic_cast<QDimIo*>(io)) {
-        dimmer->getDimParamRef().setValMin(10);
-        dimmer->getDimParamRef().setValMax(value);
+        // The second channel at the top of its boxes, its minimum one below
+        // its maximum: every box edited gives a minimum above the maximum,
+        // which the dialog refuses.
+        const bool top = dimmer->getIoNum() == 1;
+        dimmer->getDimParamRef().setValMin(top ? 99 : 10);
+        dimmer->getDimParamRef().setValMax(top ? 100 : value);
         dimmer->getDimParamRef().setValMemo(30);
     } else if (auto* dali = dynamic_cast<QDaliIo*>(io)) {
         dali->getDaliParamRef().setDaliSerial(quint32(0xABC000 + salt));
@@ -154,8 +160,12 @@ void setModuleTestParameters(QBaseModule* module)
         fan->getParamRef().setSpeedOffset3(200);
     } else if (auto* lino = dynamic_cast<QLino_01Module*>(module)) {
         lino->getParamRef().setBaudRate(115200);
+    } else if (auto* dimmers = dynamic_cast<QDimModule*>(module)) {
+        // A firmware with the dimmers' maximum and boost (the dialog's
+        // extended rows).
+        dimmers->setVersion(QVersionNumber(46, 0));
     } else if (auto* nepobt = dynamic_cast<QNepobtModule*>(module)) {
-        nepobt->getParamRef().setTimeUp(60);
+        nepobt->getParamRef().setTimeUp(75);
         nepobt->getParamRef().setRetourHaut(true);
     } else if (auto* mov = dynamic_cast<QMovModule*>(module)) {
         mov->setSensibility(7);

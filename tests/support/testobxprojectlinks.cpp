@@ -379,10 +379,46 @@ void addEveryLink(MyObxManager& project)
             attachLinkTo(relay, link, true);
         }
     }
-    if (QBaseIo* rgbw = firstLinkIoOfType(project, QBaseIoDefs::TypeRgbwIo)) {
+    QBaseIo* rgbw = firstLinkIoOfType(project, QBaseIoDefs::TypeRgbwIo);
+    if (rgbw) {
         attachLinkTo(rgbw, newTestLink<QLinkOnChange>(p, rgbw, relay), true);
         if (memo)
             attachLinkTo(rgbw, newTestLink<QLinkIoMemo>(p, rgbw, memo), false);
+    }
+    // A push-button of a module after the RGBW controller's (its links come
+    // after the RGBW output's): a timer on a relay, with a time off the whole
+    // minute, and a relay of the last module, whose I/O record comes after
+    // the DMX interface's.
+    QBaseIo* laterPush = nullptr;
+    QBaseIo* lastRelay = nullptr;
+    bool pastRgbw = false;
+    for (QBaseModule* module : project.getModuleList()) {
+        for (int i = 0; module && i < module->getNumberOfIo(); ++i) {
+            QBaseIo* io = module->getIo(i);
+            if (!io)
+                continue;
+            if (rgbw && io->getModule() == rgbw->getModule())
+                pastRgbw = true;
+            else if (pastRgbw && !laterPush && io->getQBaseIoType() == QBaseIoDefs::TypeInputIo
+                     && module->getModuleType() == QBaseModuleDefs::XKEP01)
+                laterPush = io;
+            if (io->getQBaseIoType() == QBaseIoDefs::TypeTorIo)
+                lastRelay = io;
+        }
+    }
+    if (laterPush) {
+        if (auto* link = newTestLink<QLinkIoIo>(p, laterPush, relay)) {
+            link->setAction(QBaseLinkDefs::CMDTEMPO);
+            link->setTypeAction(QBaseLink::FINLONG);
+            setLinkRecordFields(link, 41);
+            link->setTimeTempo(125);
+            attachLinkTo(laterPush, link, false);
+        }
+        if (auto* link = newTestLink<QLinkIoIo>(p, laterPush, lastRelay)) {
+            link->setAction(QBaseLinkDefs::CMDON);
+            link->setTypeAction(QBaseLink::FINLONG);
+            attachLinkTo(laterPush, link, false);
+        }
     }
 
     // Sensors: thresholds, and a 0-10 V input notifying.

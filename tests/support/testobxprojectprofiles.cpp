@@ -2,6 +2,7 @@
 
 #include "core/io/qtempio.h"
 #include "core/params/mytempioslave.h"
+#include "core/params/qparamsensor.h"
 #include "core/project/myglobaldata.h"
 #include "core/project/myobxmanager.h"
 #include "core/tempprofiles/myioextractor.h"
@@ -67,6 +68,9 @@ void addEveryProfile(MyObxManager& project)
     const int ids[] = {comfort, night, living};
     for (int s = 0; s < sensors.size(); ++s) {
         QTempIo* sensor = sensors.at(s);
+        // A hysteresis other than the default.
+        if (QParamSensor* param = s == 0 ? sensor->getParamSensor() : nullptr)
+            param->setHysterese(1.3);
         for (int slot = 0; slot <= int(MyZvEnum::WeekComfort); ++slot) {
             const auto entry = static_cast<MyZvEnum::OneWeekOfProfile>(slot);
             sensor->zv2_setHeatingProfileId(ids[(s + slot) % 3], entry);

@@ -20,6 +20,9 @@ void addHouseRooms(MyObxManager& project)
                 house.addnewRoom(QStringLiteral("Room %1.%2").arg(floorPosition + 1).arg(room + 1), floor->getRoomId());
             entry->setIdPicture(20 + room);
             entry->setLayoutPlace(room + 1);
+            // The touch screens' picture of the first room.
+            if (floorPosition == 0 && room == 0)
+                entry->setImageXolm05(QStringLiteral("living room.png"));
         }
     }
 }
@@ -33,6 +36,8 @@ QString compareRoomEntries(const MyRoomObject& a, const MyRoomObject& b, const Q
     // A picture of -1 comes back as the 16-bit field's 65535.
     if (quint16(a.getIdPicture()) != quint16(b.getIdPicture()))
         return where + QStringLiteral("picture %1 != %2").arg(a.getIdPicture()).arg(b.getIdPicture());
+    if (a.getImageXolm05() != b.getImageXolm05())
+        return where + QStringLiteral("touch-screen picture %1 != %2").arg(a.getImageXolm05(), b.getImageXolm05());
     if (quint16(a.getLayoutPlace()) != quint16(b.getLayoutPlace()))
         return where + QStringLiteral("layout place %1 != %2").arg(a.getLayoutPlace()).arg(b.getLayoutPlace());
     return QString();

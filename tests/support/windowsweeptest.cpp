@@ -10,6 +10,8 @@
 #include "core/images/obxdbconnector.h"
 #include "core/images/obxdbimagesmanager.h"
 #include "core/io/qbaseio.h"
+#include "core/io/qbaseiodefs.h"
+#include "core/io/qtempio.h"
 #include "core/modules/ip/mybasetouchscreenmodule.h"
 #include "core/modules/qbasemodule.h"
 #include "core/params/myparamglobal.h"
@@ -579,6 +581,9 @@ Tables SweepTest::tables() const
     webradioSave.reason = QStringLiteral("webradio editor: \"Save\" and \"Remove\" write the project's webradio "
                                          "list at once and mark the project modified, as does \"Yes\" to its "
                                          "question on saving an edited item; its buttons only close it");
+    // The rig's edits save the form twice as new webradios (the values of
+    // the parameter blocks' section); the stored ones stay as they are.
+    webradioSave.fields = {DialogSweep::Field::records(blocks, 2)};
     Row stations;
     stations.window = QStringLiteral("menu actionStation_management");
     stations.steps = edited;
@@ -586,6 +591,8 @@ Tables SweepTest::tables() const
     stations.reason = QStringLiteral("station control: \"Station group\" saves the station list into the project "
                                      "before the station group dialog opens, which writes the groups when accepted; "
                                      "Cancel keeps both");
+    stations.written = {QByteArrayLiteral("Station"), QByteArrayLiteral("StationList"),
+                        QByteArrayLiteral("StationGroup")};
     // The regulation link editor that a drop on a sensor opens.
     Row sensor;
     sensor.window = QStringLiteral("drop on temperature sensor");
@@ -593,12 +600,28 @@ Tables SweepTest::tables() const
     sensor.writers = QStringList{QStringLiteral("pushButtonEditSensor")};
     sensor.reason = QStringLiteral("\"Edit sensor\": the sensor window saves the sensor's settings and its slave "
                                    "sensors at once, whatever the regulation link editor's answer");
+    sensor.fields = DialogSweep::sensorWriteFields();
+    // The sensor dropped on: the input tree's first, the project's first.
+    sensor.ownerFor = [](MyObxManager& project, const QByteArray& file) {
+        for (QBaseModule* module : project.getModuleList()) {
+            for (int i = 0; i < module->getNumberOfIo(); ++i) {
+                if (auto* io = dynamic_cast<QTempIo*>(module->getIo(i)))
+                    return DialogSweep::ioOwner(file, io);
+            }
+        }
+        return DialogSweep::Owner();
+    };
     Row camera;
     camera.window = QStringLiteral("menu actionIp_Camera_Management");
     camera.steps = edited;
     camera.writers = QStringList{QStringLiteral("pushButtonApply")};
     camera.reason = QStringLiteral("IP camera editor: \"Apply changes\" writes the edited camera into the project at "
                                    "once, and Cancel keeps what it wrote");
+    // A camera's record and its camera I/O (the name).
+    camera.fields = {DialogSweep::Field::anything(QByteArrayLiteral("Camera List")).inEveryRecord(),
+                     DialogSweep::Field::anything(QByteArrayLiteral("Inputs"))
+                         .where(offsetof(TIn, ioType), QBaseIoDefs::TypeCamIo)
+                         .inEveryRecord()};
     tables.writesAtOnce << webradioSave << stations << sensor << camera;
 
     Row restore;
@@ -614,7 +637,23 @@ Tables SweepTest::tables() const
     transform.window = QStringLiteral("menu actionTransform_modules");
     transform.steps = {Step::UntouchedOk};
     transform.reason = QStringLiteral("OK is offered only once the modules to transform are chosen, an edit");
-    tables.notSwept << webradio << transform;
+    Row webradioEdited = webradio;
+    webradioEdited.steps = {Step::EditedOk};
+    webradioEdited.reason = QStringLiteral("no OK: the webradio editor has Close only");
+    Row transformEdited = transform;
+    transformEdited.steps = {Step::EditedOk};
+    transformEdited.reason = QStringLiteral("no OK: the rig's edits choose no module to transform");
+    Row camerasEdited;
+    camerasEdited.window = QStringLiteral("menu actionIp_Camera_Management");
+    camerasEdited.steps = {Step::EditedOk};
+    camerasEdited.reason = QStringLiteral("no OK: the IP camera editor disables it while a camera is edited (\"Edit "
+                                          "camera\" ticked), where the edits leave it");
+    tables.notSwept << webradio << transform << webradioEdited << transformEdited << camerasEdited;
+    Row importerEdited;
+    importerEdited.window = QStringLiteral("menu actionXVOKEN_Img_importer");
+    importerEdited.steps = {Step::EditedOk};
+    importerEdited.reason = QStringLiteral("the image importer writes the images database, not the project");
+    tables.editsNotWritten << importerEdited;
 
     Row importer;
     importer.window = QStringLiteral("menu actionXVOKEN_Img_importer");
@@ -686,8 +725,13 @@ void SweepTest::windowRows(Step step)
 {
     QTest::addColumn<int>("window");
     for (int index = 0; index < m_windows.size(); ++index) {
-        if (m_windows.at(index).steps.contains(step))
-            QTest::newRow(qPrintable(m_windows.at(index).name)) << index;
+        const Window& window = m_windows.at(index);
+        // Every window edited is also edited, then given OK (a window whose
+        // OK only closes it has none).
+        const bool runs = step == Step::EditedOk ? window.steps.contains(Step::EditedCancel) && !window.closeOnly
+                                                 : window.steps.contains(step);
+        if (runs)
+            QTest::newRow(qPrintable(window.name)) << index;
     }
 }
 
@@ -721,7 +765,10 @@ void SweepTest::sweep(Step step)
     const Window& swept = m_windows.at(window);
     // A write at once is pressed in a step of its own; this one leaves it
     // alone and is judged as any other.
-    const Row* writing = wsv::findRow(m_tables.writesAtOnce, swept.name, step);
+    // An edited OK holds the writers too: a refused OK would keep what they
+    // wrote.
+    const Row* writing =
+        wsv::findRow(m_tables.writesAtOnce, swept.name, step == Step::EditedOk ? Step::EditedCancel : step);
     DialogSweep::Writers held;
     if (writing) {
         held.mode = DialogSweep::Writers::Mode::Held;
@@ -753,6 +800,16 @@ void SweepTest::sweep(Step step)
     else
         QVERIFY2(outcome.unseamed.isEmpty(), qPrintable(what));
     QVERIFY2(outcome.notDone.isEmpty(), qPrintable(what));
+    if (step == Step::EditedOk) {
+        if (const Row* row = wsv::findRow(m_tables.editsNotWritten, swept.name, step)) {
+            QVERIFY2(outcome.result == QDialog::Accepted && !outcome.changedProject && !outcome.settingsChanged,
+                     qPrintable("listed as writing nothing (" + row->reason + "), yet: " + what));
+            return;
+        }
+        const QString fault = DialogSweep::editedOkFault(outcome);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        return;
+    }
     if (step == Step::UntouchedOk && !swept.closeOnly)
         QVERIFY2(outcome.result == QDialog::Accepted, qPrintable("not accepted: " + what));
     if (const Row* row = wsv::findRow(m_tables.normalisations, swept.name, step)) {
@@ -775,6 +832,9 @@ void SweepTest::sweep(Step step)
 void SweepTest::sweepWriters(const Window& swept, Step step, const Row& row)
 {
     QVERIFY2(!row.writers.isEmpty(), qPrintable("a write at once that names no writer: " + row.reason));
+    // Found in the project as it is before the step.
+    const DialogSweep::Owner owner =
+        row.ownerFor ? row.ownerFor(m_rig->project(), m_rig->baseline()) : DialogSweep::Owner();
     DialogSweep::Writers pressed;
     pressed.names = row.writers;
     bool edited = false;
@@ -786,7 +846,10 @@ void SweepTest::sweepWriters(const Window& swept, Step step, const Row& row)
              qPrintable("none of the writers (" + row.writers.join(QStringLiteral(", ")) + ") was pressed: " + what));
     QVERIFY2(outcome.unseamed.isEmpty(), qPrintable(what));
     QVERIFY2(outcome.notDone.isEmpty(), qPrintable(what));
-    const QString fault = DialogSweep::writesAtOnceFault(outcome, row.reason, row.fields, row.written);
+    QList<DialogSweep::Field> fields = row.fields;
+    if (row.fieldsFor && outcome.changedProject)
+        fields += row.fieldsFor(outcome.expectedBytes);
+    const QString fault = DialogSweep::writesAtOnceFault(outcome, row.reason, fields, row.written, owner);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
@@ -818,6 +881,16 @@ void SweepTest::editedThenEscape_data()
 void SweepTest::editedThenEscape()
 {
     sweep(Step::EditedEscape);
+}
+
+void SweepTest::editedThenOk_data()
+{
+    windowRows(Step::EditedOk);
+}
+
+void SweepTest::editedThenOk()
+{
+    sweep(Step::EditedOk);
 }
 
 void SweepTest::nothingLostAfterSweep()

@@ -8,6 +8,7 @@
 #include <memory>
 
 class ImagesDbFixture;
+class MyObxManager;
 class QDialog;
 class QTemporaryDir;
 
@@ -59,9 +60,13 @@ struct Row
     // and the sections they write as a whole (DialogSweep::Row::written).
     QStringList writers = {};
     QList<QByteArray> written = {};
-    // For a normalisation: more fields, found in the project's saved bytes
-    // before the step.
+    // For a normalisation or a write at once: more fields, found in the
+    // project's saved bytes before the step.
     std::function<QList<DialogSweep::Field>(const QByteArray&)> fieldsFor = nullptr;
+    // For a write at once: the records of the object its writers write, in
+    // the project and its saved bytes before the step (the fields judged in
+    // the object's records).
+    std::function<DialogSweep::Owner(MyObxManager&, const QByteArray&)> ownerFor = nullptr;
     // For a normalisation: the window's result (QDialog::DialogCode) and the
     // modified flag the step leaves.
     int result = 1;
@@ -87,6 +92,9 @@ struct Tables
     // Windows that show a progress window of their own beside the step (the
     // reason names it); it asks nothing.
     QList<Row> progress;
+    // Windows whose edited OK is accepted and writes nothing into the
+    // project, and why.
+    QList<Row> editsNotWritten;
 };
 
 // Every window reached from the main window's menus, its trees' menus, F2
@@ -117,6 +125,8 @@ private slots:
     void editedThenCancel();
     void editedThenEscape_data();
     void editedThenEscape();
+    void editedThenOk_data();
+    void editedThenOk();
     void nothingLostAfterSweep();
 
 private:

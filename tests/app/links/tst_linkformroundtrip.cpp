@@ -144,17 +144,21 @@ void TestLinkFormRoundTrip::untouchedOk_data()
     row(29, "RGBW output on change to relay", rt::Accepted, -1);
     // Outputs and variables used as inputs store their On / Off / change choice.
     row(30, "RGBW output to group, type of action 0: normalised to On (30)", rt::Accepted, QBaseLink::TA_OUTPUT_SET);
-    row(31, "variable to system variable, type of action 0: normalised to On (30)", rt::Accepted,
+    // A push-button of a later module: a timer on a relay, and a relay whose
+    // record comes after the DMX interface's.
+    row(31, "push to relay, timer of 125 s", rt::Accepted, -1);
+    row(32, "push to the last module's relay", rt::Accepted, -1);
+    row(33, "variable to system variable, type of action 0: normalised to On (30)", rt::Accepted,
         QBaseLink::TA_OUTPUT_SET);
-    row(32, "variable on change to variable", rt::Accepted, -1);
+    row(34, "variable on change to variable", rt::Accepted, -1);
     // Clocks and periodic objects fire at the start (1).
-    row(33, "clock to relay, type of action 0: normalised to 1", rt::Accepted, QBaseLink::DEBCOURT);
-    row(34, "clock to group, type of action 0: normalised to 1", rt::Accepted, QBaseLink::DEBCOURT);
-    row(35, "clock to zone, type of action 0: normalised to 1", rt::Accepted, QBaseLink::DEBCOURT);
-    row(36, "clock to notification, type of action 0: normalised to 1", rt::Accepted, QBaseLink::DEBCOURT);
-    row(37, "periodic to variable, type of action 0: normalised to 1", rt::Accepted, QBaseLink::DEBCOURT);
-    row(38, "periodic to scene, type of action 0: normalised to 1", rt::Accepted, QBaseLink::DEBCOURT);
-    row(39, "periodic to relay, type of action 0: normalised to 1", rt::Accepted, QBaseLink::DEBCOURT);
+    row(35, "clock to relay, type of action 0: normalised to 1", rt::Accepted, QBaseLink::DEBCOURT);
+    row(36, "clock to group, type of action 0: normalised to 1", rt::Accepted, QBaseLink::DEBCOURT);
+    row(37, "clock to zone, type of action 0: normalised to 1", rt::Accepted, QBaseLink::DEBCOURT);
+    row(38, "clock to notification, type of action 0: normalised to 1", rt::Accepted, QBaseLink::DEBCOURT);
+    row(39, "periodic to variable, type of action 0: normalised to 1", rt::Accepted, QBaseLink::DEBCOURT);
+    row(40, "periodic to scene, type of action 0: normalised to 1", rt::Accepted, QBaseLink::DEBCOURT);
+    row(41, "periodic to relay, type of action 0: normalised to 1", rt::Accepted, QBaseLink::DEBCOURT);
 }
 
 void TestLinkFormRoundTrip::untouchedOk()
@@ -167,7 +171,7 @@ void TestLinkFormRoundTrip::untouchedOk()
     const std::unique_ptr<MyObxManager> expected = TestObxProject::everythingProject(project.get());
     const QList<QBaseLink*> links = TestObxProject::everyLink(*project);
     // Each generated link has its row.
-    QCOMPARE(links.size(), 40);
+    QCOMPARE(links.size(), 42);
     QCOMPARE(TestObxProject::compareLinks(*expected, *project), QString());
     QBaseLink* link = links.at(index);
     if (typeAction >= 0)

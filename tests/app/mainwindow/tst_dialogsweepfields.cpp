@@ -1,5 +1,8 @@
 #include "support/dialogsweepfields.h"
+#include "support/dialogsweeptest.h"
 #include "support/testmain.h"
+
+#include <QDialog>
 
 #include <QtTest>
 
@@ -84,6 +87,13 @@ QList<Field> fieldSet(int which)
     case 14: return {Field::bytesAt(Blocks, 1, QByteArray("\x07\x16", 2))};
     case 15: return {Field::records(Blocks, 1), Field::number(Blocks, 0, 1, 0)};
     case 16: return {Field::records(Blocks, 1), Field::shiftedPast(Blocks, 0, 1, 1, Blocks).inEveryRecord()};
+    // A reference only where the record's first byte is 1.
+    case 17:
+        return {Field::records(Blocks, 1), Field::shiftedPast(Blocks, 1, 1, 1, Blocks).where(0, 1).inEveryRecord()};
+    case 18: return {Field::shiftedPast(Blocks, 0, 1, 1, Blocks).inEveryRecord().mayStay(), Field::records(Blocks, 1)};
+    // The object's records rewritten whole, removed ones included, and the
+    // references of every record following the records they named.
+    case 19: return {Field::anything(Blocks), Field::follows(Blocks, 1, 1, Blocks).inEveryRecord()};
     }
     return {};
 }
@@ -106,6 +116,10 @@ private slots:
     void sectionsJudged_data();
     void sectionsJudged();
     void changesNameTheRecordAndBytes();
+    void writesAtOnceJudged_data();
+    void writesAtOnceJudged();
+    void editedOkJudged_data();
+    void editedOkJudged();
 };
 
 void TestDialogSweepFields::verdict_data()
@@ -160,6 +174,32 @@ void TestDialogSweepFields::verdict_data()
         << "moved on by 1 past the record added to QtData (every record) expected, found 01 (was 00)";
     QTest::newRow("a record removed")
         << QStringList{"01aa", "02bb"} << QStringList{"01aa"} << none << none << 5 << "QtData #1 (2 bytes) removed";
+    // A reference that should have moved on and kept its number changes no
+    // byte: the verdict looks at every record the field says must move.
+    QTest::newRow("a reference past the added record kept its number")
+        << QStringList{"00aa", "02bb", "01cc"} << QStringList{"00aa", "0f0f", "03bb", "01cc"} << none << none << 16
+        << "QtData #3 (2 bytes): QtData bytes 0-0 moved on by 1 past the record added to QtData (every record) "
+           "expected, yet it still names #1 (the record it named is #2 now)";
+    QTest::newRow("a reference at the added record kept its number")
+        << QStringList{"00aa", "01bb"} << QStringList{"00aa", "0f0f", "01bb"} << none << none << 16
+        << "still names #1";
+    QTest::newRow("no reference where the table byte names another table")
+        << QStringList{"0000", "0101", "0201"} << QStringList{"0000", "0f0f", "0102", "0201"} << none << none << 17
+        << "";
+    QTest::newRow("a reference where the table byte names the table kept its number")
+        << QStringList{"0000", "0101", "0101"} << QStringList{"0000", "0f0f", "0102", "0101"} << none << none << 17
+        << "still names #1";
+    QTest::newRow("a reference moved on where the table byte names another table")
+        << QStringList{"0000", "0201"} << QStringList{"0000", "0f0f", "0202"} << none << none << 17
+        << "QtData #2 (2 bytes) byte 1 changed (no field of the row in this record)";
+    QTest::newRow("a reference the row lets keep its number")
+        << QStringList{"00aa", "01bb"} << QStringList{"00aa", "0f0f", "01bb"} << none << none << 18 << "";
+    const QStringList four{"a000a0", "b101b1", "c202c2", "d303d3"};
+    QTest::newRow("references following the records left after a removal")
+        << four << QStringList{"a000a0", "c201c2", "d302d3"} << none << none << 19 << "";
+    QTest::newRow("a reference still naming a record's old place after a removal")
+        << four << QStringList{"a000a0", "c202c2", "d302d3"} << none << none << 19
+        << "still names #2 (the record it named is #1 now)";
     QTest::newRow("a field naming the added record")
         << QStringList{"00ff", "0000"} << QStringList{"0002", "0000", "0909"} << none << none << 6 << "";
     QTest::newRow("a field naming another record")
@@ -197,8 +237,8 @@ void TestDialogSweepFields::verdict()
     QFETCH(int, fields);
     QFETCH(QString, fault);
     const QList<Field> row = fieldSet(fields);
-    const QStringList faults = DialogSweep::unexplainedChanges(
-        DialogSweep::recordChanges(file(before, clocksBefore), file(after, clocksAfter), row), row,
+    const QStringList faults = DialogSweep::fieldFaults(
+        file(before, clocksBefore), file(after, clocksAfter), row,
         owner(QString(), qMax(before.size(), after.size()), qMax(clocksBefore.size(), clocksAfter.size())));
     if (fault.isEmpty()) {
         QCOMPARE(faults, QStringList());
@@ -251,6 +291,17 @@ void TestDialogSweepFields::judgedInTheObjectsRecords_data()
     QTest::newRow("another's record after an added one")
         << QStringList{"01aa", "02bb"} << QStringList{"00aa", "0f0f", "02bb"} << 15 << "QtData 1"
         << "QtData #0 (2 bytes) byte 0 changed";
+    // A record its object's write rewrites whole.
+    const QStringList three{"a000a0", "b101b1", "c202c2"};
+    QTest::newRow("the object's record rewritten")
+        << three << QStringList{"a000a0", "ff01b1", "c202c2"} << 19 << "QtData 1" << "";
+    QTest::newRow("the object's record removed")
+        << three << QStringList{"a000a0", "c201c2"} << 19 << "QtData 1" << "";
+    QTest::newRow("another object's record rewritten")
+        << three << QStringList{"a000a0", "b101b1", "ff02c2"} << 19 << "QtData 1"
+        << "QtData #2 (3 bytes) byte 0 changed (no field of the row in this record)";
+    QTest::newRow("another object's record removed")
+        << three << QStringList{"a000a0", "b101b1"} << 19 << "QtData 1" << "QtData #2 (3 bytes) removed";
 }
 
 void TestDialogSweepFields::judgedInTheObjectsRecords()
@@ -261,8 +312,7 @@ void TestDialogSweepFields::judgedInTheObjectsRecords()
     QFETCH(QString, owned);
     QFETCH(QString, fault);
     const QList<Field> row = fieldSet(fields);
-    const QStringList faults = DialogSweep::unexplainedChanges(
-        DialogSweep::recordChanges(file(before), file(after), row), row, owner(owned, 0, 0));
+    const QStringList faults = DialogSweep::fieldFaults(file(before), file(after), row, owner(owned, 0, 0));
     if (fault.isEmpty()) {
         QCOMPARE(faults, QStringList());
         return;
@@ -301,8 +351,7 @@ void TestDialogSweepFields::sectionsJudged()
     QFETCH(QByteArray, after);
     QFETCH(QString, fault);
     const QList<Field> row = fieldSet(1);
-    const QStringList faults = DialogSweep::unexplainedChanges(DialogSweep::recordChanges(before, after, row), row,
-                                                               owner(QStringLiteral("QtData 0"), 0, 0));
+    const QStringList faults = DialogSweep::fieldFaults(before, after, row, owner(QStringLiteral("QtData 0"), 0, 0));
     if (fault.isEmpty()) {
         QCOMPARE(faults, QStringList());
         return;
@@ -324,6 +373,108 @@ void TestDialogSweepFields::changesNameTheRecordAndBytes()
     QVERIFY(changes.at(1).before.isEmpty());
     QCOMPARE(DialogSweep::describeChanges(changes),
              QStringList({"QtData #0 (4 bytes) bytes 1-2: 0b0c -> 0000", "QtData #2 (1 bytes) added: 02"}));
+}
+
+// A pressed writer may change only what its row names: its object's records
+// (by section and owner), or sections written whole; nothing else, even with
+// the project marked.
+void TestDialogSweepFields::writesAtOnceJudged_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<int>("fields");
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<bool>("settingsChanged");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("fault");
+    const QStringList three{"a000a0", "b101b1", "c202c2"};
+    QTest::newRow("nothing changed") << three << three << 0 << false << false << "" << "";
+    QTest::newRow("a change, marked, where the row names nothing")
+        << three << QStringList{"a000a0", "ff01b1", "c202c2"} << 0 << true << false << ""
+        << "QtData #1 (3 bytes) byte 0 changed (no field of the row in this record)";
+    QTest::newRow("its object's record, marked")
+        << three << QStringList{"a000a0", "ff01b1", "c202c2"} << 19 << true << false << "" << "";
+    QTest::newRow("its object's record and another's, marked")
+        << three << QStringList{"a000a0", "ff01b1", "ff02c2"} << 19 << true << false << ""
+        << "QtData #2 (3 bytes) byte 0 changed";
+    QTest::newRow("its object's record removed, marked")
+        << three << QStringList{"a000a0", "c201c2"} << 19 << true << false << "" << "";
+    QTest::newRow("its object's record, not marked")
+        << three << QStringList{"a000a0", "ff01b1", "c202c2"} << 19 << false << false << ""
+        << "changed, yet not marked modified";
+    QTest::newRow("a section written whole")
+        << three << QStringList{"a000a0", "ff01b1", "ff02c2"} << 0 << true << false << "QtData" << "";
+    QTest::newRow("the settings file changed") << three << three << 19 << false << true << "" << "settings file";
+}
+
+void TestDialogSweepFields::writesAtOnceJudged()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    QFETCH(int, fields);
+    QFETCH(bool, modified);
+    QFETCH(bool, settingsChanged);
+    QFETCH(QString, written);
+    QFETCH(QString, fault);
+    DialogSweep::Outcome outcome;
+    outcome.expectedBytes = file(before);
+    outcome.savedBytes = file(after);
+    outcome.changedProject = outcome.expectedBytes != outcome.savedBytes;
+    outcome.modified = modified;
+    outcome.settingsChanged = settingsChanged;
+    QList<QByteArray> sections;
+    if (!written.isEmpty())
+        sections << written.toLatin1();
+    const QString found = DialogSweep::writesAtOnceFault(outcome, QStringLiteral("the row"), fieldSet(fields), sections,
+                                                         owner(QStringLiteral("QtData 1"), 0, 0));
+    if (fault.isEmpty()) {
+        QCOMPARE(found, QString());
+        return;
+    }
+    QVERIFY2(found.contains(fault), qPrintable(found));
+}
+
+// Everything edited, then OK: refused, nothing may change; accepted, the
+// edits are written and the project marked.
+void TestDialogSweepFields::editedOkJudged_data()
+{
+    QTest::addColumn<int>("result");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<bool>("settingsChanged");
+    QTest::addColumn<QString>("fault");
+    const int accepted = QDialog::Accepted;
+    const int refused = QDialog::Rejected;
+    QTest::newRow("refused, nothing changed") << refused << false << false << false << "";
+    QTest::newRow("refused after writing") << refused << true << false << false << "refused, yet the project changed";
+    QTest::newRow("refused after writing, marked") << refused << true << true << false << "refused, yet the project";
+    QTest::newRow("refused, marked") << refused << false << true << false << "refused, yet the project is marked";
+    QTest::newRow("refused, the settings written") << refused << false << false << true << "settings file";
+    QTest::newRow("accepted, written and marked") << accepted << true << true << false << "";
+    QTest::newRow("accepted, nothing written") << accepted << false << true << false
+                                               << "accepted, yet nothing edited was written";
+    QTest::newRow("accepted, written, not marked") << accepted << true << false << false << "not marked modified";
+    QTest::newRow("accepted, the settings written") << accepted << true << true << true << "settings file";
+}
+
+void TestDialogSweepFields::editedOkJudged()
+{
+    QFETCH(int, result);
+    QFETCH(bool, changed);
+    QFETCH(bool, modified);
+    QFETCH(bool, settingsChanged);
+    QFETCH(QString, fault);
+    DialogSweep::Outcome outcome;
+    outcome.result = result;
+    outcome.changedProject = changed;
+    outcome.modified = modified;
+    outcome.settingsChanged = settingsChanged;
+    const QString found = DialogSweep::editedOkFault(outcome);
+    if (fault.isEmpty()) {
+        QCOMPARE(found, QString());
+        return;
+    }
+    QVERIFY2(found.contains(fault), qPrintable(found));
 }
 
 AMBERVAULT_TEST_APPLESS(TestDialogSweepFields)
