@@ -239,6 +239,8 @@ private slots:
     void everyPushedValueIsReadWhole();
     void everyPushedValueCutShortIsRefused_data();
     void everyPushedValueCutShortIsRefused();
+    void pushedRecordOfUnknownVersionIsRefused_data();
+    void pushedRecordOfUnknownVersionIsRefused();
 };
 
 void TestMyStatusData::initTestCase()
@@ -793,6 +795,42 @@ void TestMyStatusData::everyPushedValueCutShortIsRefused()
         QVERIFY2(in.status() != QDataStream::Ok, qPrintable(QStringLiteral("read whole when cut at %1 bytes").arg(size)));
         QVERIFY2(data == before, qPrintable(QStringLiteral("changed when cut at %1 bytes").arg(size)));
     }
+}
+
+void TestMyStatusData::pushedRecordOfUnknownVersionIsRefused_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QByteArray>("logLine");
+    QTest::newRow("MyRgbwUpdateType") << QVariant::fromValue(MyRgbwUpdateType())
+                                      << QByteArray("!! version of MyRgbwUpdateType not handled 99");
+    QTest::newRow("MyDoorBirdItem") << QVariant::fromValue(MyDoorBirdItem())
+                                    << QByteArray("!! version of MyDoorStationItem not handled 99");
+    QTest::newRow("MyCardAccessItem") << QVariant::fromValue(MyCardAccessItem())
+                                      << QByteArray("!! version of MyCardAccessItem not handled 99");
+    QTest::newRow("MyEventLogItem") << QVariant::fromValue(MyEventLogItem())
+                                    << QByteArray("!! version of MyEventLogItem not handled 99");
+    QTest::newRow("MyTempProfileItem") << QVariant::fromValue(MyTempProfileItem())
+                                       << QByteArray("!! version of MyTempProfileItem not handled 99");
+}
+
+// A pushed record whose version its reader does not know stops the whole
+// push: nothing after it is read from the middle of the record.
+void TestMyStatusData::pushedRecordOfUnknownVersionIsRefused()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QByteArray, logLine);
+    QByteArray bytes = pushOf(value);
+    // Head, pair count, index; the variant's type id, null flag and name.
+    const int versionAt = head3().size() + 4 + 4 + 5 + 4 + int(qstrlen(value.typeName())) + 1;
+    bytes.replace(versionAt, 4, streamedMyStatusData(qint32(99)));
+
+    const MyStatusData before = make(9, QBaseIoDefs::TypeDimIo, 0x03000002, {{1, QVariant(80)}});
+    MyStatusData data = before;
+    QDataStream in(bytes);
+    QTest::ignoreMessage(QtDebugMsg, logLine.constData());
+    in >> data;
+    QCOMPARE(in.status(), QDataStream::ReadCorruptData);
+    QCOMPARE(data, before);
 }
 
 AMBERVAULT_TEST_APPLESS(TestMyStatusData)
