@@ -1,14 +1,20 @@
 #include "core/status/mystatusdata.h"
 
+#include "core/doorstation/mydoorbirditem.h"
 #include "core/foundation/myzvenum.h"
 #include "core/foundation/mystreamtools.h"
+#include "core/io/myrgbwio.h"
+#include "core/io/qtempio.h"
+#include "core/params/mycardaccessitem.h"
 #include "core/status/mybvokiostatus.h"
 #include "core/status/myclockstatus.h"
 #include "core/status/mycloudstatus.h"
 #include "core/status/mycpustatus.h"
 #include "core/status/mydimiostatus.h"
+#include "core/status/mydmxchanneldata.h"
 #include "core/status/myeleciostatus.h"
 #include "core/status/myemmcstoragestatus.h"
+#include "core/status/myeventlogitem.h"
 #include "core/status/myluascriptstatus.h"
 #include "core/status/mymemstatus.h"
 #include "core/status/mymodbusregstatus.h"
@@ -21,6 +27,7 @@
 #include "core/status/myxhumocomboiostatus.h"
 #include "core/status/myxseluiostatus.h"
 #include "core/status/myzvbusgwstatus.h"
+#include "core/tempprofiles/mytempprofileitem.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -128,6 +135,42 @@ constexpr CarriedRecord kCarriedRecords[] = {
     carried<MyWindIoStatus>(),
 };
 
+// The other values the masters push, each registered by its owner with its
+// list form: a DMX output's channel list, a temperature sensor's single
+// values, an RGBW output's levels, a door-station camera, an access card, a
+// Modbus device's event and a temperature profile.
+struct CarriedValue
+{
+    const char* name;
+    void (*registerType)();
+};
+
+constexpr CarriedValue kCarriedValues[] = {
+    {"MyDmxChannelData", &MyDmxChannelData::registerMetaType},
+    {"MyHeatingSetPointType", &QTempIo::registerMetaType},
+    {"MyCoolingSetPointType", &QTempIo::registerMetaType},
+    {"MyModeTemperatureType", &QTempIo::registerMetaType},
+    {"MyModeRegulType", &QTempIo::registerMetaType},
+    {"MytemperatureUpdateType", &QTempIo::registerMetaType},
+    {"MyTemperatureUpdateRawType", &QTempIo::registerMetaType},
+    {"MytemperatureFullUpdateType", &QTempIo::registerMetaType},
+    {"MyRgbwUpdateType", &MyRgbwIo::registerMetaType},
+    {"MyDoorBirdItem", &MyDoorBirdItem::registerMetaType},
+    {"MyCardAccessItem", &MyCardAccessItem::registerMetaType},
+    {"MyEventLogItem", &MyEventLogItem::registerMetaType},
+    {"MyTempProfileItem", &MyTempProfileItem::registerMetaType},
+};
+
+// Adds the ids of name and of its list form, as far as they are registered.
+void insertWithListForm(QHash<QByteArray, int>& table, const QByteArray& name)
+{
+    for (const QByteArray& form : {name, QByteArray("QList<" + name + ">")}) {
+        const int id = QMetaType::type(form.constData());
+        if (id != QMetaType::UnknownType)
+            table.insert(form, id);
+    }
+}
+
 // The shared enumerations and event pairs the masters push as the values of
 // inputs, remote keys, shutters and screens: fixed-size values read through
 // their own stream operators.
@@ -147,14 +190,10 @@ int carriedTypeId(const QByteArray& name)
     static const QHash<QByteArray, int> ids = [] {
         MyStatusData::registerMetaType();
         QHash<QByteArray, int> table;
-        for (const CarriedRecord& record : kCarriedRecords) {
-            const QByteArray base(record.name());
-            for (const QByteArray& form : {base, QByteArray("QList<" + base + ">")}) {
-                const int id = QMetaType::type(form.constData());
-                if (id != QMetaType::UnknownType)
-                    table.insert(form, id);
-            }
-        }
+        for (const CarriedRecord& record : kCarriedRecords)
+            insertWithListForm(table, QByteArray(record.name()));
+        for (const CarriedValue& value : kCarriedValues)
+            insertWithListForm(table, QByteArray(value.name));
         // The masters write the registered name; the event pairs are also
         // written under the framework's own name of the pair.
         for (const char* name : kCarriedEnums) {
@@ -326,6 +365,8 @@ void MyStatusData::registerMetaType()
     // record a push may carry is registered with it.
     for (const CarriedRecord& record : kCarriedRecords)
         record.registerType();
+    for (const CarriedValue& value : kCarriedValues)
+        value.registerType();
     MyZvEnum::registerMetaTypes();
 }
 

@@ -49,8 +49,9 @@ public:
     void appendStatusItem(const QPair<int, QVariant>& item);
 
     static const char* metatypeName() { return "MyStatusData"; }
-    // Registers this record and its companion types, and the status value
-    // records a push carries; does nothing once "MyStatusData" is known.
+    // Registers this record and its companion types, the status value records
+    // a push carries, then the other values it carries; does nothing once
+    // "MyStatusData" is known.
     static void registerMetaType();
 
     bool operator==(const MyStatusData& other) const;

@@ -7,9 +7,12 @@
 #include "core/foundation/myzvenum.h"
 #include "core/foundation/qinisettings.h"
 #include "core/io/qbaseio.h"
+#include "core/io/qdmxio.h"
 #include "core/io/qinputio.h"
 #include "core/io/qtempio.h"
 #include "core/links/qbaselink.h"
+#include "core/modules/bus/myluxa02module.h"
+#include "core/modules/bus/qdmxmodule.h"
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/qbasemodule.h"
 #include "core/objects/qhorlobj.h"
@@ -17,10 +20,12 @@
 #include "core/objects/qvarobj.h"
 #include "core/objects/qvarsysobj.h"
 #include "core/project/myobxmanager.h"
+#include "core/status/mydmxchanneldata.h"
 #include "core/status/mystatusdata.h"
 #include "gui/trees/mytreewidget.h"
 
 #include "support/fakemaster.h"
+#include "support/testloglines.h"
 #include "support/testmain.h"
 #include "support/testobxproject.h"
 #include "support/teststatusios.h"
@@ -302,6 +307,8 @@ private slots:
     void longPush();
     void plainPressSendsNothingButReleaseCloses();
     void livePushesTagInputs();
+    void dmxPushReachesItsOutput_data();
+    void dmxPushReachesItsOutput();
     void resetTags_data();
     void resetTags();
     void writingTurnsTheModeOffAndOnOnce();
@@ -848,6 +855,87 @@ void TstMainWindowPcActive::livePushesTagInputs()
     QTRY_VERIFY(rig.motion->getIconStatus());
     QTest::qWait(50);
     QVERIFY(rig.motion->getHoldLastActionIndex() < 1);
+}
+
+void TstMainWindowPcActive::dmxPushReachesItsOutput_data()
+{
+    QTest::addColumn<int>("moduleType");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("DMX module") << int(QBaseModuleDefs::XLUXA01) << false;
+    QTest::newRow("DMX interface module") << int(QBaseModuleDefs::XLUXA02) << false;
+    QTest::newRow("DMX module, push cut in its last channel") << int(QBaseModuleDefs::XLUXA01) << true;
+    QTest::newRow("DMX interface module, push cut in its last channel") << int(QBaseModuleDefs::XLUXA02) << true;
+}
+
+// The channel list a master pushes over its connection for a DMX output is
+// read whole and stored in the output's channels; a cut push is dropped and
+// changes nothing, and the pushes after it are still applied.
+void TstMainWindowPcActive::dmxPushReachesItsOutput()
+{
+    QFETCH(int, moduleType);
+    QFETCH(bool, cut);
+    PcRig& rig = *m_rig;
+    rig.build(false);
+    QBaseModule* module = rig.addModule(QBaseModuleDefs::ModuleType(moduleType), 0x108);
+    QVERIFY(module);
+    QDmxIo* output = nullptr;
+    if (auto* luxa02 = dynamic_cast<MyLuxa02Module*>(module)) {
+        output = luxa02->addItem(MyZvEnum::DMX_TYPE_RGB, 1);
+    } else if (auto* luxa01 = dynamic_cast<QDmxModule*>(module)) {
+        output = new QDmxIo(luxa01, 0);
+        output->setDmxType(MyZvEnum::DMX_TYPE_RGB);
+        luxa01->appendIo(output);
+    }
+    QVERIFY(output);
+    QCOMPARE(output->getNumberOfChannel(), 3);
+    rig.window->drawTrees(0, 0);
+    QVERIFY(rig.enterPcActive());
+
+    MyStatusData push;
+    push.setFrameCounter(12);
+    push.setType(QBaseIoDefs::TypeDmxIo);
+    push.setAdrAbsolue(module->getAbsoluteAdr());
+    push.appendStatusItem(qMakePair(module->getIoTypeIndex(output),
+                                    TestStatusIos::dmxChannels({{200, {}},
+                                                                {0, MyDmxChannelData::DmxStateColorCycle},
+                                                                {35, MyDmxChannelData::DmxStateColorCycle}})));
+    QSignalSpy applied(rig.project(), &MyObxManager::moduleStatusChanged);
+    const TestLog::Lines log;
+    if (cut) {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << push;
+        rig.first.sendToAll(FakeMaster::objectItem(QStringLiteral("MyStatusData"), bytes.chopped(1)));
+        // A relay push after it marks the end of what the window read.
+        MyStatusData relay;
+        relay.setType(QBaseIoDefs::TypeTorIo);
+        relay.setAdrAbsolue(rig.relay->getModule()->getAbsoluteAdr());
+        relay.appendStatusItem(qMakePair(0, TestStatusIos::sampleValue(QBaseIoDefs::TypeTorIo)));
+        rig.first.sendStatusPushToAll(relay);
+        QVERIFY(applied.wait(5000));
+        QCOMPARE(applied.count(), 1);
+        QCOMPARE(applied.first().first().value<QSharedPointer<MyStatusData>>()->getType(), QBaseIoDefs::TypeTorIo);
+        QVERIFY2(log.lines().contains(QStringLiteral("Unreadable MyStatusData, dropped")), qPrintable(log.lines().join('\n')));
+        QVERIFY(!output->isInitialStatusReceived());
+        for (int n = 0; n < 3; ++n) {
+            QCOMPARE(int(output->getChannelValue(n)), 0);
+            QCOMPARE(output->getChanneldmxstate(n), MyDmxChannelData::DmxStates());
+        }
+        return;
+    }
+    rig.first.sendStatusPushToAll(push);
+    QVERIFY(applied.wait(5000));
+    QVERIFY2(!log.lines().contains(QStringLiteral("Unreadable MyStatusData, dropped")), qPrintable(log.lines().join('\n')));
+    const auto shown = applied.first().first().value<QSharedPointer<MyStatusData>>();
+    QVERIFY(shown);
+    QCOMPARE(shown->getType(), QBaseIoDefs::TypeDmxIo);
+    QCOMPARE(shown->getAdrAbsolue(), module->getAbsoluteAdr());
+    QVERIFY(output->isInitialStatusReceived());
+    const QList<int> values{200, 0, 35};
+    for (int n = 0; n < 3; ++n) {
+        QCOMPARE(int(output->getChannelValue(n)), values.at(n));
+        QCOMPARE(output->getChanneldmxstate(n).testFlag(MyDmxChannelData::DmxStateColorCycle), n > 0);
+    }
 }
 
 void TstMainWindowPcActive::resetTags_data()

@@ -305,8 +305,6 @@ void TstMainWindowTreeWork::pushMeasuresOnlyItsOwnItems()
     QBaseIo* io = rig.ios.value(QBaseIoDefs::TypeIo(type));
     if (!io)
         QSKIP("no module of the project holds this I/O type");
-    if (type == QBaseIoDefs::TypeDmxIo)
-        QSKIP("the status-push reader refuses a DMX channel list (\"Unreadable MyStatusData, dropped\")");
     QVERIFY(rig.enterPcActive());
     rig.knowRowHeights();
     const QBaseModule* module = io->getModule();

@@ -2,8 +2,20 @@
 #include "core/foundation/myzvenum.h"
 #include "core/status/myclockstatus.h"
 #include "core/status/mytoriostatus.h"
+#include "core/doorstation/mydoorbirditem.h"
+#include "core/io/myrgbwio.h"
+#include "core/io/qtempio.h"
+#include "core/params/mycardaccessitem.h"
 #include "core/project/myappinformation.h"
+#include "core/status/myeventlogitem.h"
+#include "core/status/myluascriptstatus.h"
+#include "core/status/mymodbusregstatus.h"
+#include "core/status/myosupdatestatus.h"
+#include "core/tempprofiles/mytempprofileitem.h"
+#include "support/testloglines.h"
 #include "support/testmain.h"
+#include "support/teststatusios.h"
+#include "support/teststatusmaster.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -58,6 +70,136 @@ void verifyEmpty(const MyStatusData& data)
     QVERIFY(data.getIoStatusList().isEmpty());
 }
 
+
+// One value of every kind a master pushes, as the program's own writers write
+// it: each record as built and as a status widget shows it, the record lists,
+// the DMX channel list, a temperature sensor's single values, the other
+// records the modules merge, the shared enumerations and plain values.
+void addPushedValueRows()
+{
+    QTest::addColumn<QVariant>("value");
+    const auto row = [](const char* name, const QVariant& value) { QTest::newRow(name) << value; };
+
+    row("MyClockStatus as built", QVariant::fromValue(MyClockStatus()));
+    row("MyCloudStatus as built", QVariant::fromValue(MyCloudStatus()));
+    row("MyCpuStatus as built", QVariant::fromValue(MyCpuStatus()));
+    row("MyXhumoComboIoStatus as built", QVariant::fromValue(MyXhumoComboIoStatus()));
+    row("MyZvBusGwStatus as built", QVariant::fromValue(MyZvBusGwStatus()));
+    row("MyDimIoStatus as built", QVariant::fromValue(MyDimIoStatus()));
+    row("MyXseluIoStatus as built", QVariant::fromValue(MyXseluIoStatus()));
+    row("MyElecIoStatus as built", QVariant::fromValue(MyElecIoStatus()));
+    row("MyEmmcStorageStatus as built", QVariant::fromValue(MyEmmcStorageStatus()));
+    row("MyBvokIoStatus as built", QVariant::fromValue(MyBvokIoStatus()));
+    row("MyLuaScriptStatus as built", QVariant::fromValue(MyLuaScriptStatus()));
+    row("MyMemStatus as built", QVariant::fromValue(MyMemStatus()));
+    row("MyModbusRegStatus as built", QVariant::fromValue(MyModbusRegStatus()));
+    row("MyOsUpdateStatus as built", QVariant::fromValue(MyOsUpdateStatus()));
+    row("MyPowerSupplyIoStatus as built", QVariant::fromValue(MyPowerSupplyIoStatus()));
+    row("MySoundIoStatus as built", QVariant::fromValue(MySoundIoStatus()));
+    row("MyTempIoStatus as built", QVariant::fromValue(MyTempIoStatus()));
+    row("MyTorIoStatus as built", QVariant::fromValue(MyTorIoStatus()));
+    row("MyWindIoStatus as built", QVariant::fromValue(MyWindIoStatus()));
+
+    for (QBaseIoDefs::TypeIo type : TestStatusIos::handledTypes()) {
+        const QVariant value = TestStatusIos::sampleValue(type);
+        QTest::newRow(qPrintable(QStringLiteral("value of I/O type %1").arg(int(type)))) << value;
+    }
+    for (QBaseIoDefs::TypeIo type : TestStatusMaster::handledTypes()) {
+        const QVariant value = TestStatusMaster::sampleValue(type);
+        QTest::newRow(qPrintable(QStringLiteral("value of object type %1").arg(int(type)))) << value;
+    }
+
+    MyModbusRegStatus reg;
+    reg.setAddress(40001);
+    reg.setValue(1234);
+    row("QList<MyModbusRegStatus>", QVariant::fromValue(QList<MyModbusRegStatus>{reg, MyModbusRegStatus()}));
+    MyLuaScriptStatus script;
+    script.setInErrorStr(QStringLiteral("line 3: attempt to index a nil value"));
+    row("QList<MyLuaScriptStatus>", QVariant::fromValue(QList<MyLuaScriptStatus>{script, MyLuaScriptStatus()}));
+    row("QList<MyDmxChannelData> of three channels",
+        TestStatusIos::dmxChannels({{255, {}}, {0, MyDmxChannelData::DmxStateColorCycle}, {17, {}}}));
+    row("QList<MyDmxChannelData> empty", QVariant::fromValue(QList<MyDmxChannelData>()));
+
+    row("MyHeatingSetPointType", QVariant::fromValue(MyHeatingSetPointType{21.5}));
+    row("MyCoolingSetPointType", QVariant::fromValue(MyCoolingSetPointType{25.0}));
+    row("MyModeTemperatureType", QVariant::fromValue(MyModeTemperatureType{MyZvEnum::ModeComfort}));
+    row("MyModeTemperatureType unset", QVariant::fromValue(MyModeTemperatureType()));
+    row("MyModeRegulType", QVariant::fromValue(MyModeRegulType{MyZvEnum::ModeCool}));
+    row("MyModeRegulType unset", QVariant::fromValue(MyModeRegulType()));
+    row("MytemperatureUpdateType", QVariant::fromValue(MytemperatureUpdateType{19.75}));
+    row("MyTemperatureUpdateRawType", QVariant::fromValue(MyTemperatureUpdateRawType{-3.25}));
+    MytemperatureFullUpdateType full;
+    full.finalTemperature = 20.5;
+    full.currentHeatingSetPoint = 21.0;
+    full.currentCoolingSetPoint = 24.0;
+    full.profileHeatingSetPoint = 20.0;
+    full.profileCoolingSetPoint = 26.0;
+    full.modeTemperature = MyZvEnum::ModeAuto;
+    full.modeRegulation = MyZvEnum::ModeHeat;
+    row("MytemperatureFullUpdateType", QVariant::fromValue(full));
+    row("MytemperatureFullUpdateType unset", QVariant::fromValue(MytemperatureFullUpdateType()));
+
+    MyRgbwUpdateType rgbw;
+    rgbw.red = 255;
+    rgbw.green = 128;
+    rgbw.white = 9;
+    rgbw.stateFlags = MyRgbwUpdateType::StateColorCycle;
+    row("MyRgbwUpdateType", QVariant::fromValue(rgbw));
+    row("MyDoorBirdItem as built", QVariant::fromValue(MyDoorBirdItem()));
+    MyDoorBirdItem station;
+    station.setHostName(QStringLiteral("bha-1CCAE3700000"));
+    station.setIp(QHostAddress(QStringLiteral("127.0.0.1")));
+    station.setPort(80);
+    station.setListOfRelay({QStringLiteral("1"), QStringLiteral("2")});
+    row("MyDoorBirdItem", QVariant::fromValue(station));
+    row("MyCardAccessItem as built", QVariant::fromValue(MyCardAccessItem()));
+    MyCardAccessItem card;
+    card.setId(QByteArray::fromHex("04a1b2c3d4e5f6"));
+    card.setName(QStringLiteral("Front door card"));
+    row("MyCardAccessItem", QVariant::fromValue(card));
+    row("MyEventLogItem as built", QVariant::fromValue(MyEventLogItem()));
+    MyEventLogItem event;
+    event.setSeen(true);
+    event.setRelatedIoIndex({2, 5});
+    event.setData(QByteArray("Filter to be replaced"));
+    event.setTimestamp(1700000000);
+    row("MyEventLogItem", QVariant::fromValue(event));
+    row("MyTempProfileItem as built", QVariant::fromValue(MyTempProfileItem()));
+    MyTempProfileItem profile;
+    profile.setId(3);
+    profile.setName(QStringLiteral("Week days"));
+    MyTempPlageItem morning;
+    morning.setTemperature(21.0);
+    morning.setTimeBegin(QTime(6, 30));
+    profile.setPlages({morning});
+    profile.setLastProfileUpdateTime(QDateTime(QDate(2024, 5, 1), QTime(8, 0), Qt::UTC));
+    row("MyTempProfileItem", QVariant::fromValue(profile));
+
+    row("MyZvEnum::InputPushStatus", QVariant::fromValue(MyZvEnum::DEB_COURT));
+    row("MyZvEnum::StatusType", QVariant::fromValue(MyZvEnum::StatusTempSensors));
+    row("MyZvEnum::ModeTemperature", QVariant::fromValue(MyZvEnum::ModeComfort));
+    row("MyZvEnum::ModeRegulation", QVariant::fromValue(MyZvEnum::ModeHeat));
+    row("MyZvEnum::GestureType", QVariant::fromValue(MyZvEnum::GestureType(1)));
+    row("MyZvEnum::DoorStationStatus", QVariant::fromValue(MyZvEnum::DoorStationStatus(2)));
+    row("MyZvEnum::DoorStationStatuses", QVariant::fromValue(MyZvEnum::DoorStationStatuses(0x11)));
+    row("MyZvEnum::ScreenMenuType", QVariant::fromValue(MyZvEnum::ScreenMenuType(4)));
+    row("MyZvEnum::ScreenMenuTypes", QVariant::fromValue(MyZvEnum::ScreenMenuTypes(0x21)));
+    row("MyZvEnum::ScreenSpecialPopupType", QVariant::fromValue(MyZvEnum::ScreenSpecialPopupType(8)));
+    row("MyZvEnum::ScreenSpecialPopupTypes", QVariant::fromValue(MyZvEnum::ScreenSpecialPopupTypes(0x82)));
+    row("MyZvEnum::ElecPhaseNumber", QVariant::fromValue(MyZvEnum::ElecPhaseL1));
+
+    row("flag", QVariant(true));
+    row("8-bit value", QVariant::fromValue(quint8(200)));
+    row("16-bit value", QVariant::fromValue(quint16(320)));
+    row("unsigned value", QVariant(7u));
+    row("floating-point value", QVariant(45.27));
+}
+
+// A push of value for I/O 3 of a module, as the program writes it.
+QByteArray pushOf(const QVariant& value)
+{
+    return streamedMyStatusData(make(6, QBaseIoDefs::TypeUnknown, 0x34000301, {{3, value}}));
+}
 } // namespace
 
 class TestMyStatusData : public QObject
@@ -93,6 +235,12 @@ private slots:
     void carriesSharedEnumerations();
     void hostileDateAndTimeValues_data();
     void hostileDateAndTimeValues();
+    void everyPushedValueIsReadWhole_data();
+    void everyPushedValueIsReadWhole();
+    void everyPushedValueCutShortIsRefused_data();
+    void everyPushedValueCutShortIsRefused();
+    void pushedRecordOfUnknownVersionIsRefused_data();
+    void pushedRecordOfUnknownVersionIsRefused();
 };
 
 void TestMyStatusData::initTestCase()
@@ -600,6 +748,89 @@ void TestMyStatusData::hostileDateAndTimeValues()
     QCOMPARE(zoned.timeZone().id(), QByteArray("Europe/Paris"));
     // What was read can be pushed on again.
     QCOMPARE(MyStatusData(streamedMyStatusData(read)), read);
+}
+
+void TestMyStatusData::everyPushedValueIsReadWhole_data()
+{
+    addPushedValueRows();
+}
+
+// What the program's writer writes, the push reader reads whole: the same
+// kind of value, which writes the same bytes again.
+void TestMyStatusData::everyPushedValueIsReadWhole()
+{
+    QFETCH(QVariant, value);
+    QVERIFY(value.isValid());
+    const QByteArray bytes = pushOf(value);
+
+    MyStatusData back;
+    QDataStream in(bytes);
+    in >> back;
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QVERIFY(in.atEnd());
+    QCOMPARE(back.getIoStatusList().size(), 1);
+    const QVariant read = back.getIoStatusList().first().second;
+    QCOMPARE(QByteArray(read.typeName()), QByteArray(value.typeName()));
+    QCOMPARE(streamedMyStatusData(back).toHex(), bytes.toHex());
+}
+
+void TestMyStatusData::everyPushedValueCutShortIsRefused_data()
+{
+    addPushedValueRows();
+}
+
+// A push cut anywhere inside its value is refused and changes nothing.
+void TestMyStatusData::everyPushedValueCutShortIsRefused()
+{
+    QFETCH(QVariant, value);
+    const QByteArray bytes = pushOf(value);
+    const int valueStart = head3().size() + 4 + 4;
+    const MyStatusData before = make(9, QBaseIoDefs::TypeDimIo, 0x03000002, {{1, QVariant(80)}});
+    // The records' readers say what they could not read: many lines, not checked here.
+    const TestLog::Lines quiet(false);
+    for (int size = valueStart; size < bytes.size(); ++size) {
+        MyStatusData data = before;
+        QDataStream in(bytes.left(size));
+        in >> data;
+        QVERIFY2(in.status() != QDataStream::Ok, qPrintable(QStringLiteral("read whole when cut at %1 bytes").arg(size)));
+        QVERIFY2(data == before, qPrintable(QStringLiteral("changed when cut at %1 bytes").arg(size)));
+    }
+}
+
+void TestMyStatusData::pushedRecordOfUnknownVersionIsRefused_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QByteArray>("logLine");
+    QTest::newRow("MyRgbwUpdateType") << QVariant::fromValue(MyRgbwUpdateType())
+                                      << QByteArray("!! version of MyRgbwUpdateType not handled 99");
+    QTest::newRow("MyDoorBirdItem") << QVariant::fromValue(MyDoorBirdItem())
+                                    << QByteArray("!! version of MyDoorStationItem not handled 99");
+    QTest::newRow("MyCardAccessItem") << QVariant::fromValue(MyCardAccessItem())
+                                      << QByteArray("!! version of MyCardAccessItem not handled 99");
+    QTest::newRow("MyEventLogItem") << QVariant::fromValue(MyEventLogItem())
+                                    << QByteArray("!! version of MyEventLogItem not handled 99");
+    QTest::newRow("MyTempProfileItem") << QVariant::fromValue(MyTempProfileItem())
+                                       << QByteArray("!! version of MyTempProfileItem not handled 99");
+}
+
+// A pushed record whose version its reader does not know stops the whole
+// push: nothing after it is read from the middle of the record.
+void TestMyStatusData::pushedRecordOfUnknownVersionIsRefused()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QByteArray, logLine);
+    QByteArray bytes = pushOf(value);
+    // Head, pair count, index; the variant's type id, null flag and name.
+    const int versionAt = head3().size() + 4 + 4 + 5 + 4 + int(qstrlen(value.typeName())) + 1;
+    bytes.replace(versionAt, 4, streamedMyStatusData(qint32(99)));
+
+    const MyStatusData before = make(9, QBaseIoDefs::TypeDimIo, 0x03000002, {{1, QVariant(80)}});
+    MyStatusData data = before;
+    QDataStream in(bytes);
+    QTest::ignoreMessage(QtDebugMsg, logLine.constData());
+    in >> data;
+    QCOMPARE(in.status(), QDataStream::ReadCorruptData);
+    QCOMPARE(data, before);
 }
 
 AMBERVAULT_TEST_APPLESS(TestMyStatusData)
