@@ -1357,6 +1357,10 @@ const std::vector<Entry>& registry()
              return lastFileDialog(c, QFileDialog::AcceptOpen);
          }},
         {"save-as-file", [](Context& c) {
+             // The check before saving offers to clear its report, then to save despite what it finds.
+             c.answers.addAnswer(MyUserQuestion::Yes);
+             c.answers.addAnswer(MyUserQuestion::Yes);
+             c.answers.filesAsked.clear();
              c.window.saveAs(true, true);
              return lastFileDialog(c, QFileDialog::AcceptSave);
          }},
