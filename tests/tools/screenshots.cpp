@@ -139,6 +139,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
@@ -633,6 +634,25 @@ QWidget* unsupportedMasterBox(Context& context)
     });
 }
 
+// The box of a master's session lost once opened: the lines of the masters
+// lost together are gathered for a moment, then told in one box.
+QWidget* connectionLostBox(Context& context)
+{
+    const QHash<quint32, MyTreatComPc*>& managers = context.window.getTaskManagers();
+    if (managers.isEmpty())
+        return nullptr;
+    MyTreatComPc* manager = managers.cbegin().value();
+    return boxAsked(context, [&context, manager]() {
+        emit manager->connectStateChanged(true, MyZvFtdi::SessionOpened, QString());
+        emit manager->connectStateChanged(false, MyZvFtdi::SessionClosed,
+                                          QStringLiteral("ERROR: Connection closed by the master."));
+        QElapsedTimer waited;
+        waited.start();
+        while (context.answers.asked.isEmpty() && waited.elapsed() < 2000)
+            QTest::qWait(20);
+    });
+}
+
 // The font tool of a colour LCD push button behind a fake master, after a
 // check of its medium font (in its flash) and of its big font (not written).
 QWidget* vokenFontChecker(Context& context)
@@ -712,10 +732,12 @@ QWidget* readApplication(Context& context)
     return dialog.release();
 }
 
-// The clock dialog once a fake master synchronised in Tokyo has answered its read.
-QWidget* dateTimeSetup(Context& context)
+// The clock dialog once a fake master synchronised in Tokyo has answered its
+// read; refused, after Apply, the master answering with another address.
+QWidget* dateTimeSetup(Context& context, bool refused)
 {
     auto master = std::make_unique<FakeMaster>();
+    master->setAbsoluteAddress(0x52000456);
     MyNtpInfo reported;
     reported.setTimeZone("Asia/Tokyo");
     reported.setSynchronized(true);
@@ -733,6 +755,7 @@ QWidget* dateTimeSetup(Context& context)
     MyZvComDevice device;
     device.setUrl(master->tcpUrl(), MyZvComDevice::TargetLan, true);
     device.setModType(MyZvComDevice::MODXJERV02);
+    device.setSerial(refused ? 0x52000123 : 0x52000456);
     MyTreatComPc* link = manager.get();
     if (!manager->joinUrl(device)
         || !waitForTreatComPc([link] { return link->getSessionState() == MyZvFtdi::SessionOpened; }, 5000))
@@ -748,6 +771,13 @@ QWidget* dateTimeSetup(Context& context)
     auto* zone = dialog->findChild<QLabel*>(QStringLiteral("labelTzVal"));
     if (!waitForTreatComPc([zone] { return zone->text() != QStringLiteral("-"); }, 5000))
         return nullptr;
+    if (refused) {
+        auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        buttons->button(QDialogButtonBox::Apply)->click();
+        context.answers.asked.clear();
+        if (!waitForTreatComPc([&context] { return !context.answers.asked.isEmpty(); }, 5000))
+            return nullptr;
+    }
     // The project, the task manager and the master go with the dialog, after it.
     master->setParent(dialog.get());
     manager.release()->setParent(dialog.get());
@@ -1327,6 +1357,10 @@ const std::vector<Entry>& registry()
              return lastFileDialog(c, QFileDialog::AcceptOpen);
          }},
         {"save-as-file", [](Context& c) {
+             // The check before saving offers to clear its report, then to save despite what it finds.
+             c.answers.addAnswer(MyUserQuestion::Yes);
+             c.answers.addAnswer(MyUserQuestion::Yes);
+             c.answers.filesAsked.clear();
              c.window.saveAs(true, true);
              return lastFileDialog(c, QFileDialog::AcceptSave);
          }},
@@ -1339,7 +1373,8 @@ const std::vector<Entry>& registry()
         {"regional-settings-cloud", [](Context& c) { return regionalSettings(c, "tabCloud"); }},
         {"regional-settings-kept-language", [](Context& c) { return regionalSettingsKeptValues(c, "tabLang"); }},
         {"regional-settings-kept-time", [](Context& c) { return regionalSettingsKeptValues(c, "tabTime"); }},
-        {"datetime-setup", dateTimeSetup},
+        {"datetime-setup", [](Context& c) { return dateTimeSetup(c, false); }},
+        {"datetime-setup-refused", [](Context& c) { return dateTimeSetup(c, true); }},
         {"icons", [](Context&) { return createIconGallery(); }},
         {"tree-kinds", [](Context&) { return createTreeKindsGallery(); }},
         {"tree-kinds-16", [](Context&) { return createTreeKindsGallery(16); }},
@@ -1366,6 +1401,7 @@ const std::vector<Entry>& registry()
              });
          }},
         {"unsupported-master-box", unsupportedMasterBox},
+        {"connection-lost-box", connectionLostBox},
         {"read-application", readApplication},
         {"voken-font-checker", vokenFontChecker},
         {"send-dialog-transfer", sendDialogDuringTransfer},
@@ -1571,6 +1607,9 @@ const std::vector<Entry>& registry()
         {"pulse-counter", [](Context& c) { return SensorDialogShots::moduleDialog(c.window, QBaseModuleDefs::XKIPO01); }},
         {"infrared-receiver", [](Context& c) { return InfraredShots::receiverDialog(c.window); }},
         {"infrared-emitter", [](Context& c) { return InfraredShots::emitterDialog(c.window); }},
+        {"infrared-code-test-failed-box", [](Context& c) {
+             return InfraredShots::codeTestFailedBox(c.window, c.answers);
+         }},
         {"touch-screen-xolm02", [](Context& c) { return InfraredShots::touchScreenDialog(c.window, 50); }},
         {"touch-screen-xolm04", [](Context& c) { return InfraredShots::touchScreenDialog(c.window, 55); }},
         {"single-phase-meter", [](Context& c) { return SensorDialogShots::moduleDialog(c.window, QBaseModuleDefs::XUNIBATO01); }},

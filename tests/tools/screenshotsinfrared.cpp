@@ -11,6 +11,11 @@
 #include "core/modules/qbasemodule.h"
 #include "core/objects/mycodeirclass.h"
 #include "core/project/myobxmanager.h"
+#include "core/infrared/myxfyrotestexchange.h"
+#include "gui/widgets/mymessageboxquestion.h"
+#include "support/testuserquestion.h"
+
+#include <memory>
 
 #include <QTreeWidget>
 
@@ -47,6 +52,19 @@ void addShotCode(MyObxManager& project, QFyroIo* output, const QString& name, in
         words.append(quint16(base + 37 * i));
     code.setIrData(words.constData(), words.size());
     output->addIrcodeIo(project.getGlobalData().addIrCode(code));
+}
+
+QWidget* codeTestFailedBox(MainWindow& window, TestUserQuestion& answers)
+{
+    std::unique_ptr<QWidget> dialog(emitterDialog(window));
+    auto* test = dialog ? dialog->findChild<MyXfyroTestExchange*>() : nullptr;
+    QBaseModule* module = firstOfType(window, QBaseModuleDefs::XFYRO01);
+    if (!test || !module)
+        return nullptr;
+    answers.asked.clear();
+    emit test->failed(MyXfyroTestExchange::tr("%1 did not answer the test of the code.")
+                          .arg(module->getModuleNameWithAdr(false, false)));
+    return answers.asked.isEmpty() ? nullptr : MyMessageBoxQuestion::createBox(answers.asked.last());
 }
 
 } // namespace InfraredShotsDetail
@@ -96,6 +114,19 @@ QWidget* emitterDialog(MainWindow& window)
         dialog->on_treeWidgetCodeIr_itemPressed(row, 0);
     }
     return dialog;
+}
+
+QWidget* codeTestFailedBox(MainWindow& window, TestUserQuestion& answers)
+{
+    std::unique_ptr<QWidget> dialog(emitterDialog(window));
+    auto* test = dialog ? dialog->findChild<MyXfyroTestExchange*>() : nullptr;
+    QBaseModule* module = firstOfType(window, QBaseModuleDefs::XFYRO01);
+    if (!test || !module)
+        return nullptr;
+    answers.asked.clear();
+    emit test->failed(MyXfyroTestExchange::tr("%1 did not answer the test of the code.")
+                          .arg(module->getModuleNameWithAdr(false, false)));
+    return answers.asked.isEmpty() ? nullptr : MyMessageBoxQuestion::createBox(answers.asked.last());
 }
 
 } // namespace InfraredShots

@@ -2,6 +2,7 @@
 
 class MainWindow;
 class QWidget;
+class TestUserQuestion;
 
 // The infrared receiver and emitter dialogs and the older touch screens
 // with IP, on the screenshot project's first module of each type.
@@ -13,5 +14,7 @@ QWidget* touchScreenDialog(MainWindow& window, int type);
 // With a few codes on the outputs, the first output's open and its first
 // code pressed.
 QWidget* emitterDialog(MainWindow& window);
+// The box the emitter dialog shows when the test of a code fails.
+QWidget* codeTestFailedBox(MainWindow& window, TestUserQuestion& answers);
 
 } // namespace InfraredShots

@@ -74,7 +74,7 @@ QWidget* replaceModule()
     MyReplacedCardInfo replaced;
     replaced.setAbsAddr(0x09000103);
     replaced.setVersion(QVersionNumber(3));
-    replaced.setModuleName(QStringLiteral("Garage lights [150995203]"));
+    replaced.setModuleName(QStringLiteral("Garage lights [259]"));
     return new MyReplaceForm(nullptr, candidates, replaced);
 }
 

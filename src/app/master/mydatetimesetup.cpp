@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QPixmap>
 #include <QTimeZone>
 #include <QTimer>
@@ -129,7 +130,7 @@ void MyDateTimeSetup::startIdentityCheck()
 {
     ui->buttonBox->setEnabled(false);
     m_timerAskNtp->stop();
-    ui->labelMasterTime->setText(tr("This operation can take up to 15 seconds, please wait !"));
+    showMasterTime(tr("This operation can take up to 15 seconds, please wait !"));
     if (!mydatetimesetup::namesMaster(m_expectedMaster)) {
         tellWriteFailure(tr("The project names no master for this connection: no clock was set."));
         return;
@@ -171,7 +172,7 @@ void MyDateTimeSetup::tellWriteFailure(const QString& reason)
 {
     qWarning().noquote() << "Clock settings not written:" << reason;
     cb_formEndOfTask(MyTreatComPc::TaskError);
-    ui->labelMasterTime->setText(reason);
+    showMasterTime(reason);
     MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconWarning, tr("Clock configuration"), reason,
                                      MyUserQuestion::Ok);
 }
@@ -255,7 +256,7 @@ void MyDateTimeSetup::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus taskSt
         info.setServerList(MyTimeZoneChoice::splitServerNames(ui->lineEditNtpServers->text()));
         if (!info.getEnabled())
             info.setDateTime(QDateTime(ui->calendarWidget->selectedDate(), ui->timeEdit->time(), QTimeZone(zone)));
-        ui->labelMasterTime->setText(tr("This operation can take up to 15 seconds, please wait !"));
+        showMasterTime(tr("This operation can take up to 15 seconds, please wait !"));
         sendRequest(MyMasterConfigCodec::writeNtp(masterType(), info), WriteRetryTicks);
         break;
     }
@@ -279,7 +280,19 @@ void MyDateTimeSetup::showMasterSettings(const MyNtpInfo& info)
     ui->labelNtpVal->setToolTip(tr("Enabled: %1 - Synchronized: %2")
                                     .arg(info.getEnabled() ? tr("true") : tr("false"),
                                          info.getSynchronized() ? tr("true") : tr("false")));
-    ui->labelMasterTime->setText(info.getDateTime().toString());
+    showMasterTime(info.getDateTime().toString());
+}
+
+void MyDateTimeSetup::showMasterTime(const QString& text)
+{
+    ui->labelMasterTime->setText(text);
+    // The label's box first: its new hint reaches the window's layout only then.
+    ui->labelMasterTime->parentWidget()->layout()->activate();
+    layout()->activate();
+    const int width = qMax(this->width(), minimumSizeHint().width());
+    const int needed = hasHeightForWidth() ? heightForWidth(width) : sizeHint().height();
+    if (needed > height())
+        resize(width, needed);
 }
 
 void MyDateTimeSetup::cb_formTreatFrame(MyFrameDec myFrame)

@@ -71,6 +71,8 @@ private:
     // Sends the request; a refusal is shown and ends it in error.
     void sendRequest(const MyMasterConfigCodec::Request& request, qint32 retryTicks);
     void showMasterSettings(const MyNtpInfo& info);
+    // The master's time or why a request failed; the window grows to show its lines.
+    void showMasterTime(const QString& text);
     // The master the session was opened for, as the project names it.
     QString masterText() const;
     void startIdentityCheck();

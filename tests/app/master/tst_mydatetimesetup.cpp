@@ -817,6 +817,15 @@ void TstMyDateTimeSetup::writeFailureIsTold()
     QCOMPARE(m_answers->asked.first().icon, MyUserQuestion::IconWarning);
     QCOMPARE(m_answers->asked.first().text, told);
     QCOMPARE(child<QLabel>(*dialog, "labelMasterTime")->text(), told);
+    // The reason's lines take room from nothing: the window grows to show them and the calendar whole.
+    const QLabel* label = child<QLabel>(*dialog, "labelMasterTime");
+    const QCalendarWidget* calendar = child<QCalendarWidget>(*dialog, "calendarWidget");
+    QTRY_VERIFY2(label->height() >= label->heightForWidth(label->width()),
+                 qPrintable(QStringLiteral("label %1 high, needs %2").arg(label->height()).arg(
+                     label->heightForWidth(label->width()))));
+    QTRY_VERIFY2(calendar->height() >= calendar->sizeHint().height(),
+                 qPrintable(QStringLiteral("calendar %1 high, needs %2").arg(calendar->height()).arg(
+                     calendar->sizeHint().height())));
     QVERIFY(applyButton(*dialog)->isEnabled());
     QCOMPARE(dialog->getCurrentRequest(), qint32(MyDateTimeSetup::RequestIdle));
     QVERIFY(waitForTreatComPc([&] { return m_rig->master->clockWrites().size() >= writes; }, WaitMs));
