@@ -1,10 +1,12 @@
 #include "app/audio/mystationmanagementdialog.h"
 #include "app/dmx/dmxtestdialog.h"
 #include "app/mainwindow/mainwindow.h"
+#include "app/master/mydatetimesetup.h"
 #include "app/master/xjerv02form.h"
 #include "app/master/xupok01form.h"
 #include "app/transfer/mycustomporteditor.h"
 #include "app/transfer/mymultimasterwidget.h"
+#include "app/transfer/myresetmoduleform.h"
 #include "app/lcd/myvokenfontcheckerwidget.h"
 #include "app/lightbus/bvokioform.h"
 #include "app/modbus/mymodbustestdialog.h"
@@ -40,14 +42,18 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDataStream>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QtEndian>
 #include <QtTest>
 
@@ -473,23 +479,36 @@ void flowTypeAccount(QObject* editor)
     editor->findChild<QLineEdit*>(QStringLiteral("lineEditPassword"))->setText(QStringLiteral("sesame"));
 }
 
+// The master a master dialog is opened on: on the other master's rows, the named master.
+bool flowPrepareDialogMaster(FlowRig& rig)
+{
+    const quint32 address = rig.mainWindow ? FlowNamedMaster : FlowDialogMaster;
+    rig.module = rig.project->getModuleFromAddress(address);
+    if (!rig.module)
+        rig.module = rig.project->CreateModuleItem(QBaseModuleDefs::XJERV02, address & 0xFFFFFF, QVersionNumber(30, 1));
+    if (!rig.module)
+        return false;
+    if (!rig.mainWindow)
+        rig.fake->setAbsoluteAddress(address);
+    return true;
+}
+
+// The window asked no box: nothing went wrong.
+bool flowNothingAsked(FlowRig& rig)
+{
+    return rig.answers.asked.isEmpty();
+}
+
 DeviceFlow flowMasterAccount()
 {
     DeviceFlow flow;
     flow.name = QStringLiteral("Master account written");
     flow.steps = {MyFrameDecEnum::COETH};
     flow.prepare = [](FlowRig& rig) {
-        // On the other master's rows the dialog is the named master's.
-        const quint32 address = rig.mainWindow ? FlowNamedMaster : FlowDialogMaster;
-        rig.module = rig.project->getModuleFromAddress(address);
-        if (!rig.module)
-            rig.module = rig.project->CreateModuleItem(QBaseModuleDefs::XJERV02, address & 0xFFFFFF, QVersionNumber(30, 1));
-        if (!rig.module)
+        if (!flowPrepareDialogMaster(rig))
             return false;
-        if (!rig.mainWindow) {
-            rig.fake->setAbsoluteAddress(address);
+        if (!rig.mainWindow)
             rig.fake->setVersionText("30.1");
-        }
         flowScriptMasterRead(rig);
         return true;
     };
@@ -518,7 +537,7 @@ DeviceFlow flowMasterAccount()
     };
     flow.refuse = flowMasterRefusesAccount;
     flow.ended = [](FlowRig& rig) { return static_cast<xjerv02form*>(rig.window.get())->currentStep() == 0; };
-    flow.succeeded = [](FlowRig& rig) { return rig.answers.asked.isEmpty(); };
+    flow.succeeded = flowNothingAsked;
     return flow;
 }
 
@@ -609,7 +628,7 @@ DeviceFlow flowScreenNetwork()
         rig.click("pushButtonApply");
     };
     flow.ended = flowScreenIdle;
-    flow.succeeded = [](FlowRig& rig) { return rig.answers.asked.isEmpty(); };
+    flow.succeeded = flowNothingAsked;
     return flow;
 }
 
@@ -678,11 +697,111 @@ DeviceFlow flowDmxValues()
     return flow;
 }
 
+// ---- The master's clock, set from its date and time dialog ----
+// The master's time settings: version 2, enabled, zone, synchronised, no
+// server, then the date, the time and their spec (UTC).
+QByteArray flowNtpRecord()
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    const QByteArray zone("UTC");
+    out << qint32(2) << quint8(1) << quint32(zone.size());
+    out.writeRawData(zone.constData(), zone.size());
+    out << quint8(1) << quint32(0) << qint64(QDate(2026, 7, 14).toJulianDay()) << quint32(36000000) << qint8(Qt::UTC);
+    return bytes;
+}
+
+DeviceFlow flowMasterClock()
+{
+    DeviceFlow flow;
+    flow.name = QStringLiteral("Master clock set");
+    flow.steps = {MyFrameDecEnum::COSETDATA, MyFrameDecEnum::COASKMASTERID};
+    flow.prepare = [](FlowRig& rig) {
+        if (!flowPrepareDialogMaster(rig))
+            return false;
+        rig.fake->setNtpRecord(flowNtpRecord());
+        return true;
+    };
+    flow.open = [](FlowRig& rig) {
+        // The dialog writes to the master its session names.
+        if (!rig.mainWindow)
+            rig.manager->setComDeviceSerial(rig.address());
+        auto* dialog = new MyDateTimeSetup(nullptr, rig.manager, *rig.project);
+        rig.window.reset(dialog);
+        dialog->show();
+        auto* timer = dialog->findChild<QTimer*>(QStringLiteral("timerAskNtp"));
+        return timer
+            && flowOpened(rig,
+                          [dialog, timer] {
+                              return timer->isActive() && dialog->getCurrentRequest() == MyDateTimeSetup::RequestIdle;
+                          },
+                          TestMain::scaledMs(5000));
+    };
+    flow.start = [](FlowRig& rig) {
+        rig.answers.addAnswer(MyUserQuestion::Ok);
+        QTest::mouseClick(rig.child<QDialogButtonBox>("buttonBox")->button(QDialogButtonBox::Apply), Qt::LeftButton);
+    };
+    flow.shown = [](FlowRig& rig) { return rig.label("labelMasterTime"); };
+    flow.ended = [](FlowRig& rig) {
+        return static_cast<MyDateTimeSetup*>(rig.window.get())->getCurrentRequest() == MyDateTimeSetup::RequestIdle
+            && rig.child<QDialogButtonBox>("buttonBox")->isEnabled();
+    };
+    flow.succeeded = flowNothingAsked;
+    return flow;
+}
+
+// ---- A module restarted ----
+constexpr quint32 FlowRestartSerial = 0x311; // an XMIRE01
+
+DeviceFlow flowModuleRestart()
+{
+    DeviceFlow flow;
+    flow.name = QStringLiteral("Module restarted");
+    flow.steps = {MyFrameDecEnum::CORESETSOFT};
+    flow.prepare = [](FlowRig& rig) {
+        rig.module = rig.project->CreateModuleItem(QBaseModuleDefs::XMIRE01, FlowRestartSerial, QVersionNumber(2));
+        if (!rig.module)
+            return false;
+        // On the other master's rows the module is the named master's.
+        if (rig.mainWindow)
+            rig.module->assignNewParentModule(rig.project->getModuleFromAddress(FlowNamedMaster));
+        rig.fake->addModule(rig.module->getAbsoluteAdr());
+        return true;
+    };
+    flow.open = [](FlowRig& rig) {
+        // As the main window opens it: each module through its own master's session.
+        MainWindow* window = rig.mainWindow.get();
+        MyTreatComPc* manager = rig.manager;
+        rig.window = std::make_unique<MyResetModuleForm>(nullptr, *rig.project, manager, [window, manager](quint32 master) {
+            return window ? window->getTaskManager(master) : manager;
+        });
+        rig.window->show();
+        rig.child<QLineEdit>("leAbsAddr")->setText(QStringLiteral("%1").arg(rig.address(), 8, 16, QLatin1Char('0')));
+        return true;
+    };
+    flow.start = [](FlowRig& rig) {
+        QTest::mouseClick(rig.child<QDialogButtonBox>("buttonBox")->button(QDialogButtonBox::Apply), Qt::LeftButton);
+    };
+    // Its log, but the line saying what was sent.
+    flow.shown = [](FlowRig& rig) {
+        QStringList lines = rig.child<QPlainTextEdit>("teLog")->toPlainText().split(QLatin1Char('\n'));
+        lines.removeFirst();
+        return lines.join(QLatin1Char('\n'));
+    };
+    flow.ended = [](FlowRig& rig) {
+        return !static_cast<MyResetModuleForm*>(rig.window.get())->getPendingFrame().isValid();
+    };
+    flow.succeeded = [](FlowRig& rig) {
+        return rig.child<QPlainTextEdit>("teLog")->toPlainText().endsWith(QLatin1String("has acknowledged a command"));
+    };
+    return flow;
+}
+
 QList<DeviceFlow> deviceFlows()
 {
     return {flowFontFlash(), flowFontErase(), flowModbusWrite(), flowTuner(), flowMeterReset(), flowLightBusReset(),
             flowMasterAccount(), flowDoorMasterAccount(), flowScreenNetwork(),
-            flowDmxValues()};
+            flowDmxValues(), flowMasterClock(), flowModuleRestart()};
 }
 
 DeviceFlow deviceFlowNamed(const QString& name)
@@ -810,6 +929,7 @@ private:
 void TstDeviceFlows::initTestCase()
 {
     TestTreatComPcRig::registerTypes();
+    MyResetModuleForm::setAnswerWaitMs(300);
 }
 
 void TstDeviceFlows::everyFailureIsTold_data()
