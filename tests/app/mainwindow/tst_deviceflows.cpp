@@ -10,6 +10,7 @@
 #include "app/lcd/myvokenfontcheckerwidget.h"
 #include "app/lightbus/bvokioform.h"
 #include "app/modbus/mymodbustestdialog.h"
+#include "app/modules/fyro01form.h"
 #include "app/modules/xolm02form.h"
 #include "app/sensors/unibato01form.h"
 #include "core/com/myframedecenum.h"
@@ -19,11 +20,14 @@
 #include "core/foundation/qinisettings.h"
 #include "core/params/myparamglobal.h"
 #include "core/io/mybvokio.h"
+#include "core/infrared/myxfyrotestexchange.h"
 #include "core/io/qdmxio.h"
+#include "core/io/qfyroio.h"
 #include "core/io/qelecio.h"
 #include "core/lightbus/mybvokioexchange.h"
 #include "core/modules/bus/myvedalo01module.h"
 #include "core/modules/bus/qdmxmodule.h"
+#include "core/modules/bus/qfyromodule.h"
 #include "core/lcd/myfontmanager.h"
 #include "core/modules/bus/myramq02module.h"
 #include "core/modules/bus/qjalen02module.h"
@@ -31,6 +35,7 @@
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/ip/qxolm02module.h"
 #include "core/modules/qbasemodule.h"
+#include "core/objects/mycodeirclass.h"
 #include "core/project/myobxmanager.h"
 
 #include "app/modbus/modbustestsupport.h"
@@ -52,8 +57,10 @@
 #include <QRegularExpression>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QtEndian>
 #include <QtTest>
 
@@ -797,11 +804,59 @@ DeviceFlow flowModuleRestart()
     return flow;
 }
 
+// ---- An infrared code tested on its emitter ----
+constexpr quint32 FlowEmitterSerial = 0x611; // an XFYRO01
+
+DeviceFlow flowIrCodeTest()
+{
+    DeviceFlow flow;
+    flow.name = QStringLiteral("IR code tested");
+    flow.steps = {MyFrameDecEnum::COPARAMIRCODE, MyFrameDecEnum::COIRACTION};
+    flow.prepare = [](FlowRig& rig) {
+        auto* emitter = dynamic_cast<QFyroModule*>(
+            rig.project->CreateModuleItem(QBaseModuleDefs::XFYRO01, FlowEmitterSerial, QVersionNumber(1)));
+        if (!emitter)
+            return false;
+        rig.module = emitter;
+        MyCodeIrClass code;
+        code.setName(QStringLiteral("Play"));
+        code.setIrData(QByteArray::fromHex("7b00d011"));
+        code.setOffset(0x0102);
+        static_cast<QFyroIo*>(emitter->getIo(0))->addIrcodeIo(rig.project->getGlobalData().addIrCode(code));
+        rig.fake->addModule(emitter->getAbsoluteAdr());
+        return true;
+    };
+    flow.open = [](FlowRig& rig) {
+        rig.window = std::make_unique<fyro01form>(nullptr, static_cast<QFyroIo*>(rig.module->getIo(0)), rig.manager);
+        rig.window->show();
+        auto* tree = rig.child<QTreeWidget>("treeWidgetCodeIr");
+        tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+        return true;
+    };
+    flow.start = [](FlowRig& rig) {
+        rig.answers.addAnswer(MyUserQuestion::Ok);
+        rig.click("pushButtonTestCode");
+    };
+    flow.shown = [](FlowRig& rig) {
+        return static_cast<fyro01form*>(rig.window.get())->statusBarWidget()->currentMessage();
+    };
+    flow.ended = [](FlowRig& rig) {
+        const MyXfyroTestExchange* test = static_cast<fyro01form*>(rig.window.get())->testExchange();
+        return !test->isWaitingWrite() && !test->isWaitingPlay();
+    };
+    // The status line goes once the code played.
+    flow.succeeded = [](FlowRig& rig) {
+        return rig.answers.asked.isEmpty() && static_cast<fyro01form*>(rig.window.get())->statusBarWidget()->isHidden();
+    };
+    return flow;
+}
+
 QList<DeviceFlow> deviceFlows()
 {
     return {flowFontFlash(), flowFontErase(), flowModbusWrite(), flowTuner(), flowMeterReset(), flowLightBusReset(),
             flowMasterAccount(), flowDoorMasterAccount(), flowScreenNetwork(),
-            flowDmxValues(), flowMasterClock(), flowModuleRestart()};
+            flowDmxValues(), flowMasterClock(), flowModuleRestart(),
+            flowIrCodeTest()};
 }
 
 DeviceFlow deviceFlowNamed(const QString& name)
