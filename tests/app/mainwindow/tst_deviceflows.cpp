@@ -1,4 +1,5 @@
 #include "app/audio/mystationmanagementdialog.h"
+#include "app/dali/xseluform.h"
 #include "app/dmx/dmxtestdialog.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/master/mydatetimesetup.h"
@@ -20,6 +21,7 @@
 #include "core/foundation/qinisettings.h"
 #include "core/params/myparamglobal.h"
 #include "core/io/mybvokio.h"
+#include "core/dmxdali/myxselucommissioning.h"
 #include "core/infrared/myxfyrotestexchange.h"
 #include "core/io/qdmxio.h"
 #include "core/io/qfyroio.h"
@@ -28,6 +30,7 @@
 #include "core/modules/bus/myvedalo01module.h"
 #include "core/modules/bus/qdmxmodule.h"
 #include "core/modules/bus/qfyromodule.h"
+#include "core/modules/bus/qselumodule.h"
 #include "core/lcd/myfontmanager.h"
 #include "core/modules/bus/myramq02module.h"
 #include "core/modules/bus/qjalen02module.h"
@@ -851,12 +854,48 @@ DeviceFlow flowIrCodeTest()
     return flow;
 }
 
+// ---- DALI commissioning ----
+constexpr quint32 FlowDaliSerial = 0x21; // an XSELU01
+
+DeviceFlow flowDaliCommissioning()
+{
+    DeviceFlow flow;
+    flow.name = QStringLiteral("DALI bus commissioned");
+    flow.steps = {MyFrameDecEnum::COSETDATA};
+    flow.prepare = [](FlowRig& rig) {
+        rig.module = rig.project->CreateModuleItem(QBaseModuleDefs::XSELU01, FlowDaliSerial, QVersionNumber(3, 1));
+        if (!rig.module)
+            return false;
+        FakeMaster::EmulatedModule& interface = rig.fake->addModule(rig.module->getAbsoluteAdr());
+        interface.helloVersion = 3;
+        // One progress report, then the end of a scan that found nothing.
+        interface.daliReports = {QByteArray::fromHex("3f8200"), QByteArray::fromHex("3f880000")};
+        return true;
+    };
+    flow.open = [](FlowRig& rig) {
+        rig.window = std::make_unique<XseluForm>(nullptr, static_cast<QSeluModule*>(rig.module), rig.manager,
+                                                 rig.project);
+        rig.window->show();
+        rig.child<QCheckBox>("chkVisual")->setChecked(false);
+        return true;
+    };
+    flow.start = [](FlowRig& rig) { rig.click("pushButtonComDali"); };
+    flow.shown = [](FlowRig& rig) { return rig.label("lbStatus"); };
+    flow.ended = [](FlowRig& rig) {
+        return static_cast<XseluForm*>(rig.window.get())->commissioning()->getStep() == MyXseluCommissioning::StepEnded;
+    };
+    flow.succeeded = [](FlowRig& rig) {
+        return rig.label("lbStatus").startsWith(QLatin1String("DALI commissioning done"));
+    };
+    return flow;
+}
+
 QList<DeviceFlow> deviceFlows()
 {
     return {flowFontFlash(), flowFontErase(), flowModbusWrite(), flowTuner(), flowMeterReset(), flowLightBusReset(),
             flowMasterAccount(), flowDoorMasterAccount(), flowScreenNetwork(),
             flowDmxValues(), flowMasterClock(), flowModuleRestart(),
-            flowIrCodeTest()};
+            flowIrCodeTest(), flowDaliCommissioning()};
 }
 
 DeviceFlow deviceFlowNamed(const QString& name)
