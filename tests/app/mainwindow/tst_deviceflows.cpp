@@ -7,6 +7,7 @@
 #include "app/master/xupok01form.h"
 #include "app/transfer/mycustomporteditor.h"
 #include "app/transfer/mymultimasterwidget.h"
+#include "app/transfer/myreadappform.h"
 #include "app/transfer/myresetmoduleform.h"
 #include "app/lcd/myvokenfontcheckerwidget.h"
 #include "app/lightbus/bvokioform.h"
@@ -14,9 +15,11 @@
 #include "app/modules/fyro01form.h"
 #include "app/modules/xolm02form.h"
 #include "app/sensors/unibato01form.h"
+#include "core/com/myconnectionmanager.h"
 #include "core/com/myframedecenum.h"
 #include "core/com/mytreatcompc.h"
 #include "core/com/myxolm02networkexchange.h"
+#include "core/com/myzvcomdevice.h"
 #include "core/com/myzvftdi.h"
 #include "core/foundation/qinisettings.h"
 #include "core/params/myparamglobal.h"
@@ -39,15 +42,18 @@
 #include "core/modules/ip/qxolm02module.h"
 #include "core/modules/qbasemodule.h"
 #include "core/objects/mycodeirclass.h"
+#include "core/obx/myobxfilewriter.h"
 #include "core/project/myobxmanager.h"
 
 #include "app/modbus/modbustestsupport.h"
 #include "core/modbus/modbustestrecords.h"
 #include "support/fakemaster.h"
+#include "support/testobxproject.h"
 #include "support/testmain.h"
 #include "support/testtreatcompc.h"
 #include "support/testuserquestion.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDataStream>
@@ -56,6 +62,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSlider>
@@ -120,6 +127,8 @@ struct FlowRig
     std::unique_ptr<QWidget> window;
     QBaseModule* module = nullptr;
     std::unique_ptr<QBaseModule> ownModule;
+    // The project a read back fills.
+    std::unique_ptr<MyObxManager> ownProject;
     // Set once the step's fault is on: the rig's own answers then stay away.
     bool faulted = false;
     // The rig's own answers refuse, as the device would.
@@ -787,6 +796,7 @@ DeviceFlow flowModuleRestart()
         });
         rig.window->show();
         rig.child<QLineEdit>("leAbsAddr")->setText(QStringLiteral("%1").arg(rig.address(), 8, 16, QLatin1Char('0')));
+        rig.child<QRadioButton>("radHard")->setChecked(true);
         return true;
     };
     flow.start = [](FlowRig& rig) {
@@ -890,12 +900,74 @@ DeviceFlow flowDaliCommissioning()
     return flow;
 }
 
+// ---- The application read back from a master ----
+// What a master before file transfer answers to the read: its type, the kind,
+// then the application's name and its compressed file.
+QByteArray flowApplicationData(quint32 master)
+{
+    MyObxManager saved;
+    saved.setAppName(QStringLiteral("Villa"));
+    saved.CreateModuleItem(QBaseModuleDefs::XJERV02, master & 0xFFFFFF, QVersionNumber(17, 6));
+    TestObxProject::finishAsOpened(saved);
+    QBuffer file;
+    if (!file.open(QIODevice::ReadWrite)
+        || !MyObxFileWriter(saved).saveObxToDisk(file, QStringLiteral("Villa"), true, true, true))
+        return QByteArray();
+    QByteArray data;
+    data.append(char(MyZvComDevice::MODXJERV02)).append(char(3));
+    QByteArray stream;
+    QDataStream out(&stream, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_15);
+    out << saved.getAppName() << qCompress(file.data());
+    return data + stream;
+}
+
+DeviceFlow flowReadBack()
+{
+    DeviceFlow flow;
+    flow.name = QStringLiteral("Application read back");
+    flow.steps = {MyFrameDecEnum::COASKDATA, MyFrameDecEnum::COASKVERSION, MyFrameDecEnum::COASKMASTERID};
+    flow.prepare = [](FlowRig& rig) {
+        if (!flowPrepareDialogMaster(rig))
+            return false;
+        rig.fake->setVersionText("PROG C 17.6");
+        const QByteArray application = flowApplicationData(rig.address());
+        FakeMasterFrame answer = FakeMaster::replyTo(FakeMasterFrame{}, MyFrameDecEnum::CODATA, application);
+        answer.rxType = 1;
+        rig.fake->setScript(MyFrameDecEnum::COASKDATA, {answer.toWire()});
+        rig.fake->setMaxItemLength(1 << 20);
+        // The read asks the master its session names, of the model it names.
+        rig.com.sessionSerial = rig.address();
+        rig.com.sessionModType = MyZvComDevice::MODXJERV02;
+        return !application.isEmpty();
+    };
+    flow.open = [](FlowRig& rig) {
+        rig.manager->connectionManagerForTest()->sessionForTest()->setMaxBufferLen(0xFFFF);
+        rig.ownProject = std::make_unique<MyObxManager>();
+        return true;
+    };
+    // The read starts as its window opens.
+    flow.start = [](FlowRig& rig) {
+        rig.answers.addAnswer(MyUserQuestion::Ok);
+        rig.window = std::make_unique<MyReadAppForm>(nullptr, *rig.ownProject, rig.manager);
+        rig.window->show();
+    };
+    flow.shown = [](FlowRig& rig) { return rig.window ? rig.label("label") : QString(); };
+    flow.ended = [](FlowRig& rig) {
+        return rig.window && static_cast<MyReadAppForm*>(rig.window.get())->getStep() == MyReadAppForm::StepFinished;
+    };
+    flow.succeeded = [](FlowRig& rig) {
+        return static_cast<QDialog*>(rig.window.get())->result() == QDialog::Accepted && rig.ownProject->getAppName() == QLatin1String("Villa");
+    };
+    return flow;
+}
+
 QList<DeviceFlow> deviceFlows()
 {
     return {flowFontFlash(), flowFontErase(), flowModbusWrite(), flowTuner(), flowMeterReset(), flowLightBusReset(),
             flowMasterAccount(), flowDoorMasterAccount(), flowScreenNetwork(),
             flowDmxValues(), flowMasterClock(), flowModuleRestart(),
-            flowIrCodeTest(), flowDaliCommissioning()};
+            flowIrCodeTest(), flowDaliCommissioning(), flowReadBack()};
 }
 
 DeviceFlow deviceFlowNamed(const QString& name)
