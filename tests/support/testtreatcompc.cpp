@@ -55,6 +55,9 @@ bool TestTreatComPcRig::open(int tickMs, int floorMs)
     manager->setRetryFloorMs(floorMs);
     MyZvComDevice device;
     device.setUrl(sessionUrl.isEmpty() ? master->tcpUrl() : sessionUrl, MyZvComDevice::TargetLan, true);
+    device.setSerial(sessionSerial);
+    if (sessionModType != 0)
+        device.setModType(MyZvComDevice::ftModType(sessionModType));
     if (!manager->joinUrl(device))
         return false;
     QSignalSpy states(manager.get(), &MyTreatComPc::connectStateChanged);

@@ -41,6 +41,9 @@ struct TestTreatComPcRig
     std::unique_ptr<MyTreatComPc> manager;
     // The URL open() joins; the fake's TCP URL while empty.
     QUrl sessionUrl;
+    // The master and the model the joined device names; none while 0.
+    quint32 sessionSerial = 0;
+    int sessionModType = 0;
 };
 
 // Runs the event loop until done() holds or timeoutMs pass; true when it holds.

@@ -58,6 +58,20 @@ void MyResetModuleForm::watch(MyTreatComPc* session)
     connect(session, &MyTreatComPc::transfertFrame, this, &MyResetModuleForm::cb_com_newFrame, Qt::UniqueConnection);
     connect(session, &MyTreatComPc::errorSendFrame, this, &MyResetModuleForm::cb_com_errorSendFrame,
             Qt::UniqueConnection);
+    connect(session, &MyTreatComPc::connectStateChanged, this, &MyResetModuleForm::cb_com_connectStateChanged,
+            Qt::UniqueConnection);
+}
+
+void MyResetModuleForm::cb_com_connectStateChanged(bool connected)
+{
+    if (connected || !m_pendingFrame.isValid() || sender() != m_pendingSession.data())
+        return;
+    if (m_pendingIsMaster)
+        log(QStringLiteral("The connection to master %1 was lost: it may not have restarted").arg(m_pendingModule));
+    else
+        log(QStringLiteral("The connection to master %1 was lost: module %2 may not have restarted")
+                .arg(m_pendingMaster, m_pendingModule));
+    clearPending();
 }
 
 MyTreatComPc* MyResetModuleForm::sessionFor(quint32 address, QString& master, bool& isMaster) const
@@ -165,6 +179,7 @@ void MyResetModuleForm::sendReset()
     m_pendingModule = module;
     m_pendingMaster = master;
     m_pendingIsMaster = isMaster;
+    m_pendingSession = session;
     // One attempt: no retry timer, no reply awaited by the task manager.
     const MyTreatComPc::ComError result = session->sendFrame(m_pendingFrame, MyTreatComPc::retryParams());
     if (result != MyTreatComPc::ComSuccess) {

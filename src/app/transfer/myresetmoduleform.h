@@ -44,6 +44,7 @@ public:
 public slots:
     void cb_com_newFrame(MyFrameDec frame);
     void cb_com_errorSendFrame(MyTreatComPc::ComError error, const MyFrameDec& frame);
+    void cb_com_connectStateChanged(bool connected);
 
 private slots:
     void on_buttonBox_clicked(QAbstractButton* button);
@@ -71,6 +72,8 @@ private:
     // Where the pending frame went, for the line telling it unanswered.
     QString m_pendingModule;
     QString m_pendingMaster;
+    // The session the pending frame went through: its loss ends the wait.
+    QPointer<MyTreatComPc> m_pendingSession;
     bool m_pendingIsMaster = false;
     QTimer* m_answerTimer = nullptr;
 

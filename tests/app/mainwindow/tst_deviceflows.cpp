@@ -1,27 +1,39 @@
 #include "app/audio/mystationmanagementdialog.h"
+#include "app/dali/xseluform.h"
 #include "app/dmx/dmxtestdialog.h"
 #include "app/mainwindow/mainwindow.h"
+#include "app/master/mydatetimesetup.h"
 #include "app/master/xjerv02form.h"
 #include "app/master/xupok01form.h"
 #include "app/transfer/mycustomporteditor.h"
 #include "app/transfer/mymultimasterwidget.h"
+#include "app/transfer/myreadappform.h"
+#include "app/transfer/myresetmoduleform.h"
 #include "app/lcd/myvokenfontcheckerwidget.h"
 #include "app/lightbus/bvokioform.h"
 #include "app/modbus/mymodbustestdialog.h"
+#include "app/modules/fyro01form.h"
 #include "app/modules/xolm02form.h"
 #include "app/sensors/unibato01form.h"
+#include "core/com/myconnectionmanager.h"
 #include "core/com/myframedecenum.h"
 #include "core/com/mytreatcompc.h"
 #include "core/com/myxolm02networkexchange.h"
+#include "core/com/myzvcomdevice.h"
 #include "core/com/myzvftdi.h"
 #include "core/foundation/qinisettings.h"
 #include "core/params/myparamglobal.h"
 #include "core/io/mybvokio.h"
+#include "core/dmxdali/myxselucommissioning.h"
+#include "core/infrared/myxfyrotestexchange.h"
 #include "core/io/qdmxio.h"
+#include "core/io/qfyroio.h"
 #include "core/io/qelecio.h"
 #include "core/lightbus/mybvokioexchange.h"
 #include "core/modules/bus/myvedalo01module.h"
 #include "core/modules/bus/qdmxmodule.h"
+#include "core/modules/bus/qfyromodule.h"
+#include "core/modules/bus/qselumodule.h"
 #include "core/lcd/myfontmanager.h"
 #include "core/modules/bus/myramq02module.h"
 #include "core/modules/bus/qjalen02module.h"
@@ -29,25 +41,36 @@
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/ip/qxolm02module.h"
 #include "core/modules/qbasemodule.h"
+#include "core/objects/mycodeirclass.h"
+#include "core/obx/myobxfilewriter.h"
 #include "core/project/myobxmanager.h"
 
 #include "app/modbus/modbustestsupport.h"
 #include "core/modbus/modbustestrecords.h"
 #include "support/fakemaster.h"
+#include "support/testobxproject.h"
 #include "support/testmain.h"
 #include "support/testtreatcompc.h"
 #include "support/testuserquestion.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDataStream>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
+#include <QTreeWidget>
 #include <QtEndian>
 #include <QtTest>
 
@@ -104,6 +127,8 @@ struct FlowRig
     std::unique_ptr<QWidget> window;
     QBaseModule* module = nullptr;
     std::unique_ptr<QBaseModule> ownModule;
+    // The project a read back fills.
+    std::unique_ptr<MyObxManager> ownProject;
     // Set once the step's fault is on: the rig's own answers then stay away.
     bool faulted = false;
     // The rig's own answers refuse, as the device would.
@@ -473,23 +498,36 @@ void flowTypeAccount(QObject* editor)
     editor->findChild<QLineEdit*>(QStringLiteral("lineEditPassword"))->setText(QStringLiteral("sesame"));
 }
 
+// The master a master dialog is opened on: on the other master's rows, the named master.
+bool flowPrepareDialogMaster(FlowRig& rig)
+{
+    const quint32 address = rig.mainWindow ? FlowNamedMaster : FlowDialogMaster;
+    rig.module = rig.project->getModuleFromAddress(address);
+    if (!rig.module)
+        rig.module = rig.project->CreateModuleItem(QBaseModuleDefs::XJERV02, address & 0xFFFFFF, QVersionNumber(30, 1));
+    if (!rig.module)
+        return false;
+    if (!rig.mainWindow)
+        rig.fake->setAbsoluteAddress(address);
+    return true;
+}
+
+// The window asked no box: nothing went wrong.
+bool flowNothingAsked(FlowRig& rig)
+{
+    return rig.answers.asked.isEmpty();
+}
+
 DeviceFlow flowMasterAccount()
 {
     DeviceFlow flow;
     flow.name = QStringLiteral("Master account written");
     flow.steps = {MyFrameDecEnum::COETH};
     flow.prepare = [](FlowRig& rig) {
-        // On the other master's rows the dialog is the named master's.
-        const quint32 address = rig.mainWindow ? FlowNamedMaster : FlowDialogMaster;
-        rig.module = rig.project->getModuleFromAddress(address);
-        if (!rig.module)
-            rig.module = rig.project->CreateModuleItem(QBaseModuleDefs::XJERV02, address & 0xFFFFFF, QVersionNumber(30, 1));
-        if (!rig.module)
+        if (!flowPrepareDialogMaster(rig))
             return false;
-        if (!rig.mainWindow) {
-            rig.fake->setAbsoluteAddress(address);
+        if (!rig.mainWindow)
             rig.fake->setVersionText("30.1");
-        }
         flowScriptMasterRead(rig);
         return true;
     };
@@ -518,7 +556,7 @@ DeviceFlow flowMasterAccount()
     };
     flow.refuse = flowMasterRefusesAccount;
     flow.ended = [](FlowRig& rig) { return static_cast<xjerv02form*>(rig.window.get())->currentStep() == 0; };
-    flow.succeeded = [](FlowRig& rig) { return rig.answers.asked.isEmpty(); };
+    flow.succeeded = flowNothingAsked;
     return flow;
 }
 
@@ -609,7 +647,7 @@ DeviceFlow flowScreenNetwork()
         rig.click("pushButtonApply");
     };
     flow.ended = flowScreenIdle;
-    flow.succeeded = [](FlowRig& rig) { return rig.answers.asked.isEmpty(); };
+    flow.succeeded = flowNothingAsked;
     return flow;
 }
 
@@ -678,11 +716,258 @@ DeviceFlow flowDmxValues()
     return flow;
 }
 
+// ---- The master's clock, set from its date and time dialog ----
+// The master's time settings: version 2, enabled, zone, synchronised, no
+// server, then the date, the time and their spec (UTC).
+QByteArray flowNtpRecord()
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    const QByteArray zone("UTC");
+    out << qint32(2) << quint8(1) << quint32(zone.size());
+    out.writeRawData(zone.constData(), zone.size());
+    out << quint8(1) << quint32(0) << qint64(QDate(2026, 7, 14).toJulianDay()) << quint32(36000000) << qint8(Qt::UTC);
+    return bytes;
+}
+
+DeviceFlow flowMasterClock()
+{
+    DeviceFlow flow;
+    flow.name = QStringLiteral("Master clock set");
+    flow.steps = {MyFrameDecEnum::COSETDATA, MyFrameDecEnum::COASKMASTERID};
+    flow.prepare = [](FlowRig& rig) {
+        if (!flowPrepareDialogMaster(rig))
+            return false;
+        rig.fake->setNtpRecord(flowNtpRecord());
+        return true;
+    };
+    flow.open = [](FlowRig& rig) {
+        // The dialog writes to the master its session names.
+        if (!rig.mainWindow)
+            rig.manager->setComDeviceSerial(rig.address());
+        auto* dialog = new MyDateTimeSetup(nullptr, rig.manager, *rig.project);
+        rig.window.reset(dialog);
+        dialog->show();
+        auto* timer = dialog->findChild<QTimer*>(QStringLiteral("timerAskNtp"));
+        return timer
+            && flowOpened(rig,
+                          [dialog, timer] {
+                              return timer->isActive() && dialog->getCurrentRequest() == MyDateTimeSetup::RequestIdle;
+                          },
+                          TestMain::scaledMs(5000));
+    };
+    flow.start = [](FlowRig& rig) {
+        rig.answers.addAnswer(MyUserQuestion::Ok);
+        QTest::mouseClick(rig.child<QDialogButtonBox>("buttonBox")->button(QDialogButtonBox::Apply), Qt::LeftButton);
+    };
+    flow.shown = [](FlowRig& rig) { return rig.label("labelMasterTime"); };
+    flow.ended = [](FlowRig& rig) {
+        return static_cast<MyDateTimeSetup*>(rig.window.get())->getCurrentRequest() == MyDateTimeSetup::RequestIdle
+            && rig.child<QDialogButtonBox>("buttonBox")->isEnabled();
+    };
+    flow.succeeded = flowNothingAsked;
+    return flow;
+}
+
+// ---- A module restarted ----
+constexpr quint32 FlowRestartSerial = 0x311; // an XMIRE01
+
+DeviceFlow flowModuleRestart()
+{
+    DeviceFlow flow;
+    flow.name = QStringLiteral("Module restarted");
+    flow.steps = {MyFrameDecEnum::CORESETSOFT};
+    flow.prepare = [](FlowRig& rig) {
+        rig.module = rig.project->CreateModuleItem(QBaseModuleDefs::XMIRE01, FlowRestartSerial, QVersionNumber(2));
+        if (!rig.module)
+            return false;
+        // On the other master's rows the module is the named master's.
+        if (rig.mainWindow)
+            rig.module->assignNewParentModule(rig.project->getModuleFromAddress(FlowNamedMaster));
+        rig.fake->addModule(rig.module->getAbsoluteAdr());
+        return true;
+    };
+    flow.open = [](FlowRig& rig) {
+        // As the main window opens it: each module through its own master's session.
+        MainWindow* window = rig.mainWindow.get();
+        MyTreatComPc* manager = rig.manager;
+        rig.window = std::make_unique<MyResetModuleForm>(nullptr, *rig.project, manager, [window, manager](quint32 master) {
+            return window ? window->getTaskManager(master) : manager;
+        });
+        rig.window->show();
+        rig.child<QLineEdit>("leAbsAddr")->setText(QStringLiteral("%1").arg(rig.address(), 8, 16, QLatin1Char('0')));
+        rig.child<QRadioButton>("radHard")->setChecked(true);
+        return true;
+    };
+    flow.start = [](FlowRig& rig) {
+        QTest::mouseClick(rig.child<QDialogButtonBox>("buttonBox")->button(QDialogButtonBox::Apply), Qt::LeftButton);
+    };
+    // Its log, but the line saying what was sent.
+    flow.shown = [](FlowRig& rig) {
+        QStringList lines = rig.child<QPlainTextEdit>("teLog")->toPlainText().split(QLatin1Char('\n'));
+        lines.removeFirst();
+        return lines.join(QLatin1Char('\n'));
+    };
+    flow.ended = [](FlowRig& rig) {
+        return !static_cast<MyResetModuleForm*>(rig.window.get())->getPendingFrame().isValid();
+    };
+    flow.succeeded = [](FlowRig& rig) {
+        return rig.child<QPlainTextEdit>("teLog")->toPlainText().endsWith(QLatin1String("has acknowledged a command"));
+    };
+    return flow;
+}
+
+// ---- An infrared code tested on its emitter ----
+constexpr quint32 FlowEmitterSerial = 0x611; // an XFYRO01
+
+DeviceFlow flowIrCodeTest()
+{
+    DeviceFlow flow;
+    flow.name = QStringLiteral("IR code tested");
+    flow.steps = {MyFrameDecEnum::COPARAMIRCODE, MyFrameDecEnum::COIRACTION};
+    flow.prepare = [](FlowRig& rig) {
+        auto* emitter = dynamic_cast<QFyroModule*>(
+            rig.project->CreateModuleItem(QBaseModuleDefs::XFYRO01, FlowEmitterSerial, QVersionNumber(1)));
+        if (!emitter)
+            return false;
+        rig.module = emitter;
+        MyCodeIrClass code;
+        code.setName(QStringLiteral("Play"));
+        code.setIrData(QByteArray::fromHex("7b00d011"));
+        code.setOffset(0x0102);
+        static_cast<QFyroIo*>(emitter->getIo(0))->addIrcodeIo(rig.project->getGlobalData().addIrCode(code));
+        rig.fake->addModule(emitter->getAbsoluteAdr());
+        return true;
+    };
+    flow.open = [](FlowRig& rig) {
+        rig.window = std::make_unique<fyro01form>(nullptr, static_cast<QFyroIo*>(rig.module->getIo(0)), rig.manager);
+        rig.window->show();
+        auto* tree = rig.child<QTreeWidget>("treeWidgetCodeIr");
+        tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+        return true;
+    };
+    flow.start = [](FlowRig& rig) {
+        rig.answers.addAnswer(MyUserQuestion::Ok);
+        rig.click("pushButtonTestCode");
+    };
+    flow.shown = [](FlowRig& rig) {
+        return static_cast<fyro01form*>(rig.window.get())->statusBarWidget()->currentMessage();
+    };
+    flow.ended = [](FlowRig& rig) {
+        const MyXfyroTestExchange* test = static_cast<fyro01form*>(rig.window.get())->testExchange();
+        return !test->isWaitingWrite() && !test->isWaitingPlay();
+    };
+    // The status line goes once the code played.
+    flow.succeeded = [](FlowRig& rig) {
+        return rig.answers.asked.isEmpty() && static_cast<fyro01form*>(rig.window.get())->statusBarWidget()->isHidden();
+    };
+    return flow;
+}
+
+// ---- DALI commissioning ----
+constexpr quint32 FlowDaliSerial = 0x21; // an XSELU01
+
+DeviceFlow flowDaliCommissioning()
+{
+    DeviceFlow flow;
+    flow.name = QStringLiteral("DALI bus commissioned");
+    flow.steps = {MyFrameDecEnum::COSETDATA};
+    flow.prepare = [](FlowRig& rig) {
+        rig.module = rig.project->CreateModuleItem(QBaseModuleDefs::XSELU01, FlowDaliSerial, QVersionNumber(3, 1));
+        if (!rig.module)
+            return false;
+        FakeMaster::EmulatedModule& interface = rig.fake->addModule(rig.module->getAbsoluteAdr());
+        interface.helloVersion = 3;
+        // One progress report, then the end of a scan that found nothing.
+        interface.daliReports = {QByteArray::fromHex("3f8200"), QByteArray::fromHex("3f880000")};
+        return true;
+    };
+    flow.open = [](FlowRig& rig) {
+        rig.window = std::make_unique<XseluForm>(nullptr, static_cast<QSeluModule*>(rig.module), rig.manager,
+                                                 rig.project);
+        rig.window->show();
+        rig.child<QCheckBox>("chkVisual")->setChecked(false);
+        return true;
+    };
+    flow.start = [](FlowRig& rig) { rig.click("pushButtonComDali"); };
+    flow.shown = [](FlowRig& rig) { return rig.label("lbStatus"); };
+    flow.ended = [](FlowRig& rig) {
+        return static_cast<XseluForm*>(rig.window.get())->commissioning()->getStep() == MyXseluCommissioning::StepEnded;
+    };
+    flow.succeeded = [](FlowRig& rig) {
+        return rig.label("lbStatus").startsWith(QLatin1String("DALI commissioning done"));
+    };
+    return flow;
+}
+
+// ---- The application read back from a master ----
+// What a master before file transfer answers to the read: its type, the kind,
+// then the application's name and its compressed file.
+QByteArray flowApplicationData(quint32 master)
+{
+    MyObxManager saved;
+    saved.setAppName(QStringLiteral("Villa"));
+    saved.CreateModuleItem(QBaseModuleDefs::XJERV02, master & 0xFFFFFF, QVersionNumber(17, 6));
+    TestObxProject::finishAsOpened(saved);
+    QBuffer file;
+    if (!file.open(QIODevice::ReadWrite)
+        || !MyObxFileWriter(saved).saveObxToDisk(file, QStringLiteral("Villa"), true, true, true))
+        return QByteArray();
+    QByteArray data;
+    data.append(char(MyZvComDevice::MODXJERV02)).append(char(3));
+    QByteArray stream;
+    QDataStream out(&stream, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_15);
+    out << saved.getAppName() << qCompress(file.data());
+    return data + stream;
+}
+
+DeviceFlow flowReadBack()
+{
+    DeviceFlow flow;
+    flow.name = QStringLiteral("Application read back");
+    flow.steps = {MyFrameDecEnum::COASKDATA, MyFrameDecEnum::COASKVERSION, MyFrameDecEnum::COASKMASTERID};
+    flow.prepare = [](FlowRig& rig) {
+        if (!flowPrepareDialogMaster(rig))
+            return false;
+        rig.fake->setVersionText("PROG C 17.6");
+        const QByteArray application = flowApplicationData(rig.address());
+        FakeMasterFrame answer = FakeMaster::replyTo(FakeMasterFrame{}, MyFrameDecEnum::CODATA, application);
+        answer.rxType = 1;
+        rig.fake->setScript(MyFrameDecEnum::COASKDATA, {answer.toWire()});
+        rig.fake->setMaxItemLength(1 << 20);
+        // The read asks the master its session names, of the model it names.
+        rig.com.sessionSerial = rig.address();
+        rig.com.sessionModType = MyZvComDevice::MODXJERV02;
+        return !application.isEmpty();
+    };
+    flow.open = [](FlowRig& rig) {
+        rig.manager->connectionManagerForTest()->sessionForTest()->setMaxBufferLen(0xFFFF);
+        rig.ownProject = std::make_unique<MyObxManager>();
+        return true;
+    };
+    // The read starts as its window opens.
+    flow.start = [](FlowRig& rig) {
+        rig.answers.addAnswer(MyUserQuestion::Ok);
+        rig.window = std::make_unique<MyReadAppForm>(nullptr, *rig.ownProject, rig.manager);
+        rig.window->show();
+    };
+    flow.shown = [](FlowRig& rig) { return rig.window ? rig.label("label") : QString(); };
+    flow.ended = [](FlowRig& rig) {
+        return rig.window && static_cast<MyReadAppForm*>(rig.window.get())->getStep() == MyReadAppForm::StepFinished;
+    };
+    flow.succeeded = [](FlowRig& rig) {
+        return static_cast<QDialog*>(rig.window.get())->result() == QDialog::Accepted && rig.ownProject->getAppName() == QLatin1String("Villa");
+    };
+    return flow;
+}
+
 QList<DeviceFlow> deviceFlows()
 {
     return {flowFontFlash(), flowFontErase(), flowModbusWrite(), flowTuner(), flowMeterReset(), flowLightBusReset(),
             flowMasterAccount(), flowDoorMasterAccount(), flowScreenNetwork(),
-            flowDmxValues()};
+            flowDmxValues(), flowMasterClock(), flowModuleRestart(),
+            flowIrCodeTest(), flowDaliCommissioning(), flowReadBack()};
 }
 
 DeviceFlow deviceFlowNamed(const QString& name)
@@ -810,6 +1095,7 @@ private:
 void TstDeviceFlows::initTestCase()
 {
     TestTreatComPcRig::registerTypes();
+    MyResetModuleForm::setAnswerWaitMs(300);
 }
 
 void TstDeviceFlows::everyFailureIsTold_data()
