@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTimeEdit>
 
 using namespace ObjectEditorsTest;
@@ -86,6 +87,26 @@ private slots:
         QCOMPARE(dialog.findChild<MyStatusListWidget*>() != nullptr, true);
         QCOMPARE(child<QSlider>(dialog, "horizontalSliderSensitivity")->value(), 50);
         QCOMPARE(m_rig->answers.asked.size(), 0);
+    }
+
+    void voiceTabShowsWhole_data() { models_data(); }
+    // The voice assistant's search row and table fit inside their tab at the dialog's own size.
+    void voiceTabShowsWhole()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, version);
+        QBaseModule* module = m_rig->addModule(QBaseModuleDefs::ModuleType(type), 0x470);
+        module->setVersion(QVersionNumber::fromString(version));
+        movform dialog(nullptr, m_rig->manager.get(), module->getIo(0));
+        auto* voiceTab = child<QWidget>(dialog, "tabVoice");
+        child<QTabWidget>(dialog, "tabWidget")->setCurrentWidget(voiceTab);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (const char* name : {"pbSortId", "leFilter", "cbFilterType", "buttonBoxCloudVoice", "tableView"}) {
+            auto* widget = child<QWidget>(dialog, name);
+            const QRect shown(widget->mapTo(voiceTab, QPoint(0, 0)), widget->size());
+            QVERIFY2(voiceTab->rect().contains(shown), name);
+        }
     }
 
     // XPASO01 writes the motion input and the module name; a sensitivity above 100 is shown as 50
