@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QSlider>
 #include <QSpinBox>
-#include <QTabWidget>
 #include <QTimeEdit>
 
 using namespace ObjectEditorsTest;
@@ -98,15 +97,7 @@ private slots:
         QBaseModule* module = m_rig->addModule(QBaseModuleDefs::ModuleType(type), 0x470);
         module->setVersion(QVersionNumber::fromString(version));
         movform dialog(nullptr, m_rig->manager.get(), module->getIo(0));
-        auto* voiceTab = child<QWidget>(dialog, "tabVoice");
-        child<QTabWidget>(dialog, "tabWidget")->setCurrentWidget(voiceTab);
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        for (const char* name : {"pbSortId", "leFilter", "cbFilterType", "buttonBoxCloudVoice", "tableView"}) {
-            auto* widget = child<QWidget>(dialog, name);
-            const QRect shown(widget->mapTo(voiceTab, QPoint(0, 0)), widget->size());
-            QVERIFY2(voiceTab->rect().contains(shown), name);
-        }
+        QCOMPARE(voiceTabCut(dialog, "tabVoice"), QString());
     }
 
     // XPASO01 writes the motion input and the module name; a sensitivity above 100 is shown as 50
