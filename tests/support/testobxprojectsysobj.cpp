@@ -153,7 +153,8 @@ void addEverySystemObject(MyObxManager& project)
     }
     for (int i = 0; i < 3; ++i) {
         auto card = QSharedPointer<MyCardAccessItem>::create(~quint64(0), quint32(0x200 + i));
-        card->setId(QByteArray::fromHex("04a1b2c3d4e5") + char(i));
+        // A reader delivers the card number as hexadecimal digits.
+        card->setId(QByteArray("04A1B2C") + QByteArray::number(i));
         card->setName(QStringLiteral("Holder %1").arg(i));
         card->setBusSource(i == 2 ? MyCardAccessItem::BusWiegand : MyCardAccessItem::BusWire1);
         project.addCardAccessItem(card->getUuid(), card);

@@ -1115,6 +1115,24 @@ QWidget* analogFunctionEditor(Context& context, bool loaded)
     return dialog;
 }
 
+// The DMX slave editor on a two-fixture module, on the given tab.
+QWidget* luxa02Item(Context& c, int tab)
+{
+    MyObxManager* project = c.window.getObxManager();
+    auto* luxa = dynamic_cast<MyLuxa02Module*>(project->getModuleListByModType(QBaseModuleDefs::XLUXA02).value(0));
+    if (!luxa)
+        return nullptr;
+    // Two fixtures, the shown one moved onto the first to show the clash.
+    if (luxa->getNumberOfIo() == 0) {
+        luxa->addItem(MyZvEnum::DMX_TYPE_RGB, 1)->setIoName(QStringLiteral("Bar lights"));
+        luxa->addItem(MyZvEnum::DMX_TYPE_RGBI, 10)->setIoName(QStringLiteral("Stage"));
+    }
+    auto* form = new MyLuxa02Form(nullptr, luxa, dynamic_cast<QDmxIo*>(luxa->getIo(1)), project, nullptr);
+    form->findChild<QSpinBox*>(QStringLiteral("sbDmxAddress"))->setValue(3);
+    form->findChild<QTabWidget*>(QStringLiteral("tabWidget"))->setCurrentIndex(tab);
+    return form;
+}
+
 // The voice-assistant settings of the window's project, with the cloud
 // allowed or refused while the dialog reads it.
 QWidget* voiceAssistant(Context& context, bool cloudAllowed)
@@ -1467,21 +1485,8 @@ const std::vector<Entry>& registry()
              }
              return new DmxDialog(nullptr, dynamic_cast<QDmxIo*>(dmx->getIo(0)), project, nullptr);
          }},
-        {"luxa02-item", [](Context& c) -> QWidget* {
-             MyObxManager* project = c.window.getObxManager();
-             auto* luxa = dynamic_cast<MyLuxa02Module*>(
-                 project->getModuleListByModType(QBaseModuleDefs::XLUXA02).value(0));
-             if (!luxa)
-                 return nullptr;
-             // Two fixtures, the shown one moved onto the first to show the clash.
-             if (luxa->getNumberOfIo() == 0) {
-                 luxa->addItem(MyZvEnum::DMX_TYPE_RGB, 1)->setIoName(QStringLiteral("Bar lights"));
-                 luxa->addItem(MyZvEnum::DMX_TYPE_RGBI, 10)->setIoName(QStringLiteral("Stage"));
-             }
-             auto* form = new MyLuxa02Form(nullptr, luxa, dynamic_cast<QDmxIo*>(luxa->getIo(1)), project, nullptr);
-             form->findChild<QSpinBox*>(QStringLiteral("sbDmxAddress"))->setValue(3);
-             return form;
-         }},
+        {"luxa02-item", [](Context& c) { return luxa02Item(c, 0); }},
+        {"luxa02-item-voice", [](Context& c) { return luxa02Item(c, 2); }},
         {"doorstation-form", [](Context&) { return DoorStationShots::doorStationForm(); }},
         {"doorstation-scan", [](Context& c) { return DoorStationShots::scanForm(c.window); }},
         {"doorstation-login", [](Context&) { return DoorStationShots::loginDialog(); }},

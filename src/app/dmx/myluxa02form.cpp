@@ -92,6 +92,8 @@ MyLuxa02Form::MyLuxa02Form(QWidget* parent, MyLuxa02Module* module, QDmxIo* item
 
     updateEndAddress();
     adjustSize();
+    // The fixed minimum leaves the layout's own out; the window opens with every tab whole.
+    resize(size().expandedTo(minimumSizeHint()));
     enableStatus(m_comPc && m_comPc->isConnected());
 
     connect(ui->sbDmxAddress, qOverload<int>(&QSpinBox::valueChanged), this,

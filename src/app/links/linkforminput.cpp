@@ -378,11 +378,7 @@ bool link_form::handleAccessInput()
     const QByteArray linkCard = m_link->getAccessCardUuid();
     int selected = -1;
     const auto addCard = [&](const QSharedPointer<MyCardAccessItem>& card) {
-        QByteArray id = card->getId();
-        const int zero = id.indexOf('\0');
-        if (zero >= 0)
-            id.truncate(zero);
-        m_accessCardList->addItem(QStringLiteral("%1 (%2)").arg(card->getName(), QString::fromLatin1(id)),
+        m_accessCardList->addItem(QStringLiteral("%1 (%2)").arg(card->getName(), MyCardAccessItem::idText(card->getId())),
                                   QVariant::fromValue(card));
         if (!linkCard.isEmpty() && card->getUuid() == linkCard)
             selected = m_accessCardList->count() - 1;

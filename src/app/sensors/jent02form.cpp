@@ -90,12 +90,6 @@ void jent02form::fillLists()
         ui->comboBoxPeriod->addItem(tr(period.text, nullptr, period.n), period.seconds);
     for (int offset : offsets)
         ui->comboBoxOffset->addItem(QStringLiteral("%1 %").arg(offset), offset);
-    // The longest period text stays readable in every language.
-    for (QComboBox* box : {ui->comboBoxVoltMin, ui->comboBoxVoltMax, ui->comboBoxPeriod}) {
-        const int width = box->sizeHint().width();
-        box->setMaximumWidth(qMax(box->maximumWidth(), width));
-        box->setMinimumWidth(width);
-    }
 }
 
 void jent02form::showMode(QBaseIo* io)

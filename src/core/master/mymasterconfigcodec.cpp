@@ -5,6 +5,7 @@
 #include "core/com/mytreatcompc.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/modules/qbasemodule.h"
+#include "core/params/mycardaccessitem.h"
 #include "core/params/myethcfg.h"
 #include "core/params/myntpinfo.h"
 #include "core/status/mycloudstatus.h"
@@ -728,8 +729,9 @@ QByteArray MyMasterConfigCodec::loggedData(const QByteArray& codata)
 QString MyMasterConfigCodec::cardIdText(const QByteArray& id)
 {
     const int end = id.indexOf('\0');
-    const QString text = QString::fromLatin1(end < 0 ? id : id.left(end));
+    const QString text = MyCardAccessItem::idText(id);
+    // Only an id shown as text is read as a number; bytes shown in hex are none.
     bool ok = false;
-    const quint32 value = text.toUInt(&ok, 16);
+    const quint32 value = text == QLatin1String(end < 0 ? id : id.left(end)) ? text.toUInt(&ok, 16) : 0u;
     return QStringLiteral("%1 (0x%2)").arg(ok ? value : 0u).arg(text);
 }

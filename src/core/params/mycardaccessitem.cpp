@@ -63,6 +63,17 @@ QByteArray MyCardAccessItem::getUuid() const
     return key;
 }
 
+QString MyCardAccessItem::idText(const QByteArray& id)
+{
+    const int end = id.indexOf('\0');
+    const QByteArray text = end < 0 ? id : id.left(end);
+    for (const char c : text) {
+        if (c < 0x20 || c > 0x7e)
+            return QString::fromLatin1(id.toHex().toUpper());
+    }
+    return QString::fromLatin1(text);
+}
+
 bool MyCardAccessItem::validateBusSource(quint8 raw, BusSource& source)
 {
     switch (raw) {

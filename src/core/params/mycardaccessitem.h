@@ -43,6 +43,8 @@ public:
     void setBusSource(const BusSource& source) { m_busSource = source; }
     BusSource getBusSource() const { return m_busSource; }
     QByteArray getUuid() const;
+    // The id up to its first zero byte when it is printable text, else its bytes in hex.
+    static QString idText(const QByteArray& id);
 
     static bool validateBusSource(quint8 raw, BusSource& source);
 

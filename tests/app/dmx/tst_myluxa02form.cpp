@@ -70,6 +70,7 @@ private slots:
     void init();
     void cleanup();
     void loadsTheItem();
+    void voiceTabShowsWhole();
     void newItemProposal();
     void newItem_data();
     void newItem();
@@ -121,6 +122,14 @@ QDmxIo* TestMyLuxa02Form::add(MyZvEnum::EnumDmxIoType type, int base, const QStr
     if (io)
         io->setIoName(name);
     return io;
+}
+
+// The voice assistant's search row and table fit inside their tab at the size the dialog opens with.
+void TestMyLuxa02Form::voiceTabShowsWhole()
+{
+    QDmxIo* io = add(MyZvEnum::DMX_TYPE_RGB, 1, "First");
+    auto dialog = open(io);
+    QCOMPARE(voiceTabCut(*dialog, "tabVoiceAssist"), QString());
 }
 
 void TestMyLuxa02Form::loadsTheItem()

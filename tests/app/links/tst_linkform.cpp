@@ -10,6 +10,7 @@
 #include "core/objects/qperiodicobj.h"
 #include "core/objects/qzoneobj.h"
 #include "core/links/mybaselinktemperature.h"
+#include "core/params/mycardaccessitem.h"
 #include "core/params/myparamglobal.h"
 #include "core/params/qparamlinkcamera.h"
 #include "core/params/qparamlinkdmx.h"
@@ -153,6 +154,8 @@ private slots:
     void plainDmxHidesUnusedChannels();
     void infraredKey();
     void fairshowCardAddedOnce();
+    void accessCardIdShown_data();
+    void accessCardIdShown();
     void textInputOfOtherModuleRefused();
     void tenVoltsWithoutComparisonNeedsFunction();
     void windUnitFollowsChoice();
@@ -634,6 +637,30 @@ void TestLinkForm::infraredKey()
     press(form, QDialogButtonBox::Ok);
     QCOMPARE(form.result(), int(QDialog::Accepted));
     QCOMPARE(rig.link->getTouche(), quint8(5));
+}
+
+void TestLinkForm::accessCardIdShown_data()
+{
+    QTest::addColumn<QByteArray>("id");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("hexadecimal digits") << QByteArray("04A1B2C3") << "Badge (04A1B2C3)";
+    QTest::newRow("zero ends the text") << QByteArray("1A\0zz", 5) << "Badge (1A)";
+    QTest::newRow("raw bytes") << QByteArray::fromHex("04a1b2c3d4e5f6") << "Badge (04A1B2C3D4E5F6)";
+}
+
+// A card id that is no text is offered with its bytes in hex.
+void TestLinkForm::accessCardIdShown()
+{
+    QFETCH(QByteArray, id);
+    QFETCH(QString, text);
+    Rig rig(QBaseIoDefs::TypeAccessCtrlIo, QBaseIoDefs::TypeTorIo);
+    QVERIFY(rig.link);
+    auto card = QSharedPointer<MyCardAccessItem>::create();
+    card->setId(id);
+    card->setName(QStringLiteral("Badge"));
+    rig.project.addCardAccessItem(card->getUuid(), card);
+    link_form form(nullptr, rig.link.get(), &rig.project);
+    QVERIFY(child<QComboBox>(form, "comboAccessCard")->findText(text) >= 0);
 }
 
 void TestLinkForm::fairshowCardAddedOnce()

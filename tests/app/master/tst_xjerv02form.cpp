@@ -153,6 +153,8 @@ private slots:
     void okFailedDeviceCheckKeepsDialog_data();
     void okFailedDeviceCheckKeepsDialog();
     void cardPushAddsLogAndToken();
+    void cardIdShownReadable_data();
+    void cardIdShownReadable();
     void tokenChangeMarksProjectModified_data();
     void tokenChangeMarksProjectModified();
     void okOnGeneratedMasterStoresOnlyTheName_data();
@@ -1148,6 +1150,40 @@ void TstXjerv02Form::cardPushAddsLogAndToken()
     QVERIFY(!m_rig->project->getCardAccessItems().contains(card.getUuid()));
     QCOMPARE(tokens->rowCount(), tokensBefore);
     QVERIFY(!xjChild<QPushButton>(*dialog, "pbAssignToken")->isEnabled());
+}
+
+void TstXjerv02Form::cardIdShownReadable_data()
+{
+    QTest::addColumn<QByteArray>("id");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("hexadecimal digits") << QByteArray("04A1B2C3") << "77705923 (0x04A1B2C3)";
+    QTest::newRow("raw bytes") << QByteArray::fromHex("04a1b2c3d4e5f6") << "0 (0x04A1B2C3D4E5F6)";
+}
+
+// An id that is no text shows its bytes in hex in both tables; the card keeps them.
+void TstXjerv02Form::cardIdShownReadable()
+{
+    QFETCH(QByteArray, id);
+    QFETCH(QString, text);
+    auto dialog = makeDialog();
+    auto* log = xjChild<QTableWidget>(*dialog, "tableCardLog");
+    auto* tokens = xjChild<QTableWidget>(*dialog, "tableCardMgmt");
+    MyCardAccessItem card;
+    card.setId(id);
+    card.setBusSource(MyCardAccessItem::BusWire1);
+    auto status = QSharedPointer<MyStatusData>::create();
+    status->setAdrAbsolue(m_master->getAbsoluteAdr());
+    status->appendStatusItem({0, QVariant::fromValue(card)});
+    dialog->cb_module_newStatus(status);
+    QCOMPARE(log->item(log->rowCount() - 1, 1)->text(), text);
+    int row = -1;
+    for (int i = 0; i < tokens->rowCount(); ++i) {
+        if (tokens->item(i, 3)->data(Qt::UserRole).toByteArray() == card.getUuid())
+            row = i;
+    }
+    QVERIFY(row >= 0);
+    QCOMPARE(tokens->item(row, 3)->text(), text);
+    QCOMPARE(m_rig->project->getCardAccessItems().value(card.getUuid())->getId(), id);
 }
 
 void TstXjerv02Form::tokenChangeMarksProjectModified_data()

@@ -88,6 +88,18 @@ private slots:
         QCOMPARE(m_rig->answers.asked.size(), 0);
     }
 
+    void voiceTabShowsWhole_data() { models_data(); }
+    // The voice assistant's search row and table fit inside their tab at the dialog's own size.
+    void voiceTabShowsWhole()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, version);
+        QBaseModule* module = m_rig->addModule(QBaseModuleDefs::ModuleType(type), 0x470);
+        module->setVersion(QVersionNumber::fromString(version));
+        movform dialog(nullptr, m_rig->manager.get(), module->getIo(0));
+        QCOMPARE(voiceTabCut(dialog, "tabVoice"), QString());
+    }
+
     // XPASO01 writes the motion input and the module name; a sensitivity above 100 is shown as 50
     // and kept until the slider moves.
     void basicDetector()

@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QVersionNumber>
 #include <QtTest>
@@ -86,6 +87,23 @@ inline bool refusedWith(ObjectEditorsRig& rig, QDialog& dialog, const QString& t
         return false;
     }
     return QTest::qWaitFor([&]() { return !dialog.isVisible(); }) && dialog.result() == QDialog::Rejected;
+}
+
+// Shows the dialog on its voice assistant tab; the first control of the tab
+// that does not fit inside it, or an empty text when all show whole.
+inline QString voiceTabCut(QDialog& dialog, const char* tabName)
+{
+    auto* voiceTab = child<QWidget>(dialog, tabName);
+    child<QTabWidget>(dialog, "tabWidget")->setCurrentWidget(voiceTab);
+    dialog.show();
+    if (!QTest::qWaitForWindowExposed(&dialog))
+        return QStringLiteral("not shown");
+    for (const char* name : {"pbSortId", "leFilter", "cbFilterType", "buttonBoxCloudVoice", "tableView"}) {
+        auto* widget = child<QWidget>(dialog, name);
+        if (!voiceTab->rect().contains(QRect(widget->mapTo(voiceTab, QPoint(0, 0)), widget->size())))
+            return QString::fromLatin1(name);
+    }
+    return QString();
 }
 
 } // namespace ObjectEditorsTest

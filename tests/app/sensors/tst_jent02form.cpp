@@ -10,6 +10,8 @@
 
 #include <QDoubleSpinBox>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolButton>
 
 using namespace SensorsTest;
@@ -34,6 +36,8 @@ private slots:
     void refusals_data();
     void refusals();
     void cancelWritesNothing();
+    void listsShowEveryEntryWhole_data();
+    void listsShowEveryEntryWhole();
 
 private:
     std::unique_ptr<jent02form> open(QBaseIo* io = nullptr)
@@ -300,6 +304,34 @@ void TestJent02Form::cancelWritesNothing()
     QCOMPARE(m_module->getAnalogIo()->getIoName(), QStringLiteral("Tank level"));
     QCOMPARE(m_module->getBaseLow(), 0.0f);
     QCOMPARE(m_module->getConfigurationType(), In10VTypes::TypeIn10VIo);
+}
+
+
+void TestJent02Form::listsShowEveryEntryWhole_data()
+{
+    QTest::addColumn<QString>("combo");
+    for (const char* name : {"comboBoxVoltMin", "comboBoxVoltMax", "comboBoxPeriod", "comboBoxOffset"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// Every entry of a list fits the list's text field as the dialog shows it.
+void TestJent02Form::listsShowEveryEntryWhole()
+{
+    QFETCH(QString, combo);
+    auto dialog = open();
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    auto* box = child<QComboBox>(*dialog, qPrintable(combo));
+    QVERIFY(box->count() > 0);
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    option.frame = box->hasFrame();
+    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+    for (int i = 0; i < box->count(); ++i) {
+        const QString text = box->itemText(i);
+        QVERIFY2(box->fontMetrics().horizontalAdvance(text) <= field.width(), qPrintable(text));
+    }
 }
 
 AMBERVAULT_TEST_WIDGETS(TestJent02Form)

@@ -405,6 +405,10 @@ void TestMyMasterEthPlan::cardIdText_data()
     QTest::newRow("zero ends the text") << QByteArray("1A\0zz", 5) << "26 (0x1A)";
     QTest::newRow("too big") << QByteArray("123456789") << "0 (0x123456789)";
     QTest::newRow("not hex") << QByteArray("XY") << "0 (0xXY)";
+    QTest::newRow("binary bytes in hex") << QByteArray::fromHex("04a1b2c3d4e500") << "0 (0x04A1B2C3D4E500)";
+    QTest::newRow("control byte in hex") << QByteArray("1A\n", 3) << "0 (0x31410A)";
+    QTest::newRow("binary after the zero kept out") << QByteArray("1A\0\xff", 4) << "26 (0x1A)";
+    QTest::newRow("empty") << QByteArray() << "0 (0x)";
 }
 
 void TestMyMasterEthPlan::cardIdText()
