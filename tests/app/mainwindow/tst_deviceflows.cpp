@@ -9,6 +9,7 @@
 #include "app/transfer/mymultimasterwidget.h"
 #include "app/transfer/myreadappform.h"
 #include "app/transfer/myresetmoduleform.h"
+#include "app/transfer/mysendform.h"
 #include "app/lcd/myvokenfontcheckerwidget.h"
 #include "app/lightbus/bvokioform.h"
 #include "app/modbus/mymodbustestdialog.h"
@@ -49,6 +50,7 @@
 #include "core/modbus/modbustestrecords.h"
 #include "support/fakemaster.h"
 #include "support/testobxproject.h"
+#include "support/testtransferdialog.h"
 #include "support/testmain.h"
 #include "support/testtreatcompc.h"
 #include "support/testuserquestion.h"
@@ -57,6 +59,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDataStream>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
@@ -111,6 +114,10 @@ struct DeviceFlow
     std::function<bool(FlowRig&)> succeeded;
     // The device's own refusal, where the fake master's would not be the device's.
     std::function<void(FlowRig&)> refuse;
+    // Its rows besides the lost connections; every fault when empty.
+    QList<FlowFault> faults;
+    // It addresses every module of the project, not one.
+    bool wholeProject = false;
 };
 
 struct FlowRig
@@ -962,12 +969,84 @@ DeviceFlow flowReadBack()
     return flow;
 }
 
+// ---- The application sent ----
+constexpr quint32 FlowSendMaster = 0x54000123; // an XJERV04
+constexpr quint32 FlowSendEmitter = 0x25000203; // an XFYRO01 behind it
+
+// The send's master: on the other master's rows, the named one.
+quint32 flowSendMaster(const FlowRig& rig)
+{
+    return rig.mainWindow ? FlowNamedMaster : FlowSendMaster;
+}
+
+DeviceFlow flowSend()
+{
+    DeviceFlow flow;
+    flow.name = QStringLiteral("Application sent");
+    // The master's erase, then the modules' parameters (the emitter's codes).
+    flow.steps = {MyFrameDecEnum::COSETDATA, MyFrameDecEnum::COPARAMIRCODE};
+    flow.faults = {FaultRefused, FaultSilent, FaultOtherMaster};
+    flow.wholeProject = true;
+    flow.prepare = [](FlowRig& rig) {
+        const quint32 address = flowSendMaster(rig);
+        QBaseModule* master = rig.project->getModuleFromAddress(address);
+        if (!master) {
+            const QString folder = rig.com.root->path() + QStringLiteral("/master");
+            QDir().mkpath(folder);
+            rig.fake->setAbsoluteAddress(address);
+            rig.fake->setApplicationFolder(folder);
+            if (!rig.fake->listenOnMasterPorts(false))
+                return false;
+            rig.com.sessionSerial = address;
+            master = rig.project->CreateModuleItem(QBaseModuleDefs::ModuleType(address >> 24), address,
+                                                   QVersionNumber(2));
+        }
+        auto* emitter = dynamic_cast<QFyroModule*>(
+            rig.project->CreateModuleItem(QBaseModuleDefs::XFYRO01, FlowSendEmitter, QVersionNumber(2)));
+        if (!master || !emitter)
+            return false;
+        emitter->setParentModule(master);
+        master->addChildModule(emitter);
+        quint16 words[MyCodeIrClass::MaxDataWords] = {};
+        for (int number = 0; number < 2; ++number) {
+            MyCodeIrClass code;
+            code.setName(QStringLiteral("Code %1").arg(number));
+            code.setIrData(words, MyCodeIrClass::MaxDataWords);
+            static_cast<QFyroIo*>(emitter->getOutIo(number))->addIrcodeIo(rig.project->getGlobalData().addIrCode(code));
+        }
+        rig.fake->addModule(FlowSendEmitter, 2);
+        rig.module = master;
+        return true;
+    };
+    flow.open = [](FlowRig& rig) {
+        if (!rig.mainWindow)
+            rig.manager->setComDeviceSerial(flowSendMaster(rig));
+        MyObxFileWriter writer(*rig.project);
+        return writer.saveObxToDisk(rig.com.root->path() + QStringLiteral("/send.obx"), true, true, true);
+    };
+    // The send starts as its window opens.
+    flow.start = [](FlowRig& rig) {
+        QHash<quint32, MyTreatComPc*> managers{{flowSendMaster(rig), rig.manager}};
+        rig.window =
+            std::make_unique<MySendForm>(nullptr, managers, rig.com.root->path() + QStringLiteral("/send.obx"));
+        rig.window->show();
+    };
+    flow.shown = [](FlowRig& rig) {
+        return rig.window ? transferLines(*static_cast<QDialog*>(rig.window.get())).join(QLatin1Char('\n')) : QString();
+    };
+    flow.ended = [](FlowRig& rig) {
+        return rig.window && transferButtons(*static_cast<QDialog*>(rig.window.get())) == QStringList({"Close"});
+    };
+    flow.succeeded = [](FlowRig& rig) { return !static_cast<MySendForm*>(rig.window.get())->hasError(); };
+    return flow;
+}
+
 QList<DeviceFlow> deviceFlows()
 {
     return {flowFontFlash(), flowFontErase(), flowModbusWrite(), flowTuner(), flowMeterReset(), flowLightBusReset(),
             flowMasterAccount(), flowDoorMasterAccount(), flowScreenNetwork(),
             flowDmxValues(), flowMasterClock(), flowModuleRestart(),
-            flowIrCodeTest(), flowDaliCommissioning(), flowReadBack()};
+            flowIrCodeTest(), flowDaliCommissioning(), flowReadBack(), flowSend()};
 }
 
 DeviceFlow deviceFlowNamed(const QString& name)
@@ -1109,7 +1188,10 @@ void TstDeviceFlows::everyFailureIsTold_data()
             QTest::newRow(qPrintable(flow.name + QStringLiteral(": connection lost at ") + command))
                 << flow.name << int(FaultLost) << step;
         }
-        for (FlowFault fault : {FaultRefused, FaultGarbled, FaultSilent, FaultOtherMaster})
+        const QList<FlowFault> faults = flow.faults.isEmpty()
+            ? QList<FlowFault>({FaultRefused, FaultGarbled, FaultSilent, FaultOtherMaster})
+            : flow.faults;
+        for (FlowFault fault : faults)
             QTest::newRow(qPrintable(flow.name + QStringLiteral(": ") + flowFaultName(fault))) << flow.name << int(fault) << 0;
     }
 }
@@ -1161,9 +1243,13 @@ void TstDeviceFlows::everyFailureIsTold()
     const QString told = rig.told(subject);
     QVERIFY2(told.contains(flowReasonOf(FlowFault(fault))), qPrintable(told));
     QVERIFY2(!subject.succeeded(rig), qPrintable(told));
-    // Only the flow's own device was addressed.
+    // Only the flow's own device, or the project's own modules, were addressed.
     for (const FakeMasterFrame& frame : rig.fake->receivedFrames()) {
-        if (frame.rxType == 3)
+        if (frame.rxType != 3)
+            continue;
+        if (subject.wholeProject)
+            QVERIFY2(rig.project->getModuleFromAddress(frame.rxAddr), qPrintable(QString::number(frame.rxAddr, 16)));
+        else
             QCOMPARE(frame.rxAddr, rig.address());
     }
     rig.window.reset();
