@@ -26,6 +26,7 @@
 #include "core/params/myparamglobal.h"
 #include "core/io/mybvokio.h"
 #include "core/dmxdali/myxselucommissioning.h"
+#include "core/infrared/myxfyrolearnexchange.h"
 #include "core/infrared/myxfyrotestexchange.h"
 #include "core/io/qdmxio.h"
 #include "core/io/qfyroio.h"
@@ -70,6 +71,7 @@
 #include <QRegularExpression>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTextEdit>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -871,6 +873,26 @@ DeviceFlow flowIrCodeTest()
     return flow;
 }
 
+// ---- An infrared code learnt through its emitter ----
+DeviceFlow flowIrLearn()
+{
+    DeviceFlow flow = flowIrCodeTest();
+    flow.name = QStringLiteral("IR code learnt");
+    // The start of the learn, after the emitter's presence check.
+    flow.steps = {MyFrameDecEnum::COPARAMIRCODE, MyFrameDecEnum::COREADLOCALADR};
+    flow.start = [](FlowRig& rig) { rig.click("pushButtonLearn"); };
+    flow.shown = [](FlowRig& rig) { return rig.child<QTextEdit>("textEditCode")->toPlainText(); };
+    flow.ended = [](FlowRig& rig) {
+        const int step = rig.window->findChild<MyXfyroLearnExchange*>()->getLearnStep();
+        return step == MyXfyroLearnExchange::LearnIdle || step == MyXfyroLearnExchange::LearnWaitingKey;
+    };
+    // It waits for the remote control's key.
+    flow.succeeded = [](FlowRig& rig) {
+        return rig.window->findChild<MyXfyroLearnExchange*>()->getLearnStep() == MyXfyroLearnExchange::LearnWaitingKey;
+    };
+    return flow;
+}
+
 // ---- DALI commissioning ----
 constexpr quint32 FlowDaliSerial = 0x21; // an XSELU01
 
@@ -1046,7 +1068,7 @@ QList<DeviceFlow> deviceFlows()
     return {flowFontFlash(), flowFontErase(), flowModbusWrite(), flowTuner(), flowMeterReset(), flowLightBusReset(),
             flowMasterAccount(), flowDoorMasterAccount(), flowScreenNetwork(),
             flowDmxValues(), flowMasterClock(), flowModuleRestart(),
-            flowIrCodeTest(), flowDaliCommissioning(), flowReadBack(), flowSend()};
+            flowIrCodeTest(), flowDaliCommissioning(), flowReadBack(), flowSend(), flowIrLearn()};
 }
 
 DeviceFlow deviceFlowNamed(const QString& name)
