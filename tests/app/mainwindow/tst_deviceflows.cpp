@@ -1,6 +1,7 @@
 #include "app/audio/mystationmanagementdialog.h"
 #include "app/dali/xseluform.h"
 #include "app/dmx/dmxtestdialog.h"
+#include "app/dmx/myluxa02testdialog.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/master/mydatetimesetup.h"
 #include "app/master/xjerv02form.h"
@@ -32,6 +33,7 @@
 #include "core/io/qfyroio.h"
 #include "core/io/qelecio.h"
 #include "core/lightbus/mybvokioexchange.h"
+#include "core/modules/bus/myluxa02module.h"
 #include "core/modules/bus/myvedalo01module.h"
 #include "core/modules/bus/qdmxmodule.h"
 #include "core/modules/bus/qfyromodule.h"
@@ -893,6 +895,37 @@ DeviceFlow flowIrLearn()
     return flow;
 }
 
+// ---- The DMX interface's test console ----
+constexpr quint32 FlowLuxaModule = 0x4A000031; // an XLUXA02
+
+DeviceFlow flowLuxaConsole()
+{
+    DeviceFlow flow;
+    flow.name = QStringLiteral("DMX interface console colour sent");
+    flow.steps = {MyFrameDecEnum::CODMX};
+    flow.prepare = [](FlowRig& rig) {
+        auto* module = new MyLuxa02Module(FlowLuxaModule, QVersionNumber(1));
+        rig.ownModule.reset(module);
+        rig.module = module;
+        module->setLocalAdr(0x44);
+        rig.fake->addLightModule(FlowLuxaModule).dmx = true;
+        return module->addItem(MyZvEnum::DMX_TYPE_RGB, 1);
+    };
+    flow.open = [](FlowRig& rig) {
+        rig.window = std::make_unique<MyLuxa02TestDialog>(static_cast<QDmxIo*>(rig.module->getIo(0)), rig.manager);
+        rig.window->show();
+        return true;
+    };
+    flow.start = [](FlowRig& rig) { rig.click("pushButton_2"); };
+    flow.shown = [](FlowRig& rig) { return rig.child<QTextEdit>("textEdit")->toPlainText(); };
+    // Over once the list shows the module's answer, or a failure.
+    flow.ended = [](FlowRig& rig) { return !rig.child<QTextEdit>("textEdit")->toPlainText().isEmpty(); };
+    flow.succeeded = [](FlowRig& rig) {
+        return rig.child<QTextEdit>("textEdit")->toPlainText().startsWith(QLatin1String("COACKN"));
+    };
+    return flow;
+}
+
 // ---- DALI commissioning ----
 constexpr quint32 FlowDaliSerial = 0x21; // an XSELU01
 
@@ -1068,7 +1101,7 @@ QList<DeviceFlow> deviceFlows()
     return {flowFontFlash(), flowFontErase(), flowModbusWrite(), flowTuner(), flowMeterReset(), flowLightBusReset(),
             flowMasterAccount(), flowDoorMasterAccount(), flowScreenNetwork(),
             flowDmxValues(), flowMasterClock(), flowModuleRestart(),
-            flowIrCodeTest(), flowDaliCommissioning(), flowReadBack(), flowSend(), flowIrLearn()};
+            flowIrCodeTest(), flowDaliCommissioning(), flowReadBack(), flowSend(), flowIrLearn(), flowLuxaConsole()};
 }
 
 DeviceFlow deviceFlowNamed(const QString& name)
