@@ -44,8 +44,11 @@ MyLuxa02TestDialog::MyLuxa02TestDialog(QDmxIo* item, MyTreatComPc* taskManager, 
 {
     ui->setupUi(this);
     setWindowTitle(tr("DMX interface test"));
-    if (m_taskManager)
+    if (m_taskManager) {
         connect(m_taskManager, SIGNAL(transfertFrame(MyFrameDec)), this, SLOT(dmxTestFrameReceived(MyFrameDec)));
+        connect(m_taskManager, &MyTreatComPc::timeoutOccurs, this, &MyLuxa02TestDialog::dmxTestTimeout);
+        connect(m_taskManager, &MyTreatComPc::connectStateChanged, this, &MyLuxa02TestDialog::connectionChanged);
+    }
     // Every command needs the item's module and a task manager to reach it.
     const bool usable = m_item && m_item->getModule() && m_taskManager;
     for (QPushButton* button : {ui->pushButton_2, ui->pushButton_3, ui->pbStartDim, ui->pbReadStatus,
@@ -75,7 +78,31 @@ quint8 MyLuxa02TestDialog::itemAddress() const
     return quint8(ui->spAddr->value());
 }
 
-bool MyLuxa02TestDialog::sendDmx(const QByteArray& data, qint32 interval) const
+QString MyLuxa02TestDialog::moduleText() const
+{
+    const QBaseModule* module = m_item ? m_item->getModule() : nullptr;
+    return module ? module->getModuleNameWithAdr(false, false) : QString();
+}
+
+void MyLuxa02TestDialog::tell(const QString& text)
+{
+    ui->textEdit->append(QStringLiteral("<font color='red'>%1</font>").arg(text.toHtmlEscaped()));
+}
+
+void MyLuxa02TestDialog::dmxTestTimeout(MyFrameDec myFrame)
+{
+    const QBaseModule* module = m_item ? m_item->getModule() : nullptr;
+    if (module && myFrame.getCommand() == MyFrameDecEnum::CODMX && myFrame.getAddrRXAbsolue() == module->getAbsoluteAdr())
+        tell(tr("No answer from %1 (timeout).").arg(moduleText()));
+}
+
+void MyLuxa02TestDialog::connectionChanged(bool connected)
+{
+    if (!connected)
+        tell(tr("The connection to the master was lost."));
+}
+
+bool MyLuxa02TestDialog::sendDmx(const QByteArray& data, qint32 interval)
 {
     if (!m_taskManager || !m_item || !m_item->getModule())
         return false;
@@ -86,9 +113,11 @@ bool MyLuxa02TestDialog::sendDmx(const QByteArray& data, qint32 interval) const
     ack.command = MyFrameDecEnum::COACKN;
     params.expectedReplies = {ack};
     MyFrameDec frame;
-    return m_taskManager->SendCmdToModule(MyFrameDecEnum::CODMX, m_item->getModule(), data, params, frame,
-                                          MyFrameDecEnum::ACK_REQUESTED)
-        == MyTreatComPc::ComSuccess;
+    const MyTreatComPc::ComError error = m_taskManager->SendCmdToModule(
+        MyFrameDecEnum::CODMX, m_item->getModule(), data, params, frame, MyFrameDecEnum::ACK_REQUESTED);
+    if (error != MyTreatComPc::ComSuccess)
+        tell(tr("Unable to reach %1: %2").arg(moduleText(), m_taskManager->getErrorText(error)));
+    return error == MyTreatComPc::ComSuccess;
 }
 
 void MyLuxa02TestDialog::on_pushButton_3_clicked()
@@ -279,6 +308,12 @@ void MyLuxa02TestDialog::dmxTestFrameReceived(MyFrameDec myFrame)
     text += QStringLiteral(" - ") + QString::fromLatin1(myFrame.getData().toHex());
     qDebug().noquote() << text;
     const QBaseModule* module = m_item ? m_item->getModule() : nullptr;
-    if (module && myFrame.getAddrTXAbsolue() == module->getAbsoluteAdr())
-        ui->textEdit->append(text);
+    if (!module || myFrame.getAddrTXAbsolue() != module->getAbsoluteAdr())
+        return;
+    ui->textEdit->append(text);
+    if (command == MyFrameDecEnum::CONACK) {
+        const QByteArray reason = myFrame.getConstData();
+        tell(reason.isEmpty() ? tr("%1 refused the command.").arg(moduleText())
+                              : tr("%1 refused the command (error %2).").arg(moduleText()).arg(quint8(reason.at(0))));
+    }
 }

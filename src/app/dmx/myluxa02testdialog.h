@@ -34,6 +34,8 @@ public:
 
 public slots:
     void dmxTestFrameReceived(MyFrameDec myFrame);
+    void dmxTestTimeout(MyFrameDec myFrame);
+    void connectionChanged(bool connected);
 
 private slots:
     void on_pushButton_3_clicked();
@@ -55,7 +57,10 @@ private:
     quint8 itemAddress() const;
     // One CODMX frame to the item's module, acknowledgement asked; retried
     // every interval ticks of 50 ms. False when the task manager refused it.
-    bool sendDmx(const QByteArray& data, qint32 interval = 0) const;
+    bool sendDmx(const QByteArray& data, qint32 interval = 0);
+    // A failure, in red in the frame list.
+    void tell(const QString& text);
+    QString moduleText() const;
 
     Ui::MyLuxa02TestDialog* ui;
     QDmxIo* m_item;

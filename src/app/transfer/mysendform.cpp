@@ -335,6 +335,14 @@ void MySendForm::treatStageFrame(const MyFrameDec& frame)
         // A refused erase erased nothing.
         if (m_stage == StageErase && m_targetIndex >= 0)
             m_targets[m_targetIndex].held = HeldUntouched;
+        if (m_targetIndex >= 0) {
+            const QByteArray reason = frame.getConstData();
+            const QString code = reason.isEmpty() ? QString() : tr(" (error %1)").arg(quint8(reason.at(0)));
+            const QString name = masterText(m_targets.at(m_targetIndex).key);
+            addIndentedLine(m_stage == StageErase ? tr("%1 refused the erase%2.").arg(name, code)
+                                                  : tr("%1 refused the request%2.").arg(name, code),
+                            true);
+        }
         m_error = true;
         cb_endOfSubTask(MyTreatComPc::TaskError);
         return;

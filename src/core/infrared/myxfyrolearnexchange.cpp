@@ -88,8 +88,7 @@ void MyXfyroLearnExchange::cb_learnCodeManager(MyTreatComPc::returnOfTaskStatus 
     if (status == MyTreatComPc::TaskTimeout) {
         qDebug() << " task time out at taskindex: " << m_learnStep;
         if (m_learnStep >= LearnSubscribe && m_learnStep <= LearnStartSent) {
-            const QString name = m_module ? m_module->getModuleNameWithAdr(false, false) : QString();
-            emit codeTextChanged(learnFyroText("No answer from module %1.").arg(name));
+            emit codeTextChanged(learnFyroText("No answer from module %1.").arg(moduleName()));
         }
         endOfLearnCodeManager();
         return;
@@ -101,6 +100,8 @@ void MyXfyroLearnExchange::cb_learnCodeManager(MyTreatComPc::returnOfTaskStatus 
         if (!m_subscribed && m_taskManager) {
             connect(m_taskManager, &MyTreatComPc::transfertFrame, this, &MyXfyroLearnExchange::cb_formXfyroTreatFrame);
             connect(m_taskManager, &MyTreatComPc::timeoutOccurs, this, &MyXfyroLearnExchange::cb_formXfyroTimeout);
+            connect(m_taskManager, &MyTreatComPc::connectStateChanged, this,
+                    &MyXfyroLearnExchange::cb_connectionChanged);
             m_subscribed = true;
         }
         m_codeReceived = false;
@@ -124,11 +125,31 @@ void MyXfyroLearnExchange::cb_learnCodeManager(MyTreatComPc::returnOfTaskStatus 
     }
 }
 
+QString MyXfyroLearnExchange::moduleName() const
+{
+    return m_module ? m_module->getModuleNameWithAdr(false, false) : QString();
+}
+
+void MyXfyroLearnExchange::fail(const QString& text)
+{
+    emit codeTextChanged(text);
+    endOfLearnCodeManager();
+}
+
+void MyXfyroLearnExchange::cb_connectionChanged(bool connected)
+{
+    // At once: no answer, and no key, can come on a closed session.
+    if (!connected && m_learnStep >= LearnSubscribe && m_learnStep <= LearnWaitingKey)
+        fail(learnFyroText("The connection to the master was lost while %1 learnt a code.").arg(moduleName()));
+}
+
 void MyXfyroLearnExchange::endOfLearnCodeManager()
 {
     if (m_taskManager) {
         disconnect(m_taskManager, &MyTreatComPc::transfertFrame, this, &MyXfyroLearnExchange::cb_formXfyroTreatFrame);
         disconnect(m_taskManager, &MyTreatComPc::timeoutOccurs, this, &MyXfyroLearnExchange::cb_formXfyroTimeout);
+        disconnect(m_taskManager, &MyTreatComPc::connectStateChanged, this,
+                   &MyXfyroLearnExchange::cb_connectionChanged);
     }
     m_subscribed = false;
     m_learnStep = LearnIdle;
@@ -140,7 +161,10 @@ void MyXfyroLearnExchange::cb_formXfyroTreatFrame(MyFrameDec myFrame)
         return;
     const QByteArray& data = myFrame.getConstData();
     const MyFrameDecEnum::HDR_Command command = myFrame.getCommand();
-    if (m_learnStep == LearnHelloSent && command == MyFrameDecEnum::COHELLO) {
+    if ((m_learnStep == LearnHelloSent || m_learnStep == LearnStartSent) && command == MyFrameDecEnum::CONACK) {
+        const QString code = data.isEmpty() ? QString() : QStringLiteral(" (error %1)").arg(quint8(data.at(0)));
+        fail(learnFyroText("%1 refused to learn a code%2.").arg(moduleName(), code));
+    } else if (m_learnStep == LearnHelloSent && command == MyFrameDecEnum::COHELLO) {
         cb_learnCodeManager(MyTreatComPc::TaskOk);
     } else if (m_learnStep == LearnStartSent && command == MyFrameDecEnum::COACKN) {
         cb_learnCodeManager(MyTreatComPc::TaskOk);

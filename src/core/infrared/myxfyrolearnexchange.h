@@ -63,6 +63,7 @@ public slots:
     void endOfLearnCodeManager();
     void cb_formXfyroTreatFrame(MyFrameDec myFrame);
     void cb_formXfyroTimeout(MyFrameDec myFrame);
+    void cb_connectionChanged(bool connected);
 
 signals:
     void codeTextChanged(QString text);
@@ -70,6 +71,9 @@ signals:
 private:
     void send(MyFrameDecEnum::HDR_Command command, const QByteArray& data, MyFrameDecEnum::HDR_Command reply);
     void treatPacket(const QByteArray& data);
+    // Ends a running learn, the code box telling why.
+    void fail(const QString& text);
+    QString moduleName() const;
 
     QFyroModule* m_module = nullptr;
     MyTreatComPc* m_taskManager = nullptr;

@@ -1,6 +1,7 @@
 #include "app/audio/mystationmanagementdialog.h"
 #include "app/dali/xseluform.h"
 #include "app/dmx/dmxtestdialog.h"
+#include "app/dmx/myluxa02testdialog.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/master/mydatetimesetup.h"
 #include "app/master/xjerv02form.h"
@@ -9,6 +10,7 @@
 #include "app/transfer/mymultimasterwidget.h"
 #include "app/transfer/myreadappform.h"
 #include "app/transfer/myresetmoduleform.h"
+#include "app/transfer/mysendform.h"
 #include "app/lcd/myvokenfontcheckerwidget.h"
 #include "app/lightbus/bvokioform.h"
 #include "app/modbus/mymodbustestdialog.h"
@@ -25,11 +27,13 @@
 #include "core/params/myparamglobal.h"
 #include "core/io/mybvokio.h"
 #include "core/dmxdali/myxselucommissioning.h"
+#include "core/infrared/myxfyrolearnexchange.h"
 #include "core/infrared/myxfyrotestexchange.h"
 #include "core/io/qdmxio.h"
 #include "core/io/qfyroio.h"
 #include "core/io/qelecio.h"
 #include "core/lightbus/mybvokioexchange.h"
+#include "core/modules/bus/myluxa02module.h"
 #include "core/modules/bus/myvedalo01module.h"
 #include "core/modules/bus/qdmxmodule.h"
 #include "core/modules/bus/qfyromodule.h"
@@ -49,6 +53,7 @@
 #include "core/modbus/modbustestrecords.h"
 #include "support/fakemaster.h"
 #include "support/testobxproject.h"
+#include "support/testtransferdialog.h"
 #include "support/testmain.h"
 #include "support/testtreatcompc.h"
 #include "support/testuserquestion.h"
@@ -57,6 +62,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDataStream>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
@@ -67,6 +73,7 @@
 #include <QRegularExpression>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTextEdit>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -111,6 +118,10 @@ struct DeviceFlow
     std::function<bool(FlowRig&)> succeeded;
     // The device's own refusal, where the fake master's would not be the device's.
     std::function<void(FlowRig&)> refuse;
+    // Its rows besides the lost connections; every fault when empty.
+    QList<FlowFault> faults;
+    // It addresses every module of the project, not one.
+    bool wholeProject = false;
 };
 
 struct FlowRig
@@ -864,6 +875,57 @@ DeviceFlow flowIrCodeTest()
     return flow;
 }
 
+// ---- An infrared code learnt through its emitter ----
+DeviceFlow flowIrLearn()
+{
+    DeviceFlow flow = flowIrCodeTest();
+    flow.name = QStringLiteral("IR code learnt");
+    // The start of the learn, after the emitter's presence check.
+    flow.steps = {MyFrameDecEnum::COPARAMIRCODE, MyFrameDecEnum::COREADLOCALADR};
+    flow.start = [](FlowRig& rig) { rig.click("pushButtonLearn"); };
+    flow.shown = [](FlowRig& rig) { return rig.child<QTextEdit>("textEditCode")->toPlainText(); };
+    flow.ended = [](FlowRig& rig) {
+        const int step = rig.window->findChild<MyXfyroLearnExchange*>()->getLearnStep();
+        return step == MyXfyroLearnExchange::LearnIdle || step == MyXfyroLearnExchange::LearnWaitingKey;
+    };
+    // It waits for the remote control's key.
+    flow.succeeded = [](FlowRig& rig) {
+        return rig.window->findChild<MyXfyroLearnExchange*>()->getLearnStep() == MyXfyroLearnExchange::LearnWaitingKey;
+    };
+    return flow;
+}
+
+// ---- The DMX interface's test console ----
+constexpr quint32 FlowLuxaModule = 0x4A000031; // an XLUXA02
+
+DeviceFlow flowLuxaConsole()
+{
+    DeviceFlow flow;
+    flow.name = QStringLiteral("DMX interface console colour sent");
+    flow.steps = {MyFrameDecEnum::CODMX};
+    flow.prepare = [](FlowRig& rig) {
+        auto* module = new MyLuxa02Module(FlowLuxaModule, QVersionNumber(1));
+        rig.ownModule.reset(module);
+        rig.module = module;
+        module->setLocalAdr(0x44);
+        rig.fake->addLightModule(FlowLuxaModule).dmx = true;
+        return module->addItem(MyZvEnum::DMX_TYPE_RGB, 1);
+    };
+    flow.open = [](FlowRig& rig) {
+        rig.window = std::make_unique<MyLuxa02TestDialog>(static_cast<QDmxIo*>(rig.module->getIo(0)), rig.manager);
+        rig.window->show();
+        return true;
+    };
+    flow.start = [](FlowRig& rig) { rig.click("pushButton_2"); };
+    flow.shown = [](FlowRig& rig) { return rig.child<QTextEdit>("textEdit")->toPlainText(); };
+    // Over once the list shows the module's answer, or a failure.
+    flow.ended = [](FlowRig& rig) { return !rig.child<QTextEdit>("textEdit")->toPlainText().isEmpty(); };
+    flow.succeeded = [](FlowRig& rig) {
+        return rig.child<QTextEdit>("textEdit")->toPlainText().startsWith(QLatin1String("COACKN"));
+    };
+    return flow;
+}
+
 // ---- DALI commissioning ----
 constexpr quint32 FlowDaliSerial = 0x21; // an XSELU01
 
@@ -962,12 +1024,84 @@ DeviceFlow flowReadBack()
     return flow;
 }
 
+// ---- The application sent ----
+constexpr quint32 FlowSendMaster = 0x54000123; // an XJERV04
+constexpr quint32 FlowSendEmitter = 0x25000203; // an XFYRO01 behind it
+
+// The send's master: on the other master's rows, the named one.
+quint32 flowSendMaster(const FlowRig& rig)
+{
+    return rig.mainWindow ? FlowNamedMaster : FlowSendMaster;
+}
+
+DeviceFlow flowSend()
+{
+    DeviceFlow flow;
+    flow.name = QStringLiteral("Application sent");
+    // The master's erase, then the modules' parameters (the emitter's codes).
+    flow.steps = {MyFrameDecEnum::COSETDATA, MyFrameDecEnum::COPARAMIRCODE};
+    flow.faults = {FaultRefused, FaultSilent, FaultOtherMaster};
+    flow.wholeProject = true;
+    flow.prepare = [](FlowRig& rig) {
+        const quint32 address = flowSendMaster(rig);
+        QBaseModule* master = rig.project->getModuleFromAddress(address);
+        if (!master) {
+            const QString folder = rig.com.root->path() + QStringLiteral("/master");
+            QDir().mkpath(folder);
+            rig.fake->setAbsoluteAddress(address);
+            rig.fake->setApplicationFolder(folder);
+            if (!rig.fake->listenOnMasterPorts(false))
+                return false;
+            rig.com.sessionSerial = address;
+            master = rig.project->CreateModuleItem(QBaseModuleDefs::ModuleType(address >> 24), address,
+                                                   QVersionNumber(2));
+        }
+        auto* emitter = dynamic_cast<QFyroModule*>(
+            rig.project->CreateModuleItem(QBaseModuleDefs::XFYRO01, FlowSendEmitter, QVersionNumber(2)));
+        if (!master || !emitter)
+            return false;
+        emitter->setParentModule(master);
+        master->addChildModule(emitter);
+        quint16 words[MyCodeIrClass::MaxDataWords] = {};
+        for (int number = 0; number < 2; ++number) {
+            MyCodeIrClass code;
+            code.setName(QStringLiteral("Code %1").arg(number));
+            code.setIrData(words, MyCodeIrClass::MaxDataWords);
+            static_cast<QFyroIo*>(emitter->getOutIo(number))->addIrcodeIo(rig.project->getGlobalData().addIrCode(code));
+        }
+        rig.fake->addModule(FlowSendEmitter, 2);
+        rig.module = master;
+        return true;
+    };
+    flow.open = [](FlowRig& rig) {
+        if (!rig.mainWindow)
+            rig.manager->setComDeviceSerial(flowSendMaster(rig));
+        MyObxFileWriter writer(*rig.project);
+        return writer.saveObxToDisk(rig.com.root->path() + QStringLiteral("/send.obx"), true, true, true);
+    };
+    // The send starts as its window opens.
+    flow.start = [](FlowRig& rig) {
+        QHash<quint32, MyTreatComPc*> managers{{flowSendMaster(rig), rig.manager}};
+        rig.window =
+            std::make_unique<MySendForm>(nullptr, managers, rig.com.root->path() + QStringLiteral("/send.obx"));
+        rig.window->show();
+    };
+    flow.shown = [](FlowRig& rig) {
+        return rig.window ? transferLines(*static_cast<QDialog*>(rig.window.get())).join(QLatin1Char('\n')) : QString();
+    };
+    flow.ended = [](FlowRig& rig) {
+        return rig.window && transferButtons(*static_cast<QDialog*>(rig.window.get())) == QStringList({"Close"});
+    };
+    flow.succeeded = [](FlowRig& rig) { return !static_cast<MySendForm*>(rig.window.get())->hasError(); };
+    return flow;
+}
+
 QList<DeviceFlow> deviceFlows()
 {
     return {flowFontFlash(), flowFontErase(), flowModbusWrite(), flowTuner(), flowMeterReset(), flowLightBusReset(),
             flowMasterAccount(), flowDoorMasterAccount(), flowScreenNetwork(),
             flowDmxValues(), flowMasterClock(), flowModuleRestart(),
-            flowIrCodeTest(), flowDaliCommissioning(), flowReadBack()};
+            flowIrCodeTest(), flowDaliCommissioning(), flowReadBack(), flowSend(), flowIrLearn(), flowLuxaConsole()};
 }
 
 DeviceFlow deviceFlowNamed(const QString& name)
@@ -1109,7 +1243,10 @@ void TstDeviceFlows::everyFailureIsTold_data()
             QTest::newRow(qPrintable(flow.name + QStringLiteral(": connection lost at ") + command))
                 << flow.name << int(FaultLost) << step;
         }
-        for (FlowFault fault : {FaultRefused, FaultGarbled, FaultSilent, FaultOtherMaster})
+        const QList<FlowFault> faults = flow.faults.isEmpty()
+            ? QList<FlowFault>({FaultRefused, FaultGarbled, FaultSilent, FaultOtherMaster})
+            : flow.faults;
+        for (FlowFault fault : faults)
             QTest::newRow(qPrintable(flow.name + QStringLiteral(": ") + flowFaultName(fault))) << flow.name << int(fault) << 0;
     }
 }
@@ -1161,9 +1298,13 @@ void TstDeviceFlows::everyFailureIsTold()
     const QString told = rig.told(subject);
     QVERIFY2(told.contains(flowReasonOf(FlowFault(fault))), qPrintable(told));
     QVERIFY2(!subject.succeeded(rig), qPrintable(told));
-    // Only the flow's own device was addressed.
+    // Only the flow's own device, or the project's own modules, were addressed.
     for (const FakeMasterFrame& frame : rig.fake->receivedFrames()) {
-        if (frame.rxType == 3)
+        if (frame.rxType != 3)
+            continue;
+        if (subject.wholeProject)
+            QVERIFY2(rig.project->getModuleFromAddress(frame.rxAddr), qPrintable(QString::number(frame.rxAddr, 16)));
+        else
             QCOMPARE(frame.rxAddr, rig.address());
     }
     rig.window.reset();
