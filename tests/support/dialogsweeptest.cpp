@@ -352,6 +352,9 @@ QList<Row> refusals()
     rows << row(QStringLiteral("link 0"), {Step::UntouchedOk},
                 QStringLiteral("The action \"Invert\" (9) cannot be saved by the link editor.\nPlease choose another "
                                "action, or cancel to keep the link as it is."));
+    // A periodic link with a condition: a DMX switching action with no
+    // channel chosen.
+    rows << row(QStringLiteral("link 42"), {Step::UntouchedOk}, QStringLiteral("Please select a least one DMX channel"));
     return rows;
 }
 

@@ -541,6 +541,23 @@ void addEveryLink(MyObxManager& project)
         for (int c = 3 * k; link && c < conditions.size(); ++c)
             link->addToCondition(conditions.at(c));
     }
+
+    // A periodic link the link editor refuses at OK, with a condition (a
+    // refused OK must not write it): a DMX switching action with no channel
+    // chosen.
+    QBaseIo* dmx = firstLinkIoOfType(project, QBaseIoDefs::TypeDmxIo);
+    if (pump && dmx) {
+        if (auto* link = newTestLink<QLinkPeriodIo>(p, pump, dmx)) {
+            link->setAction(QBaseLinkDefs::CMDDMXONOFF);
+            auto* param = new QParamLinkDmx();
+            param->setDmxMask(0);
+            if (!link->setParamLink(param))
+                delete param;
+            if (!conditions.isEmpty())
+                link->addToCondition(conditions.first());
+            pump->addLink(link);
+        }
+    }
 }
 
 QString compareLinks(const MyObxManager& expected, const MyObxManager& actual)

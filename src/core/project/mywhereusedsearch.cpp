@@ -44,15 +44,6 @@ MyWhereUsedIndex::MyWhereUsedIndex(const MyObxManager& project, const QSet<const
                 if (!link)
                     continue;
                 addLink(link);
-                // A link is listed once per I/O its conditions name.
-                QVarLengthArray<const QBaseIo*, 4> named;
-                for (int c = 0; c < link->getConditionCount(); ++c) {
-                    const QBaseIo* conditionIo = link->getConditionConst(c).getQBaseIo();
-                    if (conditionIo && m_ios.contains(conditionIo) && !named.contains(conditionIo)) {
-                        named.append(conditionIo);
-                        m_conditionLinks[conditionIo].append(link);
-                    }
-                }
             }
             const auto* sensor = io->getQBaseIoType() == QBaseIoDefs::TypeTempIo ? dynamic_cast<const QTempIo*>(io)
                                                                                   : nullptr;
@@ -100,6 +91,15 @@ void MyWhereUsedIndex::addLink(QBaseLink* link)
     const QBaseIo* output = link->getOutputIo();
     if (m_ios.contains(output))
         m_links[output].append(link);
+    // Listed once per I/O its conditions name, whatever the link's input.
+    QVarLengthArray<const QBaseIo*, 4> named;
+    for (int c = 0; c < link->getConditionCount(); ++c) {
+        const QBaseIo* conditionIo = link->getConditionConst(c).getQBaseIo();
+        if (conditionIo && m_ios.contains(conditionIo) && !named.contains(conditionIo)) {
+            named.append(conditionIo);
+            m_conditionLinks[conditionIo].append(link);
+        }
+    }
 }
 
 void MyWhereUsedIndex::addFollower(QBaseIo* io)

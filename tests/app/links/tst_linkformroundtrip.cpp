@@ -159,6 +159,9 @@ void TestLinkFormRoundTrip::untouchedOk_data()
     row(39, "periodic to variable, type of action 0: normalised to 1", rt::Accepted, QBaseLink::DEBCOURT);
     row(40, "periodic to scene, type of action 0: normalised to 1", rt::Accepted, QBaseLink::DEBCOURT);
     row(41, "periodic to relay, type of action 0: normalised to 1", rt::Accepted, QBaseLink::DEBCOURT);
+    // A periodic link with a condition that OK refuses.
+    row(42, "periodic to DMX output, switching with no channel: refused", rt::Refused, -1,
+        QStringLiteral("Please select a least one DMX channel"));
 }
 
 void TestLinkFormRoundTrip::untouchedOk()
@@ -171,7 +174,7 @@ void TestLinkFormRoundTrip::untouchedOk()
     const std::unique_ptr<MyObxManager> expected = TestObxProject::everythingProject(project.get());
     const QList<QBaseLink*> links = TestObxProject::everyLink(*project);
     // Each generated link has its row.
-    QCOMPARE(links.size(), 42);
+    QCOMPARE(links.size(), 43);
     QCOMPARE(TestObxProject::compareLinks(*expected, *project), QString());
     QBaseLink* link = links.at(index);
     if (typeAction >= 0)
