@@ -15,6 +15,7 @@
 
 #include "support/fakemaster.h"
 #include "support/testmain.h"
+#include "support/testwindowmasters.h"
 #include "support/testuserquestion.h"
 
 #include <QAction>
@@ -55,15 +56,8 @@ struct LiveRig
         fake.setAbsoluteAddress(masterAddress);
         window = std::make_unique<MainWindow>();
         MyObxManager* project = window->getObxManager();
-        master = dynamic_cast<MyBaseJervNgModule*>(project->CreateModuleItem(
-            QBaseModuleDefs::ModuleType(masterAddress >> 24), masterAddress, QVersionNumber(2)));
+        master = addServedMaster(*project, masterAddress, fake.tcpUrl());
         QVERIFY(master);
-        MyZvComDevice port;
-        port.setUrl(fake.tcpUrl(), MyZvComDevice::TargetLan, true);
-        port.setSerial(masterAddress);
-        const auto masterType = QBaseModuleDefs::ModuleType(masterAddress >> 24);
-        port.setModType(MyCustomPortEditor::convertModTypeToFtModType(masterType));
-        master->setAssociatedPort(port);
         for (int m = 0; m < relayModules; ++m) {
             QBaseModule* module =
                 project->CreateModuleItem(QBaseModuleDefs::XMIRE01, quint32(0x200 + m), QVersionNumber(2));
@@ -98,15 +92,7 @@ struct LiveRig
     // Opens the session and waits for the end of the identification.
     bool connectMaster()
     {
-        emit masters()->requestConnect(masterAddress, true);
-        return QTest::qWaitFor(
-            [&]() {
-                for (const FakeMasterFrame& frame : fake.receivedFrames())
-                    if (frame.command == 128)
-                        return true;
-                return false;
-            },
-            TestMain::scaledMs(5000));
+        return connectServedMaster(*window, fake, masterAddress, TestMain::scaledMs(5000));
     }
 
     bool enterPcActive()

@@ -13,6 +13,7 @@
 
 #include "support/fakemaster.h"
 #include "support/testmain.h"
+#include "support/testwindowmasters.h"
 #include "support/teststatusios.h"
 #include "support/testuserquestion.h"
 
@@ -82,14 +83,8 @@ struct LiveRig
     {
         window = std::make_unique<MainWindow>();
         MyObxManager& project = *window->getObxManager();
-        master = dynamic_cast<MyBaseJervNgModule*>(project.CreateModuleItem(
-            QBaseModuleDefs::ModuleType(masterAddress >> 24), masterAddress, QVersionNumber(2)));
+        master = addServedMaster(project, masterAddress, fake.tcpUrl());
         QVERIFY(master);
-        MyZvComDevice port;
-        port.setUrl(fake.tcpUrl(), MyZvComDevice::TargetLan, true);
-        port.setSerial(masterAddress);
-        port.setModType(MyCustomPortEditor::convertModTypeToFtModType(QBaseModuleDefs::ModuleType(masterAddress >> 24)));
-        master->setAssociatedPort(port);
         fake.setAbsoluteAddress(masterAddress);
         quint32 serial = 0x300;
         for (QBaseIoDefs::TypeIo type : TestStatusIos::handledTypes()) {
@@ -164,17 +159,7 @@ struct LiveRig
 
     bool enterPcActive()
     {
-        emit window->findChild<MyMultiMasterWidget*>(QStringLiteral("multimasterWidget"))
-            ->requestConnect(masterAddress, true);
-        const bool identified = QTest::qWaitFor(
-            [this]() {
-                for (const FakeMasterFrame& frame : fake.receivedFrames())
-                    if (frame.command == 128)
-                        return true;
-                return false;
-            },
-            5000);
-        if (!identified)
+        if (!connectServedMaster(*window, fake, masterAddress))
             return false;
         window->getSettings().setDontShow(QIniSettings::DialogPcActive, true);
         action("actionPC_Active")->setChecked(true);
