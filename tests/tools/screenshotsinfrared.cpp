@@ -17,6 +17,7 @@
 
 #include <memory>
 
+#include <QMessageBox>
 #include <QTreeWidget>
 
 namespace InfraredShots {
