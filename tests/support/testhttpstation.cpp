@@ -5,11 +5,23 @@
 #include <QTcpSocket>
 #include <QThread>
 
+#include <vector>
+
 namespace {
 
 // Endless output stops here at the latest, should a client never give up.
 constexpr qint64 MaxEndlessBytesTestHttpStation = 64 * 1024 * 1024;
 constexpr int WaitMsTestHttpStation = 2000;
+
+// Keeps each accepted socket's descriptor, so that a thread of its own serves it.
+class DescriptorServer : public QTcpServer
+{
+public:
+    std::vector<qintptr> accepted;
+
+protected:
+    void incomingConnection(qintptr descriptor) override { accepted.push_back(descriptor); }
+};
 
 } // namespace
 
@@ -55,21 +67,33 @@ QList<TestHttpStation::Request> TestHttpStation::requests() const
 
 void TestHttpStation::serve(quint16* port, std::atomic<bool>* listening)
 {
-    QTcpServer server;
+    DescriptorServer server;
     server.listen(QHostAddress::LocalHost, 0);
     *port = server.serverPort();
     *listening = true;
+    // Each connection is served at once, by a thread of its own: a client that
+    // gave up on an earlier request never holds up the next one.
+    std::vector<std::unique_ptr<QThread>> workers;
     while (!m_stop) {
         if (!server.waitForNewConnection(20))
             continue;
-        QTcpSocket* socket = server.nextPendingConnection();
-        ++m_connections;
-        handle(*socket);
-        socket->disconnectFromHost();
-        if (socket->state() != QAbstractSocket::UnconnectedState)
-            socket->waitForDisconnected(WaitMsTestHttpStation);
-        delete socket;
+        for (const qintptr descriptor : server.accepted) {
+            ++m_connections;
+            workers.emplace_back(QThread::create([this, descriptor] {
+                QTcpSocket socket;
+                if (!socket.setSocketDescriptor(descriptor))
+                    return;
+                handle(socket);
+                socket.disconnectFromHost();
+                if (socket.state() != QAbstractSocket::UnconnectedState)
+                    socket.waitForDisconnected(WaitMsTestHttpStation);
+            }));
+            workers.back()->start();
+        }
+        server.accepted.clear();
     }
+    for (const auto& worker : workers)
+        worker->wait();
 }
 
 void TestHttpStation::handle(QTcpSocket& socket)
@@ -98,7 +122,9 @@ void TestHttpStation::handle(QTcpSocket& socket)
         socket.write("HTTP/1.1 " + QByteArray::number(reply.status) + " X\r\nContent-Length: "
                      + QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n" + reply.extraHeaders
                      + "\r\n" + reply.body);
-        socket.waitForBytesWritten(WaitMsTestHttpStation);
+        // The client may have gone already.
+        if (socket.state() == QAbstractSocket::ConnectedState)
+            socket.waitForBytesWritten(WaitMsTestHttpStation);
         break;
     case EndlessBody:
         socket.write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");

@@ -14,7 +14,7 @@ class QTcpSocket;
 
 // A fake HTTP peer (a door station) on 127.0.0.1, port chosen by the system.
 // The program's HTTP requests block their caller, so the station answers
-// from a thread of its own, one connection at a time. Each target gets the
+// from threads of its own, each connection at once. Each target gets the
 // reply set for it (404 otherwise), or one of the hostile behaviours.
 class TestHttpStation
 {

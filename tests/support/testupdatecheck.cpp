@@ -1,6 +1,7 @@
 #include "support/testupdatecheck.h"
 
 #include "app/firmware/myupdaterwindow.h"
+#include "support/testmain.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -37,6 +38,7 @@ bool runUpdaterDialog(QDialog& dialog, const std::function<bool()>& ready, const
 {
     bool pressedOk = false;
     int settleTurns = -1;
+    timeoutMs = TestMain::scaledMs(timeoutMs);
     QElapsedTimer clock;
     clock.start();
     QTimer poll;

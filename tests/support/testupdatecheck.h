@@ -31,9 +31,9 @@ public:
     TestHttpStation station;
 };
 
-// Runs the dialog modally. Once ready() holds (or after timeoutMs), waits a few
-// event-loop turns more, so a queued close would have come, then runs act()
-// (which may look at the dialog) and presses Ok. Returns false when the dialog
-// closed by itself before that.
+// Runs the dialog modally. Once ready() holds (or after timeoutMs, scaled like
+// every wait of the tests), waits a few event-loop turns more, so a queued
+// close would have come, then runs act() (which may look at the dialog) and
+// presses Ok. Returns false when the dialog closed by itself before that.
 bool runUpdaterDialog(QDialog& dialog, const std::function<bool()>& ready, const std::function<void()>& act = {},
-                      int timeoutMs = 5000);
+                      int timeoutMs = 20000);

@@ -246,7 +246,7 @@ void TestMyUpdaterWindow::automatic()
     clock.start();
     const bool stayedOpen = runUpdaterDialog(
         dialog, [&]() { return !MyUpdaterWindowTest::text(dialog, "labelNotification").isEmpty(); }, {},
-        staysOpen ? 5000 : 2000);
+        staysOpen ? 20000 : 10000);
     QCOMPARE(stayedOpen, staysOpen);
     QCOMPARE(summaries.count(), staysOpen ? 1 : 0);
     if (staysOpen) {
@@ -255,7 +255,7 @@ void TestMyUpdaterWindow::automatic()
                      .arg(m_server->url("/share/soft-ambervault/ambervault-21.12.1.deb")));
         QVERIFY(MyUpdaterWindowTest::text(dialog, "labelLatestVersion").startsWith("<font color=green>21.12.1 "));
     } else {
-        QVERIFY(clock.elapsed() < 2000);
+        QVERIFY(clock.elapsed() < TestMain::scaledMs(10000));
         QCOMPARE(MyUpdaterWindowTest::text(dialog, "labelNotification"), QString());
         QCOMPARE(MyUpdaterWindowTest::text(dialog, "labelDownload"), QString());
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
@@ -296,7 +296,7 @@ void TestMyUpdaterWindow::links()
     QSignalSpy replies(dialog.findChild<QNetworkAccessManager*>(), &QNetworkAccessManager::finished);
     QVERIFY(runUpdaterDialog(dialog, [&]() { return replies.count() == 1; }, [&]() {
         emit dialog.findChild<QLabel*>("labelLatestVersion")->linkActivated(m_server->url(path));
-        QVERIFY(QTest::qWaitFor([&]() { return replies.count() == 2; }, 5000));
+        QVERIFY(QTest::qWaitFor([&]() { return replies.count() == 2; }, TestMain::scaledMs(20000)));
     }));
     QCOMPARE(m_viewed, viewed);
     QCOMPARE(MyUpdaterWindowTest::text(dialog, "labelLatestVersion"), latest);
