@@ -1029,6 +1029,27 @@ QByteArray settingsBytes()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The lines of the settings file one side has and the other lacks, so a
+// verdict names what was written.
+QString settingsDifference(const QByteArray& before, const QByteArray& after)
+{
+    const QList<QByteArray> old = before.split('\n');
+    const QList<QByteArray> now = after.split('\n');
+    QStringList lines;
+    for (const QByteArray& line : old) {
+        if (!now.contains(line))
+            lines << QStringLiteral("-") + QString::fromUtf8(line);
+    }
+    for (const QByteArray& line : now) {
+        if (!old.contains(line))
+            lines << QStringLiteral("+") + QString::fromUtf8(line);
+    }
+    constexpr int MaxLinesShown = 8;
+    if (lines.size() > MaxLinesShown)
+        lines = lines.mid(0, MaxLinesShown) << QStringLiteral("...");
+    return QStringLiteral("the settings file changed (%1)").arg(lines.join(QStringLiteral(" ")));
+}
+
 // The field shows the name, or the part of it the field holds: a stored
 // name longer than the field is kept by the dialog until it is edited.
 bool showsName(const QLineEdit& line, const QString& name)
@@ -1557,7 +1578,8 @@ Outcome Rig::run(const Node& node, Step step, const Writers& writers, const QLis
     dsr::writers() = Writers();
     outcome.writersPressed = dsr::writersPressed();
     m_driver->outcome = nullptr;
-    outcome.settingsChanged = dsr::settingsBytes() != settings;
+    const QByteArray settingsAfter = dsr::settingsBytes();
+    outcome.settingsChanged = settingsAfter != settings;
     const bool modified = project().isModified();
     outcome.modified = modified;
     const QByteArray after = currentBytes();
@@ -1584,7 +1606,7 @@ Outcome Rig::run(const Node& node, Step step, const Writers& writers, const QLis
         // An accepted edited OK writes what was edited: the step's verdict
         // judges it.
         if (outcome.difference.isEmpty() && outcome.settingsChanged)
-            outcome.difference = QStringLiteral("the settings file changed");
+            outcome.difference = dsr::settingsDifference(settings, settingsAfter);
         // A dialog run inside another leaves the flag to the outer one.
         if (outcome.difference.isEmpty() && m_driver->targetDepth == 0 && modified != accepted)
             outcome.difference = QStringLiteral("modified flag %1 after a dialog %2")
@@ -1656,7 +1678,8 @@ Outcome Rig::runWindow(const WindowAction& open, Step step, const WindowAction& 
     dsr::writers() = Writers();
     outcome.writersPressed = dsr::writersPressed();
     m_driver->outcome = nullptr;
-    outcome.settingsChanged = dsr::settingsBytes() != settings;
+    const QByteArray settingsAfter = dsr::settingsBytes();
+    outcome.settingsChanged = settingsAfter != settings;
     outcome.modified = project().isModified();
     const QByteArray after = currentBytes();
     outcome.changedProject = after != expected;
@@ -1664,7 +1687,7 @@ Outcome Rig::runWindow(const WindowAction& open, Step step, const WindowAction& 
         outcome.notDone = QStringLiteral("no dialog opened");
     dsr::compareSaved(outcome, expected, after);
     if (outcome.difference.isEmpty() && outcome.settingsChanged)
-        outcome.difference = QStringLiteral("the settings file changed");
+        outcome.difference = dsr::settingsDifference(settings, settingsAfter);
     // A window may leave state the file does not show (image keys, the
     // trees): the next step starts from the baseline bytes.
     restore();
