@@ -520,12 +520,18 @@ void TestMyFlasherFtpUpdater::interruptions_data()
 {
     QTest::addColumn<int>("fault");
     QTest::addColumn<QString>("error");
-    QTest::newRow("CONACK at erase") << int(NackAtErase) << "Task error while updating %1";
-    QTest::newRow("all chunk acks dropped") << int(ChunkAcksDropped) << "Command timeout while updating %1";
-    QTest::newRow("link closed mid-body") << int(LinkClosedMidBody) << "Command timeout while updating %1";
+    // Each error names what the task met first, where it knows.
+    QTest::newRow("CONACK at erase") << int(NackAtErase)
+                                     << "Task error while updating %1: the module refused the request (error 12)";
+    QTest::newRow("all chunk acks dropped") << int(ChunkAcksDropped)
+                                            << "Command timeout while updating %1: the module did not answer";
+    // Told at once, not once the chunk's retries ran out.
+    QTest::newRow("link closed mid-body") << int(LinkClosedMidBody)
+                                          << "Task error while updating %1: the connection to the master was lost";
     QTest::newRow("stop mid-chunk") << int(StopMidChunk) << "Task aborted while updating %1";
-    QTest::newRow("ESP validation refused") << int(EspValidationRefused) << "Task error when updating %1";
-    QTest::newRow("STOR refused") << int(StoreRefused) << "Task error when updating %1";
+    QTest::newRow("ESP validation refused") << int(EspValidationRefused)
+                                            << "Task error when updating %1: the module refused the request (error 12)";
+    QTest::newRow("STOR refused") << int(StoreRefused) << "Task error when updating %1: Error while uploading ftp://*";
     QTest::newRow("stop mid-upload") << int(StopMidUpload) << "Task aborted when updating %1";
     QTest::newRow("file missing") << int(FileMissing) << "Task aborted when updating %1";
     QTest::newRow(".md5 mismatch") << int(Md5Mismatch) << "Task error when updating %1";
@@ -620,7 +626,13 @@ void TestMyFlasherFtpUpdater::interruptions()
         QVERIFY(m_rig.errors.size() >= 1);
         QCOMPARE(m_rig.errors.first(), error.arg(module->getModuleNameWithAdr(false, false)));
     } else {
-        QCOMPARE(m_rig.errors, QStringList{error.arg(module->getModuleNameWithAdr(false, false))});
+        // The FTP server's own words end its row.
+        const QString expected = error.arg(module->getModuleNameWithAdr(false, false));
+        QCOMPARE(m_rig.errors.size(), 1);
+        if (expected.endsWith(QLatin1Char('*')))
+            QVERIFY2(m_rig.errors.first().startsWith(expected.chopped(1)), qPrintable(m_rig.errors.first()));
+        else
+            QCOMPARE(m_rig.errors.first(), expected);
         QCOMPARE(master.emulatedModule(EspBAdr)->espImage, nextImage);
     }
     if (fault == FileMissing)
