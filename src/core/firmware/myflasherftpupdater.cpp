@@ -320,6 +320,8 @@ void MyFlasherFtpUpdater::startUpdate()
     MyModuleInfoModel& record = recordFor(m_moduleToUpdate);
     if (record.getUpgradedVersionState() != MyFlasherEnums::VersionStateRequested)
         record.setUpgradedVersionState(MyFlasherEnums::VersionStateWaiting);
+    if (m_failedUpdates.remove(record.getModule()->getAbsoluteAdr()))
+        m_unchangedVersions.remove(record.getModule()->getAbsoluteAdr());
     m_taskErrors.clear();
     m_taskTold = false;
     // Closed before the path starts: a task that ends within its start opens it again.
@@ -835,8 +837,11 @@ void MyFlasherFtpUpdater::addPathError(Status status, bool stm32Wording)
     default:
         break;
     }
-    if (text)
-        reportError(tr(text).arg(nameWithAdr()));
+    if (!text)
+        return;
+    reportError(tr(text).arg(nameWithAdr()));
+    if (m_moduleToUpdate)
+        m_failedUpdates.insert(m_moduleToUpdate->getAbsoluteAdr());
 }
 
 void MyFlasherFtpUpdater::cb_stm32UpdateEndOfTask(MyTreatComPc::returnOfTaskStatus taskStatus)
@@ -1391,7 +1396,9 @@ void MyFlasherFtpUpdater::showCheckedVersion(MyModuleInfoModel& record, const QV
     QString text;
     switch (record.getUpgradedVersionState()) {
     case MyFlasherEnums::VersionStateWaiting:
-        showVersion(record, tr("Update successful."), green);
+        // Not after an update that failed: its version is still to be seen.
+        if (!m_failedUpdates.contains(record.getModule()->getAbsoluteAdr()))
+            showVersion(record, tr("Update successful."), green);
         return;
     case MyFlasherEnums::VersionStateRequested:
         if (esp) {

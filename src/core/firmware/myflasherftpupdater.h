@@ -11,6 +11,7 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -274,4 +275,6 @@ private:
     // The errors of a single module's update, told when its task ends.
     QStringList m_taskErrors;
     bool m_taskTold = false;
+    // The modules whose last update task failed: no success is shown for them.
+    QSet<quint32> m_failedUpdates;
 };

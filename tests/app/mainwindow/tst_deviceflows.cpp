@@ -1111,13 +1111,14 @@ DeviceFlow flowSend()
 }
 
 // ---- The firmware tool: a module's update and "Update All" ----
-// The bus module takes an STM32 image in frames through the master; the door
-// station master an archive by FTP, once the master gave its LAN state and
-// address. The tool opens on the master of its session, as the main window's
+// The bus module takes an STM32 image in frames through the master, the
+// battery module an ESP image in frames too; the door-station master an
+// archive by FTP, once the master gave its LAN state and address. The tool opens on the master of its session, as the main window's
 // "System status" does.
 constexpr quint32 FlowToolMaster = 0x52000401;    // an XJERV02
 constexpr quint32 FlowToolBusSerial = 0x000411;   // an XJALEN02
 constexpr quint32 FlowToolUpokSerial = 0x000450;  // an XUPOK02
+constexpr quint32 FlowToolEspSerial = 0x000460;   // an XBATO01
 
 quint32 flowToolMaster(const FlowRig& rig)
 {
@@ -1138,10 +1139,10 @@ bool flowWriteFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-enum FlowToolTarget { FlowToolBus, FlowToolUpok, FlowToolAll };
+enum FlowToolTarget { FlowToolBus, FlowToolUpok, FlowToolEsp, FlowToolAll };
 
-// The master, the bus module and the door-station master under it, what the
-// fake answers to the tool's scan, and a newer firmware for both modules; the
+// The master, the bus, battery and door-station modules under it, what the
+// fake answers to the tool's scan, and a newer firmware for each module; the
 // flow's module is the target (the master for the whole list).
 bool flowPrepareTool(FlowRig& rig, FlowToolTarget target)
 {
@@ -1151,11 +1152,13 @@ bool flowPrepareTool(FlowRig& rig, FlowToolTarget target)
         master = rig.project->CreateModuleItem(QBaseModuleDefs::XJERV02, address & 0xFFFFFF, QVersionNumber(2, 0));
     QBaseModule* bus = rig.project->CreateModuleItem(QBaseModuleDefs::XJALEN02, FlowToolBusSerial, QVersionNumber(1, 0));
     QBaseModule* upok = rig.project->CreateModuleItem(QBaseModuleDefs::XUPOK02, FlowToolUpokSerial, QVersionNumber(1));
-    if (!master || !bus || !upok)
+    QBaseModule* esp = rig.project->CreateModuleItem(QBaseModuleDefs::XBATO01, FlowToolEspSerial, QVersionNumber(1, 0, 0));
+    if (!master || !bus || !upok || !esp)
         return false;
-    bus->assignNewParentModule(master);
-    upok->assignNewParentModule(master);
-    rig.module = target == FlowToolBus ? bus : target == FlowToolUpok ? upok : master;
+    for (QBaseModule* module : {bus, upok, esp})
+        module->assignNewParentModule(master);
+    const QList<QBaseModule*> targets{bus, upok, esp, master};
+    rig.module = targets.at(target);
     if (!rig.mainWindow) {
         rig.fake->setAbsoluteAddress(address);
         rig.com.sessionSerial = address;
@@ -1173,16 +1176,20 @@ bool flowPrepareTool(FlowRig& rig, FlowToolTarget target)
     rig.fake->addModule(bus->getAbsoluteAdr(), 4).helloVersion = 1;
     FakeMaster::EmulatedModule& emulatedUpok = rig.fake->addLightModule(upok->getAbsoluteAdr());
     emulatedUpok.cloudRecord = TestStreams::streamed(cloud);
-    const QString folder = QIniSettings::getFirmwarePath();
+    rig.fake->addModule(esp->getAbsoluteAdr()).esp = true;
+    const QString folder = QIniSettings::getFirmwarePath() + QLatin1Char('/');
     QDir().mkpath(folder);
-    const QByteArray archive = flowToolImage(5000, 3);
-    const QString archiveName = upok->getRefName() + QStringLiteral("-2.0.0.tar.gpg");
-    return flowWriteFile(folder + QStringLiteral("/%1-OS-STM32-v7-release.bin").arg(bus->getRefName()),
+    // A file and the ".md5" beside it.
+    const auto withSum = [&folder](const QString& name, const QByteArray& bytes) {
+        return flowWriteFile(folder + name, bytes)
+            && flowWriteFile(folder + name + QStringLiteral(".md5"),
+                             QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex() + "  " + name.toUtf8()
+                                 + "\n");
+    };
+    return flowWriteFile(folder + QStringLiteral("%1-OS-STM32-v7-release.bin").arg(bus->getRefName()),
                          flowToolImage(3000, 7))
-        && flowWriteFile(folder + QLatin1Char('/') + archiveName, archive)
-        && flowWriteFile(folder + QLatin1Char('/') + archiveName + QStringLiteral(".md5"),
-                         QCryptographicHash::hash(archive, QCryptographicHash::Md5).toHex() + "  "
-                             + archiveName.toUtf8() + "\n");
+        && withSum(upok->getRefName() + QStringLiteral("-2.0.0.tar.gpg"), flowToolImage(5000, 3))
+        && withSum(esp->getRefName() + QStringLiteral("-2.0.0.bin"), flowToolImage(1200, 4));
 }
 
 MyFlasherFormView* flowToolView(const FlowRig& rig)
@@ -1287,24 +1294,38 @@ DeviceFlow flowModuleFirmware()
     return flow;
 }
 
-DeviceFlow flowNetworkModuleFirmware()
+// The module update of another of the tool's modules.
+DeviceFlow flowToolFirmware(const QString& name, const QList<quint8>& steps, FlowToolTarget target)
 {
     DeviceFlow flow = flowModuleFirmware();
-    flow.name = QStringLiteral("Network module firmware updated");
-    // Its LAN state and its address, asked through the master; the archive then goes by FTP.
-    flow.steps = {MyFrameDecEnum::COETHSTAT, MyFrameDecEnum::COETH};
-    flow.prepare = [](FlowRig& rig) { return flowPrepareTool(rig, FlowToolUpok); };
+    flow.name = name;
+    flow.steps = steps;
+    flow.prepare = [target](FlowRig& rig) { return flowPrepareTool(rig, target); };
     return flow;
+}
+
+DeviceFlow flowNetworkModuleFirmware()
+{
+    // Its LAN state and its address, asked through the master; the archive then goes by FTP.
+    return flowToolFirmware(QStringLiteral("Network module firmware updated"),
+                            {MyFrameDecEnum::COETHSTAT, MyFrameDecEnum::COETH}, FlowToolUpok);
+}
+
+DeviceFlow flowEspModuleFirmware()
+{
+    // The start with the image's size, then its chunks; the validation and
+    // the restart after them.
+    return flowToolFirmware(QStringLiteral("ESP module firmware updated"),
+                            {MyFrameDecEnum::COASKDATA, MyFrameDecEnum::COWRITEMEM}, FlowToolEsp);
 }
 
 DeviceFlow flowUpdateAll()
 {
-    DeviceFlow flow = flowModuleFirmware();
-    flow.name = QStringLiteral("Firmware Update All");
-    // The bus module comes first, the door-station master after it.
-    flow.steps = {MyFrameDecEnum::COMODELOADER, MyFrameDecEnum::COETHSTAT};
+    // The bus module comes first, the others after it.
+    DeviceFlow flow = flowToolFirmware(
+        QStringLiteral("Firmware Update All"),
+        {MyFrameDecEnum::COMODELOADER, MyFrameDecEnum::COASKDATA, MyFrameDecEnum::COETHSTAT}, FlowToolAll);
     flow.wholeProject = true;
-    flow.prepare = [](FlowRig& rig) { return flowPrepareTool(rig, FlowToolAll); };
     flow.start = [](FlowRig& rig) {
         if (MyFlasherFormView* view = flowToolView(rig))
             QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("updateAllButton")), Qt::LeftButton);
@@ -1318,7 +1339,7 @@ QList<DeviceFlow> deviceFlows()
             flowMasterAccount(), flowDoorMasterAccount(), flowScreenNetwork(),
             flowDmxValues(), flowMasterClock(), flowModuleRestart(),
             flowIrCodeTest(), flowDaliCommissioning(), flowReadBack(), flowSend(), flowIrLearn(), flowLuxaConsole(),
-            flowModuleFirmware(), flowNetworkModuleFirmware(), flowUpdateAll()};
+            flowModuleFirmware(), flowNetworkModuleFirmware(), flowEspModuleFirmware(), flowUpdateAll()};
 }
 
 DeviceFlow deviceFlowNamed(const QString& name)
