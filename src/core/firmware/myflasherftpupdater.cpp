@@ -412,9 +412,14 @@ void MyFlasherFtpUpdater::cb_taskManagerConnectStateChanged(bool connected)
 {
     if (connected || !m_runningEnd || !m_taskManager)
         return;
-    // The sub-task would end only once its retries ran out: given up at once.
     qWarning().noquote() << "Connection to the master lost while updating" << nameWithAdr();
-    m_taskReason = tr("the connection to the master was lost");
+    endRunningTask(tr("the connection to the master was lost"));
+}
+
+void MyFlasherFtpUpdater::endRunningTask(const QString& reason)
+{
+    // The sub-task could end only once its retries ran out: given up at once.
+    m_taskReason = reason;
     void (MyFlasherFtpUpdater::*endOfTask)(Status) = m_runningEnd;
     disconnect(m_taskManager, &MyTreatComPc::endofSubTask, this, nullptr);
     disconnect(m_taskManager, &MyTreatComPc::taskIndexDescription, this, nullptr);
@@ -438,7 +443,9 @@ void MyFlasherFtpUpdater::cb_taskManagerFrame(const MyFrameDec& frame)
     // A busy module is asked again.
     if (code == MyFrameDecEnum::ERRBUSY)
         return;
-    noteTaskReason(fromModule ? tr("the module refused the request (error %1)").arg(code)
+    // A refused step never moves on; through the gateway the sub-task would
+    // wait for its retries to run out.
+    endRunningTask(fromModule ? tr("the module refused the request (error %1)").arg(code)
                               : tr("the master refused the request (error %1)").arg(code));
 }
 

@@ -196,6 +196,8 @@ private:
     // refusal, the session's refusal, a lost link, no answer.
     void noteTaskReason(const QString& reason);
     void cb_taskManagerConnectStateChanged(bool connected);
+    // Ends the running task at once in error, for reason: its sub-task is stopped.
+    void endRunningTask(const QString& reason);
     void cb_taskManagerFrame(const MyFrameDec& frame);
     void cb_taskManagerSendError(MyTreatComPc::ComError error, const MyFrameDec& frame);
     void cb_taskManagerTaskInfo(const QString& text, MyTreatComPc::EnumSubTask subTask, int index,

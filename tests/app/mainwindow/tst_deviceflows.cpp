@@ -5,6 +5,7 @@
 #include "app/firmware/myflasherdialog.h"
 #include "app/firmware/myflasherfirmwarelist.h"
 #include "app/firmware/myflasherformview.h"
+#include "app/firmware/myflasherrows.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/master/mydatetimesetup.h"
 #include "app/master/xjerv02form.h"
@@ -27,6 +28,7 @@
 #include "core/com/myzvcomdevice.h"
 #include "core/com/myzvftdi.h"
 #include "core/foundation/qinisettings.h"
+#include "core/foundation/qnodedata.h"
 #include "core/params/myntpinfo.h"
 #include "core/params/myparamglobal.h"
 #include "core/io/mybvokio.h"
@@ -50,6 +52,7 @@
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/ip/qxolm02module.h"
 #include "core/modules/qbasemodule.h"
+#include "core/modules/virtual/myvirtualxbvokiomodule.h"
 #include "core/objects/mycodeirclass.h"
 #include "core/project/myappinformation.h"
 #include "core/obx/myobxfilewriter.h"
@@ -1111,14 +1114,17 @@ DeviceFlow flowSend()
 }
 
 // ---- The firmware tool: a module's update and "Update All" ----
-// The bus module takes an STM32 image in frames through the master, the
-// battery module an ESP image in frames too; the door-station master an
-// archive by FTP, once the master gave its LAN state and address. The tool opens on the master of its session, as the main window's
+// The bus module takes an STM32 image in frames through the master, a
+// light-bus driver the same through its gateway, the battery module an ESP
+// image in frames too; the door-station master an archive by FTP, once the
+// master gave its LAN state and address. The tool opens on the master of its session, as the main window's
 // "System status" does.
 constexpr quint32 FlowToolMaster = 0x52000401;    // an XJERV02
 constexpr quint32 FlowToolBusSerial = 0x000411;   // an XJALEN02
 constexpr quint32 FlowToolUpokSerial = 0x000450;  // an XUPOK02
 constexpr quint32 FlowToolEspSerial = 0x000460;   // an XBATO01
+constexpr quint32 FlowToolGatewaySerial = 0x000470; // an XVEDALO01
+constexpr quint32 FlowToolDriver = 0x51004711;     // a light-bus driver behind it
 
 quint32 flowToolMaster(const FlowRig& rig)
 {
@@ -1139,11 +1145,12 @@ bool flowWriteFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-enum FlowToolTarget { FlowToolBus, FlowToolUpok, FlowToolEsp, FlowToolAll };
+enum FlowToolTarget { FlowToolBus, FlowToolUpok, FlowToolEsp, FlowToolGateway, FlowToolAll };
 
-// The master, the bus, battery and door-station modules under it, what the
-// fake answers to the tool's scan, and a newer firmware for each module; the
-// flow's module is the target (the master for the whole list).
+// The master, the bus, battery, door-station and light-bus modules under it,
+// what the fake answers to the tool's scan, and a newer firmware for each
+// module; the flow's module is the target (the master for the whole list;
+// the gateway, which every frame to its driver goes to, for the driver).
 bool flowPrepareTool(FlowRig& rig, FlowToolTarget target)
 {
     const quint32 address = flowToolMaster(rig);
@@ -1153,11 +1160,18 @@ bool flowPrepareTool(FlowRig& rig, FlowToolTarget target)
     QBaseModule* bus = rig.project->CreateModuleItem(QBaseModuleDefs::XJALEN02, FlowToolBusSerial, QVersionNumber(1, 0));
     QBaseModule* upok = rig.project->CreateModuleItem(QBaseModuleDefs::XUPOK02, FlowToolUpokSerial, QVersionNumber(1));
     QBaseModule* esp = rig.project->CreateModuleItem(QBaseModuleDefs::XBATO01, FlowToolEspSerial, QVersionNumber(1, 0, 0));
-    if (!master || !bus || !upok || !esp)
+    auto* gateway = dynamic_cast<MyVedalo01Module*>(
+        rig.project->CreateModuleItem(QBaseModuleDefs::XVEDALO01, FlowToolGatewaySerial, QVersionNumber(2)));
+    if (!master || !bus || !upok || !esp || !gateway)
         return false;
-    for (QBaseModule* module : {bus, upok, esp})
+    for (QBaseModule* module : std::initializer_list<QBaseModule*>{bus, upok, esp, gateway})
         module->assignNewParentModule(master);
-    const QList<QBaseModule*> targets{bus, upok, esp, master};
+    auto* driver = new MyBvokIo(gateway, gateway->getNumberOfIo());
+    driver->setAddress(FlowToolDriver);
+    driver->setIoName(QStringLiteral("Spots"));
+    driver->setVersion(QVersionNumber(4));
+    gateway->addBvokIo(driver);
+    const QList<QBaseModule*> targets{bus, upok, esp, gateway, master};
     rig.module = targets.at(target);
     if (!rig.mainWindow) {
         rig.fake->setAbsoluteAddress(address);
@@ -1177,6 +1191,10 @@ bool flowPrepareTool(FlowRig& rig, FlowToolTarget target)
     FakeMaster::EmulatedModule& emulatedUpok = rig.fake->addLightModule(upok->getAbsoluteAdr());
     emulatedUpok.cloudRecord = TestStreams::streamed(cloud);
     rig.fake->addModule(esp->getAbsoluteAdr()).esp = true;
+    rig.fake->addLightModule(gateway->getAbsoluteAdr()).gateway = true;
+    FakeMaster::EmulatedModule& emulatedDriver = rig.fake->addModule(FlowToolDriver, 4);
+    emulatedDriver.helloVersion = 4;
+    emulatedDriver.localAddress = 0x4711;
     const QString folder = QIniSettings::getFirmwarePath() + QLatin1Char('/');
     QDir().mkpath(folder);
     // A file and the ".md5" beside it.
@@ -1189,7 +1207,11 @@ bool flowPrepareTool(FlowRig& rig, FlowToolTarget target)
     return flowWriteFile(folder + QStringLiteral("%1-OS-STM32-v7-release.bin").arg(bus->getRefName()),
                          flowToolImage(3000, 7))
         && withSum(upok->getRefName() + QStringLiteral("-2.0.0.tar.gpg"), flowToolImage(5000, 3))
-        && withSum(esp->getRefName() + QStringLiteral("-2.0.0.bin"), flowToolImage(1200, 4));
+        && withSum(esp->getRefName() + QStringLiteral("-2.0.0.bin"), flowToolImage(1200, 4))
+        && flowWriteFile(folder
+                             + QStringLiteral("%1-OS-STM32-v7-release.bin")
+                                   .arg(MyVirtualXbvokioModule(*driver).getRefName()),
+                         flowToolImage(2000, 9));
 }
 
 MyFlasherFormView* flowToolView(const FlowRig& rig)
@@ -1240,13 +1262,27 @@ void flowToolUpdateModule(FlowRig& rig)
         return static_cast<QAction*>(nullptr);
     });
     list->expandAll();
-    const QString name = rig.module->getModuleNameWithAdr(false, false);
-    for (QTreeWidgetItem* item : list->findItems(name, Qt::MatchExactly | Qt::MatchRecursive, 0)) {
-        list->scrollToItem(item);
-        emit list->customContextMenuRequested(list->visualItemRect(item).center());
+    // The row of the module behind it, or its own.
+    QTreeWidgetItem* row = nullptr;
+    for (int g = 0; g < list->topLevelItemCount(); ++g) {
+        for (int i = 0; i < list->topLevelItem(g)->childCount(); ++i) {
+            QTreeWidgetItem* item = list->topLevelItem(g)->child(i);
+            QNodeData* record = firmware_rows::nodeData(item);
+            QBaseModule* module = nullptr;
+            if (!record || !record->getData(&module) || !module)
+                continue;
+            if (module->getParentModule().second == rig.module)
+                row = item;
+            else if (!row && module == rig.module)
+                row = item;
+        }
+    }
+    if (!row) {
+        qWarning() << "no firmware row for" << rig.module->getModuleNameWithAdr(false, false);
         return;
     }
-    qWarning() << "no firmware row" << name;
+    list->scrollToItem(row);
+    emit list->customContextMenuRequested(list->visualItemRect(row).center());
 }
 
 bool flowToolEnded(FlowRig& rig)
@@ -1319,6 +1355,14 @@ DeviceFlow flowEspModuleFirmware()
                             {MyFrameDecEnum::COASKDATA, MyFrameDecEnum::COWRITEMEM}, FlowToolEsp);
 }
 
+DeviceFlow flowDriverFirmware()
+{
+    // Every frame of the update goes inside a copy frame to the gateway.
+    DeviceFlow flow = flowToolFirmware(QStringLiteral("Light-bus driver firmware updated"),
+                                       {MyFrameDecEnum::COFRAMECOPY}, FlowToolGateway);
+    return flow;
+}
+
 DeviceFlow flowUpdateAll()
 {
     // The bus module comes first, the others after it.
@@ -1339,7 +1383,8 @@ QList<DeviceFlow> deviceFlows()
             flowMasterAccount(), flowDoorMasterAccount(), flowScreenNetwork(),
             flowDmxValues(), flowMasterClock(), flowModuleRestart(),
             flowIrCodeTest(), flowDaliCommissioning(), flowReadBack(), flowSend(), flowIrLearn(), flowLuxaConsole(),
-            flowModuleFirmware(), flowNetworkModuleFirmware(), flowEspModuleFirmware(), flowUpdateAll()};
+            flowModuleFirmware(), flowNetworkModuleFirmware(), flowEspModuleFirmware(), flowDriverFirmware(),
+            flowUpdateAll()};
 }
 
 DeviceFlow deviceFlowNamed(const QString& name)
