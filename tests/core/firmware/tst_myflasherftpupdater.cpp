@@ -71,6 +71,7 @@ enum Interruption {
     EspValidationRefused,
     StoreRefused,
     StopMidUpload,
+    LinkClosedMidUpload,
     FileMissing,
     Md5Mismatch,
 };
@@ -533,6 +534,9 @@ void TestMyFlasherFtpUpdater::interruptions_data()
                                             << "Task error when updating %1: the module refused the request (error 12)";
     QTest::newRow("STOR refused") << int(StoreRefused) << "Task error when updating %1: Error while uploading ftp://*";
     QTest::newRow("stop mid-upload") << int(StopMidUpload) << "Task aborted when updating %1";
+    // The archive goes to the module itself; its update still ends with the master's connection.
+    QTest::newRow("link closed mid-upload") << int(LinkClosedMidUpload)
+                                            << "Task error when updating %1: the connection to the master was lost";
     QTest::newRow("file missing") << int(FileMissing) << "Task aborted when updating %1";
     QTest::newRow(".md5 mismatch") << int(Md5Mismatch) << "Task error when updating %1";
 }
@@ -559,7 +563,7 @@ void TestMyFlasherFtpUpdater::interruptions()
     } else {
         module = m_rig.add(new MyUpok02Module(Upok02Adr, QVersionNumber(1)));
         master.addModule(Upok02Adr);
-        archive = image(fault == StopMidUpload ? 4 * 1024 * 1024 : 5000, 3);
+        archive = image(fault == StopMidUpload || fault == LinkClosedMidUpload ? 4 * 1024 * 1024 : 5000, 3);
         archivePath = m_rig.writeFirmware(module->getRefName() + "-2.0.0.tar.gpg", archive);
     }
     // A module after it: the run goes on to it.
@@ -599,9 +603,14 @@ void TestMyFlasherFtpUpdater::interruptions()
         m_rig.receiver->setRefuseStore(true);
         break;
     case StopMidUpload:
+    case LinkClosedMidUpload:
         // At the first progress of the archive's upload.
         hook = connect(m_rig.rig.manager.get(), &MyTreatComPc::subtask_upDateProcent, this, [&] {
-            if (writes++ == 0)
+            if (writes++ != 0)
+                return;
+            if (fault == LinkClosedMidUpload)
+                master.closeAll();
+            else
                 m_rig.updater->stopUpdate();
         });
         break;
@@ -621,7 +630,8 @@ void TestMyFlasherFtpUpdater::interruptions()
     m_rig.updater->cb_addToUpdateList(next);
     QVERIFY(m_rig.runAll(30000));
     disconnect(hook);
-    if (fault == LinkClosedMidBody) {
+    const bool linkClosed = fault == LinkClosedMidBody || fault == LinkClosedMidUpload;
+    if (linkClosed) {
         // The next module met the closed link too; the run still ended.
         QVERIFY(m_rig.errors.size() >= 1);
         QCOMPARE(m_rig.errors.first(), error.arg(module->getModuleNameWithAdr(false, false)));
@@ -648,7 +658,7 @@ void TestMyFlasherFtpUpdater::interruptions()
     // The fault mended, a second run succeeds.
     master.clearFaults();
     m_rig.receiver->setRefuseStore(false);
-    if (fault == LinkClosedMidBody)
+    if (linkClosed)
         QVERIFY(m_rig.reopen());
     if (fault == EspValidationRefused)
         master.emulatedModule(EspAdr)->espRefuseValidation = false;
