@@ -184,6 +184,9 @@ void MyFlasherFormView::cb_endProgress()
 void MyFlasherFormView::cb_addError(QString error)
 {
     m_errorList.append(error);
+    // Told as it happens; the list is shown again at the end of the run.
+    m_statusLabel->show();
+    setStatusText(error, StyleRed);
 }
 
 void MyFlasherFormView::cb_masterDisconnected()

@@ -91,6 +91,14 @@ MyFlasherFtpUpdater::MyFlasherFtpUpdater(QObject* parent, MyFlasherScanTaskManag
     connect(m_refreshVersionTimer, &QTimer::timeout, this, &MyFlasherFtpUpdater::cb_timer_refreshVersion);
     connect(m_refreshStatusTimer, &QTimer::timeout, this, &MyFlasherFtpUpdater::cb_timer_refreshXjervxStatus);
     m_refreshStatusTimer->start(m_refreshStatusMs);
+    if (m_taskManager) {
+        connect(m_taskManager, &MyTreatComPc::transfertFrame, this, &MyFlasherFtpUpdater::cb_taskManagerFrame);
+        connect(m_taskManager, &MyTreatComPc::errorSendFrame, this, &MyFlasherFtpUpdater::cb_taskManagerSendError);
+        connect(m_taskManager, &MyTreatComPc::taskInfo, this, &MyFlasherFtpUpdater::cb_taskManagerTaskInfo);
+    }
+    // A box a task showed has told its failure already.
+    connect(this, &MyFlasherFtpUpdater::displayWarning, this, [this] { m_taskTold = true; });
+    connect(this, &MyFlasherFtpUpdater::displayInfo, this, [this] { m_taskTold = true; });
     if (!m_project)
         return;
     for (QBaseModule* module : m_project->getModuleList()) {
@@ -250,6 +258,11 @@ void MyFlasherFtpUpdater::cb_updateNext()
     // After each module of a run: only the records that can show something new.
     refreshVersions(true);
     if (!m_updateAll) {
+        // A single module's update tells its failure as it ends; a run
+        // gathers its errors into the list shown at its end.
+        if (!m_taskErrors.isEmpty() && !m_taskTold)
+            emit displayWarning(tr("Firmware update"), m_taskErrors.join(QLatin1Char('\n')));
+        m_taskErrors.clear();
         showUpdateProcessInfo();
         return;
     }
@@ -307,25 +320,35 @@ void MyFlasherFtpUpdater::startUpdate()
     MyModuleInfoModel& record = recordFor(m_moduleToUpdate);
     if (record.getUpgradedVersionState() != MyFlasherEnums::VersionStateRequested)
         record.setUpgradedVersionState(MyFlasherEnums::VersionStateWaiting);
+    if (m_failedUpdates.remove(record.getModule()->getAbsoluteAdr()))
+        m_unchangedVersions.remove(record.getModule()->getAbsoluteAdr());
+    m_taskErrors.clear();
+    m_taskTold = false;
+    // Closed before the path starts: a task that ends within its start opens it again.
     if (m_moduleToUpdate->isStm32Updatable()) {
+        beginTask(&MyFlasherFtpUpdater::cb_stm32UpdateEndOfTask);
+        emit setButtonBoxEnabled(false);
         m_stm32Step = MyFlasherEnums::TaskStm32Begin;
         cb_stm32UpdateTaskManager(MyTreatComPc::TaskWip);
     } else if (m_moduleToUpdate->isTcpUpdatable()) {
+        beginTask(&MyFlasherFtpUpdater::cb_tcpUpdateEndOfTask);
+        emit setButtonBoxEnabled(false);
         m_tcpStep = MyFlasherEnums::TaskTcpBegin;
         cb_tcpUpdateTaskManager(MyTreatComPc::TaskWip);
     } else if (m_moduleToUpdate->isFtpUpdatable()) {
+        beginTask(&MyFlasherFtpUpdater::cb_ftpOsUpdateEndOfTask);
+        emit setButtonBoxEnabled(false);
         if (!initFtpUpdate()) {
+            m_runningEnd = nullptr;
+            emit setButtonBoxEnabled(true);
             queueUpdateNext();
-            return;
         }
     } else {
         // Nothing would end this task: say so and move on, or a run would hang here.
         qWarning().noquote() << "Start of update of unhandled stuff !";
-        emit addError(tr("No firmware update path for %1").arg(nameWithAdr()));
+        reportError(tr("No firmware update path for %1").arg(nameWithAdr()));
         queueUpdateNext();
-        return;
     }
-    emit setButtonBoxEnabled(false);
 }
 
 QString MyFlasherFtpUpdater::newestFile(const QBaseModule* module)
@@ -355,8 +378,102 @@ void MyFlasherFtpUpdater::endUnstartedTask(MyTreatComPc::ComError error, int end
                                            void (MyFlasherFtpUpdater::*endOfTask)(Status))
 {
     // A starter that sent its first frame and failed has ended the task itself.
-    if (error != MyTreatComPc::ComSuccess && m_taskEnds == endsBefore)
+    if (error != MyTreatComPc::ComSuccess && m_taskEnds == endsBefore) {
+        noteTaskReason(m_taskManager->getErrorText(error));
         (this->*endOfTask)(MyTreatComPc::TaskError);
+    }
+}
+
+void MyFlasherFtpUpdater::beginTask(void (MyFlasherFtpUpdater::*endOfTask)(Status))
+{
+    m_runningEnd = endOfTask;
+    m_taskReason.clear();
+    // Heard after the update view, which shows the offline state first.
+    if (m_taskManager)
+        connect(m_taskManager, &MyTreatComPc::connectStateChanged, this,
+                &MyFlasherFtpUpdater::cb_taskManagerConnectStateChanged, Qt::UniqueConnection);
+}
+
+void MyFlasherFtpUpdater::noteTaskReason(const QString& reason)
+{
+    if (m_runningEnd && m_taskReason.isEmpty())
+        m_taskReason = reason;
+}
+
+void MyFlasherFtpUpdater::reportError(const QString& error)
+{
+    const QString told = m_taskReason.isEmpty() ? error : tr("%1: %2").arg(error, m_taskReason);
+    m_taskReason.clear();
+    m_taskErrors.append(told);
+    emit addError(told);
+}
+
+void MyFlasherFtpUpdater::cb_taskManagerConnectStateChanged(bool connected)
+{
+    if (connected || !m_runningEnd || !m_taskManager)
+        return;
+    qWarning().noquote() << "Connection to the master lost while updating" << nameWithAdr();
+    endRunningTask(tr("the connection to the master was lost"));
+}
+
+void MyFlasherFtpUpdater::endRunningTask(const QString& reason)
+{
+    // The sub-task could end only once its retries ran out: given up at once.
+    m_taskReason = reason;
+    void (MyFlasherFtpUpdater::*endOfTask)(Status) = m_runningEnd;
+    disconnect(m_taskManager, &MyTreatComPc::endofSubTask, this, nullptr);
+    disconnect(m_taskManager, &MyTreatComPc::taskIndexDescription, this, nullptr);
+    if (m_taskManager->getCurrentSubTask() != MyTreatComPc::SubTaskNone)
+        m_taskManager->subTask_Stop();
+    (this->*endOfTask)(MyTreatComPc::TaskError);
+}
+
+void MyFlasherFtpUpdater::cb_taskManagerFrame(const MyFrameDec& frame)
+{
+    if (!m_runningEnd || !m_moduleToUpdate || frame.getCommand() != MyFrameDecEnum::CONACK)
+        return;
+    const quint32 from = frame.getAddrTXAbsolue();
+    const QBaseModule* gateway = FlasherUpdaterRules::lightBusGateway(m_moduleToUpdate);
+    const bool fromModule =
+        from == quint32(m_moduleToUpdate->getAbsoluteAdr()) || (gateway && from == quint32(gateway->getAbsoluteAdr()));
+    if (!fromModule && frame.getTXType() != MyFrameDecEnum::TXRX_MASTER)
+        return;
+    const QByteArray& data = frame.getConstData();
+    const int code = data.isEmpty() ? -1 : int(quint8(data.at(0)));
+    // A busy module is asked again.
+    if (code == MyFrameDecEnum::ERRBUSY)
+        return;
+    // A refused step never moves on; through the gateway the sub-task would
+    // wait for its retries to run out.
+    endRunningTask(fromModule ? tr("the module refused the request (error %1)").arg(code)
+                              : tr("the master refused the request (error %1)").arg(code));
+}
+
+void MyFlasherFtpUpdater::cb_taskManagerSendError(MyTreatComPc::ComError error, const MyFrameDec& frame)
+{
+    switch (error) {
+    case MyTreatComPc::ComFailure:
+        noteTaskReason(tr("the master is not connected"));
+        return;
+    case MyTreatComPc::ComIdentityRefused:
+        noteTaskReason(m_taskManager->sessionRefusal());
+        return;
+    case MyTreatComPc::ComTaskNoAnswer:
+        noteTaskReason(frame.getRXType() == MyFrameDecEnum::TXRX_MASTER ? tr("the master did not answer")
+                                                                         : tr("the module did not answer"));
+        return;
+    default:
+        return;
+    }
+}
+
+void MyFlasherFtpUpdater::cb_taskManagerTaskInfo(const QString& text, MyTreatComPc::EnumSubTask subTask, int index,
+                                                 MyTreatComPc::ComError error)
+{
+    Q_UNUSED(subTask)
+    Q_UNUSED(index)
+    if (error != MyTreatComPc::ComSuccess && !text.isEmpty())
+        noteTaskReason(text);
 }
 
 void MyFlasherFtpUpdater::connectProgress(void (MyFlasherFtpUpdater::*taskSlot)(Status), bool withDescription)
@@ -650,6 +767,9 @@ void MyFlasherFtpUpdater::cb_ftpOsUpdateTaskManager(MyTreatComPc::returnOfTaskSt
 
 void MyFlasherFtpUpdater::startProjectFileUpload()
 {
+    m_taskErrors.clear();
+    m_taskTold = false;
+    beginTask(&MyFlasherFtpUpdater::cb_ftpObxUpdateEndOfTask);
     m_checkedFiles.clear();
     m_ftpStep = MyFlasherEnums::TaskFtpBegin;
     cb_ftpObxUpdateTaskManager(MyTreatComPc::TaskWip);
@@ -724,8 +844,11 @@ void MyFlasherFtpUpdater::addPathError(Status status, bool stm32Wording)
     default:
         break;
     }
-    if (text)
-        emit addError(tr(text).arg(nameWithAdr()));
+    if (!text)
+        return;
+    reportError(tr(text).arg(nameWithAdr()));
+    if (m_moduleToUpdate)
+        m_failedUpdates.insert(m_moduleToUpdate->getAbsoluteAdr());
 }
 
 void MyFlasherFtpUpdater::cb_stm32UpdateEndOfTask(MyTreatComPc::returnOfTaskStatus taskStatus)
@@ -733,6 +856,8 @@ void MyFlasherFtpUpdater::cb_stm32UpdateEndOfTask(MyTreatComPc::returnOfTaskStat
     ++m_taskEnds;
     emit resetStatLabels();
     addPathError(taskStatus, true);
+    m_runningEnd = nullptr;
+    m_taskReason.clear();
     endCurrentTask();
     queueUpdateNext();
 }
@@ -764,6 +889,8 @@ void MyFlasherFtpUpdater::endNetworkTask(Status status, const char* logLine,
     emit resetStatLabels();
     qInfo().noquote() << logLine << FlasherUpdaterRules::statusKey(status);
     addPathError(status, false);
+    m_runningEnd = nullptr;
+    m_taskReason.clear();
     if (status != MyTreatComPc::TaskWip && int(status) <= int(MyTreatComPc::TaskWarning))
         endCurrentTask();
     disconnectPath(taskSlot);
@@ -775,7 +902,9 @@ void MyFlasherFtpUpdater::cb_ftpObxUpdateEndOfTask(MyTreatComPc::returnOfTaskSta
     emit resetStatLabels();
     qInfo().noquote() << "ftpObxUpdateEndOfTask with status" << FlasherUpdaterRules::statusKey(taskStatus);
     if (taskStatus != MyTreatComPc::TaskOk)
-        emit addError(tr("Error when updating ") + nameWithAdr());
+        reportError(tr("Error when updating ") + nameWithAdr());
+    m_runningEnd = nullptr;
+    m_taskReason.clear();
     disconnectPath(&MyFlasherFtpUpdater::cb_ftpObxUpdateTaskManager);
     m_ftpStep = MyFlasherEnums::TaskFtpDone;
 }
@@ -1274,7 +1403,9 @@ void MyFlasherFtpUpdater::showCheckedVersion(MyModuleInfoModel& record, const QV
     QString text;
     switch (record.getUpgradedVersionState()) {
     case MyFlasherEnums::VersionStateWaiting:
-        showVersion(record, tr("Update successful."), green);
+        // Not after an update that failed: its version is still to be seen.
+        if (!m_failedUpdates.contains(record.getModule()->getAbsoluteAdr()))
+            showVersion(record, tr("Update successful."), green);
         return;
     case MyFlasherEnums::VersionStateRequested:
         if (esp) {

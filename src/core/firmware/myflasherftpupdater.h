@@ -11,7 +11,9 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVersionNumber>
 
@@ -184,6 +186,22 @@ private:
     void endUnstartedTask(MyTreatComPc::ComError error, int endsBefore,
                           void (MyFlasherFtpUpdater::*endOfTask)(Status));
     void addPathError(Status status, bool stm32Wording);
+    // An error of the running task, with its reason when one was noted; a
+    // single module's errors are also told at the end of its task.
+    void reportError(const QString& error);
+    // The task of a path starts: its end-of-task slot, which a lost
+    // connection calls at once, and no reason yet.
+    void beginTask(void (MyFlasherFtpUpdater::*endOfTask)(Status));
+    // What a running task meets first, besides its status: a module's
+    // refusal, the session's refusal, a lost link, no answer.
+    void noteTaskReason(const QString& reason);
+    void cb_taskManagerConnectStateChanged(bool connected);
+    // Ends the running task at once in error, for reason: its sub-task is stopped.
+    void endRunningTask(const QString& reason);
+    void cb_taskManagerFrame(const MyFrameDec& frame);
+    void cb_taskManagerSendError(MyTreatComPc::ComError error, const MyFrameDec& frame);
+    void cb_taskManagerTaskInfo(const QString& text, MyTreatComPc::EnumSubTask subTask, int index,
+                                MyTreatComPc::ComError error);
     void connectProgress(void (MyFlasherFtpUpdater::*taskSlot)(Status), bool withDescription);
     void disconnectPath(void (MyFlasherFtpUpdater::*taskSlot)(Status));
     void queueUpdateNext();
@@ -253,4 +271,12 @@ private:
     // closes it), in a folder of this sequencer's own.
     std::unique_ptr<QTemporaryDir> m_uploadDir;
     std::unique_ptr<QFile> m_uploadFile;
+    // The running task's end-of-task slot; null when no task runs.
+    void (MyFlasherFtpUpdater::*m_runningEnd)(Status) = nullptr;
+    QString m_taskReason;
+    // The errors of a single module's update, told when its task ends.
+    QStringList m_taskErrors;
+    bool m_taskTold = false;
+    // The modules whose last update task failed: no success is shown for them.
+    QSet<quint32> m_failedUpdates;
 };

@@ -2,6 +2,10 @@
 #include "app/dali/xseluform.h"
 #include "app/dmx/dmxtestdialog.h"
 #include "app/dmx/myluxa02testdialog.h"
+#include "app/firmware/myflasherdialog.h"
+#include "app/firmware/myflasherfirmwarelist.h"
+#include "app/firmware/myflasherformview.h"
+#include "app/firmware/myflasherrows.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/master/mydatetimesetup.h"
 #include "app/master/xjerv02form.h"
@@ -24,9 +28,12 @@
 #include "core/com/myzvcomdevice.h"
 #include "core/com/myzvftdi.h"
 #include "core/foundation/qinisettings.h"
+#include "core/foundation/qnodedata.h"
+#include "core/params/myntpinfo.h"
 #include "core/params/myparamglobal.h"
 #include "core/io/mybvokio.h"
 #include "core/dmxdali/myxselucommissioning.h"
+#include "core/firmware/myflasherftpupdater.h"
 #include "core/infrared/myxfyrolearnexchange.h"
 #include "core/infrared/myxfyrotestexchange.h"
 #include "core/io/qdmxio.h"
@@ -45,28 +52,35 @@
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/ip/qxolm02module.h"
 #include "core/modules/qbasemodule.h"
+#include "core/modules/virtual/myvirtualxbvokiomodule.h"
 #include "core/objects/mycodeirclass.h"
+#include "core/project/myappinformation.h"
 #include "core/obx/myobxfilewriter.h"
 #include "core/project/myobxmanager.h"
+#include "core/status/mycloudstatus.h"
 
 #include "app/modbus/modbustestsupport.h"
 #include "core/modbus/modbustestrecords.h"
 #include "support/fakemaster.h"
+#include "support/testftpreceiver.h"
 #include "support/testobxproject.h"
 #include "support/testtransferdialog.h"
 #include "support/testmain.h"
+#include "support/teststreams.h"
 #include "support/testtreatcompc.h"
 #include "support/testuserquestion.h"
 
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QPushButton>
@@ -145,6 +159,9 @@ struct FlowRig
     // The rig's own answers refuse, as the device would.
     bool refusing = false;
     QByteArray modbusWriteReply;
+    // The firmware tool's uploads, and the version rows it showed.
+    std::unique_ptr<TestFtpReceiver> ftp;
+    QStringList shownRows;
 
     template <class T>
     T* child(const char* name) const
@@ -1096,12 +1113,278 @@ DeviceFlow flowSend()
     return flow;
 }
 
+// ---- The firmware tool: a module's update and "Update All" ----
+// The bus module takes an STM32 image in frames through the master, a
+// light-bus driver the same through its gateway, the battery module an ESP
+// image in frames too; the door-station master an archive by FTP, once the
+// master gave its LAN state and address. The tool opens on the master of its session, as the main window's
+// "System status" does.
+constexpr quint32 FlowToolMaster = 0x52000401;    // an XJERV02
+constexpr quint32 FlowToolBusSerial = 0x000411;   // an XJALEN02
+constexpr quint32 FlowToolUpokSerial = 0x000450;  // an XUPOK02
+constexpr quint32 FlowToolEspSerial = 0x000460;   // an XBATO01
+constexpr quint32 FlowToolGatewaySerial = 0x000470; // an XVEDALO01
+constexpr quint32 FlowToolDriver = 0x51004711;     // a light-bus driver behind it
+
+quint32 flowToolMaster(const FlowRig& rig)
+{
+    return rig.mainWindow ? FlowNamedMaster : FlowToolMaster;
+}
+
+QByteArray flowToolImage(int size, quint8 seed)
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char((i * 31 + seed) & 0xFF);
+    return bytes;
+}
+
+bool flowWriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+enum FlowToolTarget { FlowToolBus, FlowToolUpok, FlowToolEsp, FlowToolGateway, FlowToolAll };
+
+// The master, the bus, battery, door-station and light-bus modules under it,
+// what the fake answers to the tool's scan, and a newer firmware for each
+// module; the flow's module is the target (the master for the whole list;
+// the gateway, which every frame to its driver goes to, for the driver).
+bool flowPrepareTool(FlowRig& rig, FlowToolTarget target)
+{
+    const quint32 address = flowToolMaster(rig);
+    QBaseModule* master = rig.project->getModuleFromAddress(address);
+    if (!master)
+        master = rig.project->CreateModuleItem(QBaseModuleDefs::XJERV02, address & 0xFFFFFF, QVersionNumber(2, 0));
+    QBaseModule* bus = rig.project->CreateModuleItem(QBaseModuleDefs::XJALEN02, FlowToolBusSerial, QVersionNumber(1, 0));
+    QBaseModule* upok = rig.project->CreateModuleItem(QBaseModuleDefs::XUPOK02, FlowToolUpokSerial, QVersionNumber(1));
+    QBaseModule* esp = rig.project->CreateModuleItem(QBaseModuleDefs::XBATO01, FlowToolEspSerial, QVersionNumber(1, 0, 0));
+    auto* gateway = dynamic_cast<MyVedalo01Module*>(
+        rig.project->CreateModuleItem(QBaseModuleDefs::XVEDALO01, FlowToolGatewaySerial, QVersionNumber(2)));
+    if (!master || !bus || !upok || !esp || !gateway)
+        return false;
+    for (QBaseModule* module : std::initializer_list<QBaseModule*>{bus, upok, esp, gateway})
+        module->assignNewParentModule(master);
+    auto* driver = new MyBvokIo(gateway, gateway->getNumberOfIo());
+    driver->setAddress(FlowToolDriver);
+    driver->setIoName(QStringLiteral("Spots"));
+    driver->setVersion(QVersionNumber(4));
+    gateway->addBvokIo(driver);
+    const QList<QBaseModule*> targets{bus, upok, esp, gateway, master};
+    rig.module = targets.at(target);
+    if (!rig.mainWindow) {
+        rig.fake->setAbsoluteAddress(address);
+        rig.com.sessionSerial = address;
+        rig.com.sessionModType = MyZvComDevice::MODXJERV02;
+    }
+    MyAppInformation header;
+    header.setAppName(QStringLiteral("House"));
+    rig.fake->setAppHeader(TestStreams::streamed(header).leftJustified(MyAppInformation::getSVAppRawSize(), char(0)));
+    rig.fake->setNtpRecord(TestStreams::streamed(MyNtpInfo()));
+    MyCloudStatus cloud;
+    cloud.setAllowed(1);
+    rig.fake->setCloudRecord(TestStreams::streamed(cloud));
+    rig.fake->setEthAddressAnswer(QByteArray::fromHex("0301c0a80002ffffff00"));
+    rig.fake->setTimeText("261214153000");
+    rig.fake->addModule(bus->getAbsoluteAdr(), 4).helloVersion = 1;
+    FakeMaster::EmulatedModule& emulatedUpok = rig.fake->addLightModule(upok->getAbsoluteAdr());
+    emulatedUpok.cloudRecord = TestStreams::streamed(cloud);
+    rig.fake->addModule(esp->getAbsoluteAdr()).esp = true;
+    rig.fake->addLightModule(gateway->getAbsoluteAdr()).gateway = true;
+    FakeMaster::EmulatedModule& emulatedDriver = rig.fake->addModule(FlowToolDriver, 4);
+    emulatedDriver.helloVersion = 4;
+    emulatedDriver.localAddress = 0x4711;
+    const QString folder = QIniSettings::getFirmwarePath() + QLatin1Char('/');
+    QDir().mkpath(folder);
+    // A file and the ".md5" beside it.
+    const auto withSum = [&folder](const QString& name, const QByteArray& bytes) {
+        return flowWriteFile(folder + name, bytes)
+            && flowWriteFile(folder + name + QStringLiteral(".md5"),
+                             QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex() + "  " + name.toUtf8()
+                                 + "\n");
+    };
+    return flowWriteFile(folder + QStringLiteral("%1-OS-STM32-v7-release.bin").arg(bus->getRefName()),
+                         flowToolImage(3000, 7))
+        && withSum(upok->getRefName() + QStringLiteral("-2.0.0.tar.gpg"), flowToolImage(5000, 3))
+        && withSum(esp->getRefName() + QStringLiteral("-2.0.0.bin"), flowToolImage(1200, 4))
+        && flowWriteFile(folder
+                             + QStringLiteral("%1-OS-STM32-v7-release.bin")
+                                   .arg(MyVirtualXbvokioModule(*driver).getRefName()),
+                         flowToolImage(2000, 9));
+}
+
+MyFlasherFormView* flowToolView(const FlowRig& rig)
+{
+    return rig.window ? rig.window->findChild<MyFlasherFormView*>() : nullptr;
+}
+
+MyFlasherFtpUpdater* flowToolUpdater(const FlowRig& rig)
+{
+    return rig.window ? rig.window->findChild<MyFlasherFtpUpdater*>() : nullptr;
+}
+
+// The tool on the session's task manager, its window shown once the scan is over.
+bool flowOpenTool(FlowRig& rig)
+{
+    rig.ftp = std::make_unique<TestFtpReceiver>();
+    if (!rig.ftp->listen())
+        return false;
+    rig.manager->setFtpPort(rig.ftp->port());
+    rig.window = std::make_unique<QWidget>();
+    new MyFlasherDialog(rig.window.get(), rig.manager);
+    MyFlasherFormView* view = flowToolView(rig);
+    MyFlasherFtpUpdater* updater = flowToolUpdater(rig);
+    if (!view || !updater)
+        return false;
+    QObject::connect(updater, &MyFlasherFtpUpdater::updateModuleVersion, view,
+                     [&rig](quint32, QString text, QString) { rig.shownRows << text; });
+    view->show();
+    auto* buttons = view->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    auto* status = view->findChild<QLabel*>(QStringLiteral("labelStatus"));
+    return flowOpened(rig, [buttons, status] { return buttons->isEnabled() && status->text() == QLatin1String("Done."); },
+                      TestMain::scaledMs(20000));
+}
+
+// "Update this module" from the module's row in the firmware tab.
+void flowToolUpdateModule(FlowRig& rig)
+{
+    auto* list = rig.window->findChild<MyFlasherFirmwareList*>();
+    if (!list)
+        return;
+    list->setMenuRunner([](QMenu* menu, const QPoint&) {
+        for (QAction* action : menu->actions()) {
+            if (action->text() == QLatin1String("Update this module")) {
+                action->trigger();
+                return action;
+            }
+        }
+        return static_cast<QAction*>(nullptr);
+    });
+    list->expandAll();
+    // The row of the module behind it, or its own.
+    QTreeWidgetItem* row = nullptr;
+    for (int g = 0; g < list->topLevelItemCount(); ++g) {
+        for (int i = 0; i < list->topLevelItem(g)->childCount(); ++i) {
+            QTreeWidgetItem* item = list->topLevelItem(g)->child(i);
+            QNodeData* record = firmware_rows::nodeData(item);
+            QBaseModule* module = nullptr;
+            if (!record || !record->getData(&module) || !module)
+                continue;
+            if (module->getParentModule().second == rig.module)
+                row = item;
+            else if (!row && module == rig.module)
+                row = item;
+        }
+    }
+    if (!row) {
+        qWarning() << "no firmware row for" << rig.module->getModuleNameWithAdr(false, false);
+        return;
+    }
+    list->scrollToItem(row);
+    emit list->customContextMenuRequested(list->visualItemRect(row).center());
+}
+
+bool flowToolEnded(FlowRig& rig)
+{
+    MyFlasherFtpUpdater* updater = flowToolUpdater(rig);
+    MyFlasherFormView* view = flowToolView(rig);
+    return updater && view && !updater->getIsUpdateAll()
+        && updater->getUpdateState() == MyFlasherEnums::UpdateStateDone
+        && rig.manager->getCurrentSubTask() == MyTreatComPc::SubTaskNone
+        && view->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->isEnabled();
+}
+
+DeviceFlow flowModuleFirmware()
+{
+    DeviceFlow flow;
+    flow.name = QStringLiteral("Module firmware updated");
+    // Loader mode, erase, the body, its checksum, program mode, the hello after it.
+    flow.steps = {MyFrameDecEnum::COMODELOADER, MyFrameDecEnum::COERASEMEM,    MyFrameDecEnum::COWRITEMEM,
+                  MyFrameDecEnum::COCHECKSUMEXT, MyFrameDecEnum::COMODEPROGRAM, MyFrameDecEnum::COREADLOCALADR};
+    flow.prepare = [](FlowRig& rig) { return flowPrepareTool(rig, FlowToolBus); };
+    flow.open = flowOpenTool;
+    flow.start = flowToolUpdateModule;
+    // Its status line and the texts of its boxes, their details too.
+    flow.shown = [](FlowRig& rig) {
+        QStringList all;
+        if (MyFlasherFormView* view = flowToolView(rig))
+            all << view->findChild<QLabel*>(QStringLiteral("labelStatus"))->text();
+        for (const MyUserQuestion::Question& question : rig.answers.asked)
+            all << question.detailedText;
+        return all.join(QLatin1Char('\n'));
+    };
+    flow.ended = flowToolEnded;
+    // A version row saying so, or nothing told but the work.
+    flow.succeeded = [](FlowRig& rig) {
+        for (const QString& row : qAsConst(rig.shownRows)) {
+            if (row.startsWith(QLatin1String("Updated to version")) || row == QLatin1String("Update successful."))
+                return true;
+        }
+        for (const MyUserQuestion::Question& question : rig.answers.asked) {
+            if (question.icon == MyUserQuestion::IconWarning)
+                return false;
+        }
+        return true;
+    };
+    return flow;
+}
+
+// The module update of another of the tool's modules.
+DeviceFlow flowToolFirmware(const QString& name, const QList<quint8>& steps, FlowToolTarget target)
+{
+    DeviceFlow flow = flowModuleFirmware();
+    flow.name = name;
+    flow.steps = steps;
+    flow.prepare = [target](FlowRig& rig) { return flowPrepareTool(rig, target); };
+    return flow;
+}
+
+DeviceFlow flowNetworkModuleFirmware()
+{
+    // Its LAN state and its address, asked through the master; the archive then goes by FTP.
+    return flowToolFirmware(QStringLiteral("Network module firmware updated"),
+                            {MyFrameDecEnum::COETHSTAT, MyFrameDecEnum::COETH}, FlowToolUpok);
+}
+
+DeviceFlow flowEspModuleFirmware()
+{
+    // The start with the image's size, then its chunks; the validation and
+    // the restart after them.
+    return flowToolFirmware(QStringLiteral("ESP module firmware updated"),
+                            {MyFrameDecEnum::COASKDATA, MyFrameDecEnum::COWRITEMEM}, FlowToolEsp);
+}
+
+DeviceFlow flowDriverFirmware()
+{
+    // Every frame of the update goes inside a copy frame to the gateway.
+    DeviceFlow flow = flowToolFirmware(QStringLiteral("Light-bus driver firmware updated"),
+                                       {MyFrameDecEnum::COFRAMECOPY}, FlowToolGateway);
+    return flow;
+}
+
+DeviceFlow flowUpdateAll()
+{
+    // The bus module comes first, the others after it.
+    DeviceFlow flow = flowToolFirmware(
+        QStringLiteral("Firmware Update All"),
+        {MyFrameDecEnum::COMODELOADER, MyFrameDecEnum::COASKDATA, MyFrameDecEnum::COETHSTAT}, FlowToolAll);
+    flow.wholeProject = true;
+    flow.start = [](FlowRig& rig) {
+        if (MyFlasherFormView* view = flowToolView(rig))
+            QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("updateAllButton")), Qt::LeftButton);
+    };
+    return flow;
+}
+
 QList<DeviceFlow> deviceFlows()
 {
     return {flowFontFlash(), flowFontErase(), flowModbusWrite(), flowTuner(), flowMeterReset(), flowLightBusReset(),
             flowMasterAccount(), flowDoorMasterAccount(), flowScreenNetwork(),
             flowDmxValues(), flowMasterClock(), flowModuleRestart(),
-            flowIrCodeTest(), flowDaliCommissioning(), flowReadBack(), flowSend(), flowIrLearn(), flowLuxaConsole()};
+            flowIrCodeTest(), flowDaliCommissioning(), flowReadBack(), flowSend(), flowIrLearn(), flowLuxaConsole(),
+            flowModuleFirmware(), flowNetworkModuleFirmware(), flowEspModuleFirmware(), flowDriverFirmware(),
+            flowUpdateAll()};
 }
 
 DeviceFlow deviceFlowNamed(const QString& name)
@@ -1229,6 +1512,8 @@ private:
 void TstDeviceFlows::initTestCase()
 {
     TestTreatComPcRig::registerTypes();
+    MyAppInformation::registerMetaType();
+    MyNtpInfo::registerMetaType();
     MyResetModuleForm::setAnswerWaitMs(300);
 }
 

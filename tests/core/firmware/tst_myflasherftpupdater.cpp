@@ -71,6 +71,7 @@ enum Interruption {
     EspValidationRefused,
     StoreRefused,
     StopMidUpload,
+    LinkClosedMidUpload,
     FileMissing,
     Md5Mismatch,
 };
@@ -520,13 +521,22 @@ void TestMyFlasherFtpUpdater::interruptions_data()
 {
     QTest::addColumn<int>("fault");
     QTest::addColumn<QString>("error");
-    QTest::newRow("CONACK at erase") << int(NackAtErase) << "Task error while updating %1";
-    QTest::newRow("all chunk acks dropped") << int(ChunkAcksDropped) << "Command timeout while updating %1";
-    QTest::newRow("link closed mid-body") << int(LinkClosedMidBody) << "Command timeout while updating %1";
+    // Each error names what the task met first, where it knows.
+    QTest::newRow("CONACK at erase") << int(NackAtErase)
+                                     << "Task error while updating %1: the module refused the request (error 12)";
+    QTest::newRow("all chunk acks dropped") << int(ChunkAcksDropped)
+                                            << "Command timeout while updating %1: the module did not answer";
+    // Told at once, not once the chunk's retries ran out.
+    QTest::newRow("link closed mid-body") << int(LinkClosedMidBody)
+                                          << "Task error while updating %1: the connection to the master was lost";
     QTest::newRow("stop mid-chunk") << int(StopMidChunk) << "Task aborted while updating %1";
-    QTest::newRow("ESP validation refused") << int(EspValidationRefused) << "Task error when updating %1";
-    QTest::newRow("STOR refused") << int(StoreRefused) << "Task error when updating %1";
+    QTest::newRow("ESP validation refused") << int(EspValidationRefused)
+                                            << "Task error when updating %1: the module refused the request (error 12)";
+    QTest::newRow("STOR refused") << int(StoreRefused) << "Task error when updating %1: Error while uploading ftp://*";
     QTest::newRow("stop mid-upload") << int(StopMidUpload) << "Task aborted when updating %1";
+    // The archive goes to the module itself; its update still ends with the master's connection.
+    QTest::newRow("link closed mid-upload") << int(LinkClosedMidUpload)
+                                            << "Task error when updating %1: the connection to the master was lost";
     QTest::newRow("file missing") << int(FileMissing) << "Task aborted when updating %1";
     QTest::newRow(".md5 mismatch") << int(Md5Mismatch) << "Task error when updating %1";
 }
@@ -553,7 +563,7 @@ void TestMyFlasherFtpUpdater::interruptions()
     } else {
         module = m_rig.add(new MyUpok02Module(Upok02Adr, QVersionNumber(1)));
         master.addModule(Upok02Adr);
-        archive = image(fault == StopMidUpload ? 4 * 1024 * 1024 : 5000, 3);
+        archive = image(fault == StopMidUpload || fault == LinkClosedMidUpload ? 4 * 1024 * 1024 : 5000, 3);
         archivePath = m_rig.writeFirmware(module->getRefName() + "-2.0.0.tar.gpg", archive);
     }
     // A module after it: the run goes on to it.
@@ -593,9 +603,14 @@ void TestMyFlasherFtpUpdater::interruptions()
         m_rig.receiver->setRefuseStore(true);
         break;
     case StopMidUpload:
+    case LinkClosedMidUpload:
         // At the first progress of the archive's upload.
         hook = connect(m_rig.rig.manager.get(), &MyTreatComPc::subtask_upDateProcent, this, [&] {
-            if (writes++ == 0)
+            if (writes++ != 0)
+                return;
+            if (fault == LinkClosedMidUpload)
+                master.closeAll();
+            else
                 m_rig.updater->stopUpdate();
         });
         break;
@@ -615,12 +630,19 @@ void TestMyFlasherFtpUpdater::interruptions()
     m_rig.updater->cb_addToUpdateList(next);
     QVERIFY(m_rig.runAll(30000));
     disconnect(hook);
-    if (fault == LinkClosedMidBody) {
+    const bool linkClosed = fault == LinkClosedMidBody || fault == LinkClosedMidUpload;
+    if (linkClosed) {
         // The next module met the closed link too; the run still ended.
         QVERIFY(m_rig.errors.size() >= 1);
         QCOMPARE(m_rig.errors.first(), error.arg(module->getModuleNameWithAdr(false, false)));
     } else {
-        QCOMPARE(m_rig.errors, QStringList{error.arg(module->getModuleNameWithAdr(false, false))});
+        // The FTP server's own words end its row.
+        const QString expected = error.arg(module->getModuleNameWithAdr(false, false));
+        QCOMPARE(m_rig.errors.size(), 1);
+        if (expected.endsWith(QLatin1Char('*')))
+            QVERIFY2(m_rig.errors.first().startsWith(expected.chopped(1)), qPrintable(m_rig.errors.first()));
+        else
+            QCOMPARE(m_rig.errors.first(), expected);
         QCOMPARE(master.emulatedModule(EspBAdr)->espImage, nextImage);
     }
     if (fault == FileMissing)
@@ -636,7 +658,7 @@ void TestMyFlasherFtpUpdater::interruptions()
     // The fault mended, a second run succeeds.
     master.clearFaults();
     m_rig.receiver->setRefuseStore(false);
-    if (fault == LinkClosedMidBody)
+    if (linkClosed)
         QVERIFY(m_rig.reopen());
     if (fault == EspValidationRefused)
         master.emulatedModule(EspAdr)->espRefuseValidation = false;
