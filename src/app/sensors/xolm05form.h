@@ -164,6 +164,9 @@ private:
     QString askMessageBox(QMessageBox* box);
     void goTo(int step);
     void cb_stepWatchdog_timeout();
+    void cb_treatComPc_connectStateChanged(bool connected);
+    // The network write failed: told in a box, with m_failReason.
+    void showWriteFailed(MyTreatComPc::returnOfTaskStatus value);
 
     Ui::xolm05form* form = nullptr;
     MyIpStatusWidget* m_ipStatus = nullptr;
@@ -183,6 +186,8 @@ private:
     // The screen's stored settings, read by the check, waiting for its end of task.
     MyEthCfg m_deviceCfg;
     bool m_deviceCfgRead = false;
+    // What ended the running step, when it failed.
+    QString m_failReason;
 
     QString wallpaperFilePath;
     QIODevice* wallpaperFile = nullptr;

@@ -17,6 +17,7 @@
 #include "app/modules/fyro01form.h"
 #include "app/modules/xolm02form.h"
 #include "app/sensors/unibato01form.h"
+#include "app/sensors/xolm05form.h"
 #include "core/com/myconnectionmanager.h"
 #include "core/com/myframedecenum.h"
 #include "core/com/mytreatcompc.h"
@@ -43,6 +44,7 @@
 #include "core/modules/bus/qjalen02module.h"
 #include "core/modules/bus/qmonelecmodule.h"
 #include "core/modules/ip/mybasejervngmodule.h"
+#include "core/modules/ip/myxolm05module.h"
 #include "core/modules/ip/qxolm02module.h"
 #include "core/modules/qbasemodule.h"
 #include "core/objects/mycodeirclass.h"
@@ -122,6 +124,9 @@ struct DeviceFlow
     QList<FlowFault> faults;
     // It addresses every module of the project, not one.
     bool wholeProject = false;
+    // The other-master row: the flow's own window tells the refusal; the
+    // main window's box at connection is over before the flow starts.
+    bool windowTellsRefusal = false;
 };
 
 struct FlowRig
@@ -1096,12 +1101,90 @@ DeviceFlow flowSend()
     return flow;
 }
 
+// ---- The colour touch screen (XOLM05): its network settings applied at once ----
+constexpr quint32 FlowColourScreenSerial = 0x125;
+
+bool flowColourScreenIdle(FlowRig& rig)
+{
+    auto* dialog = static_cast<xolm05form*>(rig.window.get());
+    return dialog->currentStep() == xolm05form::TaskIdle && dialog->pendingTasks().isEmpty();
+}
+
+DeviceFlow flowColourScreenNetwork()
+{
+    DeviceFlow flow;
+    flow.name = QStringLiteral("Colour touch screen network settings applied");
+    flow.steps = {MyFrameDecEnum::COETH};
+    flow.prepare = [](FlowRig& rig) {
+        auto* screen = dynamic_cast<MyXolm05Module*>(
+            rig.project->CreateModuleItem(QBaseModuleDefs::XOLM05, FlowColourScreenSerial, QVersionNumber(1)));
+        if (!screen)
+            return false;
+        rig.module = screen;
+        MyParamXolmNg param = screen->getParamXolm();
+        MyEthCfg cfg;
+        cfg.setDhcpEnabled(false);
+        QNetworkAddressEntry entry;
+        entry.setIp(QHostAddress(QStringLiteral("192.168.1.61")));
+        entry.setNetmask(QHostAddress(QStringLiteral("255.255.255.0")));
+        cfg.setIpAddress(entry);
+        param.setEthCfg(cfg);
+        screen->setParamXolm(param);
+        rig.fake->addLightModule(screen->getAbsoluteAdr());
+        // The refresh's network questions.
+        FakeMasterFrame request;
+        request.addressFormat = 0x18;
+        request.rxType = 3;
+        request.rxAddr = screen->getAbsoluteAdr();
+        request.txType = quint8(MyFrameDecEnum::TXRX_PC_NETWORK);
+        const QList<QPair<const char*, const char*>> answers{
+            {"02", "01a1b2c3d4e5f6"}, {"0401", "0381c0a8013dffffff00"}, {"110c", "100c81c0a80101"},
+            {"1101", "100181c0a80102"}, {"0b", "0a00"},
+        };
+        for (const auto& answer : answers)
+            rig.fake->setScriptFor(MyFrameDecEnum::COETH, QByteArray::fromHex(answer.first),
+                                   {FakeMaster::moduleReplyTo(request, MyFrameDecEnum::COETH,
+                                                              QByteArray::fromHex(answer.second))
+                                        .toWire()});
+        return true;
+    };
+    flow.open = [](FlowRig& rig) {
+        rig.window = std::make_unique<xolm05form>(nullptr, dynamic_cast<MyXolm05Module*>(rig.module), rig.manager,
+                                                  rig.project, nullptr);
+        rig.window->show();
+        // The opening reads the screen's state.
+        const auto read = [&rig] {
+            return !rig.fake->receivedFrames(MyFrameDecEnum::COASKVERSION).isEmpty() && flowColourScreenIdle(rig);
+        };
+        if (!flowOpened(rig, read, TestMain::scaledMs(5000)))
+            return false;
+        // The refresh's queued end of task.
+        runForTreatComPc(20);
+        return flowColourScreenIdle(rig);
+    };
+    flow.start = [](FlowRig& rig) {
+        // A new address typed, its field left, then "Apply now".
+        rig.child<QTabWidget>("tabWidget")->setCurrentWidget(rig.child<QWidget>("tabIpConfig"));
+        auto* address = rig.child<QLineEdit>("lineEditIP");
+        address->setFocus();
+        address->selectAll();
+        QTest::keyClicks(address, QStringLiteral("192.168.1.62"));
+        emit address->editingFinished();
+        rig.click("pbApplyIp");
+    };
+    flow.ended = flowColourScreenIdle;
+    flow.succeeded = flowNothingAsked;
+    flow.windowTellsRefusal = true;
+    return flow;
+}
+
 QList<DeviceFlow> deviceFlows()
 {
     return {flowFontFlash(), flowFontErase(), flowModbusWrite(), flowTuner(), flowMeterReset(), flowLightBusReset(),
             flowMasterAccount(), flowDoorMasterAccount(), flowScreenNetwork(),
             flowDmxValues(), flowMasterClock(), flowModuleRestart(),
-            flowIrCodeTest(), flowDaliCommissioning(), flowReadBack(), flowSend(), flowIrLearn(), flowLuxaConsole()};
+            flowIrCodeTest(), flowDaliCommissioning(), flowReadBack(), flowSend(), flowIrLearn(), flowLuxaConsole(),
+            flowColourScreenNetwork()};
 }
 
 DeviceFlow deviceFlowNamed(const QString& name)
@@ -1195,7 +1278,7 @@ bool flowOpenOnOtherMaster(FlowRig& rig)
     return true;
 }
 
-bool flowConnectToOtherMaster(FlowRig& rig)
+bool flowConnectToOtherMaster(FlowRig& rig, bool ownBox)
 {
     rig.mainWindow->obxAfterReadStuff();
     rig.manager = rig.mainWindow->getTaskManager(FlowNamedMaster);
@@ -1204,8 +1287,12 @@ bool flowConnectToOtherMaster(FlowRig& rig)
     rig.answers.addAnswer(MyUserQuestion::Ok);
     auto* masters = rig.mainWindow->findChild<MyMultiMasterWidget*>(QStringLiteral("multimasterWidget"));
     emit masters->requestConnect(FlowNamedMaster, true);
+    // With ownBox, also the main window's own box, which then cannot count as the flow's.
     return waitForTreatComPc(
-        [&rig] { return rig.manager->getSessionIdentity() == MyTreatComPc::IdentityRefused; },
+        [&rig, ownBox] {
+            return rig.manager->getSessionIdentity() == MyTreatComPc::IdentityRefused
+                && (!ownBox || !rig.answers.asked.isEmpty());
+        },
         TestMain::scaledMs(5000));
 }
 
@@ -1315,7 +1402,7 @@ void TstDeviceFlows::otherMasterIsNeverUsed(const DeviceFlow& subject, FlowRig& 
 {
     QVERIFY(flowOpenOnOtherMaster(rig));
     QVERIFY(subject.prepare(rig));
-    QVERIFY(flowConnectToOtherMaster(rig));
+    QVERIFY(flowConnectToOtherMaster(rig, subject.windowTellsRefusal));
     const QString refusal = rig.manager->sessionRefusal();
     QVERIFY(!refusal.isEmpty());
     rig.answers.asked.clear();
