@@ -1,6 +1,7 @@
 #include "app/audio/mystationmanagementdialog.h"
 #include "app/dali/xseluform.h"
 #include "app/dmx/dmxtestdialog.h"
+#include "app/doorstation/mydoorstationscanform.h"
 #include "app/dmx/myluxa02testdialog.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/master/mydatetimesetup.h"
@@ -28,6 +29,8 @@
 #include "core/params/myparamglobal.h"
 #include "core/io/mybvokio.h"
 #include "core/dmxdali/myxselucommissioning.h"
+#include "core/doorstation/mydoorbirditem.h"
+#include "core/doorstation/mydoorstationscanner.h"
 #include "core/infrared/myxfyrolearnexchange.h"
 #include "core/infrared/myxfyrotestexchange.h"
 #include "core/io/qdmxio.h"
@@ -70,6 +73,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -97,6 +101,9 @@ enum FlowFault : int {
     // The master on the project's master's connection is another master of
     // the project: the session was refused at connection.
     FaultOtherMaster = 4,
+    // Another device of the same kind answers in the named device's place
+    // (a flow's otherDevice makes it so).
+    FaultOtherDevice = 5,
 };
 
 // One flow of the program that changes a device: opened on a task manager
@@ -127,6 +134,10 @@ struct DeviceFlow
     // The other-master row: the flow's own window tells the refusal; the
     // main window's box at connection is over before the flow starts.
     bool windowTellsRefusal = false;
+    // What the device's own refusal says, where it names no refusal as such.
+    QString refusalWords;
+    // Its FaultOtherDevice row: another device answers for the one asked.
+    std::function<void(FlowRig&)> otherDevice;
 };
 
 struct FlowRig
@@ -1101,6 +1112,17 @@ DeviceFlow flowSend()
     return flow;
 }
 
+// A frame of the program to the flow's module, as the fake's answers reply to it.
+FakeMasterFrame flowRequestTo(const FlowRig& rig)
+{
+    FakeMasterFrame request;
+    request.addressFormat = 0x18;
+    request.rxType = 3;
+    request.rxAddr = rig.address();
+    request.txType = quint8(MyFrameDecEnum::TXRX_PC_NETWORK);
+    return request;
+}
+
 // ---- The colour touch screen (XOLM05): its network settings applied at once ----
 constexpr quint32 FlowColourScreenSerial = 0x125;
 
@@ -1132,11 +1154,7 @@ DeviceFlow flowColourScreenNetwork()
         screen->setParamXolm(param);
         rig.fake->addLightModule(screen->getAbsoluteAdr());
         // The refresh's network questions.
-        FakeMasterFrame request;
-        request.addressFormat = 0x18;
-        request.rxType = 3;
-        request.rxAddr = screen->getAbsoluteAdr();
-        request.txType = quint8(MyFrameDecEnum::TXRX_PC_NETWORK);
+        const FakeMasterFrame request = flowRequestTo(rig);
         const QList<QPair<const char*, const char*>> answers{
             {"02", "01a1b2c3d4e5f6"}, {"0401", "0381c0a8013dffffff00"}, {"110c", "100c81c0a80101"},
             {"1101", "100181c0a80102"}, {"0b", "0a00"},
@@ -1146,6 +1164,9 @@ DeviceFlow flowColourScreenNetwork()
                                    {FakeMaster::moduleReplyTo(request, MyFrameDecEnum::COETH,
                                                               QByteArray::fromHex(answer.second))
                                         .toWire()});
+        // The settings written are acknowledged.
+        rig.fake->setScriptFor(MyFrameDecEnum::COETH, QByteArray(1, char(0x27)),
+                               {FakeMaster::moduleReplyTo(request, MyFrameDecEnum::COACKN, QByteArray()).toWire()});
         return true;
     };
     flow.open = [](FlowRig& rig) {
@@ -1178,13 +1199,105 @@ DeviceFlow flowColourScreenNetwork()
     return flow;
 }
 
+// ---- The door-station scanner: a found station's login sent through its master ----
+constexpr quint32 FlowDoorScanSerial = 0x000502; // an XUPOK02
+const char* const FlowDoorStationMac = "1CCAE3700A01";
+const char* const FlowOtherStationMac = "1CCAE3700A02";
+
+QSharedPointer<MyDoorStationItem> flowDoorStation(const QString& mac)
+{
+    QSharedPointer<MyDoorBirdItem> item(new MyDoorBirdItem());
+    item->setMAC(mac);
+    item->setIp(QHostAddress(QStringLiteral("192.168.1.70")));
+    item->setHostName(QStringLiteral("bha-") + mac);
+    item->setModelType(QStringLiteral("D2101V"));
+    return item;
+}
+
+// The master's answer to the login: the information of the station named by mac.
+void flowScriptDoorInfo(FlowRig& rig, const QString& mac)
+{
+    const quint8 type = quint8(rig.module->getModuleType());
+    const FakeMasterFrame request = flowRequestTo(rig);
+    QByteArray info;
+    QDataStream out(&info, QIODevice::WriteOnly);
+    out << type << MyDoorstationScanner::SubInfo << qint32(1) << qint32(MyDoorStationItem::DoorStationDoorBird)
+        << *flowDoorStation(mac);
+    rig.fake->setScriptFor(MyFrameDecEnum::COASKDATA, QByteArray(1, char(type)) + char(MyDoorstationScanner::SubList),
+                           {FakeMaster::moduleReplyTo(request, MyFrameDecEnum::CODATA, info).toWire()});
+}
+
+DeviceFlow flowDoorStationLogin()
+{
+    DeviceFlow flow;
+    flow.name = QStringLiteral("Door-station login sent");
+    flow.steps = {MyFrameDecEnum::COASKDATA};
+    flow.prepare = [](FlowRig& rig) {
+        // On the other master's rows, the named master.
+        rig.module = rig.mainWindow ? rig.project->getModuleFromAddress(FlowNamedMaster)
+                                    : rig.project->CreateModuleItem(QBaseModuleDefs::XUPOK02, FlowDoorScanSerial,
+                                                                    QVersionNumber(17, 8));
+        if (!rig.module)
+            return false;
+        if (!rig.mainWindow)
+            rig.fake->setAbsoluteAddress(rig.address());
+        flowScriptDoorInfo(rig, QLatin1String(FlowDoorStationMac));
+        return true;
+    };
+    flow.open = [](FlowRig& rig) {
+        auto* form = new MyDoorStationScanForm(nullptr, *rig.project, *rig.manager, *rig.module, Qt::Dialog);
+        rig.window.reset(form);
+        form->show();
+        // What a scan found.
+        form->cb_myDoorStationScanner_scanDoorStationFound(flowDoorStation(QLatin1String(FlowDoorStationMac)));
+        return true;
+    };
+    flow.start = [](FlowRig& rig) {
+        rig.answers.setDriver(QStringLiteral("MyDoorStationButtonLoginDialog"), [](QObject* shown) {
+            shown->findChild<QLineEdit*>(QStringLiteral("lineEditUsername"))->setText(QStringLiteral("ghfd01"));
+            shown->findChild<QLineEdit*>(QStringLiteral("lineEditPassword"))->setText(QStringLiteral("sesame"));
+            return int(QDialog::Accepted);
+        });
+        auto* form = static_cast<MyDoorStationScanForm*>(rig.window.get());
+        QWidget* entry = form->itemWidgets().value(QLatin1String(FlowDoorStationMac));
+        QPushButton* add = entry ? entry->findChild<QPushButton*>(QStringLiteral("pushButtonAdd")) : nullptr;
+        if (add)
+            QTest::mouseClick(add, Qt::LeftButton);
+        else
+            qWarning() << "no entry for" << FlowDoorStationMac;
+    };
+    // The station's own refusal, as its master reports it.
+    flow.refuse = [](FlowRig& rig) {
+        rig.fake->setAutoAck(false);
+        const FakeMasterFrame request = flowRequestTo(rig);
+        const quint8 type = quint8(rig.module->getModuleType());
+        rig.fake->setScriptFor(
+            MyFrameDecEnum::COASKDATA, QByteArray(1, char(type)) + char(MyDoorstationScanner::SubList),
+            {FakeMaster::moduleReplyTo(request, MyFrameDecEnum::CONACK, QByteArray(1, char(MyFrameDecEnum::ERRPASSWORD)))
+                 .toWire()});
+    };
+    flow.refusalWords = QStringLiteral("username/password");
+    flow.otherDevice = [](FlowRig& rig) { flowScriptDoorInfo(rig, QLatin1String(FlowOtherStationMac)); };
+    flow.faults = {FaultRefused, FaultGarbled, FaultSilent, FaultOtherMaster, FaultOtherDevice};
+    flow.shown = [](FlowRig& rig) { return rig.label("labelStatus"); };
+    flow.ended = [](FlowRig& rig) {
+        auto* scan = rig.child<QPushButton>("pushButtonScan");
+        auto* progress = rig.child<QProgressBar>("progressBar");
+        return scan && scan->isEnabled() && progress && progress->maximum() != 0;
+    };
+    // The station's information came: its module is shown in the module dialog.
+    flow.succeeded = [](FlowRig& rig) { return rig.answers.dialogsRun.contains(QStringLiteral("MyDoorStationForm")); };
+    flow.windowTellsRefusal = true;
+    return flow;
+}
+
 QList<DeviceFlow> deviceFlows()
 {
     return {flowFontFlash(), flowFontErase(), flowModbusWrite(), flowTuner(), flowMeterReset(), flowLightBusReset(),
             flowMasterAccount(), flowDoorMasterAccount(), flowScreenNetwork(),
             flowDmxValues(), flowMasterClock(), flowModuleRestart(),
             flowIrCodeTest(), flowDaliCommissioning(), flowReadBack(), flowSend(), flowIrLearn(), flowLuxaConsole(),
-            flowColourScreenNetwork()};
+            flowColourScreenNetwork(), flowDoorStationLogin()};
 }
 
 DeviceFlow deviceFlowNamed(const QString& name)
@@ -1209,6 +1322,8 @@ QString flowFaultName(FlowFault fault)
         return QStringLiteral("silent");
     case FaultOtherMaster:
         return QStringLiteral("another master on the connection");
+    case FaultOtherDevice:
+        return QStringLiteral("another device answering");
     }
     return QString();
 }
@@ -1223,6 +1338,9 @@ QRegularExpression flowReasonOf(FlowFault fault)
         return QRegularExpression(QStringLiteral("refus|reject|CONACK|NACK"), QRegularExpression::CaseInsensitiveOption);
     case FaultOtherMaster:
         return QRegularExpression(QStringLiteral("the master on its connection is [0-9a-f]{8}, not [0-9a-f]{8}"));
+    case FaultOtherDevice:
+        // Both are named: the one that answered, not the one asked.
+        return QRegularExpression(QStringLiteral(", not "));
     case FaultGarbled:
     case FaultSilent:
         break;
@@ -1241,6 +1359,7 @@ FakeMaster::Fault flowFakeFault(FlowFault fault)
         return FakeMaster::garble();
     case FaultSilent:
     case FaultOtherMaster:
+    case FaultOtherDevice:
         break;
     }
     return FakeMaster::drop();
@@ -1367,6 +1486,8 @@ void TstDeviceFlows::everyFailureIsTold()
     rig.faulted = step == 0 || !lost;
     if (fault == FaultRefused && subject.refuse)
         subject.refuse(rig);
+    else if (fault == FaultOtherDevice && subject.otherDevice)
+        subject.otherDevice(rig);
     else
         rig.fake->setCommandFault(command, flowFakeFault(FlowFault(fault)));
     subject.start(rig);
@@ -1383,7 +1504,10 @@ void TstDeviceFlows::everyFailureIsTold()
              qPrintable(QStringLiteral("after %1 ms: %2").arg(clock.elapsed()).arg(rig.told(subject))));
     runForTreatComPc(50);
     const QString told = rig.told(subject);
-    QVERIFY2(told.contains(flowReasonOf(FlowFault(fault))), qPrintable(told));
+    const QRegularExpression reason = fault == FaultRefused && !subject.refusalWords.isEmpty()
+        ? QRegularExpression(QRegularExpression::escape(subject.refusalWords))
+        : flowReasonOf(FlowFault(fault));
+    QVERIFY2(told.contains(reason), qPrintable(told));
     QVERIFY2(!subject.succeeded(rig), qPrintable(told));
     // Only the flow's own device, or the project's own modules, were addressed.
     for (const FakeMasterFrame& frame : rig.fake->receivedFrames()) {
