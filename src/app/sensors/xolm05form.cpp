@@ -670,7 +670,13 @@ void xolm05form::cb_stepWatchdog_timeout()
 // A lost session ends the running step at once: its frame's retries would only tell it later.
 void xolm05form::cb_treatComPc_connectStateChanged(bool connected)
 {
-    if (connected || m_currentStep == TaskIdle || m_currentStep == TaskWallpaperSent)
+    if (connected)
+        return;
+    // The wallpaper's request goes through the session; once accepted, the
+    // file goes to the screen directly.
+    if (fileManagerClient && fileManagerClient->isAwaitingReply())
+        fileManagerClient->abort(MyXolm02NetworkExchange::lostReason());
+    if (m_currentStep == TaskIdle || m_currentStep == TaskWallpaperSent)
         return;
     if (m_failReason.isEmpty())
         m_failReason = MyXolm02NetworkExchange::lostReason();
@@ -1569,6 +1575,7 @@ void xolm05form::on_pbSendWallpaper_clicked()
     const QPair<QString, QString> entry = files.value(MyBaseIpModule::FileWallpaper);
     fileManagerClient = new MyFileManagerClient(
         this, MyFileTransfertProtocol::serverPortFor(MyFileTransfertProtocol::UseWallpaperUpload, QUrl()));
+    fileManagerClient->setWaitInterval(s_wallpaperWaitMs);
     connect(m_treatComPc, &MyTreatComPc::transfertFrame, fileManagerClient,
             QOverload<MyFrameDec>::of(&MyFileManagerClient::cb_treatFrame));
     connect(fileManagerClient, &MyFileManagerClient::newFrame, this, &xolm05form::cb_fileManager_newFrame);
@@ -1583,8 +1590,13 @@ void xolm05form::on_pbSendWallpaper_clicked()
 
 void xolm05form::cb_fileManager_newFrame(QSharedPointer<MyFrameDec> frame)
 {
-    if (frame && m_treatComPc)
-        m_treatComPc->sendFrame(*frame, MyTreatComPc::defaultNoRetry());
+    if (!frame || !m_treatComPc)
+        return;
+    // A request that cannot leave (a refused session) ends the transfer now,
+    // with its reason, rather than after the client's waits.
+    const MyTreatComPc::ComError error = m_treatComPc->sendFrame(*frame, MyTreatComPc::defaultNoRetry());
+    if (error != MyTreatComPc::ComSuccess && fileManagerClient)
+        fileManagerClient->abort(MyXolm02NetworkExchange::sendFailureReason(*m_treatComPc, error));
 }
 
 void xolm05form::cb_fileManager_progress(qint64 processed, qint64 total)

@@ -65,6 +65,8 @@ public:
     // A step whose reply the dialog cannot use ends after this long: longer
     // than the task manager's own resends (four, two seconds apart).
     static constexpr int StepWatchdogMs = 15000;
+    // How long the wallpaper transfer waits for the screen to accept each request.
+    static void setWallpaperWaitMs(int ms) { s_wallpaperWaitMs = ms; }
     QTimer& stepWatchdog() { return m_stepWatchdog; }
 
     int currentStep() const { return m_currentStep; }
@@ -194,4 +196,5 @@ private:
     MyFileManagerClient* fileManagerClient = nullptr;
     // The copy in wallpaperFilePath passed the size check.
     bool m_wallpaperAccepted = false;
+    static inline int s_wallpaperWaitMs = 5000;
 };

@@ -1199,6 +1199,30 @@ DeviceFlow flowColourScreenNetwork()
     return flow;
 }
 
+// ---- The colour touch screen's wallpaper, sent at once ----
+DeviceFlow flowColourScreenWallpaper()
+{
+    DeviceFlow flow = flowColourScreenNetwork();
+    flow.name = QStringLiteral("Colour touch screen wallpaper sent");
+    // The transfer request; the file would then go to the screen directly.
+    flow.steps = {MyFrameDecEnum::COSETDATA};
+    flow.start = [](FlowRig& rig) {
+        rig.child<QTabWidget>("tabWidget")->setCurrentWidget(rig.child<QWidget>("tabHome"));
+        rig.click("pbSendWallpaper");
+    };
+    flow.ended = [](FlowRig& rig) {
+        return !static_cast<xolm05form*>(rig.window.get())->getFileManagerClient();
+    };
+    flow.succeeded = [](FlowRig& rig) {
+        for (const MyUserQuestion::Question& question : rig.answers.asked) {
+            if (question.text == QLatin1String("New wallpaper has been installed on XOLM05."))
+                return true;
+        }
+        return false;
+    };
+    return flow;
+}
+
 // ---- The door-station scanner: a found station's login sent through its master ----
 constexpr quint32 FlowDoorScanSerial = 0x000502; // an XUPOK02
 const char* const FlowDoorStationMac = "1CCAE3700A01";
@@ -1297,7 +1321,7 @@ QList<DeviceFlow> deviceFlows()
             flowMasterAccount(), flowDoorMasterAccount(), flowScreenNetwork(),
             flowDmxValues(), flowMasterClock(), flowModuleRestart(),
             flowIrCodeTest(), flowDaliCommissioning(), flowReadBack(), flowSend(), flowIrLearn(), flowLuxaConsole(),
-            flowColourScreenNetwork(), flowDoorStationLogin()};
+            flowColourScreenNetwork(), flowDoorStationLogin(), flowColourScreenWallpaper()};
 }
 
 DeviceFlow deviceFlowNamed(const QString& name)
@@ -1436,6 +1460,7 @@ void TstDeviceFlows::initTestCase()
 {
     TestTreatComPcRig::registerTypes();
     MyResetModuleForm::setAnswerWaitMs(300);
+    xolm05form::setWallpaperWaitMs(TestMain::scaledMs(1000));
 }
 
 void TstDeviceFlows::everyFailureIsTold_data()
