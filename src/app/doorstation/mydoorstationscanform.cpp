@@ -7,6 +7,7 @@
 #include "app/doorstation/mydoorstationscanitemform.h"
 #include "core/com/mytreatcompc.h"
 #include "core/doorstation/mydoorbirditem.h"
+#include "core/foundation/utils.h"
 #include "core/modules/bus/mydoorbirdmodule.h"
 #include "core/project/myobxmanager.h"
 #include "gui/widgets/mydocshelper.h"
@@ -325,8 +326,24 @@ void MyDoorStationScanForm::cb_myDoorStationScanner_scanDoorStationInfo(QList<QS
             break;
         }
     }
-    if (!item)
+    if (!item) {
+        // The master logged in to whatever answers at the station's address:
+        // another station there is not the one found, and is not added.
+        QStringList answered;
+        for (const QSharedPointer<MyDoorStationItem>& other : qAsConst(items)) {
+            if (other)
+                answered << Utils::getFormattedMacAddress(other->getMAC());
+        }
+        const QString station = Utils::getFormattedMacAddress(mac);
+        const QString text = answered.isEmpty()
+            ? tr("%1 gave no information about the door station %2 at %3: it is not added.")
+                  .arg(m_masterModule.getModuleNameWithAdr(false, false), station, m_currentItem->getIp().toString())
+            : tr("The door station at %1 answered as %2, not %3: it is not added.")
+                  .arg(m_currentItem->getIp().toString(), answered.join(QStringLiteral(", ")), station);
+        openErrorDialog(text);
+        setStatus(text);
         return;
+    }
     MyBaseDoorStationModule* module = moduleOf(mac);
     if (!module) {
         if (item->getDeviceType() == MyDoorStationItem::DoorStationUnknown) {

@@ -93,7 +93,7 @@ xolm02form::xolm02form(QWidget* parent, QBaseIo* io, MyTreatComPc* treatComPc)
     connect(m_exchange, &MyXolm02NetworkExchange::applyFailed, this, [this](const QString& reason) {
         MyMessageBoxQuestion::askCurrent(
             MyUserQuestion::IconCritical, windowTitle(),
-            tr("The network settings were not applied to %1: %2.").arg(m_module->getRefName(), reason),
+            MyXolm02NetworkExchange::applyFailedText(m_module->getRefName(), reason),
             MyUserQuestion::Ok);
     });
 

@@ -3,6 +3,7 @@
 #include "ui_xolm05form.h"
 
 #include "core/com/myframedecenum.h"
+#include "core/com/myxolm02networkexchange.h"
 #include "core/foundation/mydatetime.h"
 #include "core/foundation/myzvenum.h"
 #include "core/foundation/utils.h"
@@ -134,6 +135,9 @@ xolm05form::xolm05form(QWidget* parent, MyXolm05Module* module, MyTreatComPc* ta
     m_stepWatchdog.setSingleShot(true);
     m_stepWatchdog.setInterval(StepWatchdogMs);
     connect(&m_stepWatchdog, &QTimer::timeout, this, &xolm05form::cb_stepWatchdog_timeout);
+    if (m_treatComPc)
+        connect(m_treatComPc, &MyTreatComPc::connectStateChanged, this,
+                &xolm05form::cb_treatComPc_connectStateChanged);
     if (isConnected()) {
         m_refreshTimer.setInterval(RefreshIntervalMs);
         m_refreshTimer.start();
@@ -656,9 +660,28 @@ void xolm05form::cb_stepWatchdog_timeout()
     if (m_currentStep == TaskIdle)
         return;
     qWarning().noquote() << QStringLiteral("No usable reply from the module in step %1: step ended").arg(m_currentStep);
+    if (m_failReason.isEmpty())
+        m_failReason = MyXolm02NetworkExchange::replyFailureReason(MyFrameDec());
     if (m_ipStatus)
         m_ipStatus->setToolTip(dialogText("The module did not give a usable reply: the status is read again."));
     cb_formEndOfTask(MyTreatComPc::TaskTimeout);
+}
+
+// A lost session ends the running step at once: its frame's retries would only tell it later.
+void xolm05form::cb_treatComPc_connectStateChanged(bool connected)
+{
+    if (connected)
+        return;
+    // The wallpaper's request goes through the session; once accepted, the
+    // file goes to the screen directly.
+    if (fileManagerClient && fileManagerClient->isAwaitingReply())
+        fileManagerClient->abort(MyXolm02NetworkExchange::lostReason());
+    if (m_currentStep == TaskIdle || m_currentStep == TaskWallpaperSent)
+        return;
+    if (m_failReason.isEmpty())
+        m_failReason = MyXolm02NetworkExchange::lostReason();
+    m_treatComPc->abortRetry(m_treatComPc->getRetryFrame());
+    cb_formEndOfTask(MyTreatComPc::TaskAborted);
 }
 
 void xolm05form::queueTaskStep(MyTreatComPc::returnOfTaskStatus status)
@@ -1095,6 +1118,11 @@ void xolm05form::treatReply(const MyFrameDec& frame)
         return;
     }
     case TaskSetDeviceCfg:
+        if (frame.getCommand() == Cmd::CONACK) {
+            m_failReason = MyXolm02NetworkExchange::replyFailureReason(frame);
+            queueEndOfTask(MyTreatComPc::TaskError);
+            return;
+        }
         if (frame.getCommand() != Cmd::COACKN)
             return;
         goTo(TaskDeviceCfgDone);
@@ -1102,6 +1130,11 @@ void xolm05form::treatReply(const MyFrameDec& frame)
         cb_closeDialog(m_param.getEthCfg());
         return;
     case TaskApplyIp:
+        if (frame.getCommand() == Cmd::CONACK) {
+            m_failReason = MyXolm02NetworkExchange::replyFailureReason(frame);
+            queueEndOfTask(MyTreatComPc::TaskError);
+            return;
+        }
         if (frame.getCommand() != Cmd::COACKN)
             return;
         next(TaskRefresh);
@@ -1123,15 +1156,34 @@ void xolm05form::showUnreachable()
         cb_closeDialog(m_param.getEthCfg());
 }
 
+void xolm05form::showWriteFailed(MyTreatComPc::returnOfTaskStatus value)
+{
+    QString reason = m_failReason;
+    if (reason.isEmpty())
+        reason = !isConnected() ? MyXolm02NetworkExchange::lostReason()
+            : value == MyTreatComPc::TaskTimeout
+            ? MyXolm02NetworkExchange::sendFailureReason(*m_treatComPc, MyTreatComPc::ComTaskNoAnswer)
+            : MyXolm02NetworkExchange::replyFailureReason(MyFrameDec());
+    MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconCritical, windowTitle(),
+                                     MyXolm02NetworkExchange::applyFailedText(m_module->getModuleName(), reason),
+                                     MyUserQuestion::Ok);
+}
+
 void xolm05form::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus value)
 {
     m_stepWatchdog.stop();
     updateApplyIpEnable();
     disconnectReplies();
     const bool failed = value != MyTreatComPc::TaskOk && value != MyTreatComPc::TaskWip;
-    if ((m_currentStep == TaskAskDeviceCfg || m_currentStep == TaskDeviceCfgDone) && failed)
-        showUnreachable();
+    const int step = m_currentStep;
+    // Ended now: a later end of the same task finds it idle.
     goTo(TaskIdle);
+    if ((step == TaskAskDeviceCfg || step == TaskDeviceCfgDone) && failed)
+        showUnreachable();
+    // The screen's settings were being written: it may not have taken them.
+    if ((step == TaskApplyIp || step == TaskSetDeviceCfg) && failed)
+        showWriteFailed(value);
+    m_failReason.clear();
     if (m_deviceCfgRead) {
         m_deviceCfgRead = false;
         const MyEthCfg device = m_deviceCfg;
@@ -1145,6 +1197,8 @@ void xolm05form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFra
 {
     Q_UNUSED(sentFrame)
     qWarning() << "ErrorSendFrame" << int(error) << "in task" << m_currentStep;
+    if (m_failReason.isEmpty())
+        m_failReason = MyXolm02NetworkExchange::sendFailureReason(*m_treatComPc, error);
     if (m_currentStep == TaskAskDeviceCfg) {
         // The box is shown here: the end of task that follows must not show it again.
         goTo(TaskIdle);
@@ -1521,6 +1575,7 @@ void xolm05form::on_pbSendWallpaper_clicked()
     const QPair<QString, QString> entry = files.value(MyBaseIpModule::FileWallpaper);
     fileManagerClient = new MyFileManagerClient(
         this, MyFileTransfertProtocol::serverPortFor(MyFileTransfertProtocol::UseWallpaperUpload, QUrl()));
+    fileManagerClient->setWaitInterval(s_wallpaperWaitMs);
     connect(m_treatComPc, &MyTreatComPc::transfertFrame, fileManagerClient,
             QOverload<MyFrameDec>::of(&MyFileManagerClient::cb_treatFrame));
     connect(fileManagerClient, &MyFileManagerClient::newFrame, this, &xolm05form::cb_fileManager_newFrame);
@@ -1535,8 +1590,13 @@ void xolm05form::on_pbSendWallpaper_clicked()
 
 void xolm05form::cb_fileManager_newFrame(QSharedPointer<MyFrameDec> frame)
 {
-    if (frame && m_treatComPc)
-        m_treatComPc->sendFrame(*frame, MyTreatComPc::defaultNoRetry());
+    if (!frame || !m_treatComPc)
+        return;
+    // A request that cannot leave (a refused session) ends the transfer now,
+    // with its reason, rather than after the client's waits.
+    const MyTreatComPc::ComError error = m_treatComPc->sendFrame(*frame, MyTreatComPc::defaultNoRetry());
+    if (error != MyTreatComPc::ComSuccess && fileManagerClient)
+        fileManagerClient->abort(MyXolm02NetworkExchange::sendFailureReason(*m_treatComPc, error));
 }
 
 void xolm05form::cb_fileManager_progress(qint64 processed, qint64 total)

@@ -65,6 +65,8 @@ public:
     // A step whose reply the dialog cannot use ends after this long: longer
     // than the task manager's own resends (four, two seconds apart).
     static constexpr int StepWatchdogMs = 15000;
+    // How long the wallpaper transfer waits for the screen to accept each request.
+    static void setWallpaperWaitMs(int ms) { s_wallpaperWaitMs = ms; }
     QTimer& stepWatchdog() { return m_stepWatchdog; }
 
     int currentStep() const { return m_currentStep; }
@@ -164,6 +166,9 @@ private:
     QString askMessageBox(QMessageBox* box);
     void goTo(int step);
     void cb_stepWatchdog_timeout();
+    void cb_treatComPc_connectStateChanged(bool connected);
+    // The network write failed: told in a box, with m_failReason.
+    void showWriteFailed(MyTreatComPc::returnOfTaskStatus value);
 
     Ui::xolm05form* form = nullptr;
     MyIpStatusWidget* m_ipStatus = nullptr;
@@ -183,10 +188,13 @@ private:
     // The screen's stored settings, read by the check, waiting for its end of task.
     MyEthCfg m_deviceCfg;
     bool m_deviceCfgRead = false;
+    // What ended the running step, when it failed.
+    QString m_failReason;
 
     QString wallpaperFilePath;
     QIODevice* wallpaperFile = nullptr;
     MyFileManagerClient* fileManagerClient = nullptr;
     // The copy in wallpaperFilePath passed the size check.
     bool m_wallpaperAccepted = false;
+    static inline int s_wallpaperWaitMs = 5000;
 };

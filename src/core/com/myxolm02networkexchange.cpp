@@ -35,7 +35,7 @@ MyXolm02NetworkExchange::MyXolm02NetworkExchange(QXolm02Module* module, MyTreatC
         connect(m_taskManager, &MyTreatComPc::connectStateChanged, this, [this](bool connected) {
             if (connected || !m_active || m_step == StepIdle)
                 return;
-            m_failReason = tr("the connection to the master was lost");
+            m_failReason = lostReason();
             m_taskManager->abortRetry(m_taskManager->getRetryFrame());
             release();
             queueEnd(MyTreatComPc::TaskAborted);
@@ -171,7 +171,7 @@ void MyXolm02NetworkExchange::cb_formTaskManager(MyTreatComPc::returnOfTaskStatu
 {
     if (!m_taskManager || !m_taskManager->isConnected()) {
         if (m_failReason.isEmpty())
-            m_failReason = tr("the connection to the master was lost");
+            m_failReason = lostReason();
         queueEnd(MyTreatComPc::TaskAborted);
         return;
     }
@@ -318,9 +318,7 @@ void MyXolm02NetworkExchange::cb_formTreatFrame(MyFrameDec frame)
         return;
     qWarning() << "Unusable reply from the touch screen, command" << int(frame.getCommand()) << "at step" << m_step;
     if (m_failReason.isEmpty())
-        m_failReason = frame.getCommand() == Cmd::CONACK
-            ? tr("the touch screen refused it (CONACK %1)").arg(data.isEmpty() ? 0 : quint8(data.at(0)))
-            : tr("the touch screen's answer could not be read");
+        m_failReason = replyFailureReason(frame);
     m_taskManager->abortRetry(m_taskManager->getRetryFrame());
     queueEnd(MyTreatComPc::TaskError);
 }
@@ -329,9 +327,7 @@ void MyXolm02NetworkExchange::cb_formErrorSendFrame(MyTreatComPc::ComError error
 {
     Q_UNUSED(frame)
     if (m_failReason.isEmpty())
-        m_failReason = !m_taskManager->isConnected()          ? tr("the connection to the master was lost")
-                       : error == MyTreatComPc::ComTaskNoAnswer ? tr("the touch screen did not answer")
-                                                                : m_taskManager->getErrorText(error);
+        m_failReason = sendFailureReason(*m_taskManager, error);
     cb_formTaskManager(error == MyTreatComPc::ComTaskNoAnswer ? MyTreatComPc::TaskTimeout : MyTreatComPc::TaskError);
     m_step = StepIdle;
 }
@@ -363,4 +359,30 @@ void MyXolm02NetworkExchange::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus 
         emit checkRequested();
     if (m_applyQueued && !m_active)
         startApply();
+}
+
+QString MyXolm02NetworkExchange::lostReason()
+{
+    return tr("the connection to the master was lost");
+}
+
+QString MyXolm02NetworkExchange::sendFailureReason(const MyTreatComPc& taskManager, MyTreatComPc::ComError error)
+{
+    if (!taskManager.isConnected())
+        return lostReason();
+    return error == MyTreatComPc::ComTaskNoAnswer ? tr("the touch screen did not answer")
+                                                  : taskManager.getErrorText(error);
+}
+
+QString MyXolm02NetworkExchange::replyFailureReason(const MyFrameDec& frame)
+{
+    const QByteArray& data = frame.getConstData();
+    return frame.getCommand() == Cmd::CONACK
+        ? tr("the touch screen refused it (CONACK %1)").arg(data.isEmpty() ? 0 : quint8(data.at(0)))
+        : tr("the touch screen's answer could not be read");
+}
+
+QString MyXolm02NetworkExchange::applyFailedText(const QString& screen, const QString& reason)
+{
+    return tr("The network settings were not applied to %1: %2.").arg(screen, reason);
 }

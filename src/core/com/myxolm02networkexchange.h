@@ -78,6 +78,15 @@ public:
     static bool deviceMatches(const QParamXolm& param, bool deviceUseDhcp, const QNetworkAddressEntry& deviceEntry);
     bool deviceMatches(const QParamXolm& param) const;
 
+    // Why a touch screen's network write did not reach it, in plain words;
+    // the colour touch screen's dialog says the same.
+    static QString lostReason();
+    static QString sendFailureReason(const MyTreatComPc& taskManager, MyTreatComPc::ComError error);
+    // A reply of the screen the step cannot take: its refusal, or an unreadable answer.
+    static QString replyFailureReason(const MyFrameDec& frame);
+    // The box that tells a failed write.
+    static QString applyFailedText(const QString& screen, const QString& reason);
+
     // Data of the set-IP request: 3, type ETH_IP4_OLD, IPv4 most significant byte first.
     static QByteArray setIpData(const QHostAddress& address);
     static QByteArray setDhcpData(bool useDhcp);

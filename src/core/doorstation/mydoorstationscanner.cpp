@@ -36,27 +36,29 @@ void MyDoorstationScanner::cb_myDoorStationScanForm_startDoorStationScan()
 {
     if (!mayStart())
         return;
+    // Listening, and told, before the request leaves: a send the task
+    // manager refuses at once then ends the task after its start.
     startTask(TaskScan);
-    sendScanCommand();
     emit scanDoorStationStarted();
+    sendScanCommand();
 }
 
 void MyDoorstationScanner::cb_myDoorStationScanForm_startPushButtonSearch()
 {
     if (!mayStart())
         return;
-    sendPbSearchCommand();
     startTask(TaskPbSearch);
     emit pbSearchStart();
+    sendPbSearchCommand();
 }
 
 void MyDoorstationScanner::cb_myDoorStationScanForm_pbSendLogins(QList<QSharedPointer<MyDoorStationItem>> doorStationList)
 {
     if (!mayStart())
         return;
-    sendLoginCommand(doorStationList);
     startTask(TaskSendLogins);
     emit pbSendLoginStart();
+    sendLoginCommand(doorStationList);
 }
 
 void MyDoorstationScanner::connectTask(bool on)
@@ -72,7 +74,9 @@ void MyDoorstationScanner::connectTask(bool on)
                              &MyDoorstationScanner::cb_treatCom_errorSendFrame)
                   << connect(m_manager, &MyTreatComPc::timeoutOccurs, this,
                              &MyDoorstationScanner::cb_treatCom_timeoutOccurs)
-                  << connect(&m_timer, &QTimer::timeout, this, &MyDoorstationScanner::cb_qTimer_timeout);
+                  << connect(&m_timer, &QTimer::timeout, this, &MyDoorstationScanner::cb_qTimer_timeout)
+                  << connect(m_manager, &MyTreatComPc::connectStateChanged, this,
+                             &MyDoorstationScanner::cb_treatCom_connectStateChanged);
 }
 
 void MyDoorstationScanner::startTask(MyDoorStationTaskType type)
@@ -254,6 +258,12 @@ void MyDoorstationScanner::treatConack(MyFrameDec& frame)
     if (code < 1 || code > 70)
         code = MyFrameDecEnum::ERRNOTSUPPORTED;
     qWarning() << "Bad CONACK error : Rx" << code << "!= Exp" << int(MyFrameDecEnum::ERRPASSWORD);
+    // The refusal ended the request's retries: nothing else would end the
+    // task before its timer. A busy module is asked again by the task manager.
+    if (code == MyFrameDecEnum::ERRBUSY)
+        return;
+    abortTask();
+    emit scanError(tr("%1 refused the request (error %2).").arg(m_module->getModuleNameWithAdr(false, false)).arg(code));
 }
 
 void MyDoorstationScanner::treatCodata(MyFrameDec& frame)
@@ -363,6 +373,16 @@ void MyDoorstationScanner::cb_treatCom_timeoutOccurs(MyFrameDec frameDec)
     Q_UNUSED(frameDec)
     abortTask();
     emit scanError(m_manager->getErrorText(MyTreatComPc::ComTaskTimeout));
+}
+
+// A lost session ends the task at once: the request's retries would only tell it later.
+void MyDoorstationScanner::cb_treatCom_connectStateChanged(bool connected)
+{
+    if (connected || !m_timer.isActive())
+        return;
+    m_manager->abortRetry(m_manager->getRetryFrame());
+    abortTask();
+    emit scanError(tr("The connection to %1 was lost.").arg(m_module->getModuleNameWithAdr(false, false)));
 }
 
 void MyDoorstationScanner::cb_qTimer_timeout()

@@ -68,6 +68,7 @@ public slots:
     void cb_treatCom_errorSendFrame(MyTreatComPc::ComError error, MyFrameDec frame);
     void cb_treatCom_timeoutOccurs(MyFrameDec frameDec);
     void cb_qTimer_timeout();
+    void cb_treatCom_connectStateChanged(bool connected);
 
 signals:
     void scanCancelled();

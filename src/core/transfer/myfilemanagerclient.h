@@ -55,6 +55,11 @@ public:
 
     bool isRunning() const { return m_running; }
     bool isWaitTimerActive() const { return m_waitTimer.isActive(); }
+    // A request is out and its acceptance not come yet.
+    bool isAwaitingReply() const { return m_awaitingReply; }
+    // The owner gives up (its request could not leave, its session is lost):
+    // the transfer ends as failed with the reason, once.
+    void abort(const QString& reason) { endTransfert(false, reason); }
 
 signals:
     void finished(bool success, QString errorMessage);

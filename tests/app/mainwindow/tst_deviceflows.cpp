@@ -1,6 +1,7 @@
 #include "app/audio/mystationmanagementdialog.h"
 #include "app/dali/xseluform.h"
 #include "app/dmx/dmxtestdialog.h"
+#include "app/doorstation/mydoorstationscanform.h"
 #include "app/dmx/myluxa02testdialog.h"
 #include "app/firmware/myflasherdialog.h"
 #include "app/firmware/myflasherfirmwarelist.h"
@@ -21,6 +22,7 @@
 #include "app/modules/fyro01form.h"
 #include "app/modules/xolm02form.h"
 #include "app/sensors/unibato01form.h"
+#include "app/sensors/xolm05form.h"
 #include "core/com/myconnectionmanager.h"
 #include "core/com/myframedecenum.h"
 #include "core/com/mytreatcompc.h"
@@ -34,6 +36,8 @@
 #include "core/io/mybvokio.h"
 #include "core/dmxdali/myxselucommissioning.h"
 #include "core/firmware/myflasherftpupdater.h"
+#include "core/doorstation/mydoorbirditem.h"
+#include "core/doorstation/mydoorstationscanner.h"
 #include "core/infrared/myxfyrolearnexchange.h"
 #include "core/infrared/myxfyrotestexchange.h"
 #include "core/io/qdmxio.h"
@@ -50,6 +54,7 @@
 #include "core/modules/bus/qjalen02module.h"
 #include "core/modules/bus/qmonelecmodule.h"
 #include "core/modules/ip/mybasejervngmodule.h"
+#include "core/modules/ip/myxolm05module.h"
 #include "core/modules/ip/qxolm02module.h"
 #include "core/modules/qbasemodule.h"
 #include "core/modules/virtual/myvirtualxbvokiomodule.h"
@@ -82,6 +87,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -109,6 +115,9 @@ enum FlowFault : int {
     // The master on the project's master's connection is another master of
     // the project: the session was refused at connection.
     FaultOtherMaster = 4,
+    // Another device of the same kind answers in the named device's place
+    // (a flow's otherDevice makes it so).
+    FaultOtherDevice = 5,
 };
 
 // One flow of the program that changes a device: opened on a task manager
@@ -136,6 +145,13 @@ struct DeviceFlow
     QList<FlowFault> faults;
     // It addresses every module of the project, not one.
     bool wholeProject = false;
+    // The other-master row: the flow's own window tells the refusal; the
+    // main window's box at connection is over before the flow starts.
+    bool windowTellsRefusal = false;
+    // What the device's own refusal says, where it names no refusal as such.
+    QString refusalWords;
+    // Its FaultOtherDevice row: another device answers for the one asked.
+    std::function<void(FlowRig&)> otherDevice;
 };
 
 struct FlowRig
@@ -1377,6 +1393,209 @@ DeviceFlow flowUpdateAll()
     return flow;
 }
 
+// A frame of the program to the flow's module, as the fake's answers reply to it.
+FakeMasterFrame flowRequestTo(const FlowRig& rig)
+{
+    FakeMasterFrame request;
+    request.addressFormat = 0x18;
+    request.rxType = 3;
+    request.rxAddr = rig.address();
+    request.txType = quint8(MyFrameDecEnum::TXRX_PC_NETWORK);
+    return request;
+}
+
+// ---- The colour touch screen (XOLM05): its network settings applied at once ----
+constexpr quint32 FlowColourScreenSerial = 0x125;
+
+bool flowColourScreenIdle(FlowRig& rig)
+{
+    auto* dialog = static_cast<xolm05form*>(rig.window.get());
+    return dialog->currentStep() == xolm05form::TaskIdle && dialog->pendingTasks().isEmpty();
+}
+
+DeviceFlow flowColourScreenNetwork()
+{
+    DeviceFlow flow;
+    flow.name = QStringLiteral("Colour touch screen network settings applied");
+    flow.steps = {MyFrameDecEnum::COETH};
+    flow.prepare = [](FlowRig& rig) {
+        auto* screen = dynamic_cast<MyXolm05Module*>(
+            rig.project->CreateModuleItem(QBaseModuleDefs::XOLM05, FlowColourScreenSerial, QVersionNumber(1)));
+        if (!screen)
+            return false;
+        rig.module = screen;
+        MyParamXolmNg param = screen->getParamXolm();
+        MyEthCfg cfg;
+        cfg.setDhcpEnabled(false);
+        QNetworkAddressEntry entry;
+        entry.setIp(QHostAddress(QStringLiteral("192.168.1.61")));
+        entry.setNetmask(QHostAddress(QStringLiteral("255.255.255.0")));
+        cfg.setIpAddress(entry);
+        param.setEthCfg(cfg);
+        screen->setParamXolm(param);
+        rig.fake->addLightModule(screen->getAbsoluteAdr());
+        // The refresh's network questions.
+        const FakeMasterFrame request = flowRequestTo(rig);
+        const QList<QPair<const char*, const char*>> answers{
+            {"02", "01a1b2c3d4e5f6"}, {"0401", "0381c0a8013dffffff00"}, {"110c", "100c81c0a80101"},
+            {"1101", "100181c0a80102"}, {"0b", "0a00"},
+        };
+        for (const auto& answer : answers)
+            rig.fake->setScriptFor(MyFrameDecEnum::COETH, QByteArray::fromHex(answer.first),
+                                   {FakeMaster::moduleReplyTo(request, MyFrameDecEnum::COETH,
+                                                              QByteArray::fromHex(answer.second))
+                                        .toWire()});
+        // The settings written are acknowledged.
+        rig.fake->setScriptFor(MyFrameDecEnum::COETH, QByteArray(1, char(0x27)),
+                               {FakeMaster::moduleReplyTo(request, MyFrameDecEnum::COACKN, QByteArray()).toWire()});
+        return true;
+    };
+    flow.open = [](FlowRig& rig) {
+        rig.window = std::make_unique<xolm05form>(nullptr, dynamic_cast<MyXolm05Module*>(rig.module), rig.manager,
+                                                  rig.project, nullptr);
+        rig.window->show();
+        // The opening reads the screen's state.
+        const auto read = [&rig] {
+            return !rig.fake->receivedFrames(MyFrameDecEnum::COASKVERSION).isEmpty() && flowColourScreenIdle(rig);
+        };
+        if (!flowOpened(rig, read, TestMain::scaledMs(5000)))
+            return false;
+        // The refresh's queued end of task.
+        runForTreatComPc(20);
+        return flowColourScreenIdle(rig);
+    };
+    flow.start = [](FlowRig& rig) {
+        // A new address typed, its field left, then "Apply now".
+        rig.child<QTabWidget>("tabWidget")->setCurrentWidget(rig.child<QWidget>("tabIpConfig"));
+        auto* address = rig.child<QLineEdit>("lineEditIP");
+        address->setFocus();
+        address->selectAll();
+        QTest::keyClicks(address, QStringLiteral("192.168.1.62"));
+        emit address->editingFinished();
+        rig.click("pbApplyIp");
+    };
+    flow.ended = flowColourScreenIdle;
+    flow.succeeded = flowNothingAsked;
+    flow.windowTellsRefusal = true;
+    return flow;
+}
+
+// ---- The colour touch screen's wallpaper, sent at once ----
+DeviceFlow flowColourScreenWallpaper()
+{
+    DeviceFlow flow = flowColourScreenNetwork();
+    flow.name = QStringLiteral("Colour touch screen wallpaper sent");
+    // The transfer request; the file would then go to the screen directly.
+    flow.steps = {MyFrameDecEnum::COSETDATA};
+    flow.start = [](FlowRig& rig) {
+        rig.child<QTabWidget>("tabWidget")->setCurrentWidget(rig.child<QWidget>("tabHome"));
+        rig.click("pbSendWallpaper");
+    };
+    flow.ended = [](FlowRig& rig) {
+        return !static_cast<xolm05form*>(rig.window.get())->getFileManagerClient();
+    };
+    flow.succeeded = [](FlowRig& rig) {
+        for (const MyUserQuestion::Question& question : rig.answers.asked) {
+            if (question.text == QLatin1String("New wallpaper has been installed on XOLM05."))
+                return true;
+        }
+        return false;
+    };
+    return flow;
+}
+
+// ---- The door-station scanner: a found station's login sent through its master ----
+constexpr quint32 FlowDoorScanSerial = 0x000502; // an XUPOK02
+const char* const FlowDoorStationMac = "1CCAE3700A01";
+const char* const FlowOtherStationMac = "1CCAE3700A02";
+
+QSharedPointer<MyDoorStationItem> flowDoorStation(const QString& mac)
+{
+    QSharedPointer<MyDoorBirdItem> item(new MyDoorBirdItem());
+    item->setMAC(mac);
+    item->setIp(QHostAddress(QStringLiteral("192.168.1.70")));
+    item->setHostName(QStringLiteral("bha-") + mac);
+    item->setModelType(QStringLiteral("D2101V"));
+    return item;
+}
+
+// The master's answer to the login: the information of the station named by mac.
+void flowScriptDoorInfo(FlowRig& rig, const QString& mac)
+{
+    const quint8 type = quint8(rig.module->getModuleType());
+    const FakeMasterFrame request = flowRequestTo(rig);
+    QByteArray info;
+    QDataStream out(&info, QIODevice::WriteOnly);
+    out << type << MyDoorstationScanner::SubInfo << qint32(1) << qint32(MyDoorStationItem::DoorStationDoorBird)
+        << *flowDoorStation(mac);
+    rig.fake->setScriptFor(MyFrameDecEnum::COASKDATA, QByteArray(1, char(type)) + char(MyDoorstationScanner::SubList),
+                           {FakeMaster::moduleReplyTo(request, MyFrameDecEnum::CODATA, info).toWire()});
+}
+
+DeviceFlow flowDoorStationLogin()
+{
+    DeviceFlow flow;
+    flow.name = QStringLiteral("Door-station login sent");
+    flow.steps = {MyFrameDecEnum::COASKDATA};
+    flow.prepare = [](FlowRig& rig) {
+        // On the other master's rows, the named master.
+        rig.module = rig.mainWindow ? rig.project->getModuleFromAddress(FlowNamedMaster)
+                                    : rig.project->CreateModuleItem(QBaseModuleDefs::XUPOK02, FlowDoorScanSerial,
+                                                                    QVersionNumber(17, 8));
+        if (!rig.module)
+            return false;
+        if (!rig.mainWindow)
+            rig.fake->setAbsoluteAddress(rig.address());
+        flowScriptDoorInfo(rig, QLatin1String(FlowDoorStationMac));
+        return true;
+    };
+    flow.open = [](FlowRig& rig) {
+        auto* form = new MyDoorStationScanForm(nullptr, *rig.project, *rig.manager, *rig.module, Qt::Dialog);
+        rig.window.reset(form);
+        form->show();
+        // What a scan found.
+        form->cb_myDoorStationScanner_scanDoorStationFound(flowDoorStation(QLatin1String(FlowDoorStationMac)));
+        return true;
+    };
+    flow.start = [](FlowRig& rig) {
+        rig.answers.setDriver(QStringLiteral("MyDoorStationButtonLoginDialog"), [](QObject* shown) {
+            shown->findChild<QLineEdit*>(QStringLiteral("lineEditUsername"))->setText(QStringLiteral("ghfd01"));
+            shown->findChild<QLineEdit*>(QStringLiteral("lineEditPassword"))->setText(QStringLiteral("sesame"));
+            return int(QDialog::Accepted);
+        });
+        auto* form = static_cast<MyDoorStationScanForm*>(rig.window.get());
+        QWidget* entry = form->itemWidgets().value(QLatin1String(FlowDoorStationMac));
+        QPushButton* add = entry ? entry->findChild<QPushButton*>(QStringLiteral("pushButtonAdd")) : nullptr;
+        if (add)
+            QTest::mouseClick(add, Qt::LeftButton);
+        else
+            qWarning() << "no entry for" << FlowDoorStationMac;
+    };
+    // The station's own refusal, as its master reports it.
+    flow.refuse = [](FlowRig& rig) {
+        rig.fake->setAutoAck(false);
+        const FakeMasterFrame request = flowRequestTo(rig);
+        const quint8 type = quint8(rig.module->getModuleType());
+        rig.fake->setScriptFor(
+            MyFrameDecEnum::COASKDATA, QByteArray(1, char(type)) + char(MyDoorstationScanner::SubList),
+            {FakeMaster::moduleReplyTo(request, MyFrameDecEnum::CONACK, QByteArray(1, char(MyFrameDecEnum::ERRPASSWORD)))
+                 .toWire()});
+    };
+    flow.refusalWords = QStringLiteral("username/password");
+    flow.otherDevice = [](FlowRig& rig) { flowScriptDoorInfo(rig, QLatin1String(FlowOtherStationMac)); };
+    flow.faults = {FaultRefused, FaultGarbled, FaultSilent, FaultOtherMaster, FaultOtherDevice};
+    flow.shown = [](FlowRig& rig) { return rig.label("labelStatus"); };
+    flow.ended = [](FlowRig& rig) {
+        auto* scan = rig.child<QPushButton>("pushButtonScan");
+        auto* progress = rig.child<QProgressBar>("progressBar");
+        return scan && scan->isEnabled() && progress && progress->maximum() != 0;
+    };
+    // The station's information came: its module is shown in the module dialog.
+    flow.succeeded = [](FlowRig& rig) { return rig.answers.dialogsRun.contains(QStringLiteral("MyDoorStationForm")); };
+    flow.windowTellsRefusal = true;
+    return flow;
+}
+
 QList<DeviceFlow> deviceFlows()
 {
     return {flowFontFlash(), flowFontErase(), flowModbusWrite(), flowTuner(), flowMeterReset(), flowLightBusReset(),
@@ -1384,7 +1603,7 @@ QList<DeviceFlow> deviceFlows()
             flowDmxValues(), flowMasterClock(), flowModuleRestart(),
             flowIrCodeTest(), flowDaliCommissioning(), flowReadBack(), flowSend(), flowIrLearn(), flowLuxaConsole(),
             flowModuleFirmware(), flowNetworkModuleFirmware(), flowEspModuleFirmware(), flowDriverFirmware(),
-            flowUpdateAll()};
+            flowUpdateAll(), flowColourScreenNetwork(), flowDoorStationLogin(), flowColourScreenWallpaper()};
 }
 
 DeviceFlow deviceFlowNamed(const QString& name)
@@ -1409,6 +1628,8 @@ QString flowFaultName(FlowFault fault)
         return QStringLiteral("silent");
     case FaultOtherMaster:
         return QStringLiteral("another master on the connection");
+    case FaultOtherDevice:
+        return QStringLiteral("another device answering");
     }
     return QString();
 }
@@ -1423,6 +1644,9 @@ QRegularExpression flowReasonOf(FlowFault fault)
         return QRegularExpression(QStringLiteral("refus|reject|CONACK|NACK"), QRegularExpression::CaseInsensitiveOption);
     case FaultOtherMaster:
         return QRegularExpression(QStringLiteral("the master on its connection is [0-9a-f]{8}, not [0-9a-f]{8}"));
+    case FaultOtherDevice:
+        // Both are named: the one that answered, not the one asked.
+        return QRegularExpression(QStringLiteral(", not "));
     case FaultGarbled:
     case FaultSilent:
         break;
@@ -1441,6 +1665,7 @@ FakeMaster::Fault flowFakeFault(FlowFault fault)
         return FakeMaster::garble();
     case FaultSilent:
     case FaultOtherMaster:
+    case FaultOtherDevice:
         break;
     }
     return FakeMaster::drop();
@@ -1478,7 +1703,7 @@ bool flowOpenOnOtherMaster(FlowRig& rig)
     return true;
 }
 
-bool flowConnectToOtherMaster(FlowRig& rig)
+bool flowConnectToOtherMaster(FlowRig& rig, bool ownBox)
 {
     rig.mainWindow->obxAfterReadStuff();
     rig.manager = rig.mainWindow->getTaskManager(FlowNamedMaster);
@@ -1487,8 +1712,12 @@ bool flowConnectToOtherMaster(FlowRig& rig)
     rig.answers.addAnswer(MyUserQuestion::Ok);
     auto* masters = rig.mainWindow->findChild<MyMultiMasterWidget*>(QStringLiteral("multimasterWidget"));
     emit masters->requestConnect(FlowNamedMaster, true);
+    // With ownBox, also the main window's own box, which then cannot count as the flow's.
     return waitForTreatComPc(
-        [&rig] { return rig.manager->getSessionIdentity() == MyTreatComPc::IdentityRefused; },
+        [&rig, ownBox] {
+            return rig.manager->getSessionIdentity() == MyTreatComPc::IdentityRefused
+                && (!ownBox || !rig.answers.asked.isEmpty());
+        },
         TestMain::scaledMs(5000));
 }
 
@@ -1515,6 +1744,7 @@ void TstDeviceFlows::initTestCase()
     MyAppInformation::registerMetaType();
     MyNtpInfo::registerMetaType();
     MyResetModuleForm::setAnswerWaitMs(300);
+    xolm05form::setWallpaperWaitMs(TestMain::scaledMs(1000));
 }
 
 void TstDeviceFlows::everyFailureIsTold_data()
@@ -1565,6 +1795,8 @@ void TstDeviceFlows::everyFailureIsTold()
     rig.faulted = step == 0 || !lost;
     if (fault == FaultRefused && subject.refuse)
         subject.refuse(rig);
+    else if (fault == FaultOtherDevice && subject.otherDevice)
+        subject.otherDevice(rig);
     else
         rig.fake->setCommandFault(command, flowFakeFault(FlowFault(fault)));
     subject.start(rig);
@@ -1581,7 +1813,10 @@ void TstDeviceFlows::everyFailureIsTold()
              qPrintable(QStringLiteral("after %1 ms: %2").arg(clock.elapsed()).arg(rig.told(subject))));
     runForTreatComPc(50);
     const QString told = rig.told(subject);
-    QVERIFY2(told.contains(flowReasonOf(FlowFault(fault))), qPrintable(told));
+    const QRegularExpression reason = fault == FaultRefused && !subject.refusalWords.isEmpty()
+        ? QRegularExpression(QRegularExpression::escape(subject.refusalWords))
+        : flowReasonOf(FlowFault(fault));
+    QVERIFY2(told.contains(reason), qPrintable(told));
     QVERIFY2(!subject.succeeded(rig), qPrintable(told));
     // Only the flow's own device, or the project's own modules, were addressed.
     for (const FakeMasterFrame& frame : rig.fake->receivedFrames()) {
@@ -1600,7 +1835,7 @@ void TstDeviceFlows::otherMasterIsNeverUsed(const DeviceFlow& subject, FlowRig& 
 {
     QVERIFY(flowOpenOnOtherMaster(rig));
     QVERIFY(subject.prepare(rig));
-    QVERIFY(flowConnectToOtherMaster(rig));
+    QVERIFY(flowConnectToOtherMaster(rig, subject.windowTellsRefusal));
     const QString refusal = rig.manager->sessionRefusal();
     QVERIFY(!refusal.isEmpty());
     rig.answers.asked.clear();

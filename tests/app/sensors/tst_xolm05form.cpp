@@ -717,13 +717,16 @@ void TestXolm05Form::refreshBehindAFakeMaster()
 void TestXolm05Form::okChecksTheDeviceBehindAFakeMaster_data()
 {
     QTest::addColumn<bool>("differs");
-    QTest::newRow("device equal") << false;
-    QTest::newRow("device differs, set") << true;
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("device equal") << false << false;
+    QTest::newRow("device differs, set") << true << false;
+    QTest::newRow("device differs, set refused") << true << true;
 }
 
 void TestXolm05Form::okChecksTheDeviceBehindAFakeMaster()
 {
     QFETCH(bool, differs);
+    QFETCH(bool, refused);
     const MyEthCfg stored = ethCfg(false, "192.168.1.10", "255.255.255.0", "192.168.1.1", "8.8.8.8");
     ScreenBehindMaster screen;
     QVERIFY(screen.start(0x78, "PROG C 1.2", &stored));
@@ -735,7 +738,12 @@ void TestXolm05Form::okChecksTheDeviceBehindAFakeMaster()
         out << quint8(0x28) << (differs ? ethCfg(true, "", "", "0.0.0.0", "0.0.0.0") : stored);
     }
     screen.answer("26", MyFrameDecEnum::COETH, device);
-    screen.answer("27", MyFrameDecEnum::COACKN, QByteArray());
+    if (refused) {
+        // The screen's refusal comes instead of the acknowledge.
+        com.master->setAutoAck(false);
+        screen.answer("27", MyFrameDecEnum::CONACK, QByteArray(1, char(12)));
+    } else
+        screen.answer("27", MyFrameDecEnum::COACKN, QByteArray());
     TestUserQuestion& answers = m_rig->answers;
     answers.addAnswer(MyUserQuestion::Yes);
     answers.addAnswer(MyUserQuestion::Ok);
@@ -744,6 +752,18 @@ void TestXolm05Form::okChecksTheDeviceBehindAFakeMaster()
     // OK while the refresh runs: the check waits in the list.
     dialog.accept();
     QVERIFY(dialog.isVisible());
+    if (refused) {
+        // Told at once, naming the screen; the dialog stays open for another try.
+        QVERIFY(waitForTreatComPc([&] { return answers.asked.size() == 2; }, 15000));
+        QCOMPARE(int(answers.asked.at(1).icon), int(MyUserQuestion::IconCritical));
+        QCOMPARE(answers.asked.at(1).text,
+                 QStringLiteral("The network settings were not applied to %1: the touch screen refused it (CONACK 12).")
+                     .arg(module->getModuleName()));
+        runForTreatComPc(50);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.currentStep(), int(xolm05form::TaskIdle));
+        return;
+    }
     QVERIFY(waitForTreatComPc([&] { return !dialog.isVisible(); }, 15000));
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(answers.dialogsRun, QStringList{"xolm05CheckDeviceBox"});

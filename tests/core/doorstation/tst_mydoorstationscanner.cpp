@@ -63,6 +63,8 @@ private slots:
     void loginsCarryTheRecordsAndEndOnTheInformation();
     void wrongPasswordEndsTheLoginWithAnError_data();
     void wrongPasswordEndsTheLoginWithAnError();
+    void refusalEndsTheTaskAtOnce_data();
+    void refusalEndsTheTaskAtOnce();
     void replyOfAnotherModuleTypeLetsTheTimerRunOut();
     void replyOfAnotherModuleOfTheSameTypeIsIgnored();
     void unansweredButtonSearchEndsWithTheTaskManagersText();
@@ -234,6 +236,36 @@ void TestMyDoorstationScanner::wrongPasswordEndsTheLoginWithAnError()
         QCOMPARE(scanner.currentTask(), MyDoorstationScanner::TaskScan);
         QVERIFY(scanner.isActive());
     }
+}
+
+void TestMyDoorstationScanner::refusalEndsTheTaskAtOnce_data()
+{
+    QTest::addColumn<bool>("login");
+    QTest::newRow("the logins") << true;
+    QTest::newRow("a scan") << false;
+}
+
+// Any other refusal ends the request's retries: the task ends with it, not
+// at its timer.
+void TestMyDoorstationScanner::refusalEndsTheTaskAtOnce()
+{
+    QFETCH(bool, login);
+    QVERIFY(m_rig->open());
+    answer(login ? 13 : 12, MyFrameDecEnum::CONACK, QByteArray(1, char(MyFrameDecEnum::ERRPARAM)));
+    MyDoorstationScanner scanner(nullptr, *m_rig->manager, *m_module);
+    QStringList told;
+    connect(&scanner, &MyDoorstationScanner::scanError, this, [&told](QString text) { told << text; });
+    connect(&scanner, &MyDoorstationScanner::timeout, this, [&told] { told << "timeout"; });
+    if (login)
+        scanner.cb_myDoorStationScanForm_pbSendLogins({scannerStation(QStringLiteral("1CCAE3700001"))});
+    else
+        scanner.cb_myDoorStationScanForm_startDoorStationScan();
+    QVERIFY(waitForTreatComPc([&told] { return !told.isEmpty(); }, 2000));
+    QCOMPARE(told, QStringList(QStringLiteral("%1 refused the request (error %2).")
+                                   .arg(m_module->getModuleNameWithAdr(false, false))
+                                   .arg(int(MyFrameDecEnum::ERRPARAM))));
+    QCOMPARE(scanner.currentTask(), MyDoorstationScanner::TaskEnded);
+    QVERIFY(!scanner.isActive());
 }
 
 void TestMyDoorstationScanner::replyOfAnotherModuleTypeLetsTheTimerRunOut()
