@@ -145,9 +145,6 @@ struct DeviceFlow
     QList<FlowFault> faults;
     // It addresses every module of the project, not one.
     bool wholeProject = false;
-    // The other-master row: the flow's own window tells the refusal; the
-    // main window's box at connection is over before the flow starts.
-    bool windowTellsRefusal = false;
     // What the device's own refusal says, where it names no refusal as such.
     QString refusalWords;
     // Its FaultOtherDevice row: another device answers for the one asked.
@@ -1476,7 +1473,6 @@ DeviceFlow flowColourScreenNetwork()
     };
     flow.ended = flowColourScreenIdle;
     flow.succeeded = flowNothingAsked;
-    flow.windowTellsRefusal = true;
     return flow;
 }
 
@@ -1592,7 +1588,6 @@ DeviceFlow flowDoorStationLogin()
     };
     // The station's information came: its module is shown in the module dialog.
     flow.succeeded = [](FlowRig& rig) { return rig.answers.dialogsRun.contains(QStringLiteral("MyDoorStationForm")); };
-    flow.windowTellsRefusal = true;
     return flow;
 }
 
@@ -1703,7 +1698,7 @@ bool flowOpenOnOtherMaster(FlowRig& rig)
     return true;
 }
 
-bool flowConnectToOtherMaster(FlowRig& rig, bool ownBox)
+bool flowConnectToOtherMaster(FlowRig& rig)
 {
     rig.mainWindow->obxAfterReadStuff();
     rig.manager = rig.mainWindow->getTaskManager(FlowNamedMaster);
@@ -1712,11 +1707,10 @@ bool flowConnectToOtherMaster(FlowRig& rig, bool ownBox)
     rig.answers.addAnswer(MyUserQuestion::Ok);
     auto* masters = rig.mainWindow->findChild<MyMultiMasterWidget*>(QStringLiteral("multimasterWidget"));
     emit masters->requestConnect(FlowNamedMaster, true);
-    // With ownBox, also the main window's own box, which then cannot count as the flow's.
+    // Also the main window's own box, which then cannot count as the flow's.
     return waitForTreatComPc(
-        [&rig, ownBox] {
-            return rig.manager->getSessionIdentity() == MyTreatComPc::IdentityRefused
-                && (!ownBox || !rig.answers.asked.isEmpty());
+        [&rig] {
+            return rig.manager->getSessionIdentity() == MyTreatComPc::IdentityRefused && !rig.answers.asked.isEmpty();
         },
         TestMain::scaledMs(5000));
 }
@@ -1835,7 +1829,7 @@ void TstDeviceFlows::otherMasterIsNeverUsed(const DeviceFlow& subject, FlowRig& 
 {
     QVERIFY(flowOpenOnOtherMaster(rig));
     QVERIFY(subject.prepare(rig));
-    QVERIFY(flowConnectToOtherMaster(rig, subject.windowTellsRefusal));
+    QVERIFY(flowConnectToOtherMaster(rig));
     const QString refusal = rig.manager->sessionRefusal();
     QVERIFY(!refusal.isEmpty());
     rig.answers.asked.clear();
