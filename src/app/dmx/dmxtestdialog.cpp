@@ -352,7 +352,8 @@ bool DmxTestDialog::sendStep(MyFrameDecEnum::HDR_Command command, const QByteArr
     const MyTreatComPc::ComError error = m_taskManager->SendCmdToModule(
         command, m_io->getModule(), data, params, frame, MyFrameDecEnum::ACK_REQUESTED);
     if (error != MyTreatComPc::ComSuccess) {
-        ui->lblStatus->setText(failure);
+        // A session that answers as another master is named as such.
+        ui->lblStatus->setText(error == MyTreatComPc::ComIdentityRefused ? m_taskManager->getErrorText(error) : failure);
         return false;
     }
     if (!after.isNull())

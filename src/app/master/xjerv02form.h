@@ -202,6 +202,8 @@ private:
     bool m_endQueued = false;
     // Why the running sequence failed, told when a write of it ends so.
     QString m_failReason;
+    // A session that answers as another master is told once, at its first failed step.
+    bool m_refusalTold = false;
     quint16 m_plainWirePort = 0;
     quint16 m_ambervaultPort = 0;
     QStandardItemModel* m_passwordsModel = nullptr;

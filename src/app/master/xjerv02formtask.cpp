@@ -424,11 +424,17 @@ void xjerv02form::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus status)
     const QString written = failed ? xjervWriteName(m_currentStep) : QString();
     const QString reason = m_failReason.isEmpty() ? tr("the sequence ended (%1)").arg(int(status)) : m_failReason;
     m_failReason.clear();
+    const QString refusal = failed ? m_treatComPc->sessionRefusal() : QString();
     if (!written.isEmpty() && !m_closed)
         MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconCritical, tr("Master"),
                                          tr("%1 did not reach %2: %3.")
                                              .arg(written, m_module->getModuleNameWithAdr(false, false), reason),
                                          MyUserQuestion::Ok);
+    else if (!refusal.isEmpty() && !m_refusalTold && !m_closed)
+        // A read the session refused: nothing of this master can be shown.
+        MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconCritical, tr("Master"), refusal, MyUserQuestion::Ok);
+    if (!refusal.isEmpty())
+        m_refusalTold = true;
     if (failed && m_okRunning && !m_closed && m_currentStep >= Plan::SubTaskGetDeviceEthCfg
         && m_currentStep <= Plan::SubTaskEndDeviceEthCfg) {
         // The master was not read or not written: nothing is stored, the

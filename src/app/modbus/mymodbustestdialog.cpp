@@ -144,9 +144,20 @@ void MyModbusTestDialog::queueEndOfTask(MyTreatComPc::returnOfTaskStatus status)
         this, [this, status] { cb_formEndOfTask(status); }, Qt::QueuedConnection);
 }
 
+bool MyModbusTestDialog::sessionRefused()
+{
+    const QString refusal = m_taskManager.sessionRefusal();
+    if (refusal.isEmpty())
+        return false;
+    setStatusError(refusal);
+    return true;
+}
+
 void MyModbusTestDialog::cb_pbRead_clicked(bool checked)
 {
     Q_UNUSED(checked)
+    if (sessionRefused())
+        return;
     removeReadDisplay();
     m_state = ComReadReg;
     queueTaskManager(MyTreatComPc::TaskWip);
@@ -155,6 +166,8 @@ void MyModbusTestDialog::cb_pbRead_clicked(bool checked)
 void MyModbusTestDialog::cb_pbWrite_clicked(bool checked)
 {
     Q_UNUSED(checked)
+    if (sessionRefused())
+        return;
     m_state = ComWriteReg;
     queueTaskManager(MyTreatComPc::TaskWip);
 }
@@ -271,6 +284,16 @@ void MyModbusTestDialog::cb_formErrorSendFrame(MyTreatComPc::ComError error, MyF
     // The link went down: its status line already tells why the request ended.
     if (m_state == ComNotReady)
         return;
+    // A session that answers as another master: told as such, nothing is sent.
+    if (error == MyTreatComPc::ComIdentityRefused) {
+        m_replyDeadline->stop();
+        if (m_state == ComResetModule)
+            m_restoreFailed = true;
+        setStatusError(m_taskManager.sessionRefusal());
+        cb_formEndOfTask(MyTreatComPc::TaskError);
+        closeResetBox();
+        return;
+    }
     cb_formTaskManager(error == MyTreatComPc::ComTaskNoAnswer ? MyTreatComPc::TaskTimeout
                                                               : MyTreatComPc::TaskError);
 }

@@ -77,6 +77,8 @@ public slots:
     void cb_radTcp_toggled(bool checked);
     void cb_com_connectStateChanged(bool connected, MyZvFtdi::SessionState state, QString message);
     void cb_formTaskManager(MyTreatComPc::returnOfTaskStatus taskStatus);
+    // A session that answers as another master: its refusal is shown, nothing leaves.
+    bool sessionRefused();
     void cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus value);
     void cb_formTreatFrame(MyFrameDec myFrame);
     void cb_formErrorSendFrame(MyTreatComPc::ComError error, MyFrameDec sentFrame);

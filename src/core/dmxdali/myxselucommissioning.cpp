@@ -380,7 +380,11 @@ void MyXseluCommissioning::cb_scanDaliErrorManager(MyTreatComPc::ComError error,
         setStatus(trForm("The DALI commissioning failed: the module did not answer."), QStringLiteral("color: red"));
         scanDaliEndOfTask(MyTreatComPc::TaskTimeout);
     } else {
-        setStatus(trForm("The DALI commissioning can't be start!"), QStringLiteral("color: red"));
+        // A session that answers as another master says so.
+        const QString reason = error == MyTreatComPc::ComIdentityRefused && m_manager
+            ? QLatin1Char(' ') + m_manager->getErrorText(error)
+            : QString();
+        setStatus(trForm("The DALI commissioning can't be start!") + reason, QStringLiteral("color: red"));
         scanDaliEndOfTask(MyTreatComPc::TaskError);
     }
 }

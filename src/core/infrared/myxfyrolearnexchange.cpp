@@ -76,7 +76,11 @@ void MyXfyroLearnExchange::send(MyFrameDecEnum::HDR_Command command, const QByte
     MyFrameDec frame;
     const MyTreatComPc::ComError error =
         m_taskManager->SendCmdToModule(command, m_module, data, params, frame, MyFrameDecEnum::ACK_REQUESTED);
-    if (error != MyTreatComPc::ComSuccess) {
+    if (error == MyTreatComPc::ComIdentityRefused) {
+        // A session that answers as another master: told as such, the learn ends.
+        emit codeTextChanged(m_taskManager->getErrorText(error));
+        endOfLearnCodeManager();
+    } else if (error != MyTreatComPc::ComSuccess) {
         // No retry runs, so no time-out would come: end the learn as one.
         qDebug().noquote() << "learn request not sent:" << m_taskManager->getErrorText(error);
         cb_learnCodeManager(MyTreatComPc::TaskTimeout);
