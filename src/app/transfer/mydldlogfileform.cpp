@@ -52,6 +52,12 @@ bool MyDldLogFileForm::runPreChecks()
     if (!m_master)
         return false;
     addStepLine(tr("Computing data..."));
+    // Not a log of another master on the connection.
+    if (refusesSession(*m_taskManager)) {
+        m_error = true;
+        queueEndOfTask(MyTreatComPc::TaskError);
+        return false;
+    }
     return checkNotEmpty(*m_project);
 }
 

@@ -58,6 +58,13 @@ MyReadAppForm::MyReadAppForm(QWidget* parent, MyObxManager& project, MyTreatComP
 
     if (m_taskManager && m_taskManager->isConnected()) {
         connect(m_taskManager, &MyTreatComPc::connectStateChanged, this, &MyReadAppForm::cb_connectionChanged);
+        // A session that may not be used (another master on it, or no address given yet):
+        // not even its identity is asked.
+        const QString refusal = m_taskManager->sessionRefusal();
+        if (!refusal.isEmpty()) {
+            endWithFailure(refusal + QLatin1Char('\n') + nothingReadText());
+            return;
+        }
         startIdentityCheck();
         return;
     }
@@ -119,7 +126,7 @@ void MyReadAppForm::cb_identityChecked()
     if (!check->allMatch()) {
         const MyMasterIdentityCheck::Master& master = check->masters().first();
         endWithFailure(MyMasterIdentityCheck::refusal(masterText(), master.answered, master.expected)
-                       + QLatin1Char('\n') + tr("Nothing was read: the open project stays as it is."));
+                       + QLatin1Char('\n') + nothingReadText());
         return;
     }
     m_step = StepStart;
@@ -133,10 +140,16 @@ void MyReadAppForm::cb_connectionChanged(bool connected)
     endWithFailure(tr("The connection to %1 was lost: nothing was read.").arg(masterText()));
 }
 
+QString MyReadAppForm::nothingReadText()
+{
+    return tr("Nothing was read: the open project stays as it is.");
+}
+
 void MyReadAppForm::endWithFailure(const QString& text)
 {
     qWarning().noquote() << "Read of the application ended:" << text;
     m_step = StepFinished;
+    m_label->setText(text);
     showCritical(windowTitle(), text);
     postEndOfTask(MyTreatComPc::TaskError);
 }
@@ -150,6 +163,7 @@ void MyReadAppForm::buildWidgets()
     m_layout->setObjectName(QStringLiteral("verticalLayout"));
     m_label = new QLabel(tr("Reading application please wait..."), this);
     m_label->setObjectName(QStringLiteral("label"));
+    m_label->setWordWrap(true);
     m_layout->addWidget(m_label);
     m_progressBar = new QProgressBar(this);
     m_progressBar->setObjectName(QStringLiteral("progressBarRead"));
@@ -213,10 +227,23 @@ void MyReadAppForm::askVersion()
     version.command = MyFrameDecEnum::COVERSION;
     params.expectedReplies = {version};
     MyFrameDec frame;
-    if (!m_taskManager
-        || m_taskManager->SendCmdToMaster(MyFrameDecEnum::COASKVERSION, QByteArray(), params, frame)
-               != MyTreatComPc::ComSuccess)
+    if (!m_taskManager) {
         postEndOfTask(MyTreatComPc::TaskError);
+        return;
+    }
+    const MyTreatComPc::ComError sent =
+        m_taskManager->SendCmdToMaster(MyFrameDecEnum::COASKVERSION, QByteArray(), params, frame);
+    if (sent != MyTreatComPc::ComSuccess)
+        endWithUnsent(sent);
+}
+
+void MyReadAppForm::endWithUnsent(MyTreatComPc::ComError error)
+{
+    // Told once: a closed session may have ended the read already.
+    if (m_step == StepFinished || !m_taskManager)
+        return;
+    endWithFailure(tr("The request could not be sent to %1: %2").arg(masterText(), m_taskManager->getErrorText(error))
+                   + QLatin1Char('\n') + nothingReadText());
 }
 
 void MyReadAppForm::askApplication()
@@ -245,9 +272,9 @@ void MyReadAppForm::askApplication()
     MyFrameDec frame;
     QByteArray request;
     request.append(char(modelType)).append(char(myreadappform::askApplicationKind));
-    if (m_taskManager->SendCmdToMaster(MyFrameDecEnum::COASKDATA, request, params, frame)
-        != MyTreatComPc::ComSuccess) {
-        postEndOfTask(MyTreatComPc::TaskError);
+    const MyTreatComPc::ComError sent = m_taskManager->SendCmdToMaster(MyFrameDecEnum::COASKDATA, request, params, frame);
+    if (sent != MyTreatComPc::ComSuccess) {
+        endWithUnsent(sent);
         return;
     }
     m_step = StepApplicationAsked;
@@ -268,9 +295,9 @@ void MyReadAppForm::startFileTransfer()
     connect(m_fileManager, &MyFileManagerClient::progress, this, &MyReadAppForm::cb_fileManager_progress);
     connect(m_taskManager, &MyTreatComPc::transfertFrame, m_fileManager,
             QOverload<MyFrameDec>::of(&MyFileManagerClient::cb_treatFrame));
+    m_step = StepApplicationAsked;
     m_fileManager->startRead(m_taskManager->getUrl(false), MyFrameDecEnum::FILE_APPLICATION, m_readFilePath,
                              MyFrameDecEnum::TXRX_PC, m_taskManager->getComDevice().getSerial());
-    m_step = StepApplicationAsked;
 }
 
 void MyReadAppForm::cb_formTreatFrame(MyFrameDec frame)
@@ -391,7 +418,10 @@ void MyReadAppForm::cb_fileManager_newFrame(QSharedPointer<MyFrameDec> frame)
         return;
     MyTreatComPc::retryParams params = MyTreatComPc::defaultNoRetry();
     params.expectedReplies.clear();
-    m_taskManager->sendFrame(*frame, params);
+    const MyTreatComPc::ComError sent = m_taskManager->sendFrame(*frame, params);
+    // Told after the client's own call returns.
+    if (sent != MyTreatComPc::ComSuccess)
+        QMetaObject::invokeMethod(this, [this, sent] { endWithUnsent(sent); }, Qt::QueuedConnection);
 }
 
 void MyReadAppForm::cb_fileManager_progress(qint64 proceed, qint64 total)

@@ -78,6 +78,9 @@ private:
     QString masterText() const;
     // Ends the read in error, after a box saying why.
     void endWithFailure(const QString& text);
+    // A request that could not leave, with the task manager's reason.
+    void endWithUnsent(MyTreatComPc::ComError error);
+    static QString nothingReadText();
     void buildWidgets();
     // Both queued through the event loop, by slot name.
     void postTaskManager(MyTreatComPc::returnOfTaskStatus status);

@@ -88,6 +88,14 @@ bool MySendForm::runPreChecks()
         if (!target.master)
             return false;
     }
+    // Nothing, not even the identity, is asked through a session that may not be used.
+    bool refused = false;
+    for (const Target& target : qAsConst(m_targets))
+        refused = refusesSession(*target.taskManager) || refused;
+    if (refused) {
+        endUntouched();
+        return false;
+    }
     return checkNotEmpty(*m_ownProject) && prepareModuleJobs() && confirmMastersLeftOut();
 }
 
@@ -107,11 +115,16 @@ bool MySendForm::prepareModuleJobs()
     }
     if (!refused)
         return true;
+    endUntouched();
+    return false;
+}
+
+void MySendForm::endUntouched()
+{
     // Nothing has left yet: every master keeps its application.
     addIndentedLine(tr("Nothing was sent: the masters keep their application."), true);
     m_error = true;
     queueEndOfTask(MyTreatComPc::TaskError);
-    return false;
 }
 
 bool MySendForm::confirmMastersLeftOut()
@@ -179,13 +192,13 @@ void MySendForm::selectTarget(int index)
     m_rerunStage = NoStage;
 }
 
-bool MySendForm::sendToMaster(MyFrameDecEnum::HDR_Command command, const QByteArray& data,
-                              MyFrameDecEnum::HDR_Command reply, qint32 ticks)
+MyTreatComPc::ComError MySendForm::sendToMaster(MyFrameDecEnum::HDR_Command command, const QByteArray& data,
+                                                MyFrameDecEnum::HDR_Command reply, qint32 ticks)
 {
     // One attempt, waiting ticks of 50 ms for reply.
     const MyTreatComPc::retryParams params{ticks, 1, {{reply, 0, 0}}, false};
     MyFrameDec sent;
-    return m_taskManager->SendCmdToMaster(command, data, params, sent) == MyTreatComPc::ComSuccess;
+    return m_taskManager->SendCmdToMaster(command, data, params, sent);
 }
 
 void MySendForm::identifyNext()
@@ -208,9 +221,7 @@ void MySendForm::identifyNext()
     }
     if (refused) {
         // Asked only: no master was erased.
-        addIndentedLine(tr("Nothing was sent: the masters keep their application."), true);
-        m_error = true;
-        queueEndOfTask(MyTreatComPc::TaskError);
+        endUntouched();
         return;
     }
     selectTarget(0);
@@ -270,7 +281,7 @@ void MySendForm::runStage(int stage)
     }
     const QString master = m_master ? m_master->getModuleNameWithAdr(false, false) : QString();
     const QString reference = m_master ? m_master->getRefName() : QString();
-    bool sent = true;
+    MyTreatComPc::ComError sent = MyTreatComPc::ComSuccess;
     switch (stage) {
     case StageIdentify:
         connectTaskManager();
@@ -290,6 +301,9 @@ void MySendForm::runStage(int stage)
         // 2.5 s for the acknowledge of the erase.
         sent = sendToMaster(MyFrameDecEnum::COSETDATA, MainWindow::eraseApplicationPayload(m_master->getAbsoluteAdr()),
                             MyFrameDecEnum::COACKN, 50);
+        // Refused by the session itself, the erase never left.
+        if (sent == MyTreatComPc::ComIdentityRefused)
+            m_targets[m_targetIndex].held = HeldUntouched;
         break;
     case StageTransfer:
         // The module memories first, once per master.
@@ -321,7 +335,7 @@ void MySendForm::runStage(int stage)
         MyTransferStageForm::runStage(stage);
         return;
     }
-    if (!sent) {
+    if (sent != MyTreatComPc::ComSuccess) {
         m_error = true;
         queueFormTaskManager(MyTreatComPc::TaskError);
     }
@@ -463,10 +477,11 @@ void MySendForm::runNextModuleJob()
     // A sub-task that could not start has ended (or ends) on its own only
     // when its first frame failed; the others never began.
     if (started != MyTreatComPc::ComSuccess && m_taskManager->getCurrentSubTask() == MyTreatComPc::SubTaskNone)
-        moduleJobFailed(job.kind, job.module, MyTreatComPc::TaskError);
+        moduleJobFailed(job.kind, job.module, MyTreatComPc::TaskError, m_taskManager->getErrorText(started));
 }
 
-void MySendForm::moduleJobFailed(int kind, const QBaseModule* module, MyTreatComPc::returnOfTaskStatus status)
+void MySendForm::moduleJobFailed(int kind, const QBaseModule* module, MyTreatComPc::returnOfTaskStatus status,
+                                 const QString& reason)
 {
     // A module that cannot answer on a closed session is not to blame.
     if (endOnClosedSession())
@@ -487,6 +502,8 @@ void MySendForm::moduleJobFailed(int kind, const QBaseModule* module, MyTreatCom
         addIndentedLine(tr("Unable to send LCD fonts to %1 !").arg(text), true);
         break;
     }
+    if (!reason.isEmpty())
+        addIndentedLine(reason, true);
     if (status == MyTreatComPc::TaskTimeout)
         addIndentedLine(tr("No answer from the module (timeout)."), true);
     m_error = true;

@@ -98,6 +98,8 @@ private:
     // The module jobs of every master, built and checked; false, with a
     // line for each refused module, when one cannot take its data.
     bool prepareModuleJobs();
+    // Ends the send before anything left: every master keeps its application.
+    void endUntouched();
     // Names the masters left out; false when the user does not send to the others.
     bool confirmMastersLeftOut();
     // "name (reference)" of the master at key, its address when the project lacks it.
@@ -111,14 +113,16 @@ private:
     void endLostConnection();
     // Starts the next module job, or the transfer once none is left.
     Q_INVOKABLE void runNextModuleJob();
-    void moduleJobFailed(int kind, const QBaseModule* module, MyTreatComPc::returnOfTaskStatus status);
+    // reason: why it could not start, when it did not.
+    void moduleJobFailed(int kind, const QBaseModule* module, MyTreatComPc::returnOfTaskStatus status,
+                         const QString& reason = QString());
     // The sub-tasks work on the dialog's project while the module jobs run.
     void linkOwnProject();
     void restoreLinkedProject();
-    // Sends a command to the current master, waiting for reply; false when
-    // it could not leave.
-    bool sendToMaster(MyFrameDecEnum::HDR_Command command, const QByteArray& data,
-                      MyFrameDecEnum::HDR_Command reply, qint32 ticks);
+    // Sends a command to the current master, waiting for reply; the error
+    // when it could not leave.
+    MyTreatComPc::ComError sendToMaster(MyFrameDecEnum::HDR_Command command, const QByteArray& data,
+                                        MyFrameDecEnum::HDR_Command reply, qint32 ticks);
 
     Ui_MySendForm* ui;
     std::unique_ptr<MyObxManager> m_ownProject;

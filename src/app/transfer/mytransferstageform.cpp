@@ -119,6 +119,15 @@ bool MyTransferStageForm::checkNotEmpty(const MyObxManager& project)
     return false;
 }
 
+bool MyTransferStageForm::refusesSession(const MyTreatComPc& taskManager)
+{
+    const QString refusal = taskManager.sessionRefusal();
+    if (refusal.isEmpty())
+        return false;
+    addIndentedLine(refusal, true);
+    return true;
+}
+
 // ---- Status lines ----
 
 QListWidgetItem* MyTransferStageForm::addLine(const QString& text, LineIcon icon, bool red)
@@ -526,7 +535,12 @@ void MyTransferStageForm::cb_errorSendFrame(MyTreatComPc::ComError error, const 
     if (error == MyTreatComPc::ComFailure && endOnClosedSession())
         return;
     MyTreatComPc::returnOfTaskStatus status = MyTreatComPc::TaskWip;
-    if (error == MyTreatComPc::ComTaskNoAnswer) {
+    if (error == MyTreatComPc::ComIdentityRefused) {
+        // Nothing leaves through the session, however often the stage runs.
+        m_error = true;
+        addIndentedLine(m_taskManager->getErrorText(error), true);
+        status = MyTreatComPc::TaskError;
+    } else if (error == MyTreatComPc::ComTaskNoAnswer) {
         m_error = true;
         addIndentedLine(tr("No reply ! Ignoring..."));
         status = MyTreatComPc::TaskTimeout;

@@ -103,6 +103,10 @@ protected:
     MyBaseJervNgModule* findMaster(const MyObxManager& project, const MyTreatComPc& taskManager);
     // An empty project ends the task with an error.
     bool checkNotEmpty(const MyObxManager& project);
+    // A session its master may not be reached through (another master on the
+    // connection, or none that gave its address yet): its reason as a failed
+    // line, and true.
+    bool refusesSession(const MyTreatComPc& taskManager);
 
     // A line at the end of the list, which then scrolls to the bottom.
     QListWidgetItem* addLine(const QString& text, LineIcon icon = NoIcon, bool red = false);

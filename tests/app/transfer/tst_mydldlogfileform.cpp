@@ -70,6 +70,7 @@ private slots:
     void refusedByAFailedLine_data();
     void refusedByAFailedLine();
     void emptyProjectEndsWithAnError();
+    void sessionThatMayNotBeUsedReadsNothing();
     void downloadThenEndOfInitialisation_data();
     void downloadThenEndOfInitialisation();
     void downloadsAtTheFixedPort_data();
@@ -223,6 +224,21 @@ void TstMyDldLogFileForm::emptyProjectEndsWithAnError()
     QVERIFY(!transferLineRed(*dialog, "    Unable to send an empty application. Abort."));
     QTest::qWait(20);
     QVERIFY(dialog->isVisible());
+    QVERIFY(dialog->hasError());
+    QCOMPARE(logReadRequests(*m_rig->com.master), 0);
+}
+
+void TstMyDldLogFileForm::sessionThatMayNotBeUsedReadsNothing()
+{
+    // Bound to its master's identity, the session has not given its address yet.
+    m_rig->com.manager->setIdentityBinding(true);
+    auto dialog = makeDialog();
+    QTRY_COMPARE(transferButtons(*dialog), QStringList({"Close"}));
+    const QString refusal = "    " + m_rig->com.manager->sessionRefusal();
+    QCOMPARE(transferLines(*dialog),
+             QStringList({"Computing data...", refusal, "    Error while sending application."}));
+    QCOMPARE(transferIconOf(*dialog, "Computing data..."), QString("failed"));
+    QVERIFY(transferLineRed(*dialog, refusal));
     QVERIFY(dialog->hasError());
     QCOMPARE(logReadRequests(*m_rig->com.master), 0);
 }
@@ -488,6 +504,10 @@ void TstMyDldLogFileForm::sendFailures_data()
                                    << QStringList({"    System seems to be slow, abort",
                                                    "No answer from master (timeout).",
                                                    "Error while sending application."});
+    // The session's own refusal: no stage runs again, since nothing can leave.
+    QTest::newRow("session refused") << int(MyTreatComPc::ComIdentityRefused)
+                                     << QStringList({"    The master on this connection is not the one named",
+                                                     "    Error while sending application."});
 }
 
 void TstMyDldLogFileForm::sendFailures()

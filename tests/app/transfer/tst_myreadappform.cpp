@@ -106,6 +106,8 @@ private slots:
     void dataFramesThatAreNoApplication();
     void refusalsAndSilence_data();
     void refusalsAndSilence();
+    void requestThatCannotLeaveIsTold_data();
+    void requestThatCannotLeaveIsTold();
     void aSecondTransferWhileOneRuns();
     void aNackIsOnlyLoggedOutsideOwnRequests();
     void anotherFrameThanTheVersion();
@@ -441,6 +443,48 @@ void TstMyReadAppForm::refusalsAndSilence()
     const int sent = m_rig.master->receivedFrames().size();
     runForTreatComPc(50);
     QCOMPARE(m_rig.master->receivedFrames().size(), sent);
+}
+
+void TstMyReadAppForm::requestThatCannotLeaveIsTold_data()
+{
+    QTest::addColumn<QByteArray>("version");
+    QTest::addColumn<int>("resetAt");
+    QTest::addColumn<int>("unsent");
+    // The session's identity is asked again (the master's address moved in
+    // the masters list) as the answer before the request comes.
+    QTest::newRow("version request") << QByteArray("PROG C 17.6") << int(MyFrameDecEnum::COANSMASTERID)
+                                     << int(versionCommand);
+    QTest::newRow("application request") << QByteArray("PROG C 17.6") << int(MyFrameDecEnum::COVERSION)
+                                         << int(readRequestCommand);
+    QTest::newRow("file transfer") << QByteArray("PROG C 28.13.1") << int(MyFrameDecEnum::COVERSION)
+                                   << int(readRequestCommand);
+}
+
+void TstMyReadAppForm::requestThatCannotLeaveIsTold()
+{
+    QFETCH(QByteArray, version);
+    QFETCH(int, resetAt);
+    QFETCH(int, unsent);
+    m_rig.master->setVersionText(version);
+    serveByTransfer(QByteArray("never read"));
+    QVERIFY(openSession(masterType, TestTreatComPcRig::AnsweredTickMs));
+    MyTreatComPc& manager = *m_rig.manager;
+    manager.setIdentityBinding(true);
+    manager.confirmSessionIdentity(masterAddress);
+    connect(&manager, &MyTreatComPc::newFrameReceived, this, [&manager, resetAt](const MyFrameDec& frame) {
+        if (frame.getCommand() == resetAt)
+            manager.resetSessionIdentity();
+    });
+    MyObxManager project;
+    auto dialog = makeDialog(project);
+    QCOMPARE(dialog->exec(), int(QDialog::Rejected));
+    const QString text = "The request could not be sent to XJERV04[291]: " + manager.sessionRefusal()
+        + "\nNothing was read: the open project stays as it is.";
+    QCOMPARE(boxTexts(*m_answers), QStringList{text});
+    QCOMPARE(dialog->findChild<QLabel*>("label")->text(), text);
+    QCOMPARE(dialog->getStep(), int(MyReadAppForm::StepFinished));
+    QVERIFY(framesOf(*m_rig.master, unsent).isEmpty());
+    QCOMPARE(project.getAppName(), MyObxManager().getAppName());
 }
 
 void TstMyReadAppForm::aSecondTransferWhileOneRuns()

@@ -136,6 +136,8 @@ private slots:
     void stopTellsWhatEachMasterHolds();
     void failureTellsWhatEachMasterHolds_data();
     void failureTellsWhatEachMasterHolds();
+    void sessionThatMayNotBeUsedIsTold_data();
+    void sessionThatMayNotBeUsedIsTold();
 
 private:
     // The rig's master and a second one, the second joined when connected;
@@ -757,6 +759,61 @@ void TstMySendFormMasters::failureTellsWhatEachMasterHolds()
         QCOMPARE(transferLineRed(dialog, tail.at(i)), !tail.at(i).endsWith(" has received the application."));
     QVERIFY(dialog.hasError());
     QCOMPARE(refusing.applicationErases(), 1);
+}
+
+void TstMySendFormMasters::sessionThatMayNotBeUsedIsTold_data()
+{
+    QTest::addColumn<int>("resetAt");
+    QTest::addColumn<QString>("failed");
+    QTest::addColumn<QString>("held");
+    // The second master's session is asked its identity again (its address
+    // moved in the masters list) as the reply before the stage arrives; at
+    // 0, the session has not given its address when the send starts.
+    QTest::newRow("at the start") << 0 << QString() << "keeps its application.";
+    QTest::newRow("erase") << int(MyFrameDecEnum::COVERSION) << QString() << "keeps its application.";
+    QTest::newRow("LCD images") << int(MyFrameDecEnum::COACKN) << "Unable to send LCD images to <lcd> !"
+                                << "is erased and has no application.";
+}
+
+void TstMySendFormMasters::sessionThatMayNotBeUsedIsTold()
+{
+    QFETCH(int, resetAt);
+    QFETCH(QString, failed);
+    QFETCH(QString, held);
+    QVERIFY(openTwoMasters(true));
+    QVERIFY(m_rig->saveProject());
+    MyTreatComPc& manager = *m_second->manager;
+    manager.setIdentityBinding(true);
+    if (resetAt != 0)
+        manager.confirmSessionIdentity(SecondMaster);
+    connect(&manager, &MyTreatComPc::newFrameReceived, this, [&manager, resetAt](const MyFrameDec& frame) {
+        if (frame.getCommand() == resetAt)
+            manager.resetSessionIdentity();
+    });
+    auto dialog = makeDialog();
+    QVERIFY(waitForResult(*dialog));
+    runForTreatComPc(50);
+    const QStringList lines = transferLines(*dialog);
+    const QString reason = "    " + manager.sessionRefusal();
+    QVERIFY2(lines.count(reason) == 1, qPrintable(lines.join('\n')));
+    QVERIFY(transferLineRed(*dialog, reason));
+    // Under the failed stage's line.
+    if (!failed.isEmpty())
+        QCOMPARE(lines.at(lines.indexOf(reason) - 1), "    " + failed.replace("<lcd>", moduleText(SecondLcd)));
+    QVERIFY(lines.indexOf("    Error while sending application.") > lines.indexOf(reason));
+    const QString first = moduleText(TestTransferRig::MasterAddress);
+    QCOMPARE(lines.mid(lines.size() - 2),
+             QStringList({"    " + first + (resetAt != 0 ? " has received the application." : " keeps its application."),
+                          "    " + moduleText(SecondMaster) + " " + held}));
+    QVERIFY(dialog->hasError());
+    // The stage did not run again; nothing but the identity question left.
+    QVERIFY2(lines.filter("Erasing application of " + m_rig->com.project->getModuleFromAddress(SecondMaster)
+                              ->getModuleNameWithAdr(false, false)).size() <= 1, qPrintable(lines.join('\n')));
+    QCOMPARE(m_second->fake->applicationErases(), resetAt == int(MyFrameDecEnum::COACKN) ? 1 : 0);
+    if (resetAt == 0)
+        QCOMPARE(transferCommandsOf(*m_second->fake), QList<int>());
+    QCOMPARE(contentSendMasters(m_second->folder + "/zorvapp.obx"),
+             resetAt == int(MyFrameDecEnum::COACKN) ? QByteArray() : oldApplication);
 }
 
 AMBERVAULT_TEST_WIDGETS(TstMySendFormMasters)
