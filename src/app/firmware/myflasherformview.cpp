@@ -71,6 +71,8 @@ MyFlasherFormView::MyFlasherFormView(QWidget* parent, MyTreatComPc* taskManager,
     m_stepLabel->setObjectName(QStringLiteral("labelStep"));
     m_statusLabel = new QLabel(m_statusBar);
     m_statusLabel->setObjectName(QStringLiteral("labelStatus"));
+    // It shows what a master or an FTP server said: words, never markup.
+    m_statusLabel->setTextFormat(Qt::PlainText);
     m_progressBar = new QProgressBar(m_statusBar);
     m_progressBar->setObjectName(QStringLiteral("progressBar"));
     m_progressBar->setTextVisible(true);

@@ -519,6 +519,10 @@ void TstMyFlasherFormView::errorBoxOnlyWithErrors()
 
     m_view->cb_addError(QStringLiteral("XJALEN02 [9.0.17]: Timeout"));
     m_view->cb_addError(QStringLiteral("XOLM05 [85.0.48]: MD5 mismatch"));
+    // Each error is in the status line at once, as words: a server's text shows no markup.
+    QCOMPARE(statusLabel()->text(), QStringLiteral("XOLM05 [85.0.48]: MD5 mismatch"));
+    QCOMPARE(statusLabel()->styleSheet(), QStringLiteral("color: red"));
+    QCOMPARE(statusLabel()->textFormat(), Qt::PlainText);
     m_view->cb_MyFlasherFtpUpdater_displayErrorList();
     QCOMPARE(m_answers->asked.size(), 1);
     const MyUserQuestion::Question& box = m_answers->asked.first();
