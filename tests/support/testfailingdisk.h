@@ -21,7 +21,7 @@ public:
         s_error = error;
         s_limit = writeLimit;
         s_written = 0;
-        s_calls = {open, write, sync, close, rename};
+        s_calls = {open, write, sync, close, rename, real().access};
         MyAtomicFile::setSystemCalls(&s_calls);
     }
     ~TestFailingDisk() { MyAtomicFile::setSystemCalls(nullptr); }

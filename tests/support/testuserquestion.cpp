@@ -1,6 +1,8 @@
 #include "support/testuserquestion.h"
+#include "support/testwindowtitle.h"
 
 #include <QObject>
+#include <QtTest>
 
 TestUserQuestion::TestUserQuestion(QList<Button> answers)
     : m_answers(std::move(answers))
@@ -20,6 +22,9 @@ void TestUserQuestion::install()
 
 MyUserQuestion::Button TestUserQuestion::ask(const Question& question)
 {
+    const QString fault = TestWindowTitle::boxFault(question);
+    if (!fault.isEmpty())
+        QTest::qFail(qPrintable(fault), __FILE__, __LINE__);
     asked.append(question);
     return m_answers.isEmpty() ? NoButton : m_answers.takeFirst();
 }

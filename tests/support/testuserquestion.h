@@ -13,6 +13,8 @@
 // left); file choices take the scripted paths in order (empty when none is
 // left, as a cancelled dialog); a dialog run is handed to the driver given for
 // its object name, which returns its result (0 when none is given).
+// Every box asked through it must say what it is and show its title whole
+// (TestWindowTitle): one that does not fails the running test.
 class TestUserQuestion : public MyUserQuestion
 {
 public:

@@ -536,12 +536,15 @@ bool MainWindow::openObxFile(const QString& path)
     MyAtomicFile::removeLeftovers(path);
 
     obxAfterReadStuff();
+    // The stamp is the file read: a converted project is written elsewhere,
+    // where this window read nothing.
+    m_stampedFile = path;
+    m_currentFileStamp = MyAtomicFile::fileStamp(path);
     if (m_obx->isConverted())
         setCurrentOpenFile(QIniSettings::getObxPath(m_obx->getVersion()) + QDir::separator()
                            + QFileInfo(path).fileName());
     else
         setCurrentOpenFile(path);
-    m_currentFileStamp = MyAtomicFile::fileStamp(m_currentFile);
     // Only what the reader changed, and reported, waits to be saved: showing
     // the project is no change.
     m_obx->setModified(changedByReading);
@@ -610,8 +613,10 @@ void MainWindow::showMultiMasterWidgets(bool show)
     ui->multimasterWidget->setMultiMasterMode(show);
 }
 
-bool MainWindow::saveToFile(const QString& path, bool stampDate, bool rebuildTables)
+bool MainWindow::saveToFile(const QString& path, bool stampDate, bool rebuildTables, bool* saveElsewhere)
 {
+    if (saveElsewhere)
+        *saveElsewhere = false;
     // A file always holds a master; the check before the file dialog leaves
     // it to the write, so a cancelled save changes nothing.
     bool modified = false;
@@ -623,6 +628,7 @@ bool MainWindow::saveToFile(const QString& path, bool stampDate, bool rebuildTab
     const myObxConversionInfo& report = writer.getSaveReport();
     if (written) {
         // Saved, but without what the file cannot hold: the user must know.
+        m_stampedFile = path;
         m_currentFileStamp = MyAtomicFile::fileStamp(path);
         if (report.hasError())
             reportConversion(report, tr("Save OBX file"), tr("Warnings while saving the OBX file!"),
@@ -634,16 +640,40 @@ bool MainWindow::saveToFile(const QString& path, bool stampDate, bool rebuildTab
         if (entry.level == myObxConversionInfo::LevelError)
             reasons.append(entry.description);
     }
+    if (reasons.isEmpty()) {
+        // The disk refused the file: another name may do.
+        const bool elsewhere = tellFailedSave(path, writer.getFileError(), saveElsewhere != nullptr);
+        if (saveElsewhere)
+            *saveElsewhere = elsewhere;
+        return false;
+    }
     MyUserQuestion::Question question;
     question.icon = MyUserQuestion::IconCritical;
     question.title = tr("Save OBX file");
-    question.text = reasons.isEmpty() ? tr("Unable to create %1").arg(path) : reasons.join(QLatin1Char('\n'));
-    // Why, in the system's words, on a line of its own.
-    if (reasons.isEmpty() && !writer.getFileError().isEmpty())
-        question.text += QLatin1Char('\n') + writer.getFileError();
+    question.text = reasons.join(QLatin1Char('\n'));
     question.buttons = MyUserQuestion::Ok;
     MyMessageBoxQuestion::current().ask(question);
     return false;
+}
+
+bool MainWindow::tellFailedSave(const QString& path, const QString& reason, bool offerSaveAs)
+{
+    MyUserQuestion::Question question;
+    question.icon = MyUserQuestion::IconCritical;
+    question.title = tr("Save OBX file");
+    question.text = tr("Unable to create %1").arg(path);
+    // Why, in the system's words, on a line of its own.
+    if (!reason.isEmpty())
+        question.text += QLatin1Char('\n') + reason;
+    if (!offerSaveAs) {
+        question.buttons = MyUserQuestion::Ok;
+        MyMessageBoxQuestion::current().ask(question);
+        return false;
+    }
+    question.informativeText = tr("Do you want to save the project under another name?");
+    question.buttons = MyUserQuestion::Yes | MyUserQuestion::No;
+    question.defaultButton = MyUserQuestion::Yes;
+    return MyMessageBoxQuestion::current().ask(question) == MyUserQuestion::Yes;
 }
 
 bool MainWindow::save()
@@ -652,9 +682,16 @@ bool MainWindow::save()
         return false;
     if (!QFileInfo::exists(m_currentFile))
         return saveAs(true, true);
-    // Another copy of the program, or another program, wrote the file since.
-    if (MyAtomicFile::fileStamp(m_currentFile) != m_currentFileStamp) {
-        switch (askChangedOnDisk(m_currentFile)) {
+    // A folder, or a file the user may not write, is refused before anything is asked.
+    if (const int refusal = MyAtomicFile::refusalOf(m_currentFile)) {
+        qWarning().noquote() << "Unable to save to" << m_currentFile << ":" << qt_error_string(refusal);
+        return tellFailedSave(m_currentFile, qt_error_string(refusal), true) && saveAs(true, true);
+    }
+    // Another copy of the program, or another program, wrote the file since;
+    // or it is not the file this window read.
+    const bool wasRead = m_stampedFile == m_currentFile;
+    if (!wasRead || MyAtomicFile::fileStamp(m_currentFile) != m_currentFileStamp) {
+        switch (askChangedOnDisk(m_currentFile, wasRead)) {
         case ChangedOnDisk::Overwrite:
             break;
         case ChangedOnDisk::SaveElsewhere:
@@ -665,7 +702,10 @@ bool MainWindow::save()
     }
     if (Utils::checkObxForErrors(*m_obx, MyMessageBoxQuestion::current()))
         return false;
-    return saveToFile(m_currentFile, true, true);
+    bool saveElsewhere = false;
+    if (saveToFile(m_currentFile, true, true, &saveElsewhere))
+        return true;
+    return saveElsewhere && saveAs(true, true);
 }
 
 void MainWindow::on_actionSave_triggered()
@@ -714,14 +754,17 @@ bool MainWindow::confirmOverwrite(const QString& path)
     return MyMessageBoxQuestion::current().ask(question) == MyUserQuestion::Yes;
 }
 
-MainWindow::ChangedOnDisk MainWindow::askChangedOnDisk(const QString& path)
+MainWindow::ChangedOnDisk MainWindow::askChangedOnDisk(const QString& path, bool wasRead)
 {
     MyUserQuestion::Question question;
     question.icon = MyUserQuestion::IconWarning;
     question.title = tr("Save file");
-    question.text = tr("%1 has been changed on disk since it was opened or last saved here, perhaps by another copy "
-                       "of the program.\nDo you want to overwrite it?")
-                        .arg(path);
+    question.text = wasRead ? tr("%1 has been changed on disk since it was opened or last saved here, perhaps by "
+                                 "another copy of the program.\nDo you want to overwrite it?")
+                                  .arg(path)
+                            : tr("%1 is another file than the one this project was opened from.\nDo you want to "
+                                 "overwrite it?")
+                                  .arg(path);
     question.informativeText =
         tr("Yes replaces the file on disk with this project. No keeps the file on disk and saves this project under "
            "another name.");
@@ -798,6 +841,8 @@ bool MainWindow::clearObxStuff(bool removeTaskManagers)
     m_roomFilter = 0;
     m_tagCounter = 0;
     m_currentFile.clear();
+    m_stampedFile.clear();
+    m_currentFileStamp.clear();
 
     if (removeTaskManagers)
         clearComPorts();

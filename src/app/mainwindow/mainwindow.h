@@ -636,13 +636,19 @@ private:
     void setupScanConnections();
     // Makes an empty project current after a read that left none.
     void newEmptyProjectAfterRead();
-    bool saveToFile(const QString& path, bool stampDate, bool rebuildTables);
+    // When saveElsewhere is given, a file the disk refuses offers Save as; it
+    // tells whether the user took it.
+    bool saveToFile(const QString& path, bool stampDate, bool rebuildTables, bool* saveElsewhere = nullptr);
+    // "Unable to create" path with the reason; with offerSaveAs it asks
+    // whether to save under another name instead and gives the answer.
+    bool tellFailedSave(const QString& path, const QString& reason, bool offerSaveAs);
     // Asks whether an existing file may be replaced.
     bool confirmOverwrite(const QString& path);
-    // The current file changed on disk since it was opened or saved here:
-    // Yes overwrites it, No keeps it and saves elsewhere, Cancel stops.
+    // The current file changed on disk since it was opened or saved here, or
+    // is a file this window never read (wasRead false): Yes overwrites it, No
+    // keeps it and saves elsewhere, Cancel stops.
     enum class ChangedOnDisk { Overwrite, SaveElsewhere, Stop };
-    ChangedOnDisk askChangedOnDisk(const QString& path);
+    ChangedOnDisk askChangedOnDisk(const QString& path, bool wasRead);
     // Theme names of the colour LCD push-buttons, their picture ids and the
     // images-database keys of the objects' image numbers.
     void obxAfterReadPictures();
@@ -795,9 +801,12 @@ private:
     // Title-node kind of the trees -> whether the title is drawn expanded.
     QHash<int, bool> m_titleExpanded;
     quint32 m_roomFilter = 0;
+    // The file Save writes.
     QString m_currentFile;
-    // MyAtomicFile::fileStamp of the current file when it was opened or last
-    // saved here: another writer since gives another stamp.
+    // The file this window last read or wrote, and its MyAtomicFile::fileStamp
+    // then: another writer since gives another stamp. A converted project's
+    // current file is not the file read, and has no stamp.
+    QString m_stampedFile;
     QByteArray m_currentFileStamp;
     QString m_lastUsedPath;
     bool m_pcActive = false;

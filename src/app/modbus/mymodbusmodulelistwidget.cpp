@@ -495,9 +495,9 @@ void MyModbusModuleListWidget::cb_listWidgetModule_itemDoubleClicked(QListWidget
     QBaseModule* slave = slaveOf(item);
     if (!slave)
         return;
+    // The editor imposes the interface's settings when it is accepted; a
+    // cancelled one changes nothing.
     editModule(slave);
-    checkComCfg(slave);
-    updateListView();
 }
 
 void MyModbusModuleListWidget::on_pbDeleteModule_clicked()

@@ -622,7 +622,7 @@ void MyTransferStageForm::reject()
     }
     MyUserQuestion::Question question;
     question.icon = MyUserQuestion::IconQuestion;
-    question.title = QStringLiteral("ambervault");
+    question.title = tr("Stop the transfer");
     question.text = stopQuestionText();
     question.buttons = MyUserQuestion::Yes | MyUserQuestion::No;
     question.defaultButton = MyUserQuestion::No;

@@ -119,7 +119,7 @@ void MyTriElecMeterExchange::confirmReset(MyUserQuestion& user, const QString& t
 {
     MyUserQuestion::Question question;
     question.icon = MyUserQuestion::IconQuestion;
-    question.title = QStringLiteral("ambervault");
+    question.title = tr("Reset counters");
     question.text = text;
     question.buttons = MyUserQuestion::Yes | MyUserQuestion::No;
     question.defaultButton = MyUserQuestion::Yes;

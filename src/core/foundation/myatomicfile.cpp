@@ -21,7 +21,14 @@ int systemOpen(const char* path, int flags, mode_t mode)
     return ::open(path, flags, mode);
 }
 
-const MyAtomicFile::SystemCalls realCalls = {systemOpen, ::write, ::fdatasync, ::close, ::rename};
+// The file's protection as the kernel applies it to the effective user: root
+// may replace a read-only file, an ordinary user may not.
+int systemAccess(const char* path, int mode)
+{
+    return ::faccessat(AT_FDCWD, path, mode, AT_EACCESS);
+}
+
+const MyAtomicFile::SystemCalls realCalls = {systemOpen, ::write, ::fdatasync, ::close, ::rename, systemAccess};
 const MyAtomicFile::SystemCalls* usedCalls = &realCalls;
 
 constexpr int RandomChars = 5;
@@ -66,6 +73,26 @@ QByteArray temporaryNameBytes(const QString& target)
         name.truncate(cut);
     }
     return name + TemporaryMark;
+}
+
+// Gives the new file the old one's owner and group, as far as the user may:
+// root gives both, an ordinary user only a group of theirs. False, with errno,
+// only when the file system failed.
+bool keepOwner(int fd, const struct stat& old)
+{
+    struct stat made = {};
+    if (::fstat(fd, &made) != 0)
+        return false;
+    if (made.st_uid == old.st_uid && made.st_gid == old.st_gid)
+        return true;
+    const auto refused = [] { return errno == EPERM || errno == EINVAL; };
+    if (::fchown(fd, old.st_uid, old.st_gid) == 0)
+        return true;
+    if (!refused())
+        return false;
+    if (made.st_gid == old.st_gid || ::fchown(fd, uid_t(-1), old.st_gid) == 0)
+        return true;
+    return refused();
 }
 
 void syncFolder(const QString& folder)
@@ -141,8 +168,10 @@ bool MyAtomicFile::open(OpenMode mode)
     bool keepMode = false;
     struct stat existing = {};
     if (::stat(targetBytes.constData(), &existing) == 0) {
-        if (S_ISDIR(existing.st_mode)) {
-            fail(EISDIR, QStringLiteral("Unable to open"));
+        // The rename needs only the folder's permission: the file's own is asked here.
+        const int refusal = S_ISDIR(existing.st_mode) ? EISDIR : refusalOf(target);
+        if (refusal != 0) {
+            fail(refusal, QStringLiteral("Unable to open"));
             return false;
         }
         fileMode = existing.st_mode & 07777;
@@ -179,6 +208,12 @@ bool MyAtomicFile::open(OpenMode mode)
         fail(EEXIST, QStringLiteral("Unable to create a temporary file for"));
         return false;
     }
+    if (keepMode && !keepOwner(m_fd, existing)) {
+        fail(errno, QStringLiteral("Unable to keep the owner of"));
+        cancel();
+        return false;
+    }
+    // After the owner: a change of owner clears the set-id bits.
     if (keepMode && ::fchmod(m_fd, fileMode) != 0) {
         fail(errno, QStringLiteral("Unable to keep the mode of"));
         cancel();
@@ -264,6 +299,19 @@ void MyAtomicFile::cancel()
 void MyAtomicFile::close()
 {
     cancel();
+}
+
+int MyAtomicFile::refusalOf(const QString& path)
+{
+    const QByteArray target = QFile::encodeName(myatomicfile::resolvedTarget(path));
+    struct stat existing = {};
+    if (::stat(target.constData(), &existing) != 0)
+        return 0;
+    if (S_ISDIR(existing.st_mode))
+        return EISDIR;
+    if (myatomicfile::usedCalls->access(target.constData(), W_OK) != 0)
+        return errno != 0 ? errno : EACCES;
+    return 0;
 }
 
 bool MyAtomicFile::writeFile(const QString& path, const QByteArray& bytes, QString* reason,

@@ -29,6 +29,8 @@ public:
         int (*fdatasync)(int fd);
         int (*close)(int fd);
         int (*rename)(const char* from, const char* to);
+        // Whether the effective user may use path so (faccessat with AT_EACCESS).
+        int (*access)(const char* path, int mode);
     };
     static const SystemCalls& realSystemCalls();
     // Null goes back to the real calls.
@@ -40,7 +42,8 @@ public:
     MyAtomicFile& operator=(const MyAtomicFile&) = delete;
 
     // Mode of a target that does not exist yet (umask applied); an existing
-    // target's mode is kept. Read and write for everyone by default.
+    // target's owner and group (where the user may give them) and mode are
+    // kept. Read and write for everyone by default.
     void setNewFilePermissions(QFileDevice::Permissions permissions) { m_newPermissions = permissions; }
 
     // Creates the temporary file; only WriteOnly is offered.
@@ -58,6 +61,11 @@ public:
     // 0 while nothing failed.
     int errorNumber() const { return m_errno; }
     QString reason() const { return errorString(); }
+
+    // Why no writer may replace what is at path, as an error number: a folder
+    // (EISDIR), a file the user may not write (EACCES, EROFS, EPERM); 0 when
+    // nothing is there or the user may write it. open() refuses the same.
+    static int refusalOf(const QString& path);
 
     // Writes bytes as the whole content of path; reason, when given, receives
     // why it failed.

@@ -16,6 +16,11 @@
 #include <QTemporaryFile>
 #include <QUrl>
 
+#include <cerrno>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "core/foundation/utils.h"
 
 namespace {
@@ -222,9 +227,19 @@ namespace qinisettingswrite {
 
 // QSettings replaces the file through a rename, but never checks that the
 // bytes reached the disk: they are synced here, a failure logged with its reason.
+// The new file is the writer's own: it gets the old one's owner and group
+// back where the user may give them (root writing a user's settings).
 void commit(QSettings& settings)
 {
+    const QByteArray path = QFile::encodeName(settings.fileName());
+    struct stat before = {};
+    const bool existed = ::stat(path.constData(), &before) == 0;
     settings.sync();
+    struct stat after = {};
+    if (existed && ::stat(path.constData(), &after) == 0
+        && (after.st_uid != before.st_uid || after.st_gid != before.st_gid)
+        && ::chown(path.constData(), before.st_uid, before.st_gid) != 0 && errno != EPERM)
+        qWarning().noquote() << "Unable to keep the owner of" << settings.fileName() << ":" << qt_error_string(errno);
     QString reason;
     if (settings.status() == QSettings::AccessError)
         qWarning().noquote() << "Settings not saved to" << settings.fileName();

@@ -20,6 +20,9 @@
 #include <QSqlQuery>
 #include <QThreadPool>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace ObxDbCreatorDetail {
 
 const char* const SchemaScript = ":/Sql/obxImagesDb.sql";
@@ -223,6 +226,9 @@ QStringList ObxDbCreator::regenerateDefaultObxImagesDb(QString* backupPath)
         for (const char* journal : {"", "-wal", "-shm"})
             QFile::remove(file + QLatin1String(journal));
     };
+    // A file the user may not write is theirs to keep.
+    if (const int refusal = MyAtomicFile::refusalOf(path))
+        return {tr("The database file cannot be replaced: %1").arg(qt_error_string(refusal))};
     removeWithJournals(aside);
     QStringList failures;
     {
@@ -243,6 +249,15 @@ QStringList ObxDbCreator::regenerateDefaultObxImagesDb(QString* backupPath)
         removeWithJournals(aside);
         connector->connect(path);
         return {tr("The new database file could not be written: %1").arg(reason)};
+    }
+    // The new file takes the old one's owner and group where the user may
+    // give them, then its mode.
+    struct stat old = {};
+    if (::stat(QFile::encodeName(path).constData(), &old) == 0) {
+        const QByteArray made = QFile::encodeName(aside);
+        if (::chown(made.constData(), old.st_uid, old.st_gid) != 0)
+            ::chown(made.constData(), uid_t(-1), old.st_gid);
+        ::chmod(made.constData(), old.st_mode & 07777);
     }
     // The creator closed the shared connection: the old file may move now.
     QFile::remove(backup);

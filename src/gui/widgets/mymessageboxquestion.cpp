@@ -1,10 +1,14 @@
 #include "gui/widgets/mymessageboxquestion.h"
+#include "gui/widgets/mywindowtitle.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDialog>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 #include <memory>
 
@@ -42,6 +46,19 @@ QMessageBox::Icon toBoxIcon(MyUserQuestion::Icon icon)
         break;
     }
     return QMessageBox::Question;
+}
+
+// The box sizes itself to its texts and its bare title; the title bar also
+// shows the program's name. A row as wide as the shown title keeps it whole.
+// Called once the box's layout is final (setting a check box rebuilds it).
+void fitTitle(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr)
+        return;
+    grid->addItem(new QSpacerItem(MyWindowTitle::neededWidth(box.windowTitle()), 0, QSizePolicy::Fixed,
+                                  QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, qMax(grid->columnCount(), 1));
 }
 
 } // namespace messageboxquestion
@@ -92,6 +109,7 @@ QMessageBox* MyMessageBoxQuestion::createBox(const Question& question)
         box->setDetailedText(question.detailedText);
     if (question.defaultButton != NoButton)
         box->setDefaultButton(messageboxquestion::toStandardButton(question.defaultButton));
+    messageboxquestion::fitTitle(*box);
     return box;
 }
 
@@ -105,6 +123,7 @@ MyUserQuestion::Button MyMessageBoxQuestion::askBox(const Question& question, bo
         dontShow->setObjectName(QStringLiteral("checkBoxDontShow"));
         dontShow->setChecked(*dontShowAgain);
         box.setCheckBox(dontShow);
+        messageboxquestion::fitTitle(box);
     }
     const int result = box.exec();
     if (dontShowAgain != nullptr)

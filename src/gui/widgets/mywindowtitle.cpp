@@ -1,6 +1,7 @@
 #include "gui/widgets/mywindowtitle.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QSize>
@@ -16,6 +17,18 @@ constexpr qreal BarScale = 1.2;
 
 } // namespace mywindowtitle
 
+QString MyWindowTitle::shownTitle(const QString& title)
+{
+    // Without a display name of its own (it then reads as the program's
+    // name) the platform adds nothing.
+    const QString name = QGuiApplication::applicationDisplayName();
+    if (name.isEmpty() || name == QCoreApplication::applicationName() || title.endsWith(name))
+        return title.isEmpty() ? QCoreApplication::applicationName() : title;
+    if (title.isEmpty())
+        return name;
+    return title + QStringLiteral(" \u2014 ") + name;
+}
+
 int MyWindowTitle::neededWidth(const QString& title)
 {
     QFont font = QApplication::font();
@@ -24,7 +37,7 @@ int MyWindowTitle::neededWidth(const QString& title)
         font.setPointSizeF(font.pointSizeF() * mywindowtitle::BarScale);
     else
         font.setPixelSize(qRound(font.pixelSize() * mywindowtitle::BarScale));
-    return QFontMetrics(font).horizontalAdvance(title) + mywindowtitle::BarRoom;
+    return QFontMetrics(font).horizontalAdvance(shownTitle(title)) + mywindowtitle::BarRoom;
 }
 
 void MyWindowTitle::fitBySize(QWidget& window)

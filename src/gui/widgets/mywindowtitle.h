@@ -7,6 +7,10 @@ class QWidget;
 // beside the window's icon and buttons, in the bar's bold type.
 namespace MyWindowTitle {
 
+// The title as the title bar shows it: the platform writes the program's
+// display name after it ("Save file — Ambervault").
+QString shownTitle(const QString& title);
+// The width the bar needs for the shown title.
 int neededWidth(const QString& title);
 // Widens the window's minimum to what its current title needs.
 void fit(QWidget& window);

@@ -3,12 +3,14 @@
 #include "core/images/obxdbconnector.h"
 #include "core/images/obxdbimagesmanager.h"
 #include "support/testfailingdisk.h"
+#include "support/testfileuser.h"
 #include "support/testmain.h"
 #include "support/testuserquestion.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,6 +32,8 @@ private slots:
     void regeneratesAsideAndKeepsTheOldFile();
     void failedGenerationLeavesTheFile_data();
     void failedGenerationLeavesTheFile();
+    void regenerationKeepsWhatTheFileSystemSays_data();
+    void regenerationKeepsWhatTheFileSystemSays();
     void okAndCancelCloseIt_data();
     void okAndCancelCloseIt();
 
@@ -153,6 +157,61 @@ void TstImagesDbManagerDialog::failedGenerationLeavesTheFile()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
     ObxDbConnector::getInstance()->connect(m_db->dbPath());
+}
+
+void TstImagesDbManagerDialog::regenerationKeepsWhatTheFileSystemSays_data()
+{
+    QTest::addColumn<bool>("userSaves");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("the user's read-only database") << true << 0444 << "Permission denied";
+    QTest::newRow("the user's own database") << true << 0640 << QString();
+    QTest::newRow("root regenerates the user's database") << false << 0600 << QString();
+}
+
+// A database the user may not write stays as it is; a regenerated one keeps
+// its owner, group and mode.
+void TstImagesDbManagerDialog::regenerationKeepsWhatTheFileSystemSays()
+{
+    QFETCH(bool, userSaves);
+    QFETCH(int, mode);
+    QFETCH(QString, refusal);
+    if (!TestFileUser::isRoot())
+        QSKIP("Giving a file to another user needs root");
+    m_db->connectWithDefaultRows();
+    const QString path = m_db->dbPath();
+    // The user reaches the folder.
+    const QString root = QDir(m_db->root()).absolutePath();
+    QVERIFY(path.startsWith(root + '/'));
+    for (QDir folder = QFileInfo(path).absoluteDir(); folder.absolutePath().startsWith(root); folder.cdUp())
+        QCOMPARE(::chmod(QFile::encodeName(folder.absolutePath()).constData(), 0755), 0);
+    QVERIFY(TestFileUser::giveTo(path));
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
+    const struct stat before = TestFileUser::statOf(path);
+    ImagesDbManagerDialog dialog;
+    m_answers->addAnswer(MyUserQuestion::Ok);
+    {
+        std::unique_ptr<TestFileUser> user;
+        if (userSaves)
+            user = std::make_unique<TestFileUser>();
+        QTest::mouseClick(dialog.findChild<QPushButton*>("pushButton"), Qt::LeftButton);
+    }
+    QCOMPARE(m_answers->asked.size(), 1);
+    const struct stat after = TestFileUser::statOf(path);
+    if (refusal.isEmpty()) {
+        QCOMPARE(m_answers->asked.at(0).title, QStringLiteral("DB3 file successfully generated"));
+        QVERIFY(after.st_ino != before.st_ino);
+    } else {
+        QCOMPARE(m_answers->asked.at(0).text,
+                 QStringLiteral("The database file at %1 was left as it was:\nThe database file cannot be replaced: %2")
+                     .arg(path, refusal));
+        QCOMPARE(after.st_ino, before.st_ino);
+        QVERIFY(!QFile::exists(path + ".bak"));
+    }
+    QCOMPARE(after.st_uid, TestFileUser::Nobody);
+    QCOMPARE(after.st_gid, TestFileUser::NoGroup);
+    QCOMPARE(int(after.st_mode & 07777), mode);
+    QCOMPARE(ObxDbConnector::getInstance()->getDbFileLocation(), path);
 }
 
 void TstImagesDbManagerDialog::okAndCancelCloseIt_data()

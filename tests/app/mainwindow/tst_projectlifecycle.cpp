@@ -14,6 +14,7 @@
 #include "core/project/myobxmanager.h"
 
 #include "support/testfailingdisk.h"
+#include "support/testfileuser.h"
 #include "support/testfiles.h"
 #include "support/testmain.h"
 #include "support/testobxfilelines.h"
@@ -52,6 +53,10 @@ private slots:
     void openRows_data();
     void openRows();
     void convertedFileSavesThroughSaveAs();
+    void convertedProjectAsksBeforeAnotherFile_data();
+    void convertedProjectAsksBeforeAnotherFile();
+    void saveKeepsWhatTheFileSystemSays_data();
+    void saveKeepsWhatTheFileSystemSays();
     void openDialogStartsAtTheLastPath();
     void dropOpensTheFirstUrl();
     void saveAs_data();
@@ -470,6 +475,177 @@ void TestProjectLifeCycle::convertedFileSavesThroughSaveAs()
     QVERIFY(QFileInfo::exists(proposed));
     QVERIFY(!window.getObxManager()->isConverted());
     QCOMPARE(TestFiles::read(file), older);
+}
+
+void TestProjectLifeCycle::convertedProjectAsksBeforeAnotherFile_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("elsewhere");
+    QTest::addColumn<bool>("overwritten");
+    QTest::newRow("Cancel") << int(MyUserQuestion::Cancel) << false << false;
+    QTest::newRow("box closed") << int(MyUserQuestion::NoButton) << false << false;
+    QTest::newRow("No, Save as cancelled") << int(MyUserQuestion::No) << false << false;
+    QTest::newRow("No, saved elsewhere") << int(MyUserQuestion::No) << true << false;
+    QTest::newRow("Yes: overwritten, as asked") << int(MyUserQuestion::Yes) << false << true;
+}
+
+// An older project opened from elsewhere is written to the projects folder,
+// where another project of that name may already lie: the window never read
+// that file, so Save asks before it replaces it.
+void TestProjectLifeCycle::convertedProjectAsksBeforeAnotherFile()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, elsewhere);
+    QFETCH(bool, overwritten);
+
+    MyObxManager project;
+    project.getParamGlobal().setCloudAllowed(1);
+    project.createSystemClocks(true);
+    const QByteArray older =
+        ProjectLifeCycleTest::withOlderFileVersion(TestFiles::read(writeProject(project, "saved.obx")));
+    const QString file = TestFiles::write(m_root->path(), "stick/villa.obx", older);
+    const QString proposed = QIniSettings::getObxPath(project.getVersion()) + QDir::separator() + "villa.obx";
+    const QByteArray another("another project of the same name, kept");
+    QVERIFY(QDir().mkpath(QFileInfo(proposed).absolutePath()));
+    QVERIFY(MyAtomicFile::writeFile(proposed, another));
+
+    TestUserQuestion answers;
+    answers.install();
+    MainWindow window;
+    QVERIFY(window.openObxFile(file));
+    QCOMPARE(window.getCurrentOpenFile(), proposed);
+    answers.asked.clear();
+    window.getObxManager()->setModified(true);
+    answers.addAnswer(MyUserQuestion::Button(answer));
+    if (elsewhere)
+        answers.addFileName(path("elsewhere.obx"));
+    window.findChild<QAction*>("actionSave")->trigger();
+
+    QCOMPARE(answers.asked.size(), 1);
+    const MyUserQuestion::Question box = answers.asked.first();
+    QCOMPARE(box.icon, MyUserQuestion::IconWarning);
+    QCOMPARE(box.text, proposed + " is another file than the one this project was opened from.\nDo you want to "
+                                  "overwrite it?");
+    QCOMPARE(box.buttons, MyUserQuestion::Yes | MyUserQuestion::No | MyUserQuestion::Cancel);
+    QCOMPARE(box.defaultButton, MyUserQuestion::No);
+    QCOMPARE(answers.filesAsked.size(), answer == MyUserQuestion::No ? 1 : 0);
+    QCOMPARE(TestFiles::read(proposed) != another, overwritten);
+    QCOMPARE(TestFiles::read(file), older);
+    const bool saved = overwritten || elsewhere;
+    QCOMPARE(window.getObxManager()->isModified(), !saved);
+    QCOMPARE(window.getCurrentOpenFile(), elsewhere ? path("elsewhere.obx") : proposed);
+    if (!saved)
+        return;
+    // Written once, the file is this window's own: the next Save asks nothing.
+    answers.asked.clear();
+    window.getObxManager()->setModified(true);
+    QVERIFY(window.save());
+    QVERIFY(answers.asked.isEmpty());
+}
+
+void TestProjectLifeCycle::saveKeepsWhatTheFileSystemSays_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("viaExit");
+    QTest::addColumn<bool>("elsewhere");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("the user's read-only project, No") << "user 0444" << false << false << "Permission denied";
+    QTest::newRow("the user's read-only project, saved elsewhere") << "user 0444" << false << true
+                                                                   << "Permission denied";
+    QTest::newRow("another's project, Exit, No") << "root 0644" << true << false << "Permission denied";
+    QTest::newRow("the user's read-only project, Exit, saved elsewhere") << "user 0444" << true << true
+                                                                         << "Permission denied";
+    QTest::newRow("a folder at the path, No") << "folder" << false << false << "Is a directory";
+    QTest::newRow("a folder at the path, saved elsewhere") << "folder" << false << true << "Is a directory";
+    QTest::newRow("the user's own project") << "user 0640" << false << false << QString();
+    QTest::newRow("root replaces a read-only project") << "root 0444" << false << false << QString();
+    QTest::newRow("root saves the user's project") << "user 0600 by root" << false << false << QString();
+}
+
+// Save writes only what the user may write, and the file keeps its owner,
+// group and mode; a refused save says why at once, keeps the file and the
+// edits, and offers Save as.
+void TestProjectLifeCycle::saveKeepsWhatTheFileSystemSays()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, viaExit);
+    QFETCH(bool, elsewhere);
+    QFETCH(QString, refusal);
+    if (file != QLatin1String("folder") && !TestFileUser::isRoot())
+        QSKIP("Giving a file to another user needs root");
+
+    // The save time tells the files apart.
+    MyDateTime::setFixed(QDateTime(QDate(2026, 3, 11), QTime(9, 5, 0)));
+    TestUserQuestion answers;
+    answers.install();
+    MainWindow window;
+    // The user reaches the folder.
+    QCOMPARE(::chmod(QFile::encodeName(m_root->path()).constData(), 0755), 0);
+    QVERIFY(QDir().mkpath(path("saved")));
+    const QString project = path("saved/villa.obx");
+    const QByteArray saved = savedAsThenEdited(window, answers, project);
+    QVERIFY(!saved.isEmpty());
+    answers.filesAsked.clear();
+    MyDateTime::setFixed(QDateTime(QDate(2026, 3, 11), QTime(9, 6, 0)));
+    const bool userSaves = file.startsWith("user") ? !file.endsWith("by root") : file == "root 0644";
+    if (file == "folder") {
+        QVERIFY(QFile::remove(project));
+        QVERIFY(QDir().mkdir(project));
+    } else {
+        if (file.startsWith("user"))
+            QVERIFY(TestFileUser::giveTo(project));
+        QCOMPARE(::chmod(QFile::encodeName(project).constData(), mode_t(file.section(' ', 1, 1).toInt(nullptr, 8))),
+                 0);
+    }
+    const struct stat before = TestFileUser::statOf(project);
+
+    if (viaExit)
+        answers.addAnswer(MyUserQuestion::Yes);
+    answers.addAnswer(elsewhere ? MyUserQuestion::Yes : MyUserQuestion::No);
+    if (elsewhere)
+        answers.addFileName(path("saved/elsewhere.obx"));
+    bool closed = false;
+    {
+        std::unique_ptr<TestFileUser> user;
+        if (userSaves)
+            user = std::make_unique<TestFileUser>();
+        if (viaExit) {
+            QCloseEvent event;
+            QCoreApplication::sendEvent(&window, &event);
+            closed = event.isAccepted();
+        } else {
+            QAction* save = window.findChild<QAction*>("actionSave");
+            QVERIFY(save->isEnabled());
+            save->trigger();
+        }
+    }
+
+    const struct stat after = TestFileUser::statOf(project);
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(after.st_gid, before.st_gid);
+    QCOMPARE(int(after.st_mode & 07777), int(before.st_mode & 07777));
+    if (refusal.isEmpty()) {
+        QVERIFY(answers.asked.isEmpty());
+        QVERIFY(TestFiles::read(project) != saved);
+        QVERIFY(!window.getObxManager()->isModified());
+        return;
+    }
+    // The refusal first, and no question whose Yes could only fail.
+    QCOMPARE(answers.asked.size(), viaExit ? 2 : 1);
+    const MyUserQuestion::Question& box = answers.asked.last();
+    QCOMPARE(box.icon, MyUserQuestion::IconCritical);
+    QCOMPARE(box.text, "Unable to create " + project + "\n" + refusal);
+    QCOMPARE(box.informativeText, QString("Do you want to save the project under another name?"));
+    QCOMPARE(box.buttons, MyUserQuestion::Yes | MyUserQuestion::No);
+    if (file == "folder")
+        QVERIFY(QFileInfo(project).isDir());
+    else
+        QCOMPARE(TestFiles::read(project), saved);
+    QCOMPARE(answers.filesAsked.size(), elsewhere ? 1 : 0);
+    QCOMPARE(closed, viaExit && elsewhere);
+    QCOMPARE(window.getObxManager()->isModified(), !elsewhere);
+    QCOMPARE(window.getCurrentOpenFile(), elsewhere ? path("saved/elsewhere.obx") : project);
+    QCOMPARE(window.windowTitle().contains('*'), !elsewhere);
 }
 
 void TestProjectLifeCycle::openDialogStartsAtTheLastPath()

@@ -6,7 +6,9 @@
 #include "support/dialogsweeprig.h"
 #include "support/testmain.h"
 #include "support/testobxproject.h"
+#include "support/testwindowtitle.h"
 #include "support/windowsweeptest.h"
+#include "gui/widgets/mymessageboxquestion.h"
 #include "gui/widgets/mywindowtitle.h"
 
 #include <QAbstractItemView>
@@ -14,6 +16,8 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
 #include <QToolBar>
 #include <QGuiApplication>
 #include <QRegularExpression>
@@ -25,18 +29,7 @@
 
 namespace windowtitlestest {
 
-// Why a window's or a box's title does not say what the window is; empty when it does.
-QString titleFault(const QString& title)
-{
-    const QString plain = title.trimmed();
-    if (plain.isEmpty())
-        return QStringLiteral("no title");
-    if (plain == QCoreApplication::applicationName() || plain == QGuiApplication::applicationDisplayName())
-        return QStringLiteral("only the program's name");
-    if (plain == QLatin1String("Dialog") || plain == QLatin1String("Form") || plain == QLatin1String("MainWindow"))
-        return QStringLiteral("the designer's placeholder");
-    return QString();
-}
+using TestWindowTitle::titleFault;
 
 // The faults of every window and box a step showed.
 QStringList faults(const DialogSweep::Outcome& outcome)
@@ -53,10 +46,12 @@ QStringList faults(const DialogSweep::Outcome& outcome)
                          .arg(needed);
     }
     for (int i = 0; i < outcome.boxTitles.size(); ++i) {
-        const QString fault = titleFault(outcome.boxTitles.at(i));
+        MyUserQuestion::Question question;
+        question.title = outcome.boxTitles.at(i);
+        question.text = outcome.asked.value(i);
+        const QString fault = TestWindowTitle::boxFault(question);
         if (!fault.isEmpty())
-            found << QStringLiteral("box \"%1\" (%2): %3")
-                         .arg(outcome.boxTitles.at(i), outcome.asked.value(i).left(80), fault);
+            found << fault;
     }
     return found;
 }
@@ -120,7 +115,8 @@ QList<WindowSweep::Window> otherCommands(MainWindow& window, const QList<WindowS
 
 // Every window the main window opens (its menus, its trees' menus, keys and
 // drops, and the editor of every kind of node of a full project) and every
-// box asked on the way says what it is, whole.
+// box asked on the way says what it is, whole. Every box any test asks goes
+// through the same judge (TestUserQuestion), so no box is left out.
 class TestWindowTitles : public QObject
 {
     Q_OBJECT
@@ -130,6 +126,8 @@ private slots:
     void cleanupTestCase();
     void titleSaysWhatTheWindowIs_data();
     void titleSaysWhatTheWindowIs();
+    void everyBoxIsJudged_data();
+    void everyBoxIsJudged();
 
 private:
     std::unique_ptr<QTemporaryDir> m_root;
@@ -203,6 +201,68 @@ void TestWindowTitles::titleSaysWhatTheWindowIs()
     }
     const QStringList found = windowtitlestest::faults(outcome);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
+}
+
+void TestWindowTitles::everyBoxIsJudged_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("the program's name") << "ambervault" << "Do you really wish to stop the application transfer ?"
+                                        << "only the program's name";
+    QTest::newRow("its display name") << "Ambervault" << "Text" << "only the program's name";
+    QTest::newRow("no title") << "" << "Text" << "no title";
+    QTest::newRow("placeholder") << "Dialog" << "Text" << "the designer's placeholder";
+    QTest::newRow("short text, its title whole") << "Save file" << "a.obx already exists." << "";
+    QTest::newRow("long title, short text") << "Warnings while saving the OBX file" << "Done." << "";
+    QTest::newRow("the transfer's stop question") << "Stop the transfer"
+                                                  << "Do you really wish to stop the application transfer ?" << "";
+}
+
+// The judge every test's answers use, and the real box: one whose title
+// would be cut is as wide as the title bar needs.
+void TestWindowTitles::everyBoxIsJudged()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(QString, fault);
+    MyUserQuestion::Question question;
+    question.icon = MyUserQuestion::IconWarning;
+    question.title = title;
+    question.text = text;
+    question.buttons = MyUserQuestion::Yes | MyUserQuestion::No;
+    const QString found = TestWindowTitle::boxFault(question);
+    if (!fault.isEmpty()) {
+        QVERIFY2(found.endsWith(fault), qPrintable(found));
+        return;
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found));
+
+    // Shown by the program's own boxes, without the script, under the
+    // program's display name, which the title bar writes after the title.
+    const QString displayName = QGuiApplication::applicationDisplayName();
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Ambervault"));
+    MyUserQuestion* script = MyUserQuestion::installed();
+    MyUserQuestion::install(nullptr);
+    int shownWidth = -1;
+    QString shownTitle;
+    // Read once the box runs, then closed.
+    QTimer::singleShot(0, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(top);
+            if (box && box->isVisible() && box->objectName() == QLatin1String("MyMessageBoxQuestion")) {
+                shownWidth = box->width();
+                shownTitle = box->windowTitle();
+                box->reject();
+            }
+        }
+    });
+    MyMessageBoxQuestion::current().ask(question);
+    MyUserQuestion::install(script);
+    const int needed = MyWindowTitle::neededWidth(title);
+    QGuiApplication::setApplicationDisplayName(displayName);
+    QCOMPARE(shownTitle, title);
+    QVERIFY2(shownWidth >= needed, qPrintable(QStringLiteral("%1 px, needs %2").arg(shownWidth).arg(needed)));
 }
 
 AMBERVAULT_TEST_WIDGETS(TestWindowTitles)

@@ -195,6 +195,8 @@ private slots:
     void acceptWithoutChangeKeepsModifiedState();
     void applySerialToAll();
     void editMarksExistingSlaveModified();
+    void cancelledEditorChangesNothing_data();
+    void cancelledEditorChangesNothing();
     void testButtonOpensTestDialog();
     void importRefused_data();
     void importRefused();
@@ -652,6 +654,45 @@ void TstMyModbusModuleListWidget::editMarksExistingSlaveModified()
     QVERIFY(m_rig->list()->item(0)->text().startsWith(QStringLiteral("Renamed")));
     QCOMPARE(m_answers->dialogsRun.size(), 2);
     Q_UNUSED(widget)
+}
+
+void TstMyModbusModuleListWidget::cancelledEditorChangesNothing_data()
+{
+    QTest::addColumn<bool>("doubleClick");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("double-click, Cancel") << true << false;
+    QTest::newRow("Edit, Cancel") << false << false;
+    QTest::newRow("double-click, OK") << true << true;
+    QTest::newRow("Edit, OK") << false << true;
+}
+
+// A slave whose serial settings differ from its interface's: a cancelled
+// editor leaves it as stored; an accepted one takes the interface's settings,
+// says so and marks the project.
+void TstMyModbusModuleListWidget::cancelledEditorChangesNothing()
+{
+    QFETCH(bool, doubleClick);
+    QFETCH(bool, accepted);
+    QVERIFY(m_rig->start());
+    QBaseModule* slave = m_rig->existing(0xF1000001, 1, listSerial(9600));
+    MyModbusModuleListWidget& widget = m_rig->open(listSerial(19200));
+    m_rig->com.project->setModified(false);
+    m_answers->setDriver(QStringLiteral("MyModbusModuleForm"),
+                         [accepted](QObject*) { return int(accepted ? QDialog::Accepted : QDialog::Rejected); });
+    QListWidget* list = m_rig->list();
+    const QPoint where = list->visualItemRect(list->item(m_rig->rowOf(slave))).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, where);
+    if (doubleClick)
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, where);
+    else
+        QTest::mouseClick(ModbusTestSupport::child<QPushButton>(widget, "pbEditModule"), Qt::LeftButton);
+
+    QCOMPARE(m_answers->dialogsRun, QStringList{"MyModbusModuleForm"});
+    QVERIFY(listComOf(slave) == (accepted ? listSerial(19200) : listSerial(9600)));
+    QCOMPARE(m_rig->com.project->isModified(), accepted);
+    QCOMPARE(m_answers->asked.size(), accepted ? 1 : 0);
+    if (accepted)
+        QVERIFY(m_answers->asked.first().text.startsWith(QStringLiteral("The serial configuration of Slave 1")));
 }
 
 void TstMyModbusModuleListWidget::testButtonOpensTestDialog()

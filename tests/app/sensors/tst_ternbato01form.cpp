@@ -249,7 +249,7 @@ void TestTernbato01Form::resetAnsweredNoSendsNothing()
     m_rig->answers.addAnswer(MyUserQuestion::No);
     QTest::mouseClick(child<QPushButton>(*dialog, "pushButtonReset"), Qt::LeftButton);
     QCOMPARE(m_rig->answers.asked.size(), 1);
-    QCOMPARE(m_rig->answers.asked.first().title, QStringLiteral("ambervault"));
+    QCOMPARE(m_rig->answers.asked.first().title, QStringLiteral("Reset counters"));
     QCOMPARE(dialog->exchange()->getResetSequence(), quint8(0));
     QCOMPARE(dialog->getTaskStep(), int(MyTriElecMeterExchange::StepHello));
 }

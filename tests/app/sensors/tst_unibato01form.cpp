@@ -207,7 +207,7 @@ void TestUnibato01Form::resetAfterConfirmation()
     dialog->cb_statusWidget_clearRequested(0);
     // Without a session the reset's first frame cannot leave: a second box says so.
     QCOMPARE(m_rig->answers.asked.size(), sent ? 2 : 1);
-    QCOMPARE(m_rig->answers.asked.first().title, QStringLiteral("ambervault"));
+    QCOMPARE(m_rig->answers.asked.first().title, QStringLiteral("Reset counters"));
     QCOMPARE(m_rig->answers.asked.first().text, QStringLiteral("Do you really want to reset counters ?"));
     if (sent)
         QCOMPARE(m_rig->answers.asked.last().text,

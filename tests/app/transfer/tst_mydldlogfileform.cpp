@@ -458,7 +458,7 @@ void TstMyDldLogFileForm::closingDuringTheTransfer()
     close();
     QCOMPARE(m_answers->asked.size(), 1);
     const MyUserQuestion::Question question = m_answers->asked.first();
-    QCOMPARE(question.title, QString("ambervault"));
+    QCOMPARE(question.title, QString("Stop the transfer"));
     QCOMPARE(question.text, QString("Do you really wish to stop the application transfer ?\nMaster will not work."));
     QCOMPARE(question.buttons, MyUserQuestion::Buttons(MyUserQuestion::Yes | MyUserQuestion::No));
     QCOMPARE(question.defaultButton, MyUserQuestion::No);

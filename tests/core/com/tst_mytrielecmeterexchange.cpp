@@ -495,7 +495,7 @@ void TestMyTriElecMeterExchange::confirmReset()
     exchange->confirmReset(user, QStringLiteral("Reset?"));
     QCOMPARE(user.asked.size(), 1);
     QCOMPARE(user.asked.first().icon, MyUserQuestion::IconQuestion);
-    QCOMPARE(user.asked.first().title, QStringLiteral("ambervault"));
+    QCOMPARE(user.asked.first().title, QStringLiteral("Reset counters"));
     QCOMPARE(user.asked.first().text, QStringLiteral("Reset?"));
     QCOMPARE(user.asked.first().buttons, MyUserQuestion::Buttons(MyUserQuestion::Yes | MyUserQuestion::No));
     QCOMPARE(user.asked.first().defaultButton, MyUserQuestion::Yes);

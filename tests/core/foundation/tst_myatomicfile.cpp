@@ -1,12 +1,20 @@
 #include "core/foundation/myatomicfile.h"
+#include "core/foundation/utils.h"
+#include "core/obx/myobxfilewriter.h"
+#include "core/project/myobxmanager.h"
 #include "support/testfailingdisk.h"
+#include "support/testfileuser.h"
 #include "support/testfiles.h"
 #include "support/testmain.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -30,6 +38,8 @@ private slots:
     void leftoversOfItsOwnFileOnly_data();
     void leftoversOfItsOwnFileOnly();
     void stampFollowsTheContent();
+    void everyWriterKeepsWhatTheFileSystemSays_data();
+    void everyWriterKeepsWhatTheFileSystemSays();
 
 private:
     QStringList entries() const
@@ -229,6 +239,124 @@ void TestMyAtomicFile::stampFollowsTheContent()
     // Same size, same second: the replaced file is another one.
     QVERIFY(MyAtomicFile::writeFile(path, "two"));
     QVERIFY(MyAtomicFile::fileStamp(path) != first);
+}
+
+namespace tstmyatomicfile {
+
+// Each writer that replaces a file through MyAtomicFile, writing the file at
+// path; false when it refused.
+bool writeAs(const QString& writer, const QString& path)
+{
+    if (writer == QLatin1String("bytes"))
+        return MyAtomicFile::writeFile(path, "new content");
+    if (writer == QLatin1String("project")) {
+        MyObxManager project;
+        project.createSystemClocks(true);
+        return MyObxFileWriter(project).saveObxToDisk(path, true, true, true);
+    }
+    if (writer == QLatin1String("module report"))
+        return Utils::generateModuleListCsv({}, QFileInfo(path).absolutePath());
+    return false;
+}
+
+QString fileOf(const QString& writer, const QString& folder)
+{
+    return folder + QLatin1Char('/')
+           + (writer == QLatin1String("module report") ? QString::fromLatin1(Utils::ModuleReportCsvName)
+                                                        : QStringLiteral("villa.obx"));
+}
+
+} // namespace tstmyatomicfile
+
+void TestMyAtomicFile::everyWriterKeepsWhatTheFileSystemSays_data()
+{
+    QTest::addColumn<QString>("writer");
+    // The old file's owner (root or an ordinary user), its mode, who saves.
+    QTest::addColumn<bool>("userOwns");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("userSaves");
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<QString>("refusal");
+    for (const char* writer : {"bytes", "project", "module report"}) {
+        const QString w = QString::fromLatin1(writer);
+        QTest::newRow(qPrintable(w + ": the user's read-only file is refused"))
+            << w << true << 0444 << true << false << "Permission denied";
+        QTest::newRow(qPrintable(w + ": another's file the user may not write is refused"))
+            << w << false << 0644 << true << false << "Permission denied";
+        QTest::newRow(qPrintable(w + ": the user's own file is replaced"))
+            << w << true << 0640 << true << false << QString();
+        QTest::newRow(qPrintable(w + ": root replaces a read-only file, its mode kept"))
+            << w << false << 0444 << false << false << QString();
+        QTest::newRow(qPrintable(w + ": root keeps the user's owner and group"))
+            << w << true << 0600 << false << false << QString();
+        QTest::newRow(qPrintable(w + ": the set-group-id bit survives the owner"))
+            << w << true << 02660 << false << false << QString();
+        QTest::newRow(qPrintable(w + ": a folder at the path")) << w << false << 0755 << false << true
+                                                                 << "Is a directory";
+    }
+}
+
+// Whatever writes it, a file keeps what the file system says of it: a user
+// may not replace what they may not write (root may), and the new file takes
+// the old one's owner, group and mode.
+void TestMyAtomicFile::everyWriterKeepsWhatTheFileSystemSays()
+{
+    QFETCH(QString, writer);
+    QFETCH(bool, userOwns);
+    QFETCH(int, mode);
+    QFETCH(bool, userSaves);
+    QFETCH(bool, folder);
+    QFETCH(QString, refusal);
+    // Files of two users: only root can make them.
+    if (!folder && !TestFileUser::isRoot())
+        QSKIP("Giving a file to another user needs root");
+    // The user reaches the folder.
+    QCOMPARE(::chmod(QFile::encodeName(m_dir->path()).constData(), 0755), 0);
+    const QString path = tstmyatomicfile::fileOf(writer, m_dir->path());
+    const QByteArray old("old content");
+    if (folder) {
+        QVERIFY(QDir().mkdir(path));
+    } else {
+        TestFiles::write(m_dir->path(), QFileInfo(path).fileName(), old);
+        if (userOwns)
+            QVERIFY(TestFileUser::giveTo(path));
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
+    }
+    const struct stat before = TestFileUser::statOf(path);
+
+    bool written = false;
+    if (!refusal.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(": %1 \\(errno \\d+\\)$").arg(refusal)));
+    {
+        std::unique_ptr<TestFileUser> user;
+        if (userSaves)
+            user = std::make_unique<TestFileUser>();
+        written = tstmyatomicfile::writeAs(writer, path);
+        QCOMPARE(MyAtomicFile::refusalOf(path) == 0, refusal.isEmpty());
+    }
+    QCOMPARE(written, refusal.isEmpty());
+    if (!refusal.isEmpty()) {
+        MyAtomicFile file(path);
+        {
+            std::unique_ptr<TestFileUser> user;
+            if (userSaves)
+                user = std::make_unique<TestFileUser>();
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(": %1 \\(errno \\d+\\)$").arg(refusal)));
+            QVERIFY(!file.open());
+        }
+        QCOMPARE(file.reason(), refusal);
+        if (!folder)
+            QCOMPARE(TestFiles::read(path), old);
+    } else {
+        QVERIFY(TestFiles::read(path) != old);
+    }
+    const struct stat after = TestFileUser::statOf(path);
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(after.st_gid, before.st_gid);
+    QCOMPARE(int(after.st_mode & 07777), int(before.st_mode & 07777));
+    // No temporary file is left beside it.
+    for (const QString& entry : entries())
+        QVERIFY2(!entry.contains(QLatin1String(".~")), qPrintable(entry));
 }
 
 AMBERVAULT_TEST_APPLESS(TestMyAtomicFile)

@@ -1,6 +1,7 @@
 #include "core/foundation/qinisettings.h"
 
 #include "support/testfailingdisk.h"
+#include "support/testfileuser.h"
 #include "support/testfiles.h"
 #include "support/testmain.h"
 
@@ -38,6 +39,8 @@ private slots:
     void settersReadBackAfterRestart();
     void failedSyncIsLogged_data();
     void failedSyncIsLogged();
+    void everyWriteKeepsTheOwner_data();
+    void everyWriteKeepsTheOwner();
     void iniFileVersionAtLeastOne_data();
     void iniFileVersionAtLeastOne();
     void logFileNumberFromStoredValue_data();
@@ -315,6 +318,46 @@ void TstQIniSettings::failedSyncIsLogged()
         settings->setCustomComPortList(settings->getCustomComPortList());
     else
         settings->setCustomComPortList({});
+}
+
+void TstQIniSettings::everyWriteKeepsTheOwner_data()
+{
+    failedSyncIsLogged_data();
+}
+
+// Root writing a user's settings (a program started with sudo) leaves the
+// file theirs, with its mode, at every write.
+void TstQIniSettings::everyWriteKeepsTheOwner()
+{
+    QFETCH(QString, write);
+    if (!TestFileUser::isRoot())
+        QSKIP("Giving a file to another user needs root");
+    auto settings = makeSettings();
+    settings->addCustomComPort("ws://192.168.1.20:17483");
+    settings->addCustomComPort("ws://192.168.1.22:17483");
+    QVERIFY(TestFileUser::giveTo(iniPath()));
+    QCOMPARE(::chmod(QFile::encodeName(iniPath()).constData(), 0600), 0);
+    const struct stat before = TestFileUser::statOf(iniPath());
+    if (write == "setter")
+        settings->setDisplaySerial(false);
+    else if (write == "save")
+        settings->saveSettings();
+    else if (write == "dontShow")
+        settings->setDontShow(QIniSettings::DialogType(0), true);
+    else if (write == "recent")
+        settings->addRecentObxFile(touch("villa.obx"));
+    else if (write == "customPort")
+        settings->addCustomComPort("ws://192.168.1.21:17483");
+    else if (write == "customPorts")
+        settings->setCustomComPortList(settings->getCustomComPortList().mid(0, 1));
+    else
+        settings->setCustomComPortList({});
+    const struct stat after = TestFileUser::statOf(iniPath());
+    // Written anew, by root.
+    QVERIFY(after.st_ino != before.st_ino);
+    QCOMPARE(after.st_uid, TestFileUser::Nobody);
+    QCOMPARE(after.st_gid, TestFileUser::NoGroup);
+    QCOMPARE(int(after.st_mode & 07777), 0600);
 }
 
 void TstQIniSettings::settersReadBackAfterRestart()
