@@ -701,8 +701,8 @@ void TstMainWindowConnect::laterIdentityAnswerRefusesTheSession()
         QTRY_VERIFY_WITH_TIMEOUT(!textsTitled(*m_answers, flowTitle).isEmpty(), TestMain::scaledMs(5000));
     QTest::qWait(TestMain::scaledMs(300));
     // One box, naming both addresses; the masters list too.
-    QCOMPARE(textsTitled(*m_answers, "Connection"),
-             QStringList({reason + " Nothing is sent through this connection; it is checked again when it reconnects."}));
+    const QString line = reason + " Nothing is sent through this connection; it is checked again when it reconnects.";
+    QCOMPARE(textsTitled(*m_answers, "Connection"), QStringList({line}));
     QCOMPARE(mastersList(*window)->getData(key).getInfo(), reason);
     QCOMPARE(int(taskManager->getSessionIdentity()), int(MyTreatComPc::IdentityRefused));
     QVERIFY(taskManager->isConnected());

@@ -918,7 +918,8 @@ void TstMyTreatComPc::identityAnswersHeldAgainstTheBinding()
     if (confirmed == 0) {
         // The frame under way is not sent again, and its flow hears why at once.
         QVERIFY(!link.manager.isRetryTimerActive());
-        QVERIFY(link.recorder.events.contains(QStringLiteral("errorSendFrame %1").arg(int(MyTreatComPc::ComIdentityRefused))));
+        const QString refusedEvent = QStringLiteral("errorSendFrame %1").arg(int(MyTreatComPc::ComIdentityRefused));
+        QVERIFY(link.recorder.events.contains(refusedEvent));
         runForTreatComPc(3 * MyTreatComPc::defaultRetryData().retryInterval * link.manager.getRetryTickMs());
         QCOMPARE(link.master.receivedFrames(E::COASKTIME).size(), 1);
     }
