@@ -94,11 +94,10 @@ private:
     void switchOffNextOutput();
     void onTunerTaskEnded();
     void finishModuleChange();
-
-    Ui::MyStationManagementDialog* ui;
-    // The selected amplifier becomes the tuner's, with its session.
+    // The selected amplifier becomes the tuner's, with its own master's session.
     void selectModule(QBaseModule* module);
 
+    Ui::MyStationManagementDialog* ui;
     MyObxManager* m_obxManager;
     SessionOf m_sessionOf;
     QBaseModule* m_selectedModule = nullptr;
