@@ -48,12 +48,17 @@ QStringList stationTables(const MyGlobalData& tables)
 
 MyStationManagementDialog::MyStationManagementDialog(MyObxManager* obxManager, MyTreatComPc* treatComPc,
                                                      QWidget* parent)
+    : MyStationManagementDialog(obxManager, [treatComPc](const QBaseModule*) { return treatComPc; }, parent)
+{
+}
+
+MyStationManagementDialog::MyStationManagementDialog(MyObxManager* obxManager, SessionOf sessionOf, QWidget* parent)
     : QDialog(parent)
     , ui(new Ui::MyStationManagementDialog)
     , m_obxManager(obxManager)
-    , m_treatComPc(treatComPc)
+    , m_sessionOf(std::move(sessionOf))
     , m_stationsModel(new MyStationStationsModel(obxManager, this))
-    , m_tuner(new MyTunerControl(treatComPc, this))
+    , m_tuner(new MyTunerControl(nullptr, this))
     , m_runMenu([](QMenu* menu, const QPoint& globalPos) { return menu->exec(globalPos); })
 {
     MyMetaType::registerType<QAmpliModule, MyMetaType::Pointer>("QAmpliModule");
@@ -71,6 +76,10 @@ MyStationManagementDialog::MyStationManagementDialog(MyObxManager* obxManager, M
     connect(m_tuner, &MyTunerControl::frequencyReported, this, &MyStationManagementDialog::showReportedFrequency);
     connect(m_tuner, &MyTunerControl::taskEnded, this, &MyStationManagementDialog::onTunerTaskEnded);
     connect(m_tuner, &MyTunerControl::failed, this, [this](const QString& reason) {
+        // Switching the outputs of the module left off fails once for all four.
+        if (m_switchingOff && m_switchOffFailureTold)
+            return;
+        m_switchOffFailureTold = m_switchingOff;
         MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconCritical, tr("Tuner"), reason, MyUserQuestion::Ok);
     });
 
@@ -134,10 +143,15 @@ void MyStationManagementDialog::loadAmpliModules()
         if (ampli)
             ui->cbModules->addItem(ampli->getModuleNameWithAdr(false, false), QVariant::fromValue(ampli));
     }
-    if (ui->cbModules->count() > 0) {
-        m_selectedModule = ui->cbModules->itemData(0).value<QAmpliModule*>();
-        m_tuner->setSelectedModule(m_selectedModule);
-    }
+    if (ui->cbModules->count() > 0)
+        selectModule(ui->cbModules->itemData(0).value<QAmpliModule*>());
+}
+
+void MyStationManagementDialog::selectModule(QBaseModule* module)
+{
+    m_selectedModule = module;
+    m_tuner->setTaskManager(m_sessionOf && module ? m_sessionOf(module) : nullptr);
+    m_tuner->setSelectedModule(module);
 }
 
 // ---- Outputs and live control -----------------------------------------------------
@@ -319,6 +333,7 @@ void MyStationManagementDialog::stopCurrentModule(int index)
     // one at a time, since the tuner drives one task at a time.
     abortTasks(true);
     m_switchingOff = true;
+    m_switchOffFailureTold = false;
     m_outputsToSwitchOff = {0, 1, 2, 3};
     ui->cbModules->setEnabled(false);
     m_scanTitle = ui->gbScanFrequencies->title();
@@ -356,10 +371,8 @@ void MyStationManagementDialog::onTunerTaskEnded()
 void MyStationManagementDialog::finishModuleChange()
 {
     m_tuner->setSelectedHpIndex(-1);
-    if (m_nextModule) {
-        m_selectedModule = m_nextModule;
-        m_tuner->setSelectedModule(m_nextModule);
-    }
+    if (m_nextModule)
+        selectModule(m_nextModule);
     m_tuner->setTaskStep(MyTunerControl::StepStarting);
     setDefaultHpAttributes();
     m_switchingOff = false;

@@ -33,7 +33,11 @@ class MyStationManagementDialog : public QDialog
     Q_OBJECT
 
 public:
+    // Every amplifier through treatComPc.
     MyStationManagementDialog(MyObxManager* obxManager, MyTreatComPc* treatComPc, QWidget* parent = nullptr);
+    // Each amplifier through the session sessionOf gives for it: its own master's.
+    using SessionOf = std::function<MyTreatComPc*(const QBaseModule* amplifier)>;
+    MyStationManagementDialog(MyObxManager* obxManager, SessionOf sessionOf, QWidget* parent = nullptr);
     ~MyStationManagementDialog() override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -90,16 +94,19 @@ private:
     void switchOffNextOutput();
     void onTunerTaskEnded();
     void finishModuleChange();
+    // The selected amplifier becomes the tuner's, with its own master's session.
+    void selectModule(QBaseModule* module);
 
     Ui::MyStationManagementDialog* ui;
     MyObxManager* m_obxManager;
-    MyTreatComPc* m_treatComPc;
+    SessionOf m_sessionOf;
     QBaseModule* m_selectedModule = nullptr;
     MyStationStationsModel* m_stationsModel;
     MyTunerControl* m_tuner;
     QList<QPushButton*> m_hpButtons;
     MenuRunner m_runMenu;
     bool m_switchingOff = false;
+    bool m_switchOffFailureTold = false;
     bool m_switchOffTaskRunning = false;
     QList<int> m_outputsToSwitchOff;
     QBaseModule* m_nextModule = nullptr;

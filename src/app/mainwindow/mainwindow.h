@@ -668,6 +668,9 @@ private:
     void startIdentification(MyTreatComPc* taskManager);
     // Stops routing a task manager's frames to the identification exchange.
     void stopIdentification(MyTreatComPc* taskManager);
+    // The exchange's next question; one that cannot leave holds no flow back.
+    void identificationStep(MyTreatComPc* taskManager, MyFrameDecEnum::HDR_Command command,
+                            MyFrameDecEnum::HDR_Command reply);
     // The session of key reaches the master that answered, not key's: it is
     // used for nothing, and a box names both.
     void refuseSession(MyTreatComPc* taskManager, quint32 key, quint32 answered);

@@ -23,10 +23,11 @@ void MainWindow::on_actionWebradio_triggered()
 
 void MainWindow::on_actionStation_management_triggered()
 {
-    // The tuner is driven through the first master's task manager.
     if (m_taskManagers.isEmpty())
         return;
-    MyStationManagementDialog dialog(m_obx, m_taskManagers.cbegin().value(), this);
+    // Each amplifier's tuner is driven through its own master's session.
+    MyStationManagementDialog dialog(
+        m_obx, [this](const QBaseModule* amplifier) { return taskManagerOfModule(amplifier); }, this);
     if (MyMessageBoxQuestion::current().exec(&dialog) == QDialog::Accepted)
         m_obx->setModified(true);
 }

@@ -164,6 +164,15 @@ MyTreatComPc* MainWindow::addComPorts(const MyBaseJervNgModule& master)
             && taskManager->getSessionIdentity() == MyTreatComPc::IdentityPending
             && !(m_eraseCheck && m_eraseCheck->isAsking(taskManager)) && keyOfTaskManager(taskManager) != 0)
             refuseSession(taskManager, keyOfTaskManager(taskManager), 0);
+        else if (taskManager->isIdentifying())
+            // A later step of the identification unanswered: it ends there, the master being known.
+            stopIdentification(taskManager);
+    });
+    // An identity answer naming another master, at any time: refused as at connection.
+    connect(taskManager, &MyTreatComPc::identityContradicted, this, [this, taskManager](quint32 answered) {
+        const quint32 key = keyOfTaskManager(taskManager);
+        if (key != 0)
+            refuseSession(taskManager, key, answered);
     });
     taskManager->setComDevice(master.getAssociatedPort());
     taskManager->setProperty(mainwindowconnect::keyProperty, key);
@@ -270,14 +279,29 @@ void MainWindow::startIdentification(MyTreatComPc* taskManager)
 {
     connect(taskManager, &MyTreatComPc::newFrameReceived, this, &MainWindow::cb_com_TreatFrame,
             Qt::UniqueConnection);
+    // No flow's frame takes the place of the exchange's until it ends.
+    taskManager->beginIdentification();
     MyFrameDec frame;
-    taskManager->SendCmdToMaster(MyFrameDecEnum::COASKMASTERID, QByteArray(),
-                                 mainwindowconnect::waitFor(MyFrameDecEnum::COANSMASTERID, 100), frame);
+    // A question that cannot leave holds no flow back.
+    if (taskManager->sendIdentificationCmd(MyFrameDecEnum::COASKMASTERID,
+                                           mainwindowconnect::waitFor(MyFrameDecEnum::COANSMASTERID, 100), frame)
+        != MyTreatComPc::ComSuccess)
+        taskManager->endIdentification();
 }
 
 void MainWindow::stopIdentification(MyTreatComPc* taskManager)
 {
     disconnect(taskManager, &MyTreatComPc::newFrameReceived, this, &MainWindow::cb_com_TreatFrame);
+    taskManager->endIdentification();
+}
+
+void MainWindow::identificationStep(MyTreatComPc* taskManager, MyFrameDecEnum::HDR_Command command,
+                                    MyFrameDecEnum::HDR_Command reply)
+{
+    MyFrameDec sent;
+    if (taskManager->sendIdentificationCmd(command, mainwindowconnect::waitFor(reply, 100), sent)
+        != MyTreatComPc::ComSuccess)
+        taskManager->endIdentification();
 }
 
 void MainWindow::cb_connectStatusChanged(bool connected, MyZvFtdi::SessionState state, QString message)
@@ -460,8 +484,10 @@ void MainWindow::cb_com_TreatFrame(MyFrameDec frame)
                 taskManager->setComDeviceSerial(address);
         }
         taskManager->confirmSessionIdentity(address);
-        taskManager->SendCmdToMaster(MyFrameDecEnum::COASKVERSION, QByteArray(),
-                                     mainwindowconnect::waitFor(MyFrameDecEnum::COVERSION, 100), sent);
+        // It also said it is another master: refused, the exchange is over.
+        if (taskManager->getSessionIdentity() != MyTreatComPc::IdentityConfirmed)
+            return;
+        identificationStep(taskManager, MyFrameDecEnum::COASKVERSION, MyFrameDecEnum::COVERSION);
         return;
     }
     case MyFrameDecEnum::COVERSION: {
@@ -469,19 +495,24 @@ void MainWindow::cb_com_TreatFrame(MyFrameDec frame)
             return;
         const QVersionNumber version = MyTreatComPc::decodePrj4Version(frame.getData());
         taskManager->setComDeviceVersion(version);
-        QBaseModule* module = m_obx->getModuleFromAddress(taskManager->getComDevice().getSerial());
-        if (!module)
-            return;
-        module->setOsVersion(version);
-        taskManager->SendCmdToMaster(MyFrameDecEnum::COREADABSOLADR, QByteArray(),
-                                     mainwindowconnect::waitFor(MyFrameDecEnum::COHELLO, 100), sent);
+        if (QBaseModule* module = m_obx->getModuleFromAddress(taskManager->getComDevice().getSerial()))
+            module->setOsVersion(version);
+        identificationStep(taskManager, MyFrameDecEnum::COREADABSOLADR, MyFrameDecEnum::COHELLO);
         return;
     }
     case MyFrameDecEnum::COHELLO:
         qDebug() << "ComDevice Master AbsAddr" << Qt::hex << taskManager->getComDevice().getSerial();
         qDebug() << "Hello TX frame AbsAddr" << Qt::hex << frame.getAddrTX();
-        taskManager->SendCmdToMaster(MyFrameDecEnum::COREADSTATE, QByteArray(), MyTreatComPc::defaultRetryData(), sent);
+        taskManager->sendIdentificationCmd(MyFrameDecEnum::COREADSTATE, MyTreatComPc::defaultRetryData(), sent);
         stopIdentification(taskManager);
+        return;
+    case MyFrameDecEnum::CONACK:
+        // A refused identity question gives no address; a later step refused ends the exchange there.
+        if (taskManager->getSessionIdentity() == MyTreatComPc::IdentityPending && keyOfTaskManager(taskManager) != 0
+            && !(m_eraseCheck && m_eraseCheck->isAsking(taskManager)))
+            refuseSession(taskManager, keyOfTaskManager(taskManager), 0);
+        else
+            stopIdentification(taskManager);
         return;
     default:
         return;
@@ -592,6 +623,17 @@ void MainWindow::performEraseApplication(const quint32& key)
     }
     // A master that cannot be asked cannot be erased: the task manager reports why.
     check->deleteLater();
+    // A session still being identified refuses the question: told here.
+    QStringList lines;
+    for (const auto& master : qAsConst(masters)) {
+        if (master.second->isConnected() && master.second->isIdentifying())
+            lines.append(tr("%1: %2").arg(masterNameWithAddress(master.first), master.second->sessionRefusal()));
+    }
+    if (lines.isEmpty())
+        return;
+    lines.append(tr("Nothing was erased."));
+    mainwindowconnect::askUser(MyUserQuestion::IconCritical, tr("Erase the application"), lines.join(QLatin1Char('\n')),
+                               MyUserQuestion::Ok);
 }
 
 void MainWindow::eraseCheckedMasters(MyMasterIdentityCheck* check)

@@ -139,7 +139,9 @@ void MyDateTimeSetup::startIdentityCheck()
     connect(check, &MyMasterIdentityCheck::finished, this, &MyDateTimeSetup::cb_identityChecked);
     if (!check->start({{m_expectedMaster, m_taskManager.data()}})) {
         check->deleteLater();
-        tellWriteFailure(tr("%1 could not be asked who it is: its clock was not set.").arg(masterText()));
+        // The reason the session gave, such as an identification still running.
+        tellWriteFailure(tr("%1 could not be asked who it is: its clock was not set.").arg(masterText())
+                         + QLatin1Char('\n') + m_taskManager->getLastErrorLabel());
         return;
     }
     m_identityCheck = check;

@@ -29,14 +29,31 @@ MyTunerControl::MyTunerControl(MyTreatComPc* treatComPc, QObject* parent)
     : QObject(parent)
     , m_treatComPc(treatComPc)
 {
-    if (m_treatComPc) {
-        connect(m_treatComPc, &MyTreatComPc::transfertFrame, this, &MyTunerControl::xsonaDecodeFrequency);
-        connect(m_treatComPc, &MyTreatComPc::errorSendFrame, this, &MyTunerControl::onSendError);
-        connect(m_treatComPc, &MyTreatComPc::connectStateChanged, this, [this](bool connected) {
-            if (!connected)
-                failTask(tr("the connection to the master was lost"));
-        });
-    }
+    linkSession();
+}
+
+void MyTunerControl::linkSession()
+{
+    if (!m_treatComPc)
+        return;
+    connect(m_treatComPc, &MyTreatComPc::transfertFrame, this, &MyTunerControl::xsonaDecodeFrequency);
+    connect(m_treatComPc, &MyTreatComPc::errorSendFrame, this, &MyTunerControl::onSendError);
+    connect(m_treatComPc, &MyTreatComPc::connectStateChanged, this, [this](bool connected) {
+        if (!connected)
+            failTask(tr("the connection to the master was lost"));
+    });
+}
+
+void MyTunerControl::setTaskManager(MyTreatComPc* treatComPc)
+{
+    if (treatComPc == m_treatComPc)
+        return;
+    if (m_taskSlot)
+        endTask(m_taskSlot, m_frameSlot, MyTreatComPc::TaskAborted);
+    if (m_treatComPc)
+        disconnect(m_treatComPc, nullptr, this, nullptr);
+    m_treatComPc = treatComPc;
+    linkSession();
 }
 
 void MyTunerControl::setSelectedHpIndex(int index)
@@ -318,7 +335,12 @@ void MyTunerControl::logStepNotHandled() const
 bool MyTunerControl::taskMayGoOn(TaskSlot taskSlot, FrameSlot frameSlot, MyTreatComPc::returnOfTaskStatus status)
 {
     if (!m_treatComPc || !m_treatComPc->isConnected()) {
+        // A task started on a master that cannot be reached is told, not taken for done.
+        const bool starting = m_taskStep == StepStarting && status == MyTreatComPc::TaskWip && !m_taskSlot;
         endTask(taskSlot, frameSlot, MyTreatComPc::TaskAborted);
+        if (starting)
+            emit failed(tr("%1: %2.").arg(m_module ? m_module->getRefName() : QString(),
+                                          tr("its master is not connected")));
         return false;
     }
     if (handleMyTreatComPcError(status)) {

@@ -46,6 +46,11 @@ public:
     // stays linked to its transfertFrame until then.
     explicit MyTunerControl(MyTreatComPc* treatComPc, QObject* parent = nullptr);
 
+    // The session the frames go through from now on: a task running through
+    // the one left ends as aborted.
+    void setTaskManager(MyTreatComPc* treatComPc);
+    MyTreatComPc* getTaskManager() const { return m_treatComPc; }
+
     void setSelectedModule(const QBaseModule* module) { m_module = module; }
     const QBaseModule* getSelectedModule() const { return m_module; }
     // 0 to 3 for LS 1 to LS 4, -1 for none.
@@ -129,6 +134,7 @@ private:
     };
 
     bool isHpIndex(int index) const { return index >= 0 && index < OutputCount; }
+    void linkSession();
     const HpAttributes* selectedHp() const;
     HpAttributes* selectedHp();
     void linkTask(TaskSlot taskSlot, FrameSlot frameSlot);

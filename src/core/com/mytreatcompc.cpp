@@ -2,10 +2,12 @@
 
 #include "core/com/myconnectionmanager.h"
 #include "core/com/myframelog.h"
+#include "core/com/mymasteridentitycheck.h"
 #include "core/com/mymulticastgroup.h"
 #include "core/foundation/mymetatype.h"
 #include "core/project/myappinformation.h"
 #include "core/modules/qbasemodule.h"
+#include "core/modules/qbasemoduledefs.h"
 #include "core/project/myobxmanager.h"
 
 #include <QDebug>
@@ -376,6 +378,8 @@ void MyTreatComPc::setIdentityBinding(bool bound)
     m_identityBound = bound;
     m_answeredAddress = 0;
     m_identityRefusal.clear();
+    m_pendingAnswer = 0;
+    m_pendingOtherAnswer = 0;
     m_identity = bound ? IdentityPending : IdentityUnbound;
     emit sessionIdentityChanged(m_identity);
 }
@@ -389,7 +393,19 @@ void MyTreatComPc::confirmSessionIdentity(quint32 answered)
 {
     if (!m_identityBound)
         return;
+    // The master also gave another address while the session was pending.
+    quint32 other = 0;
+    if (m_pendingAnswer != 0 && m_pendingAnswer != answered)
+        other = m_pendingAnswer;
+    else if (m_pendingOtherAnswer != 0 && m_pendingOtherAnswer != answered)
+        other = m_pendingOtherAnswer;
+    m_pendingAnswer = 0;
+    m_pendingOtherAnswer = 0;
     m_answeredAddress = answered;
+    if (other != 0) {
+        contradictIdentity(other);
+        return;
+    }
     m_identityRefusal.clear();
     m_identity = IdentityConfirmed;
     emit sessionIdentityChanged(m_identity);
@@ -399,11 +415,26 @@ void MyTreatComPc::refuseSessionIdentity(quint32 answered, const QString& reason
 {
     if (!m_identityBound)
         return;
+    const bool wasRefused = m_identity == IdentityRefused;
     m_answeredAddress = answered;
     m_identityRefusal = reason;
     m_identity = IdentityRefused;
+    m_pendingAnswer = 0;
+    m_pendingOtherAnswer = 0;
     qWarning().noquote() << "Session refused:" << reason;
     emit sessionIdentityChanged(m_identity);
+    if (wasRefused)
+        return;
+    // What was under way goes no further: the frame awaiting its answer is
+    // not sent again, and its flow hears why at once.
+    if (m_pendingOpen && m_retryTimer->isActive()) {
+        const MyFrameDec pending = m_retryFrame;
+        m_retryTimer->stop();
+        closePending();
+        emitError(ComIdentityRefused, pending);
+    }
+    if (m_currentSubTask != SubTaskNone)
+        queueCloseSubTask(TaskError);
 }
 
 QString MyTreatComPc::sessionRefusal() const
@@ -414,8 +445,69 @@ QString MyTreatComPc::sessionRefusal() const
     case IdentityRefused:
         return m_identityRefusal;
     default:
-        return QString();
+        return m_identifying ? tr("The master on this connection has not been identified yet.") : QString();
     }
+}
+
+void MyTreatComPc::noteIdentityAnswer(const MyFrameDec& frame)
+{
+    if (!m_identityBound || frame.getCommand() != MyFrameDecEnum::COANSMASTERID
+        || frame.getTXType() != MyFrameDecEnum::TXRX_MASTER)
+        return;
+    // An answer without address names no master: whoever asked tells it.
+    const quint32 address = MyMasterIdentityCheck::answeredAddress(frame);
+    if (address == 0)
+        return;
+    switch (m_identity) {
+    case IdentityPending:
+        if (m_pendingAnswer == 0)
+            m_pendingAnswer = address;
+        else if (address != m_pendingAnswer && m_pendingOtherAnswer == 0)
+            m_pendingOtherAnswer = address;
+        break;
+    case IdentityConfirmed:
+        if (m_answeredAddress != 0 && address != m_answeredAddress)
+            contradictIdentity(address);
+        break;
+    default:
+        break;
+    }
+}
+
+void MyTreatComPc::contradictIdentity(quint32 answered)
+{
+    const quint32 expected = m_answeredAddress;
+    const QBaseModule* module = m_linkedObx ? m_linkedObx->getModuleFromAddress(expected) : nullptr;
+    const QString master = module ? module->getModuleNameWithAdr(false, false)
+                                  : QBaseModuleDefs::getRefNameWithAdr(expected, QVersionNumber());
+    // Refused before anyone hears the answer; the owner may name the master its own way.
+    refuseSessionIdentity(answered, MyMasterIdentityCheck::refusal(master, answered, expected));
+    emit identityContradicted(answered);
+}
+
+void MyTreatComPc::beginIdentification()
+{
+    m_identifying = true;
+}
+
+void MyTreatComPc::endIdentification()
+{
+    m_identifying = false;
+}
+
+MyTreatComPc::ComError MyTreatComPc::sendIdentificationCmd(MyFrameDecEnum::HDR_Command command, retryParams params,
+                                                           MyFrameDec& frame)
+{
+    const bool outer = m_identificationSend;
+    m_identificationSend = true;
+    const ComError result = SendCmdToMaster(command, QByteArray(), params, frame);
+    m_identificationSend = outer;
+    return result;
+}
+
+bool MyTreatComPc::identificationAllows(MyFrameDecEnum::HDR_Command command) const
+{
+    return !m_identifying || m_identificationSend || command == MyFrameDecEnum::COACKN;
 }
 
 bool MyTreatComPc::identityAllows(MyFrameDecEnum::HDR_Command command) const
@@ -431,16 +523,20 @@ void MyTreatComPc::resetSessionIdentity()
         return;
     m_answeredAddress = 0;
     m_identityRefusal.clear();
+    m_pendingAnswer = 0;
+    m_pendingOtherAnswer = 0;
     m_identity = IdentityPending;
     emit sessionIdentityChanged(m_identity);
 }
 
 void MyTreatComPc::cb_sessionStateForIdentity(bool connected, MyZvFtdi::SessionState state)
 {
-    Q_UNUSED(connected)
     // Each session says anew who it is.
     if (state == MyZvFtdi::SessionOpened)
         resetSessionIdentity();
+    // An identification ends with its session.
+    if (!connected)
+        m_identifying = false;
 }
 
 // ---- Timings ------------------------------------------------------------------------
@@ -491,7 +587,7 @@ MyTreatComPc::ComError MyTreatComPc::startSubTask(const QBaseModule* module, Enu
         qWarning().noquote() << "Module sets as away";
         return ComTaskNoAnswer;
     }
-    if (!identityAllows(MyFrameDecEnum::CONONE)) {
+    if (!identityAllows(MyFrameDecEnum::CONONE) || !identificationAllows(MyFrameDecEnum::CONONE)) {
         qWarning().noquote() << "Sub-task" << int(subTask) << "not started:" << sessionRefusal();
         m_lastError = ComIdentityRefused;
         return ComIdentityRefused;

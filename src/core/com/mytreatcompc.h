@@ -201,6 +201,16 @@ public:
     // Empty when a flow may use the session as its master; otherwise why not.
     QString sessionRefusal() const;
 
+    // ---- The owner's identification of a new session ----
+    // From beginIdentification to endIdentification (or the session's end)
+    // only the frames sent through sendIdentificationCmd, and acknowledges,
+    // leave: every other send and sub-task is refused (ComIdentityRefused),
+    // so no flow takes the place of the exchange's pending frame.
+    void beginIdentification();
+    void endIdentification();
+    bool isIdentifying() const { return m_identifying; }
+    ComError sendIdentificationCmd(MyFrameDecEnum::HDR_Command command, retryParams params, MyFrameDec& frame);
+
     ComError SendCmdToMaster(MyFrameDecEnum::HDR_Command command, QByteArray data, retryParams params,
                              MyFrameDec& frame);
     ComError SendCmdToMasterNAck(MyFrameDecEnum::HDR_Command command, QByteArray data, retryParams params,
@@ -372,6 +382,11 @@ signals:
     void credentialsRequired();
     // Confirmed, refused, or pending again (a new session).
     void sessionIdentityChanged(MyTreatComPc::SessionIdentity identity);
+    // The master of a bound session answered the identity question, whoever
+    // asked it, with another address than the one it was confirmed under
+    // (also an answer that came while it was pending): the session is
+    // refused already, with a reason naming both; the owner tells it.
+    void identityContradicted(quint32 answered);
 
 public slots:
     void cb_xjervport_newFrame(MyZvFtdi* port);
@@ -395,6 +410,11 @@ private:
     bool linkReady() const;
     // A bound session not confirmed carries only the identity question and acknowledges.
     bool identityAllows(MyFrameDecEnum::HDR_Command command) const;
+    // While the owner identifies the session, only its frames and acknowledges leave.
+    bool identificationAllows(MyFrameDecEnum::HDR_Command command) const;
+    // Every identity answer of a bound session is held against the address it was confirmed under.
+    void noteIdentityAnswer(const MyFrameDec& frame);
+    void contradictIdentity(quint32 answered);
     void cb_sessionStateForIdentity(bool connected, MyZvFtdi::SessionState state);
     void masterAnswered();
     // A frame ran out of retries: past the bound, or once it passes with
@@ -453,6 +473,12 @@ private:
     SessionIdentity m_identity = IdentityUnbound;
     quint32 m_answeredAddress = 0;
     QString m_identityRefusal;
+    // Addresses the master gave while the session was pending: the first,
+    // and the first one that differs from it.
+    quint32 m_pendingAnswer = 0;
+    quint32 m_pendingOtherAnswer = 0;
+    bool m_identifying = false;
+    bool m_identificationSend = false;
 
     EnumSubTask m_currentSubTask = SubTaskNone;
     // Changes at each sub-task end, so a queued close knows its sub-task is over.

@@ -92,6 +92,7 @@ void MyTreatComPc::treatNewFrame(const MyFrameDec& frame)
 {
     sendAcknowledge(frame);
     const bool answer = receiveAcknowledge(frame);
+    noteIdentityAnswer(frame);
     // Until the master said it is this one, only its identity reaches anyone.
     if (!identityAllows(MyFrameDecEnum::CONONE) && frame.getCommand() != MyFrameDecEnum::COANSMASTERID
         && frame.getCommand() != MyFrameDecEnum::COACKN)

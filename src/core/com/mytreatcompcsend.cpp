@@ -65,7 +65,7 @@ MyTreatComPc::ComError MyTreatComPc::sendFrame(MyFrameDec frame, retryParams par
         emitError(ComFailure, frame);
         return ComFailure;
     }
-    if (!identityAllows(frame.getCommand())) {
+    if (!identityAllows(frame.getCommand()) || !identificationAllows(frame.getCommand())) {
         qDebug("Not sent %ls: %ls", qUtf16Printable(MyFrameDecEnum::getCommandName(frame.getCommand())),
                qUtf16Printable(sessionRefusal()));
         emitError(ComIdentityRefused, frame);
@@ -108,7 +108,7 @@ MyTreatComPc::ComError MyTreatComPc::sendFrame(MyFrameDec frame, retryParams par
 
 int MyTreatComPc::sendFrame(MyFrameDec frame)
 {
-    if (!identityAllows(frame.getCommand()))
+    if (!identityAllows(frame.getCommand()) || !identificationAllows(frame.getCommand()))
         return 0;
     return m_connectionManager->sendFrame(frame.getFrame(MyFrameDecEnum::FORMAT_STX_HEX_ETX));
 }

@@ -1,4 +1,5 @@
 #include "app/mainwindow/mainwindow.h"
+#include "app/master/mydatetimesetup.h"
 #include "app/transfer/mycustomporteditor.h"
 #include "app/transfer/mymultimasterwidget.h"
 #include "core/com/myconnectionmanager.h"
@@ -17,6 +18,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDataStream>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QDialog>
 #include <QDirIterator>
 #include <QLineEdit>
@@ -45,6 +49,10 @@ private slots:
     void identityAgainstTheProject();
     void sessionBoundToTheMasterNamed_data();
     void sessionBoundToTheMasterNamed();
+    void laterIdentityAnswerRefusesTheSession_data();
+    void laterIdentityAnswerRefusesTheSession();
+    void flowDuringTheIdentificationIsRefused_data();
+    void flowDuringTheIdentificationIsRefused();
     void versionOnlyFromTheMaster_data();
     void versionOnlyFromTheMaster();
     void stateChanges_data();
@@ -214,6 +222,58 @@ private:
     QStringList m_lines;
     QtMessageHandler m_previous = nullptr;
 };
+
+// The master's answer to the program's identity question, naming address.
+QByteArray identityAnswer(quint32 address)
+{
+    FakeMasterFrame question;
+    question.txType = 1;
+    question.rxType = 0;
+    question.command = 41;
+    return FakeMaster::replyTo(question, 42, bigEndian(address)).toWire();
+}
+
+// The master's clock settings, as it answers the clock dialog's read.
+QByteArray clockRecord()
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    const QByteArray zone("UTC");
+    out << qint32(2) << quint8(1) << quint32(zone.size());
+    out.writeRawData(zone.constData(), zone.size());
+    out << quint8(1) << quint32(0) << qint64(QDate(2026, 7, 14).toJulianDay()) << quint32(36000000) << qint8(Qt::UTC);
+    return bytes;
+}
+
+// The clock dialog on a session, once its opening read is over.
+std::unique_ptr<MyDateTimeSetup> openClock(MyTreatComPc* taskManager, MyObxManager& project, bool waitForRead)
+{
+    auto dialog = std::make_unique<MyDateTimeSetup>(nullptr, taskManager, project);
+    dialog->show();
+    auto* timer = dialog->findChild<QTimer*>(QStringLiteral("timerAskNtp"));
+    if (waitForRead
+        && !QTest::qWaitFor(
+            [&] { return timer && timer->isActive() && dialog->getCurrentRequest() == MyDateTimeSetup::RequestIdle; },
+            TestMain::scaledMs(5000)))
+        return nullptr;
+    return dialog;
+}
+
+void pressApply(MyDateTimeSetup& dialog)
+{
+    QTest::mouseClick(dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Apply),
+                      Qt::LeftButton);
+}
+
+QStringList textsTitled(const TestUserQuestion& answers, const QString& title)
+{
+    QStringList result;
+    for (const MyUserQuestion::Question& question : answers.asked) {
+        if (question.title == title)
+            result.append(question.text);
+    }
+    return result;
+}
 
 } // namespace tstmainwindowconnect
 
@@ -556,6 +616,198 @@ void TstMainWindowConnect::sessionBoundToTheMasterNamed()
             QTRY_VERIFY(!taskManager->isConnected());
         QTest::qWait(TestMain::scaledMs(300));
     }
+}
+
+void TstMainWindowConnect::laterIdentityAnswerRefusesTheSession_data()
+{
+    // Who asks the master who it is once its session is confirmed, what it
+    // answers then, and whether that refuses the session.
+    QTest::addColumn<QString>("asker");
+    QTest::addColumn<quint32>("answer");
+    QTest::addColumn<bool>("refused");
+    const quint32 named = 0x54000201;
+    const quint32 other = 0x54000202;
+    QTest::newRow("the clock, the master named") << "clock" << named << false;
+    QTest::newRow("the clock, another master") << "clock" << other << true;
+    QTest::newRow("the erase, another master") << "erase" << other << true;
+    QTest::newRow("nobody, another master") << "nobody" << other << true;
+    QTest::newRow("nobody, a master the project lacks") << "nobody" << 0x54000299u << true;
+    // The identity question at connection answered twice, the second time as another master.
+    QTest::newRow("the connection, answered twice") << "connection" << other << true;
+}
+
+// An identity answer naming another address, whoever asked it and whenever
+// it comes, refuses the session for every flow, as at connection.
+void TstMainWindowConnect::laterIdentityAnswerRefusesTheSession()
+{
+    QFETCH(QString, asker);
+    QFETCH(quint32, answer);
+    QFETCH(bool, refused);
+    const quint32 key = 0x54000201;
+    FakeMaster fake;
+    QVERIFY(fake.listen());
+    fake.setAbsoluteAddress(key);
+    fake.setNtpRecord(clockRecord());
+    auto window = makeWindow();
+    QVERIFY(addMaster(*window, key, fake.tcpUrl()));
+    QVERIFY(addMaster(*window, 0x54000202, QUrl()));
+    window->getObxManager()->getParamGlobal().setMultiMaster(true);
+    window->obxAfterReadStuff();
+    MyTreatComPc* taskManager = window->getTaskManager(key);
+    QVERIFY(taskManager);
+    const bool atConnection = asker == QLatin1String("connection");
+    if (atConnection)
+        fake.setScript(41, {identityAnswer(key), identityAnswer(answer)});
+    emit mastersList(*window)->requestConnect(key, true);
+    if (atConnection) {
+        QTRY_COMPARE_WITH_TIMEOUT(titles(*m_answers), QStringList({"Connection"}), TestMain::scaledMs(5000));
+    } else {
+        QVERIFY(QTest::qWaitFor([&] { return commands(fake).contains(128); }, TestMain::scaledMs(5000)));
+        QCOMPARE(int(taskManager->getSessionIdentity()), int(MyTreatComPc::IdentityConfirmed));
+        QVERIFY(m_answers->asked.isEmpty());
+        fake.clearReceived();
+        fake.setAbsoluteAddress(answer);
+    }
+
+    std::unique_ptr<MyDateTimeSetup> clock;
+    QString flowTitle;
+    if (asker == QLatin1String("clock")) {
+        clock = openClock(taskManager, *window->getObxManager(), true);
+        QVERIFY(clock);
+        fake.clearReceived();
+        flowTitle = QStringLiteral("Clock configuration");
+        m_answers->addAnswer(MyUserQuestion::Ok);
+        pressApply(*clock);
+    } else if (asker == QLatin1String("erase")) {
+        flowTitle = QStringLiteral("Erase the application");
+        m_answers->addAnswer(MyUserQuestion::Yes);
+        emit mastersList(*window)->requestErase(key);
+    } else if (asker == QLatin1String("nobody")) {
+        fake.sendToAll(identityAnswer(answer));
+    }
+
+    if (!refused) {
+        QVERIFY(QTest::qWaitFor([&] { return !fake.clockWrites().isEmpty(); }, TestMain::scaledMs(5000)));
+        QTest::qWait(TestMain::scaledMs(300));
+        QCOMPARE(int(taskManager->getSessionIdentity()), int(MyTreatComPc::IdentityConfirmed));
+        QVERIFY(!titles(*m_answers).contains("Connection"));
+        return;
+    }
+    const auto hex = [](quint32 address) { return QString::number(address, 16).rightJustified(8, '0'); };
+    const QString reason = window->getObxManager()->getModuleFromAddress(key)->getModuleNameWithAdr(false, false)
+        + ": the master on its connection is " + hex(answer) + ", not " + hex(key) + ".";
+    QTRY_COMPARE_WITH_TIMEOUT(textsTitled(*m_answers, "Connection").size(), 1, TestMain::scaledMs(5000));
+    if (!flowTitle.isEmpty())
+        QTRY_VERIFY_WITH_TIMEOUT(!textsTitled(*m_answers, flowTitle).isEmpty(), TestMain::scaledMs(5000));
+    QTest::qWait(TestMain::scaledMs(300));
+    // One box, naming both addresses; the masters list too.
+    const QString line = reason + " Nothing is sent through this connection; it is checked again when it reconnects.";
+    QCOMPARE(textsTitled(*m_answers, "Connection"), QStringList({line}));
+    QCOMPARE(mastersList(*window)->getData(key).getInfo(), reason);
+    QCOMPARE(int(taskManager->getSessionIdentity()), int(MyTreatComPc::IdentityRefused));
+    QVERIFY(taskManager->isConnected());
+    // The flow that asked tells the other master and does nothing.
+    if (!flowTitle.isEmpty()) {
+        const QString told = textsTitled(*m_answers, flowTitle).join('\n');
+        QVERIFY2(told.contains("is " + hex(answer) + ", not " + hex(key)), qPrintable(told));
+    }
+    // Every flow after it is refused with the reason, and nothing leaves.
+    MyFrameDec sent;
+    QCOMPARE(int(taskManager->SendCmdToMaster(MyFrameDecEnum::COSETDATA, QByteArray(1, '\x54'),
+                                              MyTreatComPc::defaultRetryData(), sent)),
+             int(MyTreatComPc::ComIdentityRefused));
+    QCOMPARE(taskManager->sessionRefusal(), reason);
+    // The master heard questions only: at connection its identity and
+    // version, later the asker's identity question.
+    const QList<int> heard = commands(fake);
+    for (const int command : heard)
+        QVERIFY2(command == 41 || (atConnection && command == 34), qPrintable(QString::number(command)));
+    QVERIFY(fake.clockWrites().isEmpty());
+    QCOMPARE(fake.applicationErases(), 0);
+}
+
+void TstMainWindowConnect::flowDuringTheIdentificationIsRefused_data()
+{
+    QTest::addColumn<QString>("flow");
+    QTest::newRow("the clock's Apply") << "clock";
+    QTest::newRow("the erase") << "erase";
+}
+
+// The identification runs to its end whatever the user starts meanwhile: a
+// flow started while it runs is refused as not identified yet, and works once
+// it is over.
+void TstMainWindowConnect::flowDuringTheIdentificationIsRefused()
+{
+    QFETCH(QString, flow);
+    const quint32 key = 0x54000201;
+    FakeMaster fake;
+    QVERIFY(fake.listen());
+    fake.setAbsoluteAddress(key);
+    fake.setNtpRecord(clockRecord());
+    fake.setVersionText("PROG C 28.13.1");
+    // The master holds its version until the flow has started.
+    fake.setScript(34, {});
+    auto window = makeWindow();
+    QBaseModule* master = addMaster(*window, key, fake.tcpUrl());
+    QVERIFY(master);
+    window->obxAfterReadStuff();
+    MyTreatComPc* taskManager = window->getTaskManager(key);
+    emit mastersList(*window)->requestConnect(key, true);
+    QVERIFY(QTest::qWaitFor([&] { return commands(fake).contains(34); }, TestMain::scaledMs(5000)));
+    QVERIFY(taskManager->isIdentifying());
+
+    const QString notYet = QStringLiteral("The master on this connection has not been identified yet.");
+    std::unique_ptr<MyDateTimeSetup> clock;
+    QString title;
+    if (flow == QLatin1String("clock")) {
+        title = QStringLiteral("Clock configuration");
+        // Its opening read is refused too, and told.
+        clock = openClock(taskManager, *window->getObxManager(), false);
+        QTRY_VERIFY_WITH_TIMEOUT(clock->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->isEnabled()
+                                     && clock->getCurrentRequest() == MyDateTimeSetup::RequestIdle,
+                                 TestMain::scaledMs(5000));
+        m_answers->asked.clear();
+        pressApply(*clock);
+    } else {
+        title = QStringLiteral("Erase the application");
+        m_answers->addAnswer(MyUserQuestion::Yes);
+        emit mastersList(*window)->requestErase(key);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(textsTitled(*m_answers, title).size(), flow == QLatin1String("clock") ? 1 : 2,
+                              TestMain::scaledMs(5000));
+    const QString told = textsTitled(*m_answers, title).last();
+    QVERIFY2(told.contains(notYet), qPrintable(told));
+    QTest::qWait(TestMain::scaledMs(100));
+    // Nothing of the flow left: no second identity question, no write, no erase.
+    QCOMPARE(commands(fake), QList<int>({41, 34}));
+
+    // The version comes: the identification goes on to its end.
+    fake.clearScript(34);
+    FakeMasterFrame question;
+    question.txType = 1;
+    question.rxType = 0;
+    question.command = 34;
+    fake.sendToAll(FakeMaster::replyTo(question, 35, "PROG C 28.13.1").toWire());
+    QVERIFY(QTest::qWaitFor([&] { return commands(fake).contains(128); }, TestMain::scaledMs(5000)));
+    QCOMPARE(commands(fake), QList<int>({41, 34, 54, 128}));
+    QCOMPARE(master->getOsVersion(), QVersionNumber(28, 13, 1));
+    QVERIFY(!taskManager->isIdentifying());
+    QVERIFY(taskManager->sessionRefusal().isEmpty());
+
+    // The same flow now reaches the master.
+    fake.clearReceived();
+    m_answers->asked.clear();
+    if (clock) {
+        m_answers->addAnswer(MyUserQuestion::Ok);
+        pressApply(*clock);
+        QVERIFY(QTest::qWaitFor([&] { return !fake.clockWrites().isEmpty(); }, TestMain::scaledMs(5000)));
+    } else {
+        m_answers->addAnswer(MyUserQuestion::Yes);
+        m_answers->addAnswer(MyUserQuestion::Ok);
+        emit mastersList(*window)->requestErase(key);
+        QVERIFY(QTest::qWaitFor([&] { return commands(fake).contains(31); }, TestMain::scaledMs(5000)));
+    }
+    QCOMPARE(commands(fake).first(), 41);
 }
 
 void TstMainWindowConnect::versionOnlyFromTheMaster_data()

@@ -1,4 +1,5 @@
 #include "app/mainwindow/mainwindow.h"
+#include "app/audio/mystationmanagementdialog.h"
 #include "app/transfer/myresetmoduleform.h"
 #include "core/com/mytreatcompc.h"
 #include "core/foundation/qinisettings.h"
@@ -63,7 +64,8 @@ struct RestartRig
         return module;
     }
 
-    void build()
+    // With an amplifier under the master of that address, when given.
+    void build(quint32 amplifierMaster = 0)
     {
         window = std::make_unique<MainWindow>();
         masterOne = addServedMaster(*project(), FirstMaster, first.tcpUrl());
@@ -76,6 +78,13 @@ struct RestartRig
         for (FakeMaster* fake : {&first, &second}) {
             fake->addModule(moduleOne->getAbsoluteAdr());
             fake->addModule(moduleTwo->getAbsoluteAdr());
+        }
+        if (amplifierMaster != 0) {
+            amplifier = project()->CreateModuleItem(QBaseModuleDefs::XSONA01, 0x123, QVersionNumber(1));
+            QVERIFY(amplifier);
+            amplifier->assignNewParentModule(amplifierMaster == FirstMaster ? masterOne : masterTwo);
+            for (FakeMaster* fake : {&first, &second})
+                fake->addModule(amplifier->getAbsoluteAdr()).amplifier = true;
         }
         window->obxAfterReadStuff();
         project()->setModified(false);
@@ -97,6 +106,7 @@ struct RestartRig
     MyBaseJervNgModule* masterTwo = nullptr;
     QBaseModule* moduleOne = nullptr;
     QBaseModule* moduleTwo = nullptr;
+    QBaseModule* amplifier = nullptr;
 };
 
 QString refName(quint32 address)
@@ -114,6 +124,8 @@ private slots:
     void cleanup();
     void restartGoesThroughItsMaster_data();
     void restartGoesThroughItsMaster();
+    void tunerGoesThroughItsMaster_data();
+    void tunerGoesThroughItsMaster();
 
 private:
     std::unique_ptr<QTemporaryDir> m_root;
@@ -216,6 +228,66 @@ void TstMainWindowRestart::restartGoesThroughItsMaster()
     // Nothing reaches the other master, whatever the fate of the restart.
     QVERIFY(other.receivedFrames(ResetCommand).isEmpty());
     QCOMPARE(own.receivedFrames(ResetCommand).size(), reach == BothConnected ? 1 : 0);
+}
+
+void TstMainWindowRestart::tunerGoesThroughItsMaster_data()
+{
+    QTest::addColumn<bool>("ofSecond");
+    QTest::addColumn<int>("reach");
+    QTest::newRow("amplifier of the first master") << false << int(BothConnected);
+    QTest::newRow("amplifier of the second master") << true << int(BothConnected);
+    QTest::newRow("its master not connected") << true << int(SecondNotConnected);
+}
+
+// "Station control" drives each amplifier's tuner through its own master's
+// session: an output chosen, then its sound switched on.
+void TstMainWindowRestart::tunerGoesThroughItsMaster()
+{
+    QFETCH(bool, ofSecond);
+    QFETCH(int, reach);
+    m_rig->build(ofSecond ? SecondMaster : FirstMaster);
+    QVERIFY(m_rig->connectMaster(FirstMaster));
+    if (reach == BothConnected)
+        QVERIFY(m_rig->connectMaster(SecondMaster));
+    FakeMaster& own = ofSecond ? m_rig->second : m_rig->first;
+    FakeMaster& other = ofSecond ? m_rig->first : m_rig->second;
+    own.clearReceived();
+    other.clearReceived();
+    const bool reachable = reach == BothConnected;
+
+    bool played = false;
+    m_rig->answers.setDriver("MyStationManagementDialog", [&](QObject* object) {
+        auto* dialog = qobject_cast<MyStationManagementDialog*>(object);
+        const auto button = [dialog](const char* name) { return dialog->findChild<QPushButton*>(QLatin1String(name)); };
+        QTest::mouseClick(button("btnHp1"), Qt::LeftButton);
+        // Choosing the output reads its state.
+        const bool read = QTest::qWaitFor(
+            [&] { return button("btnPlay")->isEnabled() && !own.receivedFrames(MyFrameDecEnum::COSOUND).isEmpty(); },
+            reachable ? Wait : 500);
+        if (read != reachable)
+            qWarning() << "output read:" << read;
+        QTest::qWait(100);
+        QTest::mouseClick(button("btnPlay"), Qt::LeftButton);
+        // The seek buttons come with the sound.
+        played = QTest::qWaitFor([&] { return button("btnNext")->isEnabled(); }, reachable ? Wait : 500);
+        return int(QDialog::Rejected);
+    });
+    m_rig->window->findChild<QAction*>(QStringLiteral("actionStation_management"))->trigger();
+    QCOMPARE(m_rig->answers.dialogsRun, QStringList({"MyStationManagementDialog"}));
+    // Nothing reaches the other master, whatever the master's session.
+    QVERIFY(other.receivedFrames(MyFrameDecEnum::COSOUND).isEmpty());
+    QCOMPARE(own.receivedFrames(MyFrameDecEnum::COSOUND).isEmpty(), !reachable);
+    if (reachable) {
+        QVERIFY(played);
+        QVERIFY(m_rig->answers.asked.isEmpty());
+        return;
+    }
+    // Its master not connected: told at each action, never taken for done.
+    QStringList told;
+    for (const MyUserQuestion::Question& question : m_rig->answers.asked)
+        told << question.title + ": " + question.text;
+    const QString expected = QStringLiteral("Tuner: XSONA01: its master is not connected.");
+    QCOMPARE(told, QStringList({expected, expected}));
 }
 
 AMBERVAULT_TEST_WIDGETS(TstMainWindowRestart)

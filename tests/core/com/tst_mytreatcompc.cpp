@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QtEndian>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUdpSocket>
@@ -287,6 +288,9 @@ private slots:
     void sendWhileDown();
     void boundSessionCarriesOnlyItsIdentity_data();
     void boundSessionCarriesOnlyItsIdentity();
+    void identityAnswersHeldAgainstTheBinding_data();
+    void identityAnswersHeldAgainstTheBinding();
+    void identificationCarriesOnlyItsFrames();
     void resendWhileDownKeepsRetrying();
     void sendToModule();
     void sendToNoModule();
@@ -839,6 +843,128 @@ void TstMyTreatComPc::boundSessionCarriesOnlyItsIdentity()
         QCOMPARE(int(link.manager.getSessionIdentity()), int(MyTreatComPc::IdentityPending));
         QCOMPARE(identities.size(), identity == MyTreatComPc::IdentityPending ? 0 : 1);
     }
+}
+
+void TstMyTreatComPc::identityAnswersHeldAgainstTheBinding_data()
+{
+    // The addresses the master gives, in order; the one the owner confirms
+    // after the first of them (0: confirmed before any); the address of the
+    // refusal, 0 when the session stays confirmed.
+    QTest::addColumn<QList<quint32>>("answers");
+    QTest::addColumn<quint32>("confirmed");
+    QTest::addColumn<quint32>("refusedAs");
+    const quint32 own = 0x54000201;
+    const quint32 other = 0x54000202;
+    QTest::newRow("confirmed, its own address again") << QList<quint32>{own} << 0u << 0u;
+    QTest::newRow("confirmed, another address") << QList<quint32>{other} << 0u << other;
+    QTest::newRow("confirmed, its own then another") << QList<quint32>{own, other} << 0u << other;
+    QTest::newRow("confirmed, an answer without address") << QList<quint32>{0} << 0u << 0u;
+    QTest::newRow("pending, the same address twice") << QList<quint32>{own, own} << own << 0u;
+    QTest::newRow("pending, another address second") << QList<quint32>{own, other} << own << other;
+    QTest::newRow("pending, another address first") << QList<quint32>{other, own} << own << other;
+}
+
+// Every identity answer, asked by anyone or by nobody, is held against the
+// address the session was confirmed under: another address refuses it, and
+// the frame it was waiting for goes no further.
+void TstMyTreatComPc::identityAnswersHeldAgainstTheBinding()
+{
+    QFETCH(QList<quint32>, answers);
+    QFETCH(quint32, confirmed);
+    QFETCH(quint32, refusedAs);
+    const quint32 own = 0x54000201;
+    MyObxManager project;
+    LinkTreatComPc link(*m_settings, &project);
+    link.manager.setIdentityBinding(true);
+    QVERIFY(link.open());
+    QSignalSpy contradicted(&link.manager, &MyTreatComPc::identityContradicted);
+    if (confirmed == 0) {
+        link.manager.confirmSessionIdentity(own);
+        // A frame awaiting its answer, which the master holds.
+        link.master.setCommandFault(E::COASKTIME, FakeMaster::drop());
+        MyFrameDec frame;
+        QCOMPARE(link.manager.SendCmdToMaster(E::COASKTIME, QByteArray(), MyTreatComPc::defaultRetryData(), frame),
+                 MyTreatComPc::ComSuccess);
+    }
+    for (const quint32 address : answers) {
+        QByteArray data(2, '\x54');
+        if (address != 0) {
+            data = QByteArray(4, '\0');
+            qToBigEndian(address, reinterpret_cast<uchar*>(data.data()));
+        }
+        link.master.sendFrameToAll(fromMasterTreatComPcTest(E::COANSMASTERID, data));
+    }
+    QVERIFY(waitForTreatComPc(
+        [&] { return link.recorder.events.count(QStringLiteral("transfertFrame COANSMASTERID")) == answers.size(); },
+        WaitTreatComPcTest));
+    if (confirmed != 0)
+        link.manager.confirmSessionIdentity(confirmed);
+    runForTreatComPc(SettleTreatComPcTest);
+    if (refusedAs == 0) {
+        QCOMPARE(int(link.manager.getSessionIdentity()), int(MyTreatComPc::IdentityConfirmed));
+        QVERIFY(contradicted.isEmpty());
+        QVERIFY(link.manager.sessionRefusal().isEmpty());
+        return;
+    }
+    QCOMPARE(int(link.manager.getSessionIdentity()), int(MyTreatComPc::IdentityRefused));
+    QCOMPARE(contradicted.size(), 1);
+    QCOMPARE(contradicted.first().first().toUInt(), refusedAs);
+    QCOMPARE(link.manager.getAnsweredAddress(), refusedAs);
+    // Both addresses named.
+    const QString refusal = link.manager.sessionRefusal();
+    QVERIFY2(refusal.endsWith(QStringLiteral(": the master on its connection is %1, not 54000201.")
+                                  .arg(refusedAs, 8, 16, QLatin1Char('0'))),
+             qPrintable(refusal));
+    if (confirmed == 0) {
+        // The frame under way is not sent again, and its flow hears why at once.
+        QVERIFY(!link.manager.isRetryTimerActive());
+        const QString refusedEvent = QStringLiteral("errorSendFrame %1").arg(int(MyTreatComPc::ComIdentityRefused));
+        QVERIFY(link.recorder.events.contains(refusedEvent));
+        runForTreatComPc(3 * MyTreatComPc::defaultRetryData().retryInterval * link.manager.getRetryTickMs());
+        QCOMPARE(link.master.receivedFrames(E::COASKTIME).size(), 1);
+    }
+}
+
+// While the owner identifies a new session, only its own frames leave: a
+// flow is refused as not identified yet, and may go once it is over.
+void TstMyTreatComPc::identificationCarriesOnlyItsFrames()
+{
+    MyObxManager project;
+    auto* relay = new QMireModule(RelayAdrTreatComPcTest, QVersionNumber(3));
+    project.addModule(relay);
+    LinkTreatComPc link(*m_settings, &project);
+    link.manager.setIdentityBinding(true);
+    QVERIFY(link.open());
+    link.manager.confirmSessionIdentity(0x54000201);
+    link.manager.beginIdentification();
+    QVERIFY(link.manager.isIdentifying());
+    const QString notYet = QStringLiteral("The master on this connection has not been identified yet.");
+    QCOMPARE(link.manager.sessionRefusal(), notYet);
+    MyFrameDec frame;
+    // Another flow's identity question too.
+    for (const E::HDR_Command command : {E::COASKMASTERID, E::COASKTIME})
+        QCOMPARE(link.manager.SendCmdToMaster(command, QByteArray(), MyTreatComPc::defaultNoRetry(), frame),
+                 MyTreatComPc::ComIdentityRefused);
+    QCOMPARE(link.manager.getLastErrorLabel(), notYet);
+    QCOMPARE(link.manager.subTask_WriteIrCode(relay, QByteArray(8, '\0')), MyTreatComPc::ComIdentityRefused);
+    QCOMPARE(link.manager.sendIdentificationCmd(E::COASKVERSION, MyTreatComPc::defaultNoRetry(), frame),
+             MyTreatComPc::ComSuccess);
+    link.manager.endIdentification();
+    QVERIFY(link.manager.sessionRefusal().isEmpty());
+    QCOMPARE(link.manager.SendCmdToMaster(E::COASKTIME, QByteArray(), MyTreatComPc::defaultNoRetry(), frame),
+             MyTreatComPc::ComSuccess);
+    QVERIFY(waitForTreatComPc([&] { return !link.master.receivedFrames(E::COASKTIME).isEmpty(); }, WaitTreatComPcTest));
+    QList<int> commands;
+    for (const FakeMasterFrame& received : link.master.receivedFrames()) {
+        if (received.command != E::COACKN)
+            commands << received.command;
+    }
+    QCOMPARE(commands, QList<int>({E::COASKVERSION, E::COASKTIME}));
+    // It ends with its session.
+    link.manager.beginIdentification();
+    link.manager.disconnectPort(QString());
+    QVERIFY(waitForTreatComPc([&] { return !link.manager.isConnected(); }, WaitTreatComPcTest));
+    QVERIFY(!link.manager.isIdentifying());
 }
 
 void TstMyTreatComPc::resendWhileDownKeepsRetrying()
