@@ -1173,6 +1173,10 @@ public:
         dialog->setAttribute(Qt::WA_DontShowOnScreen);
         dialog->show();
         dsr::settle();
+        // Painted once as opened; the edits' repaints judge nothing and cost
+        // most of a step.
+        if (dialog)
+            dialog->setUpdatesEnabled(false);
         if (outcome && dialog)
             outcome->windows << ShownWindow{object->objectName(), dialog->windowTitle(), dialog->width()};
         int result = QDialog::Rejected;

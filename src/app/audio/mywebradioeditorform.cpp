@@ -1,4 +1,5 @@
 #include "app/audio/mywebradioeditorform.h"
+#include "gui/widgets/myiconcache.h"
 
 #include "ui_mywebradioeditorform.h"
 
@@ -58,7 +59,7 @@ void MyWebradioEditorForm::reloadList()
     // load them over the fields a save leaves as they stand.
     const QSignalBlocker blocker(ui->lvWebradio);
     ui->lvWebradio->clear();
-    auto* add = new QListWidgetItem(QIcon(QStringLiteral(":/PrgIcons/NewTangoIco")),
+    auto* add = new QListWidgetItem(MyIconCache::icon(QStringLiteral(":/PrgIcons/NewTangoIco")),
                                     QStringLiteral("Add new Webradio"));
     add->setData(WebradioRole, QVariant::fromValue(QExplicitlySharedDataPointer<MyWebradioItem>()));
     ui->lvWebradio->addItem(add);

@@ -1,4 +1,5 @@
 #include "app/dali/mydalislavecompareform.h"
+#include "gui/widgets/myiconcache.h"
 
 #include "ui_mydalislavecompareform.h"
 
@@ -30,7 +31,7 @@ void fillCombo(QComboBox* combo, const QList<MyDaliSlaveData>& slaves)
 {
     for (const MyDaliSlaveData& slave : slaves) {
         const MyParamDaliSlave& param = slave.getParam();
-        combo->addItem(QIcon(typeIconPath(param.getDaliType())),
+        combo->addItem(MyIconCache::icon(typeIconPath(param.getDaliType())),
                        slave.getIoName() + QStringLiteral(" @ %1").arg(param.getDaliAddress()),
                        QVariant::fromValue(slave));
     }
@@ -257,7 +258,7 @@ void MyDaliSlaveCompareForm::showValues(int column, const MyParamDaliSlave& para
     const int type = param.getDaliType();
     (first ? ui->lbSlave1Address : ui->lbSlave2Address)->setText(QString::number(param.getDaliAddress()));
     (first ? ui->lbSlave1TypeIco : ui->lbSlave2TypeIco)
-        ->setPixmap(QIcon(dalislavecompare::typeIconPath(type)).pixmap(16, 16));
+        ->setPixmap(MyIconCache::icon(dalislavecompare::typeIconPath(type)).pixmap(16, 16));
     (first ? ui->lbSlave1TypeTxt : ui->lbSlave2TypeTxt)
         ->setText(MyZvEnum::getDaliTypeString(quint8(type)) + QStringLiteral(" (DT%1)").arg(type));
     (first ? ui->lbSlave1Ean : ui->lbSlave2Ean)->setText(dalislavecompare::hexText(param.getDaliEAN(), 12));

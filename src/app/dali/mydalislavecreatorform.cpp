@@ -1,4 +1,5 @@
 #include "app/dali/mydalislavecreatorform.h"
+#include "gui/widgets/myiconcache.h"
 
 #include "ui_mydalislavecreatorform.h"
 
@@ -24,7 +25,7 @@ MyDaliSlaveCreatorForm::MyDaliSlaveCreatorForm(QWidget* parent, const QString& n
         connect(reset, &QPushButton::clicked, this, &MyDaliSlaveCreatorForm::cb_buttonReset_clicked);
     for (int type = MyZvEnum::TypeTL; type <= MyZvEnum::TypeRGB; ++type) {
         const auto daliType = MyZvEnum::DaliType(type);
-        ui->cbType->addItem(QIcon(TreeDisplayUtils::getDaliIconPath(daliType)),
+        ui->cbType->addItem(MyIconCache::icon(TreeDisplayUtils::getDaliIconPath(daliType)),
                             MyZvEnum::getDaliTypeString(quint8(type)), QVariant::fromValue(daliType));
     }
     loadParams(m_originalParams);

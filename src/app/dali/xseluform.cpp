@@ -1,4 +1,5 @@
 #include "app/dali/xseluform.h"
+#include "gui/widgets/myiconcache.h"
 
 #include "ui_xseluform.h"
 
@@ -61,7 +62,7 @@ void fillList(MyListWidget* list, const QList<MyXseluCommissioning::ListItem>& i
 {
     list->clear();
     for (const MyXseluCommissioning::ListItem& entry : items) {
-        auto* item = new QListWidgetItem(QIcon(entry.icon), entry.text);
+        auto* item = new QListWidgetItem(MyIconCache::icon(entry.icon), entry.text);
         item->setData(Qt::UserRole, QVariant::fromValue(entry.slave));
         item->setData(Qt::UserRole + 1, int(entry.shortAddress));
         if (!entry.colour.isEmpty())
@@ -276,9 +277,9 @@ void XseluForm::addSlaveToTable(const MyDaliSlaveData& slave) const
     auto* name = new QTableWidgetItem(slave.getIoName());
     name->setData(Qt::UserRole, QVariant::fromValue(slave));
     if (slave.getMode() == MyDaliSlaveData::ModeAway) {
-        name->setIcon(QIcon(QStringLiteral(":/Icons/InterroAway")));
+        name->setIcon(MyIconCache::icon(QStringLiteral(":/Icons/InterroAway")));
     } else if (slave.getMode() == MyDaliSlaveData::ModeToAdd) {
-        name->setIcon(QIcon(QStringLiteral(":/PrgIcons/NewBorderIco")));
+        name->setIcon(MyIconCache::icon(QStringLiteral(":/PrgIcons/NewBorderIco")));
         const QPushButton* ok = ui->buttonBoxOKCancel->button(QDialogButtonBox::Ok);
         name->setToolTip(tr("This slave has not been added yet to the application! Click on '%1' to confirm the new "
                             "configuration.")
@@ -287,7 +288,7 @@ void XseluForm::addSlaveToTable(const MyDaliSlaveData& slave) const
     table->setItem(row, 0, name);
 
     const int type = param.getDaliType();
-    auto* typeItem = new QTableWidgetItem(QIcon(MyXseluCommissioning::getIconPath(quint8(type))),
+    auto* typeItem = new QTableWidgetItem(MyIconCache::icon(MyXseluCommissioning::getIconPath(quint8(type))),
                                           QStringLiteral("(DT%1)").arg(type));
     typeItem->setTextAlignment(Qt::AlignCenter);
     table->setItem(row, 1, typeItem);
@@ -321,15 +322,15 @@ void XseluForm::on_tableWidgetDali_customContextMenuRequested(const QPoint& pos)
     const int row = item ? item->row() : -1;
     QMenu menu(this);
     if (item) {
-        connect(menu.addAction(QIcon(QStringLiteral(":/Icons/EditCle")), tr("Edit slave")), &QAction::triggered, this,
+        connect(menu.addAction(MyIconCache::icon(QStringLiteral(":/Icons/EditCle")), tr("Edit slave")), &QAction::triggered, this,
                 [this, row]() { cb_actionMapperInt_editSlave(row); });
     }
-    connect(menu.addAction(QIcon(QStringLiteral(":/PrgIcons/ModuleMgmt")), tr("Edit list")), &QAction::triggered, this,
+    connect(menu.addAction(MyIconCache::icon(QStringLiteral(":/PrgIcons/ModuleMgmt")), tr("Edit list")), &QAction::triggered, this,
             &XseluForm::cb_createDisplayListLayout_requested);
-    connect(menu.addAction(QIcon(QStringLiteral(":/PrgIcons/SearchTangoIco")), tr("Compare")), &QAction::triggered,
+    connect(menu.addAction(MyIconCache::icon(QStringLiteral(":/PrgIcons/SearchTangoIco")), tr("Compare")), &QAction::triggered,
             this, &XseluForm::cb_action_compareFromTable);
     if (item && debugUi()) {
-        connect(menu.addAction(QIcon(TreeDisplayUtils::getIconName(QBaseIoDefs::TypeDaliIo)), tr("Edit DALI props")),
+        connect(menu.addAction(MyIconCache::icon(TreeDisplayUtils::getIconName(QBaseIoDefs::TypeDaliIo)), tr("Edit DALI props")),
                 &QAction::triggered, this, [this, row]() { cb_actionMapperInt_editDaliPropsTable(row); });
     }
     menu.exec(table->viewport()->mapToGlobal(pos));
@@ -808,7 +809,7 @@ void XseluForm::runListMenu(MyListWidget* list, const QPoint& pos)
     QMenu menu(this);
     const auto entry = [this, &menu, address](const char* icon, const QString& text, void (XseluForm::*slot)(int),
                                               bool enabled) {
-        QAction* action = menu.addAction(QIcon(QLatin1String(icon)), text);
+        QAction* action = menu.addAction(MyIconCache::icon(QLatin1String(icon)), text);
         action->setEnabled(enabled);
         connect(action, &QAction::triggered, this, [this, slot, address]() { (this->*slot)(address); });
     };
@@ -832,15 +833,15 @@ void XseluForm::runListMenu(MyListWidget* list, const QPoint& pos)
         }
     }
     if (!present && !away) {
-        connect(menu.addAction(QIcon(QStringLiteral(":/PrgIcons/AddIco")), tr("Add all")), &QAction::triggered, this,
+        connect(menu.addAction(MyIconCache::icon(QStringLiteral(":/PrgIcons/AddIco")), tr("Add all")), &QAction::triggered, this,
                 &XseluForm::cb_action_addAllNewItems);
     }
-    connect(menu.addAction(QIcon(QStringLiteral(":/PrgIcons/SearchTangoIco")), tr("Compare")), &QAction::triggered,
+    connect(menu.addAction(MyIconCache::icon(QStringLiteral(":/PrgIcons/SearchTangoIco")), tr("Compare")), &QAction::triggered,
             this,
             present ? &XseluForm::cb_action_compareFromPresent
                     : away ? &XseluForm::cb_action_compareFromAway : &XseluForm::cb_action_compareFromNew);
     if (item && debugUi()) {
-        QAction* edit = menu.addAction(QIcon(TreeDisplayUtils::getIconName(QBaseIoDefs::TypeDaliIo)),
+        QAction* edit = menu.addAction(MyIconCache::icon(TreeDisplayUtils::getIconName(QBaseIoDefs::TypeDaliIo)),
                                        tr("Edit DALI props"));
         const auto slot = present ? &XseluForm::cb_actionMapperInt_editDaliPropsPresent
                                   : away ? &XseluForm::cb_actionMapperInt_editDaliPropsAway

@@ -1,4 +1,5 @@
 #include "app/doorstation/myipcameraform.h"
+#include "gui/widgets/myiconcache.h"
 
 #include "ui_myipcameraform.h"
 
@@ -225,7 +226,7 @@ void MyIpCameraForm::on_pushButtonAddCam_clicked()
     m_cameras << camera;
     m_createdCameras << camera;
     QTreeWidgetItem* item = ui->treeWidget->addRootNode(new QNodeData(camera), camera->getName(), false, false, false);
-    item->setIcon(0, QIcon(TreeDisplayUtils::getIconName(QBaseIoDefs::TypeCamIo)));
+    item->setIcon(0, MyIconCache::icon(TreeDisplayUtils::getIconName(QBaseIoDefs::TypeCamIo)));
     ui->treeWidget->setCurrentItem(item);
     ui->checkBoxModif->setChecked(true);
 }
@@ -298,7 +299,7 @@ QMenu* MyIpCameraForm::createContextMenu(QTreeWidgetItem* item)
         return nullptr;
     }
     auto* menu = new QMenu(this);
-    QAction* action = menu->addAction(QIcon(QStringLiteral(":/Icons/NoXRed")), tr("Delete camera"));
+    QAction* action = menu->addAction(MyIconCache::icon(QStringLiteral(":/Icons/NoXRed")), tr("Delete camera"));
     action->setObjectName(QStringLiteral("actionDeleteCamera"));
     // The camera itself: the node record goes with the next redraw.
     action->setData(QVariant::fromValue(static_cast<void*>(camera)));

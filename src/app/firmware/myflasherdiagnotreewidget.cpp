@@ -1,4 +1,5 @@
 #include "app/firmware/myflasherdiagnotreewidget.h"
+#include "gui/widgets/myiconcache.h"
 
 #include "app/firmware/myflasherrows.h"
 #include "core/com/myreplacedcardinfo.h"
@@ -41,13 +42,13 @@ MyFlasherDiagnoTreeWidget::MyFlasherDiagnoTreeWidget(QWidget* parent, MyFlasherD
     setContextMenuPolicy(Qt::CustomContextMenu);
     setRootIsDecorated(false);
 
-    m_missingNode.setIcon(0, QIcon(QStringLiteral(":/Icons/NoXRed")));
+    m_missingNode.setIcon(0, MyIconCache::icon(QStringLiteral(":/Icons/NoXRed")));
     m_missingNode.setText(0, tr("Missing"));
-    m_virtualNode.setIcon(0, QIcon(QStringLiteral(":/PrgIcons/VirtualIco")));
+    m_virtualNode.setIcon(0, MyIconCache::icon(QStringLiteral(":/PrgIcons/VirtualIco")));
     m_virtualNode.setText(0, tr("Virtual"));
-    m_newNode.setIcon(0, QIcon(QStringLiteral(":/PrgIcons/NewBorderIco")));
+    m_newNode.setIcon(0, MyIconCache::icon(QStringLiteral(":/PrgIcons/NewBorderIco")));
     m_newNode.setText(0, tr("New"));
-    m_okNode.setIcon(0, QIcon(QStringLiteral(":/Icons/YesVGreen")));
+    m_okNode.setIcon(0, MyIconCache::icon(QStringLiteral(":/Icons/YesVGreen")));
     m_okNode.setText(0, tr("OK"));
     for (QTreeWidgetItem* group : {&m_missingNode, &m_virtualNode, &m_newNode, &m_okNode})
         group->setExpanded(true);

@@ -1,4 +1,5 @@
 #include "app/firmware/myflasherfirmwarelist.h"
+#include "gui/widgets/myiconcache.h"
 
 #include "app/firmware/myflasherrows.h"
 #include "app/helpers/mylicensesviewer.h"
@@ -132,11 +133,11 @@ MyFlasherFirmwareList::MyFlasherFirmwareList(QWidget* parent, MyTreatComPc* task
     m_upToDateNode = new QTreeWidgetItem();
     m_placeholder = new QTreeWidgetItem();
     addTopLevelItems({m_updateRequiredNode, m_unreachableNode, m_upToDateNode, m_placeholder});
-    m_updateRequiredNode->setIcon(0, QIcon(QStringLiteral(":/Icons/NoXRed")));
+    m_updateRequiredNode->setIcon(0, MyIconCache::icon(QStringLiteral(":/Icons/NoXRed")));
     m_updateRequiredNode->setText(0, tr("Update required"));
-    m_unreachableNode->setIcon(0, QIcon(QStringLiteral(":/Icons/InterroAway")));
+    m_unreachableNode->setIcon(0, MyIconCache::icon(QStringLiteral(":/Icons/InterroAway")));
     m_unreachableNode->setText(0, tr("Unreachable"));
-    m_upToDateNode->setIcon(0, QIcon(QStringLiteral(":/Icons/YesVGreen")));
+    m_upToDateNode->setIcon(0, MyIconCache::icon(QStringLiteral(":/Icons/YesVGreen")));
     m_upToDateNode->setText(0, connected ? tr("Up to date") : tr("Updatable modules"));
     for (QTreeWidgetItem* group : {m_updateRequiredNode, m_unreachableNode, m_upToDateNode})
         group->setExpanded(true);

@@ -1,4 +1,5 @@
 #include "app/firmware/myflasherformview.h"
+#include "gui/widgets/myiconcache.h"
 
 #include "ui_myflasherformview.h"
 
@@ -534,5 +535,5 @@ void MyFlasherFormView::setStatusText(const QString& text, const QString& style)
 
 void MyFlasherFormView::setIconLabel(QLabel* label, const QString& icon)
 {
-    label->setPixmap(QIcon(icon).pixmap(IconSize, IconSize));
+    label->setPixmap(MyIconCache::icon(icon).pixmap(IconSize, IconSize));
 }

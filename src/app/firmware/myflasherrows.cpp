@@ -1,4 +1,5 @@
 #include "app/firmware/myflasherrows.h"
+#include "gui/widgets/myiconcache.h"
 
 #include "core/foundation/qnodedata.h"
 #include "core/modules/qbasemodule.h"
@@ -27,7 +28,7 @@ QNodeData* nodeData(const QTreeWidgetItem* item)
 QTreeWidgetItem* addModuleRow(QTreeWidgetItem* parent, QBaseModule* module)
 {
     auto* row = new QTreeWidgetItem(parent);
-    row->setIcon(0, QIcon(module->getNodeIcon()));
+    row->setIcon(0, MyIconCache::icon(module->getNodeIcon()));
     row->setText(0, module->getModuleNameWithAdr(false, false));
     row->setData(0, DataRole, QVariant::fromValue(new QNodeData(module)));
     return row;

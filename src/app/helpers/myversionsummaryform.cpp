@@ -1,4 +1,5 @@
 #include "app/helpers/myversionsummaryform.h"
+#include "gui/widgets/myiconcache.h"
 
 #include "ui_myversionsummaryform.h"
 
@@ -61,7 +62,7 @@ MyVersionSummaryForm::MyVersionSummaryForm(QWidget* parent)
     m_model->setColumnCount(versionsummary::columns);
     for (int column = 0; column < versionsummary::columns; ++column)
         m_model->setHorizontalHeaderItem(
-            column, new QStandardItem(QIcon(QLatin1String(versionsummary::headers[column].icon)),
+            column, new QStandardItem(MyIconCache::icon(QLatin1String(versionsummary::headers[column].icon)),
                                       QLatin1String(versionsummary::headers[column].text)));
 
     ui->tvVersions->setModel(m_proxy);

@@ -1,4 +1,5 @@
 #include "app/infrared/myxfyrobaseitem.h"
+#include "gui/widgets/myiconcache.h"
 
 #include "core/foundation/mymetatype.h"
 #include "core/io/qfyroio.h"
@@ -25,7 +26,7 @@ QString MyXfyroBaseItem::getNodeName() const
 
 QIcon MyXfyroBaseItem::getNodeIcon() const
 {
-    return QIcon(QStringLiteral(":/Icons/zvicon"));
+    return MyIconCache::icon(QStringLiteral(":/Icons/zvicon"));
 }
 
 MyXfyroItemIo::MyXfyroItemIo(QFyroIo* output)
@@ -41,7 +42,7 @@ QString MyXfyroItemIo::getNodeName() const
 
 QIcon MyXfyroItemIo::getNodeIcon() const
 {
-    return m_output ? QIcon(m_output->getNodeIcon(false)) : MyXfyroBaseItem::getNodeIcon();
+    return m_output ? MyIconCache::icon(m_output->getNodeIcon(false)) : MyXfyroBaseItem::getNodeIcon();
 }
 
 MyXfyroItemCodeIr::MyXfyroItemCodeIr(MyXfyroBaseItem* parent, const MyCodeIrClass& code)
@@ -57,5 +58,5 @@ QString MyXfyroItemCodeIr::getNodeName() const
 
 QIcon MyXfyroItemCodeIr::getNodeIcon() const
 {
-    return QIcon(XfyroItemDetail::EmitterIcon);
+    return MyIconCache::icon(XfyroItemDetail::EmitterIcon);
 }

@@ -1,4 +1,5 @@
 #include "app/lcd/myiconeselectionform.h"
+#include "gui/widgets/myiconcache.h"
 
 #include "ui_myiconeselectionform.h"
 
@@ -386,7 +387,7 @@ void MyIconeSelectionForm::addTreeRow(QNodeData* data, const QString& name, bool
     // The tree's own refresh may decorate the text: the name stays plain here.
     item->setText(0, name);
     item->setIcon(0, QIcon());
-    item->setIcon(1, QIcon(myiconeselectionform::visibilityIcon(hidden)));
+    item->setIcon(1, MyIconCache::icon(myiconeselectionform::visibilityIcon(hidden)));
 }
 
 void MyIconeSelectionForm::addTreeRows(EnumTableType type)
@@ -660,7 +661,7 @@ void MyIconeSelectionForm::switchVisibility(QTreeWidgetItem* item)
         }
     }
     if (flipped)
-        item->setIcon(1, QIcon(myiconeselectionform::visibilityIcon(hidden)));
+        item->setIcon(1, MyIconCache::icon(myiconeselectionform::visibilityIcon(hidden)));
 }
 
 void MyIconeSelectionForm::on_comboBoxTableSelect_currentIndexChanged(int index)

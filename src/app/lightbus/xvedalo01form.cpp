@@ -1,4 +1,5 @@
 #include "app/lightbus/xvedalo01form.h"
+#include "gui/widgets/myiconcache.h"
 
 #include "ui_xvedalo01form.h"
 
@@ -336,7 +337,7 @@ QAction* Xvedalo01Form::runMenu(QMenu* menu, QWidget* on, const QPoint& pos)
 void Xvedalo01Form::on_xbvokioTable_customContextMenuRequested(QPoint const& pos)
 {
     QMenu menu(this);
-    QAction* edit = menu.addAction(QIcon(QStringLiteral(":/Icons/RenamePen")), tr("Edit list"));
+    QAction* edit = menu.addAction(MyIconCache::icon(QStringLiteral(":/Icons/RenamePen")), tr("Edit list"));
     edit->setVisible(true);
     connect(edit, &QAction::triggered, this, &Xvedalo01Form::cb_editXbvokList);
     runMenu(&menu, ui->xbvokioTable->viewport(), pos);

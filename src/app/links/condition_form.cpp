@@ -1,4 +1,5 @@
 #include "app/links/condition_form.h"
+#include "gui/widgets/myiconcache.h"
 #include "ui_condition_form.h"
 
 #include "core/foundation/qnodedata.h"
@@ -233,11 +234,11 @@ void condition_form::editTabs()
     for (const Page& page : pages) {
         if (page.list && page.list->count() == 0)
             continue;
-        tabs->addTab(page.page, QIcon(MyTreeWidget::getTitleIconName(page.title)),
+        tabs->addTab(page.page, MyIconCache::icon(MyTreeWidget::getTitleIconName(page.title)),
                      MyTreeWidget::getTitleText(page.title));
     }
     if (ui->listMisc->count() > 0)
-        tabs->addTab(ui->tabMisc, QIcon(MyTreeWidget::getTitleIconName(MyTreeWidget::NodeTypeTitleOutputs)),
+        tabs->addTab(ui->tabMisc, MyIconCache::icon(MyTreeWidget::getTitleIconName(MyTreeWidget::NodeTypeTitleOutputs)),
                      tr("Misc"));
 }
 
@@ -404,7 +405,7 @@ void condition_form::cb_listWidget_customContextMenuRequested(const QPoint& pos)
     if (!list)
         return;
     QMenu menu(this);
-    QAction* add = menu.addAction(QIcon(QStringLiteral(":/PrgIcons/AddIco")), tr("Add"));
+    QAction* add = menu.addAction(MyIconCache::icon(QStringLiteral(":/PrgIcons/AddIco")), tr("Add"));
     add->setObjectName(QStringLiteral("actionAddCondition"));
     add->setIconVisibleInMenu(true);
     if (QListWidgetItem* item = list->itemAt(pos))
@@ -424,7 +425,7 @@ void condition_form::popupAddCondition()
 void condition_form::on_tableCondition_customContextMenuRequested(const QPoint& pos)
 {
     QMenu menu(this);
-    QAction* remove = menu.addAction(QIcon(QStringLiteral(":/Icons/NoXRed")), tr("Delete"));
+    QAction* remove = menu.addAction(MyIconCache::icon(QStringLiteral(":/Icons/NoXRed")), tr("Delete"));
     remove->setObjectName(QStringLiteral("actionDeleteCondition"));
     remove->setIconVisibleInMenu(true);
     remove->setData(ui->tableCondition->currentRow());
@@ -537,7 +538,7 @@ void condition_form::appendConditionRows(QTableWidget* table, const QList<MyCond
     for (const MyCondition& condition : conditions) {
         const int row = table->rowCount();
         table->insertRow(row);
-        auto* item = new QTableWidgetItem(QIcon(condition.getInputIcon(false)), condition.getInputName(false, false, false));
+        auto* item = new QTableWidgetItem(MyIconCache::icon(condition.getInputIcon(false)), condition.getInputName(false, false, false));
         auto* action = new QTableWidgetItem(condition.getCurrentActionText());
         auto* setting = new QTableWidgetItem(condition.getSettingText());
         for (QTableWidgetItem* cell : {item, action, setting})

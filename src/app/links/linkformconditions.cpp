@@ -3,6 +3,7 @@
 // happens in the condition editor, which takes and gives back the whole list.
 
 #include "app/links/linkform.h"
+#include "gui/widgets/myiconcache.h"
 
 #include "ui_linkform.h"
 
@@ -26,10 +27,10 @@ void link_form::on_tableCondition_customContextMenuRequested(const QPoint& posit
     QTableWidgetItem* item = ui->tableCondition->itemAt(position);
     const int row = item ? item->row() : -1;
     QMenu menu(this);
-    QAction* edit = menu.addAction(QIcon(QStringLiteral(":/Icons/EditCle")), tr("Add/Edit condition"));
+    QAction* edit = menu.addAction(MyIconCache::icon(QStringLiteral(":/Icons/EditCle")), tr("Add/Edit condition"));
     edit->setObjectName(QStringLiteral("actionAddCondition"));
     connect(edit, &QAction::triggered, this, &link_form::AddConditionToForm);
-    QAction* remove = menu.addAction(QIcon(QStringLiteral(":/Icons/NoXRed")), tr("Delete condition"));
+    QAction* remove = menu.addAction(MyIconCache::icon(QStringLiteral(":/Icons/NoXRed")), tr("Delete condition"));
     remove->setObjectName(QStringLiteral("actionDeleteCondition"));
     remove->setData(row);
     connect(remove, &QAction::triggered, this, &link_form::DeleteCondition);

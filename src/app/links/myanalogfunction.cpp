@@ -1,4 +1,5 @@
 #include "app/links/myanalogfunction.h"
+#include "gui/widgets/myiconcache.h"
 
 #include "ui_myanalogfunction.h"
 
@@ -231,7 +232,7 @@ void MyAnalogFunction::fillTableWidget()
 void MyAnalogFunction::on_graphicsViewFunction_customContextMenuRequested(const QPoint& pos)
 {
     QMenu menu(this);
-    QAction* remove = menu.addAction(QIcon(QStringLiteral(":/Icons/Delete")), tr("Delete section"));
+    QAction* remove = menu.addAction(MyIconCache::icon(QStringLiteral(":/Icons/Delete")), tr("Delete section"));
     remove->setObjectName(QStringLiteral("actionDeleteSection"));
     connect(remove, &QAction::triggered, this, &MyAnalogFunction::cb_deletePoint);
     // A scroll area reports the position in its viewport.

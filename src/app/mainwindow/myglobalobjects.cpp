@@ -1,4 +1,5 @@
 #include "app/mainwindow/myglobalobjects.h"
+#include "gui/widgets/myiconcache.h"
 
 #include "core/foundation/mydatetime.h"
 #include "core/foundation/qinisettings.h"
@@ -118,7 +119,7 @@ void MyGlobalObjects::setApplicationIdentity()
     QApplication::setOrganizationDomain(QStringLiteral("zorvanis.com"));
     QApplication::setApplicationDisplayName(QLatin1String(programDisplayName));
     QApplication::setApplicationVersion(QLatin1String(programVersion));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/Icons/zvicon")));
+    QApplication::setWindowIcon(MyIconCache::icon(QStringLiteral(":/Icons/zvicon")));
 }
 
 void cb_messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)

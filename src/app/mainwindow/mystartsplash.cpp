@@ -1,4 +1,5 @@
 #include "app/mainwindow/mystartsplash.h"
+#include "gui/widgets/myiconcache.h"
 
 #include "app/mainwindow/myglobalobjects.h"
 
@@ -13,7 +14,7 @@ MyStartSplash::MyStartSplash()
     : QSplashScreen(QPixmap(QStringLiteral(":/Images/splashLogoWhite2021Beta")))
 {
     setObjectName(QStringLiteral("splashScreen"));
-    setWindowIcon(QIcon(QStringLiteral(":/Icons/zvicon")));
+    setWindowIcon(MyIconCache::icon(QStringLiteral(":/Icons/zvicon")));
     setWindowTitle(QCoreApplication::translate("SplashScreen", "Loading..."));
     setWindowFlags(Qt::CustomizeWindowHint);
 }

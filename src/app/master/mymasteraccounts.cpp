@@ -1,4 +1,5 @@
 #include "app/master/mymasteraccounts.h"
+#include "gui/widgets/myiconcache.h"
 
 #include "gui/widgets/mymessageboxquestion.h"
 #include "gui/widgets/mypasswordlineedit.h"
@@ -29,7 +30,7 @@ using namespace MyMasterAccountsDetail;
 
 QStandardItem* MyMasterAccounts::serviceItem(bool set)
 {
-    auto* item = new QStandardItem(QIcon(set ? QStringLiteral(":/Icons/YesVGreen") : QStringLiteral(":/Icons/NoXRed")),
+    auto* item = new QStandardItem(MyIconCache::icon(set ? QStringLiteral(":/Icons/YesVGreen") : QStringLiteral(":/Icons/NoXRed")),
                                    set ? tr("Enabled") : tr("Disabled"));
     item->setData(set, Qt::UserRole);
     return item;
@@ -41,16 +42,16 @@ QStandardItem* MyMasterAccounts::permissionItem(MyAceItem::Permission permission
     switch (quint32(permission)) {
     case MyAceItem::PermissionAdmin:
         item->setText(tr("Administrator"));
-        item->setIcon(QIcon(QStringLiteral(":/PrgIcons/ClefTangoBlueIco")));
+        item->setIcon(MyIconCache::icon(QStringLiteral(":/PrgIcons/ClefTangoBlueIco")));
         break;
     case MyAceItem::PermissionOperator:
     case MyAceItem::PermissionReadOnly:
         item->setText(tr("Viewer (read-only)"));
-        item->setIcon(QIcon(QStringLiteral(":/PrgIcons/Visible")));
+        item->setIcon(MyIconCache::icon(QStringLiteral(":/PrgIcons/Visible")));
         break;
     case MyAceItem::PermissionNone:
         item->setText(tr("None"));
-        item->setIcon(QIcon(QStringLiteral(":/Icons/NoXRed")));
+        item->setIcon(MyIconCache::icon(QStringLiteral(":/Icons/NoXRed")));
         break;
     default:
         return item;

@@ -1,4 +1,5 @@
 #include "app/master/myregionalsettingsform.h"
+#include "gui/widgets/myiconcache.h"
 #include "app/master/mytimezonechoice.h"
 #include "ui_myregionalsettingsform.h"
 
@@ -377,7 +378,7 @@ void MyRegionalSettingsForm::on_comboBoxContinentTZ_currentIndexChanged(int)
                               : tr("Daylight-saving is not in effect at this time."));
     const int height = qMax(16, ui->labelDst->fontMetrics().height());
     ui->labelDstState->setPixmap(
-        QIcon(dst ? QStringLiteral(":/Icons/YesVGreen") : QStringLiteral(":/Icons/NoXRed")).pixmap(height, height));
+        MyIconCache::icon(dst ? QStringLiteral(":/Icons/YesVGreen") : QStringLiteral(":/Icons/NoXRed")).pixmap(height, height));
     // While the zones are listed no city is chosen yet; the city lists set the text.
     if (!m_cityName.isEmpty())
         ui->labelSun->setText(getSunRiseLabel());

@@ -1,4 +1,5 @@
 #include "app/modbus/mybasemodbusiowidget.h"
+#include "gui/widgets/myiconcache.h"
 
 #include "app/scripting/mymodbusluaeditordialog.h"
 #include "core/foundation/utils.h"
@@ -74,7 +75,7 @@ void MyBaseModbusIoWidget::refreshPushButton()
         if (item == luaItems.constEnd() || item->isValid()) {
             button->setIcon(QIcon());
         } else {
-            button->setIcon(QIcon(QStringLiteral(":/PrgIcons/Warning")));
+            button->setIcon(MyIconCache::icon(QStringLiteral(":/PrgIcons/Warning")));
             issue = true;
         }
     }

@@ -1,4 +1,5 @@
 #include "app/modbus/mygeniolistwidget.h"
+#include "gui/widgets/myiconcache.h"
 
 #include "ui_mygeniolistwidget.h"
 
@@ -24,7 +25,7 @@ constexpr quint8 HvacModbusModuleType = 243;
 
 QIcon issueIcon(bool hasIssue)
 {
-    return hasIssue ? QIcon(QStringLiteral(":/Icons/Warning")) : QIcon();
+    return hasIssue ? MyIconCache::icon(QStringLiteral(":/Icons/Warning")) : QIcon();
 }
 
 } // namespace MyGenIoListWidgetLocal

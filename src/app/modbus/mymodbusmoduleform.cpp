@@ -1,4 +1,5 @@
 #include "app/modbus/mymodbusmoduleform.h"
+#include "gui/widgets/myiconcache.h"
 
 #include "ui_mymodbusmoduleform.h"
 
@@ -129,7 +130,7 @@ MyModbusModuleForm::MyModbusModuleForm(QWidget* parent, MyBaseModbusModule* modu
     const MyParamBaseModbusModule* param = m_module->getParamConst();
     const bool tcp = param && param->getComCfgConst().getConnectionType() == MyModbusComConfigItem::ConnectionTcp;
     ui->tabWidget->setTabIcon(ui->tabWidget->indexOf(ui->tabCom),
-                              QIcon(tcp ? QStringLiteral(":/PrgIcons/Rj45BasicIco") : QStringLiteral(":/PrgIcons/Db9Ico")));
+                              MyIconCache::icon(tcp ? QStringLiteral(":/PrgIcons/Rj45BasicIco") : QStringLiteral(":/PrgIcons/Db9Ico")));
 
     if (dynamic_cast<MyRamq02Module*>(m_module->getParentModule().second))
         m_maxRegisters = MyRamq02Module::getMaxItems();

@@ -1,4 +1,5 @@
 #include "app/modbus/mymodbusmodulelistwidget.h"
+#include "gui/widgets/myiconcache.h"
 
 #include "core/foundation/myatomicfile.h"
 
@@ -408,7 +409,7 @@ void MyModbusModuleListWidget::updateListView()
     QHash<QBaseModule*, QListWidgetItem*> items;
     QHash<quint16, int> idCounts;
     for (QBaseModule* slave : qAsConst(m_shownSlaves)) {
-        auto* item = new QListWidgetItem(QIcon(slave->getNodeIcon()), getItemText(slave));
+        auto* item = new QListWidgetItem(MyIconCache::icon(slave->getNodeIcon()), getItemText(slave));
         item->setData(Qt::UserRole, QVariant::fromValue(slave));
         ui->listWidgetModule->addItem(item);
         items.insert(slave, item);
@@ -527,8 +528,8 @@ void MyModbusModuleListWidget::on_listWidgetModule_customContextMenuRequested(QP
     if (!slave)
         return;
     auto* menu = new QMenu(this);
-    QAction* edit = menu->addAction(QIcon(QStringLiteral(":/Icons/EditCle")), tr("Edit"));
-    QAction* remove = menu->addAction(QIcon(QStringLiteral(":/Icons/NoXRed")), tr("Delete"));
+    QAction* edit = menu->addAction(MyIconCache::icon(QStringLiteral(":/Icons/EditCle")), tr("Edit"));
+    QAction* remove = menu->addAction(MyIconCache::icon(QStringLiteral(":/Icons/NoXRed")), tr("Delete"));
     edit->setIconVisibleInMenu(true);
     remove->setIconVisibleInMenu(true);
     edit->setData(QVariant::fromValue(slave));

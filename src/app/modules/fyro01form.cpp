@@ -1,4 +1,5 @@
 #include "app/modules/fyro01form.h"
+#include "gui/widgets/myiconcache.h"
 
 #include "ui_fyro01form.h"
 
@@ -120,7 +121,7 @@ void fyro01form::setIoFocus(MyXfyroBaseItem* item)
     for (int i = 0; i < ui->treeWidgetCodeIr->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = ui->treeWidgetCodeIr->topLevelItem(i);
         const QString icon = MyXfyroTreeManager::itemOf(row) == item ? fyroSelectedIcon : fyroEmitterIcon;
-        row->setIcon(0, QIcon(icon));
+        row->setIcon(0, MyIconCache::icon(icon));
         row->setData(0, IconNameRole, icon);
     }
 }
@@ -224,7 +225,7 @@ QMenu* fyro01form::createContextMenu(const QPoint& pos)
     auto* menu = new QMenu(this);
     //: IR means Infra-Red
     const QString text = item->getNodeType() == MyXfyroBaseItem::NodeOutput ? tr("Delete all IR codes") : tr("Delete");
-    QAction* action = menu->addAction(QIcon(fyroDeleteIcon), text);
+    QAction* action = menu->addAction(MyIconCache::icon(fyroDeleteIcon), text);
     action->setData(QVariant::fromValue<MyXfyroBaseItem*>(item));
     connect(action, &QAction::triggered, this, &fyro01form::cb_deleteIrCode);
     return menu;

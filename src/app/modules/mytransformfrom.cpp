@@ -1,4 +1,5 @@
 #include "app/modules/mytransformfrom.h"
+#include "gui/widgets/myiconcache.h"
 #include "ui_mytransformfrom.h"
 
 #include "core/foundation/mymetatype.h"
@@ -103,7 +104,7 @@ void MyTransformFrom::on_cbTfoType_currentIndexChanged(int index)
 void MyTransformFrom::fillList(QListWidget* widget, const QList<QBaseModule*>& modules)
 {
     for (QBaseModule* module : modules) {
-        auto* item = new QListWidgetItem(QIcon(module->getNodeIcon()), module->getModuleNameWithAdr(false, false));
+        auto* item = new QListWidgetItem(MyIconCache::icon(module->getNodeIcon()), module->getModuleNameWithAdr(false, false));
         item->setData(Qt::UserRole, QVariant::fromValue(module));
         widget->addItem(item);
     }

@@ -1,4 +1,5 @@
 #include "app/modules/xolm02form.h"
+#include "gui/widgets/myiconcache.h"
 
 #include "ui_xolm02form.h"
 
@@ -48,7 +49,7 @@ bool xolm02Acceptable(const QValidator* validator, QString text)
 
 void xolm02ShowIcon(QLabel* label, const QString& name)
 {
-    label->setPixmap(QIcon(name).pixmap(xolm02StateIconSize, xolm02StateIconSize));
+    label->setPixmap(MyIconCache::icon(name).pixmap(xolm02StateIconSize, xolm02StateIconSize));
     label->setProperty("iconName", name);
 }
 

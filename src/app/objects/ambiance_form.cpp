@@ -1,4 +1,5 @@
 #include "app/objects/ambiance_form.h"
+#include "gui/widgets/myiconcache.h"
 
 #include "ui_ambiance_form.h"
 
@@ -92,7 +93,7 @@ void ambiance_form::fillAmbianceTable()
         // shown, the cell keeps its item index.
         const int row = table->rowCount();
         table->insertRow(row);
-        table->setVerticalHeaderItem(row, new QTableWidgetItem(QIcon(output->getNodeIcon(false)), output->getIoName()));
+        table->setVerticalHeaderItem(row, new QTableWidgetItem(MyIconCache::icon(output->getNodeIcon(false)), output->getIoName()));
         auto* cell = new MyComboBoxTableItem(this, output, m_scene, index, 1, m_project);
         connect(cell, &MyComboBoxTableItem::geometryChanged, this, &ambiance_form::refreshCell);
         table->setCellWidget(row, 0, cell);

@@ -1,4 +1,5 @@
 #include "app/objects/memo_form.h"
+#include "gui/widgets/myiconcache.h"
 
 #include "ui_memo_form.h"
 
@@ -134,12 +135,12 @@ Memo_Form::Memo_Form(QWidget* parent, MyObxManager* project, QMemoObj* memo, QMe
     ui->cbDirectDim->setVisible(QMemoObj::isSupportDirectDimming(type));
 
     if (memo) {
-        setWindowIcon(QIcon(QMemoObj::getTypeIcon(type, false, memo->getIsHardwareMemo())));
+        setWindowIcon(MyIconCache::icon(QMemoObj::getTypeIcon(type, false, memo->getIsHardwareMemo())));
         ui->edMemoName->setText(memo->getName());
         checkHwGroupRadio();
         ui->cbDirectDim->setChecked(memo->getMemoOptions().testFlag(QMemoObj::DirectDim));
     } else {
-        setWindowIcon(QIcon(QMemoObj::getTypeIcon(type, false, false)));
+        setWindowIcon(MyIconCache::icon(QMemoObj::getTypeIcon(type, false, false)));
         ui->cbDirectDim->setChecked(false);
         const int number = project->getMemoCount() + 1;
         ui->edMemoName->setText(MyObjectFormTools::inProjectLanguage(*project, [type, number] { return defaultName(type, number); }));
@@ -234,7 +235,7 @@ void Memo_Form::setTabTitles()
     for (const auto& tab : tabs) {
         const int index = ui->tabMemo->indexOf(tab.page);
         ui->tabMemo->setTabText(index, MyTreeWidget::getTitleText(tab.title));
-        ui->tabMemo->setTabIcon(index, QIcon(MyTreeWidget::getTitleIconName(tab.title)));
+        ui->tabMemo->setTabIcon(index, MyIconCache::icon(MyTreeWidget::getTitleIconName(tab.title)));
     }
 }
 

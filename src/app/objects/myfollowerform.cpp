@@ -1,4 +1,5 @@
 #include "app/objects/myfollowerform.h"
+#include "gui/widgets/myiconcache.h"
 #include "ui_myfollowerform.h"
 
 #include "core/io/qbaseio.h"
@@ -66,7 +67,7 @@ void MyFollowerForm::fillCandidates(const QBaseIo* followerIo, const QMemoObj* f
 void MyFollowerForm::addCandidate(const MyAbstractObject& candidate)
 {
     m_candidates.append(candidate);
-    ui->listWidget->addItem(new QListWidgetItem(QIcon(candidate.getNodeIcon()), candidate.getNodeText()));
+    ui->listWidget->addItem(new QListWidgetItem(MyIconCache::icon(candidate.getNodeIcon()), candidate.getNodeText()));
 }
 
 void MyFollowerForm::on_buttonBox_accepted()

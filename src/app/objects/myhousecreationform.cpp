@@ -1,4 +1,5 @@
 #include "app/objects/myhousecreationform.h"
+#include "gui/widgets/myiconcache.h"
 #include "ui_myhousecreationform.h"
 
 #include "app/objects/myobjectformtools.h"
@@ -329,9 +330,9 @@ void MyHouseCreationForm::on_houseTree_customContextMenuRequested(const QPoint& 
     qDebug().noquote() << "Ctx on" << item->text(0);
     const QVariant record = QVariant::fromValue(MyObjectFormTools::recordOf(item));
     auto menu = std::make_unique<QMenu>(this);
-    QAction* rename = menu->addAction(QIcon(QStringLiteral(":/Icons/RenamePen")), tr("Rename"), this,
+    QAction* rename = menu->addAction(MyIconCache::icon(QStringLiteral(":/Icons/RenamePen")), tr("Rename"), this,
                                       &MyHouseCreationForm::cb_renameNode);
-    QAction* remove = menu->addAction(QIcon(QStringLiteral(":/Icons/NoXRed")), tr("Remove"), this,
+    QAction* remove = menu->addAction(MyIconCache::icon(QStringLiteral(":/Icons/NoXRed")), tr("Remove"), this,
                                       &MyHouseCreationForm::cb_removeNode);
     for (QAction* action : {rename, remove}) {
         action->setIconVisibleInMenu(true);

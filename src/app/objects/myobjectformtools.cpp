@@ -1,4 +1,5 @@
 #include "app/objects/myobjectformtools.h"
+#include "gui/widgets/myiconcache.h"
 
 #include "core/foundation/myuserquestion.h"
 #include "core/foundation/utils.h"
@@ -132,7 +133,7 @@ QMenu* MyObjectFormTools::createDeleteMenu(QTreeWidget* tree, const QPoint& pos,
     auto* menu = new QMenu(tree);
     QTreeWidgetItem* item = tree->itemAt(pos);
     if (item) {
-        QAction* action = menu->addAction(QIcon(iconName), QCoreApplication::translate("MyObjectFormTools", "Delete"));
+        QAction* action = menu->addAction(MyIconCache::icon(iconName), QCoreApplication::translate("MyObjectFormTools", "Delete"));
         action->setData(tree->indexOfTopLevelItem(item));
         QObject::connect(action, SIGNAL(triggered()), receiver, slot);
     }

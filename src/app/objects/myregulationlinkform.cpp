@@ -1,4 +1,5 @@
 #include "app/objects/myregulationlinkform.h"
+#include "gui/widgets/myiconcache.h"
 #include "ui_myregulationlinkform.h"
 
 #include "app/links/condition_form.h"
@@ -345,11 +346,11 @@ void MyRegulationLinkForm::on_tableCondition_customContextMenuRequested(const QP
     Q_UNUSED(pos)
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction* add = menu->addAction(QIcon(QStringLiteral(":/Icons/EditCle")), tr("Add/Edit condition"));
+    QAction* add = menu->addAction(MyIconCache::icon(QStringLiteral(":/Icons/EditCle")), tr("Add/Edit condition"));
     add->setIconVisibleInMenu(true);
     add->setObjectName(QStringLiteral("actionAddCondition"));
     connect(add, &QAction::triggered, this, &MyRegulationLinkForm::cb_addConditionToForm);
-    QAction* remove = menu->addAction(QIcon(QStringLiteral(":/Icons/NoXRed")), tr("Delete condition"));
+    QAction* remove = menu->addAction(MyIconCache::icon(QStringLiteral(":/Icons/NoXRed")), tr("Delete condition"));
     remove->setIconVisibleInMenu(true);
     remove->setObjectName(QStringLiteral("actionDeleteCondition"));
     connect(remove, &QAction::triggered, this, &MyRegulationLinkForm::cb_deleteCondition);

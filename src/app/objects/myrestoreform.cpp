@@ -1,4 +1,5 @@
 #include "app/objects/myrestoreform.h"
+#include "gui/widgets/myiconcache.h"
 #include "ui_myrestoreform.h"
 
 #include "core/foundation/qnodedata.h"
@@ -28,7 +29,7 @@ QNodeData* restoreRecordOf(const QTreeWidgetItem* item)
 
 QPixmap flagPixmap(bool on)
 {
-    return QIcon(on ? QStringLiteral(":/Icons/YesVGreen") : QStringLiteral(":/Icons/NoXRed"))
+    return MyIconCache::icon(on ? QStringLiteral(":/Icons/YesVGreen") : QStringLiteral(":/Icons/NoXRed"))
         .pixmap(IconSize, IconSize);
 }
 

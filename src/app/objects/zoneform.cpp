@@ -1,4 +1,5 @@
 #include "app/objects/zoneform.h"
+#include "gui/widgets/myiconcache.h"
 
 #include "ui_zoneform.h"
 
@@ -183,7 +184,7 @@ ZoneForm::ZoneForm(QWidget* parent, MyObxManager* project, QZoneObj* zone)
     ui->setupUi(this);
     setWindowTitle(tr("Modification of the zone"));
     ui->tabSensors->setTabText(0, MyTreeWidget::getTitleText(MyTreeWidget::NodeTypeTitleTempSensors));
-    ui->tabSensors->setTabIcon(0, QIcon(MyTreeWidget::getTitleIconName(MyTreeWidget::NodeTypeTitleTempSensors)));
+    ui->tabSensors->setTabIcon(0, MyIconCache::icon(MyTreeWidget::getTitleIconName(MyTreeWidget::NodeTypeTitleTempSensors)));
     ui->zoneTree->setDragEnabled(false);
 
     connect(ui->sensorTree, &MyTreeWidget::dragEnterSignal, this, &ZoneForm::cb_sensorTree_enterDrag);

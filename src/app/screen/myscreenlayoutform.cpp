@@ -1,4 +1,5 @@
 #include "app/screen/myscreenlayoutform.h"
+#include "gui/widgets/myiconcache.h"
 
 #include "ui_myscreenlayoutform.h"
 
@@ -248,7 +249,7 @@ MyScreenLayoutForm::MyScreenLayoutForm(QWidget* parent, QBaseIo* io, MyObxManage
     };
     for (const SourceTab& tab : sourceTabs) {
         tab.tabs->setTabText(tab.index, MyTreeWidget::getTitleText(tab.title));
-        tab.tabs->setTabIcon(tab.index, QIcon(MyTreeWidget::getTitleIconName(tab.title)));
+        tab.tabs->setTabIcon(tab.index, MyIconCache::icon(MyTreeWidget::getTitleIconName(tab.title)));
     }
     for (MyTreeWidget* checklist : {ui->treeMenus, ui->treePopups}) {
         checklist->setSelectionMode(QAbstractItemView::NoSelection);
@@ -534,7 +535,7 @@ void MyScreenLayoutForm::updateMenusToHideItem(QTreeWidgetItem* row)
     if (!ok)
         return;
     const bool hidden = m_menusToHide.testFlag(flag);
-    row->setIcon(0, QIcon(QString::fromLatin1(hidden ? IconHidden : IconShown)));
+    row->setIcon(0, MyIconCache::icon(QString::fromLatin1(hidden ? IconHidden : IconShown)));
     row->setToolTip(0, hidden ? tr("The menu will be hidden") : tr("The menu will be shown"));
 }
 
@@ -548,7 +549,7 @@ void MyScreenLayoutForm::updatePopupsReadonlyItem(QTreeWidgetItem* row)
     if (!ok)
         return;
     const bool readOnly = m_popupsReadonly.testFlag(flag);
-    row->setIcon(0, QIcon(QString::fromLatin1(readOnly ? IconHidden : IconShown)));
+    row->setIcon(0, MyIconCache::icon(QString::fromLatin1(readOnly ? IconHidden : IconShown)));
     row->setToolTip(0, readOnly ? tr("The popup could not be validated. Any modified field in the popup will be "
                                      "ignored or requested action will be rejected.")
                                 : tr("Fields in popup can be modified and saved."));
@@ -1204,7 +1205,7 @@ void MyScreenLayoutForm::on_treeHouseLayout_customContextMenuRequested(const QPo
     auto menu = std::make_unique<QMenu>(this);
     menu->setObjectName(QStringLiteral("houseLayoutMenu"));
     const auto add = [&](const char* icon, const QString& text, void (MyScreenLayoutForm::*slot)()) {
-        QAction* action = menu->addAction(QIcon(QString::fromLatin1(icon)), text, this, slot);
+        QAction* action = menu->addAction(MyIconCache::icon(QString::fromLatin1(icon)), text, this, slot);
         action->setIconVisibleInMenu(true);
         if (row)
             action->setData(record);
@@ -1235,7 +1236,7 @@ QTreeWidgetItem* MyScreenLayoutForm::newRoomFloorRow(MyRoomObject* entry)
 {
     auto* row = new QTreeWidgetItem;
     row->setText(0, entry->getName());
-    row->setIcon(0, QIcon(QStringLiteral(":/Icons/EtageIco")));
+    row->setIcon(0, MyIconCache::icon(QStringLiteral(":/Icons/EtageIco")));
     row->setData(0, MyTreeWidget::NodeDataRole,
                  QVariant::fromValue(new QNodeData(NodeRoomFloor, entry, QNodeData::ExtraNone)));
     return row;
@@ -1620,11 +1621,11 @@ void MyScreenLayoutForm::on_treeSensorLayout_customContextMenuRequested(const QP
     auto menu = std::make_unique<QMenu>(this);
     menu->setObjectName(QStringLiteral("sensorLayoutMenu"));
     if (row) {
-        QAction* remove = menu->addAction(QIcon(QStringLiteral(":/PrgIcons/CutPng")), tr("Delete"), this,
+        QAction* remove = menu->addAction(MyIconCache::icon(QStringLiteral(":/PrgIcons/CutPng")), tr("Delete"), this,
                                           qOverload<>(&MyScreenLayoutForm::deleteInSensorLayout));
         remove->setData(QVariant::fromValue(recordOf(row)));
     }
-    menu->addAction(QIcon(QStringLiteral(":/Icons/PieceIco")), tr("Delete all"), this,
+    menu->addAction(MyIconCache::icon(QStringLiteral(":/Icons/PieceIco")), tr("Delete all"), this,
                     &MyScreenLayoutForm::deleteAllInTreeSensor);
     menu->exec(QCursor::pos());
 }
@@ -1639,11 +1640,11 @@ void MyScreenLayoutForm::on_treeClockLayout_customContextMenuRequested(const QPo
     auto menu = std::make_unique<QMenu>(this);
     menu->setObjectName(QStringLiteral("clockLayoutMenu"));
     if (row) {
-        QAction* remove = menu->addAction(QIcon(QStringLiteral(":/PrgIcons/CutPng")), tr("Delete"), this,
+        QAction* remove = menu->addAction(MyIconCache::icon(QStringLiteral(":/PrgIcons/CutPng")), tr("Delete"), this,
                                           qOverload<>(&MyScreenLayoutForm::deleteInClockLayout));
         remove->setData(QVariant::fromValue(recordOf(row)));
     }
-    menu->addAction(QIcon(QStringLiteral(":/Icons/PieceIco")), tr("Delete all"), this,
+    menu->addAction(MyIconCache::icon(QStringLiteral(":/Icons/PieceIco")), tr("Delete all"), this,
                     &MyScreenLayoutForm::deleteAllInTreeClock);
     menu->exec(QCursor::pos());
 }

@@ -1,4 +1,5 @@
 #include "app/tempprofiles/mytemperatureslavemodel.h"
+#include "gui/widgets/myiconcache.h"
 
 #include "core/io/qtempio.h"
 #include "core/project/myobxmanager.h"
@@ -34,7 +35,7 @@ QVariant MyTemperatureSlaveModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         return io->getNameWithAddress(false, false, false);
     case Qt::DecorationRole:
-        return QIcon(io->getNodeIcon(false));
+        return MyIconCache::icon(io->getNodeIcon(false));
     default:
         return QVariant();
     }

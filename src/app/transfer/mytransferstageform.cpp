@@ -1,4 +1,5 @@
 #include "app/transfer/mytransferstageform.h"
+#include "gui/widgets/myiconcache.h"
 
 #include "core/foundation/myuserquestion.h"
 #include "core/modules/ip/mybasejervngmodule.h"
@@ -156,13 +157,13 @@ void MyTransferStageForm::setLineIcon(QListWidgetItem* item, LineIcon icon)
         return;
     switch (icon) {
     case IconRunning:
-        item->setIcon(QIcon(QStringLiteral(":/Icons/EditCle")));
+        item->setIcon(MyIconCache::icon(QStringLiteral(":/Icons/EditCle")));
         break;
     case IconSucceeded:
-        item->setIcon(QIcon(QStringLiteral(":/Icons/YesVGreen")));
+        item->setIcon(MyIconCache::icon(QStringLiteral(":/Icons/YesVGreen")));
         break;
     case IconFailed:
-        item->setIcon(QIcon(QStringLiteral(":/Icons/NoXRed")));
+        item->setIcon(MyIconCache::icon(QStringLiteral(":/Icons/NoXRed")));
         break;
     case NoIcon:
         break;

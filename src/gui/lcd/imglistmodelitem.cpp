@@ -1,4 +1,5 @@
 #include "gui/lcd/imglistmodelitem.h"
+#include "gui/widgets/myiconcache.h"
 
 #include "core/foundation/myatomicfile.h"
 #include "core/foundation/mydatetime.h"
@@ -108,15 +109,15 @@ QString ImgListModelItem::getStatusText() const
 QIcon ImgListModelItem::getStatusIcon() const
 {
     if (isUnreadable())
-        return QIcon(QStringLiteral(":/Icons/NoXRed"));
+        return MyIconCache::icon(QStringLiteral(":/Icons/NoXRed"));
     switch (m_status) {
     case StatusInvalid:
     case StatusRemoved:
-        return QIcon(QStringLiteral(":/Icons/NoXRed"));
+        return MyIconCache::icon(QStringLiteral(":/Icons/NoXRed"));
     case StatusModified:
-        return QIcon(QStringLiteral(":/Icons/RenamePen"));
+        return MyIconCache::icon(QStringLiteral(":/Icons/RenamePen"));
     default:
-        return QIcon(QStringLiteral(":/Icons/YesVGreen"));
+        return MyIconCache::icon(QStringLiteral(":/Icons/YesVGreen"));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "gui/lcd/imgsizecheckermodel.h"
+#include "gui/widgets/myiconcache.h"
 
 #include "core/lcd/xvokensizechecker.h"
 
@@ -56,7 +57,7 @@ QVariant ImgSizeCheckerModel::data(const QModelIndex& index, int role) const
         return text + QStringLiteral(" (%1x%2)").arg(tile.width()).arg(tile.height());
     }
     if (role == Qt::DecorationRole && row >= 0 && row < LayoutCount)
-        return QIcon(m_fits[size_t(row)] ? QStringLiteral(":/Icons/YesVGreen") : QStringLiteral(":/Icons/NoXRed"));
+        return MyIconCache::icon(m_fits[size_t(row)] ? QStringLiteral(":/Icons/YesVGreen") : QStringLiteral(":/Icons/NoXRed"));
     return QVariant();
 }
 

@@ -1,4 +1,5 @@
 #include "gui/links/myconditionitemdata.h"
+#include "gui/widgets/myiconcache.h"
 
 #include "core/io/qbaseio.h"
 #include "core/objects/qambscene.h"
@@ -259,7 +260,7 @@ void MyConditionItemData::constructWidget()
     m_settingsWidget = new QWidget(this);
 
     const int kind = m_condition->getConditionInputType();
-    m_iconLabel->setPixmap(QIcon(m_condition->getInputIcon(false)).pixmap(IconSize, IconSize, QIcon::Normal, QIcon::Off));
+    m_iconLabel->setPixmap(MyIconCache::icon(m_condition->getInputIcon(false)).pixmap(IconSize, IconSize, QIcon::Normal, QIcon::Off));
     if (kind != MyCondition::InputNone)
         m_nameLabel->setText(m_condition->getInputName(false, false, false));
     switch (kind) {

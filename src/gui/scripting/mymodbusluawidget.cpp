@@ -1,4 +1,5 @@
 #include "gui/scripting/mymodbusluawidget.h"
+#include "gui/widgets/myiconcache.h"
 
 #include "ui_mymodbusluawidget.h"
 
@@ -38,9 +39,9 @@ void MyModBusLuaWidget::on_MyModBusLuaWidget_customContextMenuRequested(const QP
     if (!m_enabled)
         return;
     QMenu menu;
-    QAction* edit = menu.addAction(QIcon(QStringLiteral(":/Icons/Edit")), tr("Edit ModBus"));
+    QAction* edit = menu.addAction(MyIconCache::icon(QStringLiteral(":/Icons/Edit")), tr("Edit ModBus"));
     connect(edit, &QAction::triggered, this, &MyModBusLuaWidget::cb_editModBus);
-    QAction* remove = menu.addAction(QIcon(QStringLiteral(":/Icons/Delete")), tr("Delete ModBus"));
+    QAction* remove = menu.addAction(MyIconCache::icon(QStringLiteral(":/Icons/Delete")), tr("Delete ModBus"));
     connect(remove, &QAction::triggered, this, &MyModBusLuaWidget::cb_deleteModBus);
     menu.exec(mapToGlobal(pos));
 }

@@ -1,4 +1,5 @@
 #include "gui/status/mybasestatuswidget.h"
+#include "gui/widgets/myiconcache.h"
 
 #include "core/io/myzvobject.h"
 
@@ -18,9 +19,9 @@ MyBaseStatusWidget::MyBaseStatusWidget(QWidget* parent, const MyZvObject* object
 
     m_bottomLayout = new QHBoxLayout();
     m_bottomLayout->setObjectName(QStringLiteral("baseBottomHorizontalLayout"));
-    m_pbRefresh = new QPushButton(QIcon(QStringLiteral(":/PrgIcons/RefreshIco")), tr("Refresh"), this);
+    m_pbRefresh = new QPushButton(MyIconCache::icon(QStringLiteral(":/PrgIcons/RefreshIco")), tr("Refresh"), this);
     m_pbRefresh->setObjectName(QStringLiteral("pbRefresh"));
-    m_pbReset = new QPushButton(QIcon(QStringLiteral(":/PrgIcons/Clear")), tr("Reset counters"), this);
+    m_pbReset = new QPushButton(MyIconCache::icon(QStringLiteral(":/PrgIcons/Clear")), tr("Reset counters"), this);
     m_pbReset->setObjectName(QStringLiteral("pbReset"));
     m_bottomLayout->addWidget(m_pbRefresh);
     m_bottomLayout->addWidget(m_pbReset);

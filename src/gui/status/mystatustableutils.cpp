@@ -1,4 +1,5 @@
 #include "gui/status/mystatustableutils.h"
+#include "gui/widgets/myiconcache.h"
 
 #include "gui/status/mybasestatuswidget.h"
 
@@ -105,7 +106,7 @@ QVariant stateCellRole(int role, bool healthy)
 {
     switch (role) {
     case Qt::DecorationRole:
-        return QIcon(healthy ? QStringLiteral(":/Icons/YesVGreen") : QStringLiteral(":/Icons/NoXRed"));
+        return MyIconCache::icon(healthy ? QStringLiteral(":/Icons/YesVGreen") : QStringLiteral(":/Icons/NoXRed"));
     case Qt::FontRole: {
         QFont font = QApplication::font();
         font.setWeight(healthy ? QFont::Normal : QFont::Bold);

@@ -1,4 +1,5 @@
 #include "myvoiceassistantioconfigmodel.h"
+#include "gui/widgets/myiconcache.h"
 
 #include "core/io/qbaseio.h"
 
@@ -67,7 +68,7 @@ QVariant MyVoiceAssistantIoConfigModel::data(const QModelIndex& index, int role)
         if (role == Qt::DisplayRole)
             return entry.getAbstractObj().getNodeText();
         if (role == Qt::DecorationRole)
-            return QIcon(entry.getAbstractObj().getNodeIcon());
+            return MyIconCache::icon(entry.getAbstractObj().getNodeIcon());
         if (role == Qt::TextAlignmentRole)
             return int(Qt::AlignVCenter);
         break;
@@ -75,7 +76,7 @@ QVariant MyVoiceAssistantIoConfigModel::data(const QModelIndex& index, int role)
         if (role == Qt::DisplayRole)
             return param.getUseVoiceControl() ? tr("Enabled") : tr("Disabled");
         if (role == Qt::DecorationRole)
-            return QIcon(param.getUseVoiceControl() ? QStringLiteral(":/Icons/YesVGreen")
+            return MyIconCache::icon(param.getUseVoiceControl() ? QStringLiteral(":/Icons/YesVGreen")
                                                     : QStringLiteral(":/Icons/NoXRed"));
         if (role == Qt::EditRole)
             return param.getUseVoiceControl();

@@ -1,4 +1,5 @@
 #include "gui/widgets/mypasswordlineedit.h"
+#include "gui/widgets/myiconcache.h"
 
 #include <QAction>
 
@@ -24,7 +25,7 @@ MyPasswordLineEdit::~MyPasswordLineEdit()
 
 void MyPasswordLineEdit::init()
 {
-    m_actionShow = addAction(QIcon(m_showIconPath), QLineEdit::TrailingPosition);
+    m_actionShow = addAction(MyIconCache::icon(m_showIconPath), QLineEdit::TrailingPosition);
     m_actionShow->setObjectName(QStringLiteral("actionShow"));
     setEchoMode(QLineEdit::Password);
     connect(m_actionShow, &QAction::triggered, this, &MyPasswordLineEdit::cb_actionShow_triggered);
@@ -33,6 +34,6 @@ void MyPasswordLineEdit::init()
 void MyPasswordLineEdit::cb_actionShow_triggered(bool /*checked*/)
 {
     m_shown = !m_shown;
-    m_actionShow->setIcon(QIcon(m_shown ? m_hideIconPath : m_showIconPath));
+    m_actionShow->setIcon(MyIconCache::icon(m_shown ? m_hideIconPath : m_showIconPath));
     setEchoMode(m_shown ? QLineEdit::Normal : QLineEdit::Password);
 }

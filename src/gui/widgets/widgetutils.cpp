@@ -1,4 +1,5 @@
 #include "gui/widgets/widgetutils.h"
+#include "gui/widgets/myiconcache.h"
 
 #include "core/foundation/qnodedata.h"
 #include "core/io/qbaseio.h"
@@ -41,6 +42,6 @@ void refreshListItem(QListWidgetItem* item)
         qCritical() << "[ERRO]" << "Unable to getBaseIoFromNode";
         return;
     }
-    item->setIcon(QIcon(io->getNodeIcon(false)));
+    item->setIcon(MyIconCache::icon(io->getNodeIcon(false)));
     item->setText(io->getIoName());
 }
