@@ -11,6 +11,7 @@
 #include <QDataStream>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -23,7 +24,10 @@ namespace {
 // The framework keeps a cache of the files it has read: every run takes new names.
 QString freshNameFuzzSettings()
 {
-    static QTemporaryDir folder;
+    // In memory where the system has it: the framework syncs every file it writes.
+    static QTemporaryDir folder(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+                                    ? QStringLiteral("/dev/shm/ambervault-fuzz-settings-XXXXXX")
+                                    : QString());
     static quint64 runs = 0;
     return folder.path() + QStringLiteral("/settings-%1.ini").arg(++runs);
 }

@@ -77,9 +77,8 @@ void tellHeld(Budget& budget, qint64 now, const QMessageLogger& logger)
 {
     if (budget.held == 0 || !spend(budget, now))
         return;
-    const QString line = budget.held > 1
-        ? QStringLiteral("%1 ... and %2 more like it").arg(budget.heldFirst).arg(budget.held - 1)
-        : budget.heldFirst;
+    // As a read's own count: a line of the kind, then how many were not written.
+    const QString line = QStringLiteral("%1 ... and %2 more like it").arg(budget.heldFirst).arg(budget.held);
     const QtMsgType type = budget.type;
     budget.held = 0;
     budget.heldFirst.clear();
@@ -150,6 +149,11 @@ bool MyLogRepeats::count(QtMsgType type, const char* kind, const QString& line)
         hold(budget, type, line, 1);
     m_kinds.append({kind, type, line, 0, written});
     return written;
+}
+
+void MyLogRepeats::forgetBudgetsForTest()
+{
+    mylogrepeats::budgets.clear();
 }
 
 void MyLogRepeats::writeLine(const QMessageLogger& logger, QtMsgType type, const QString& line)

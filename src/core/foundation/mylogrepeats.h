@@ -14,8 +14,8 @@
 // may write a burst of BurstLines, then one line per LineIntervalMs (by the
 // clock of MyDateTime). What comes beyond is counted and told, with the
 // count, once the kind may write again, at a later read's end or at its
-// next line. A flood of reads costs a few lines a second and leaves the log
-// its earlier hours.
+// next line, as "<a line of the kind> ... and N more like it". A flood of
+// reads costs a few lines a second and leaves the log its earlier hours.
 class MyLogRepeats
 {
 public:
@@ -32,6 +32,9 @@ public:
     static bool write(QtMsgType type, const char* kind, const QString& line);
     // Writes line at the level of type through logger.
     static void writeLine(const QMessageLogger& logger, QtMsgType type, const QString& line);
+    // Gives every kind its whole burst again on this thread (tests only, so
+    // that what a test expects does not hang on what ran before it).
+    static void forgetBudgetsForTest();
 
 private:
     struct Kind

@@ -9,6 +9,7 @@
 #include "core/com/myrxframe.h"
 #include "core/com/mytreatcompc.h"
 #include "core/com/myzvftdi.h"
+#include "core/foundation/mylogrepeats.h"
 #include "support/fakemaster.h"
 #include "support/testmain.h"
 #include "support/testtreatcompc.h"
@@ -205,6 +206,7 @@ void TestMyGlobalObjects::floodKeepsTheEarlierLog()
     constexpr int FramesPerRead = 100;
     constexpr int Seconds = 60;
     constexpr qint64 cap = 128 * 1024;
+    MyLogRepeats::forgetBudgetsForTest();
     TestTreatComPcRig rig;
     QVERIFY(rig.create(false));
     QVERIFY(rig.open());

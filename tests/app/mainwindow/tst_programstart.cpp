@@ -266,7 +266,11 @@ void TstProgramStart::damagedSettingsFileStillStarts_data()
         << "[update]\nlastCheck=@DateTime(" + escapedSettingsBytes(settingsDateTime(-1, nullptr)) + ")\n"
         << QStringList {"update/lastCheck"};
     QTest::newRow("a date-time whose time spec is 4")
-        << "[update]\nlastCheck=@DateTime(" + escapedSettingsBytes(settingsDateTime(4, nullptr)) + ")\n"
+        << "[update]\nlastCheck=@DateTime("
+               + escapedSettingsBytes(settingsDateTime(4, [](QDataStream& out) {
+                     out << QStringLiteral("Europe/Brussels");
+                 }))
+               + ")\n"
         << QStringList {"update/lastCheck"};
     QTest::newRow("a date-time in a zone the system does not know")
         << "[update]\nlastCheck=@DateTime("
