@@ -24,6 +24,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -159,9 +160,27 @@ void TestMyGlobalObjects::logFileIsCappedAndRotated()
     MyGlobalObjects::openLogFile(MyDateTime::currentDateTime());
     MyGlobalObjects::setLogFileCap(cap);
     const QMessageLogContext context("x/foo.src", 12, "void X::f()", nullptr);
+    // Standard error, which nothing rotates, carries no more than one file holds.
+    const QString errorFile = m_root->path() + "/stderr.txt";
+    std::fflush(stderr);
+    const int savedError = dup(2);
+    const int errorFd = ::open(QFile::encodeName(errorFile).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    QVERIFY(savedError >= 0 && errorFd >= 0);
+    dup2(errorFd, 2);
+    ::close(errorFd);
     for (int n = 0; n < lines; ++n)
         cb_messageHandler(QtWarningMsg, context, QStringLiteral("line %1").arg(n, 4, 10, QLatin1Char('0')));
+    std::fflush(stderr);
+    dup2(savedError, 2);
+    ::close(savedError);
     debugfile.close();
+    QFile error(errorFile);
+    QVERIFY(error.open(QIODevice::ReadOnly));
+    const QByteArray errorText = error.readAll();
+    const QByteArray notice = "Further log lines go to " + QFile::encodeName(loggerFilename) + " only\n";
+    QVERIFY2(errorText.size() <= cap + notice.size(), qPrintable(QString::number(errorText.size())));
+    QCOMPARE(errorText.endsWith(notice), rotated);
+    QVERIFY(errorText.startsWith("Warning: 20211201-102030: foo.src:12: void X::f() line 0000\n"));
 
     QDir folder(QIniSettings::getLogPath());
     QStringList expected{QFileInfo(loggerFilename).fileName()};
