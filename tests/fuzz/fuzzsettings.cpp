@@ -46,8 +46,12 @@ QByteArray rewrittenFuzzSettings(const QString& from)
     {
         const QSettings in(from, QSettings::IniFormat);
         QSettings out(to, QSettings::IniFormat);
-        for (const QString& key : in.allKeys())
-            out.setValue(key, in.value(key));
+        for (const QString& key : in.allKeys()) {
+            // A key of slashes only ("//") is written as the empty key, which
+            // the framework never reads back; the program has none.
+            if (!QString(key).remove(QLatin1Char('/')).isEmpty())
+                out.setValue(key, in.value(key));
+        }
         out.sync();
     }
     const QByteArray bytes = readFileFuzzSettings(to);
