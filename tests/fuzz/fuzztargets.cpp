@@ -46,6 +46,9 @@ QList<FuzzTargets::Target> targets();
 namespace FuzzMasterReplies {
 QList<FuzzTargets::Target> targets();
 }
+namespace FuzzSettings {
+QList<FuzzTargets::Target> targets();
+}
 
 namespace {
 
@@ -82,7 +85,8 @@ const QList<Target>& all()
                                           + FuzzScanReplies::targets()
                                           + FuzzModbusBus::targets()
                                           + FuzzLuaScript::targets()
-                                          + FuzzMasterReplies::targets();
+                                          + FuzzMasterReplies::targets()
+                                          + FuzzSettings::targets();
     return targets;
 }
 

@@ -30,6 +30,26 @@ QMutex& logMutex()
 
 qint64 logCap = MyGlobalObjects::DefaultLogFileCapBytes;
 
+// Standard error (a desktop session's error file) cannot be rotated: it
+// carries the lines of a run up to what one log file holds, then says where
+// the rest goes.
+qint64 stderrBytes = 0;
+bool stderrFull = false;
+
+void writeStandardError(const QByteArray& utf8, bool always)
+{
+    if (!always && stderrFull)
+        return;
+    if (!always && stderrBytes + utf8.size() > logCap) {
+        stderrFull = true;
+        const QByteArray notice = QStringLiteral("Further log lines go to %1 only\n").arg(loggerFilename).toUtf8();
+        std::fwrite(notice.constData(), 1, size_t(notice.size()), stderr);
+        return;
+    }
+    stderrBytes += utf8.size();
+    std::fwrite(utf8.constData(), 1, size_t(utf8.size()), stderr);
+}
+
 // Called with the log lock held, before a line of bytes is written.
 void rotateLogFileFor(qint64 bytes)
 {
@@ -57,6 +77,8 @@ void MyGlobalObjects::openLogFile(const QDateTime& start)
     if (debugfile.isOpen())
         debugfile.close();
     loggerFilename = logFileName(start);
+    myglobalobjects::stderrBytes = 0;
+    myglobalobjects::stderrFull = false;
     debugfile.setFileName(loggerFilename);
     debugfile.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
 }
@@ -129,7 +151,7 @@ void cb_messageHandler(QtMsgType type, const QMessageLogContext& context, const 
         return;
     const QByteArray utf8 = line.toUtf8();
     QMutexLocker lock(&myglobalobjects::logMutex());
-    std::fwrite(utf8.constData(), 1, size_t(utf8.size()), stderr);
+    myglobalobjects::writeStandardError(utf8, type == QtFatalMsg);
     myglobalobjects::rotateLogFileFor(utf8.size());
     if (debugfile.isOpen())
         debugfile.write(utf8);

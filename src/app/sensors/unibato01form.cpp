@@ -103,16 +103,13 @@ void unibato01form::reject()
 
 void unibato01form::cb_obx_moduleStatusChanged(QSharedPointer<MyStatusData> newStatus)
 {
-    if (!newStatus || !m_module)
-        return;
-    qInfo() << "New status" << newStatus->getAdrAbsolue() << m_module->getAbsoluteAdr() << int(newStatus->getType())
-            << newStatus->getIoStatusList();
-    if (newStatus->getAdrAbsolue() != m_module->getAbsoluteAdr())
+    // Every push of the project comes here: only the meter's own is read, and none is logged.
+    if (!newStatus || !m_module || newStatus->getAdrAbsolue() != m_module->getAbsoluteAdr())
         return;
     for (const auto& pair : newStatus->getIoStatusList()) {
         if (m_module->getIo(newStatus->getType(), pair.first) == m_io) {
-            qInfo() << "Refresh interface";
             refreshInterface();
+            return;
         }
     }
 }

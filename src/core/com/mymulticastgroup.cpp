@@ -1,5 +1,6 @@
 #include "core/com/mymulticastgroup.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mymetatype.h"
 
 #include <QDebug>
@@ -115,14 +116,18 @@ void MyMulticastGroup::leave()
 
 void MyMulticastGroup::readDatagrams()
 {
+    // Anyone on the network can send to the group: a flood of datagrams
+    // costs a few lines a second.
+    const MyLogRepeats read;
     while (m_socket && m_socket->hasPendingDatagrams()) {
         // One byte more than the largest announcement tells a longer datagram apart.
         const QNetworkDatagram datagram =
             m_socket->receiveDatagram(MyMulticastFrame::HeaderSize + MyMulticastFrame::MaxDataLength + 1);
         MyMulticastFrame frame;
         if (!MyMulticastFrame::fromDatagram(datagram.data(), frame)) {
-            qDebug().noquote() << "Multicast group: datagram from" << datagram.senderAddress().toString()
-                               << "is no announcement, dropped";
+            MY_LOG_REPEATS(QtDebugMsg, "multicast datagram",
+                           QStringLiteral("Multicast group: datagram from %1 is no announcement, dropped")
+                               .arg(datagram.senderAddress().toString()));
             continue;
         }
         emit newFrame(frame, datagram.senderAddress());

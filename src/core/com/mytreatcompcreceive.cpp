@@ -167,7 +167,9 @@ void MyTreatComPc::cb_multicastgroup_newFrame(MyMulticastFrame frame, QHostAddre
         return;
     const QByteArray& data = frame.getData();
     if (data.isEmpty() || data.size() > MaxAnnouncementLength) {
-        qDebug().noquote() << "Announcement of" << module->getAbsoluteAdrInString(true) << "without data or too long, ignored";
+        MY_LOG_REPEATS(QtDebugMsg, "announcement size",
+                       QStringLiteral("Announcement of %1 without data or too long, ignored")
+                           .arg(module->getAbsoluteAdrInString(true)));
         return;
     }
     // Anyone on the network can send to the group: a module whose address is
@@ -177,8 +179,9 @@ void MyTreatComPc::cb_multicastgroup_newFrame(MyMulticastFrame frame, QHostAddre
     const bool addressKnown = !known.isNull() && known != QHostAddress(QHostAddress::AnyIPv4)
         && known != QHostAddress(QHostAddress::AnyIPv6);
     if (addressKnown && !known.isEqual(senderIp, QHostAddress::ConvertV4MappedToIPv4)) {
-        qDebug().noquote() << "Announcement of" << module->getAbsoluteAdrInString(true) << "from"
-                           << senderIp.toString() << "ignored, the module is at" << known.toString();
+        MY_LOG_REPEATS(QtDebugMsg, "announcement sender",
+                       QStringLiteral("Announcement of %1 from %2 ignored, the module is at %3")
+                           .arg(module->getAbsoluteAdrInString(true), senderIp.toString(), known.toString()));
         return;
     }
     ipModule->setUpdateStatus(data);

@@ -428,17 +428,24 @@ int MyZvFtdi::takeItems(QByteArray& buffer)
             start = -1;
         }
     }
+    // Each read tells its drops in a line; a flood of reads, in a few a second.
     if (outside > 0)
-        qDebug() << "Session:" << outside << "bytes outside an item dropped";
+        MY_LOG_REPEATS(QtDebugMsg, "bytes outside an item",
+                       QStringLiteral("Session: %1 bytes outside an item dropped").arg(outside));
     if (cutShort == 1)
-        qWarning() << "Session: item cut short by the next STX," << cutShortBytes << "bytes dropped";
+        MY_LOG_REPEATS(QtWarningMsg, "item cut short",
+                       QStringLiteral("Session: item cut short by the next STX, %1 bytes dropped").arg(cutShortBytes));
     else if (cutShort > 1)
-        qWarning() << "Session:" << cutShort << "items cut short by the next STX," << cutShortBytes << "bytes dropped";
+        MY_LOG_REPEATS(QtWarningMsg, "items cut short",
+                       QStringLiteral("Session: %1 items cut short by the next STX, %2 bytes dropped")
+                           .arg(cutShort)
+                           .arg(cutShortBytes));
     if (start < 0) {
         buffer.clear();
     } else if (size - start > maxLength) {
         // The rest of it arrives without STX and is dropped until the next one.
-        qWarning() << "Session: item longer than" << maxLength << "bytes without ETX dropped";
+        MY_LOG_REPEATS(QtWarningMsg, "item without ETX",
+                       QStringLiteral("Session: item longer than %1 bytes without ETX dropped").arg(maxLength));
         buffer.clear();
     } else {
         buffer.remove(0, start);

@@ -180,15 +180,20 @@ QByteArray MyDoorstationScanner::loginData(const QList<QSharedPointer<MyDoorStat
 {
     QByteArray data;
     QDataStream stream(&data, QIODevice::WriteOnly);
-    stream << quint8(m_module->getModuleType()) << SubList << qint32(doorStationList.size());
+    // Only door stations are sent: a type the master reads no record for
+    // would shift every entry after it.
+    QList<const MyDoorStationItem*> stations;
     for (const QSharedPointer<MyDoorStationItem>& item : doorStationList) {
-        if (!item) {
-            // Keeps the announced count: an empty record of unknown type.
-            stream << qint32(MyDoorStationItem::DoorStationUnknown);
-            continue;
-        }
-        stream << qint32(item->getDeviceType()) << *item;
+        if (item && item->getDeviceType() == MyDoorStationItem::DoorStationDoorBird)
+            stations << item.data();
+        else
+            qWarning().noquote() << QStringLiteral("Door station %1 is no door station of a known type: its login is "
+                                                   "not sent")
+                                        .arg(item ? item->getMAC() : QStringLiteral("(none)"));
     }
+    stream << quint8(m_module->getModuleType()) << SubList << qint32(stations.size());
+    for (const MyDoorStationItem* item : qAsConst(stations))
+        stream << qint32(item->getDeviceType()) << *item;
     return data;
 }
 
@@ -294,8 +299,9 @@ namespace doorstationscanner {
 
 // One entry of a reply: its device type, then a DoorBird record. Null when
 // the entry cannot be read; another device type has no known layout, so the
-// rest of the reply cannot be read either.
-QSharedPointer<MyDoorStationItem> readEntry(QDataStream& stream, bool& stop)
+// rest of the reply cannot be read either. A whole record that does not read
+// as the door station its entry names is left out, and the reply goes on.
+QSharedPointer<MyDoorStationItem> readEntry(QDataStream& stream, bool& stop, qint32 index)
 {
     qint32 type = 0;
     stream >> type;
@@ -316,6 +322,12 @@ QSharedPointer<MyDoorStationItem> readEntry(QDataStream& stream, bool& stop)
         stop = true;
         return {};
     }
+    if (item->getDeviceType() != MyDoorStationItem::DoorStationType(type)) {
+        qWarning().noquote() << QStringLiteral("Door station entry %1 (%2) does not read as a door station: it is left out")
+                                    .arg(index + 1)
+                                    .arg(item->getMAC());
+        return {};
+    }
     return item;
 }
 
@@ -328,7 +340,7 @@ void MyDoorstationScanner::treatDoorStationSearch(QDataStream& stream)
     endTask(TaskScan);
     bool stop = false;
     for (qint32 i = 0; i < count && stream.status() == QDataStream::Ok && !stop; ++i) {
-        const QSharedPointer<MyDoorStationItem> item = doorstationscanner::readEntry(stream, stop);
+        const QSharedPointer<MyDoorStationItem> item = doorstationscanner::readEntry(stream, stop, i);
         if (item)
             emit doorStationFound(item);
     }
@@ -342,7 +354,7 @@ void MyDoorstationScanner::treatDoorStationInfo(QDataStream& stream)
     QList<QSharedPointer<MyDoorStationItem>> items;
     bool stop = false;
     for (qint32 i = 0; i < count && stream.status() == QDataStream::Ok && !stop; ++i) {
-        const QSharedPointer<MyDoorStationItem> item = doorstationscanner::readEntry(stream, stop);
+        const QSharedPointer<MyDoorStationItem> item = doorstationscanner::readEntry(stream, stop, i);
         if (!item)
             continue;
         qInfo() << item->getMAC() << "has" << item->getButtonCount() << "buttons";

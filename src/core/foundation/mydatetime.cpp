@@ -117,6 +117,9 @@ QTimeZone timeZone(const QByteArray& ianaId)
     // Ids come from project files and peers: a bounded cache.
     constexpr int MaxZones = 64;
     thread_local QHash<QByteArray, QTimeZone> zones;
+    // The framework reads an id up to its first zero: an id holding one names no zone.
+    if (ianaId.contains('\0'))
+        return QTimeZone();
     const auto found = zones.constFind(ianaId);
     if (found != zones.constEnd())
         return found.value();

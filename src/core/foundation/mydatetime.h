@@ -40,7 +40,7 @@ public:
 QByteArray systemTimeZoneId();
 
 // The zone of an IANA id, as QTimeZone(ianaId) gives it; looked up once per
-// id and thread.
+// id and thread. An id holding a zero byte gives the invalid zone.
 QTimeZone timeZone(const QByteArray& ianaId);
 
 } // namespace MyDateTime

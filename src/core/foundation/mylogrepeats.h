@@ -9,9 +9,19 @@
 // is written the first time only; the repeats are counted and told once when
 // the read ends, as "<first line> ... and N more like it". Without a read
 // under way every line is written. Reads nest; each counts its own lines.
+//
+// Over time, the lines of one kind that reads write are bounded too: a kind
+// may write a burst of BurstLines, then one line per LineIntervalMs (by the
+// clock of MyDateTime). What comes beyond is counted and told, with the
+// count, once the kind may write again, at a later read's end or at its
+// next line, as "<a line of the kind> ... and N more like it". A flood of
+// reads costs a few lines a second and leaves the log its earlier hours.
 class MyLogRepeats
 {
 public:
+    static constexpr int BurstLines = 8;
+    static constexpr qint64 LineIntervalMs = 1000;
+
     MyLogRepeats();
     ~MyLogRepeats();
     MyLogRepeats(const MyLogRepeats&) = delete;
@@ -22,6 +32,9 @@ public:
     static bool write(QtMsgType type, const char* kind, const QString& line);
     // Writes line at the level of type through logger.
     static void writeLine(const QMessageLogger& logger, QtMsgType type, const QString& line);
+    // Gives every kind its whole burst again on this thread (tests only, so
+    // that what a test expects does not hang on what ran before it).
+    static void forgetBudgetsForTest();
 
 private:
     struct Kind
@@ -30,6 +43,7 @@ private:
         QtMsgType type = QtDebugMsg;
         QString first;
         int more = 0;
+        bool firstWritten = false;
     };
     bool count(QtMsgType type, const char* kind, const QString& line);
 

@@ -2,8 +2,13 @@
 
 #include "core/foundation/myatomicfile.h"
 
+#include <QDataStream>
+#include <QDateTime>
 #include <QDebug>
 #include <QFile>
+#include <QTextCodec>
+#include <QTimeZone>
+#include <QVariant>
 
 namespace MySettingsFileCheckDetail {
 
@@ -157,7 +162,8 @@ private:
         return counted(count, 4) && skip(qint64(count) * 4);
     }
 
-    // A date-time as the stream version of "@DateTime(" writes it.
+    // A date-time as the stream version of "@DateTime(" writes it: the
+    // framework's time specs, 0 to 3, an offset after 2 and a zone after 3.
     bool dateTime()
     {
         if (!skip(8 + 4))   // the day and the time
@@ -167,14 +173,12 @@ private:
         const auto spec = qint8(m_bytes.at(m_pos));
         m_pos += 1;
         switch (spec) {
-        case -1:
-        case 0:
-        case 1:
-        case 2:
+        case Qt::LocalTime:
+        case Qt::UTC:
             return true;
-        case 3:   // an offset from UTC
+        case Qt::OffsetFromUTC:
             return skip(4);
-        case 4:   // a time zone
+        case Qt::TimeZone:
             return timeZone();
         default:
             return false;
@@ -201,9 +205,11 @@ private:
     int m_pos = 0;
 };
 
+// The framework's INI reader skips only these before a line: a '[' after a
+// form feed starts no section.
 bool isSpace(char c)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
 bool isSpecial(char c)
@@ -289,9 +295,10 @@ int hexValue(char c)
     return -1;
 }
 
-// A value's texts with their escapes undone, as the framework reads them: a
-// list when the value holds an unquoted comma.
-QStringList unescapedValues(const QByteArray& str, int from, int to)
+// A value's texts with their escapes undone, step by step as the framework
+// reads them (a list when the value holds an unquoted comma). codec: the
+// file's text codec, null for Latin-1.
+QStringList unescapedValues(const QByteArray& str, int from, int to, QTextCodec* codec)
 {
     static const char escapes[][2] = {{'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'},  {'r', '\r'}, {'t', '\t'},
                                       {'v', '\v'}, {'"', '"'},  {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
@@ -304,14 +311,19 @@ QStringList unescapedValues(const QByteArray& str, int from, int to)
         while (i < to && (str.at(i) == ' ' || str.at(i) == '\t'))
             ++i;
     };
+    // The framework stops without the last chop when a value ends inside an
+    // escape.
+    bool chopAtEnd = true;
     skipSpaces();
     int chopLimit = 0;
     while (i < to) {
         const char ch = str.at(i);
         if (ch == '\\') {
             ++i;
-            if (i >= to)
+            if (i >= to) {
+                chopAtEnd = false;
                 break;
+            }
             const char code = str.at(i++);
             bool known = false;
             for (const auto& escape : escapes) {
@@ -321,23 +333,39 @@ QStringList unescapedValues(const QByteArray& str, int from, int to)
                     break;
                 }
             }
-            if (known)
-                continue;
-            if (code == 'x' && i < to && hexValue(str.at(i)) >= 0) {
-                uint value = 0;
-                while (i < to && hexValue(str.at(i)) >= 0)
-                    value = (value << 4) + uint(hexValue(str.at(i++)));
-                current += QChar(ushort(value));
+            if (known) {
+                chopLimit = current.size();
                 continue;
             }
-            if (code >= '0' && code <= '7') {
+            if (code == 'x') {
+                if (i >= to) {
+                    chopAtEnd = false;
+                    break;
+                }
+                if (hexValue(str.at(i)) >= 0) {
+                    uint value = 0;
+                    while (i < to && hexValue(str.at(i)) >= 0)
+                        value = (value << 4) + uint(hexValue(str.at(i++)));
+                    current += QChar(ushort(value));
+                    if (i >= to) {
+                        chopAtEnd = false;
+                        break;
+                    }
+                    chopLimit = current.size();
+                    continue;
+                }
+            } else if (code >= '0' && code <= '7') {
                 uint value = uint(code - '0');
                 while (i < to && str.at(i) >= '0' && str.at(i) <= '7')
                     value = (value << 3) + uint(str.at(i++) - '0');
                 current += QChar(ushort(value));
+                if (i >= to) {
+                    chopAtEnd = false;
+                    break;
+                }
+                chopLimit = current.size();
                 continue;
-            }
-            if ((code == '\n' || code == '\r') && i < to) {
+            } else if ((code == '\n' || code == '\r') && i < to) {
                 const char next = str.at(i);
                 if ((next == '\n' || next == '\r') && next != code)
                     ++i;
@@ -369,11 +397,15 @@ QStringList unescapedValues(const QByteArray& str, int from, int to)
         int j = i + 1;
         while (j < to && str.at(j) != '\\' && str.at(j) != '"' && str.at(j) != ',')
             ++j;
-        for (int k = i; k < j; ++k)
-            current += QLatin1Char(str.at(k));
+        if (codec) {
+            current += codec->toUnicode(str.constData() + i, j - i);
+        } else {
+            for (int k = i; k < j; ++k)
+                current += QLatin1Char(str.at(k));
+        }
         i = j;
     }
-    if (!quoted)
+    if (chopAtEnd && !quoted)
         chopTrailingSpaces(current, chopLimit);
     values.append(current);
     return values;
@@ -398,7 +430,21 @@ bool MySettingsFileCheck::isReadable(const QString& value)
         return true;
     }
     const QByteArray bytes = value.midRef(offset).toLatin1();
-    return StreamWalk(bytes, qt4).variant(0);
+    if (!StreamWalk(bytes, qt4).variant(0))
+        return false;
+    if (qt4)
+        return true;
+    // Walked, so reading it allocates nothing large: read it as the framework
+    // will, and keep it only when the framework can write it again (a zone
+    // the system does not know cannot be).
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_5_6);
+    QVariant read;
+    in >> read;
+    if (in.status() != QDataStream::Ok || read.userType() != QMetaType::QDateTime)
+        return false;
+    const QDateTime dateTime = read.toDateTime();
+    return dateTime.timeSpec() != Qt::TimeZone || dateTime.timeZone().isValid();
 }
 
 QByteArray MySettingsFileCheck::withoutUnreadableValues(const QByteArray& data, QStringList* dropped)
@@ -407,6 +453,13 @@ QByteArray MySettingsFileCheck::withoutUnreadableValues(const QByteArray& data, 
     int copied = 0;
     QString section;
     int dataPos = 0;
+    // As the framework: a file that starts with a UTF-8 byte-order mark has
+    // its texts read as UTF-8, the rest as Latin-1.
+    QTextCodec* codec = nullptr;
+    if (data.startsWith("\xef\xbb\xbf")) {
+        codec = QTextCodec::codecForName("UTF-8");
+        dataPos = 3;
+    }
     int lineStart = 0;
     int lineLen = 0;
     int equalsPos = -1;
@@ -418,11 +471,10 @@ QByteArray MySettingsFileCheck::withoutUnreadableValues(const QByteArray& data, 
         }
         if (equalsPos < 0)
             continue;
-        const QByteArray line = QByteArray::fromRawData(data.constData() + lineStart, lineLen);
-        if (!line.contains("@Variant(") && !line.contains("@DateTime("))
-            continue;
+        // Escapes and continued lines can spell any value: each one is read
+        // whole before it is judged.
         bool readable = true;
-        for (const QString& value : unescapedValues(data, equalsPos + 1, lineStart + lineLen))
+        for (const QString& value : unescapedValues(data, equalsPos + 1, lineStart + lineLen, codec))
             readable = readable && isReadable(value);
         if (readable)
             continue;
@@ -447,8 +499,6 @@ bool MySettingsFileCheck::repair(const QString& fileName)
         return true;
     const QByteArray data = file.readAll();
     file.close();
-    if (!data.contains("@Variant(") && !data.contains("@DateTime("))
-        return true;
     QStringList dropped;
     const QByteArray kept = withoutUnreadableValues(data, &dropped);
     if (dropped.isEmpty())

@@ -7,9 +7,13 @@
 // Finds the values of an INI settings file that the framework would decode
 // from a data stream ("@Variant(...)", "@DateTime(...)") and that cannot be
 // read safely: a count larger than the bytes that follow, a type the program
-// never stores, nesting past a small depth. Reading such a value can exhaust
-// memory before any window is shown, so the lines holding one are dropped and
-// each of those keys reads as its default.
+// never stores, nesting past a small depth, a date-time the framework could
+// not write again (a time spec it does not write, a zone the system does not
+// know). Reading such a value can exhaust memory before any window is shown,
+// writing it again can crash, so the lines holding one are dropped and each
+// of those keys reads as its default. Every value is judged as the framework
+// will read it: its escapes and continued lines undone, its text decoded as
+// the file's byte-order mark says.
 class MySettingsFileCheck
 {
 public:

@@ -122,7 +122,16 @@ QDataStream& operator>>(QDataStream& in, MyNtpInfo& info)
     // The zone id's reader grows in steps, so a forged length cannot force a
     // large allocation.
     in >> enabled >> zoneId >> synchronized;
-    if (in.status() != QDataStream::Ok || !MyStreamTools::readCount(in, count, MinServerSizeMyNtpInfo))
+    if (in.status() != QDataStream::Ok)
+        return in;
+    // The framework cuts an id at its first zero: "UTC\0junk" would read as
+    // UTC and go back to the master as it came. Such an id, or one naming no
+    // zone, is damage; an empty id names none and stays empty.
+    if (!zoneId.isEmpty() && (zoneId.contains('\0') || !MyDateTime::timeZone(zoneId).isValid())) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return in;
+    }
+    if (!MyStreamTools::readCount(in, count, MinServerSizeMyNtpInfo))
         return in;
     QList<QString> servers;
     servers.reserve(int(count));

@@ -48,6 +48,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
+#include "core/foundation/mylogrepeats.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -338,6 +340,8 @@ void TstMainWindowPcActive::initTestCase()
 
 void TstMainWindowPcActive::init()
 {
+    // Each test counts its own repeated lines, whatever ran just before.
+    MyLogRepeats::forgetBudgetsForTest();
     m_root = std::make_unique<QTemporaryDir>();
     QIniSettings::setTestRoots(m_root->path() + "/docs", m_root->path() + "/prog", m_root->path() + "/config");
     QIniSettings settings;

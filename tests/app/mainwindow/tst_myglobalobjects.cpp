@@ -4,7 +4,15 @@
 #include "core/foundation/mydatetime.h"
 #include "core/foundation/qinisettings.h"
 
+#include "core/com/myconnectionmanager.h"
+#include "core/com/myframedec.h"
+#include "core/com/myrxframe.h"
+#include "core/com/mytreatcompc.h"
+#include "core/com/myzvftdi.h"
+#include "core/foundation/mylogrepeats.h"
+#include "support/fakemaster.h"
 #include "support/testmain.h"
+#include "support/testtreatcompc.h"
 #include "support/testuserquestion.h"
 
 #include <QAction>
@@ -16,6 +24,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,6 +43,8 @@ private slots:
     void logFileIsCappedAndRotated_data();
     void logFileIsCappedAndRotated();
     void fatalReachesBothAndAborts();
+    void floodKeepsTheEarlierLog_data();
+    void floodKeepsTheEarlierLog();
     void programLinesCarryTheirContext();
     void splashWaitsItsMinimum();
 
@@ -149,9 +160,27 @@ void TestMyGlobalObjects::logFileIsCappedAndRotated()
     MyGlobalObjects::openLogFile(MyDateTime::currentDateTime());
     MyGlobalObjects::setLogFileCap(cap);
     const QMessageLogContext context("x/foo.src", 12, "void X::f()", nullptr);
+    // Standard error, which nothing rotates, carries no more than one file holds.
+    const QString errorFile = m_root->path() + "/stderr.txt";
+    std::fflush(stderr);
+    const int savedError = dup(2);
+    const int errorFd = ::open(QFile::encodeName(errorFile).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    QVERIFY(savedError >= 0 && errorFd >= 0);
+    dup2(errorFd, 2);
+    ::close(errorFd);
     for (int n = 0; n < lines; ++n)
         cb_messageHandler(QtWarningMsg, context, QStringLiteral("line %1").arg(n, 4, 10, QLatin1Char('0')));
+    std::fflush(stderr);
+    dup2(savedError, 2);
+    ::close(savedError);
     debugfile.close();
+    QFile error(errorFile);
+    QVERIFY(error.open(QIODevice::ReadOnly));
+    const QByteArray errorText = error.readAll();
+    const QByteArray notice = "Further log lines go to " + QFile::encodeName(loggerFilename) + " only\n";
+    QVERIFY2(errorText.size() <= cap + notice.size(), qPrintable(QString::number(errorText.size())));
+    QCOMPARE(errorText.endsWith(notice), rotated);
+    QVERIFY(errorText.startsWith("Warning: 20211201-102030: foo.src:12: void X::f() line 0000\n"));
 
     QDir folder(QIniSettings::getLogPath());
     QStringList expected{QFileInfo(loggerFilename).fileName()};
@@ -175,6 +204,93 @@ void TestMyGlobalObjects::logFileIsCappedAndRotated()
     for (int n = 0; n < kept.size(); ++n)
         QCOMPARE(kept.at(n), QStringLiteral("Warning: 20211201-102030: foo.src:12: void X::f() line %1")
                                  .arg(first + n, 4, 10, QLatin1Char('0')));
+}
+
+void TestMyGlobalObjects::floodKeepsTheEarlierLog_data()
+{
+    QTest::addColumn<QString>("garbage");
+    QTest::newRow("frames whose sum is wrong") << "sum";
+    QTest::newRow("frames that are not hexadecimal") << "hex";
+    QTest::newRow("both, mixed") << "mixed";
+}
+
+// A peer sending garbage for a minute (on the clock of MyDateTime, twenty
+// reads of a hundred bad frames a second, through the session's receive
+// path): the log and standard error take a few lines a second, and the line
+// written before the flood is still in the kept files.
+void TestMyGlobalObjects::floodKeepsTheEarlierLog()
+{
+    QFETCH(QString, garbage);
+    constexpr int ReadsPerSecond = 20;
+    constexpr int FramesPerRead = 100;
+    constexpr int Seconds = 60;
+    constexpr qint64 cap = 128 * 1024;
+    MyLogRepeats::forgetBudgetsForTest();
+    TestTreatComPcRig rig;
+    QVERIFY(rig.create(false));
+    QVERIFY(rig.open());
+    MyZvFtdi* session = rig.manager->connectionManagerForTest()->sessionForTest();
+    QVERIFY(session);
+
+    FakeMasterFrame frame;
+    frame.priority = 0x40;
+    frame.command = MyFrameDecEnum::COTORSTATUS;
+    frame.data = QByteArray("\x01", 1);
+    QByteArray sum = frame.toWire();
+    sum[sum.size() - 2] = sum.at(sum.size() - 2) == '0' ? '1' : '0';
+    QByteArray hex = frame.toWire();
+    hex[3] = 'G';
+    QList<MyRxFrame> items;
+    for (int n = 0; n < FramesPerRead; ++n) {
+        const bool first = garbage == QLatin1String("sum") || (garbage == QLatin1String("mixed") && n % 2 == 0);
+        items << MyRxFrame(MyRxFrame::RxFrameZv, first ? sum : hex);
+    }
+
+    const QDateTime start(QDate(2026, 12, 1), QTime(8, 0));
+    MyDateTime::setFixed(start);
+    MyGlobalObjects::openLogFile(start);
+    MyGlobalObjects::setLogFileCap(cap);
+    const QString errorFile = m_root->path() + "/stderr.txt";
+    std::fflush(stderr);
+    const int savedError = dup(2);
+    const int errorFd = ::open(QFile::encodeName(errorFile).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    QVERIFY(savedError >= 0 && errorFd >= 0);
+    dup2(errorFd, 2);
+    ::close(errorFd);
+    const QtMessageHandler previous = qInstallMessageHandler(cb_messageHandler);
+    qWarning("Before the flood: the line to keep");
+    for (int step = 0; step < Seconds * ReadsPerSecond; ++step) {
+        MyDateTime::setFixed(start.addMSecs(qint64(step) * 1000 / ReadsPerSecond));
+        session->queueItemsForTest(items);
+        // What one turn leaves waits for the next: the read ends when all is handled.
+        while (session->countFrame() > 0)
+            QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    qInstallMessageHandler(previous);
+    std::fflush(stderr);
+    dup2(savedError, 2);
+    ::close(savedError);
+    debugfile.close();
+
+    qint64 logBytes = 0;
+    QByteArray kept;
+    for (const QString& path : {MyGlobalObjects::rotatedLogFileName(), loggerFilename}) {
+        QFile file(path);
+        if (!file.exists())
+            continue;
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        kept += file.readAll();
+        logBytes += file.size();
+    }
+    const qint64 errorBytes = QFileInfo(errorFile).size();
+    // A few kinds of line, each a burst and then one a second: tens of kilobytes, not megabytes.
+    const qint64 bound = 64 * 1024;
+    QVERIFY2(logBytes <= bound, qPrintable(QString::number(logBytes)));
+    QVERIFY2(errorBytes <= logBytes, qPrintable(QStringLiteral("%1 > %2").arg(errorBytes).arg(logBytes)));
+    QVERIFY(kept.contains("Before the flood: the line to keep"));
+    // The repeats are told with their count.
+    QVERIFY2(kept.contains("more like it"), kept.right(2000).constData());
 }
 
 void TestMyGlobalObjects::fatalReachesBothAndAborts()

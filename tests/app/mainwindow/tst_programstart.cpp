@@ -21,10 +21,12 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace tstprogramstart {
@@ -63,6 +65,7 @@ private slots:
     void boxesComeOverTheShownWindow();
     void loadReportWaitsForTheWindow();
     void noticesComeInOneBoxOverTheShownWindow();
+    void damagedSettingsFileStillStarts_data();
     void damagedSettingsFileStillStarts();
 
 private:
@@ -197,35 +200,125 @@ void TstProgramStart::loadReportWaitsForTheWindow()
     QCOMPARE(m_answers->asked.size(), 2);
 }
 
-// A settings file whose stored lists say they hold two thousand million
-// entries: the program still starts on it, and keeps its other settings.
+namespace tstprogramstart {
+
+QByteArray escapedSettingsBytes(const QByteArray& bytes)
+{
+    QByteArray text;
+    for (const char c : bytes)
+        text += "\\x" + QByteArray::number(uchar(c), 16);
+    return text;
+}
+
+// A "@DateTime(" value's bytes: a date-time of the stream version the
+// settings use, its time spec byte and what follows it.
+QByteArray settingsDateTime(qint8 spec, const std::function<void(QDataStream&)>& rest)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_6);
+    out << quint32(QMetaType::QDateTime) << qint8(0) << qint64(QDate(2026, 3, 1).toJulianDay()) << quint32(0)
+        << spec;
+    if (rest)
+        rest(out);
+    return bytes;
+}
+
+} // namespace tstprogramstart
+
+void TstProgramStart::damagedSettingsFileStillStarts_data()
+{
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<QStringList>("dropped");
+    // A list of numbers that says it holds 2^31 - 1, or 2^31, of them.
+    const QByteArray huge = escapedSettingsBytes(QByteArray::fromHex("0000007f0000000b514c6973743c696e743e007fffffff00000001"));
+    const QByteArray past = escapedSettingsBytes(QByteArray::fromHex("0000007f0000000b514c6973743c696e743e008000000000000001"));
+    const QByteArray strings = escapedSettingsBytes(QByteArray::fromHex("0000000b7fffffff00000000"));
+    const QStringList both {QStringLiteral("display/panesRatio"), QStringLiteral("history/recentFiles")};
+    const QStringList panes {QStringLiteral("display/panesRatio")};
+    QTest::newRow("lists longer than their data")
+        << "[display]\npanesRatio=@Variant(" + huge + ")\n[history]\nrecentFiles=@Variant(" + strings + ")\n" << both;
+    QTest::newRow("a hex escape in the value's name")
+        << "[display]\npanesRatio=@Vari\\x61nt(" + past + ")\n[history]\nrecentFiles=@\\x56\\x61riant(" + strings
+               + ")\n"
+        << both;
+    QTest::newRow("octal escapes in the value's name")
+        << "[display]\npanesRatio=@V\\141riant(" + past + ")\n[history]\nrecentFiles=\\100Variant(" + strings + ")\n"
+        << both;
+    QTest::newRow("the value's name continued on the next line")
+        << "[display]\npanesRatio=@Vari\\\nant(" + past + ")\n[history]\nrecentFiles=@Variant\\\r\n(" + strings
+               + ")\n"
+        << both;
+    QTest::newRow("a quoted value") << "[display]\npanesRatio=\"@Variant(" + huge + ")\"\n" << panes;
+    // A form feed starts no section for the framework: the line is a value.
+    QTest::newRow("a key that looks like a section")
+        << "[display]\n\f[history]=@Variant(" + huge + ")\n" << QStringList {"display/[history]"};
+    // After a UTF-8 mark the framework reads plain text as UTF-8: two bytes
+    // there are one, and the second entry of this list is a list of 2^31 - 1 texts.
+    QTest::newRow("texts read as UTF-8 after a byte-order mark")
+        << "\xef\xbb\xbf[display]\npanesRatio=@Variant("
+               + escapedSettingsBytes(QByteArray::fromHex("00000009000000020000000c00000008"))
+               + "\xc3\xbf\xc3\xbf\xc3\xbf\xc3\xbf"
+               + escapedSettingsBytes(QByteArray::fromHex("0000000c0000000b7fffffff00000000000000")) + ")\n"
+        << panes;
+    // Date-times the program could read but never write again.
+    QTest::newRow("a date-time whose time spec is -1")
+        << "[update]\nlastCheck=@DateTime(" + escapedSettingsBytes(settingsDateTime(-1, nullptr)) + ")\n"
+        << QStringList {"update/lastCheck"};
+    QTest::newRow("a date-time whose time spec is 4")
+        << "[update]\nlastCheck=@DateTime("
+               + escapedSettingsBytes(settingsDateTime(4, [](QDataStream& out) {
+                     out << QStringLiteral("Europe/Brussels");
+                 }))
+               + ")\n"
+        << QStringList {"update/lastCheck"};
+    QTest::newRow("a date-time in a zone the system does not know")
+        << "[update]\nlastCheck=@DateTime("
+               + escapedSettingsBytes(settingsDateTime(Qt::TimeZone, [](QDataStream& out) {
+                     out << QStringLiteral("Europe/!russels");
+                 }))
+               + ")\n"
+        << QStringList {"update/lastCheck"};
+}
+
+// A settings file holding a value the framework would fail on (a list that
+// says it holds two thousand million entries, however it is spelt; a
+// date-time it cannot write again): the program still starts on it, keeps
+// its other settings and writes its settings.
 void TstProgramStart::damagedSettingsFileStillStarts()
 {
-    QByteArray huge;
-    for (const char c : QByteArray::fromHex("0000007f0000000b514c6973743c696e743e007fffffff00000001"))
-        huge += "\\x" + QByteArray::number(uchar(c), 16);
-    QByteArray strings;
-    for (const char c : QByteArray::fromHex("0000000b7fffffff00000000"))
-        strings += "\\x" + QByteArray::number(uchar(c), 16);
+    QFETCH(QByteArray, lines);
+    QFETCH(QStringList, dropped);
     const QString file = QIniSettings::getConfigPath() + "/qzorvcfg.ini";
     QDir().mkpath(QIniSettings::getConfigPath());
     QFile ini(file);
     QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write("[dontshow]\nGplShown=true\n[display]\ndisplaySerial=false\nsavePanesSize=true\npanesRatio=@Variant("
-              + huge + ")\n[history]\nrecentFiles=@Variant(" + strings + ")\n");
+    const bool marked = lines.startsWith("\xef\xbb\xbf");
+    ini.write((marked ? QByteArray("\xef\xbb\xbf") : QByteArray())
+              + "[dontshow]\nGplShown=true\n[display]\ndisplaySerial=false\nsavePanesSize=true\n"
+              + lines.mid(marked ? 3 : 0) + "[locale]\ncity=GHENT\n");
     ini.close();
     recordDialogs(QStringLiteral("myAboutForm"), false);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The settings value display/panesRatio of .* cannot be read"));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The settings value history/recentFiles of .* cannot be read"));
+    for (const QString& key : qAsConst(dropped))
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The settings value " + QRegularExpression::escape(key)
+                                                              + " of .* cannot be read"));
 
     const std::unique_ptr<MainWindow> window = MyProgramStart::showMainWindow();
     QVERIFY(window->isVisible());
     QIniSettings settings;
     QVERIFY(!settings.getDisplaySerial());
+    QCOMPARE(settings.getCity(), QStringLiteral("GHENT"));
     // The window stores its own panes again.
     QVERIFY(settings.getPanesRatio().size() < 10);
     QVERIFY(settings.getRecentObxList().isEmpty());
     QVERIFY(QFileInfo::exists(file + ".damaged"));
+    // Every value left is written again at the next write.
+    settings.setDontShow(QIniSettings::GplShown, false);
+    settings.setDontShow(QIniSettings::GplShown, true);
+    const QSettings raw(file, QSettings::IniFormat);
+    // The window writes its own panes again; nothing else comes back.
+    for (const QString& key : qAsConst(dropped))
+        QVERIFY2(key == QLatin1String("display/panesRatio") || !raw.contains(key), qPrintable(key));
     window->finishStartup();
 }
 

@@ -6,6 +6,7 @@
 #include "core/modules/bus/qmonelecmodule.h"
 #include "sensorsrig.h"
 #include "support/fakemaster.h"
+#include "support/testloglines.h"
 #include "support/testmain.h"
 #include "support/testtreatcompc.h"
 
@@ -63,6 +64,8 @@ private slots:
     void resetAfterConfirmation_data();
     void resetAfterConfirmation();
     void pushesOfTheEditedIoRefresh();
+    void onlyTheMetersOwnPushesAreRead_data();
+    void onlyTheMetersOwnPushesAreRead();
     void readFromTheMeterBehindAFakeMaster();
 
 private:
@@ -242,6 +245,48 @@ void TestUnibato01Form::pushesOfTheEditedIoRefresh()
     push->setType(QBaseIoDefs::TypeElecIo);
     emit m_rig->project->moduleStatusChanged(push, false);
     QVERIFY(statusTexts(*dialog) != before);
+}
+
+void TestUnibato01Form::onlyTheMetersOwnPushesAreRead_data()
+{
+    QTest::addColumn<int>("addressShift");   // from the meter's address
+    QTest::addColumn<int>("ioType");
+    QTest::addColumn<int>("pushes");
+    QTest::addColumn<bool>("refreshed");
+    QTest::newRow("another module's push") << 1 << int(QBaseIoDefs::TypeElecIo) << 1 << false;
+    QTest::newRow("a burst of other modules' pushes") << 7 << int(QBaseIoDefs::TypeElecIo) << 2000 << false;
+    QTest::newRow("another module's push of another type") << 2 << int(QBaseIoDefs::TypeTorIo) << 50 << false;
+    QTest::newRow("the meter's push of another I/O type") << 0 << int(QBaseIoDefs::TypeTempIo) << 10 << false;
+    QTest::newRow("the meter's own push") << 0 << int(QBaseIoDefs::TypeElecIo) << 1 << true;
+    QTest::newRow("a burst of the meter's own pushes") << 0 << int(QBaseIoDefs::TypeElecIo) << 200 << true;
+}
+
+// The dialog hears every push of the project: it reads only the meter's own,
+// and logs none of them.
+void TestUnibato01Form::onlyTheMetersOwnPushesAreRead()
+{
+    QFETCH(int, addressShift);
+    QFETCH(int, ioType);
+    QFETCH(int, pushes);
+    QFETCH(bool, refreshed);
+    auto dialog = open();
+    const QStringList before = statusTexts(*dialog);
+    MyElecIoStatus status;
+    status.setVoltage(MyZvEnum::ElecPhaseL1, 231);
+    meter()->updateStatus(status);
+    auto push = QSharedPointer<MyStatusData>::create();
+    push->setAdrAbsolue(m_module->getAbsoluteAdr() + quint32(addressShift));
+    push->setType(QBaseIoDefs::TypeIo(ioType));
+    push->setIoStatusList({qMakePair(0, QVariant(1))});
+    QStringList logged;
+    {
+        const TestLog::Lines log(false);
+        for (int n = 0; n < pushes; ++n)
+            emit m_rig->project->moduleStatusChanged(push, false);
+        logged = log.lines();
+    }
+    QVERIFY2(logged.isEmpty(), qPrintable(logged.mid(0, 3).join('\n')));
+    QCOMPARE(statusTexts(*dialog) != before, refreshed);
 }
 
 // The whole read through a master: the request carries the type and 7,

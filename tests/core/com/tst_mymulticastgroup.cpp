@@ -1,7 +1,11 @@
 #include "core/com/mymulticastgroup.h"
+#include "core/foundation/mydatetime.h"
+#include "core/foundation/mylogrepeats.h"
+#include "support/testloglines.h"
 #include "support/testmain.h"
 
 #include <QNetworkInterface>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QUdpSocket>
 #include <QtTest>
@@ -17,6 +21,8 @@ private slots:
     void settings();
     void receivesAnnouncements();
     void dropsWhatIsNoAnnouncement();
+    void garbageCostsFewLines_data();
+    void garbageCostsFewLines();
     void leaveCloses();
     void joinAgainKeepsListening();
     void interfacesJoined_data();
@@ -104,20 +110,70 @@ void TstMyMulticastGroup::receivesAnnouncements()
 
 void TstMyMulticastGroup::dropsWhatIsNoAnnouncement()
 {
+    MyLogRepeats::forgetBudgetsForTest();
     MyMulticastGroup group(nullptr, MyMulticastGroup::defaultGroup(), 0);
     QVERIFY(group.joinGroup(true, false));
     QSignalSpy frames(&group, &MyMulticastGroup::newFrame);
-    QTest::ignoreMessage(QtDebugMsg, "Multicast group: datagram from 127.0.0.1 is no announcement, dropped");
+    const TestLog::Lines log(false);
     sendMulticastGroupTest(group.getLocalPort(), QByteArray("DISCOVER"));
     QByteArray tooLong("\x6A\x12\x34\x56\x01\x04\x01", 7);
     tooLong.append(QByteArray(0x401, 'x'));
-    QTest::ignoreMessage(QtDebugMsg, "Multicast group: datagram from 127.0.0.1 is no announcement, dropped");
     sendMulticastGroupTest(group.getLocalPort(), tooLong);
     // An announcement after them still arrives, alone.
     const MyMulticastFrame frame(0x6A000001, 1, QByteArray("z"));
     sendMulticastGroupTest(group.getLocalPort(), frame.toDatagram());
     QTRY_COMPARE_WITH_TIMEOUT(frames.size(), 1, TimeoutMulticastGroupTest);
     QCOMPARE(frames.first().at(0).value<MyMulticastFrame>(), frame);
+    // Both told: a line each, or one and its count when they came in one read.
+    const QString dropped = QStringLiteral("Multicast group: datagram from 127.0.0.1 is no announcement, dropped");
+    const QStringList lines = log.lines().filter(QStringLiteral("no announcement"));
+    QVERIFY2(lines == QStringList({dropped, dropped}) || lines == QStringList({dropped, dropped + " ... and 1 more like it"}),
+             qPrintable(lines.join('\n')));
+}
+
+void TstMyMulticastGroup::garbageCostsFewLines_data()
+{
+    QTest::addColumn<int>("rounds");
+    QTest::addColumn<int>("perRound");
+    QTest::newRow("a few") << 2 << 3;
+    QTest::newRow("a flood of a minute") << 120 << 40;
+}
+
+// Anyone on the network may flood the group with garbage: on the clock of
+// MyDateTime, two reads a second for a minute, the log takes a burst, then a
+// line a second, and every datagram is counted.
+void TstMyMulticastGroup::garbageCostsFewLines()
+{
+    QFETCH(int, rounds);
+    QFETCH(int, perRound);
+    MyLogRepeats::forgetBudgetsForTest();
+    MyMulticastGroup group(nullptr, MyMulticastGroup::defaultGroup(), 0);
+    QVERIFY(group.joinGroup(true, false));
+    QSignalSpy frames(&group, &MyMulticastGroup::newFrame);
+    const QDateTime start(QDate(2026, 12, 1), QTime(8, 0));
+    QStringList lines;
+    {
+        const TestLog::Lines log(false);
+        for (int round = 0; round <= rounds; ++round) {
+            MyDateTime::setFixed(start.addMSecs(qint64(round) * 500 + (round == rounds ? 5000 : 0)));
+            for (int n = 0; n < (round == rounds ? 1 : perRound); ++n)
+                sendMulticastGroupTest(group.getLocalPort(), QByteArray("DISCOVER") + QByteArray::number(n));
+            // The announcement after them tells the read is over.
+            sendMulticastGroupTest(group.getLocalPort(), MyMulticastFrame(0x6A000001, 1, QByteArray("z")).toDatagram());
+            QTRY_COMPARE_WITH_TIMEOUT(frames.size(), round + 1, TimeoutMulticastGroupTest);
+        }
+        lines = log.lines().filter(QStringLiteral("no announcement"));
+    }
+    MyDateTime::clearFixed();
+    const QRegularExpression summary(QStringLiteral(" \\.\\.\\. and (\\d+) more like it$"));
+    qint64 told = 0;
+    for (const QString& line : qAsConst(lines)) {
+        const QRegularExpressionMatch match = summary.match(line);
+        told += match.hasMatch() ? match.captured(1).toLongLong() : 1;
+    }
+    QCOMPARE(told, qint64(rounds) * perRound + 1);
+    // A burst of eight, a line a second of the simulated time, and the last read's.
+    QVERIFY2(lines.size() <= 8 + rounds / 2 + 3, qPrintable(QString::number(lines.size())));
 }
 
 void TstMyMulticastGroup::leaveCloses()

@@ -2,6 +2,8 @@
 #include "core/com/mymulticastgroup.h"
 #include "core/com/myrxframe.h"
 #include "core/com/mytreatcompc.h"
+#include "core/foundation/mydatetime.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/qinisettings.h"
 #include "core/modules/bus/myvedalo01module.h"
 #include "core/modules/bus/qmiremodule.h"
@@ -311,6 +313,8 @@ private slots:
     void debugAndTaskFrames();
     void repeatedLinesCountedPerRead_data();
     void repeatedLinesCountedPerRead();
+    void repeatedLinesCountedOverTime_data();
+    void repeatedLinesCountedOverTime();
     void oneTurnHandlesABoundedSlice();
     void muteMasterSessionClosed_data();
     void muteMasterSessionClosed();
@@ -343,6 +347,8 @@ void TstMyTreatComPc::initTestCase()
 
 void TstMyTreatComPc::init()
 {
+    // Each test counts its own repeated lines, whatever ran just before.
+    MyLogRepeats::forgetBudgetsForTest();
     m_root = std::make_unique<QTemporaryDir>();
     QVERIFY(m_root->isValid());
     QDir().mkpath(m_root->path() + "/prog");
@@ -1540,6 +1546,64 @@ void TstMyTreatComPc::repeatedLinesCountedPerRead()
     QCOMPARE(seen, lines);
     if (kind == QLatin1String("ack"))
         QTRY_COMPARE(link.master.receivedFrames(E::COACKN).size(), count);
+}
+
+void TstMyTreatComPc::repeatedLinesCountedOverTime_data()
+{
+    QTest::addColumn<int>("readsPerSecond");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<int>("framesPerRead");
+    QTest::newRow("a flood: a hundred reads a second") << 100 << 20 << 10;
+    QTest::newRow("a read a second") << 1 << 20 << 3;
+    QTest::newRow("five reads, a second apart") << 1 << 5 << 5;
+    QTest::newRow("a burst, then quiet") << 200 << 1 << 1;
+}
+
+// Many reads of garbled frames, on the clock of MyDateTime: each kind of line
+// takes a burst, then a line a second, however many reads come; and the lines
+// told, with their counts, add up to every frame received.
+void TstMyTreatComPc::repeatedLinesCountedOverTime()
+{
+    QFETCH(int, readsPerSecond);
+    QFETCH(int, seconds);
+    QFETCH(int, framesPerRead);
+    LinkTreatComPc link(*m_settings, nullptr);
+    QVERIFY(link.open());
+    QByteArray garbled = fromMasterTreatComPcTest(E::COTORSTATUS, "\x01").toWire();
+    garbled[garbled.size() - 2] = garbled.at(garbled.size() - 2) == '0' ? '1' : '0';
+    QList<MyRxFrame> items;
+    for (int n = 0; n < framesPerRead; ++n)
+        items << MyRxFrame(MyRxFrame::RxFrameZv, garbled);
+    MyZvFtdi* session = link.manager.connectionManagerForTest()->sessionForTest();
+    const QDateTime start(QDate(2026, 12, 1), QTime(8, 0));
+    const int reads = readsPerSecond * seconds;
+    QStringList seen;
+    {
+        const TestLog::Lines log(false);
+        for (int n = 0; n < reads; ++n) {
+            MyDateTime::setFixed(start.addMSecs(qint64(n) * 1000 / readsPerSecond));
+            session->queueItemsForTest(items);
+            while (session->countFrame() > 0)
+                QCoreApplication::processEvents();
+        }
+        // A later read tells what the flood left untold.
+        MyDateTime::setFixed(start.addSecs(seconds + 2));
+        session->queueItemsForTest({MyRxFrame(MyRxFrame::RxFrameZv, garbled)});
+        while (session->countFrame() > 0)
+            QCoreApplication::processEvents();
+        seen = log.lines().filter(QRegularExpression(QStringLiteral("^Unable to decode frame")));
+    }
+    MyDateTime::clearFixed();
+    const QRegularExpression summary(QStringLiteral(" \\.\\.\\. and (\\d+) more like it$"));
+    qint64 told = 0;
+    for (const QString& line : qAsConst(seen)) {
+        const QRegularExpressionMatch match = summary.match(line);
+        told += match.hasMatch() ? match.captured(1).toLongLong() : 1;
+    }
+    QCOMPARE(told, qint64(reads) * framesPerRead + 1);
+    // A burst of eight, then a line a second, and the last read's.
+    const int lineBound = 8 + seconds + 3;
+    QVERIFY2(seen.size() <= lineBound, qPrintable(QStringLiteral("%1 lines").arg(seen.size())));
 }
 
 // A read of more items than one turn handles: the rest is handled in later

@@ -13,6 +13,8 @@
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include "core/foundation/mylogrepeats.h"
+
 #include <QtTest>
 
 class TstMyZvFtdi : public QObject
@@ -21,6 +23,7 @@ class TstMyZvFtdi : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void newSessionIsClosed();
     void stateSequence_data();
     void stateSequence();
@@ -112,6 +115,12 @@ void recordZvFtdiWarning(QtMsgType type, const QMessageLogContext&, const QStrin
 }
 
 } // namespace
+
+// Each test counts its own repeated lines, whatever ran just before.
+void TstMyZvFtdi::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TstMyZvFtdi::initTestCase()
 {

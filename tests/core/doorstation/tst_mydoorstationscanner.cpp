@@ -69,6 +69,9 @@ private slots:
     void replyOfAnotherModuleOfTheSameTypeIsIgnored();
     void unansweredButtonSearchEndsWithTheTaskManagersText();
     void unknownDeviceTypeStopsTheReadKeepingEarlierEntries();
+    void entryThatIsNoDoorStationIsLeftOut_data();
+    void entryThatIsNoDoorStationIsLeftOut();
+    void loginListReadsBackAsWritten();
 
 private:
     // Replies to the module's COASKDATA (type, sub) with a frame of command and data.
@@ -335,6 +338,112 @@ void TestMyDoorstationScanner::unknownDeviceTypeStopsTheReadKeepingEarlierEntrie
     QVERIFY(waitForTreatComPc([&got] { return got; }, 3000));
     QCOMPARE(info.size(), 1);
     QCOMPARE(info.first()->getMAC(), QStringLiteral("1CCAE3700001"));
+}
+
+void TestMyDoorstationScanner::entryThatIsNoDoorStationIsLeftOut_data()
+{
+    QTest::addColumn<quint8>("sub");
+    QTest::addColumn<qint8>("recordType");
+    for (const quint8 sub : {quint8(13), quint8(15)}) {
+        const char* reply = sub == 13 ? "scan list" : "login information";
+        QTest::newRow(qPrintable(QStringLiteral("%1, record of no type").arg(reply))) << sub << qint8(0);
+        QTest::newRow(qPrintable(QStringLiteral("%1, record of type 7").arg(reply))) << sub << qint8(7);
+        QTest::newRow(qPrintable(QStringLiteral("%1, record of type -1").arg(reply))) << sub << qint8(-1);
+    }
+}
+
+// An entry that says "door station" over a record of another type: that one
+// entry is left out and told, the entries after it are read.
+void TestMyDoorstationScanner::entryThatIsNoDoorStationIsLeftOut()
+{
+    QFETCH(quint8, sub);
+    QFETCH(qint8, recordType);
+    QVERIFY(m_rig->open());
+    const auto first = scannerStation(QStringLiteral("1CCAE3700001"));
+    const auto other = scannerStation(QStringLiteral("1CCAE3700002"));
+    const auto third = scannerStation(QStringLiteral("1CCAE3700003"));
+    QByteArray data = scannerReply(sub, {first, other, third});
+    // The second record's type byte follows its version word.
+    QByteArray record;
+    {
+        QDataStream stream(&record, QIODevice::WriteOnly);
+        stream << static_cast<const MyDoorStationItem&>(*other);
+    }
+    const int at = data.indexOf(record);
+    QVERIFY(at > 0);
+    data[at + 4] = char(recordType);
+    answer(sub == 13 ? 12 : 13, MyFrameDecEnum::CODATA, data);
+    MyDoorstationScanner scanner(nullptr, *m_rig->manager, *m_module);
+    QStringList read;
+    bool done = false;
+    connect(&scanner, &MyDoorstationScanner::doorStationFound, this,
+            [&read](QSharedPointer<MyDoorStationItem> item) { read << item->getMAC(); });
+    connect(&scanner, &MyDoorstationScanner::doorStationInfo, this,
+            [&read, &done](QList<QSharedPointer<MyDoorStationItem>> items) {
+                for (const auto& item : items)
+                    read << item->getMAC();
+                done = true;
+            });
+    scannerLogLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(scannerLogHandler);
+    if (sub == 13)
+        scanner.cb_myDoorStationScanForm_startDoorStationScan();
+    else
+        scanner.cb_myDoorStationScanForm_pbSendLogins({first});
+    const bool ended = waitForTreatComPc([&] { return sub == 13 ? read.size() == 2 : done; }, 3000);
+    QTest::qWait(0);
+    qInstallMessageHandler(previous);
+    QVERIFY(ended);
+    QCOMPARE(read, QStringList({"1CCAE3700001", "1CCAE3700003"}));
+    QVERIFY2(scannerLogLines.contains(
+                 "Door station entry 2 (1CCAE3700002) does not read as a door station: it is left out"),
+             qPrintable(scannerLogLines.join('\n')));
+}
+
+// The login list holds door stations only, so the master reads it as it was
+// written; what is no door station is told and not sent.
+void TestMyDoorstationScanner::loginListReadsBackAsWritten()
+{
+    QVERIFY(m_rig->open());
+    const auto first = scannerStation(QStringLiteral("1CCAE3700001"));
+    const auto second = scannerStation(QStringLiteral("1CCAE3700002"));
+    const auto unknown = scannerStation(QStringLiteral("1CCAE3700009"));
+    unknown->setDeviceType(MyDoorStationItem::DoorStationUnknown);
+    answer(13, MyFrameDecEnum::CODATA, scannerReply(15, {first}));
+    MyDoorstationScanner scanner(nullptr, *m_rig->manager, *m_module);
+    bool got = false;
+    connect(&scanner, &MyDoorstationScanner::doorStationInfo, this,
+            [&got](QList<QSharedPointer<MyDoorStationItem>>) { got = true; });
+    scannerLogLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(scannerLogHandler);
+    scanner.cb_myDoorStationScanForm_pbSendLogins({first, unknown, {}, second});
+    const bool ended = waitForTreatComPc([&got] { return got; }, 3000);
+    qInstallMessageHandler(previous);
+    QVERIFY(ended);
+    QVERIFY(scannerLogLines.contains("Door station 1CCAE3700009 is no door station of a known type: its login is "
+                                     "not sent"));
+    QVERIFY(scannerLogLines.contains("Door station (none) is no door station of a known type: its login is not sent"));
+
+    const QByteArray sent = m_rig->master->receivedFrames(MyFrameDecEnum::COASKDATA).first().data;
+    QDataStream in(sent);
+    quint8 type = 0;
+    quint8 sub = 0;
+    qint32 count = 0;
+    in >> type >> sub >> count;
+    QCOMPARE(count, 2);
+    QList<QSharedPointer<MyDoorStationItem>> read;
+    for (qint32 i = 0; i < count; ++i) {
+        qint32 device = 0;
+        in >> device;
+        QCOMPARE(device, qint32(MyDoorStationItem::DoorStationDoorBird));
+        QSharedPointer<MyDoorBirdItem> item(new MyDoorBirdItem);
+        in >> *item;
+        QCOMPARE(in.status(), QDataStream::Ok);
+        read << item;
+    }
+    QVERIFY(in.atEnd());
+    QCOMPARE(*read.at(0), static_cast<const MyDoorStationItem&>(*first));
+    QCOMPARE(*read.at(1), static_cast<const MyDoorStationItem&>(*second));
 }
 
 AMBERVAULT_TEST_GUILESS(TestMyDoorstationScanner)

@@ -109,12 +109,15 @@ void TestMyDateTime::timeZoneAsTheFramework_data()
     QTest::newRow("unknown") << QByteArray("Atlantis/Capital");
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("garbage") << QByteArray("\xff/..\n", 5);
+    // The framework reads these up to the zero, as another zone: they name none.
+    QTest::newRow("UTC, then zeros") << QByteArray("UTC\0\0ji(\0\0", 10);
+    QTest::newRow("a zone, then a zero") << QByteArray("Europe/Brussels\0", 16);
 }
 
 void TestMyDateTime::timeZoneAsTheFramework()
 {
     QFETCH(QByteArray, id);
-    const QTimeZone expected(id);
+    const QTimeZone expected = id.contains('\0') ? QTimeZone() : QTimeZone(id);
     for (int round = 0; round < 2; ++round) {
         const QTimeZone zone = MyDateTime::timeZone(id);
         QCOMPARE(zone.isValid(), expected.isValid());

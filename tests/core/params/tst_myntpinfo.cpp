@@ -243,8 +243,8 @@ void TestMyNtpInfo::readDateTimeAsStored_data()
         {"local", QDateTime(date, time, Qt::LocalTime)},
         {"null", QDateTime()},
     };
-    for (const QByteArray& zoneId : {QByteArray("Europe/Paris"), QByteArray("Asia/Tokyo"), QByteArray("Nowhere/Land"),
-                                    QByteArray()}) {
+    // Ids that name no zone are refused (refusedRecordsChangeNothing).
+    for (const QByteArray& zoneId : {QByteArray("Europe/Paris"), QByteArray("Asia/Tokyo"), QByteArray()}) {
         for (const auto& dateTime : dateTimes) {
             QTest::newRow(QByteArray(zoneId.isEmpty() ? "empty id" : zoneId.constData())
                               .append(", ")
@@ -326,6 +326,28 @@ void TestMyNtpInfo::refusedRecordsChangeNothing_data()
                         QByteArray::fromHex("004d006100720073002f004f006c0079006d007000750073"));
     unknownZone.replace(golden.size() - 34, 4, QByteArray::fromHex("00000018"));
     QTest::newRow("date-time in an unknown zone") << unknownZone << int(QDataStream::ReadCorruptData) << QString();
+    // The framework cuts a zone id at its first zero, and knows no zone of
+    // some names: such an id would be shown as another zone, or as none, and
+    // go back to the master as it came.
+    const struct
+    {
+        const char* name;
+        QByteArray id;
+    } zoneIds[] = {
+        {"zone id with zeros after UTC", QByteArray("UTC\0\0ji(\0\0", 10)},
+        {"zone id with a zero at its end", QByteArray("Europe/Brussels\0", 16)},
+        {"zone id of a zero", QByteArray(1, '\0')},
+        {"zone id naming no zone", QByteArray("Nowhere/Land")},
+        {"zone id naming no zone, with a date-time", QByteArray("Europe/!russels")},
+    };
+    for (const auto& zone : zoneIds) {
+        const bool withDateTime = QByteArray(zone.name).endsWith("date-time");
+        const QByteArray bytes = TestStreams::written([&](QDataStream& out) {
+            out << qint32(2) << true << zone.id << true << QList<QString> {QStringLiteral("pool.ntp.org")}
+                << (withDateTime ? QDateTime(QDate(2024, 3, 5), QTime(10, 20), Qt::UTC) : QDateTime());
+        });
+        QTest::newRow(zone.name) << bytes << int(QDataStream::ReadCorruptData) << QString();
+    }
 }
 
 void TestMyNtpInfo::refusedRecordsChangeNothing()
