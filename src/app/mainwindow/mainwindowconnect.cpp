@@ -963,9 +963,32 @@ void MainWindow::performXjervReplacement(quint32& key, MyMultiMasterWidget* list
     const quint32 newKey = device.getSerial();
     if (!mainwindowconnect::hasSerial(newKey) || device == taskManager->getComDevice())
         return;
+    if (newKey != key && m_obx->getModuleFromAddress(newKey))
+        return;
+    // An open session keeps its address: it is closed, takes the new one and
+    // opens again, to be asked who it is. Not while a transfer runs on it.
+    if (taskManager->getCurrentSubTask() != MyTreatComPc::SubTaskNone) {
+        mainwindowconnect::askUser(
+            MyUserQuestion::IconWarning, tr("Connection"),
+            tr("The port of %1 was not changed: a transfer is running on its connection.").arg(masterNameWithAddress(key)),
+            MyUserQuestion::Ok);
+        return;
+    }
+    const MyZvFtdi::SessionState state = taskManager->getSessionState();
+    const bool reopen = taskManager->isConnected() || state == MyZvFtdi::SessionResolving
+        || state == MyZvFtdi::SessionConnecting || state == MyZvFtdi::SessionOpening;
+    if (reopen)
+        taskManager->disconnectPort(QString());
+    if (!taskManager->setComDevice(device)) {
+        mainwindowconnect::askUser(
+            MyUserQuestion::IconWarning, tr("Connection"),
+            tr("The port of %1 was not changed: its connection could not be closed.").arg(masterNameWithAddress(key)),
+            MyUserQuestion::Ok);
+        if (reopen)
+            connectToPort(taskManager);
+        return;
+    }
     if (newKey != key) {
-        if (m_obx->getModuleFromAddress(newKey))
-            return;
         m_taskManagers.remove(key);
         master->setModuleAdress(newKey);
         m_obx->updateModuleAddress(key, 0);
@@ -973,13 +996,7 @@ void MainWindow::performXjervReplacement(quint32& key, MyMultiMasterWidget* list
         m_taskManagers.insert(newKey, taskManager);
         taskManager->setProperty(mainwindowconnect::keyProperty, newKey);
         m_obx->setModified(true);
-        // The open session reached the master of the old address: it must say who it is again.
-        if (taskManager->isConnected()) {
-            taskManager->resetSessionIdentity();
-            startIdentification(taskManager);
-        }
     }
-    taskManager->setComDevice(device);
     master->setAssociatedPort(mainwindowconnect::portWithoutCredentials(device));
     m_obx->setModified(true);
     MyMultiMasterData row = Utils::multiMasterDataFromModule(*taskManager, *master);
@@ -987,6 +1004,8 @@ void MainWindow::performXjervReplacement(quint32& key, MyMultiMasterWidget* list
     list->updateData(row);
     drawTrees(0, 0);
     key = newKey;
+    if (reopen)
+        connectToPort(taskManager);
 }
 
 void MainWindow::cb_multiMaster_requestErase(unsigned int serial)

@@ -8,6 +8,8 @@
 #include "core/com/mytreatcompc.h"
 #include "core/foundation/qinisettings.h"
 #include "core/modules/ip/mybasejervngmodule.h"
+#include "core/modules/qbasemodule.h"
+#include "core/modules/qbasemoduledefs.h"
 #include "core/obx/myobxfilewriter.h"
 #include "core/project/myobxmanager.h"
 
@@ -19,6 +21,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDirIterator>
+#include <QHostAddress>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -59,6 +62,8 @@ private slots:
     void addAndReplaceMasters();
     void replacedAddressOfAnOpenSessionIsAskedAgain_data();
     void replacedAddressOfAnOpenSessionIsAskedAgain();
+    void editedPortOfAConnectedMaster_data();
+    void editedPortOfAConnectedMaster();
     void addWithoutMultiMasterModeDoesNothing();
     void remoteModeWithoutRemoteHost();
     void connectingAnInvalidUrlEditsThePortFirst();
@@ -912,6 +917,88 @@ void TstMainWindowConnect::replacedAddressOfAnOpenSessionIsAskedAgain()
         QVERIFY2(m_answers->asked.last().text.contains("is 54000201, not 54000009."),
                  qPrintable(m_answers->asked.last().text));
     }
+}
+
+void TstMainWindowConnect::editedPortOfAConnectedMaster_data()
+{
+    QTest::addColumn<bool>("busy");
+    // The master moved to another address of the site: the session follows it.
+    QTest::newRow("applied: the session reopens on the new address") << false;
+    // A transfer runs on the session: closing it would cut the transfer.
+    QTest::newRow("refused: a transfer runs on the session") << true;
+}
+
+void TstMainWindowConnect::editedPortOfAConnectedMaster()
+{
+    QFETCH(bool, busy);
+    constexpr quint32 key = 0x54000201;
+    constexpr quint32 emitter = 0x25000301;
+    FakeMaster before;
+    FakeMaster after;
+    QVERIFY(after.setListenAddress(QHostAddress(QStringLiteral("127.0.0.2"))));
+    for (FakeMaster* fake : {&before, &after}) {
+        fake->setAbsoluteAddress(key);
+        QVERIFY(fake->listen());
+    }
+    auto window = makeWindow();
+    MyBaseJervNgModule* master = addMaster(*window, key, before.tcpUrl());
+    QVERIFY(master);
+    QBaseModule* ir = window->getObxManager()->CreateModuleItem(QBaseModuleDefs::XFYRO01, emitter, QVersionNumber(2));
+    QVERIFY(ir);
+    ir->setParentModule(master);
+    master->addChildModule(ir);
+    window->obxAfterReadStuff();
+    emit mastersList(*window)->requestConnect(key, true);
+    MyTreatComPc* taskManager = window->getTaskManager(key);
+    QVERIFY(QTest::qWaitFor([&]() { return taskManager->getSessionIdentity() == MyTreatComPc::IdentityConfirmed; },
+                            TestMain::scaledMs(10000)));
+    if (busy) {
+        // The emitter never answers: its codes' write stays under way.
+        before.setNextFramesFault(1000, FakeMaster::drop());
+        QCOMPARE(taskManager->subTask_WriteIrCode(ir, QByteArray(64, '\0')), MyTreatComPc::ComSuccess);
+        QVERIFY(taskManager->getCurrentSubTask() != MyTreatComPc::SubTaskNone);
+    }
+    window->getObxManager()->setModified(false);
+    m_answers->asked.clear();
+    after.clearReceived();
+
+    const QUrl moved = after.tcpUrl();
+    m_answers->setDriver("MyCustomPortEditor", portEditorDriver(moved.toString(), "54000201"));
+    m_answers->addAnswer(MyUserQuestion::Ok);
+    emit mastersList(*window)->requestReplaceXjerv(key);
+    QCOMPARE(m_answers->dialogsRun, QStringList({"MyCustomPortEditor"}));
+    QCOMPARE(window->getTaskManager(key), taskManager);
+
+    if (busy) {
+        // Told, and the project, the row and the session stay on the old address.
+        QCOMPARE(titles(*m_answers), QStringList({"Connection"}));
+        QCOMPARE(m_answers->asked.first().text,
+                 "The port of " + master->getModuleNameWithAdr(false, false)
+                     + " was not changed: a transfer is running on its connection.");
+        QCOMPARE(taskManager->getUrl(false), before.tcpUrl());
+        QVERIFY(taskManager->isConnected());
+        QCOMPARE(master->getAssociatedPort().getUrl(false), before.tcpUrl());
+        QCOMPARE(mastersList(*window)->getData(key).getHostname(), QString("127.0.0.1"));
+        QVERIFY(!window->getObxManager()->isModified());
+        QTest::qWait(100);
+        QCOMPARE(after.clientCount(), 0);
+        return;
+    }
+    // The session closed, reopened on the new address and asked who it is there.
+    QVERIFY(QTest::qWaitFor(
+        [&]() {
+            return taskManager->isConnected() && commands(after).contains(41)
+                && taskManager->getSessionIdentity() == MyTreatComPc::IdentityConfirmed;
+        },
+        TestMain::scaledMs(10000)));
+    QCOMPARE(commands(after).first(), 41);
+    QCOMPARE(taskManager->getUrl(false), moved);
+    QCOMPARE(before.clientCount(), 0);
+    QCOMPARE(master->getAssociatedPort().getUrl(false), moved);
+    QCOMPARE(mastersList(*window)->getData(key).getHostname(), QString("127.0.0.2"));
+    QVERIFY(window->getObxManager()->isModified());
+    // A loss the user asked for is no lost connection.
+    QVERIFY2(!titles(*m_answers).contains("Connection"), qPrintable(titles(*m_answers).join(", ")));
 }
 
 void TstMainWindowConnect::addWithoutMultiMasterModeDoesNothing()
