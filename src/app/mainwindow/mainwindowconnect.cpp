@@ -295,9 +295,13 @@ void MainWindow::cb_connectStatusChanged(bool connected, MyZvFtdi::SessionState 
             ui->actionPC_Active->setChecked(false);
         stopIdentification(taskManager);
     }
-    const QString text = tr("%1. %2 (%3)")
-                             .arg(connected ? tr("Connected") : tr("Not connected"), message,
-                                  MyZvFtdi::getSessionStateName(state));
+    // The master and its state in plain words, with the reason of a failure.
+    const quint32 key = keyOfTaskManager(taskManager);
+    const QString name = key != 0 ? masterNameWithAddress(key) : taskManager->getUrl(false).host();
+    const QString stateText = connected ? tr("Connected") : MyZvFtdi::getSessionStateText(state);
+    const QString reason = MyZvFtdi::isInfoMessage(message) ? QString() : MyZvFtdi::plainMessage(message);
+    const QString text = reason.isEmpty() ? tr("%1: %2.").arg(name, stateText)
+                                          : tr("%1: %2 (%3).").arg(name, stateText, reason);
     const bool wasOpen = taskManager->property(mainwindowconnect::openedProperty).toBool();
     if (state == MyZvFtdi::SessionClosed)
         taskManager->setProperty(mainwindowconnect::openedProperty, false);

@@ -296,12 +296,10 @@ void TstMainWindowConnect::identificationExchange()
     QVERIFY(framesOf(fake, 128).first().ackRequested);
 
     QCOMPARE(master->getOsVersion(), QVersionNumber(28, 13, 1));
-    QVERIFY(std::any_of(shown.cbegin(), shown.cend(), [](const QString& text) {
-        return text.startsWith("Not connected. ") && text.endsWith(" (SessionConnecting)");
-    }));
-    QVERIFY(std::any_of(shown.cbegin(), shown.cend(), [](const QString& text) {
-        return text.startsWith("Connected. ") && text.endsWith(" (SessionOpened)");
-    }));
+    // The master and its state in plain words.
+    const QString shownName = master->getModuleNameWithAdr(false, false);
+    QVERIFY2(shown.contains(shownName + ": Connecting."), qPrintable(shown.join('\n')));
+    QVERIFY2(shown.contains(shownName + ": Connected."), qPrintable(shown.join('\n')));
     QCOMPARE(int(mastersList(*window)->getData(0x54000123).getCurrentSessionState()), int(MyZvFtdi::SessionOpened));
     const QString uri = QIniSettings().getComUri();
     QVERIFY2(uri.startsWith((webSocket ? fake.wsUrl() : fake.tcpUrl()).toString()), qPrintable(uri));
@@ -596,19 +594,18 @@ void TstMainWindowConnect::stateChanges_data()
     QTest::addColumn<bool>("box");
 
     const QString error = QStringLiteral("ERROR:Malformed URL:ERROR");
+    // The master, its state in plain words and the reason of a failure, once.
     QTest::newRow("closed with an error") << int(MyZvFtdi::SessionClosed) << error
-                                          << "Not connected. ERROR:Malformed URL:ERROR (SessionClosed)" << true;
+                                          << "<master>: Not connected (Malformed URL)." << true;
     QTest::newRow("resolving with an error") << int(MyZvFtdi::SessionResolving) << error
-                                             << "Not connected. ERROR:Malformed URL:ERROR (SessionResolving)"
-                                             << false;
+                                             << "<master>: Looking up the address (Malformed URL)." << false;
     QTest::newRow("password algorithm error") << int(MyZvFtdi::SessionPswAlgoError) << error + "  "
-                                              << "Not connected. ERROR:Malformed URL:ERROR   (SessionPswAlgoError)"
-                                              << true;
+                                              << "<master>: Login not supported (Malformed URL)." << true;
     QTest::newRow("closed with information") << int(MyZvFtdi::SessionClosed) << "INFO:Bye:INFO"
-                                             << "Not connected. INFO:Bye:INFO (SessionClosed)" << false;
+                                             << "<master>: Not connected." << false;
     QTest::newRow("error in lower case") << int(MyZvFtdi::SessionClosed) << "error:x"
-                                         << "Not connected. error:x (SessionClosed)" << false;
-    QTest::newRow("opening") << int(MyZvFtdi::SessionOpening) << "" << "Not connected.  (SessionOpening)" << false;
+                                         << "<master>: Not connected (x)." << false;
+    QTest::newRow("opening") << int(MyZvFtdi::SessionOpening) << "" << "<master>: Opening the session." << false;
     QTest::newRow("bad password shows nothing") << int(MyZvFtdi::SessionBadPsw) << error << "" << false;
 }
 
@@ -623,6 +620,8 @@ void TstMainWindowConnect::stateChanges()
     window->obxAfterReadStuff();
     MyTreatComPc* taskManager = window->getTaskManager(0x54000201);
     emit taskManager->connectStateChanged(false, MyZvFtdi::SessionState(state), message);
+    status.replace("<master>",
+                   window->getObxManager()->getModuleFromAddress(quint32(0x54000201))->getModuleNameWithAdr(false, false));
     QCOMPARE(window->findChild<QStatusBar*>("statusBar")->currentMessage(), status);
     // The box comes once the sessions that end together have ended.
     QTest::qWait(300);
