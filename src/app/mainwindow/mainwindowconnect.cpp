@@ -699,15 +699,18 @@ QStringList portTexts(const QList<MyZvComDevice>& ports)
     return texts;
 }
 
-// The search reports the custom ports among those it found: a port listed in
-// both counts once.
-int distinctPortCount(const QList<MyZvComDevice>& scanned, const QList<MyZvComDevice>& custom)
+// The search reports the custom ports among those it found, and the masters
+// of the project have ports of their own: a port listed twice counts once.
+int distinctPortCount(const QList<MyZvComDevice>& scanned, const QList<MyZvComDevice>& custom,
+                      const QList<MyZvComDevice>& masters)
 {
     QSet<QString> keys;
-    for (const MyZvComDevice& port : scanned)
-        keys.insert(MyNetworkPortSearcher::portKey(port));
-    for (const MyZvComDevice& port : custom)
-        keys.insert(MyNetworkPortSearcher::portKey(port));
+    for (const QList<MyZvComDevice>* ports : {&scanned, &custom, &masters}) {
+        for (const MyZvComDevice& port : *ports) {
+            if (port.getUrl(false).isValid() && !port.getUrl(false).host().isEmpty())
+                keys.insert(MyNetworkPortSearcher::portKey(port));
+        }
+    }
     return keys.size();
 }
 
@@ -765,7 +768,11 @@ void MainWindow::on_actionHow_to_connect_triggered()
     const QString salmon = QStringLiteral("<span style=\"background-color:'Light Salmon';\">");
     const QString green = QStringLiteral("<span style=\"background-color:'Green Yellow';\">");
     const QString close = QStringLiteral("</span>");
-    const int count = mainwindowconnect::distinctPortCount(m_lastScannedPorts, m_settings.getCustomComPortList());
+    QList<MyZvComDevice> masters;
+    for (const MyTreatComPc* taskManager : qAsConst(m_taskManagers))
+        masters.append(taskManager->getComDevice());
+    const int count =
+        mainwindowconnect::distinctPortCount(m_lastScannedPorts, m_settings.getCustomComPortList(), masters);
 
     MyUserQuestion::Question question;
     question.icon = MyUserQuestion::IconInformation;

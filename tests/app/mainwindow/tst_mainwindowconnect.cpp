@@ -79,6 +79,8 @@ private slots:
     void helpBox_data();
     void helpBox();
     void helpBoxDontShowAgain();
+    void helpBoxCountsTheMastersPorts_data();
+    void helpBoxCountsTheMastersPorts();
     void helpBoxCountsEachPortOnce_data();
     void helpBoxCountsEachPortOnce();
     void startupSearchKeepsTheResult();
@@ -1504,6 +1506,43 @@ void TstMainWindowConnect::helpBoxCountsEachPortOnce()
     action(*window, "actionHow_to_connect")->trigger();
     QCOMPARE(m_answers->asked.size(), 2);
     QVERIFY2(m_answers->asked.last().text.startsWith(start), qPrintable(m_answers->asked.last().text));
+}
+
+void TstMainWindowConnect::helpBoxCountsTheMastersPorts_data()
+{
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<QStringList>("custom");
+    QTest::addColumn<QString>("start");
+    // Nothing scanned: the master's own port is there, connected or not.
+    QTest::newRow("master connected") << true << QStringList() << "1 ports are available.";
+    QTest::newRow("master not connected") << false << QStringList() << "1 ports are available.";
+    QTest::newRow("the master's port also custom") << true << QStringList({"<master>"}) << "1 ports are available.";
+    QTest::newRow("and another custom port") << true << QStringList({"ws://10.0.0.3:17481"})
+                                             << "2 ports are available.";
+}
+
+void TstMainWindowConnect::helpBoxCountsTheMastersPorts()
+{
+    QFETCH(bool, connected);
+    QFETCH(QStringList, custom);
+    QFETCH(QString, start);
+    FakeMaster fake;
+    QVERIFY(fake.listen());
+    fake.setAbsoluteAddress(0x54000201);
+    custom.replaceInStrings("<master>", fake.tcpUrl().toString());
+    writeSettings(0, custom);
+    auto window = makeWindow();
+    QVERIFY(addMaster(*window, 0x54000201, fake.tcpUrl()));
+    window->obxAfterReadStuff();
+    if (connected) {
+        emit mastersList(*window)->requestConnect(0x54000201, true);
+        QVERIFY(QTest::qWaitFor([&]() { return window->getTaskManager(0x54000201)->isConnected(); },
+                                TestMain::scaledMs(10000)));
+    }
+    m_answers->asked.clear();
+    action(*window, "actionHow_to_connect")->trigger();
+    QCOMPARE(titles(*m_answers), QStringList({"Help"}));
+    QVERIFY2(m_answers->asked.first().text.startsWith(start), qPrintable(m_answers->asked.first().text));
 }
 
 void TstMainWindowConnect::startupSearchKeepsTheResult()
