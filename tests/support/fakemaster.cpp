@@ -2,18 +2,22 @@
 
 #include "support/testports.h"
 
+#include "core/com/myconnectionmanager.h"
 #include "core/com/myrxframe.h"
+#include "core/com/mytreatcompc.h"
 #include "core/com/myzvftdi.h"
 #include "core/transfer/myfilemanagerserver.h"
 #include "core/transfer/myfiletransfertprotocol.h"
 
 #include <QDataStream>
 #include <QFile>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QPointer>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslKey>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -201,8 +205,19 @@ bool FakeMaster::listen()
                 addWebClient(socket);
         });
     }
-    return (m_tcpServer->isListening() || m_tcpServer->listen(QHostAddress::LocalHost, m_tcpListenPort))
-        && (m_wsServer->isListening() || m_wsServer->listen(QHostAddress::LocalHost, m_wsListenPort));
+    const QHostAddress address(m_listenHost);
+    return (m_tcpServer->isListening() || m_tcpServer->listen(address, m_tcpListenPort))
+        && (m_wsServer->isListening() || m_wsServer->listen(address, m_wsListenPort));
+}
+
+bool FakeMaster::setListenAddress(const QHostAddress& address)
+{
+    const bool listening = (m_tcpServer && m_tcpServer->isListening()) || (m_wsServer && m_wsServer->isListening())
+        || (m_wssServer && m_wssServer->isListening());
+    if (!address.isLoopback() || address.protocol() != QAbstractSocket::IPv4Protocol || listening)
+        return false;
+    m_listenHost = address.toString();
+    return true;
 }
 
 bool FakeMaster::listenOnMasterPorts(bool webSocket, quint16 sessionPort, quint16 fileServerPort)
@@ -224,6 +239,13 @@ bool FakeMaster::listenOnMasterPorts(bool webSocket, quint16 sessionPort, quint1
     return listen();
 }
 
+void FakeMaster::setFileServerPort(quint16 port)
+{
+    m_fileServerPort = port;
+    if (m_transferServer)
+        m_transferServer->setPort(port);
+}
+
 bool FakeMaster::listenAsMaster(bool webSocket)
 {
     const quint16 fixed = MyFileTransfertProtocol::fixedServerPort();
@@ -234,7 +256,7 @@ bool FakeMaster::listenAsMaster(bool webSocket)
     return listenOnMasterPorts(webSocket, quint16(fixed - 1), fixed);
 }
 
-bool FakeMaster::listenSecure(const QString& certificatePath, const QString& keyPath)
+bool FakeMaster::listenSecure(const QString& certificatePath, const QString& keyPath, quint16 port)
 {
     QFile certificateFile(certificatePath);
     QFile keyFile(keyPath);
@@ -256,7 +278,33 @@ bool FakeMaster::listenSecure(const QString& certificatePath, const QString& key
         });
     }
     m_wssServer->setSslConfiguration(tls);
-    return m_wssServer->isListening() || m_wssServer->listen(QHostAddress::LocalHost, 0);
+    return m_wssServer->isListening() || m_wssServer->listen(QHostAddress(m_listenHost), port);
+}
+
+namespace fakemastertls {
+
+// The suite's certificates, beside this file's folder.
+QString tlsFile(const char* name)
+{
+    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../data/tls/") + QLatin1String(name);
+}
+
+} // namespace fakemastertls
+
+bool FakeMaster::listenSecureForTests(quint16 port)
+{
+    if (!QSslSocket::supportsSsl())
+        return false;
+    return listenSecure(fakemastertls::tlsFile("server.crt"), fakemastertls::tlsFile("server.key"), port);
+}
+
+void FakeMaster::trustTestAuthority(MyTreatComPc& manager)
+{
+    QFile authority(fakemastertls::tlsFile("ca.crt"));
+    if (!authority.open(QIODevice::ReadOnly))
+        return;
+    manager.connectionManagerForTest()->sessionForTest()->setTrustedCaCertificates(
+        QSslCertificate::fromDevice(&authority, QSsl::Pem));
 }
 
 quint16 FakeMaster::tcpPort() const
@@ -276,17 +324,17 @@ quint16 FakeMaster::wssPort() const
 
 QUrl FakeMaster::tcpUrl() const
 {
-    return QUrl(QStringLiteral("tcp://127.0.0.1:%1").arg(tcpPort()));
+    return QUrl(QStringLiteral("tcp://%1:%2").arg(m_listenHost).arg(tcpPort()));
 }
 
 QUrl FakeMaster::wsUrl() const
 {
-    return QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(wsPort()));
+    return QUrl(QStringLiteral("ws://%1:%2").arg(m_listenHost).arg(wsPort()));
 }
 
 QUrl FakeMaster::wssUrl() const
 {
-    return QUrl(QStringLiteral("wss://127.0.0.1:%1").arg(wssPort()));
+    return QUrl(QStringLiteral("wss://%1:%2").arg(m_listenHost).arg(wssPort()));
 }
 
 void FakeMaster::setNextFramesFault(int count, const Fault& fault)

@@ -15,6 +15,7 @@
 #include <QUrl>
 
 class MyFileManagerGateway;
+class MyTreatComPc;
 class MyFrameDec;
 class MyFileManagerServer;
 class QHostAddress;
@@ -51,7 +52,8 @@ struct FakeMasterFrame
 
 Q_DECLARE_METATYPE(FakeMasterFrame)
 
-// A master on 127.0.0.1 (ports chosen by the system) that speaks the frame
+// A master on 127.0.0.1, or another loopback address (ports chosen by the
+// system), that speaks the frame
 // protocol over TCP, WebSocket and, once given a certificate, secure
 // WebSocket. It records what it receives, acknowledges the frames that ask for
 // it and answers a few commands: COASKVERSION ("PROG C 2.31"), COASKMASTERID,
@@ -97,6 +99,13 @@ public:
     explicit FakeMaster(QObject* parent = nullptr);
     ~FakeMaster() override;
 
+    // The loopback address every server of the master listens on and its
+    // URLs name: 127.0.0.1 unless set (127.0.0.2, ...), so that two masters
+    // can take one fixed port, as on a site. Refused (false, nothing
+    // changed) for an address outside loopback or once listening.
+    bool setListenAddress(const QHostAddress& address);
+    QString listenHost() const { return m_listenHost; }
+
     // TCP and WebSocket.
     bool listen();
     // listen() with the session's server (web socket or TCP) on sessionPort
@@ -112,8 +121,14 @@ public:
     // the application send reaches it too. The fixed port must have been
     // moved from 17484 first (TestFixedServerPort); false otherwise.
     bool listenAsMaster(bool webSocket);
-    // Secure WebSocket with the certificate and key in PEM files.
-    bool listenSecure(const QString& certificatePath, const QString& keyPath);
+    // Secure WebSocket with the certificate and key in PEM files, on port
+    // (0: chosen by the system).
+    bool listenSecure(const QString& certificatePath, const QString& keyPath, quint16 port = 0);
+    // listenSecure with the suite's certificate for 127.0.0.1
+    // (tests/data/tls), whose authority trustTestAuthority makes a task
+    // manager's session accept; false also when TLS is missing.
+    bool listenSecureForTests(quint16 port = 0);
+    static void trustTestAuthority(MyTreatComPc& manager);
     quint16 tcpPort() const;
     quint16 wsPort() const;
     quint16 wssPort() const;
@@ -248,6 +263,9 @@ public:
     void setApplicationFolder(const QString& folder);
     QString applicationFolder() const { return m_applicationFolder; }
     quint16 fileServerPort() const { return m_fileServerPort; }
+    // Moves the file server to port (a wss session's port plus one, for a
+    // send over it); set before the folder.
+    void setFileServerPort(quint16 port);
     // What the master tells delayMs after it stored "zorvapp.obx": COSENDTASK
     // 2 and 3, then with outcome 0 COSENDTASK 35 and COINITREPORT, with 18 (no
     // application) or 33 (corrupted) a CONACK carrying it, with -1 nothing more.
@@ -434,6 +452,7 @@ private:
     quint16 m_wsListenPort = 0;
     QWebSocketServer* m_wssServer = nullptr;
     QHash<QObject*, Client> m_clients;
+    QString m_listenHost = QStringLiteral("127.0.0.1");
 
     quint32 m_absoluteAddress = 0x52000100; // an XJERV02
     quint16 m_localAddress = 1;

@@ -44,9 +44,10 @@ QByteArray fakeTransferNack(const FakeMasterFrame& request, quint8 code)
     return fakeTransferReply(request, FakeTransferNack, QByteArray(1, char(code))).toWire();
 }
 
-void fakeTransferSetup(MyFileManagerServer* server, const QString& folder, int firstClientMs, int noDataMs)
+void fakeTransferSetup(MyFileManagerServer* server, const QString& host, const QString& folder, int firstClientMs,
+                       int noDataMs)
 {
-    server->setListenAddress(QHostAddress::LocalHost);
+    server->setListenAddress(QHostAddress(host));
     server->setDataFolder(folder);
     server->setFirstClientInterval(firstClientMs);
     server->setNoDataInterval(noDataMs);
@@ -77,7 +78,7 @@ void FakeMaster::enableFileTransfer(const QString& whiteListFolder)
                     afterFileStored(int(code), path);
                 });
     }
-    fakeTransferSetup(m_transferServer, m_transferFolder, m_transferFirstClientMs, m_transferNoDataMs);
+    fakeTransferSetup(m_transferServer, m_listenHost, m_transferFolder, m_transferFirstClientMs, m_transferNoDataMs);
 }
 
 QUrl FakeMaster::addTransferDevice(quint32 absoluteAddress, bool silent)
@@ -88,9 +89,9 @@ QUrl FakeMaster::addTransferDevice(quint32 absoluteAddress, bool silent)
         device->setPort(testReservedLoopbackPort());
         m_transferDevices.insert(absoluteAddress, device);
     }
-    fakeTransferSetup(device, m_transferFolder, m_transferFirstClientMs, m_transferNoDataMs);
+    fakeTransferSetup(device, m_listenHost, m_transferFolder, m_transferFirstClientMs, m_transferNoDataMs);
     m_transferSilent.insert(absoluteAddress, silent);
-    return QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(device->getPort()));
+    return QUrl(QStringLiteral("ws://%1:%2").arg(m_listenHost).arg(device->getPort()));
 }
 
 void FakeMaster::setTransferTimings(int firstClientMs, int noDataMs, int gatewayWaitMs)
@@ -187,7 +188,7 @@ QList<QByteArray> FakeMaster::transferToDevice(const FakeMasterFrame& frame)
     auto* gateway = new MyFileManagerGateway(this);
     m_transferGateway = gateway;
     gateway->setPort(0);
-    gateway->setListenAddress(QHostAddress::LocalHost);
+    gateway->setListenAddress(QHostAddress(m_listenHost));
     gateway->setDeviceWaitInterval(m_transferGatewayWaitMs);
     connect(gateway, &MyFileManagerGateway::newFrame, this, &FakeMaster::routeGatewayRequest);
     connect(gateway, &MyFileManagerGateway::replyFrame, this, [this, gateway](QSharedPointer<MyFrameDec> reply) {

@@ -60,6 +60,15 @@ bool TestTransferRig::open(quint32 address, int waitMs, Ports ports)
     case MovedSessionPort:
         listening = com.master->listenOnMasterPorts(false, 0, fixedPort.port());
         break;
+    case SecureSendPorts:
+    case SecureFixedPorts: {
+        const quint16 session = testReservedLoopbackPortPair();
+        com.master->setFileServerPort(ports == SecureSendPorts ? quint16(session + 1) : fixedPort.port());
+        listening = session != 0 && com.master->listenSecureForTests(session);
+        com.sessionUrl = com.master->wssUrl();
+        FakeMaster::trustTestAuthority(*com.manager);
+        break;
+    }
     case DefaultPorts:
         com.sessionUrl = QUrl(QStringLiteral("tcp://127.0.0.1"));
         listening = com.master->listenOnMasterPorts(false, MyZvFtdi::DefaultPort, fixedPort.port());

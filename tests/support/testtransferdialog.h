@@ -49,6 +49,13 @@ struct TestTransferRig
         // A session URL without port, the session on the master's default
         // port (17481) of this host; the file server at the fixed port.
         DefaultPorts = 3,
+        // A secure WebSocket session (the suite's certificate, trusted by
+        // the task manager) at a moved port, the file server at its port
+        // plus one: the application send reaches it over a plain stream.
+        SecureSendPorts = 4,
+        // A secure WebSocket session, the file server at the fixed port:
+        // read back and log download reach it over a plain stream.
+        SecureFixedPorts = 5,
     };
 
     bool open(quint32 address = MasterAddress, int waitMs = 5000, Ports ports = MasterPorts);

@@ -319,9 +319,13 @@ void MainWindow::cb_connectStatusChanged(bool connected, MyZvFtdi::SessionState 
             ui->actionPC_Active->setChecked(false);
         stopIdentification(taskManager);
     }
-    const QString text = tr("%1. %2 (%3)")
-                             .arg(connected ? tr("Connected") : tr("Not connected"), message,
-                                  MyZvFtdi::getSessionStateName(state));
+    // The master and its state in plain words, with the reason of a failure.
+    const quint32 key = keyOfTaskManager(taskManager);
+    const QString name = key != 0 ? masterNameWithAddress(key) : taskManager->getUrl(false).host();
+    const QString stateText = connected ? tr("Connected") : MyZvFtdi::getSessionStateText(state);
+    const QString reason = MyZvFtdi::isInfoMessage(message) ? QString() : MyZvFtdi::plainMessage(message);
+    const QString text = reason.isEmpty() ? tr("%1: %2.").arg(name, stateText)
+                                          : tr("%1: %2 (%3).").arg(name, stateText, reason);
     const bool wasOpen = taskManager->property(mainwindowconnect::openedProperty).toBool();
     if (state == MyZvFtdi::SessionClosed)
         taskManager->setProperty(mainwindowconnect::openedProperty, false);
@@ -737,15 +741,18 @@ QStringList portTexts(const QList<MyZvComDevice>& ports)
     return texts;
 }
 
-// The search reports the custom ports among those it found: a port listed in
-// both counts once.
-int distinctPortCount(const QList<MyZvComDevice>& scanned, const QList<MyZvComDevice>& custom)
+// The search reports the custom ports among those it found, and the masters
+// of the project have ports of their own: a port listed twice counts once.
+int distinctPortCount(const QList<MyZvComDevice>& scanned, const QList<MyZvComDevice>& custom,
+                      const QList<MyZvComDevice>& masters)
 {
     QSet<QString> keys;
-    for (const MyZvComDevice& port : scanned)
-        keys.insert(MyNetworkPortSearcher::portKey(port));
-    for (const MyZvComDevice& port : custom)
-        keys.insert(MyNetworkPortSearcher::portKey(port));
+    for (const QList<MyZvComDevice>* ports : {&scanned, &custom, &masters}) {
+        for (const MyZvComDevice& port : *ports) {
+            if (port.getUrl(false).isValid() && !port.getUrl(false).host().isEmpty())
+                keys.insert(MyNetworkPortSearcher::portKey(port));
+        }
+    }
     return keys.size();
 }
 
@@ -803,7 +810,11 @@ void MainWindow::on_actionHow_to_connect_triggered()
     const QString salmon = QStringLiteral("<span style=\"background-color:'Light Salmon';\">");
     const QString green = QStringLiteral("<span style=\"background-color:'Green Yellow';\">");
     const QString close = QStringLiteral("</span>");
-    const int count = mainwindowconnect::distinctPortCount(m_lastScannedPorts, m_settings.getCustomComPortList());
+    QList<MyZvComDevice> masters;
+    for (const MyTreatComPc* taskManager : qAsConst(m_taskManagers))
+        masters.append(taskManager->getComDevice());
+    const int count =
+        mainwindowconnect::distinctPortCount(m_lastScannedPorts, m_settings.getCustomComPortList(), masters);
 
     MyUserQuestion::Question question;
     question.icon = MyUserQuestion::IconInformation;
@@ -1005,9 +1016,32 @@ void MainWindow::performXjervReplacement(quint32& key, MyMultiMasterWidget* list
     const quint32 newKey = device.getSerial();
     if (!mainwindowconnect::hasSerial(newKey) || device == taskManager->getComDevice())
         return;
+    if (newKey != key && m_obx->getModuleFromAddress(newKey))
+        return;
+    // An open session keeps its address: it is closed, takes the new one and
+    // opens again, to be asked who it is. Not while a transfer runs on it.
+    if (taskManager->getCurrentSubTask() != MyTreatComPc::SubTaskNone) {
+        mainwindowconnect::askUser(
+            MyUserQuestion::IconWarning, tr("Connection"),
+            tr("The port of %1 was not changed: a transfer is running on its connection.").arg(masterNameWithAddress(key)),
+            MyUserQuestion::Ok);
+        return;
+    }
+    const MyZvFtdi::SessionState state = taskManager->getSessionState();
+    const bool reopen = taskManager->isConnected() || state == MyZvFtdi::SessionResolving
+        || state == MyZvFtdi::SessionConnecting || state == MyZvFtdi::SessionOpening;
+    if (reopen)
+        taskManager->disconnectPort(QString());
+    if (!taskManager->setComDevice(device)) {
+        mainwindowconnect::askUser(
+            MyUserQuestion::IconWarning, tr("Connection"),
+            tr("The port of %1 was not changed: its connection could not be closed.").arg(masterNameWithAddress(key)),
+            MyUserQuestion::Ok);
+        if (reopen)
+            connectToPort(taskManager);
+        return;
+    }
     if (newKey != key) {
-        if (m_obx->getModuleFromAddress(newKey))
-            return;
         m_taskManagers.remove(key);
         master->setModuleAdress(newKey);
         m_obx->updateModuleAddress(key, 0);
@@ -1015,13 +1049,7 @@ void MainWindow::performXjervReplacement(quint32& key, MyMultiMasterWidget* list
         m_taskManagers.insert(newKey, taskManager);
         taskManager->setProperty(mainwindowconnect::keyProperty, newKey);
         m_obx->setModified(true);
-        // The open session reached the master of the old address: it must say who it is again.
-        if (taskManager->isConnected()) {
-            taskManager->resetSessionIdentity();
-            startIdentification(taskManager);
-        }
     }
-    taskManager->setComDevice(device);
     master->setAssociatedPort(mainwindowconnect::portWithoutCredentials(device));
     m_obx->setModified(true);
     MyMultiMasterData row = Utils::multiMasterDataFromModule(*taskManager, *master);
@@ -1029,6 +1057,8 @@ void MainWindow::performXjervReplacement(quint32& key, MyMultiMasterWidget* list
     list->updateData(row);
     drawTrees(0, 0);
     key = newKey;
+    if (reopen)
+        connectToPort(taskManager);
 }
 
 void MainWindow::cb_multiMaster_requestErase(unsigned int serial)

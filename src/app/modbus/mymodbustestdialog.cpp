@@ -19,7 +19,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
-#include <QMetaEnum>
 #include <QPushButton>
 
 namespace mymodbustestdialog {
@@ -28,11 +27,6 @@ constexpr int ClearInterval = 40;    // ticks of 50 ms
 constexpr int ResetInterval = 100;
 constexpr int RegisterInterval = 60;
 constexpr int CoilsPerRow = 8;
-
-template<typename Enum> QString keyOf(Enum value)
-{
-    return QString::fromLatin1(QMetaEnum::fromType<Enum>().valueToKey(int(value)));
-}
 
 } // namespace mymodbustestdialog
 
@@ -179,8 +173,7 @@ void MyModbusTestDialog::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus tas
     if (taskStatus != MyTreatComPc::TaskOk && taskStatus != MyTreatComPc::TaskWip) {
         if (m_state == ComResetModule)
             m_restoreFailed = true;
-        setStatusError(tr("Error...") + QStringLiteral(" (") + keyOf(m_state) + QStringLiteral("-") +
-                       keyOf(taskStatus) + QStringLiteral(")"));
+        setStatusError(failureText(taskStatus));
         qDebug() << "Task error" << taskStatus;
         cb_formEndOfTask(taskStatus);
         closeResetBox();
@@ -552,15 +545,43 @@ void MyModbusTestDialog::setStatusError(const QString& message)
     ui->lbStatus->setText(QStringLiteral("<font color='red'>") + message + QStringLiteral("</font>"));
 }
 
+QString MyModbusTestDialog::failureText(MyTreatComPc::returnOfTaskStatus status) const
+{
+    const QString module = m_module.getModuleNameWithAdr(false, false);
+    const QString reason = status == MyTreatComPc::TaskTimeout || status == MyTreatComPc::TaskTimeoutInTask
+        ? tr("it did not answer")
+        : tr("the request could not be sent");
+    switch (m_state) {
+    case ComAskClearCfg:
+        return tr("The configuration of %1 could not be cleared: %2.").arg(module, reason);
+    case ComReadReg:
+        return tr("The registers of %1 could not be read: %2.").arg(module, reason);
+    case ComWriteReg:
+        return tr("The registers of %1 could not be written: %2.").arg(module, reason);
+    case ComResetModule:
+        return tr("The configuration of %1 could not be restored: %2.").arg(module, reason);
+    default:
+        return tr("The request to %1 failed: %2.").arg(module, reason);
+    }
+}
+
+// A session's message in plain words after the status, once; its own
+// information repeats the status and is left out.
+QString MyModbusTestDialog::withSessionReason(const QString& status, const QString& message)
+{
+    const QString reason = MyZvFtdi::isInfoMessage(message) ? QString() : MyZvFtdi::plainMessage(message);
+    return reason.isEmpty() ? status : status + QLatin1Char(' ') + reason + QLatin1Char('.');
+}
+
 void MyModbusTestDialog::setStatusModuleNotConnected(const QString& message)
 {
-    setStatusError(tr("Ambervault is not connected to your installation.") + QStringLiteral(" ") + message);
+    setStatusError(withSessionReason(tr("Ambervault is not connected to your installation."), message));
     ui->grpData->setEnabled(false);
 }
 
 void MyModbusTestDialog::setStatusModuleConnected(const QString& message)
 {
-    setStatusError(tr("Connected.") + QStringLiteral(" ") + message);
+    setStatusError(withSessionReason(tr("Connected."), message));
     ui->grpData->setEnabled(true);
 }
 

@@ -111,6 +111,9 @@ private:
     void setStatusWaiting(const QString& message);
     void setStatusOk(const QString& message);
     void setStatusError(const QString& message);
+    // Why a request of the current state failed, naming the module.
+    QString failureText(MyTreatComPc::returnOfTaskStatus status) const;
+    static QString withSessionReason(const QString& status, const QString& message);
     void setStatusModuleNotConnected(const QString& message);
     void setStatusModuleConnected(const QString& message);
 

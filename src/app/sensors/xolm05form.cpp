@@ -1,6 +1,7 @@
 #include "app/sensors/xolm05form.h"
 
 #include "ui_xolm05form.h"
+#include "app/transfer/myplainstreamconsent.h"
 
 #include "core/com/myframedecenum.h"
 #include "core/com/myxolm02networkexchange.h"
@@ -1563,6 +1564,15 @@ void xolm05form::on_pbSendWallpaper_clicked()
     // A copy that failed the size check is no wallpaper: it is not sent.
     if (!m_wallpaperAccepted)
         return;
+    // The screen takes the file unencrypted, whatever the session: over a
+    // secure one the user decides first.
+    if (MyPlainStreamConsent::isNeeded(m_treatComPc->getUrl(false))) {
+        const QString screen = m_module->getModuleNameWithAdr(false, false);
+        if (!MyPlainStreamConsent::ask({screen})) {
+            cb_fileManager_finished(false, MyPlainStreamConsent::refusal(screen));
+            return;
+        }
+    }
     if (wallpaperFile)
         wallpaperFile->deleteLater();
     auto* file = new QFile(wallpaperFilePath, this);

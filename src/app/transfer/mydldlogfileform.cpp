@@ -2,11 +2,13 @@
 
 #include "ui_mydldlogfileform.h"
 
+#include "app/transfer/myplainstreamconsent.h"
 #include "core/foundation/qinisettings.h"
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/project/myobxmanager.h"
 #include "core/transfer/myfilemanagerclient.h"
 #include "core/transfer/myfiletransfertprotocol.h"
+#include "core/transfer/mysendmodulejobs.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,7 +60,17 @@ bool MyDldLogFileForm::runPreChecks()
         queueEndOfTask(MyTreatComPc::TaskError);
         return false;
     }
-    return checkNotEmpty(*m_project);
+    if (!checkNotEmpty(*m_project))
+        return false;
+    const QStringList names = MyPlainStreamConsent::isNeeded(m_taskManager->getComDevice().getUrl(false))
+        ? QStringList{MySendModuleJobs::moduleText(m_master)}
+        : QStringList();
+    if (confirmPlainStream(names))
+        return true;
+    addIndentedLine(tr("Nothing was read."), true);
+    m_error = true;
+    queueEndOfTask(MyTreatComPc::TaskError);
+    return false;
 }
 
 int MyDldLogFileForm::streamUse() const

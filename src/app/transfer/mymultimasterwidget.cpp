@@ -154,9 +154,12 @@ void MyMultiMasterWidget::refreshRow(QStandardItem& item) const
     QString text = data.getName();
     if (!data.getHostname().isEmpty())
         text += QStringLiteral(" (%1)").arg(data.getHostname());
-    text += QLatin1Char('\n') + MyZvFtdi::getSessionStateName(data.getCurrentSessionState());
-    if (!data.getInfo().isEmpty())
-        text += QStringLiteral(" - ") + data.getInfo();
+    // The state in plain words, and what went wrong; a session's own
+    // information repeats the state and is left out.
+    text += QLatin1Char('\n') + MyZvFtdi::getSessionStateText(data.getCurrentSessionState());
+    const QString reason = MyZvFtdi::isInfoMessage(data.getInfo()) ? QString() : MyZvFtdi::plainMessage(data.getInfo());
+    if (!reason.isEmpty())
+        text += QStringLiteral(": ") + reason;
     item.setText(text);
     item.setToolTip(text);
     item.setCheckable(m_multiMaster);

@@ -1,5 +1,7 @@
 #include "app/transfer/myreadappform.h"
 
+#include "app/transfer/myplainstreamconsent.h"
+
 #include "core/com/mymasteridentitycheck.h"
 #include "core/com/myzvcomdevice.h"
 #include "core/foundation/mymetatype.h"
@@ -287,9 +289,22 @@ void MyReadAppForm::startFileTransfer()
         postEndOfTask(MyTreatComPc::TaskError);
         return;
     }
+    // Over a secure session the file comes unencrypted: the user decides first.
+    const bool plainStream = MyPlainStreamConsent::isNeeded(m_taskManager->getUrl(false));
+    if (plainStream) {
+        const bool allowed = MyPlainStreamConsent::ask({masterText()});
+        // The session may have ended the read while the question was open.
+        if (m_step == StepFinished || !m_taskManager)
+            return;
+        if (!allowed) {
+            endWithFailure(MyPlainStreamConsent::refusal(masterText()) + QLatin1Char('\n') + nothingReadText());
+            return;
+        }
+    }
     m_fileManager = new MyFileManagerClient(
         this, MyFileTransfertProtocol::serverPortFor(MyFileTransfertProtocol::UseApplicationRead,
                                                      m_taskManager->getUrl(false)));
+    m_fileManager->setPlainStreamAllowed(plainStream);
     connect(m_fileManager, &MyFileManagerClient::finished, this, &MyReadAppForm::cb_fileManager_finished);
     connect(m_fileManager, &MyFileManagerClient::newFrame, this, &MyReadAppForm::cb_fileManager_newFrame);
     connect(m_fileManager, &MyFileManagerClient::progress, this, &MyReadAppForm::cb_fileManager_progress);

@@ -180,8 +180,11 @@ void MyResetModuleForm::sendReset()
     m_pendingMaster = master;
     m_pendingIsMaster = isMaster;
     m_pendingSession = session;
-    // One attempt: no retry timer, no reply awaited by the task manager.
+    // One attempt: no retry timer, no reply awaited by the task manager. A
+    // frame that cannot leave is told once, here, not again by its signal.
+    m_sending = true;
     const MyTreatComPc::ComError result = session->sendFrame(m_pendingFrame, MyTreatComPc::retryParams());
+    m_sending = false;
     if (result != MyTreatComPc::ComSuccess) {
         log(QStringLiteral("Unable to send reset to module %1 : %2").arg(module, session->getErrorText(result)));
         clearPending();
@@ -225,6 +228,8 @@ void MyResetModuleForm::cb_com_newFrame(MyFrameDec frame)
 void MyResetModuleForm::cb_com_errorSendFrame(MyTreatComPc::ComError error, const MyFrameDec& frame)
 {
     Q_UNUSED(frame)
+    if (m_sending)
+        return;
     auto* session = qobject_cast<MyTreatComPc*>(sender());
     if (!session)
         session = m_taskManager;

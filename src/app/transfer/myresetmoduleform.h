@@ -78,4 +78,6 @@ private:
     QTimer* m_answerTimer = nullptr;
 
     static inline int s_answerWaitMs = DefaultAnswerWaitMs;
+    // sendReset is handing its frame to the session.
+    bool m_sending = false;
 };

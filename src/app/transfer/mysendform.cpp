@@ -3,6 +3,7 @@
 #include "ui_mysendform.h"
 
 #include "app/mainwindow/mainwindow.h"
+#include "app/transfer/myplainstreamconsent.h"
 #include "core/com/mymasteridentitycheck.h"
 #include "core/foundation/myuserquestion.h"
 #include "core/images/obxdbimagesmanager.h"
@@ -96,7 +97,20 @@ bool MySendForm::runPreChecks()
         endUntouched();
         return false;
     }
-    return checkNotEmpty(*m_ownProject) && prepareModuleJobs() && confirmMastersLeftOut();
+    return checkNotEmpty(*m_ownProject) && prepareModuleJobs() && confirmPlainStreams() && confirmMastersLeftOut();
+}
+
+bool MySendForm::confirmPlainStreams()
+{
+    QStringList names;
+    for (const Target& target : qAsConst(m_targets)) {
+        if (MyPlainStreamConsent::isNeeded(target.taskManager->getComDevice().getUrl(false)))
+            names.append(masterText(target.key));
+    }
+    if (confirmPlainStream(names))
+        return true;
+    endUntouched();
+    return false;
 }
 
 bool MySendForm::prepareModuleJobs()

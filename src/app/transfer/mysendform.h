@@ -100,6 +100,9 @@ private:
     bool prepareModuleJobs();
     // Ends the send before anything left: every master keeps its application.
     void endUntouched();
+    // Over a secure session the file goes unencrypted: asked once for every
+    // such master; No ends the send before anything left.
+    bool confirmPlainStreams();
     // Names the masters left out; false when the user does not send to the others.
     bool confirmMastersLeftOut();
     // "name (reference)" of the master at key, its address when the project lacks it.

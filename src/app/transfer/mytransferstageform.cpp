@@ -1,6 +1,8 @@
 #include "app/transfer/mytransferstageform.h"
 #include "gui/widgets/myiconcache.h"
 
+#include "app/transfer/myplainstreamconsent.h"
+
 #include "core/foundation/myuserquestion.h"
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/project/myobxmanager.h"
@@ -127,6 +129,17 @@ bool MyTransferStageForm::refusesSession(const MyTreatComPc& taskManager)
         return false;
     addIndentedLine(refusal, true);
     return true;
+}
+
+bool MyTransferStageForm::confirmPlainStream(const QStringList& names)
+{
+    if (MyPlainStreamConsent::ask(names)) {
+        m_plainStreamAllowed = m_plainStreamAllowed || !names.isEmpty();
+        return true;
+    }
+    for (const QString& name : names)
+        addIndentedLine(MyPlainStreamConsent::refusal(name), true);
+    return false;
 }
 
 // ---- Status lines ----
@@ -320,6 +333,7 @@ void MyTransferStageForm::startTransferStage()
             QOverload<MyFrameDec>::of(&MyFileManagerClient::cb_treatFrame));
     connect(m_taskManager, &MyTreatComPc::transfertFrame, this, &MyTransferStageForm::cb_sendObx_status,
             Qt::UniqueConnection);
+    m_fileClient->setPlainStreamAllowed(m_plainStreamAllowed);
     if (!startTransfer(m_fileClient, m_projectFile)) {
         m_error = true;
         releaseTransfer();

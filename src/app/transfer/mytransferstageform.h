@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 class MyBaseJervNgModule;
@@ -107,6 +108,10 @@ protected:
     // connection, or none that gave its address yet): its reason as a failed
     // line, and true.
     bool refusesSession(const MyTreatComPc& taskManager);
+    // Over a secure session the file stream is still plain: true when the
+    // user allows it for the masters named (or none is named); otherwise
+    // each gets its refusal as a failed line.
+    bool confirmPlainStream(const QStringList& names);
 
     // A line at the end of the list, which then scrolls to the bottom.
     QListWidgetItem* addLine(const QString& text, LineIcon icon = NoIcon, bool red = false);
@@ -138,6 +143,8 @@ protected:
     QProgressBar* m_progress = nullptr;
     QListWidget* m_status = nullptr;
     QDialogButtonBox* m_buttons = nullptr;
+    // The user allowed the file to go unencrypted over a secure session.
+    bool m_plainStreamAllowed = false;
 
 private:
     void startTransferStage();

@@ -54,6 +54,61 @@ QString MyZvFtdi::getSessionStateName(SessionState state)
     return key ? QString::fromLatin1(key) : QString::number(int(state));
 }
 
+QString MyZvFtdi::getSessionStateText(SessionState state)
+{
+    switch (state) {
+    case SessionOpened:
+        return tr("Connected");
+    case SessionResolving:
+        return tr("Looking up the address");
+    case SessionConnecting:
+        return tr("Connecting");
+    case SessionWaitLogin:
+    case SessionOpening:
+    case SessionCreatePsw:
+    case SessionWaitSalt:
+        return tr("Opening the session");
+    case SessionClosing:
+        return tr("Closing");
+    case SessionBadPsw:
+        return tr("Wrong user name or password");
+    case SessionResolveError:
+        return tr("Address not found");
+    case SessionTlsError:
+        return tr("Secure connection refused");
+    case SessionPswAlgoError:
+        return tr("Login not supported");
+    case SessionDenied:
+        return tr("Access denied");
+    case SessionUndefined:
+    case SessionClosed:
+        break;
+    }
+    return tr("Not connected");
+}
+
+QString MyZvFtdi::plainMessage(const QString& message)
+{
+    QString text = message.trimmed();
+    for (const QLatin1String kind : {QLatin1String("ERROR"), QLatin1String("INFO")}) {
+        const QString head = kind + QLatin1Char(':');
+        const QString tail = QLatin1Char(':') + kind;
+        if (text.startsWith(head, Qt::CaseInsensitive))
+            text.remove(0, head.size());
+        if (text.endsWith(tail, Qt::CaseInsensitive))
+            text.chop(tail.size());
+    }
+    text = text.trimmed();
+    while (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text.trimmed();
+}
+
+bool MyZvFtdi::isInfoMessage(const QString& message)
+{
+    return message.trimmed().startsWith(QLatin1String("INFO:"), Qt::CaseInsensitive);
+}
+
 void MyZvFtdi::setMaxBufferLen(quint16 length)
 {
     m_maxBufferLen = length;

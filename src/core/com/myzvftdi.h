@@ -149,6 +149,12 @@ public:
     // The session's version text, 8 hexadecimal digits.
     static QString getVersion();
     static QString getSessionStateName(SessionState state);
+    // The state in plain words ("Connected", "Not connected", ...).
+    static QString getSessionStateText(SessionState state);
+    // A state message without its "INFO:...:INFO" or "ERROR:...:ERROR"
+    // wrapping and final dots; isInfoMessage tells the first kind.
+    static QString plainMessage(const QString& message);
+    static bool isInfoMessage(const QString& message);
 
     // Test hook: sets the state and last error as a login would and signals
     // the change, leaving the link as it is.

@@ -377,14 +377,21 @@ void MyDoorstationScanner::cb_treatCom_errorSendFrame(MyTreatComPc::ComError err
 {
     Q_UNUSED(frame)
     abortTask();
-    emit scanError(m_manager->getErrorText(error));
+    // In plain words, naming the module.
+    const QString module = m_module->getModuleNameWithAdr(false, false);
+    if (error == MyTreatComPc::ComTaskNoAnswer || error == MyTreatComPc::ComTaskTimeout)
+        emit scanError(tr("%1 did not answer.").arg(module));
+    else if (error == MyTreatComPc::ComIdentityRefused)
+        emit scanError(m_manager->getErrorText(error));
+    else
+        emit scanError(tr("The request could not be sent to %1: %2.").arg(module, m_manager->getErrorText(error)));
 }
 
 void MyDoorstationScanner::cb_treatCom_timeoutOccurs(MyFrameDec frameDec)
 {
     Q_UNUSED(frameDec)
     abortTask();
-    emit scanError(m_manager->getErrorText(MyTreatComPc::ComTaskTimeout));
+    emit scanError(tr("%1 did not answer.").arg(m_module->getModuleNameWithAdr(false, false)));
 }
 
 // A lost session ends the task at once: the request's retries would only tell it later.

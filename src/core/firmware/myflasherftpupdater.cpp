@@ -856,6 +856,7 @@ void MyFlasherFtpUpdater::cb_stm32UpdateEndOfTask(MyTreatComPc::returnOfTaskStat
     ++m_taskEnds;
     emit resetStatLabels();
     addPathError(taskStatus, true);
+    tellOsUpdateEnd(taskStatus);
     m_runningEnd = nullptr;
     m_taskReason.clear();
     endCurrentTask();
@@ -864,6 +865,7 @@ void MyFlasherFtpUpdater::cb_stm32UpdateEndOfTask(MyTreatComPc::returnOfTaskStat
 
 void MyFlasherFtpUpdater::cb_tcpUpdateEndOfTask(MyTreatComPc::returnOfTaskStatus taskStatus)
 {
+    tellOsUpdateEnd(taskStatus);
     endNetworkTask(taskStatus, "tcpUpdateEndOfTask with status", &MyFlasherFtpUpdater::cb_tcpUpdateTaskManager);
     if (m_taskManager)
         disconnect(m_taskManager, &MyTreatComPc::taskIndexDescription, this,
@@ -875,11 +877,21 @@ void MyFlasherFtpUpdater::cb_tcpUpdateEndOfTask(MyTreatComPc::returnOfTaskStatus
 
 void MyFlasherFtpUpdater::cb_ftpOsUpdateEndOfTask(MyTreatComPc::returnOfTaskStatus taskStatus)
 {
+    tellOsUpdateEnd(taskStatus);
     endNetworkTask(taskStatus, "ftpOsUpdateEndOfTask with status", &MyFlasherFtpUpdater::cb_ftpOsUpdateTaskManager);
     m_ftpStep = MyFlasherEnums::TaskFtpDone;
     m_checkedFiles.clear();
     emit refreshFirmwareList();
     queueUpdateNext();
+}
+
+void MyFlasherFtpUpdater::tellOsUpdateEnd(Status status)
+{
+    if (!m_moduleToUpdate || status == MyTreatComPc::TaskWip)
+        return;
+    const QString name = m_moduleToUpdate->getModuleNameWithAdr(false, false);
+    emit updateStatus(status == MyTreatComPc::TaskOk ? tr("The O.S. of %1 is updated.").arg(name)
+                                                     : tr("The O.S. of %1 was not updated.").arg(name));
 }
 
 void MyFlasherFtpUpdater::endNetworkTask(Status status, const char* logLine,

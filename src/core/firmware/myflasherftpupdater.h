@@ -173,6 +173,9 @@ private:
     void imageTaskReport(bool stm32, Status status);
     // The common end of the TCP and FTP paths' tasks.
     void endNetworkTask(Status status, const char* logLine, void (MyFlasherFtpUpdater::*taskSlot)(Status));
+    // The status line says how the O.S. update of the module ended, so it
+    // never keeps "Updating O.S. of ..." once it is over.
+    void tellOsUpdateEnd(Status status);
     // A module to update that is present and a task manager; otherwise the task ends aborted.
     bool ftpPathReady(void (MyFlasherFtpUpdater::*endOfTask)(Status));
     // The STM32 and TCP paths' Begin step: the checked image handed to the sub-task.

@@ -247,6 +247,7 @@ void TstMyFlasherDialog::scanThenUpdateAll()
     QStringList diagnosed;
     QStringList listed;
     QString appName;
+    QString statusAfter;
     runTool(tool, [&](MyFlasherFormView* shown) {
         auto* buttons = shown->findChild<QDialogButtonBox*>();
         auto* updateAll = shown->findChild<QPushButton*>(QStringLiteral("updateAllButton"));
@@ -265,9 +266,13 @@ void TstMyFlasherDialog::scanThenUpdateAll()
             return -3;
         if (!waitForTreatComPc([&] { return buttons->isEnabled(); }, 20000))
             return -4;
+        statusAfter = shown->findChild<QLabel*>(QStringLiteral("labelStatus"))->text();
         QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
         return shown->result();
     });
+    // The status line says how the update ended, not that it still runs.
+    QCOMPARE(statusAfter, "The O.S. of " + project.getModuleFromAddress(DialogBusAdr)->getModuleNameWithAdr(false, false)
+                              + " is updated.");
     QCOMPARE(m_answers->dialogsRun, QStringList({"MyFlasherFormView"}));
     QCOMPARE(appName, QStringLiteral("House"));
     for (quint32 address : {DialogMasterAdr, DialogBusAdr, DialogUpokAdr}) {

@@ -9,6 +9,8 @@
 #include "core/com/mytreatcompc.h"
 #include "core/foundation/qinisettings.h"
 #include "core/modules/ip/mybasejervngmodule.h"
+#include "core/modules/qbasemodule.h"
+#include "core/modules/qbasemoduledefs.h"
 #include "core/obx/myobxfilewriter.h"
 #include "core/project/myobxmanager.h"
 
@@ -23,6 +25,7 @@
 #include <QPushButton>
 #include <QDialog>
 #include <QDirIterator>
+#include <QHostAddress>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -67,6 +70,8 @@ private slots:
     void addAndReplaceMasters();
     void replacedAddressOfAnOpenSessionIsAskedAgain_data();
     void replacedAddressOfAnOpenSessionIsAskedAgain();
+    void editedPortOfAConnectedMaster_data();
+    void editedPortOfAConnectedMaster();
     void addWithoutMultiMasterModeDoesNothing();
     void remoteModeWithoutRemoteHost();
     void connectingAnInvalidUrlEditsThePortFirst();
@@ -82,6 +87,8 @@ private slots:
     void helpBox_data();
     void helpBox();
     void helpBoxDontShowAgain();
+    void helpBoxCountsTheMastersPorts_data();
+    void helpBoxCountsTheMastersPorts();
     void helpBoxCountsEachPortOnce_data();
     void helpBoxCountsEachPortOnce();
     void startupSearchKeepsTheResult();
@@ -351,12 +358,10 @@ void TstMainWindowConnect::identificationExchange()
     QVERIFY(framesOf(fake, 128).first().ackRequested);
 
     QCOMPARE(master->getOsVersion(), QVersionNumber(28, 13, 1));
-    QVERIFY(std::any_of(shown.cbegin(), shown.cend(), [](const QString& text) {
-        return text.startsWith("Not connected. ") && text.endsWith(" (SessionConnecting)");
-    }));
-    QVERIFY(std::any_of(shown.cbegin(), shown.cend(), [](const QString& text) {
-        return text.startsWith("Connected. ") && text.endsWith(" (SessionOpened)");
-    }));
+    // The master and its state in plain words.
+    const QString shownName = master->getModuleNameWithAdr(false, false);
+    QVERIFY2(shown.contains(shownName + ": Connecting."), qPrintable(shown.join('\n')));
+    QVERIFY2(shown.contains(shownName + ": Connected."), qPrintable(shown.join('\n')));
     QCOMPARE(int(mastersList(*window)->getData(0x54000123).getCurrentSessionState()), int(MyZvFtdi::SessionOpened));
     const QString uri = QIniSettings().getComUri();
     QVERIFY2(uri.startsWith((webSocket ? fake.wsUrl() : fake.tcpUrl()).toString()), qPrintable(uri));
@@ -843,19 +848,18 @@ void TstMainWindowConnect::stateChanges_data()
     QTest::addColumn<bool>("box");
 
     const QString error = QStringLiteral("ERROR:Malformed URL:ERROR");
+    // The master, its state in plain words and the reason of a failure, once.
     QTest::newRow("closed with an error") << int(MyZvFtdi::SessionClosed) << error
-                                          << "Not connected. ERROR:Malformed URL:ERROR (SessionClosed)" << true;
+                                          << "<master>: Not connected (Malformed URL)." << true;
     QTest::newRow("resolving with an error") << int(MyZvFtdi::SessionResolving) << error
-                                             << "Not connected. ERROR:Malformed URL:ERROR (SessionResolving)"
-                                             << false;
+                                             << "<master>: Looking up the address (Malformed URL)." << false;
     QTest::newRow("password algorithm error") << int(MyZvFtdi::SessionPswAlgoError) << error + "  "
-                                              << "Not connected. ERROR:Malformed URL:ERROR   (SessionPswAlgoError)"
-                                              << true;
+                                              << "<master>: Login not supported (Malformed URL)." << true;
     QTest::newRow("closed with information") << int(MyZvFtdi::SessionClosed) << "INFO:Bye:INFO"
-                                             << "Not connected. INFO:Bye:INFO (SessionClosed)" << false;
+                                             << "<master>: Not connected." << false;
     QTest::newRow("error in lower case") << int(MyZvFtdi::SessionClosed) << "error:x"
-                                         << "Not connected. error:x (SessionClosed)" << false;
-    QTest::newRow("opening") << int(MyZvFtdi::SessionOpening) << "" << "Not connected.  (SessionOpening)" << false;
+                                         << "<master>: Not connected (x)." << false;
+    QTest::newRow("opening") << int(MyZvFtdi::SessionOpening) << "" << "<master>: Opening the session." << false;
     QTest::newRow("bad password shows nothing") << int(MyZvFtdi::SessionBadPsw) << error << "" << false;
 }
 
@@ -870,6 +874,8 @@ void TstMainWindowConnect::stateChanges()
     window->obxAfterReadStuff();
     MyTreatComPc* taskManager = window->getTaskManager(0x54000201);
     emit taskManager->connectStateChanged(false, MyZvFtdi::SessionState(state), message);
+    status.replace("<master>",
+                   window->getObxManager()->getModuleFromAddress(quint32(0x54000201))->getModuleNameWithAdr(false, false));
     QCOMPARE(window->findChild<QStatusBar*>("statusBar")->currentMessage(), status);
     // The box comes once the sessions that end together have ended.
     QTest::qWait(300);
@@ -1164,6 +1170,88 @@ void TstMainWindowConnect::replacedAddressOfAnOpenSessionIsAskedAgain()
         QVERIFY2(m_answers->asked.last().text.contains("is 54000201, not 54000009."),
                  qPrintable(m_answers->asked.last().text));
     }
+}
+
+void TstMainWindowConnect::editedPortOfAConnectedMaster_data()
+{
+    QTest::addColumn<bool>("busy");
+    // The master moved to another address of the site: the session follows it.
+    QTest::newRow("applied: the session reopens on the new address") << false;
+    // A transfer runs on the session: closing it would cut the transfer.
+    QTest::newRow("refused: a transfer runs on the session") << true;
+}
+
+void TstMainWindowConnect::editedPortOfAConnectedMaster()
+{
+    QFETCH(bool, busy);
+    constexpr quint32 key = 0x54000201;
+    constexpr quint32 emitter = 0x25000301;
+    FakeMaster before;
+    FakeMaster after;
+    QVERIFY(after.setListenAddress(QHostAddress(QStringLiteral("127.0.0.2"))));
+    for (FakeMaster* fake : {&before, &after}) {
+        fake->setAbsoluteAddress(key);
+        QVERIFY(fake->listen());
+    }
+    auto window = makeWindow();
+    MyBaseJervNgModule* master = addMaster(*window, key, before.tcpUrl());
+    QVERIFY(master);
+    QBaseModule* ir = window->getObxManager()->CreateModuleItem(QBaseModuleDefs::XFYRO01, emitter, QVersionNumber(2));
+    QVERIFY(ir);
+    ir->setParentModule(master);
+    master->addChildModule(ir);
+    window->obxAfterReadStuff();
+    emit mastersList(*window)->requestConnect(key, true);
+    MyTreatComPc* taskManager = window->getTaskManager(key);
+    QVERIFY(QTest::qWaitFor([&]() { return taskManager->getSessionIdentity() == MyTreatComPc::IdentityConfirmed; },
+                            TestMain::scaledMs(10000)));
+    if (busy) {
+        // The emitter never answers: its codes' write stays under way.
+        before.setNextFramesFault(1000, FakeMaster::drop());
+        QCOMPARE(taskManager->subTask_WriteIrCode(ir, QByteArray(64, '\0')), MyTreatComPc::ComSuccess);
+        QVERIFY(taskManager->getCurrentSubTask() != MyTreatComPc::SubTaskNone);
+    }
+    window->getObxManager()->setModified(false);
+    m_answers->asked.clear();
+    after.clearReceived();
+
+    const QUrl moved = after.tcpUrl();
+    m_answers->setDriver("MyCustomPortEditor", portEditorDriver(moved.toString(), "54000201"));
+    m_answers->addAnswer(MyUserQuestion::Ok);
+    emit mastersList(*window)->requestReplaceXjerv(key);
+    QCOMPARE(m_answers->dialogsRun, QStringList({"MyCustomPortEditor"}));
+    QCOMPARE(window->getTaskManager(key), taskManager);
+
+    if (busy) {
+        // Told, and the project, the row and the session stay on the old address.
+        QCOMPARE(titles(*m_answers), QStringList({"Connection"}));
+        QCOMPARE(m_answers->asked.first().text,
+                 "The port of " + master->getModuleNameWithAdr(false, false)
+                     + " was not changed: a transfer is running on its connection.");
+        QCOMPARE(taskManager->getUrl(false), before.tcpUrl());
+        QVERIFY(taskManager->isConnected());
+        QCOMPARE(master->getAssociatedPort().getUrl(false), before.tcpUrl());
+        QCOMPARE(mastersList(*window)->getData(key).getHostname(), QString("127.0.0.1"));
+        QVERIFY(!window->getObxManager()->isModified());
+        QTest::qWait(100);
+        QCOMPARE(after.clientCount(), 0);
+        return;
+    }
+    // The session closed, reopened on the new address and asked who it is there.
+    QVERIFY(QTest::qWaitFor(
+        [&]() {
+            return taskManager->isConnected() && commands(after).contains(41)
+                && taskManager->getSessionIdentity() == MyTreatComPc::IdentityConfirmed;
+        },
+        TestMain::scaledMs(10000)));
+    QCOMPARE(commands(after).first(), 41);
+    QCOMPARE(taskManager->getUrl(false), moved);
+    QCOMPARE(before.clientCount(), 0);
+    QCOMPARE(master->getAssociatedPort().getUrl(false), moved);
+    QCOMPARE(mastersList(*window)->getData(key).getHostname(), QString("127.0.0.2"));
+    QVERIFY(window->getObxManager()->isModified());
+    // A loss the user asked for is no lost connection.
+    QVERIFY2(!titles(*m_answers).contains("Connection"), qPrintable(titles(*m_answers).join(", ")));
 }
 
 void TstMainWindowConnect::addWithoutMultiMasterModeDoesNothing()
@@ -1670,6 +1758,43 @@ void TstMainWindowConnect::helpBoxCountsEachPortOnce()
     action(*window, "actionHow_to_connect")->trigger();
     QCOMPARE(m_answers->asked.size(), 2);
     QVERIFY2(m_answers->asked.last().text.startsWith(start), qPrintable(m_answers->asked.last().text));
+}
+
+void TstMainWindowConnect::helpBoxCountsTheMastersPorts_data()
+{
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<QStringList>("custom");
+    QTest::addColumn<QString>("start");
+    // Nothing scanned: the master's own port is there, connected or not.
+    QTest::newRow("master connected") << true << QStringList() << "1 ports are available.";
+    QTest::newRow("master not connected") << false << QStringList() << "1 ports are available.";
+    QTest::newRow("the master's port also custom") << true << QStringList({"<master>"}) << "1 ports are available.";
+    QTest::newRow("and another custom port") << true << QStringList({"ws://10.0.0.3:17481"})
+                                             << "2 ports are available.";
+}
+
+void TstMainWindowConnect::helpBoxCountsTheMastersPorts()
+{
+    QFETCH(bool, connected);
+    QFETCH(QStringList, custom);
+    QFETCH(QString, start);
+    FakeMaster fake;
+    QVERIFY(fake.listen());
+    fake.setAbsoluteAddress(0x54000201);
+    custom.replaceInStrings("<master>", fake.tcpUrl().toString());
+    writeSettings(0, custom);
+    auto window = makeWindow();
+    QVERIFY(addMaster(*window, 0x54000201, fake.tcpUrl()));
+    window->obxAfterReadStuff();
+    if (connected) {
+        emit mastersList(*window)->requestConnect(0x54000201, true);
+        QVERIFY(QTest::qWaitFor([&]() { return window->getTaskManager(0x54000201)->isConnected(); },
+                                TestMain::scaledMs(10000)));
+    }
+    m_answers->asked.clear();
+    action(*window, "actionHow_to_connect")->trigger();
+    QCOMPARE(titles(*m_answers), QStringList({"Help"}));
+    QVERIFY2(m_answers->asked.first().text.startsWith(start), qPrintable(m_answers->asked.first().text));
 }
 
 void TstMainWindowConnect::startupSearchKeepsTheResult()

@@ -292,7 +292,7 @@ void TstMyModbusTestDialog::notConnectedSendsNothing()
     MyModbusTestDialog& dialog = m_rig->open();
     QCOMPARE(dialog.getState(), MyModbusTestDialog::ComNotReady);
     QCOMPARE(ModbusTestSupport::child<QLabel>(dialog, "lbStatus")->text(),
-             QStringLiteral("<font color='red'>Ambervault is not connected to your installation. </font>"));
+             QStringLiteral("<font color='red'>Ambervault is not connected to your installation.</font>"));
     QVERIFY(!ModbusTestSupport::child<QGroupBox>(dialog, "grpData")->isEnabled());
     runForTreatComPc(50);
     QCOMPARE(dialog.getState(), MyModbusTestDialog::ComNotReady);
@@ -304,7 +304,7 @@ void TstMyModbusTestDialog::openingClearsTheConfiguration()
     MyModbusTestDialog& dialog = m_rig->open();
     QCOMPARE(dialog.getState(), MyModbusTestDialog::ComAskClearCfg);
     QVERIFY(ModbusTestSupport::child<QGroupBox>(dialog, "grpData")->isEnabled());
-    QCOMPARE(ModbusTestSupport::child<QLabel>(dialog, "lbStatus")->text(), QStringLiteral("<font color='red'>Connected. </font>"));
+    QCOMPARE(ModbusTestSupport::child<QLabel>(dialog, "lbStatus")->text(), QStringLiteral("<font color='red'>Connected.</font>"));
     QVERIFY(m_rig->ready());
     const QList<FakeMasterFrame> clears = m_rig->com.master->receivedFrames(SetData);
     QCOMPARE(clears.size(), 1);
@@ -331,12 +331,15 @@ void TstMyModbusTestDialog::linkDownDisablesData()
     QVERIFY(m_rig->start());
     MyModbusTestDialog& dialog = m_rig->open();
     QVERIFY(m_rig->ready());
-    dialog.cb_com_connectStateChanged(false, MyZvFtdi::SessionClosed, QStringLiteral("lost"));
+    dialog.cb_com_connectStateChanged(false, MyZvFtdi::SessionClosed,
+                                      QStringLiteral("ERROR:Connection closed by the master:ERROR"));
     QCOMPARE(dialog.getState(), MyModbusTestDialog::ComNotReady);
     QVERIFY(!ModbusTestSupport::child<QGroupBox>(dialog, "grpData")->isEnabled());
-    QVERIFY(dlgStatus(dialog).endsWith(QStringLiteral("installation. lost")));
+    // The session's reason in plain words, once.
+    QCOMPARE(dlgStatus(dialog),
+             QStringLiteral("Ambervault is not connected to your installation. Connection closed by the master."));
     dialog.cb_com_connectStateChanged(true, MyZvFtdi::SessionOpened, QStringLiteral("back"));
-    QCOMPARE(dlgStatus(dialog), QStringLiteral("Connected. back"));
+    QCOMPARE(dlgStatus(dialog), QStringLiteral("Connected. back."));
     QVERIFY(m_rig->ready());
     QCOMPARE(m_rig->com.master->receivedFrames(SetData).size(), 2);
 }
@@ -665,7 +668,7 @@ void TstMyModbusTestDialog::replyOfAnotherAddressIsIgnored()
     m_rig->readReply = dlgReplyHeader(5, 1) + replyRecord(1, 18, 0x1111);
     QTest::mouseClick(ModbusTestSupport::child<QPushButton>(dialog, "pbRead"), Qt::LeftButton);
     QVERIFY(m_rig->waitStatus(QStringLiteral("Processing the register H0017...")));
-    QVERIFY(m_rig->waitStatus(QStringLiteral("Error... (ComReadReg-TaskTimeout)")));
+    QVERIFY(m_rig->waitStatus(QStringLiteral("could not be read: it did not answer.")));
     QCOMPARE(dialog.getState(), MyModbusTestDialog::ComIdle);
     QVERIFY(dialog.getReadResults().isEmpty());
     QVERIFY(m_rig->readText().isEmpty());
@@ -673,7 +676,7 @@ void TstMyModbusTestDialog::replyOfAnotherAddressIsIgnored()
     m_rig->readReply = dlgReplyHeader(6, 1) + replyRecord(1, 17, 0x2222);
     QTest::mouseClick(ModbusTestSupport::child<QPushButton>(dialog, "pbRead"), Qt::LeftButton);
     QVERIFY(m_rig->waitStatus(QStringLiteral("Processing the register H0017...")));
-    QVERIFY(m_rig->waitStatus(QStringLiteral("Error... (ComReadReg-TaskTimeout)")));
+    QVERIFY(m_rig->waitStatus(QStringLiteral("could not be read: it did not answer.")));
     QCOMPARE(dialog.getState(), MyModbusTestDialog::ComIdle);
     QCOMPARE(m_rig->requests(AskData, 2).size(), 3);
 }
@@ -759,7 +762,7 @@ void TstMyModbusTestDialog::writeRefusedBeforeSending_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("status");
-    const QString error = QStringLiteral("Error... (ComWriteReg-TaskError)");
+    const QString error = QStringLiteral("could not be written: the request could not be sent.");
     QTest::newRow("raw with empty part") << "radWriteRaw" << "500  4" << "17" << error;
     QTest::newRow("16-bit not a number") << "radWrite16bit" << "abc" << "17" << error;
     QTest::newRow("float not a number") << "radWriteFloat" << "1,5x" << "17" << error;
@@ -835,7 +838,7 @@ void TstMyModbusTestDialog::noAnswerIsATimeout()
     m_rig->com.master->setCommandFault(AskData, FakeMaster::drop());
     m_rig->setRegister("Holding", QStringLiteral("17"), 1);
     QTest::mouseClick(ModbusTestSupport::child<QPushButton>(dialog, "pbRead"), Qt::LeftButton);
-    QVERIFY(m_rig->waitStatus(QStringLiteral("Error... (ComReadReg-TaskTimeout)"), 5000));
+    QVERIFY(m_rig->waitStatus(QStringLiteral("could not be read: it did not answer."), 5000));
     QCOMPARE(dialog.getState(), MyModbusTestDialog::ComIdle);
     QCOMPARE(m_rig->requests(AskData, 2).size(), 3);
 }
@@ -852,7 +855,7 @@ void TstMyModbusTestDialog::tcpSlaveCannotBeTested()
     QCOMPARE(tcp->getSlaveId(), quint8(9));
     m_rig->setRegister("Holding", QStringLiteral("17"), 1);
     QTest::mouseClick(ModbusTestSupport::child<QPushButton>(dialog, "pbRead"), Qt::LeftButton);
-    QVERIFY(m_rig->waitStatus(QStringLiteral("Error... (ComReadReg-TaskError)")));
+    QVERIFY(m_rig->waitStatus(QStringLiteral("could not be read: the request could not be sent.")));
     QCOMPARE(dialog.getState(), MyModbusTestDialog::ComIdle);
     QVERIFY(m_rig->requests(AskData, 2).isEmpty());
 }

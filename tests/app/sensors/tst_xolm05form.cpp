@@ -1,4 +1,5 @@
 #include "app/sensors/xolm05form.h"
+#include "app/transfer/myplainstreamconsent.h"
 #include "core/com/myframedec.h"
 #include "core/foundation/mydatetime.h"
 #include "core/io/qinputio.h"
@@ -17,6 +18,7 @@
 #include "support/testuserquestion.h"
 #include "app/mainwindow/editpathrig.h"
 
+#include <QSslSocket>
 #include <QAbstractEventDispatcher>
 #include <QCheckBox>
 #include <QDataStream>
@@ -107,10 +109,17 @@ void scriptScreenAnswers(FakeMaster& master, const FakeMasterFrame& request)
 // has joined, answering the refresh's network questions.
 struct ScreenBehindMaster
 {
-    bool start(quint32 serial, const QByteArray& versionText, const MyEthCfg* cfg = nullptr)
+    bool start(quint32 serial, const QByteArray& versionText, const MyEthCfg* cfg = nullptr, bool secure = false)
     {
         if (!com.create(true))
             return false;
+        // A session on the secure WebSocket, as a site reached over wss.
+        if (secure) {
+            if (!com.master->listenSecureForTests())
+                return false;
+            com.sessionUrl = com.master->wssUrl();
+            FakeMaster::trustTestAuthority(*com.manager);
+        }
         module = dynamic_cast<MyXolm05Module*>(
             com.project->CreateModuleItem(QBaseModuleDefs::XOLM05, serial, QVersionNumber(1)));
         if (!module)
@@ -201,6 +210,8 @@ private slots:
     void readOnlyCopyIsReplaced();
     void wallpaperBoxNeedsAConnection();
     void sendWallpaperStartsOneTransfer();
+    void secureSessionAsksFirst_data();
+    void secureSessionAsksFirst();
     void transferEndTellsTheUser_data();
     void transferEndTellsTheUser();
     void refusedTransferLeavesSendUsable();
@@ -1485,6 +1496,50 @@ void TestXolm05Form::refusedTransferLeavesSendUsable()
     QTest::ignoreMessage(QtWarningMsg, "startSend fails : Invalid URL provided !");
     QTest::mouseClick(child<QPushButton>(dialog, "pbSendWallpaper"), Qt::LeftButton);
     QCOMPARE(answers.asked.size(), 2);
+}
+
+void TestXolm05Form::secureSessionAsksFirst_data()
+{
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("allowed") << true;
+    QTest::newRow("not allowed") << false;
+}
+
+// The screen takes the wallpaper unencrypted: over a secure session the
+// user decides first, and No sends nothing.
+void TestXolm05Form::secureSessionAsksFirst()
+{
+    QFETCH(bool, allowed);
+    if (!QSslSocket::supportsSsl())
+        QSKIP("No TLS library");
+    ScreenBehindMaster screen;
+    QVERIFY(screen.start(0x7E, "PROG C 10.2", nullptr, true));
+    TestTreatComPcRig& com = screen.com;
+    QCOMPARE(com.manager->getUrl(false).scheme(), QStringLiteral("wss"));
+    xolm05form dialog(nullptr, screen.module, com.manager.get(), com.project.get(), nullptr);
+    dialog.show();
+    QVERIFY(xolmRefreshed(dialog));
+    TestUserQuestion answers({allowed ? MyUserQuestion::Yes : MyUserQuestion::No, MyUserQuestion::Ok});
+    answers.install();
+    com.master->clearReceived();
+    QTest::mouseClick(child<QPushButton>(dialog, "pbSendWallpaper"), Qt::LeftButton);
+    QVERIFY(!answers.asked.isEmpty());
+    QCOMPARE(answers.asked.first().title, QStringLiteral("Unencrypted file transfer"));
+    const QString name = screen.module->getModuleNameWithAdr(false, false);
+    QVERIFY2(answers.asked.first().text.contains(name), qPrintable(answers.asked.first().text));
+    const auto requests = [&] { return com.master->receivedFrames(MyFrameDecEnum::COSETDATA).size(); };
+    if (allowed) {
+        QVERIFY(dialog.getFileManagerClient());
+        QVERIFY(waitForTreatComPc([&] { return requests() >= 1; }, 3000));
+        return;
+    }
+    QCOMPARE(dialog.getFileManagerClient(), nullptr);
+    QCOMPARE(answers.asked.size(), 2);
+    QCOMPARE(answers.asked.at(1).title, QStringLiteral("Error"));
+    QCOMPARE(answers.asked.at(1).text, "New wallpaper has not been installed on XOLM05 : "
+                                           + MyPlainStreamConsent::refusal(name));
+    runForTreatComPc(200);
+    QCOMPARE(requests(), 0);
 }
 
 void TestXolm05Form::transferEndTellsTheUser_data()

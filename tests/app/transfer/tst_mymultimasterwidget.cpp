@@ -42,6 +42,8 @@ private slots:
     void actions_data();
     void actions();
     void connectAsksTheOppositeState();
+    void rowSaysTheStateInPlainWords_data();
+    void rowSaysTheStateInPlainWords();
 
 private:
     static QAbstractItemView* listOf(MyMultiMasterWidget& widget)
@@ -215,6 +217,39 @@ void TestMyMultiMasterWidget::connectAsksTheOppositeState()
     QCOMPARE(spy.count(), 2);
     QCOMPARE(spy.at(0).at(1).toBool(), true);
     QCOMPARE(spy.at(1).at(1).toBool(), false);
+}
+
+void TestMyMultiMasterWidget::rowSaysTheStateInPlainWords_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("connected") << int(MyZvFtdi::SessionOpened) << "INFO:Connected to ws://192.168.1.1:17483:INFO"
+                               << "Connected";
+    QTest::newRow("silent master") << int(MyZvFtdi::SessionClosed)
+                                   << "ERROR:The master has not answered for 10 s:ERROR"
+                                   << "Not connected: The master has not answered for 10 s";
+    QTest::newRow("closed by the master") << int(MyZvFtdi::SessionClosed)
+                                          << "ERROR:Connection closed by the master:ERROR"
+                                          << "Not connected: Connection closed by the master";
+    QTest::newRow("connecting") << int(MyZvFtdi::SessionConnecting) << "INFO:Connecting to 192.168.1.1:INFO"
+                                << "Connecting";
+    QTest::newRow("closed on request") << int(MyZvFtdi::SessionClosed) << "" << "Not connected";
+    QTest::newRow("refused identity") << int(MyZvFtdi::SessionOpened)
+                                      << "The master on this connection is 54000002, not 54000001."
+                                      << "Connected: The master on this connection is 54000002, not 54000001";
+}
+
+void TestMyMultiMasterWidget::rowSaysTheStateInPlainWords()
+{
+    QFETCH(int, state);
+    QFETCH(QString, message);
+    QFETCH(QString, second);
+    MyMultiMasterWidget widget(nullptr);
+    widget.addXjerv(master(0x54000001, "XJERV04 [1]"));
+    widget.updateState(0x54000001, MyZvFtdi::SessionState(state), MyZvFtdi::SessionUndefined, message);
+    const QString text = listOf(widget)->model()->index(0, 0).data().toString();
+    QCOMPARE(text, "XJERV04 [1] (192.168.1.1)\n" + second);
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMyMultiMasterWidget)

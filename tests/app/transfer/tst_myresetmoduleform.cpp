@@ -118,7 +118,8 @@ private slots:
     void resetReportsOfAnyModule_data();
     void resetReportsOfAnyModule();
     void acknowledgeOnlyWhilePending();
-    void disconnectedMasterLogsBothLines();
+    void frameThatCannotLeaveIsToldOnce_data();
+    void frameThatCannotLeaveIsToldOnce();
     void withoutTaskManagerNothingIsSent();
     void clearEmptiesLogAndPending();
 
@@ -347,13 +348,26 @@ void TstMyResetModuleForm::acknowledgeOnlyWhilePending()
                                              "Module with local address 12 has acknowledged a command"}));
 }
 
-void TstMyResetModuleForm::disconnectedMasterLogsBothLines()
+void TstMyResetModuleForm::frameThatCannotLeaveIsToldOnce_data()
 {
-    auto dialog = makeDialog(false);
+    QTest::addColumn<bool>("connected");
+    QTest::newRow("master not connected") << false;
+    QTest::newRow("session answering as another master") << true;
+}
+
+void TstMyResetModuleForm::frameThatCannotLeaveIsToldOnce()
+{
+    QFETCH(bool, connected);
+    auto dialog = makeDialog(connected);
+    MyTreatComPc::ComError cause = MyTreatComPc::ComFailure;
+    if (connected) {
+        m_rig->manager->setIdentityBinding(true);
+        m_rig->manager->refuseSessionIdentity(0x54000999, QStringLiteral("The master on this connection is another."));
+        cause = MyTreatComPc::ComIdentityRefused;
+    }
     applyButton(*dialog)->click();
-    const QString error = m_rig->manager->getErrorText(MyTreatComPc::ComFailure);
+    const QString error = m_rig->manager->getErrorText(cause);
     QCOMPARE(logLines(*dialog), QStringList({"Send reset to " + refName(ZetaAddress),
-                                             "Error while sending frame to " + refName(ZetaAddress) + " : " + error,
                                              "Unable to send reset to module " + refName(ZetaAddress) + " : " + error}));
 }
 

@@ -1,10 +1,16 @@
 #include "core/com/myqtclasscodec.h"
 #include "core/com/myrxframe.h"
+#include "core/transfer/myfilemanagerserver.h"
 #include "support/fakemaster.h"
 #include "support/testmain.h"
+#include "support/testports.h"
 
 #include <QDataStream>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
+#include <QHostAddress>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QtTest>
@@ -31,6 +37,7 @@ private slots:
     void recordsWhatDoesNotDecode();
     void itemCap_data();
     void itemCap();
+    void twoMastersShareOnePort();
 };
 
 namespace {
@@ -41,7 +48,7 @@ constexpr int TimeoutFakeMasterTest = 10000;
 class FakeMasterTestClient
 {
 public:
-    explicit FakeMasterTestClient(quint16 port)
+    explicit FakeMasterTestClient(quint16 port, const QHostAddress& host = QHostAddress(QHostAddress::LocalHost))
     {
         QObject::connect(&m_socket, &QTcpSocket::readyRead, [this] {
             m_buffer.append(m_socket.readAll());
@@ -54,7 +61,7 @@ public:
                 m_buffer.remove(0, etx + 1);
             }
         });
-        m_socket.connectToHost(QHostAddress::LocalHost, port);
+        m_socket.connectToHost(host, port);
     }
 
     bool waitConnected() { return m_socket.waitForConnected(TimeoutFakeMasterTest); }
@@ -410,6 +417,61 @@ void TstFakeMaster::itemCap()
     QTRY_COMPARE_WITH_TIMEOUT(items.size(), extra ? 2 : 3, TimeoutFakeMasterTest);
     QCOMPARE(master.overlongItems(), extra ? 1 : 0);
     QCOMPARE(master.longestItem(), big.toWire().size());
+}
+
+// Two masters of a site on two loopback addresses take one session port and
+// one file-server port, each answering as itself.
+void TstFakeMaster::twoMastersShareOnePort()
+{
+    FakeMaster refused;
+    QVERIFY(!refused.setListenAddress(QHostAddress(QStringLiteral("192.0.2.1"))));
+    QCOMPARE(refused.listenHost(), QStringLiteral("127.0.0.1"));
+    const quint16 session = testReservedLoopbackPortPair();
+    QVERIFY(session != 0);
+    const quint16 files = quint16(session + 1);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    FakeMaster first;
+    FakeMaster second;
+    QVERIFY(second.setListenAddress(QHostAddress(QStringLiteral("127.0.0.2"))));
+    first.setAbsoluteAddress(0x54000101);
+    second.setAbsoluteAddress(0x54000102);
+    for (FakeMaster* master : {&first, &second}) {
+        const QString own = folder.path() + QStringLiteral("/%1").arg(master->absoluteAddress(), 0, 16);
+        QVERIFY(QDir().mkpath(own));
+        QFile log(own + QStringLiteral("/logstatus.db"));
+        QVERIFY(log.open(QIODevice::WriteOnly) && log.write("log") == 3);
+        log.close();
+        master->setApplicationFolder(own);
+        QVERIFY(master->listenOnMasterPorts(false, session, files));
+    }
+    QCOMPARE(first.tcpUrl(), QUrl(QStringLiteral("tcp://127.0.0.1:%1").arg(session)));
+    QCOMPARE(second.tcpUrl(), QUrl(QStringLiteral("tcp://127.0.0.2:%1").arg(session)));
+    QVERIFY(!second.setListenAddress(QHostAddress(QStringLiteral("127.0.0.3"))));
+
+    for (FakeMaster* master : {&first, &second}) {
+        QSignalSpy listening(master, &FakeMaster::transferListening);
+        FakeMasterTestClient client(session, QHostAddress(master->listenHost()));
+        QVERIFY(client.waitConnected());
+        client.send(requestFakeMasterTest(41, false));
+        FakeMasterFrame read;
+        read.addressFormat = 0x18;
+        read.txType = 2;
+        read.rxType = 3;
+        read.rxAddr = master->absoluteAddress();
+        read.command = 29;
+        read.data = QByteArray::fromHex("540b01");
+        client.send(read);
+        QTRY_COMPARE_WITH_TIMEOUT(client.items().size(), 2, TimeoutFakeMasterTest);
+        const FakeMasterFrame identity = decodedFakeMasterTest(client.items().at(0));
+        QCOMPARE(identity.command, quint8(42));
+        QCOMPARE(identity.data.left(4).toHex(), QByteArray::number(master->absoluteAddress(), 16));
+        QCOMPARE(decodedFakeMasterTest(client.items().at(1)).command, quint8(30));
+        QCOMPARE(listening.size(), 1);
+        QCOMPARE(listening.first().first().value<quint16>(), files);
+    }
+    // Both file servers listen at once, each on its own address.
+    QVERIFY(first.fileServer()->getListeningPort() == files && second.fileServer()->getListeningPort() == files);
 }
 
 AMBERVAULT_TEST_GUILESS(TstFakeMaster)

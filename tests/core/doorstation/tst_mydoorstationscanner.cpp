@@ -317,7 +317,8 @@ void TestMyDoorstationScanner::unansweredButtonSearchEndsWithTheTaskManagersText
     QSignalSpy timedOut(&scanner, &MyDoorstationScanner::timeout);
     scanner.cb_myDoorStationScanForm_startPushButtonSearch();
     QVERIFY(waitForTreatComPc([&errors] { return errors.count() == 1; }, 5000));
-    QCOMPARE(errors.first().first().toString(), m_rig->manager->getErrorText(MyTreatComPc::ComTaskNoAnswer));
+    // In plain words, naming the module: not the task manager's raw "Error Task No Answer".
+    QCOMPARE(errors.first().first().toString(), m_module->getModuleNameWithAdr(false, false) + " did not answer.");
     QCOMPARE(timedOut.count(), 0);
     QCOMPARE(scanner.currentTask(), MyDoorstationScanner::TaskEnded);
 }

@@ -1,0 +1,42 @@
+#include "app/transfer/myplainstreamconsent.h"
+
+#include "core/foundation/myuserquestion.h"
+#include "gui/widgets/mymessageboxquestion.h"
+
+#include <QCoreApplication>
+#include <QUrl>
+
+namespace myplainstreamconsent {
+
+QString text(const char* source)
+{
+    return QCoreApplication::translate("MyPlainStreamConsent", source);
+}
+
+} // namespace myplainstreamconsent
+
+bool MyPlainStreamConsent::isNeeded(const QUrl& sessionUrl)
+{
+    return sessionUrl.scheme().compare(QLatin1String("wss"), Qt::CaseInsensitive) == 0;
+}
+
+bool MyPlainStreamConsent::ask(const QStringList& names)
+{
+    if (names.isEmpty())
+        return true;
+    MyUserQuestion::Question question;
+    question.icon = MyUserQuestion::IconWarning;
+    question.title = myplainstreamconsent::text("Unencrypted file transfer");
+    question.text = myplainstreamconsent::text("The connection to %1 is encrypted, but its file server takes the file "
+                                               "only unencrypted, on the local network.")
+                        .arg(names.join(QStringLiteral(", ")))
+        + QStringLiteral("\n\n") + myplainstreamconsent::text("May the file go unencrypted ?");
+    question.buttons = MyUserQuestion::Yes | MyUserQuestion::No;
+    question.defaultButton = MyUserQuestion::No;
+    return MyMessageBoxQuestion::current().ask(question) == MyUserQuestion::Yes;
+}
+
+QString MyPlainStreamConsent::refusal(const QString& name)
+{
+    return myplainstreamconsent::text("The file was not allowed to go unencrypted to %1.").arg(name);
+}
