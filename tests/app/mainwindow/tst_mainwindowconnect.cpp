@@ -1203,7 +1203,9 @@ void TstMainWindowConnect::editedPortOfAConnectedMaster()
     window->obxAfterReadStuff();
     emit mastersList(*window)->requestConnect(key, true);
     MyTreatComPc* taskManager = window->getTaskManager(key);
-    QVERIFY(QTest::qWaitFor([&]() { return taskManager->getSessionIdentity() == MyTreatComPc::IdentityConfirmed; },
+    // The identification runs to its end before any other flow may send.
+    QVERIFY(QTest::qWaitFor([&]() { return taskManager->getSessionIdentity() == MyTreatComPc::IdentityConfirmed
+                                           && !taskManager->isIdentifying(); },
                             TestMain::scaledMs(10000)));
     if (busy) {
         // The emitter never answers: its codes' write stays under way.

@@ -196,6 +196,7 @@ private slots:
     void refusedWithoutConnectedMaster();
     void readShowsMasterSettings_data();
     void readShowsMasterSettings();
+    void zoneWithAZeroByteIsNotShown();
     void zonesOfPlatformAndList();
     void projectZoneSelection_data();
     void projectZoneSelection();
@@ -389,9 +390,6 @@ void TstMyDateTimeSetup::readShowsMasterSettings_data()
                                       << ":/Icons/NoXRed" << "Enabled: true - Synchronized: false";
     QTest::newRow("disabled") << false << false << QByteArray("UTC") << "UTC" << ":/Icons/NoXRed"
                               << "Enabled: false - Synchronized: false";
-    QTest::newRow("zone up to its zero byte") << false << true << QByteArray("Europe/Paris\0junk", 17)
-                                              << "Europe/Paris" << ":/Icons/YesVGreen"
-                                              << "Enabled: false - Synchronized: true";
 }
 
 void TstMyDateTimeSetup::readShowsMasterSettings()
@@ -427,6 +425,30 @@ void TstMyDateTimeSetup::readShowsMasterSettings()
     QVERIFY(applyButton(*dialog)->isEnabled());
     QCOMPARE(askTimer(*dialog)->interval(), QuietAskMs);
     QCOMPARE(dialog->getCurrentRequest(), qint32(MyDateTimeSetup::RequestIdle));
+}
+
+// The framework reads a zone id up to its first zero: "Europe/Paris\0junk"
+// would show, and go back, as Europe/Paris. The reply is damage: nothing of it
+// is shown and the read ends.
+void TstMyDateTimeSetup::zoneWithAZeroByteIsNotShown()
+{
+    NtpRecord reply;
+    reply.enabled = false;
+    reply.synchronized = true;
+    reply.zone = QByteArray("Europe/Paris\0junk", 17);
+    reply.date = QDate(2025, 12, 31);
+    reply.time = QTime(23, 59, 58);
+    reply.spec = Qt::OffsetFromUTC;
+    m_rig->master->setNtpRecord(recordBytes(reply) + QByteArray("\0\0\x0e\x10", 4));
+    QVERIFY(openMaster());
+    auto dialog = makeDialog();
+    QVERIFY(waitForTreatComPc([&] { return dialog->getCurrentRequest() == MyDateTimeSetup::RequestIdle
+                                           && !m_rig->master->receivedFrames(AskDataCommand).isEmpty(); },
+                              WaitMs));
+    QVERIFY(waitForTreatComPc([&] { return askTimer(*dialog)->isActive(); }, WaitMs));
+    QVERIFY(!child<QLabel>(*dialog, "labelTzVal")->text().contains(QLatin1String("Europe/Paris")));
+    const QDateTime sent(reply.date, reply.time, Qt::OffsetFromUTC, 3600);
+    QVERIFY(child<QLabel>(*dialog, "labelMasterTime")->text() != sent.toString());
 }
 
 void TstMyDateTimeSetup::zonesOfPlatformAndList()
