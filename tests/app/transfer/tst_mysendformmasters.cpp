@@ -783,12 +783,21 @@ void TstMySendFormMasters::sessionThatMayNotBeUsedIsTold()
     QVERIFY(openTwoMasters(true));
     QVERIFY(m_rig->saveProject());
     MyTreatComPc& manager = *m_second->manager;
+    FakeMaster& second = *m_second->fake;
     manager.setIdentityBinding(true);
-    if (resetAt != 0)
+    if (resetAt != 0) {
         manager.confirmSessionIdentity(SecondMaster);
-    connect(&manager, &MyTreatComPc::newFrameReceived, this, [&manager, resetAt](const MyFrameDec& frame) {
-        if (frame.getCommand() == resetAt)
-            manager.resetSessionIdentity();
+        // The erase's acknowledge may come after its wait has run out, once
+        // the images were sent: their answers wait until the identity is
+        // asked again, so the images stage meets the refusal either way.
+        second.setCommandFault(MyFrameDecEnum::COWRITEMEMEXT, FakeMaster::hold());
+    }
+    connect(&manager, &MyTreatComPc::newFrameReceived, this, [&manager, &second, resetAt](const MyFrameDec& frame) {
+        if (frame.getCommand() != resetAt)
+            return;
+        manager.resetSessionIdentity();
+        second.setCommandFault(MyFrameDecEnum::COWRITEMEMEXT, FakeMaster::Fault());
+        second.releaseHeld();
     });
     auto dialog = makeDialog();
     QVERIFY(waitForResult(*dialog));
