@@ -27,6 +27,17 @@ int run(int argc, char** argv);
 int timeoutScale();
 int scaledMs(int ms);
 
+// How long a wait that one of the program's own deadlines ends may take:
+// several times the deadline, and some seconds at least, so that only a
+// missing deadline passes it, never a busy machine.
+int pastDeadlineMs(int deadlineMs);
+
+// CTest runs a long table in parts side by side (AMBERVAULT_TEST_SHARE
+// "k/n": every n-th row from the k-th on; "none": no row). Whether row
+// index is in this run's part; unset, every row is.
+bool inShare(int row);
+bool noShare();
+
 } // namespace TestMain
 
 #define AMBERVAULT_TEST_REGISTER_(TestClass, kind)                                              \

@@ -2,6 +2,8 @@
 // use the scale too.
 #include "support/testmain.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QtGlobal>
 
 namespace TestMain {
@@ -21,6 +23,26 @@ int timeoutScale()
 int scaledMs(int ms)
 {
     return ms * timeoutScale();
+}
+
+int pastDeadlineMs(int deadlineMs)
+{
+    return scaledMs(qMax(5 * deadlineMs, deadlineMs + 5000));
+}
+
+bool noShare()
+{
+    return qgetenv("AMBERVAULT_TEST_SHARE") == "none";
+}
+
+bool inShare(int row)
+{
+    if (noShare())
+        return false;
+    const QList<QByteArray> share = qgetenv("AMBERVAULT_TEST_SHARE").split('/');
+    const int part = share.value(0).toInt();
+    const int parts = share.size() == 2 ? share.at(1).toInt() : 0;
+    return parts < 1 || part < 1 || part > parts || row % parts == part - 1;
 }
 
 } // namespace TestMain

@@ -91,6 +91,7 @@
 #include <QRadioButton>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTextEdit>
@@ -1746,17 +1747,27 @@ void TstDeviceFlows::everyFailureIsTold_data()
     QTest::addColumn<QString>("flow");
     QTest::addColumn<int>("fault");
     QTest::addColumn<int>("step");
+    // CTest runs the table in parts side by side; the class's own entry
+    // only checks that each flow has a name of its own, which its rows find.
+    if (TestMain::noShare()) {
+        QTest::newRow("run by the parts") << QString() << -1 << 0;
+        return;
+    }
+    int row = 0;
+    const auto add = [&row](const QString& tag, const QString& flow, FlowFault fault, int step) {
+        if (TestMain::inShare(row++))
+            QTest::newRow(qPrintable(tag)) << flow << int(fault) << step;
+    };
     for (const DeviceFlow& flow : deviceFlows()) {
         for (int step = 0; step < flow.steps.size(); ++step) {
             const QString command = MyFrameDecEnum::getCommandName(MyFrameDecEnum::HDR_Command(flow.steps.at(step)));
-            QTest::newRow(qPrintable(flow.name + QStringLiteral(": connection lost at ") + command))
-                << flow.name << int(FaultLost) << step;
+            add(flow.name + QStringLiteral(": connection lost at ") + command, flow.name, FaultLost, step);
         }
         const QList<FlowFault> faults = flow.faults.isEmpty()
             ? QList<FlowFault>({FaultRefused, FaultGarbled, FaultSilent, FaultOtherMaster})
             : flow.faults;
         for (FlowFault fault : faults)
-            QTest::newRow(qPrintable(flow.name + QStringLiteral(": ") + flowFaultName(fault))) << flow.name << int(fault) << 0;
+            add(flow.name + QStringLiteral(": ") + flowFaultName(fault), flow.name, fault, 0);
     }
 }
 
@@ -1765,6 +1776,14 @@ void TstDeviceFlows::everyFailureIsTold()
     QFETCH(QString, flow);
     QFETCH(int, fault);
     QFETCH(int, step);
+    if (fault < 0) {
+        QSet<QString> names;
+        for (const DeviceFlow& each : deviceFlows()) {
+            QVERIFY2(each.open && !names.contains(each.name), qPrintable(each.name));
+            names.insert(each.name);
+        }
+        return;
+    }
     const DeviceFlow subject = deviceFlowNamed(flow);
     QVERIFY(subject.open);
     FlowRig rig;
@@ -1779,10 +1798,14 @@ void TstDeviceFlows::everyFailureIsTold()
     rig.manager = rig.com.manager.get();
     QVERIFY(subject.prepare(rig));
     // A lost connection is told at once, long before the retries would run
-    // out (they keep the program's own timing); a silent device within them.
+    // out: once the window is open, their ticks are ten times the program's
+    // own, so that the first resend of a frame is seconds away; a silent
+    // device is told within them.
     const bool lost = fault == FaultLost;
     QVERIFY(rig.com.open(lost ? MyTreatComPc::DefaultRetryTickMs : 2, lost ? MyTreatComPc::DefaultRetryFloorMs : 10));
     QVERIFY(subject.open(rig));
+    if (lost)
+        rig.manager->setRetryTickMs(10 * MyTreatComPc::DefaultRetryTickMs);
     rig.answers.asked.clear();
     rig.fake->clearReceived();
     const quint8 command = subject.steps.at(step);
@@ -1795,7 +1818,7 @@ void TstDeviceFlows::everyFailureIsTold()
         rig.fake->setCommandFault(command, flowFakeFault(FlowFault(fault)));
     subject.start(rig);
 
-    const int bound = TestMain::scaledMs(lost ? 700 : 8000);
+    const int bound = TestMain::scaledMs(lost ? 5000 : 8000);
     QElapsedTimer clock;
     clock.start();
     // The step was reached, the flow is over and has told something.
