@@ -41,11 +41,12 @@ inline bool testRunning(const QObject* dialog)
 }
 
 // Waits until the dialog's test run has ended and shown its result; false
-// when it still runs after timeoutMs (10 s scaled to the build's speed).
+// when it still runs after timeoutMs (60 s scaled to the build's speed, which
+// only a hang reaches: how soon a run ends is checked against its limit).
 inline bool waitForTestRun(const QObject* dialog, int timeoutMs = -1)
 {
     if (timeoutMs < 0)
-        timeoutMs = TestMain::scaledMs(10000);
+        timeoutMs = TestMain::scaledMs(60000);
     QElapsedTimer clock;
     clock.start();
     while (testRunning(dialog)) {

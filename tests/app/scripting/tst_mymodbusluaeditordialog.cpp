@@ -844,7 +844,7 @@ void TestMyModBusLuaEditorDialog::testRunEndsWithinLimit()
     clock.start();
     QTest::mouseClick(rig.testButton(), Qt::LeftButton);
     QVERIFY(LuaTestSupport::waitForTestRun(rig.dialog.get()));
-    QVERIFY2(clock.elapsed() < MyLuaEngine::DefaultTimeLimitMs + TestMain::scaledMs(7000),
+    QVERIFY2(clock.elapsed() < TestMain::pastDeadlineMs(MyLuaEngine::DefaultTimeLimitMs),
              qPrintable(QString::number(clock.elapsed())));
     const QStringList lines = rig.result().split('\n');
     QCOMPARE(lines.size(), 2);
@@ -888,7 +888,7 @@ void TestMyModBusLuaEditorDialog::testHostileScriptEnds()
     QTest::mouseClick(rig.testButton(), Qt::LeftButton);
     QVERIFY(LuaTestSupport::testRunning(rig.dialog.get()));
     QVERIFY(LuaTestSupport::waitForTestRun(rig.dialog.get()));
-    QVERIFY2(clock.elapsed() < LuaTestSupport::hostileLimitMs() + TestMain::scaledMs(1000),
+    QVERIFY2(clock.elapsed() < TestMain::pastDeadlineMs(LuaTestSupport::hostileLimitMs()),
              qPrintable(QString::number(clock.elapsed())));
     const QStringList lines = rig.result().split('\n');
     QCOMPARE(lines.size(), 2);

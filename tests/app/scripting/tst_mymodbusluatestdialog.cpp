@@ -315,7 +315,7 @@ void TestMyModBusLuaTestDialog::runEndsWithinLimit()
     clock.start();
     QTest::mouseClick(rig.test(), Qt::LeftButton);
     QVERIFY(LuaTestSupport::waitForTestRun(rig.dialog.get()));
-    QVERIFY2(clock.elapsed() < MyLuaEngine::DefaultTimeLimitMs + TestMain::scaledMs(7000),
+    QVERIFY2(clock.elapsed() < TestMain::pastDeadlineMs(MyLuaEngine::DefaultTimeLimitMs),
              qPrintable(QString::number(clock.elapsed())));
     QVERIFY2(shown.contains(QRegularExpression("Script exceeded its (budget of \\d+ instructions|time limit of \\d+ ms)")),
              qPrintable(shown));
@@ -347,7 +347,7 @@ void TestMyModBusLuaTestDialog::hostileScriptEnds()
     QTest::mouseClick(rig.test(), Qt::LeftButton);
     QVERIFY(LuaTestSupport::testRunning(rig.dialog.get()));
     QVERIFY(LuaTestSupport::waitForTestRun(rig.dialog.get()));
-    QVERIFY2(clock.elapsed() < LuaTestSupport::hostileLimitMs() + TestMain::scaledMs(1000),
+    QVERIFY2(clock.elapsed() < TestMain::pastDeadlineMs(LuaTestSupport::hostileLimitMs()),
              qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(rig.answers.dialogsRun, QStringList{"MyModbusLuaErrorDialog"});
     QVERIFY2(QRegularExpression("^" + text + "$").match(shown).hasMatch(), qPrintable(shown));
