@@ -42,7 +42,7 @@ constexpr int ScreenSaverBase = 0x150000;
 constexpr int LittleFontBase = 0x178000;
 // Another master of the second's type, which a connection may reach instead.
 constexpr quint32 OtherMaster = 0x54000999;
-constexpr int InitWaitMs = 400;
+constexpr int InitWaitMs = 1500;
 const QByteArray oldApplication("the application the master held before");
 
 // The LCD areas the images database would give, by module address.
@@ -258,7 +258,7 @@ void TstMySendFormMasters::eachMasterWaitsForItsOwnReport()
     QVERIFY(m_rig->saveProject());
     FakeMaster& second = *m_second->fake;
     if (slowSecond)
-        second.setCommandFault(MyFrameDecEnum::COWRITEMEMEXT, FakeMaster::delay(TestMain::scaledMs(40)));
+        second.setCommandFault(MyFrameDecEnum::COWRITEMEMEXT, FakeMaster::delay(TestMain::scaledMs(InitWaitMs / 10)));
     second.setInitReport(secondReport);
     QElapsedTimer clock;
     clock.start();

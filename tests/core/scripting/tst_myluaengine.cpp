@@ -986,6 +986,9 @@ void TestMyLuaEngine::resultsAreBounded()
     MyLuaEngine engine(nullptr);
     engine.setMaxResultCount(count);
     engine.setMaxResultBytes(bytes);
+    // Making the long text may take seconds on a busy machine: the bounds, not
+    // the clock, are what ends these runs.
+    engine.setTimeLimitMs(TestMain::scaledMs(60000));
     QSignalSpy errors(&engine, &MyLuaEngine::error);
     if (!text.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, qPrintable(text));
