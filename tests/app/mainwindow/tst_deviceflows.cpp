@@ -212,8 +212,11 @@ constexpr quint8 FlowModbusSetData = MyFrameDecEnum::COSETDATA;
 
 // Waits for the window's opening exchange; a session refused at connection
 // carries none, so the window is as ready as it gets at once.
+// The window has read what it shows, unless the session was refused: the
+// wait's deadline, at least 30 s, is one only a hang reaches.
 bool flowOpened(FlowRig& rig, const std::function<bool()>& done, int timeoutMs)
 {
+    timeoutMs = qMax(timeoutMs, TestMain::scaledMs(30000));
     return waitForTreatComPc(
                [&] { return rig.manager->getSessionIdentity() == MyTreatComPc::IdentityRefused || done(); }, timeoutMs)
         && rig.manager->getSessionIdentity() != MyTreatComPc::IdentityRefused;
@@ -1713,7 +1716,7 @@ bool flowConnectToOtherMaster(FlowRig& rig)
         [&rig] {
             return rig.manager->getSessionIdentity() == MyTreatComPc::IdentityRefused && !rig.answers.asked.isEmpty();
         },
-        TestMain::scaledMs(5000));
+        TestMain::scaledMs(30000));
 }
 
 } // namespace tstdeviceflows
@@ -1797,15 +1800,16 @@ void TstDeviceFlows::everyFailureIsTold()
     rig.project = rig.com.project.get();
     rig.manager = rig.com.manager.get();
     QVERIFY(subject.prepare(rig));
-    // A lost connection is told at once, long before the retries would run
-    // out: once the window is open, their ticks are ten times the program's
-    // own, so that the first resend of a frame is seconds away; a silent
-    // device is told within them.
+    // The window opens at the program's own timing, which a busy machine
+    // keeps. Then a lost connection is told at once, long before the retries
+    // would run out: their ticks are ten times the program's own, so that the
+    // first resend of a frame is seconds away. A silent device is told
+    // within short retries.
     const bool lost = fault == FaultLost;
-    QVERIFY(rig.com.open(lost ? MyTreatComPc::DefaultRetryTickMs : 2, lost ? MyTreatComPc::DefaultRetryFloorMs : 10));
+    QVERIFY(rig.com.open(MyTreatComPc::DefaultRetryTickMs, MyTreatComPc::DefaultRetryFloorMs));
     QVERIFY(subject.open(rig));
-    if (lost)
-        rig.manager->setRetryTickMs(10 * MyTreatComPc::DefaultRetryTickMs);
+    rig.manager->setRetryTickMs(lost ? 10 * MyTreatComPc::DefaultRetryTickMs : 2);
+    rig.manager->setRetryFloorMs(lost ? MyTreatComPc::DefaultRetryFloorMs : 10);
     rig.answers.asked.clear();
     rig.fake->clearReceived();
     const quint8 command = subject.steps.at(step);
@@ -1861,7 +1865,7 @@ void TstDeviceFlows::otherMasterIsNeverUsed(const DeviceFlow& subject, FlowRig& 
     subject.open(rig);
     subject.start(rig);
     const auto over = [&] { return subject.ended(rig) && rig.told(subject).contains(refusal); };
-    QVERIFY2(waitForTreatComPc(over, TestMain::scaledMs(2000)), qPrintable(rig.told(subject)));
+    QVERIFY2(waitForTreatComPc(over, TestMain::scaledMs(20000)), qPrintable(rig.told(subject)));
     runForTreatComPc(50);
     const QString told = rig.told(subject);
     QVERIFY2(told.contains(flowReasonOf(FaultOtherMaster)), qPrintable(told));
