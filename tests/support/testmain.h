@@ -4,6 +4,8 @@
 // here, and the shared main runs the class named on the command line
 // (tst_core_io TestQTorIo [QtTest options and functions]), or every class in turn.
 
+#include <QtGlobal>
+
 class QObject;
 
 namespace TestMain {
@@ -37,6 +39,12 @@ int pastDeadlineMs(int deadlineMs);
 // index is in this run's part; unset, every row is.
 bool inShare(int row);
 bool noShare();
+
+// Work a test bounds instead of time: the processor time this thread has
+// used, which a busy machine does not add to, and the peak of this
+// process's memory in use.
+qint64 threadCpuMs();
+qint64 peakMemoryKb();
 
 } // namespace TestMain
 

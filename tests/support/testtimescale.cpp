@@ -6,6 +6,10 @@
 #include <QList>
 #include <QtGlobal>
 
+#include <sys/resource.h>
+#include <sys/time.h>
+#include <time.h>
+
 namespace TestMain {
 
 int timeoutScale()
@@ -43,6 +47,20 @@ bool inShare(int row)
     const int part = share.value(0).toInt();
     const int parts = share.size() == 2 ? share.at(1).toInt() : 0;
     return parts < 1 || part < 1 || part > parts || row % parts == part - 1;
+}
+
+qint64 threadCpuMs()
+{
+    timespec now = {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+qint64 peakMemoryKb()
+{
+    rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    return qint64(usage.ru_maxrss);
 }
 
 } // namespace TestMain

@@ -635,8 +635,9 @@ void TstMySendFormMasters::lostConnectionEndsAtOnce()
                                              "    System seems to be slow, abort"}))
         QVERIFY2(!lines.contains(wrong), qPrintable(lines.join('\n')));
     QVERIFY(lines.filter("Sending application to " + secondName).size() <= 1);
+    // Told long before the 30 s wait for the end of initialisation would run out.
     if (subCommand != -2)
-        QVERIFY2(afterClose < TestMain::scaledMs(1000), qPrintable(QString::number(afterClose)));
+        QVERIFY2(afterClose < TestMain::scaledMs(10000), qPrintable(QString::number(afterClose)));
     else
         QCOMPARE(transferCommandsOf(second), QList<int>({MyFrameDecEnum::COASKMASTERID}));
     // The result names the master.

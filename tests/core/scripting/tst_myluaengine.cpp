@@ -15,8 +15,6 @@
 #include <map>
 #include <memory>
 
-#include <sys/resource.h>
-#include <sys/time.h>
 #include <sys/types.h>
 
 namespace TstMyLuaEngine {
@@ -130,14 +128,6 @@ struct HostileRun
     qint64 elapsed = -1;
     int errors = 0;
 };
-
-// The peak of this process's memory in use, in KiB.
-qint64 peakMemoryKb()
-{
-    struct rusage usage = {};
-    getrusage(RUSAGE_SELF, &usage);
-    return qint64(usage.ru_maxrss);
-}
 
 // Far above the texts a bounded run holds, far below the copies an unbounded one makes.
 constexpr qint64 CopiedKbBound = 512 * 1024;
@@ -996,7 +986,7 @@ void TestMyLuaEngine::resultsAreBounded()
     // the script holds are tens of megabytes, copies of them gigabytes. The
     // runner copies inside its own limit on address space, so a copy there
     // is a runner that stopped, not this error.
-    const qint64 peakBefore = TstMyLuaEngine::peakMemoryKb();
+    const qint64 peakBefore = TestMain::peakMemoryKb();
     QList<QVariant> result;
     if (child) {
         QSignalSpy finished(&engine, &MyLuaEngine::finished);
@@ -1007,7 +997,7 @@ void TestMyLuaEngine::resultsAreBounded()
     } else {
         result = engine.runScript("--VESKO\n" + body);
     }
-    const qint64 grown = TstMyLuaEngine::peakMemoryKb() - peakBefore;
+    const qint64 grown = TestMain::peakMemoryKb() - peakBefore;
     QVERIFY2(grown < TstMyLuaEngine::CopiedKbBound, qPrintable(QStringLiteral("%1 KiB more at the peak").arg(grown)));
     QCOMPARE(result, values);
     QCOMPARE(engine.getLastError(), text.isEmpty() ? MyLuaEngine::NoError : MyLuaEngine::BadReturnValues);
