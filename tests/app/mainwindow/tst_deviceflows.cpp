@@ -1825,18 +1825,19 @@ void TstDeviceFlows::everyFailureIsTold()
     const int bound = TestMain::scaledMs(lost ? 5000 : 8000);
     QElapsedTimer clock;
     clock.start();
-    // The step was reached, the flow is over and has told something.
+    const QRegularExpression reason = fault == FaultRefused && !subject.refusalWords.isEmpty()
+        ? QRegularExpression(QRegularExpression::escape(subject.refusalWords))
+        : flowReasonOf(FlowFault(fault));
+    // The step was reached, the flow is over and has told the reason: a box
+    // may follow the end of the flow's step by some turns of a busy loop.
     const auto over = [&] {
         return !rig.fake->receivedFrames(command).isEmpty() && subject.ended(rig)
-            && !rig.told(subject).trimmed().isEmpty();
+            && rig.told(subject).contains(reason);
     };
     QVERIFY2(waitForTreatComPc(over, bound),
              qPrintable(QStringLiteral("after %1 ms: %2").arg(clock.elapsed()).arg(rig.told(subject))));
     runForTreatComPc(50);
     const QString told = rig.told(subject);
-    const QRegularExpression reason = fault == FaultRefused && !subject.refusalWords.isEmpty()
-        ? QRegularExpression(QRegularExpression::escape(subject.refusalWords))
-        : flowReasonOf(FlowFault(fault));
     QVERIFY2(told.contains(reason), qPrintable(told));
     QVERIFY2(!subject.succeeded(rig), qPrintable(told));
     // Only the flow's own device, or the project's own modules, were addressed.
