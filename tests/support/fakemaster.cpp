@@ -343,6 +343,16 @@ void FakeMaster::setNextFramesFault(int count, const Fault& fault)
     m_nextFramesFault = fault;
 }
 
+void FakeMaster::releaseHeld()
+{
+    const QList<QPair<QObject*, QByteArray>> held = m_held;
+    m_held.clear();
+    for (const auto& item : held) {
+        if (m_clients.contains(item.first))
+            write(item.first, item.second);
+    }
+}
+
 void FakeMaster::clearFaults()
 {
     m_commandFaults.clear();
@@ -475,6 +485,10 @@ void FakeMaster::removeClient(QObject* socket)
 {
     if (!m_clients.remove(socket))
         return;
+    for (int i = m_held.size() - 1; i >= 0; --i) {
+        if (m_held.at(i).first == socket)
+            m_held.removeAt(i);
+    }
     socket->disconnect(this);
     socket->deleteLater();
     emit clientDisconnected();
@@ -566,6 +580,11 @@ void FakeMaster::handleItem(QObject* socket, const QByteArray& item)
         for (const QByteArray& bytes : out)
             twice << bytes << bytes;
         out = twice;
+    }
+    if (fault.kind == Hold) {
+        for (const QByteArray& bytes : out)
+            m_held.append(qMakePair(socket, bytes));
+        return;
     }
     if (fault.kind == Delay) {
         QPointer<QObject> target(socket);

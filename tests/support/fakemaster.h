@@ -73,6 +73,7 @@ public:
         Garble = 4,    // acknowledge and answers carry a damaged last digit
         Nack = 5,      // a CONACK carrying nackCode instead of acknowledge and answers
         Close = 6,     // the connection is closed on receipt
+        Hold = 7,      // acknowledge and answers wait for releaseHeld()
     };
 
     struct Fault
@@ -87,6 +88,7 @@ public:
     static Fault garble() { return {Garble, 0, 0}; }
     static Fault nack(quint8 code) { return {Nack, 0, code}; }
     static Fault close() { return {Close, 0, 0}; }
+    static Fault hold() { return {Hold, 0, 0}; }
 
     // One item received: its bytes STX..ETX, and the frame when it decoded.
     struct Received
@@ -196,6 +198,10 @@ public:
     // The next count frames received get the fault, before any per-command one.
     void setNextFramesFault(int count, const Fault& fault);
     void clearFaults();
+    // Writes what Hold kept, in the order it was kept, to the clients still
+    // connected; a test's step thus comes before the answers it must precede.
+    void releaseHeld();
+    int heldCount() const { return m_held.size(); }
 
     // Written to every client, in one write (one message on a WebSocket).
     void sendToAll(const QByteArray& bytes);
@@ -464,6 +470,7 @@ private:
     QHash<quint8, QList<QPair<QByteArray, QList<QByteArray>>>> m_prefixScripts;
     const QList<QByteArray>* prefixScriptFor(const FakeMasterFrame& frame) const;
     QHash<quint8, Fault> m_commandFaults;
+    QList<QPair<QObject*, QByteArray>> m_held;
     int m_nextFramesLeft = 0;
     Fault m_nextFramesFault;
     QList<Received> m_received;

@@ -4,6 +4,8 @@
 // here, and the shared main runs the class named on the command line
 // (tst_core_io TestQTorIo [QtTest options and functions]), or every class in turn.
 
+#include <QtGlobal>
+
 class QObject;
 
 namespace TestMain {
@@ -26,6 +28,23 @@ int run(int argc, char** argv);
 // function time limit follow it, so a slow build fails no test on time alone.
 int timeoutScale();
 int scaledMs(int ms);
+
+// How long a wait that one of the program's own deadlines ends may take:
+// several times the deadline, and some seconds at least, so that only a
+// missing deadline passes it, never a busy machine.
+int pastDeadlineMs(int deadlineMs);
+
+// CTest runs a long table in parts side by side (AMBERVAULT_TEST_SHARE
+// "k/n": every n-th row from the k-th on; "none": no row). Whether row
+// index is in this run's part; unset, every row is.
+bool inShare(int row);
+bool noShare();
+
+// Work a test bounds instead of time: the processor time this thread has
+// used, which a busy machine does not add to, and the peak of this
+// process's memory in use.
+qint64 threadCpuMs();
+qint64 peakMemoryKb();
 
 } // namespace TestMain
 

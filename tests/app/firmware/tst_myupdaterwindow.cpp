@@ -241,12 +241,13 @@ void TestMyUpdaterWindow::automatic()
 
     MyUpdaterWindow dialog(nullptr, QVersionNumber(21, 12, 0), "newgen", true);
     QSignalSpy summaries(&dialog, &MyUpdaterWindow::newSummarizedInfo);
-    // Closing by itself must not take the safety time-out.
+    // Closing by itself must not take the safety time-out: the wait, one
+    // only a hang reaches, stays below the transfer time-out.
     QElapsedTimer clock;
     clock.start();
     const bool stayedOpen = runUpdaterDialog(
         dialog, [&]() { return !MyUpdaterWindowTest::text(dialog, "labelNotification").isEmpty(); }, {},
-        staysOpen ? 20000 : 10000);
+        MyUpdaterWindow::transferTimeoutMs() * 2 / 3);
     QCOMPARE(stayedOpen, staysOpen);
     QCOMPARE(summaries.count(), staysOpen ? 1 : 0);
     if (staysOpen) {
@@ -255,7 +256,8 @@ void TestMyUpdaterWindow::automatic()
                      .arg(m_server->url("/share/soft-ambervault/ambervault-21.12.1.deb")));
         QVERIFY(MyUpdaterWindowTest::text(dialog, "labelLatestVersion").startsWith("<font color=green>21.12.1 "));
     } else {
-        QVERIFY(clock.elapsed() < TestMain::scaledMs(10000));
+        QVERIFY2(clock.elapsed() < TestMain::scaledMs(MyUpdaterWindow::transferTimeoutMs()),
+                 qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(MyUpdaterWindowTest::text(dialog, "labelNotification"), QString());
         QCOMPARE(MyUpdaterWindowTest::text(dialog, "labelDownload"), QString());
         QCOMPARE(dialog.result(), int(QDialog::Rejected));

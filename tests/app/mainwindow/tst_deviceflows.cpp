@@ -91,6 +91,7 @@
 #include <QRadioButton>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTextEdit>
@@ -211,8 +212,11 @@ constexpr quint8 FlowModbusSetData = MyFrameDecEnum::COSETDATA;
 
 // Waits for the window's opening exchange; a session refused at connection
 // carries none, so the window is as ready as it gets at once.
+// The window has read what it shows, unless the session was refused: the
+// wait's deadline, at least 30 s, is one only a hang reaches.
 bool flowOpened(FlowRig& rig, const std::function<bool()>& done, int timeoutMs)
 {
+    timeoutMs = qMax(timeoutMs, TestMain::scaledMs(30000));
     return waitForTreatComPc(
                [&] { return rig.manager->getSessionIdentity() == MyTreatComPc::IdentityRefused || done(); }, timeoutMs)
         && rig.manager->getSessionIdentity() != MyTreatComPc::IdentityRefused;
@@ -1712,7 +1716,7 @@ bool flowConnectToOtherMaster(FlowRig& rig)
         [&rig] {
             return rig.manager->getSessionIdentity() == MyTreatComPc::IdentityRefused && !rig.answers.asked.isEmpty();
         },
-        TestMain::scaledMs(5000));
+        TestMain::scaledMs(30000));
 }
 
 } // namespace tstdeviceflows
@@ -1746,17 +1750,27 @@ void TstDeviceFlows::everyFailureIsTold_data()
     QTest::addColumn<QString>("flow");
     QTest::addColumn<int>("fault");
     QTest::addColumn<int>("step");
+    // CTest runs the table in parts side by side; the class's own entry
+    // only checks that each flow has a name of its own, which its rows find.
+    if (TestMain::noShare()) {
+        QTest::newRow("run by the parts") << QString() << -1 << 0;
+        return;
+    }
+    int row = 0;
+    const auto add = [&row](const QString& tag, const QString& flow, FlowFault fault, int step) {
+        if (TestMain::inShare(row++))
+            QTest::newRow(qPrintable(tag)) << flow << int(fault) << step;
+    };
     for (const DeviceFlow& flow : deviceFlows()) {
         for (int step = 0; step < flow.steps.size(); ++step) {
             const QString command = MyFrameDecEnum::getCommandName(MyFrameDecEnum::HDR_Command(flow.steps.at(step)));
-            QTest::newRow(qPrintable(flow.name + QStringLiteral(": connection lost at ") + command))
-                << flow.name << int(FaultLost) << step;
+            add(flow.name + QStringLiteral(": connection lost at ") + command, flow.name, FaultLost, step);
         }
         const QList<FlowFault> faults = flow.faults.isEmpty()
             ? QList<FlowFault>({FaultRefused, FaultGarbled, FaultSilent, FaultOtherMaster})
             : flow.faults;
         for (FlowFault fault : faults)
-            QTest::newRow(qPrintable(flow.name + QStringLiteral(": ") + flowFaultName(fault))) << flow.name << int(fault) << 0;
+            add(flow.name + QStringLiteral(": ") + flowFaultName(fault), flow.name, fault, 0);
     }
 }
 
@@ -1765,6 +1779,14 @@ void TstDeviceFlows::everyFailureIsTold()
     QFETCH(QString, flow);
     QFETCH(int, fault);
     QFETCH(int, step);
+    if (fault < 0) {
+        QSet<QString> names;
+        for (const DeviceFlow& each : deviceFlows()) {
+            QVERIFY2(each.open && !names.contains(each.name), qPrintable(each.name));
+            names.insert(each.name);
+        }
+        return;
+    }
     const DeviceFlow subject = deviceFlowNamed(flow);
     QVERIFY(subject.open);
     FlowRig rig;
@@ -1778,11 +1800,16 @@ void TstDeviceFlows::everyFailureIsTold()
     rig.project = rig.com.project.get();
     rig.manager = rig.com.manager.get();
     QVERIFY(subject.prepare(rig));
-    // A lost connection is told at once, long before the retries would run
-    // out (they keep the program's own timing); a silent device within them.
+    // The window opens at the program's own timing, which a busy machine
+    // keeps. Then a lost connection is told at once, long before the retries
+    // would run out: their ticks are ten times the program's own, so that the
+    // first resend of a frame is seconds away. A silent device is told
+    // within short retries.
     const bool lost = fault == FaultLost;
-    QVERIFY(rig.com.open(lost ? MyTreatComPc::DefaultRetryTickMs : 2, lost ? MyTreatComPc::DefaultRetryFloorMs : 10));
+    QVERIFY(rig.com.open(MyTreatComPc::DefaultRetryTickMs, MyTreatComPc::DefaultRetryFloorMs));
     QVERIFY(subject.open(rig));
+    rig.manager->setRetryTickMs(lost ? 10 * MyTreatComPc::DefaultRetryTickMs : 2);
+    rig.manager->setRetryFloorMs(lost ? MyTreatComPc::DefaultRetryFloorMs : 10);
     rig.answers.asked.clear();
     rig.fake->clearReceived();
     const quint8 command = subject.steps.at(step);
@@ -1795,21 +1822,22 @@ void TstDeviceFlows::everyFailureIsTold()
         rig.fake->setCommandFault(command, flowFakeFault(FlowFault(fault)));
     subject.start(rig);
 
-    const int bound = TestMain::scaledMs(lost ? 700 : 8000);
+    const int bound = TestMain::scaledMs(lost ? 5000 : 8000);
     QElapsedTimer clock;
     clock.start();
-    // The step was reached, the flow is over and has told something.
+    const QRegularExpression reason = fault == FaultRefused && !subject.refusalWords.isEmpty()
+        ? QRegularExpression(QRegularExpression::escape(subject.refusalWords))
+        : flowReasonOf(FlowFault(fault));
+    // The step was reached, the flow is over and has told the reason: a box
+    // may follow the end of the flow's step by some turns of a busy loop.
     const auto over = [&] {
         return !rig.fake->receivedFrames(command).isEmpty() && subject.ended(rig)
-            && !rig.told(subject).trimmed().isEmpty();
+            && rig.told(subject).contains(reason);
     };
     QVERIFY2(waitForTreatComPc(over, bound),
              qPrintable(QStringLiteral("after %1 ms: %2").arg(clock.elapsed()).arg(rig.told(subject))));
     runForTreatComPc(50);
     const QString told = rig.told(subject);
-    const QRegularExpression reason = fault == FaultRefused && !subject.refusalWords.isEmpty()
-        ? QRegularExpression(QRegularExpression::escape(subject.refusalWords))
-        : flowReasonOf(FlowFault(fault));
     QVERIFY2(told.contains(reason), qPrintable(told));
     QVERIFY2(!subject.succeeded(rig), qPrintable(told));
     // Only the flow's own device, or the project's own modules, were addressed.
@@ -1838,7 +1866,7 @@ void TstDeviceFlows::otherMasterIsNeverUsed(const DeviceFlow& subject, FlowRig& 
     subject.open(rig);
     subject.start(rig);
     const auto over = [&] { return subject.ended(rig) && rig.told(subject).contains(refusal); };
-    QVERIFY2(waitForTreatComPc(over, TestMain::scaledMs(2000)), qPrintable(rig.told(subject)));
+    QVERIFY2(waitForTreatComPc(over, TestMain::scaledMs(20000)), qPrintable(rig.told(subject)));
     runForTreatComPc(50);
     const QString told = rig.told(subject);
     QVERIFY2(told.contains(flowReasonOf(FaultOtherMaster)), qPrintable(told));

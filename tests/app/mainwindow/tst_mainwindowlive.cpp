@@ -19,7 +19,6 @@
 #include "support/testuserquestion.h"
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -196,8 +195,9 @@ void TstMainWindowLive::floodKeepsTheWindowAnswering_data()
 }
 
 // A master pushing far faster than the window applies: the window's timers
-// stay on time, the session's backlog stays bounded, every frame is treated
-// and acknowledged once, and every relay ends in the state last pushed.
+// get their turn between slices, the session's backlog stays bounded, every
+// frame is treated and acknowledged once, and every relay ends in the state
+// last pushed.
 void TstMainWindowLive::floodKeepsTheWindowAnswering()
 {
     QFETCH(int, pushes);
@@ -226,22 +226,28 @@ void TstMainWindowLive::floodKeepsTheWindowAnswering()
     MyZvFtdi* session = rig.taskManager()->connectionManagerForTest()->sessionForTest();
     const auto* socket = session->findChild<QTcpSocket*>();
     QVERIFY(socket);
+    // The window's timers get their turn between slices: from one turn of a
+    // zero timer to the next, the program handles a bounded share of the
+    // flood (its slice, and what a read brought), never the whole of it. How
+    // late timers are by the clock is the benchmark's (tools/bench.sh).
     int largestBacklog = 0;
-    qint64 latest = 0;
-    QElapsedTimer clock;
+    int largestTurn = 0;
+    const quint64 before = session->getReceivedCount();
+    quint64 lastReceived = before;
+    int lastBacklog = session->countFrame();
     QTimer ticker;
-    ticker.setInterval(10);
+    ticker.setInterval(0);
     connect(&ticker, &QTimer::timeout, this, [&] {
-        const qint64 now = clock.elapsed();
-        latest = qMax(latest, now - 10);
-        clock.restart();
-        largestBacklog = qMax(largestBacklog, session->countFrame());
+        const quint64 received = session->getReceivedCount();
+        const int backlog = session->countFrame();
+        largestTurn = qMax(largestTurn, int(received - lastReceived) - (backlog - lastBacklog));
+        largestBacklog = qMax(largestBacklog, backlog);
+        lastReceived = received;
+        lastBacklog = backlog;
     });
 
-    const quint64 before = session->getReceivedCount();
     const quint64 expected = before + quint64(pushes + frames);
     rig.fake.sendToAll(flood);
-    clock.start();
     ticker.start();
     // The program's own loop, which never sleeps while work is due.
     QEventLoop loop;
@@ -256,7 +262,8 @@ void TstMainWindowLive::floodKeepsTheWindowAnswering()
     QVERIFY(session->getReceivedCount() >= expected && session->countFrame() == 0);
     ticker.stop();
 
-    QVERIFY2(latest <= TestMain::scaledMs(100), qPrintable(QStringLiteral("%1 ms late").arg(latest)));
+    QVERIFY2(largestTurn <= 4 * MyTreatComPc::RxSliceMaxItems,
+             qPrintable(QStringLiteral("%1 items in one turn").arg(largestTurn)));
     QVERIFY2(largestBacklog <= MyZvFtdi::MaxQueuedItems + int(MyZvFtdi::ReadBufferBytes / 10),
              qPrintable(QString::number(largestBacklog)));
     QCOMPARE(treated, frames);

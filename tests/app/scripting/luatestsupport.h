@@ -41,11 +41,12 @@ inline bool testRunning(const QObject* dialog)
 }
 
 // Waits until the dialog's test run has ended and shown its result; false
-// when it still runs after timeoutMs (10 s scaled to the build's speed).
+// when it still runs after timeoutMs (60 s scaled to the build's speed, which
+// only a hang reaches: how soon a run ends is checked against its limit).
 inline bool waitForTestRun(const QObject* dialog, int timeoutMs = -1)
 {
     if (timeoutMs < 0)
-        timeoutMs = TestMain::scaledMs(10000);
+        timeoutMs = TestMain::scaledMs(60000);
     QElapsedTimer clock;
     clock.start();
     while (testRunning(dialog)) {
@@ -72,40 +73,43 @@ inline bool processGone(qint64 pid)
     return !QFile::exists(QStringLiteral("/proc/%1").arg(pid));
 }
 
-// The hostile rows run through the Test buttons with this limit: 1 s, times
-// the build's slowness, so that the one row that must end by its result (300
-// results of a long text) is not ended by the clock in a slow build.
+// The hostile rows that a limit ends run through the Test buttons with this
+// one: 1 s, times the build's slowness.
 inline int hostileLimitMs()
 {
     return TestMain::scaledMs(1000);
 }
 
 // Columns body (the script after its argument line), code (the engine's
-// error) and text (a pattern of the engine's error text): scripts that ran
-// far past their limit inside C, or took the program down, with a 1 s limit.
+// error), text (a pattern of the engine's error text) and limitMs (the run's
+// time limit): scripts that ran far past their limit inside C, or took the
+// program down, with a 1 s limit; the one that must end by its results has a
+// limit no busy machine reaches.
 inline void addHostileRows()
 {
     QTest::addColumn<QString>("body");
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("limitMs");
     const QString limit = QStringLiteral("Script failed to run : (The script did not end within %1 s\\.|Script exceeded "
                                          "its (time limit of %2 ms|budget of \\d+ instructions|memory limit of "
                                          "\\d+ bytes))")
                               .arg(hostileLimitMs() / 1000)
                               .arg(hostileLimitMs());
     const int fails = MyLuaEngine::RunFails;
-    QTest::newRow("load reading collectgarbage") << "return load(collectgarbage)" << fails << limit;
+    QTest::newRow("load reading collectgarbage") << "return load(collectgarbage)" << fails << limit << hostileLimitMs();
     QTest::newRow("gsub calling collectgarbage over a heap")
         << "local heap = {} for i = 1, 200000 do heap[i] = {} end\n"
            "return string.gsub((\"collect\"):rep(20000), \"collect\", collectgarbage)"
-        << fails << limit;
+        << fails << limit << hostileLimitMs();
     QTest::newRow("os.date of a long format in a loop")
-        << "local f = (\"%c\"):rep(500000) while true do os.date(f) end" << fails << limit;
+        << "local f = (\"%c\"):rep(500000) while true do os.date(f) end" << fails << limit << hostileLimitMs();
     QTest::newRow("300 results")
         << "local s = (\"x\"):rep(2e7)\n"
            "local function many(n, ...) if n == 0 then return ... end return many(n - 1, s, ...) end\n"
            "return many(300)"
-        << int(MyLuaEngine::BadReturnValues) << "The script returned 300 values, more than the limit of 256";
+        << int(MyLuaEngine::BadReturnValues) << "The script returned 300 values, more than the limit of 256"
+        << TestMain::scaledMs(60000);
 }
 
 // The log line of a failed run whose error text matches text.

@@ -844,7 +844,7 @@ void TestMyModBusLuaEditorDialog::testRunEndsWithinLimit()
     clock.start();
     QTest::mouseClick(rig.testButton(), Qt::LeftButton);
     QVERIFY(LuaTestSupport::waitForTestRun(rig.dialog.get()));
-    QVERIFY2(clock.elapsed() < MyLuaEngine::DefaultTimeLimitMs + TestMain::scaledMs(7000),
+    QVERIFY2(clock.elapsed() < TestMain::pastDeadlineMs(MyLuaEngine::DefaultTimeLimitMs),
              qPrintable(QString::number(clock.elapsed())));
     const QStringList lines = rig.result().split('\n');
     QCOMPARE(lines.size(), 2);
@@ -879,8 +879,9 @@ void TestMyModBusLuaEditorDialog::testHostileScriptEnds()
     QFETCH(QString, body);
     QFETCH(int, code);
     QFETCH(QString, text);
+    QFETCH(int, limitMs);
     RigEd rig({luaReg(1, "mb_a")}, QString(), Header + "\nlocal zv_fanspeed = ...\n" + body);
-    rig.dialog->setTestTimeLimitMs(LuaTestSupport::hostileLimitMs());
+    rig.dialog->setTestTimeLimitMs(limitMs);
     QTest::keyClicks(rig.child<QComboBox>("cbTestZvRegVal"), "1");
     QTest::ignoreMessage(QtWarningMsg, LuaTestSupport::hostileLogLine(code, text));
     QElapsedTimer clock;
@@ -888,7 +889,7 @@ void TestMyModBusLuaEditorDialog::testHostileScriptEnds()
     QTest::mouseClick(rig.testButton(), Qt::LeftButton);
     QVERIFY(LuaTestSupport::testRunning(rig.dialog.get()));
     QVERIFY(LuaTestSupport::waitForTestRun(rig.dialog.get()));
-    QVERIFY2(clock.elapsed() < LuaTestSupport::hostileLimitMs() + TestMain::scaledMs(1000),
+    QVERIFY2(clock.elapsed() < TestMain::pastDeadlineMs(limitMs),
              qPrintable(QString::number(clock.elapsed())));
     const QStringList lines = rig.result().split('\n');
     QCOMPARE(lines.size(), 2);

@@ -315,7 +315,7 @@ void TestMyModBusLuaTestDialog::runEndsWithinLimit()
     clock.start();
     QTest::mouseClick(rig.test(), Qt::LeftButton);
     QVERIFY(LuaTestSupport::waitForTestRun(rig.dialog.get()));
-    QVERIFY2(clock.elapsed() < MyLuaEngine::DefaultTimeLimitMs + TestMain::scaledMs(7000),
+    QVERIFY2(clock.elapsed() < TestMain::pastDeadlineMs(MyLuaEngine::DefaultTimeLimitMs),
              qPrintable(QString::number(clock.elapsed())));
     QVERIFY2(shown.contains(QRegularExpression("Script exceeded its (budget of \\d+ instructions|time limit of \\d+ ms)")),
              qPrintable(shown));
@@ -333,8 +333,9 @@ void TestMyModBusLuaTestDialog::hostileScriptEnds()
     QFETCH(QString, body);
     QFETCH(int, code);
     QFETCH(QString, text);
+    QFETCH(int, limitMs);
     RigTd rig({luaReg(1, "mb_a")}, QString(), SendHead + body, true);
-    rig.dialog->setTestTimeLimitMs(LuaTestSupport::hostileLimitMs());
+    rig.dialog->setTestTimeLimitMs(limitMs);
     QString shown;
     rig.answers.setDriver("MyModbusLuaErrorDialog", [&shown](QObject* dialog) {
         shown = dialog->findChild<QPlainTextEdit*>("errorPlainTextEdit")->toPlainText();
@@ -347,7 +348,7 @@ void TestMyModBusLuaTestDialog::hostileScriptEnds()
     QTest::mouseClick(rig.test(), Qt::LeftButton);
     QVERIFY(LuaTestSupport::testRunning(rig.dialog.get()));
     QVERIFY(LuaTestSupport::waitForTestRun(rig.dialog.get()));
-    QVERIFY2(clock.elapsed() < LuaTestSupport::hostileLimitMs() + TestMain::scaledMs(1000),
+    QVERIFY2(clock.elapsed() < TestMain::pastDeadlineMs(limitMs),
              qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(rig.answers.dialogsRun, QStringList{"MyModbusLuaErrorDialog"});
     QVERIFY2(QRegularExpression("^" + text + "$").match(shown).hasMatch(), qPrintable(shown));

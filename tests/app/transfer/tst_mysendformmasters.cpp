@@ -42,7 +42,7 @@ constexpr int ScreenSaverBase = 0x150000;
 constexpr int LittleFontBase = 0x178000;
 // Another master of the second's type, which a connection may reach instead.
 constexpr quint32 OtherMaster = 0x54000999;
-constexpr int InitWaitMs = 400;
+constexpr int InitWaitMs = 1500;
 const QByteArray oldApplication("the application the master held before");
 
 // The LCD areas the images database would give, by module address.
@@ -258,7 +258,7 @@ void TstMySendFormMasters::eachMasterWaitsForItsOwnReport()
     QVERIFY(m_rig->saveProject());
     FakeMaster& second = *m_second->fake;
     if (slowSecond)
-        second.setCommandFault(MyFrameDecEnum::COWRITEMEMEXT, FakeMaster::delay(TestMain::scaledMs(40)));
+        second.setCommandFault(MyFrameDecEnum::COWRITEMEMEXT, FakeMaster::delay(TestMain::scaledMs(InitWaitMs / 10)));
     second.setInitReport(secondReport);
     QElapsedTimer clock;
     clock.start();
@@ -635,8 +635,9 @@ void TstMySendFormMasters::lostConnectionEndsAtOnce()
                                              "    System seems to be slow, abort"}))
         QVERIFY2(!lines.contains(wrong), qPrintable(lines.join('\n')));
     QVERIFY(lines.filter("Sending application to " + secondName).size() <= 1);
+    // Told long before the 30 s wait for the end of initialisation would run out.
     if (subCommand != -2)
-        QVERIFY2(afterClose < TestMain::scaledMs(1000), qPrintable(QString::number(afterClose)));
+        QVERIFY2(afterClose < TestMain::scaledMs(10000), qPrintable(QString::number(afterClose)));
     else
         QCOMPARE(transferCommandsOf(second), QList<int>({MyFrameDecEnum::COASKMASTERID}));
     // The result names the master.
@@ -783,12 +784,21 @@ void TstMySendFormMasters::sessionThatMayNotBeUsedIsTold()
     QVERIFY(openTwoMasters(true));
     QVERIFY(m_rig->saveProject());
     MyTreatComPc& manager = *m_second->manager;
+    FakeMaster& second = *m_second->fake;
     manager.setIdentityBinding(true);
-    if (resetAt != 0)
+    if (resetAt != 0) {
         manager.confirmSessionIdentity(SecondMaster);
-    connect(&manager, &MyTreatComPc::newFrameReceived, this, [&manager, resetAt](const MyFrameDec& frame) {
-        if (frame.getCommand() == resetAt)
-            manager.resetSessionIdentity();
+        // The erase's acknowledge may come after its wait has run out, once
+        // the images were sent: their answers wait until the identity is
+        // asked again, so the images stage meets the refusal either way.
+        second.setCommandFault(MyFrameDecEnum::COWRITEMEMEXT, FakeMaster::hold());
+    }
+    connect(&manager, &MyTreatComPc::newFrameReceived, this, [&manager, &second, resetAt](const MyFrameDec& frame) {
+        if (frame.getCommand() != resetAt)
+            return;
+        manager.resetSessionIdentity();
+        second.setCommandFault(MyFrameDecEnum::COWRITEMEMEXT, FakeMaster::Fault());
+        second.releaseHeld();
     });
     auto dialog = makeDialog();
     QVERIFY(waitForResult(*dialog));

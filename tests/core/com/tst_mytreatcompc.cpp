@@ -1676,7 +1676,12 @@ void TstMyTreatComPc::muteMasterSessionClosed()
         QCOMPARE(link.manager.SendCmdToMaster(E::COASKVERSION, QByteArray(), params, frame), MyTreatComPc::ComSuccess);
     if (closed)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not answering: The master has not")));
-    QTest::qWait(2 * bound);
+    // Closed once the bound has passed, as soon as the machine gets to it;
+    // an answering master stays past twice the bound.
+    if (closed)
+        QTRY_VERIFY_WITH_TIMEOUT(!link.manager.isConnected(), TestMain::scaledMs(20000));
+    else
+        QTest::qWait(2 * bound);
     QCOMPARE(link.manager.isConnected(), !closed);
     if (closed) {
         QCOMPARE(link.manager.getSessionState(), MyZvFtdi::SessionClosed);

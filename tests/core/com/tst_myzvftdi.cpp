@@ -536,15 +536,16 @@ void TstMyZvFtdi::strayStxFloodLogsOnce()
     g_zvFtdiWarnings = &warnings;
     const QtMessageHandler previous = qInstallMessageHandler(recordZvFtdiWarning);
     master.sendToAll(QByteArray(flood, '\x02') + a);
-    QElapsedTimer timer;
-    timer.start();
+    const qint64 cpuBefore = TestMain::threadCpuMs();
     const bool arrived = QTest::qWaitFor([&] { return session.countFrame() == 1; }, TimeoutZvFtdiTest);
     qInstallMessageHandler(previous);
     g_zvFtdiWarnings = nullptr;
     QVERIFY(arrived);
     QCOMPARE(warnings, QStringList(QStringLiteral("Session: %1 items cut short by the next STX, %1 bytes dropped").arg(flood)));
     QCOMPARE(session.getNextFrame().getDataConst(), a);
-    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    // One pass costs a millisecond or so of processor time, a search per byte seconds.
+    const qint64 cpu = TestMain::threadCpuMs() - cpuBefore;
+    QVERIFY2(cpu < 500, qPrintable(QStringLiteral("%1 ms of processor time").arg(cpu)));
 }
 
 void TstMyZvFtdi::floodQueueStaysBoundedAndLosesNothing_data()

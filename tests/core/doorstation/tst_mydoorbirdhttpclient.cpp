@@ -276,13 +276,12 @@ void TestMyDoorBirdHttpClient::endlessReplyFails()
     MyDoorBirdItem item = stationItemMyDoorBirdHttpClient(station);
     item.setModelType(QStringLiteral("D101"));
     const MyDoorBirdItem before = item;
+    // Stopped by the cap, not by the time-out, which a busy machine cannot
+    // reach first: the time-out would tell a failed transfer instead.
+    MyDoorBirdItem::setRequestTimeoutMs(TestMain::scaledMs(120000));
 
-    QElapsedTimer timer;
-    timer.start();
     QTest::ignoreMessage(QtWarningMsg, TooLargeLineMyDoorBirdHttpClient);
     QCOMPARE(item.getInfo(), int(MyDoorBirdItem::RequestReplyTooLarge));
-    // Stopped by the cap, not by the time-out.
-    QVERIFY2(timer.elapsed() < MyDoorBirdItem::RequestTimeout * 1000, qPrintable(QString::number(timer.elapsed())));
     QVERIFY(item == before);
     // The client hung up long before the station's own limit of 64 MiB.
     QVERIFY(station.bytesSent() < qint64(32 * MyDoorBirdItem::MaxReplyBytes));
@@ -300,7 +299,8 @@ void TestMyDoorBirdHttpClient::slowReplyTimesOut()
     QTest::ignoreMessage(QtWarningMsg, "request failed: Timeout was reached");
     QCOMPARE(item.getInfo(), int(MyDoorBirdItem::RequestTransferFailed));
     QVERIFY(timer.elapsed() >= 250);
-    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    // The station never answers: only the time-out ends the request.
+    QVERIFY2(timer.elapsed() < TestMain::pastDeadlineMs(300), qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(station.requests().size(), 1);
 }
 

@@ -242,13 +242,14 @@ void TestMyFlasherFtpUpdater::oversizedFileIsNotRead()
     QByteArray read;
     QByteArray md5File;
     QString why;
-    QElapsedTimer clock;
-    clock.start();
+    // Reading the file would take its gigabytes at the peak of the memory in use.
+    const qint64 peakBefore = TestMain::peakMemoryKb();
     QVERIFY(!MyFlasherFtpUpdater::readCheckedFirmware(path, "XREF", MyFlasherFtpUpdater::FirmwareKind(kind), read,
                                                       md5File, why));
     QCOMPARE(why, reason);
     QVERIFY(read.isEmpty());
-    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    const qint64 grown = TestMain::peakMemoryKb() - peakBefore;
+    QVERIFY2(grown < 64 * 1024, qPrintable(QStringLiteral("%1 KiB more at the peak").arg(grown)));
     QFile::remove(path);
 }
 

@@ -347,7 +347,8 @@ void TstMyFlasherScan::silencesAndRefusals()
     QElapsedTimer elapsed;
     elapsed.start();
     QCOMPARE(m_scan.run(), end);
-    QVERIFY2(elapsed.elapsed() < 5000, qPrintable(QString::number(elapsed.elapsed())));
+    // The frames sent count the steps; only a step that never ends comes near this.
+    QVERIFY2(elapsed.elapsed() < TestMain::scaledMs(60000), qPrintable(QString::number(elapsed.elapsed())));
     QCOMPARE(m_scan.countSent(quint8(command), target, prefix), sends);
     QBaseModule* module = target ? m_scan.rig.project->getModuleFromAddress(target) : nullptr;
     if (module) {

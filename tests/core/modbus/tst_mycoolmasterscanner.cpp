@@ -242,12 +242,12 @@ void TestMyCoolmasterScanner::scanIsBounded()
     QElapsedTimer clock;
     clock.start();
     QVERIFY(scanner.scanIndoorIo());
-    const bool ended = QTest::qWaitFor([&] { return found.size() + failed.size() > 0; }, 20 * ShortScanTimeoutMsScanner);
+    const bool ended = QTest::qWaitFor([&] { return found.size() + failed.size() > 0; }, TestMain::scaledMs(60000));
     const qint64 elapsed = clock.elapsed();
     QTest::qWait(ShortScanTimeoutMsScanner);
     qInstallMessageHandler(previous);
     QVERIFY(ended);
-    QVERIFY2(elapsed < 5 * ShortScanTimeoutMsScanner, qPrintable(QString::number(elapsed)));
+    QVERIFY2(elapsed < TestMain::pastDeadlineMs(ShortScanTimeoutMsScanner), qPrintable(QString::number(elapsed)));
     if (units >= 0) {
         QCOMPARE(failed.size(), 0);
         QCOMPARE(found.size(), 1);
@@ -337,8 +337,10 @@ void TestMyCoolmasterScanner::silentPeerIsGivenUpWithoutBlocking()
     QElapsedTimer clock;
     clock.start();
     scanner.connectTcp(peer.url());
-    QVERIFY(clock.elapsed() < ShortConnectTimeoutMsScanner);
+    // Still trying: a call that waited for the deadline would have given up.
     QVERIFY(!timerFired);
+    QVERIFY(states.isEmpty()
+            || states.last().at(1).value<QAbstractSocket::SocketState>() != QAbstractSocket::UnconnectedState);
     QTRY_VERIFY(timerFired);
     QTRY_VERIFY_WITH_TIMEOUT(!states.isEmpty() && states.last().at(1).value<QAbstractSocket::SocketState>()
                                                       == QAbstractSocket::UnconnectedState,

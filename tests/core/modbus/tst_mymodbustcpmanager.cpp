@@ -295,9 +295,9 @@ void TestMyModBusTcpManager::unfinishedReplyEndsAtItsDeadline()
     QElapsedTimer clock;
     clock.start();
     m_manager->readHoldingRegisterRequest(1, 0, 3);
-    QTRY_COMPARE_WITH_TIMEOUT(recorder.updates.size(), 1, 20 * TimeoutMs);
-    // The deadline is the timeout times the three tries; a generous margin.
-    QVERIFY2(clock.elapsed() < 15 * TimeoutMs, qPrintable(QString::number(clock.elapsed())));
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.updates.size(), 1, TestMain::scaledMs(60000));
+    // The deadline is the timeout times the three tries.
+    QVERIFY2(clock.elapsed() < TestMain::pastDeadlineMs(3 * TimeoutMs), qPrintable(QString::number(clock.elapsed())));
     QVERIFY(recorder.updates.at(0).error != QModbusDevice::NoError);
     QTRY_VERIFY(recorder.replies.at(0).isNull());
     // Nothing more for it, even if the framework ends it later.

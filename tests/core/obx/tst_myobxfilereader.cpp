@@ -439,7 +439,8 @@ void TestMyObxFileReader::damagedFiles()
     QCOMPARE(openObxBytes(project, bytes), opened);
     if (!opened)
         QVERIFY(project.getConversionInfoConst().hasError());
-    QVERIFY(timer.elapsed() < 20000);
+    // Only a read that never ends reaches this; a slow machine does not.
+    QVERIFY2(timer.elapsed() < TestMain::scaledMs(120000), qPrintable(QString::number(timer.elapsed())));
 }
 
 void TestMyObxFileReader::foreignQtDataTypeIsNotRead()

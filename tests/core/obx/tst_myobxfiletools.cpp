@@ -318,15 +318,17 @@ void TestMyObxFileTools::manyShortLinesReadQuickly()
         bytes.append(" 1 2 3 4 5 6 7 8 9 a b c d e f10Name\r\n");
     QBuffer buffer(&bytes);
     QVERIFY(buffer.open(QIODevice::ReadOnly | QIODevice::Text));
-    QElapsedTimer timer;
-    timer.start();
     int lines = 0;
+    // What each line took: its own bytes and a read piece, never the cap.
+    int largest = 0;
     while (!buffer.atEnd()) {
-        QCOMPARE(MyObxFileTools::readCappedLine(buffer).size(), 36);
+        const QByteArray line = MyObxFileTools::readCappedLine(buffer);
+        QCOMPARE(line.size(), 36);
+        largest = qMax(largest, line.capacity());
         ++lines;
     }
     QCOMPARE(lines, 20000);
-    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(largest <= 2 * 4096, qPrintable(QString::number(largest)));
 }
 
 void TestMyObxFileTools::starLineAfterVersionLine()

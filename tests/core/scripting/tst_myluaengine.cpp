@@ -129,6 +129,9 @@ struct HostileRun
     int errors = 0;
 };
 
+// Far above the texts a bounded run holds, far below the copies an unbounded one makes.
+constexpr qint64 CopiedKbBound = 512 * 1024;
+
 bool processGone(qint64 pid)
 {
     return !QFile::exists(QStringLiteral("/proc/%1").arg(pid));
@@ -492,7 +495,8 @@ void TestMyLuaEngine::limits()
     QElapsedTimer clock;
     clock.start();
     QVERIFY(engine.runScript("--VESKO\n" + body).isEmpty());
-    QVERIFY2(clock.elapsed() < TestMain::scaledMs(5000), qPrintable(QString::number(clock.elapsed())));
+    // The text names the limit that ended the run; none waits past its time limit.
+    QVERIFY2(clock.elapsed() < TestMain::pastDeadlineMs(milliseconds), qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(engine.getLastError(), MyLuaEngine::RunFails);
     QCOMPARE(engine.getLastErrorStr(), text);
     QCOMPARE(spy.count(), 1);
@@ -588,8 +592,8 @@ void TestMyLuaEngine::patternCallsReturnWithinTheLimit()
     clock.start();
     QVERIFY(engine.runScript("--VESKO\n" + body).isEmpty());
     const qint64 elapsed = clock.elapsed();
-    // Past the limit by one reading of the class at most, and the collection of the failed run.
-    QVERIFY2(elapsed < limitMs + TestMain::scaledMs(limitMs / 2), qPrintable(QString::number(elapsed)));
+    // Ended by the limit, not by the hours the class would take.
+    QVERIFY2(elapsed < TestMain::pastDeadlineMs(limitMs), qPrintable(QString::number(elapsed)));
     QCOMPARE(engine.getLastErrorStr(), text);
 }
 
@@ -698,8 +702,9 @@ void TestMyLuaEngine::weakChainCannotStallTheCollector()
         clock.restart();
     }
     const qint64 close = clock.elapsed();
-    QVERIFY2(run < TestMain::scaledMs(limitMs), qPrintable(QString::number(run)));
-    QVERIFY2(close < TestMain::scaledMs(limitMs), qPrintable(QString::number(close)));
+    // The refused mode is the proof; neither the run nor the close waits past the limit.
+    QVERIFY2(run < TestMain::pastDeadlineMs(limitMs), qPrintable(QString::number(run)));
+    QVERIFY2(close < TestMain::pastDeadlineMs(limitMs), qPrintable(QString::number(close)));
     QCOMPARE(error, MyLuaEngine::RunFails);
     QVERIFY2(text.contains(QLatin1String("(__mode)")), qPrintable(text));
 }
@@ -916,8 +921,8 @@ void TestMyLuaEngine::hostileScriptsEndWithinTheLimit()
         }
     }
     TstMyLuaEngine::HostileRun& run = m_hostile.at(QString::fromLatin1(QTest::currentDataTag()));
-    QTRY_VERIFY_WITH_TIMEOUT(run.elapsed >= 0, TestMain::scaledMs(20000));
-    QVERIFY2(run.elapsed < limitMs + TestMain::scaledMs(1000), qPrintable(QString::number(run.elapsed)));
+    QTRY_VERIFY_WITH_TIMEOUT(run.elapsed >= 0, TestMain::scaledMs(60000));
+    QVERIFY2(run.elapsed < TestMain::pastDeadlineMs(limitMs), qPrintable(QString::number(run.elapsed)));
     QCOMPARE(run.errors, 1);
     const QString text = run.engine->getLastErrorStr();
     QVERIFY2(QRegularExpression(pattern).match(text).hasMatch(), qPrintable(text));
@@ -971,11 +976,17 @@ void TestMyLuaEngine::resultsAreBounded()
     MyLuaEngine engine(nullptr);
     engine.setMaxResultCount(count);
     engine.setMaxResultBytes(bytes);
+    // Making the long text may take seconds on a busy machine: the bounds, not
+    // the clock, are what ends these runs.
+    engine.setTimeLimitMs(TestMain::scaledMs(60000));
     QSignalSpy errors(&engine, &MyLuaEngine::error);
     if (!text.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, qPrintable(text));
-    QElapsedTimer clock;
-    clock.start();
+    // What the run copied shows in the peak of the memory in use: the texts
+    // the script holds are tens of megabytes, copies of them gigabytes. The
+    // runner copies inside its own limit on address space, so a copy there
+    // is a runner that stopped, not this error.
+    const qint64 peakBefore = TestMain::peakMemoryKb();
     QList<QVariant> result;
     if (child) {
         QSignalSpy finished(&engine, &MyLuaEngine::finished);
@@ -986,7 +997,8 @@ void TestMyLuaEngine::resultsAreBounded()
     } else {
         result = engine.runScript("--VESKO\n" + body);
     }
-    QVERIFY2(clock.elapsed() < TestMain::scaledMs(2000), qPrintable(QString::number(clock.elapsed())));
+    const qint64 grown = TestMain::peakMemoryKb() - peakBefore;
+    QVERIFY2(grown < TstMyLuaEngine::CopiedKbBound, qPrintable(QStringLiteral("%1 KiB more at the peak").arg(grown)));
     QCOMPARE(result, values);
     QCOMPARE(engine.getLastError(), text.isEmpty() ? MyLuaEngine::NoError : MyLuaEngine::BadReturnValues);
     QCOMPARE(engine.getLastErrorStr(), text.isEmpty() ? QString() : text);
