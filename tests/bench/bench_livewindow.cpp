@@ -13,6 +13,14 @@
 //   fake master floods the session with ten times the pushes per second the
 //   shown window applies, for FloodMs, then until the pushes stop coming:
 //   goal at most 100 ms.
+// Then, each in a window of its own:
+// - 1,000 modules added in one change to a project of 10,000 modules, as a
+//   scan's new modules are added, against the same 1,000 added to a project of
+//   1,000: goal at most 2; then the trees' redraw that follows a scan;
+// - sixteen masters of one project, each served by a fake master in a thread
+//   of its own, pushing at once in PC-active mode, together ten times what the
+//   shown window applies, for FloodMs: the worst lateness of a 10 ms timer of
+//   the window's thread, goal at most 100 ms, every push applied.
 //
 //   tools/bench.sh bench_livewindow [modules...]
 
@@ -35,8 +43,11 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <sched.h>
+#include <unistd.h>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace BenchLiveWindow {
 
@@ -52,6 +63,12 @@ constexpr int FloodTimeoutMs = 120000;
 constexpr double ModeGoal = 1;
 constexpr double ShownGoal = 3;
 constexpr double LatenessGoalMs = 100;
+constexpr int AddedModules = 1000;
+constexpr int AddSmall = 1000;
+constexpr int AddLarge = 10000;
+constexpr double AddGoal = 2;
+constexpr int Masters = 16;
+constexpr int ModulesPerMaster = 125;
 using BenchWindow::MasterSerial;
 using BenchWindow::waitFor;
 
@@ -70,6 +87,25 @@ template<typename Work> double timed(Work work)
     return double(best);
 }
 
+// Off the CPUs the window's thread is pinned to, when others are there: the
+// masters are devices of their own, their work is not the window's.
+void leaveTheWindowsCpus(const cpu_set_t& window)
+{
+#ifdef Q_OS_LINUX
+    cpu_set_t others;
+    CPU_ZERO(&others);
+    const long cpus = sysconf(_SC_NPROCESSORS_ONLN);
+    for (long cpu = 0; cpu < cpus && cpu < CPU_SETSIZE; ++cpu) {
+        if (!CPU_ISSET(cpu, &window))
+            CPU_SET(cpu, &others);
+    }
+    if (CPU_COUNT(&others) > 0)
+        sched_setaffinity(0, sizeof(others), &others);
+#else
+    Q_UNUSED(window)
+#endif
+}
+
 // The fake master in a thread of its own, so that what it sends does not
 // queue behind the window's own work.
 class MasterThread
@@ -77,9 +113,15 @@ class MasterThread
 public:
     MasterThread()
     {
+        cpu_set_t window;
+        CPU_ZERO(&window);
+#ifdef Q_OS_LINUX
+        sched_getaffinity(0, sizeof(window), &window);
+#endif
         m_thread.start();
         m_context.moveToThread(&m_thread);
-        run([this]() {
+        run([this, window]() {
+            leaveTheWindowsCpus(window);
             m_fake = std::make_unique<FakeMaster>();
             m_listening = m_fake->listen();
         });
@@ -297,6 +339,187 @@ bool measure(int modules, Figures& figures)
     return true;
 }
 
+// Nanoseconds the shown window takes to have 1,000 modules added to a
+// project of modules in one change, as a scan's new modules are added (each
+// made by the module factory under the master, the project told once), with
+// the events this leaves pending run; best of Rounds, each in a window of its
+// own. drawn gets the time of the trees' redraw that follows a scan.
+double addToProject(int modules, double& drawn)
+{
+    qint64 best = -1;
+    for (int round = 0; round < Rounds; ++round) {
+        MainWindow window;
+        MyObxManager& project = *window.getObxManager();
+        if (!BenchWindow::makeModules(project, modules, [](QBaseModule*, int) {}, MasterSerial))
+            return -1;
+        QBaseModule* master = project.getModuleFromAddress(MasterSerial | (quint32(QBaseModuleDefs::XJERV04) << 24));
+        window.obxAfterReadStuff();
+        project.setModified(false);
+        window.resize(1200, 900);
+        window.show();
+        waitFor([&]() { return window.isVisible(); }, 5000);
+        QCoreApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        {
+            const MyObxManager::ChangeBatch change(project);
+            for (int i = 0; i < AddedModules; ++i) {
+                const auto type = QBaseModuleDefs::ModuleType(BenchWindow::ModuleTypes[i % 4]);
+                QBaseModule* module = project.CreateModuleItem(type, quint32(0x400000 + i), QVersionNumber(2));
+                if (!module)
+                    return -1;
+                module->assignNewParentModule(master);
+            }
+            project.setModified(true);
+        }
+        QCoreApplication::processEvents();
+        const qint64 elapsed = timer.nsecsElapsed();
+        timer.restart();
+        window.drawTrees(0, 0);
+        QCoreApplication::processEvents();
+        const qint64 redraw = timer.nsecsElapsed();
+        if (project.getModuleList().size() != modules + AddedModules) {
+            std::fprintf(stderr, "modules not added\n");
+            return -1;
+        }
+        if (best < 0 || elapsed < best) {
+            best = elapsed;
+            drawn = double(redraw);
+        }
+    }
+    return double(best);
+}
+
+struct MastersFigures
+{
+    double rate = 0;
+    qint64 sent = 0;
+    qint64 applied = 0;
+    double worstLateMs = 0;
+    double floodMs = 0;
+};
+
+// Masters masters of ModulesPerMaster modules each, every one served by a
+// fake master of its own, pushing together perSecond for FloodMs.
+bool measureMasters(double perSecond, MastersFigures& figures)
+{
+    figures.rate = perSecond;
+    std::vector<std::unique_ptr<MasterThread>> fakes;
+    for (int m = 0; m < Masters; ++m) {
+        fakes.push_back(std::make_unique<MasterThread>());
+        if (!fakes.back()->listening())
+            return false;
+    }
+    MainWindow window;
+    window.getSettings().setDontShow(QIniSettings::DialogPcActive, true);
+    MyObxManager& project = *window.getObxManager();
+    window.getObxManager()->getParamGlobal().setMultiMaster(true);
+    QList<MyBaseJervNgModule*> masters;
+    QList<QList<QByteArray>> items;
+    for (int m = 0; m < Masters; ++m) {
+        auto* master = dynamic_cast<MyBaseJervNgModule*>(
+            project.CreateModuleItem(QBaseModuleDefs::XJERV04, MasterSerial + quint32(m), QVersionNumber(2)));
+        if (!master)
+            return false;
+        QList<QBaseIo*> inputs;
+        for (int i = 1; i < ModulesPerMaster; ++i) {
+            const auto type = QBaseModuleDefs::ModuleType(BenchWindow::ModuleTypes[i % 4]);
+            QBaseModule* module =
+                project.CreateModuleItem(type, quint32(0x10000 * (m + 1) + i), QVersionNumber(2));
+            if (!module)
+                return false;
+            module->assignNewParentModule(master);
+            QBaseIo* io = module->getNumberOfIo() > 0 ? module->getIo(0) : nullptr;
+            if (io && io->getQBaseIoType() == QBaseIoDefs::TypeInputIo)
+                inputs.append(io);
+        }
+        QUrl url;
+        fakes.at(m)->run([&]() {
+            url = fakes.at(m)->fake().tcpUrl();
+            fakes.at(m)->fake().setAbsoluteAddress(master->getAbsoluteAdr());
+        });
+        MyZvComDevice port;
+        port.setUrl(url, MyZvComDevice::TargetLan, true);
+        port.setSerial(master->getAbsoluteAdr());
+        port.setModType(MyCustomPortEditor::convertModTypeToFtModType(QBaseModuleDefs::XJERV04));
+        master->setAssociatedPort(port);
+        masters.append(master);
+        QList<QByteArray> pushes;
+        for (const MyStatusData& push : BenchWindow::inputPushes(inputs, 2 * inputs.size()))
+            pushes.append(FakeMaster::statusPushItem(push));
+        items.append(pushes);
+    }
+    window.obxAfterReadStuff();
+    window.resize(1200, 900);
+    window.show();
+    waitFor([&]() { return window.isVisible(); }, 5000);
+    for (QTreeWidget* tree : window.findChildren<QTreeWidget*>()) {
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            tree->topLevelItem(i)->setExpanded(true);
+    }
+    QCoreApplication::processEvents();
+    auto* list = window.findChild<MyMultiMasterWidget*>(QStringLiteral("multimasterWidget"));
+    for (MyBaseJervNgModule* master : qAsConst(masters))
+        emit list->requestConnect(master->getAbsoluteAdr(), true);
+    const bool connected = waitFor(
+        [&]() {
+            for (MyBaseJervNgModule* master : qAsConst(masters)) {
+                MyTreatComPc* taskManager = window.getTaskManager(master->getAbsoluteAdr());
+                if (!taskManager || !taskManager->isConnected())
+                    return false;
+            }
+            return true;
+        },
+        20000);
+    if (!connected) {
+        std::fprintf(stderr, "masters not connected\n");
+        return false;
+    }
+    // The sessions' identification done.
+    waitFor([]() { return false; }, 1000);
+    window.findChild<QAction*>(QStringLiteral("actionPC_Active"))->setChecked(true);
+    QCoreApplication::processEvents();
+    if (!window.isPcActive()) {
+        std::fprintf(stderr, "PC-active mode not entered with %d masters\n", Masters);
+        return false;
+    }
+    waitFor([]() { return false; }, SettleMs);
+
+    qint64 applied = 0;
+    QElapsedTimer lastApplied;
+    lastApplied.start();
+    QObject::connect(&project, &MyObxManager::moduleStatusChanged, &window, [&]() {
+        ++applied;
+        lastApplied.restart();
+    });
+    QElapsedTimer probeClock;
+    qint64 previous = -1;
+    double worst = 0;
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&probe, &QTimer::timeout, &probe, [&]() {
+        const qint64 now = probeClock.nsecsElapsed();
+        if (previous >= 0)
+            worst = std::max(worst, double(now - previous) / 1e6 - ProbeMs);
+        previous = now;
+    });
+    probeClock.start();
+    probe.start(ProbeMs);
+    QElapsedTimer flood;
+    flood.start();
+    for (int m = 0; m < Masters; ++m)
+        fakes.at(m)->flood(items.at(m), perSecond / Masters, FloodMs);
+    waitFor([&]() { return flood.elapsed() > FloodMs && lastApplied.elapsed() > SettleMs; }, FloodTimeoutMs);
+    probe.stop();
+    figures.floodMs = double(flood.elapsed());
+    for (auto& fake : fakes)
+        figures.sent += fake->sent();
+    figures.applied = applied;
+    figures.worstLateMs = worst;
+    window.findChild<QAction*>(QStringLiteral("actionPC_Active"))->setChecked(false);
+    return true;
+}
+
 const char* verdict(bool met)
 {
     return met ? "met" : "NOT met";
@@ -321,6 +544,8 @@ int main(int argc, char** argv)
         sizes = QList<int>(std::begin(DefaultSizes), std::end(DefaultSizes));
 
     bool allMet = true;
+    // The most pushes per second the shown window applied.
+    double pushRate = 0;
     for (int modules : qAsConst(sizes)) {
         Figures f;
         if (!measure(modules, f))
@@ -342,6 +567,34 @@ int main(int argc, char** argv)
                     verdict(f.worstLateMs <= LatenessGoalMs));
         allMet = allMet && enter <= ModeGoal && leave <= ModeGoal && shown <= ShownGoal
                  && f.worstLateMs <= LatenessGoalMs;
+        pushRate = std::max(pushRate, 1e9 * Pushes / f.shown);
     }
+
+    double smallDrawn = 0;
+    double largeDrawn = 0;
+    const double small = addToProject(AddSmall, smallDrawn);
+    const double large = addToProject(AddLarge, largeDrawn);
+    if (small <= 0 || large <= 0)
+        return 1;
+    const double added = large / small;
+    const double withTrees = (large + largeDrawn) / (small + smallDrawn);
+    std::printf("%d modules added to %d / %d modules in one change, window shown offscreen: %.1f / %.1f ms, %.2f "
+                "(goal at most %.0f): %s\n",
+                AddedModules, AddSmall, AddLarge, small / 1e6, large / 1e6, added, AddGoal, verdict(added <= AddGoal));
+    std::printf("  then the trees redrawn, as after a scan: %.1f / %.1f ms, with the change %.2f\n", smallDrawn / 1e6,
+                largeDrawn / 1e6, withTrees);
+    allMet = allMet && added <= AddGoal;
+
+    MastersFigures m;
+    if (!measureMasters(10 * pushRate, m))
+        return 1;
+    const bool everyPush = m.applied == m.sent;
+    std::printf("%d masters of %d modules pushing together %.0f pushes/s for %d ms: %lld sent, %lld applied in "
+                "%.0f ms (%s)\n",
+                Masters, ModulesPerMaster, m.rate, FloodMs, m.sent, m.applied, m.floodMs,
+                everyPush ? "every push applied" : "NOT every push applied");
+    std::printf("  worst event-loop lateness: %.1f ms (goal at most %.0f): %s\n", m.worstLateMs, LatenessGoalMs,
+                verdict(m.worstLateMs <= LatenessGoalMs && everyPush));
+    allMet = allMet && m.worstLateMs <= LatenessGoalMs && everyPush;
     return allMet ? 0 : 1;
 }

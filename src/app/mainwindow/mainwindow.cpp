@@ -381,11 +381,11 @@ void MainWindow::cb_obxModified(bool modified)
 
 void MainWindow::enableModuleActions()
 {
-    const bool camera = !m_obx->getModuleListByModType(QBaseModuleDefs::XOLM04).isEmpty()
-                        || !m_obx->getModuleListByModType(QBaseModuleDefs::XOLM05).isEmpty();
-    const bool station = !m_obx->getModuleListByModType(QBaseModuleDefs::XSONA01).isEmpty();
+    const bool screen = m_obx->countModulesOfType(QBaseModuleDefs::XOLM05) > 0;
+    const bool camera = screen || m_obx->countModulesOfType(QBaseModuleDefs::XOLM04) > 0;
+    const bool station = m_obx->countModulesOfType(QBaseModuleDefs::XSONA01) > 0;
     ui->actionIp_Camera_Management->setEnabled(camera);
-    ui->actionWebradio->setEnabled(!m_obx->getModuleListByModType(QBaseModuleDefs::XOLM05).isEmpty());
+    ui->actionWebradio->setEnabled(screen);
     ui->actionStation_management->setEnabled(station);
     ui->actionStation_group->setEnabled(station);
 }

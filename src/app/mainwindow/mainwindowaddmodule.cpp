@@ -401,19 +401,23 @@ void MainWindow::addVirtualModule(QBaseModuleDefs::ModuleType type, QVersionNumb
 
     const QLocale user;
     Utils::loadLanguage(QLocale(m_obx->getParamGlobalConst().getLanguage()));
-    QBaseModule* module = m_obx->CreateModuleItem(type, serial, version);
-    // The model leaves a first master unmarked (that is how a file starts); one added by hand is a change.
-    if (module)
-        m_obx->setModified(true);
-    MyBaseJervNgModule* parent = dialog.getSelectedParent();
+    MyBaseJervNgModule* parent = nullptr;
+    {
+        // The module and its mark are one change, told once.
+        const MyObxManager::ChangeBatch batch(*m_obx);
+        QBaseModule* module = m_obx->CreateModuleItem(type, serial, version);
+        // The model leaves a first master unmarked (that is how a file starts); one added by hand is a change.
+        if (module)
+            m_obx->setModified(true);
+        parent = dialog.getSelectedParent();
+        if (module && parent)
+            parent->addChildModule(module);
+    }
+    Utils::loadLanguage(user);
     if (!parent) {
         qDebug().noquote() << "selected parent is nullptr";
-        Utils::loadLanguage(user);
         return;
     }
-    if (module)
-        parent->addChildModule(module);
-    Utils::loadLanguage(user);
     indexNewImages();
     drawTrees(0, 0);
 }

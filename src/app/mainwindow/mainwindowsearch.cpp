@@ -235,6 +235,11 @@ bool MainWindow::searchedObjectExists(const QNodeData& node)
 
 void MainWindow::rerunSearchTabs()
 {
+    // No page, nothing to search: a change costs no walk over the project.
+    if (ui->tabWidgetSearch->count() == 0) {
+        ui->tabWidgetSearch->hide();
+        return;
+    }
     // Pages whose object is gone go first; the I/Os the others search are
     // indexed in one walk over the project.
     QSet<const QBaseIo*> ios;
@@ -254,7 +259,10 @@ void MainWindow::rerunSearchTabs()
         else if (node->getData(&module))
             ios.unite(MyWhereUsedIndex::ioSetOf(*module));
     }
-    const MyWhereUsedIndex index(*m_obx, ios);
+    // Only node pages read the index; command pages search by themselves.
+    std::unique_ptr<const MyWhereUsedIndex> index;
+    if (!ios.isEmpty())
+        index = std::make_unique<const MyWhereUsedIndex>(*m_obx, ios);
     for (int i = 0; i < ui->tabWidgetSearch->count(); ++i) {
         auto* form = qobject_cast<MySearchForm*>(ui->tabWidgetSearch->widget(i));
         if (!form)
@@ -262,7 +270,7 @@ void MainWindow::rerunSearchTabs()
         if (form->getLinkAction() != QBaseLinkDefs::CMDNOACTION) {
             form->performSearch(QBaseLinkDefs::CMDNOACTION, true);
         } else if (const QNodeData* node = form->getNodeData()) {
-            form->setSearchIndex(&index);
+            form->setSearchIndex(index.get());
             form->performSearch(nullptr, true);
             form->setSearchIndex(nullptr);
             labelSearchTab(i, *node);

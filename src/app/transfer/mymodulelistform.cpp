@@ -238,6 +238,8 @@ void MyModuleListForm::replaceAbsAdr(quint32 absAddr)
 
 void MyModuleListForm::applyChanges(MyObxManager& project)
 {
+    // One change, one notification, however many modules it adds.
+    const MyObxManager::ChangeBatch batch(project);
     // Modules are found by the addresses they have in the project now, before
     // any of them moves.
     QList<QPair<QBaseModule*, MyReplacedCardInfo>> known;
@@ -247,19 +249,25 @@ void MyModuleListForm::applyChanges(MyObxManager& project)
                 known.append({module, record});
         }
     }
+    QList<quint32> movedFrom;
     for (const auto& entry : qAsConst(known)) {
         QBaseModule* module = entry.first;
         const MyReplacedCardInfo& record = entry.second;
         const quint32 oldAddress = module->getAbsoluteAdr();
         if (record.getAbsAddr() != oldAddress) {
             module->setModuleAdress(record.getAbsAddr());
-            project.reloadModuleHash();
-            // The rebuilt index leaves the masters' own hash under the old address.
-            project.updateModuleAddress(oldAddress, 0);
+            movedFrom.append(oldAddress);
         }
         module->setAway(record.getAway());
         if (!record.getAway() && !record.getVersion().isNull())
             module->setVersion(record.getVersion());
+    }
+    // The index rebuilt once for all the moves; it leaves the masters' own
+    // hash under the old addresses.
+    if (!movedFrom.isEmpty()) {
+        project.reloadModuleHash();
+        for (quint32 oldAddress : qAsConst(movedFrom))
+            project.updateModuleAddress(oldAddress, 0);
     }
 
     QBaseModule* master = project.getModuleFromAddress(quint32(m_masterAddress));

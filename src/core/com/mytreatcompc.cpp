@@ -84,10 +84,7 @@ MyTreatComPc::MyTreatComPc(QIniSettings& settings, MyObxManager* project)
     m_multicastGroup = new MyMulticastGroup(this, MyMulticastGroup::defaultGroup(), MyMulticastGroup::DefaultPort);
     m_periodicTimer = new QTimer(this);
     m_retryTimer = new QTimer(this);
-    m_rxSliceTimer = new QTimer(this);
-    m_rxSliceTimer->setSingleShot(true);
-    m_rxSliceTimer->setInterval(0);
-    connect(m_rxSliceTimer, &QTimer::timeout, this, [this] { cb_xjervport_newFrame(m_rxPort); });
+    joinRxTurns();
     m_answerTimer = new QTimer(this);
     m_answerTimer->setSingleShot(true);
     connect(m_answerTimer, &QTimer::timeout, this, [this] {
@@ -144,6 +141,7 @@ MyTreatComPc::MyTreatComPc(QIniSettings& settings, MyObxManager* project)
 
 MyTreatComPc::~MyTreatComPc()
 {
+    leaveRxTurns(this);
     m_multicastGroup->joinGroup(false, false);
     if (m_connectionManager) {
         m_connectionManager->disconnect();

@@ -150,9 +150,14 @@ public:
     static constexpr int DefaultRetryFloorMs = 120;
     static constexpr int DefaultPeriodicMs = 60000;
     // Received items handled in one turn of the event loop at most, and the
-    // time after which a turn hands the rest on to the next one.
+    // time after which a turn hands the rest on to the next one: the budget
+    // of every task manager of the thread together, shared in turn between
+    // the sessions that have items waiting.
     static constexpr int RxSliceMaxItems = 256;
     static constexpr int RxSliceBudgetMs = 5;
+    // Turns of the event loop in which this thread's task managers handled
+    // received items, counted while any task manager lives.
+    static quint64 rxTurnsStarted();
     // A master that was sent frames of its own awaiting an answer and has
     // sent nothing at all for this long, one of those frames having run out
     // of retries, is not answering: its session is closed with that reason.
@@ -446,8 +451,16 @@ private:
     MyMulticastGroup* m_multicastGroup = nullptr;
     QTimer* m_periodicTimer = nullptr;
     QTimer* m_retryTimer = nullptr;
-    // The next slice of the session's queue, in a later turn.
-    QTimer* m_rxSliceTimer = nullptr;
+    // The turns shared by the thread's task managers (mytreatcompcreceive.cpp).
+    class RxTurns;
+    static thread_local RxTurns* s_rxTurns;
+    static void joinRxTurns();
+    static void leaveRxTurns(MyTreatComPc* manager);
+    // Handles at most most of the session's queued items, within the turn's
+    // budget; true when items are left for a later turn.
+    bool handleRxSlice(int most);
+    // In the queue of the sessions waiting for their share of a turn.
+    bool m_rxWaiting = false;
     // Started at the first frame sent that awaits an answer, stopped by
     // anything received; past its bound the master is not answering.
     QElapsedTimer m_unansweredSince;

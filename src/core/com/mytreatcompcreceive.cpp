@@ -14,7 +14,126 @@
 #include <QDataStream>
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QMetaObject>
+#include <QPointer>
 #include <QTimer>
+
+// The receive budget of one turn of the event loop belongs to every task
+// manager of the thread together. A session whose items arrive while nobody
+// waits handles its share at once; what is left, and every session that comes
+// while others wait, joins the queue of waiting sessions, which a zero timer
+// serves in later turns, each session its share in turn. A turn ends when the
+// event loop comes round again: its posted events come first.
+class MyTreatComPc::RxTurns : public QObject
+{
+public:
+    RxTurns()
+    {
+        m_timer.setSingleShot(true);
+        m_timer.setInterval(0);
+        connect(&m_timer, &QTimer::timeout, this, &RxTurns::serve);
+    }
+
+    void open()
+    {
+        if (m_open)
+            return;
+        m_open = true;
+        m_spent = 0;
+        m_clock.start();
+        ++m_started;
+        QMetaObject::invokeMethod(this, [this] { m_open = false; }, Qt::QueuedConnection);
+    }
+    bool hasRoom() const
+    {
+        return m_spent < RxSliceMaxItems && (m_spent == 0 || m_clock.elapsed() < RxSliceBudgetMs);
+    }
+    int room() const { return RxSliceMaxItems - m_spent; }
+    void spend() { ++m_spent; }
+    // A session's share when it comes while nobody waits: as if every task
+    // manager of the thread came in this turn.
+    int firstShare() const { return qMax(1, RxSliceMaxItems / qMax(1, m_managers)); }
+    bool anyWaiting() const { return !m_waiting.isEmpty(); }
+
+    void wait(MyTreatComPc* manager)
+    {
+        if (manager->m_rxWaiting)
+            return;
+        manager->m_rxWaiting = true;
+        m_waiting.append(manager);
+        if (!m_timer.isActive())
+            m_timer.start();
+    }
+    void forget(MyTreatComPc* manager) { m_waiting.removeAll(manager); }
+
+    quint64 started() const { return m_started; }
+    void join() { ++m_managers; }
+    // True when the last manager left and this may go.
+    bool leave() { return --m_managers <= 0; }
+    bool serving() const { return m_serving > 0; }
+
+private:
+    // Each session waiting now takes its share once, in order: one left with
+    // items goes to the back, one the budget did not reach keeps its place.
+    void serve()
+    {
+        ++m_serving;
+        open();
+        const int count = m_waiting.size();
+        const int share = qMax(1, RxSliceMaxItems / qMax(1, count));
+        for (int i = 0; i < count && !m_waiting.isEmpty() && hasRoom(); ++i) {
+            const QPointer<MyTreatComPc> manager = m_waiting.takeFirst();
+            if (!manager)
+                continue;
+            manager->m_rxWaiting = false;
+            if (manager->handleRxSlice(qMin(share, room())) && manager)
+                wait(manager);
+        }
+        if (!m_waiting.isEmpty() && !m_timer.isActive())
+            m_timer.start();
+        --m_serving;
+        if (m_serving == 0 && m_managers <= 0)
+            deleteLater();
+    }
+
+    QTimer m_timer;
+    QList<QPointer<MyTreatComPc>> m_waiting;
+    QElapsedTimer m_clock;
+    quint64 m_started = 0;
+    int m_spent = 0;
+    int m_managers = 0;
+    int m_serving = 0;
+    bool m_open = false;
+};
+
+// The thread's turns, while any of its task managers lives.
+thread_local MyTreatComPc::RxTurns* MyTreatComPc::s_rxTurns = nullptr;
+
+void MyTreatComPc::joinRxTurns()
+{
+    if (!s_rxTurns)
+        s_rxTurns = new RxTurns;
+    s_rxTurns->join();
+}
+
+void MyTreatComPc::leaveRxTurns(MyTreatComPc* manager)
+{
+    RxTurns* turns = s_rxTurns;
+    if (!turns)
+        return;
+    turns->forget(manager);
+    if (!turns->leave())
+        return;
+    s_rxTurns = nullptr;
+    // Left from within its own turn: it goes once that turn is over.
+    if (!turns->serving())
+        delete turns;
+}
+
+quint64 MyTreatComPc::rxTurnsStarted()
+{
+    return s_rxTurns ? s_rxTurns->started() : 0;
+}
 
 void MyTreatComPc::cb_xjervport_newFrame(MyZvFtdi* port)
 {
@@ -23,19 +142,31 @@ void MyTreatComPc::cb_xjervport_newFrame(MyZvFtdi* port)
     m_rxPort = port;
     if (port->countFrame() > 0)
         masterAnswered();
-    // One slice per turn of the event loop: what is left waits for the next
-    // turn, so the window keeps answering whatever the master sends.
+    RxTurns* turns = s_rxTurns;
+    // Waiting sessions keep their places; one that comes while others wait
+    // goes behind them.
+    if (!turns || m_rxWaiting || port->countFrame() == 0)
+        return;
+    if (turns->anyWaiting()) {
+        turns->wait(this);
+        return;
+    }
+    turns->open();
+    if (!turns->hasRoom() || handleRxSlice(qMin(turns->firstShare(), turns->room())))
+        turns->wait(this);
+}
+
+bool MyTreatComPc::handleRxSlice(int most)
+{
+    RxTurns* turns = s_rxTurns;
+    if (!turns)
+        return false;
     const MyLogRepeats read;
-    QElapsedTimer slice;
-    slice.start();
-    int handled = 0;
-    while (port->countFrame() > 0) {
-        if (handled >= RxSliceMaxItems || (handled > 0 && slice.elapsed() >= RxSliceBudgetMs)) {
-            m_rxSliceTimer->start();
-            return;
-        }
-        ++handled;
-        const MyRxFrame item = port->getNextFrame();
+    for (int handled = 0; m_rxPort && m_rxPort->countFrame() > 0; ++handled) {
+        if (handled >= most || !turns->hasRoom())
+            return true;
+        turns->spend();
+        const MyRxFrame item = m_rxPort->getNextFrame();
         switch (item.getType()) {
         case MyRxFrame::RxFrameZv: {
             dataLog(item.getDataConst());
@@ -62,6 +193,7 @@ void MyTreatComPc::cb_xjervport_newFrame(MyZvFtdi* port)
             break;
         }
     }
+    return false;
 }
 
 void MyTreatComPc::treatStatusItem(const QByteArray& bytes)

@@ -167,7 +167,25 @@ void MyObxManager::clear()
 void MyObxManager::setModified(bool value)
 {
     m_modified = value;
+    if (m_changeBatches > 0) {
+        m_changeHeld = true;
+        return;
+    }
     emit modified(m_modified);
+}
+
+MyObxManager::ChangeBatch::ChangeBatch(MyObxManager& project)
+    : m_project(project)
+{
+    ++m_project.m_changeBatches;
+}
+
+MyObxManager::ChangeBatch::~ChangeBatch()
+{
+    if (--m_project.m_changeBatches > 0 || !m_project.m_changeHeld)
+        return;
+    m_project.m_changeHeld = false;
+    emit m_project.modified(m_project.m_modified);
 }
 
 // ---- Module registry ---------------------------------------------------------------
@@ -224,6 +242,7 @@ bool MyObxManager::addModule(QBaseModule* module)
     }
     m_modules.append(module);
     m_listed.insert(module);
+    ++m_typeCounts[int(module->getModuleType())];
     if (holdsScreenLayout(module))
         m_screenModules.append(module);
     insertInModuleHashes(module);
@@ -243,6 +262,8 @@ QBaseModule* MyObxManager::takeModule(QBaseModule* module)
     m_moduleLocalHash.remove(module->getLocalAdr());
     m_modules.removeOne(module);
     m_listed.remove(module);
+    if (--m_typeCounts[int(module->getModuleType())] <= 0)
+        m_typeCounts.remove(int(module->getModuleType()));
     m_screenModules.removeOne(module);
     if (m_masters.remove(address) > 0)
         updateMainMaster();

@@ -78,8 +78,24 @@ public:
     // ---- Life cycle and project-wide records ----
     void clear();
     const bool& isModified() const { return m_modified; }
-    // Emits modified() every time, also when the flag does not change.
+    // Emits modified() every time, also when the flag does not change,
+    // except while a ChangeBatch holds the notifications.
     void setModified(bool value);
+
+    // Holds the modified() notifications of one change made of many steps (a
+    // list of modules added): at its end one notification, with the flag, when
+    // any was held. Batches nest; the outermost one notifies.
+    class ChangeBatch
+    {
+    public:
+        explicit ChangeBatch(MyObxManager& project);
+        ~ChangeBatch();
+        ChangeBatch(const ChangeBatch&) = delete;
+        ChangeBatch& operator=(const ChangeBatch&) = delete;
+
+    private:
+        MyObxManager& m_project;
+    };
     bool isConverted() const { return m_converted; }
     void setConverted(bool converted) { m_converted = converted; }
     const QVersionNumber& getVersion() const { return m_version; }
@@ -133,6 +149,8 @@ public:
 
     // ---- Module registry ----
     const QList<QBaseModule*>& getModuleList() const { return m_modules; }
+    // How many listed modules are of the type, kept as modules come and go.
+    int countModulesOfType(QBaseModuleDefs::ModuleType type) const { return m_typeCounts.value(int(type), 0); }
     QBaseModule* getModule(int index) const;
     const ModuleHash& getModuleHashList() const { return m_moduleHash; }
     const LocalModuleHash& getModuleLocaleHashList() const { return m_moduleLocalHash; }
@@ -405,6 +423,9 @@ private:
     MyBaseJervNgModule* m_mainMaster = nullptr;
     QList<MyCloudNotificationObj*> m_cloudNotifs;
     bool m_modified = false;
+    // Open ChangeBatch scopes, and whether one of them holds a notification.
+    int m_changeBatches = 0;
+    bool m_changeHeld = false;
     bool m_converted = false;
     QTextCodec* m_sDataCodec = nullptr;
     // Which modules the list holds, so a second registration is refused
@@ -413,6 +434,8 @@ private:
     // The listed modules that hold a sensor or screen layout, in list order:
     // removing an object walks only these.
     QList<QBaseModule*> m_screenModules;
+    // Listed modules by type.
+    QHash<int, int> m_typeCounts;
     // Cursor of GetNextBaseIo().
     bool m_nextIoStarted = false;
     int m_nextIoModule = 0;

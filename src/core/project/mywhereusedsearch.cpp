@@ -27,9 +27,19 @@
 // then of the clocks, the periodic objects, the variables and the system
 // variables; conditions and regulation links only in modules; followers
 // among the modules' I/Os, then the variables and the system variables.
+namespace mywhereusedindex {
+quint64 builds = 0;
+} // namespace mywhereusedindex
+
+quint64 MyWhereUsedIndex::buildCount()
+{
+    return mywhereusedindex::builds;
+}
+
 MyWhereUsedIndex::MyWhereUsedIndex(const MyObxManager& project, const QSet<const QBaseIo*>& ios)
     : m_ios(ios)
 {
+    ++mywhereusedindex::builds;
     for (const QBaseModule* module : project.getModuleList()) {
         if (!module)
             continue;

@@ -31,6 +31,8 @@ public:
 
     // The I/Os of a module, to index.
     static QSet<const QBaseIo*> ioSetOf(const QBaseModule& module);
+    // How many indexes were built, each a walk over the whole project.
+    static quint64 buildCount();
     // Whether io is one of the I/Os indexed; the answers hold only for those.
     bool covers(const QBaseIo* io) const { return m_ios.contains(io); }
 

@@ -13,6 +13,8 @@
 #include "core/modules/qbasemodule.h"
 #include "core/obx/myobxfilewriter.h"
 #include "core/project/myobxmanager.h"
+#include "core/project/mywhereusedsearch.h"
+#include "core/foundation/qnodedata.h"
 #include "gui/trees/mytreewidget.h"
 
 #include "support/fakemaster.h"
@@ -25,6 +27,7 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
@@ -70,6 +73,8 @@ private slots:
     void requestWithoutTaskManagerOpensNothing();
     void acceptedScanAddsTheNewModules();
     void cancelledScanChangesNothing();
+    void scanAddingModulesCostsWhatItAdds_data();
+    void scanAddingModulesCostsWhatItAdds();
 
 private:
     void build();
@@ -293,6 +298,80 @@ void TstMainWindowScan::cancelledScanChangesNothing()
         5000));
     QVERIFY(!m_window->getObxManager()->isModified());
     QCOMPARE(projectBytes(), before);
+}
+
+void TstMainWindowScan::scanAddingModulesCostsWhatItAdds_data()
+{
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<int>("indexBuilds");
+    QTest::newRow("no search tab") << QString() << 0;
+    QTest::newRow("a module's search tab") << QStringLiteral("module") << 1;
+    QTest::newRow("a command's search tab") << QStringLiteral("command") << 0;
+}
+
+// Many modules found by a scan are one change: the project tells it once,
+// the where-used index is built only for a search tab that reads it, and the
+// module tools follow the modules added.
+void TstMainWindowScan::scanAddingModulesCostsWhatItAdds()
+{
+    QFETCH(QString, tab);
+    QFETCH(int, indexBuilds);
+    constexpr int added = 40;
+    QList<quint32> found;
+    for (int i = 0; i < added - 1; ++i) {
+        found << (ScanNewAddress + 0x100 + quint32(i));
+        m_fake->addBusHello(found.last(), FakeMaster::helloData(quint16(0x100 + i), 9));
+    }
+    // A camera screen among them: its tool is enabled.
+    constexpr quint32 screenAddress = 0x37000077;
+    found << screenAddress;
+    m_fake->addBusHello(screenAddress, FakeMaster::helloData(0x77, 2));
+    build();
+    QVERIFY(!action("actionIp_Camera_Management")->isEnabled());
+    MyObxManager& project = *m_window->getObxManager();
+    QNodeData node(project.getModuleFromAddress(ScanPresentAddress));
+    if (tab == QLatin1String("module"))
+        m_window->showSearchWidgetForData(&node, false);
+    else if (tab == QLatin1String("command"))
+        m_window->showSearchWidgetForCommand(QBaseLinkDefs::CMDMAINT);
+    auto* tabs = m_window->findChild<QTabWidget*>(QStringLiteral("tabWidgetSearch"));
+    QCOMPARE(tabs->count(), tab.isEmpty() ? 0 : 1);
+    emit masters()->requestConnect(ScanMasterAddress, true);
+    QVERIFY(QTest::qWaitFor([this] { return !m_fake->receivedFrames(128).isEmpty(); }, 5000));
+    project.setModified(false);
+
+    m_answers->setDriver(QStringLiteral("MyScanForm"), [&](QObject* dialog) {
+        auto* form = static_cast<MyScanForm*>(dialog);
+        form->show();
+        auto* box = form->findChild<QDialogButtonBox*>("buttonBox");
+        if (!QTest::qWaitFor([box] { return box->button(QDialogButtonBox::Ok) != nullptr; }, 10000))
+            return int(QDialog::Rejected);
+        QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        return form->result();
+    });
+    int listed = -1;
+    m_answers->setDriver(QStringLiteral("MyModuleListForm"), [&](QObject* dialog) {
+        listed = static_cast<MyModuleListForm*>(dialog)->getNewModules().size();
+        return int(QDialog::Accepted);
+    });
+    QSignalSpy modified(&project, &MyObxManager::modified);
+    const quint64 builds = MyWhereUsedIndex::buildCount();
+    emit masters()->requestScan(ScanMasterAddress);
+    QCOMPARE(m_answers->dialogsRun, QStringList({"MyScanForm", "MyModuleListForm"}));
+    QCOMPARE(listed, added + 2);
+
+    QCOMPARE(modified.size(), 1);
+    QCOMPARE(modified.first().first().toBool(), true);
+    QCOMPARE(int(MyWhereUsedIndex::buildCount() - builds), indexBuilds);
+    QVERIFY(project.isModified());
+    for (quint32 address : qAsConst(found)) {
+        const QBaseModule* module = project.getModuleFromAddress(address);
+        QVERIFY2(module, qPrintable(QString::number(address, 16)));
+        QVERIFY2(module->getNumberOfIo() == 0 || inTrees(module), qPrintable(QString::number(address, 16)));
+    }
+    QCOMPARE(project.countModulesOfType(QBaseModuleDefs::ModuleType(screenAddress >> 24)), 1);
+    QVERIFY(action("actionIp_Camera_Management")->isEnabled());
+    QCOMPARE(tabs->count(), tab.isEmpty() ? 0 : 1);
 }
 
 AMBERVAULT_TEST_WIDGETS(TstMainWindowScan)

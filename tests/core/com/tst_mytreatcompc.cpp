@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QFile>
+#include <QMap>
 #include <QNetworkAddressEntry>
 #include <QPointer>
 #include <QRegularExpression>
@@ -30,6 +31,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -316,6 +318,8 @@ private slots:
     void repeatedLinesCountedOverTime_data();
     void repeatedLinesCountedOverTime();
     void oneTurnHandlesABoundedSlice();
+    void turnsSharedBetweenSessions_data();
+    void turnsSharedBetweenSessions();
     void muteMasterSessionClosed_data();
     void muteMasterSessionClosed();
 
@@ -1635,6 +1639,94 @@ void TstMyTreatComPc::oneTurnHandlesABoundedSlice()
     QTRY_COMPARE(handled.size(), total);
     QVERIFY(handledAtTimer > 0 && handledAtTimer < total);
     QCOMPARE(handled, sent);
+}
+
+void TstMyTreatComPc::turnsSharedBetweenSessions_data()
+{
+    QTest::addColumn<int>("sessions");
+    QTest::newRow("one session") << 1;
+    QTest::newRow("two sessions") << 2;
+    QTest::newRow("sixteen sessions") << 16;
+}
+
+// Many sessions with items waiting share each turn's budget: the turn
+// handles no more than one session alone would, each session its share of
+// it, in turn; every item is handled, each session's in order.
+void TstMyTreatComPc::turnsSharedBetweenSessions()
+{
+    QFETCH(int, sessions);
+    std::vector<std::unique_ptr<LinkTreatComPc>> links;
+    for (int s = 0; s < sessions; ++s) {
+        links.push_back(std::make_unique<LinkTreatComPc>(*m_settings, nullptr));
+        QVERIFY(links.back()->open());
+    }
+    const int perSession = 3 * MyTreatComPc::RxSliceMaxItems + 1;
+    QList<QList<QByteArray>> sent;
+    // Per handled item: its session and the turn it was handled in.
+    QList<QPair<int, quint64>> handled;
+    QList<QList<QByteArray>> received;
+    for (int s = 0; s < sessions; ++s) {
+        sent.append(QList<QByteArray>());
+        received.append(QList<QByteArray>());
+        connect(&links.at(s)->manager, &MyTreatComPc::transfertFrame, this, [&, s](MyFrameDec frame) {
+            handled.append({s, MyTreatComPc::rxTurnsStarted()});
+            received[s].append(frame.getConstData());
+        });
+    }
+    QList<QList<MyRxFrame>> items;
+    for (int s = 0; s < sessions; ++s) {
+        items.append(QList<MyRxFrame>());
+        for (int n = 0; n < perSession; ++n) {
+            sent[s] << QByteArray::number(s * 100000 + n);
+            items[s] << MyRxFrame(MyRxFrame::RxFrameZv, fromMasterTreatComPcTest(E::COSENDTASK, sent[s].last()).toWire());
+        }
+    }
+    // Every session's items in one turn, as one read of each socket brings them.
+    for (int s = 0; s < sessions; ++s)
+        links.at(s)->manager.connectionManagerForTest()->sessionForTest()->queueItemsForTest(items.at(s));
+    QTRY_COMPARE_WITH_TIMEOUT(handled.size(), sessions * perSession, TestMain::scaledMs(20000));
+    for (int s = 0; s < sessions; ++s)
+        QCOMPARE(received.at(s), sent.at(s));
+
+    QMap<quint64, QMap<int, int>> byTurn;
+    QMap<int, quint64> lastTurn;
+    for (const auto& entry : qAsConst(handled)) {
+        ++byTurn[entry.second][entry.first];
+        lastTurn[entry.first] = entry.second;
+    }
+    QVERIFY(byTurn.size() >= perSession * sessions / MyTreatComPc::RxSliceMaxItems);
+    for (auto turn = byTurn.cbegin(); turn != byTurn.cend(); ++turn) {
+        // The sessions that still had items when the turn began.
+        int waiting = 0;
+        for (quint64 last : qAsConst(lastTurn))
+            waiting += last >= turn.key() ? 1 : 0;
+        const int share = qMax(1, MyTreatComPc::RxSliceMaxItems / waiting);
+        int total = 0;
+        for (auto session = turn.value().cbegin(); session != turn.value().cend(); ++session) {
+            QVERIFY2(session.value() <= share, qPrintable(QStringLiteral("turn %1, session %2: %3 items, share %4")
+                                                              .arg(turn.key()).arg(session.key())
+                                                              .arg(session.value()).arg(share)));
+            total += session.value();
+        }
+        QVERIFY2(total <= MyTreatComPc::RxSliceMaxItems, qPrintable(QString::number(total)));
+    }
+    // In turn: no session is served more than twice as often as another
+    // one still waiting (its first share, then its place in the queue).
+    QVector<int> served(sessions, 0);
+    int previous = -1;
+    for (const auto& entry : qAsConst(handled)) {
+        if (entry.first == previous)
+            continue;
+        previous = entry.first;
+        ++served[entry.first];
+        for (int other = 0; other < sessions; ++other) {
+            if (other != entry.first && lastTurn.value(other) > entry.second)
+                QVERIFY2(served.at(entry.first) - served.at(other) <= 2,
+                         qPrintable(QStringLiteral("session %1 served %2 times, session %3 %4 times")
+                                        .arg(entry.first).arg(served.at(entry.first)).arg(other)
+                                        .arg(served.at(other))));
+        }
+    }
 }
 
 void TstMyTreatComPc::muteMasterSessionClosed_data()
