@@ -153,9 +153,13 @@ public:
     // time after which a turn hands the rest on to the next one.
     static constexpr int RxSliceMaxItems = 256;
     static constexpr int RxSliceBudgetMs = 5;
-    // A master that was sent frames of its own awaiting an answer and has
-    // sent nothing at all for this long, one of those frames having run out
-    // of retries, is not answering: its session is closed with that reason.
+    // An open session's master shows it is alive by answering: a frame that
+    // answers the one waiting for it, an acknowledge, a refusal or its
+    // identity (a push or a frame of its own is no answer), whatever frame
+    // it answers. When none has come for this long, the master is asked who
+    // it is; when that question (or a flow's own) stays unanswered as long
+    // again, and nothing the master sent waits to be read, the session is
+    // closed as not answering.
     static constexpr int DefaultAnswerTimeoutMs = 10000;
 
     MyTreatComPc(QIniSettings& settings, MyObxManager* project);
@@ -259,6 +263,9 @@ public:
     int getRetryTimerInterval() const;
     bool isRetryTimerActive() const;
     const MyFrameDec& getRetryFrame() const { return m_retryFrame; }
+    // How many times the pending frame was sent again so far; once it is
+    // answered, how many times it had been until then.
+    int getRetryResends() const { return m_retryCounter; }
 
     // The announcement group, for the owner to move it (tests use port 0).
     MyMulticastGroup* getMulticastGroup() const { return m_multicastGroup; }
@@ -396,9 +403,15 @@ private:
     // A bound session not confirmed carries only the identity question and acknowledges.
     bool identityAllows(MyFrameDecEnum::HDR_Command command) const;
     void cb_sessionStateForIdentity(bool connected, MyZvFtdi::SessionState state);
+    // The answer deadline of the open session: started at its opening,
+    // stopped at its end, moved on by each answer.
+    void startAnswerWatch();
+    void stopAnswerWatch();
     void masterAnswered();
-    // A frame ran out of retries: past the bound, or once it passes with
-    // nothing received, the session is closed.
+    static bool isAnswerCommand(MyFrameDecEnum::HDR_Command command);
+    // The identity question without acknowledge, so that no pending frame
+    // takes its acknowledge for its own.
+    void askMasterIdentity();
     void checkAnswerDeadline();
     void closeNotAnswering();
     // Ends the running sub-task with status once the current event is handled,
@@ -428,9 +441,10 @@ private:
     QTimer* m_retryTimer = nullptr;
     // The next slice of the session's queue, in a later turn.
     QTimer* m_rxSliceTimer = nullptr;
-    // Started at the first frame sent that awaits an answer, stopped by
-    // anything received; past its bound the master is not answering.
-    QElapsedTimer m_unansweredSince;
+    // Since the open session's last answer; invalid while no session is open.
+    QElapsedTimer m_sinceAnswer;
+    // Since an identity question left that no answer followed yet.
+    QElapsedTimer m_sinceIdentityAsked;
     QTimer* m_answerTimer = nullptr;
     int m_answerTimeoutMs = DefaultAnswerTimeoutMs;
     QPointer<MyZvFtdi> m_rxPort;

@@ -21,8 +21,6 @@ void MyTreatComPc::cb_xjervport_newFrame(MyZvFtdi* port)
     if (!port)
         return;
     m_rxPort = port;
-    if (port->countFrame() > 0)
-        masterAnswered();
     // One slice per turn of the event loop: what is left waits for the next
     // turn, so the window keeps answering whatever the master sends.
     const MyLogRepeats read;
@@ -92,6 +90,9 @@ void MyTreatComPc::treatNewFrame(const MyFrameDec& frame)
 {
     sendAcknowledge(frame);
     const bool answer = receiveAcknowledge(frame);
+    // Only answers say that the master is alive: pushes and frames of its own do not.
+    if (answer || isAnswerCommand(frame.getCommand()))
+        masterAnswered();
     // Until the master said it is this one, only its identity reaches anyone.
     if (!identityAllows(MyFrameDecEnum::CONONE) && frame.getCommand() != MyFrameDecEnum::COANSMASTERID
         && frame.getCommand() != MyFrameDecEnum::COACKN)
