@@ -386,7 +386,7 @@ void TstMainWindowLive::silentMasterIsNamedWhateverTheWindowDoes()
 
     if (!frozen) {
         // Asked twice, answered twice: nothing else comes of it.
-        QTRY_VERIFY_WITH_TIMEOUT(questions() >= 2, TestMain::scaledMs(30000));
+        QTRY_VERIFY_WITH_TIMEOUT(questions() >= 2, TestMain::scaledMs(20000));
         QVERIFY(rig.taskManager()->isConnected());
         QCOMPARE(rig.masters()->getData(masterAddress).getCurrentSessionState(), MyZvFtdi::SessionOpened);
         QCOMPARE(rig.window->isPcActive(), activity == QLatin1String("pushing"));
@@ -394,7 +394,7 @@ void TstMainWindowLive::silentMasterIsNamedWhateverTheWindowDoes()
         rig.fake.stopRepeating();
         return;
     }
-    QTRY_VERIFY_WITH_TIMEOUT(!rig.taskManager()->isConnected(), TestMain::scaledMs(30000));
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.taskManager()->isConnected(), TestMain::scaledMs(20000));
     rig.fake.stopRepeating();
     // Never before the deadline, and after one question the master left unanswered.
     QVERIFY2(silence.elapsed() >= bound, qPrintable(QString::number(silence.elapsed())));

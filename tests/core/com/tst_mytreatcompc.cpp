@@ -1546,10 +1546,10 @@ void TstMyTreatComPc::onlyAnswersKeepTheSessionOpen()
     }
     const auto questions = [&] { return link.master.receivedFrames(E::COASKMASTERID); };
     if (answering) {
-        QTRY_VERIFY_WITH_TIMEOUT(questions().size() >= 2, TestMain::scaledMs(30000));
+        QTRY_VERIFY_WITH_TIMEOUT(questions().size() >= 2, TestMain::scaledMs(20000));
         QVERIFY(link.manager.isConnected());
     } else {
-        QTRY_VERIFY_WITH_TIMEOUT(!link.manager.isConnected(), TestMain::scaledMs(30000));
+        QTRY_VERIFY_WITH_TIMEOUT(!link.manager.isConnected(), TestMain::scaledMs(20000));
         QCOMPARE(questions().size(), 1);
         QCOMPARE(link.manager.getSessionLastMessage(),
                  QStringLiteral("ERROR:The master has not answered for 1 s:ERROR"));
