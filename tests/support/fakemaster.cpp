@@ -367,6 +367,25 @@ void FakeMaster::sendToAll(const QByteArray& bytes)
         write(socket, bytes);
 }
 
+void FakeMaster::startRepeating(const QByteArray& bytes, int intervalMs)
+{
+    if (!m_repeatTimer) {
+        m_repeatTimer = new QTimer(this);
+        connect(m_repeatTimer, &QTimer::timeout, this, [this] {
+            ++m_repeatedWrites;
+            sendToAll(m_repeatBytes);
+        });
+    }
+    m_repeatBytes = bytes;
+    m_repeatTimer->start(qMax(1, intervalMs));
+}
+
+void FakeMaster::stopRepeating()
+{
+    if (m_repeatTimer)
+        m_repeatTimer->stop();
+}
+
 void FakeMaster::closeAll()
 {
     const QList<QObject*> sockets = m_clients.keys();
@@ -586,7 +605,7 @@ void FakeMaster::handleItem(QObject* socket, const QByteArray& item)
             m_held.append(qMakePair(socket, bytes));
         return;
     }
-    if (fault.kind == Delay) {
+    if (fault.kind == Delay || fault.delayMs > 0) {
         QPointer<QObject> target(socket);
         QTimer::singleShot(fault.delayMs, this, [this, target, out] {
             if (!target || !m_clients.contains(target.data()))

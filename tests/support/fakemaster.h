@@ -20,6 +20,7 @@ class MyFrameDec;
 class MyFileManagerServer;
 class QHostAddress;
 class QTcpServer;
+class QTimer;
 class QTcpSocket;
 class QWebSocket;
 class QWebSocketServer;
@@ -87,6 +88,8 @@ public:
     static Fault duplicate() { return {Duplicate, 0, 0}; }
     static Fault garble() { return {Garble, 0, 0}; }
     static Fault nack(quint8 code) { return {Nack, 0, code}; }
+    // The CONACK leaves after ms.
+    static Fault nackAfter(quint8 code, int ms) { return {Nack, ms, code}; }
     static Fault close() { return {Close, 0, 0}; }
     static Fault hold() { return {Hold, 0, 0}; }
 
@@ -207,6 +210,11 @@ public:
     void sendToAll(const QByteArray& bytes);
     void sendFrameToAll(const FakeMasterFrame& frame) { sendToAll(frame.toWire()); }
     void sendStatusPushToAll(const MyStatusData& status) { sendToAll(statusPushItem(status)); }
+    // bytes written to every client every intervalMs until stopped, whatever
+    // the master answers: live status, or a trickle of frames of its own.
+    void startRepeating(const QByteArray& bytes, int intervalMs);
+    void stopRepeating();
+    int repeatedWrites() const { return m_repeatedWrites; }
     void closeAll();
     int clientCount() const { return m_clients.size(); }
 
@@ -459,6 +467,9 @@ private:
     QWebSocketServer* m_wssServer = nullptr;
     QHash<QObject*, Client> m_clients;
     QString m_listenHost = QStringLiteral("127.0.0.1");
+    QTimer* m_repeatTimer = nullptr;
+    QByteArray m_repeatBytes;
+    int m_repeatedWrites = 0;
 
     quint32 m_absoluteAddress = 0x52000100; // an XJERV02
     quint16 m_localAddress = 1;

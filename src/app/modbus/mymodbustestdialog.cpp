@@ -189,7 +189,8 @@ void MyModbusTestDialog::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus tas
     switch (m_state) {
     case ComAskClearCfg:
         setStatusWaiting(tr("Clearing the current configuration..."));
-        sendRequest(MyFrameDecEnum::COSETDATA, clearRequest(true), ClearInterval, 1, ack);
+        if (sendRequest(MyFrameDecEnum::COSETDATA, clearRequest(true), ClearInterval, 1, ack))
+            m_clearSent = true;
         break;
     case ComReadReg:
     case ComWriteReg: {
@@ -226,7 +227,7 @@ void MyModbusTestDialog::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus tas
     }
 }
 
-void MyModbusTestDialog::sendRequest(MyFrameDecEnum::HDR_Command command, const QByteArray& data, int interval,
+bool MyModbusTestDialog::sendRequest(MyFrameDecEnum::HDR_Command command, const QByteArray& data, int interval,
                                      int retries, const QList<MyTreatComPc::expectedData>& replies)
 {
     // Register requests keep the retry count of the 2.5 s profile.
@@ -241,12 +242,13 @@ void MyModbusTestDialog::sendRequest(MyFrameDecEnum::HDR_Command command, const 
         m_taskManager.SendCmdToModule(command, &m_module, data, params, frame, MyFrameDecEnum::ACK_REQUESTED);
     if (error != MyTreatComPc::ComSuccess) {
         cb_formErrorSendFrame(error, frame);
-        return;
+        return false;
     }
     // One interval more than the task manager's own tries take, so that an
     // unanswered request ends through the task manager first.
     if (m_state == ComReadReg || m_state == ComWriteReg)
         m_replyDeadline->start(params.retryInterval * m_taskManager.getRetryTickMs() * (params.retryCount + 2));
+    return true;
 }
 
 QByteArray MyModbusTestDialog::clearRequest(bool clear) const
@@ -296,13 +298,24 @@ void MyModbusTestDialog::cb_com_connectStateChanged(bool connected, MyZvFtdi::Se
     Q_UNUSED(state)
     if (!connected) {
         m_replyDeadline->stop();
+        const bool restoring = m_state == ComResetModule;
         m_state = ComNotReady;
         setStatusModuleNotConnected(message);
+        // The restore cannot be answered any more: the box gives way to the warning.
+        if (restoring) {
+            m_restoreFailed = true;
+            closeResetBox();
+        }
         return;
     }
     if (m_state != ComNotReady)
         return;
     setStatusModuleConnected(message);
+    // The user is closing: the interface is cleared no more; closing again restores it.
+    if (m_restoreAsked) {
+        ui->grpData->setEnabled(false);
+        return;
+    }
     m_state = ComAskClearCfg;
     queueTaskManager(MyTreatComPc::TaskWip);
 }
@@ -336,6 +349,7 @@ void MyModbusTestDialog::cb_formTreatFrame(MyFrameDec myFrame)
         if (command != MyFrameDecEnum::COACKN)
             return;
         m_restoreFailed = false;
+        m_clearSent = false;
         if (m_resetBox) {
             closeResetBox();
             return;
@@ -393,16 +407,45 @@ bool MyModbusTestDialog::treatDataReply(const MyFrameDec& frame)
 
 void MyModbusTestDialog::accept()
 {
-    if (m_taskManager.isConnected() && !moduleAskReset())
-        return;
+    if (m_taskManager.isConnected()) {
+        if (!moduleAskReset())
+            return;
+    } else {
+        tellClosedWithoutRestore();
+    }
     QDialog::accept();
 }
 
 void MyModbusTestDialog::reject()
 {
-    if (m_taskManager.isConnected() && !moduleAskReset())
-        return;
+    if (m_taskManager.isConnected()) {
+        if (!moduleAskReset())
+            return;
+    } else {
+        tellClosedWithoutRestore();
+    }
     QDialog::reject();
+}
+
+QString MyModbusTestDialog::notRestoredText() const
+{
+    return tr("The original configuration could not be loaded into %1: it stays without its configuration. Close "
+              "this window to try again, or send the configuration to the interface again.",
+              "%1 will be replaced by the name of the module (e.g. XRAMQ02[3])")
+        .arg(m_module.getModuleNameWithAdr(false, false));
+}
+
+void MyModbusTestDialog::tellClosedWithoutRestore()
+{
+    if (!m_clearSent)
+        return;
+    const QString text = tr("The original configuration could not be loaded into %1: Ambervault is not connected "
+                            "to your installation. It stays without its configuration: send the configuration to "
+                            "the interface again.",
+                            "%1 will be replaced by the name of the module (e.g. XRAMQ02[3])")
+                             .arg(m_module.getModuleNameWithAdr(false, false));
+    setStatusError(text);
+    MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconWarning, tr("Error"), text, MyUserQuestion::Ok);
 }
 
 bool MyModbusTestDialog::moduleAskReset()
@@ -421,6 +464,7 @@ bool MyModbusTestDialog::moduleAskReset()
     m_resetBox->setStandardButtons(QMessageBox::Cancel);
     m_state = ComResetModule;
     m_restoreFailed = false;
+    m_restoreAsked = true;
     queueTaskManager(MyTreatComPc::TaskWip);
     qDebug() << "start";
     MyMessageBoxQuestion::current().exec(m_resetBox);
@@ -430,11 +474,7 @@ bool MyModbusTestDialog::moduleAskReset()
     // The interface is left without its configuration: the user must know,
     // and the dialog stays open to try again.
     m_restoreFailed = false;
-    const QString text = tr("The original configuration could not be loaded into %1: it stays without its "
-                            "configuration. Close this window to try again, or send the configuration to the "
-                            "interface again.",
-                            "%1 will be replaced by the name of the module (e.g. XRAMQ02[3])")
-                             .arg(m_module.getModuleNameWithAdr(false, false));
+    const QString text = notRestoredText();
     setStatusError(text);
     MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconWarning, tr("Error"), text, MyUserQuestion::Ok);
     return false;

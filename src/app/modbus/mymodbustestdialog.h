@@ -94,7 +94,8 @@ public slots:
 private:
     void queueTaskManager(MyTreatComPc::returnOfTaskStatus status);
     void queueEndOfTask(MyTreatComPc::returnOfTaskStatus status);
-    void sendRequest(MyFrameDecEnum::HDR_Command command, const QByteArray& data, int interval, int retries,
+    // False when the request could not leave.
+    bool sendRequest(MyFrameDecEnum::HDR_Command command, const QByteArray& data, int interval, int retries,
                      const QList<MyTreatComPc::expectedData>& replies);
     QByteArray clearRequest(bool clear) const;
     // The entries as they stand.
@@ -104,6 +105,10 @@ private:
     bool requestBuilt(const MyModbusTestRequest& request, MyModbusTestRequest::Result result, bool write);
     // False when the restore failed and the dialog must stay open.
     bool moduleAskReset();
+    // Closing without a link: the user is told when the interface may be
+    // left without its configuration.
+    void tellClosedWithoutRestore();
+    QString notRestoredText() const;
     void closeResetBox();
     // False for a reply to another slave or first address.
     bool treatDataReply(const MyFrameDec& frame);
@@ -132,6 +137,10 @@ private:
     QTimer* m_replyDeadline = nullptr;
     QString m_requestRefusal;
     bool m_restoreFailed = false;
+    // A clear left since the last restore the interface confirmed.
+    bool m_clearSent = false;
+    // The user asked to close: the interface is not cleared again.
+    bool m_restoreAsked = false;
     MyBaseModbusComWidget* m_comWidget = nullptr;
     QList<MyModbusRegItem> m_readResults;
     QList<QWidget*> m_readWidgets;

@@ -103,6 +103,11 @@ quint64 MyConnectionManager::getReceivedCount() const
     return m_session ? m_session->getReceivedCount() : 0;
 }
 
+bool MyConnectionManager::hasInputWaiting() const
+{
+    return m_session && m_session->hasInputWaiting();
+}
+
 int MyConnectionManager::sendFrame(QByteArray frame)
 {
     const bool connected = m_session->isConnected();

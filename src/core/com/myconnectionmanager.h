@@ -41,6 +41,7 @@ public:
     int sendFrame(QByteArray frame);
     // Items the session has received so far: the number of the last one.
     quint64 getReceivedCount() const;
+    bool hasInputWaiting() const;
 
     // Test hook: the session this manager owns.
     MyZvFtdi* sessionForTest() const { return m_session; }

@@ -17,6 +17,9 @@
 
 namespace {
 
+// How soon the answer deadline looks again while received input waits.
+constexpr int treatComPcInputRecheckMs = 10;
+
 // Names of the master task codes 1 to 48, in order.
 const char* const treatComPcTaskNames[] = {
     "TASKNORMAL", "TASKSCAN", "TASKVC", "TASKTABLE", "TASKFLASH", "TASKTEMP", "TASKGOTAUTO",
@@ -87,10 +90,7 @@ MyTreatComPc::MyTreatComPc(QIniSettings& settings, MyObxManager* project)
     joinRxTurns();
     m_answerTimer = new QTimer(this);
     m_answerTimer->setSingleShot(true);
-    connect(m_answerTimer, &QTimer::timeout, this, [this] {
-        if (m_unansweredSince.isValid())
-            closeNotAnswering();
-    });
+    connect(m_answerTimer, &QTimer::timeout, this, &MyTreatComPc::checkAnswerDeadline);
 
     MyMetaType::registerType<returnOfTaskStatus, MyMetaType::Value>("MyTreatComPc::returnOfTaskStatus");
     MyMetaType::registerType<ComError, MyMetaType::Value>("MyTreatComPc::ComError");
@@ -108,7 +108,9 @@ MyTreatComPc::MyTreatComPc(QIniSettings& settings, MyObxManager* project)
     connect(m_connectionManager, &MyConnectionManager::connectStateChanged, this,
             [this](bool connected, MyZvFtdi::SessionState state) {
                 if (!connected)
-                    masterAnswered();
+                    stopAnswerWatch();
+                else if (state == MyZvFtdi::SessionOpened)
+                    startAnswerWatch();
                 cb_sessionStateForIdentity(connected, state);
             });
     connect(m_connectionManager, &MyConnectionManager::connectStateChanged, this,
@@ -268,23 +270,78 @@ void MyTreatComPc::disconnectPort(const QString& reason)
 void MyTreatComPc::setAnswerTimeoutMs(int ms)
 {
     m_answerTimeoutMs = qMax(1, ms);
+    // An open session's deadline follows at once.
+    if (m_sinceAnswer.isValid())
+        m_answerTimer->start(0);
+}
+
+void MyTreatComPc::startAnswerWatch()
+{
+    m_sinceAnswer.start();
+    m_sinceIdentityAsked.invalidate();
+    m_answerTimer->start(m_answerTimeoutMs);
+}
+
+void MyTreatComPc::stopAnswerWatch()
+{
+    m_sinceAnswer.invalidate();
+    m_sinceIdentityAsked.invalidate();
+    m_answerTimer->stop();
 }
 
 void MyTreatComPc::masterAnswered()
 {
-    m_unansweredSince.invalidate();
-    m_answerTimer->stop();
+    // The timer sees the new start when it comes: nothing to do per answer.
+    if (m_sinceAnswer.isValid())
+        m_sinceAnswer.restart();
+    m_sinceIdentityAsked.invalidate();
+}
+
+bool MyTreatComPc::isAnswerCommand(MyFrameDecEnum::HDR_Command command)
+{
+    return command == MyFrameDecEnum::COACKN || command == MyFrameDecEnum::CONACK
+        || command == MyFrameDecEnum::COANSMASTERID;
+}
+
+void MyTreatComPc::askMasterIdentity()
+{
+    MyFrameDec frame;
+    frame.fillFrame(MyFrameDecEnum::SEND_MODE_1, MyFrameDecEnum::ACK_NONE, MyFrameDecEnum::ADR_NONE,
+                    MyFrameDecEnum::PRIORITY_1, getPcComType(), MyFrameDecEnum::TXRX_MASTER, 0, 0,
+                    MyFrameDecEnum::COASKMASTERID, QByteArray());
+    const QByteArray bytes = frame.getFrame(MyFrameDecEnum::FORMAT_STX_HEX_ETX);
+    m_logFile->noteSent(quint8(frame.getCommand()), frame.getConstData());
+    dataLog(bytes);
+    // Not written whole, it still waits its deadline: the link is going.
+    const int written = m_connectionManager->sendFrame(bytes);
+    qDebug("Sent COASKMASTERID: no answer for %lld ms (%d bytes written)",
+           static_cast<long long>(m_sinceAnswer.elapsed()), written);
+    if (!m_sinceIdentityAsked.isValid())
+        m_sinceIdentityAsked.start();
 }
 
 void MyTreatComPc::checkAnswerDeadline()
 {
-    if (!m_unansweredSince.isValid())
+    if (!m_sinceAnswer.isValid() || !linkReady())
         return;
-    const qint64 left = m_answerTimeoutMs - m_unansweredSince.elapsed();
-    if (left <= 0)
-        closeNotAnswering();
-    else if (!m_answerTimer->isActive())
+    if (m_sinceIdentityAsked.isValid()) {
+        const qint64 left = m_answerTimeoutMs - m_sinceIdentityAsked.elapsed();
+        if (left > 0)
+            m_answerTimer->start(int(left));
+        else if (m_rxWaiting || m_connectionManager->hasInputWaiting())
+            // The answer may be in what the master sent and is not read yet.
+            m_answerTimer->start(treatComPcInputRecheckMs);
+        else
+            closeNotAnswering();
+        return;
+    }
+    const qint64 left = m_answerTimeoutMs - m_sinceAnswer.elapsed();
+    if (left > 0) {
         m_answerTimer->start(int(left));
+        return;
+    }
+    askMasterIdentity();
+    m_answerTimer->start(m_answerTimeoutMs);
 }
 
 void MyTreatComPc::closeNotAnswering()
@@ -292,7 +349,7 @@ void MyTreatComPc::closeNotAnswering()
     const QString reason = tr("The master has not answered for %1 s").arg((m_answerTimeoutMs + 999) / 1000);
     qWarning().noquote() << "Master at" << getUrl(false).toString(QUrl::RemoveUserInfo) << "not answering:" << reason
                          << ", session closed";
-    masterAnswered();
+    stopAnswerWatch();
     disconnectPort(QStringLiteral("ERROR:%1:ERROR").arg(reason));
 }
 

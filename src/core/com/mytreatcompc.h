@@ -158,9 +158,13 @@ public:
     // Turns of the event loop in which this thread's task managers handled
     // received items, counted while any task manager lives.
     static quint64 rxTurnsStarted();
-    // A master that was sent frames of its own awaiting an answer and has
-    // sent nothing at all for this long, one of those frames having run out
-    // of retries, is not answering: its session is closed with that reason.
+    // An open session's master shows it is alive by answering: a frame that
+    // answers the one waiting for it, an acknowledge, a refusal or its
+    // identity (a push or a frame of its own is no answer), whatever frame
+    // it answers. When none has come for this long, the master is asked who
+    // it is; when that question (or a flow's own) stays unanswered as long
+    // again, and nothing the master sent waits to be read, the session is
+    // closed as not answering.
     static constexpr int DefaultAnswerTimeoutMs = 10000;
 
     MyTreatComPc(QIniSettings& settings, MyObxManager* project);
@@ -274,6 +278,9 @@ public:
     int getRetryTimerInterval() const;
     bool isRetryTimerActive() const;
     const MyFrameDec& getRetryFrame() const { return m_retryFrame; }
+    // How many times the pending frame was sent again so far; once it is
+    // answered, how many times it had been until then.
+    int getRetryResends() const { return m_retryCounter; }
 
     // The announcement group, for the owner to move it (tests use port 0).
     MyMulticastGroup* getMulticastGroup() const { return m_multicastGroup; }
@@ -421,9 +428,15 @@ private:
     void noteIdentityAnswer(const MyFrameDec& frame);
     void contradictIdentity(quint32 answered);
     void cb_sessionStateForIdentity(bool connected, MyZvFtdi::SessionState state);
+    // The answer deadline of the open session: started at its opening,
+    // stopped at its end, moved on by each answer.
+    void startAnswerWatch();
+    void stopAnswerWatch();
     void masterAnswered();
-    // A frame ran out of retries: past the bound, or once it passes with
-    // nothing received, the session is closed.
+    static bool isAnswerCommand(MyFrameDecEnum::HDR_Command command);
+    // The identity question without acknowledge, so that no pending frame
+    // takes its acknowledge for its own.
+    void askMasterIdentity();
     void checkAnswerDeadline();
     void closeNotAnswering();
     // Ends the running sub-task with status once the current event is handled,
@@ -461,9 +474,10 @@ private:
     bool handleRxSlice(int most);
     // In the queue of the sessions waiting for their share of a turn.
     bool m_rxWaiting = false;
-    // Started at the first frame sent that awaits an answer, stopped by
-    // anything received; past its bound the master is not answering.
-    QElapsedTimer m_unansweredSince;
+    // Since the open session's last answer; invalid while no session is open.
+    QElapsedTimer m_sinceAnswer;
+    // Since an identity question left that no answer followed yet.
+    QElapsedTimer m_sinceIdentityAsked;
     QTimer* m_answerTimer = nullptr;
     int m_answerTimeoutMs = DefaultAnswerTimeoutMs;
     QPointer<MyZvFtdi> m_rxPort;

@@ -140,8 +140,6 @@ void MyTreatComPc::cb_xjervport_newFrame(MyZvFtdi* port)
     if (!port)
         return;
     m_rxPort = port;
-    if (port->countFrame() > 0)
-        masterAnswered();
     RxTurns* turns = s_rxTurns;
     // Waiting sessions keep their places; one that comes while others wait
     // goes behind them.
@@ -225,6 +223,9 @@ void MyTreatComPc::treatNewFrame(const MyFrameDec& frame)
     sendAcknowledge(frame);
     const bool answer = receiveAcknowledge(frame);
     noteIdentityAnswer(frame);
+    // Only answers say that the master is alive: pushes and frames of its own do not.
+    if (answer || isAnswerCommand(frame.getCommand()))
+        masterAnswered();
     // Until the master said it is this one, only its identity reaches anyone.
     if (!identityAllows(MyFrameDecEnum::CONONE) && frame.getCommand() != MyFrameDecEnum::COANSMASTERID
         && frame.getCommand() != MyFrameDecEnum::COACKN)

@@ -97,12 +97,12 @@ MyTreatComPc::ComError MyTreatComPc::sendFrame(MyFrameDec frame, retryParams par
         MY_LOG_REPEATS(QtDebugMsg, "acknowledge", QStringLiteral("Sent COACKN"));
     else
         qDebug("Sent %ls", qUtf16Printable(MyFrameDecEnum::getCommandName(frame.getCommand())));
-    if (params.retryInterval != 0) {
-        // The master answers its own frames; modules behind it may be absent.
-        if (frame.getRXType() == MyFrameDecEnum::TXRX_MASTER && !m_unansweredSince.isValid())
-            m_unansweredSince.start();
+    // A flow's identity question is the one the answer deadline waits on.
+    if (frame.getCommand() == MyFrameDecEnum::COASKMASTERID && m_sinceAnswer.isValid()
+        && !m_sinceIdentityAsked.isValid())
+        m_sinceIdentityAsked.start();
+    if (params.retryInterval != 0)
         startRetryTimer(frame, params);
-    }
     return ComSuccess;
 }
 
@@ -171,8 +171,6 @@ void MyTreatComPc::cb_retryTimer_timeout()
         closePending();
         qDebug().noquote() << "retryTimerTimeoutCallBack: drop frame";
         emitError(ComTaskNoAnswer, pending);
-        if (pending.getRXType() == MyFrameDecEnum::TXRX_MASTER)
-            checkAnswerDeadline();
         if (m_currentSubTask != SubTaskNone)
             queueCloseSubTask(TaskTimeout);
         emit timeoutOccurs(pending);

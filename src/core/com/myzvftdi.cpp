@@ -398,6 +398,11 @@ void MyZvFtdi::dropSockets(bool graceful)
     }
 }
 
+bool MyZvFtdi::hasInputWaiting() const
+{
+    return !m_rxQueue.isEmpty() || m_readPaused || (m_tcpSocket && m_tcpSocket->bytesAvailable() > 0);
+}
+
 void MyZvFtdi::readTcp()
 {
     if (!m_tcpSocket)

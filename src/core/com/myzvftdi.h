@@ -145,6 +145,9 @@ public:
     MyRxFrame getNextFrame();
     // Items received since the session was made: the number of the last one.
     quint64 getReceivedCount() const { return m_rxCount; }
+    // Whether what the master sent is not all handled yet: items queued, or
+    // bytes the link holds.
+    bool hasInputWaiting() const;
 
     // The session's version text, 8 hexadecimal digits.
     static QString getVersion();

@@ -5,6 +5,7 @@
 #include "core/objects/mycodeirclass.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 #include <QtDebug>
 
 static_assert(MyXfyroLearnExchange::MaxLearntBytes == MyCodeIrClass::DataByteSize, "a learnt code fits a code");
@@ -29,7 +30,14 @@ MyXfyroLearnExchange::MyXfyroLearnExchange(QFyroModule* module, MyTreatComPc* ta
     : QObject(parent)
     , m_module(module)
     , m_taskManager(taskManager)
+    , m_waitTimer(new QTimer(this))
 {
+    m_waitTimer->setSingleShot(true);
+    // Acknowledges still missing then were lost, not late.
+    connect(m_waitTimer, &QTimer::timeout, this, [this] {
+        if (m_learnStep == LearnHelloSent && m_helloAnswered)
+            sendStart();
+    });
 }
 
 MyXfyroLearnExchange::~MyXfyroLearnExchange()
@@ -111,11 +119,14 @@ void MyXfyroLearnExchange::cb_learnCodeManager(MyTreatComPc::returnOfTaskStatus 
         m_codeReceived = false;
         m_learnMode = true;
         m_learnStep = LearnHelloSent;
+        m_helloAcks = 0;
+        m_helloSends = 0;
+        m_helloAnswered = false;
+        m_waitTimer->stop();
         send(MyFrameDecEnum::COREADLOCALADR, QByteArray(), MyFrameDecEnum::COHELLO);
         break;
     case LearnHelloSent:
-        m_learnStep = LearnStartSent;
-        send(MyFrameDecEnum::COPARAMIRCODE, QByteArray(1, char(IrStartLearning)), MyFrameDecEnum::COACKN);
+        sendStart();
         break;
     case LearnStartSent:
         m_learnStep = LearnWaitingKey;
@@ -127,6 +138,27 @@ void MyXfyroLearnExchange::cb_learnCodeManager(MyTreatComPc::returnOfTaskStatus 
         endOfLearnCodeManager();
         break;
     }
+}
+
+void MyXfyroLearnExchange::helloAnswered()
+{
+    m_helloAnswered = true;
+    // The presence check was sent once and again at each of its resends.
+    m_helloSends = 1 + (m_taskManager ? m_taskManager->getRetryResends() : 0);
+    if (m_helloAcks >= m_helloSends) {
+        sendStart();
+        return;
+    }
+    // No answer to the presence check comes later than its own tries last.
+    const int tickMs = m_taskManager ? m_taskManager->getRetryTickMs() : MyTreatComPc::DefaultRetryTickMs;
+    m_waitTimer->start(RetryInterval * tickMs * (RetryCount + 1));
+}
+
+void MyXfyroLearnExchange::sendStart()
+{
+    m_waitTimer->stop();
+    m_learnStep = LearnStartSent;
+    send(MyFrameDecEnum::COPARAMIRCODE, QByteArray(1, char(IrStartLearning)), MyFrameDecEnum::COACKN);
 }
 
 QString MyXfyroLearnExchange::moduleName() const
@@ -157,6 +189,7 @@ void MyXfyroLearnExchange::endOfLearnCodeManager()
     }
     m_subscribed = false;
     m_learnStep = LearnIdle;
+    m_waitTimer->stop();
 }
 
 void MyXfyroLearnExchange::cb_formXfyroTreatFrame(MyFrameDec myFrame)
@@ -168,8 +201,14 @@ void MyXfyroLearnExchange::cb_formXfyroTreatFrame(MyFrameDec myFrame)
     if ((m_learnStep == LearnHelloSent || m_learnStep == LearnStartSent) && command == MyFrameDecEnum::CONACK) {
         const QString code = data.isEmpty() ? QString() : QStringLiteral(" (error %1)").arg(quint8(data.at(0)));
         fail(learnFyroText("%1 refused to learn a code%2.").arg(moduleName(), code));
+    } else if (m_learnStep == LearnHelloSent && command == MyFrameDecEnum::COACKN) {
+        // Each acknowledge of the presence check is awaited before the start leaves.
+        ++m_helloAcks;
+        if (m_helloAnswered && m_helloAcks >= m_helloSends)
+            cb_learnCodeManager(MyTreatComPc::TaskOk);
     } else if (m_learnStep == LearnHelloSent && command == MyFrameDecEnum::COHELLO) {
-        cb_learnCodeManager(MyTreatComPc::TaskOk);
+        if (!m_helloAnswered)
+            helloAnswered();
     } else if (m_learnStep == LearnStartSent && command == MyFrameDecEnum::COACKN) {
         cb_learnCodeManager(MyTreatComPc::TaskOk);
     } else if (m_learnStep == LearnWaitingKey && command == MyFrameDecEnum::COPARAMIRCODE

@@ -9,6 +9,7 @@
 
 class MyCodeIrClass;
 class QFyroModule;
+class QTimer;
 
 // Learning a remote-control key through the infrared emitter: a presence
 // check, the start command, then the recorded signal in one or more packets
@@ -71,6 +72,8 @@ signals:
 private:
     void send(MyFrameDecEnum::HDR_Command command, const QByteArray& data, MyFrameDecEnum::HDR_Command reply);
     void treatPacket(const QByteArray& data);
+    void helloAnswered();
+    void sendStart();
     // Ends a running learn, the code box telling why.
     void fail(const QString& text);
     QString moduleName() const;
@@ -83,4 +86,11 @@ private:
     QByteArray m_learntData;
     quint8 m_lastPacketNumber = 0;
     bool m_subscribed = false;
+    // Acknowledges carry nothing of the frame they answer, so the start
+    // leaves only once the presence check's are in: one per send, the task
+    // manager's resends included, or as many as came within its tries.
+    int m_helloAcks = 0;
+    int m_helloSends = 0;
+    bool m_helloAnswered = false;
+    QTimer* m_waitTimer = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "app/mainwindow/mainwindow.h"
+#include "app/master/xjerv02form.h"
 #include "app/transfer/mycustomporteditor.h"
 #include "app/transfer/mymultimasterwidget.h"
 #include "core/com/myconnectionmanager.h"
@@ -156,6 +157,8 @@ private slots:
     void floodKeepsTheWindowAnswering();
     void muteMasterIsNamed_data();
     void muteMasterIsNamed();
+    void silentMasterIsNamedWhateverTheWindowDoes_data();
+    void silentMasterIsNamedWhateverTheWindowDoes();
 
 private:
     std::unique_ptr<QTemporaryDir> m_root;
@@ -332,6 +335,93 @@ void TstMainWindowLive::muteMasterIsNamed()
     QVERIFY2(text.startsWith(QStringLiteral("The connection to ")) && text.contains(QStringLiteral(
                  " was lost: The master has not answered for 1 s.")),
              qPrintable(text));
+}
+
+void TstMainWindowLive::silentMasterIsNamedWhateverTheWindowDoes_data()
+{
+    QTest::addColumn<QString>("activity");
+    QTest::addColumn<bool>("frozen");
+    QTest::newRow("idle") << "idle" << true;
+    QTest::newRow("PC-active, live status pushed") << "pushing" << true;
+    QTest::newRow("network master dialog open") << "dialog" << true;
+    QTest::newRow("master trickling frames of its own") << "trickle" << true;
+    QTest::newRow("answering master, idle") << "idle" << false;
+    QTest::newRow("answering master, live status pushed") << "pushing" << false;
+}
+
+// A master that stops answering, while the session stays open, is asked who
+// it is once nothing answered for the deadline, and named "not answering"
+// when that question stays unanswered as long again: idle, in PC-active with
+// live status still pushed, under its own dialog (which reaches it as a
+// module), or while it sends frames of its own. One that answers is asked
+// now and then and stays as it is.
+void TstMainWindowLive::silentMasterIsNamedWhateverTheWindowDoes()
+{
+    QFETCH(QString, activity);
+    QFETCH(bool, frozen);
+    LiveRig& rig = *m_rig;
+    rig.build(1);
+    // An answering master is given time enough on any machine.
+    const int bound = frozen ? answerBoundMs : TestMain::scaledMs(1500);
+    rig.taskManager()->setAnswerTimeoutMs(bound);
+    if (activity == QLatin1String("pushing")) {
+        rig.action("actionAllow_link_creation_in_pc_active")->setChecked(false);
+        QVERIFY(rig.enterPcActive());
+    } else {
+        QVERIFY(rig.connectMaster());
+    }
+    std::unique_ptr<xjerv02form> dialog;
+    if (activity == QLatin1String("dialog")) {
+        dialog = std::make_unique<xjerv02form>(nullptr, rig.master, rig.taskManager(), rig.window->getObxManager(),
+                                               nullptr);
+        dialog->show();
+        QTRY_VERIFY(!rig.fake.receivedFrames(MyFrameDecEnum::COETH).isEmpty());
+    }
+    if (frozen) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not answering: The master has not")));
+        rig.fake.setNextFramesFault(100000000, FakeMaster::drop());
+    }
+    rig.fake.clearReceived();
+    rig.answers.asked.clear();
+    QElapsedTimer silence;
+    silence.start();
+    if (activity == QLatin1String("pushing"))
+        rig.fake.startRepeating(FakeMaster::statusPushItem(relayPush(*rig.relays.first(), true)), 20);
+    else if (activity == QLatin1String("trickle"))
+        rig.fake.startRepeating(taskFrame(1).toWire(), 20);
+    const auto questions = [&] { return rig.fake.receivedFrames(MyFrameDecEnum::COASKMASTERID).size(); };
+
+    if (!frozen) {
+        // Asked twice, answered twice: nothing else comes of it.
+        QTRY_VERIFY_WITH_TIMEOUT(questions() >= 2, TestMain::scaledMs(20000));
+        QVERIFY(rig.taskManager()->isConnected());
+        QCOMPARE(rig.masters()->getData(masterAddress).getCurrentSessionState(), MyZvFtdi::SessionOpened);
+        QCOMPARE(rig.window->isPcActive(), activity == QLatin1String("pushing"));
+        QVERIFY(rig.answers.asked.isEmpty());
+        rig.fake.stopRepeating();
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.taskManager()->isConnected(), TestMain::scaledMs(20000));
+    rig.fake.stopRepeating();
+    // Never before the deadline, and after one question the master left unanswered.
+    QVERIFY2(silence.elapsed() >= bound, qPrintable(QString::number(silence.elapsed())));
+    QCOMPARE(questions(), 1);
+    QVERIFY(rig.fake.repeatedWrites() > 0 || activity == QLatin1String("idle")
+            || activity == QLatin1String("dialog"));
+    const MyMultiMasterData row = rig.masters()->getData(masterAddress);
+    QCOMPARE(row.getCurrentSessionState(), MyZvFtdi::SessionClosed);
+    QCOMPARE(row.getInfo(), QStringLiteral("ERROR:The master has not answered for 1 s:ERROR"));
+    QVERIFY(!rig.window->isPcActive());
+    QTRY_VERIFY(!rig.answers.asked.isEmpty());
+    bool named = false;
+    for (const MyUserQuestion::Question& question : qAsConst(rig.answers.asked)) {
+        named = named
+            || (question.title == QLatin1String("Connection") && question.text.startsWith(QLatin1String("The connection to "))
+                && question.text.contains(QLatin1String(" was lost: The master has not answered for 1 s.")));
+    }
+    QVERIFY2(named, qPrintable(rig.answers.asked.first().text));
+    if (!dialog)
+        QCOMPARE(rig.answers.asked.size(), 1);
 }
 
 AMBERVAULT_TEST_WIDGETS(TstMainWindowLive)

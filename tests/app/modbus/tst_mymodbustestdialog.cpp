@@ -212,6 +212,8 @@ private slots:
     void closingRestoresTheConfiguration();
     void closingWhileDisconnectedSendsNothing();
     void closingWhenTheRestoreFails();
+    void lostLinkLeavesNoClearedInterfaceUntold_data();
+    void lostLinkLeavesNoClearedInterfaceUntold();
     void requestLongerThanTheConnectionTakes();
 
 private:
@@ -938,6 +940,103 @@ void TstMyModbusTestDialog::closingWhenTheRestoreFails()
     QCOMPARE(m_answers->asked.size(), 1);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+void TstMyModbusTestDialog::lostLinkLeavesNoClearedInterfaceUntold_data()
+{
+    QTest::addColumn<QString>("when");
+    QTest::newRow("closed at the restore request") << "at restore";
+    QTest::newRow("lost while the restore awaits its answer") << "awaiting restore";
+    QTest::newRow("lost before the dialog closes") << "before close";
+}
+
+// The interface was cleared when the dialog opened. A link lost while the
+// restore is under way closes the reset box and tells that the interface
+// stays without its configuration; the dialog stays open, and a session that
+// comes back clears nothing: the next close restores. A link lost before the
+// close: closing tells the same, and sends nothing.
+void TstMyModbusTestDialog::lostLinkLeavesNoClearedInterfaceUntold()
+{
+    QFETCH(QString, when);
+    QVERIFY(m_rig->start());
+    MyModbusTestDialog& dialog = m_rig->open();
+    QVERIFY(m_rig->ready());
+    FakeMaster* fake = m_rig->com.master.get();
+    MyTreatComPc* manager = m_rig->com.manager.get();
+    const auto clears = [&] {
+        int count = 0;
+        for (const FakeMasterFrame& frame : fake->receivedFrames(SetData))
+            count += frame.data.size() == 8 && frame.data.at(7) == 1 ? 1 : 0;
+        return count;
+    };
+    const auto restores = [&] { return fake->receivedFrames(SetData).size() - clears(); };
+    QCOMPARE(clears(), 1);
+    QPointer<QMessageBox> resetBox;
+    m_answers->setDriver(QStringLiteral("msgBoxResetModule"), [&](QObject* object) {
+        resetBox = qobject_cast<QMessageBox*>(object);
+        waitForTreatComPc([&] { return resetBox.isNull() || resetBox->result() == QDialog::Accepted; },
+                          TestMain::scaledMs(10000));
+        // Left open, the user gives up waiting.
+        return resetBox.isNull() || resetBox->result() == QDialog::Accepted ? int(QDialog::Accepted)
+                                                                            : int(QDialog::Rejected);
+    });
+    QMetaObject::Connection cut;
+    if (when == QLatin1String("at restore")) {
+        fake->setCommandFault(SetData, FakeMaster::close());
+    } else if (when == QLatin1String("awaiting restore")) {
+        fake->setCommandFault(SetData, FakeMaster::drop());
+        cut = connect(fake, &FakeMaster::frameReceived, fake, [fake](FakeMasterFrame frame) {
+            if (frame.command == SetData && frame.data.size() == 8 && frame.data.at(7) == 0)
+                QMetaObject::invokeMethod(fake, &FakeMaster::closeAll, Qt::QueuedConnection);
+        });
+    } else {
+        fake->closeAll();
+        QVERIFY(waitForTreatComPc([&] { return !manager->isConnected(); }, TestMain::scaledMs(10000)));
+    }
+    m_answers->addAnswer(MyUserQuestion::Ok);
+    QTest::mouseClick(ModbusTestSupport::child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Close),
+                      Qt::LeftButton);
+    const QString name = m_rig->module.getModuleNameWithAdr(false, false);
+    QCOMPARE(m_answers->asked.size(), 1);
+    QCOMPARE(m_answers->asked.first().icon, MyUserQuestion::IconWarning);
+    if (when == QLatin1String("before close")) {
+        QCOMPARE(m_answers->asked.first().text,
+                 QStringLiteral("The original configuration could not be loaded into %1: Ambervault is not connected "
+                                "to your installation. It stays without its configuration: send the configuration to "
+                                "the interface again.")
+                     .arg(name));
+        QVERIFY(m_answers->dialogsRun.isEmpty());
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(restores(), 0);
+        return;
+    }
+    const QString text = QStringLiteral("The original configuration could not be loaded into %1: it stays without "
+                                        "its configuration. Close this window to try again, or send the "
+                                        "configuration to the interface again.")
+                             .arg(name);
+    QCOMPARE(m_answers->asked.first().text, text);
+    QCOMPARE(m_answers->dialogsRun, QStringList({"msgBoxResetModule"}));
+    QVERIFY(resetBox.isNull() || !resetBox->isVisible());
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dlgStatus(dialog), text);
+    QCOMPARE(restores(), 1);
+
+    // The session comes back: nothing is cleared; the next close restores.
+    disconnect(cut);
+    fake->clearFaults();
+    QVERIFY(manager->joinUrl());
+    QVERIFY(waitForTreatComPc([&] { return manager->getSessionState() == MyZvFtdi::SessionOpened; },
+                              TestMain::scaledMs(10000)));
+    runForTreatComPc(50);
+    QCOMPARE(clears(), 1);
+    QCOMPARE(dialog.getState(), MyModbusTestDialog::ComNotReady);
+    QVERIFY(!ModbusTestSupport::child<QGroupBox>(dialog, "grpData")->isEnabled());
+    QTest::mouseClick(ModbusTestSupport::child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Close),
+                      Qt::LeftButton);
+    QCOMPARE(m_answers->asked.size(), 1);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(restores(), 2);
+    QCOMPARE(clears(), 1);
 }
 
 // A write whose request exceeds the connection's frame length is not sent.

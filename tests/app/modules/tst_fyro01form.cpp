@@ -120,6 +120,7 @@ struct FyroProject
 };
 
 constexpr quint8 ParamIrCodeCommand = 73;
+constexpr quint8 ReadLocalAdrCommand = 52;
 constexpr quint8 IrActionCommand = 143;
 constexpr char IrMemoryWrite = 0x05;
 
@@ -422,6 +423,57 @@ private slots:
         QCOMPARE(first.getDataLength(), 2);
         QCOMPARE(first.getDataPtr()[0], quint16(1000));
         QCOMPARE(int(first.getCodeAction()), 37);
+    }
+
+    void learnStartIsTakenOnlyFromItsOwnAnswer_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::newRow("start refused") << "refused";
+        QTest::newRow("start unanswered") << "silent";
+        QTest::newRow("start accepted") << "accepted";
+    }
+
+    // A slow bus: the presence check is sent again before its answer comes,
+    // so acknowledges of it are still on their way when it is answered. They
+    // are not the start's: a start refused or left unanswered is told, and
+    // one accepted learns the key.
+    void learnStartIsTakenOnlyFromItsOwnAnswer()
+    {
+        QFETCH(QString, start);
+        TestTreatComPcRig com;
+        QVERIFY(com.create(true));
+        auto* module = dynamic_cast<QFyroModule*>(
+            com.project->CreateModuleItem(QBaseModuleDefs::XFYRO01, 0x614, QVersionNumber(1)));
+        QVERIFY(module);
+        FyroProject emitter;
+        emitter.fill(*com.project, module);
+        com.master->addModule(module->getAbsoluteAdr()).irLearnPackets = {QByteArray::fromHex("02010100e803")};
+        // Ticks of 10 ms: the presence check goes again every 200 ms, its
+        // answers come 500 ms after each send reaches the module.
+        QVERIFY(com.open(10, 40));
+        com.master->setCommandFault(ReadLocalAdrCommand, FakeMaster::delay(500));
+        if (start == QLatin1String("refused"))
+            com.master->setCommandFault(ParamIrCodeCommand, FakeMaster::nackAfter(12, 300));
+        else if (start == QLatin1String("silent"))
+            com.master->setCommandFault(ParamIrCodeCommand, FakeMaster::drop());
+        fyro01form dialog(nullptr, emitter.output(0), com.manager.get());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        fyroClick(dialog, "pushButtonLearn");
+        MyXfyroLearnExchange* learn = dialog.learnExchange();
+        QVERIFY(waitForTreatComPc([&]() { return learn->getLearnStep() == MyXfyroLearnExchange::LearnIdle; },
+                                  TestMain::scaledMs(20000)));
+        QVERIFY(com.master->receivedFrames(ReadLocalAdrCommand).size() >= 2);
+        const QString text = child<QTextEdit>(dialog, "textEditCode")->toPlainText();
+        const QString name = module->getModuleNameWithAdr(false, false);
+        if (start == QLatin1String("refused"))
+            QCOMPARE(text, QStringLiteral("%1 refused to learn a code (error 12).").arg(name));
+        else if (start == QLatin1String("silent"))
+            QCOMPARE(text, QStringLiteral("No answer from module %1.").arg(name));
+        else
+            QCOMPARE(text, QStringLiteral("00800 "));
+        QCOMPARE(learn->isCodeReceived(), start == QLatin1String("accepted"));
+        QVERIFY(m_rig->answers.asked.isEmpty());
     }
 
     // Without a code added, a stored code plays from the project's full image.

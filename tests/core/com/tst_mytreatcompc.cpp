@@ -322,6 +322,8 @@ private slots:
     void turnsSharedBetweenSessions();
     void muteMasterSessionClosed_data();
     void muteMasterSessionClosed();
+    void onlyAnswersKeepTheSessionOpen_data();
+    void onlyAnswersKeepTheSessionOpen();
 
     void statusPush_data();
     void statusPush();
@@ -1736,7 +1738,8 @@ void TstMyTreatComPc::muteMasterSessionClosed_data()
     QTest::addColumn<bool>("closed");
     QTest::newRow("master silent") << true << false << true;
     QTest::newRow("master answering") << false << false << false;
-    // Modules behind a master may be absent: their silence says nothing of the master.
+    // Modules behind a master may be absent: their silence says nothing of a
+    // master that answers its identity.
     QTest::newRow("module silent") << true << true << false;
 }
 
@@ -1754,7 +1757,9 @@ void TstMyTreatComPc::muteMasterSessionClosed()
     constexpr int bound = 300;
     QCOMPARE(link.manager.getAnswerTimeoutMs(), MyTreatComPc::DefaultAnswerTimeoutMs);
     link.manager.setAnswerTimeoutMs(bound);
-    if (silent)
+    if (silent && toModule)
+        link.master.setCommandFault(E::COASKVERSION, FakeMaster::drop());
+    else if (silent)
         link.master.setNextFramesFault(1000, FakeMaster::drop());
     MyTreatComPc::retryParams params = MyTreatComPc::defaultRetryData();
     params.retryInterval = 4;
@@ -1768,12 +1773,11 @@ void TstMyTreatComPc::muteMasterSessionClosed()
         QCOMPARE(link.manager.SendCmdToMaster(E::COASKVERSION, QByteArray(), params, frame), MyTreatComPc::ComSuccess);
     if (closed)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not answering: The master has not")));
-    // Closed once the bound has passed, as soon as the machine gets to it;
-    // an answering master stays past twice the bound.
+    // Closed within twice the bound; one that answers stays open past it.
     if (closed)
-        QTRY_VERIFY_WITH_TIMEOUT(!link.manager.isConnected(), TestMain::scaledMs(20000));
+        QTRY_VERIFY_WITH_TIMEOUT(!link.manager.isConnected(), TestMain::scaledMs(WaitTreatComPcTest));
     else
-        QTest::qWait(2 * bound);
+        QTest::qWait(4 * bound);
     QCOMPARE(link.manager.isConnected(), !closed);
     if (closed) {
         QCOMPARE(link.manager.getSessionState(), MyZvFtdi::SessionClosed);
@@ -1784,6 +1788,57 @@ void TstMyTreatComPc::muteMasterSessionClosed()
     } else {
         QCOMPARE(states.size(), 0);
     }
+}
+
+void TstMyTreatComPc::onlyAnswersKeepTheSessionOpen_data()
+{
+    QTest::addColumn<QString>("sent");
+    QTest::addColumn<bool>("answering");
+    QTest::newRow("nothing") << "nothing" << false;
+    QTest::newRow("status pushes") << "pushes" << false;
+    QTest::newRow("frames asking for acknowledge") << "frames" << false;
+    QTest::newRow("answering its identity") << "nothing" << true;
+}
+
+// Nothing waits for an answer: once none has come for the deadline, the
+// master is asked who it is; a master that does not answer is closed one
+// deadline later, whatever else it sends; one that answers stays.
+void TstMyTreatComPc::onlyAnswersKeepTheSessionOpen()
+{
+    QFETCH(QString, sent);
+    QFETCH(bool, answering);
+    LinkTreatComPc link(*m_settings, nullptr);
+    QVERIFY(link.open());
+    // An answering master is given time enough on any machine.
+    const int bound = answering ? TestMain::scaledMs(1000) : 300;
+    link.manager.setAnswerTimeoutMs(bound);
+    if (!answering) {
+        link.master.setNextFramesFault(100000000, FakeMaster::drop());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not answering: The master has not")));
+    }
+    link.master.clearReceived();
+    if (sent == QLatin1String("pushes"))
+        link.master.startRepeating(FakeMaster::objectItem(QStringLiteral("MyStatusData"),
+                                                          statusBytesTreatComPcTest(RelayAdrTreatComPcTest, true)),
+                                   20);
+    else if (sent == QLatin1String("frames")) {
+        FakeMasterFrame task = fromMasterTreatComPcTest(E::COSENDTASK, QByteArray(1, '\x01'));
+        task.ackRequested = true;
+        link.master.startRepeating(task.toWire(), 20);
+    }
+    const auto questions = [&] { return link.master.receivedFrames(E::COASKMASTERID); };
+    if (answering) {
+        QTRY_VERIFY_WITH_TIMEOUT(questions().size() >= 2, TestMain::scaledMs(20000));
+        QVERIFY(link.manager.isConnected());
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(!link.manager.isConnected(), TestMain::scaledMs(20000));
+        QCOMPARE(questions().size(), 1);
+        QCOMPARE(link.manager.getSessionLastMessage(),
+                 QStringLiteral("ERROR:The master has not answered for 1 s:ERROR"));
+    }
+    link.master.stopRepeating();
+    // Without acknowledge: no pending frame takes the master's acknowledge for its own.
+    QVERIFY(!questions().first().ackRequested);
 }
 
 void TstMyTreatComPc::debugAndTaskFrames_data()
