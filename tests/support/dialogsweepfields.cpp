@@ -790,6 +790,20 @@ Owner moduleOwner(const QByteArray& file, quint32 address, int ioRecord, int ioT
         dsf::addRecord(owner.module, "Inputs", io);
         dsf::addParam(owner.module, inputs.at(io), offsetof(TIn, paramTable));
     }
+    // And the records that follow the first one with the same local
+    // address: a module whose chain of records does not run through them
+    // all still owns them.
+    const int firstIo = int(dsf::littleEndian(modules.at(module), offsetof(TModule, firstInOffset), 2));
+    if (firstIo < inputs.size()) {
+        const quint64 local = dsf::littleEndian(inputs.at(firstIo), offsetof(TIn, localAdr), 2);
+        for (int io = firstIo; io < inputs.size() && dsf::byteAt(inputs.at(io), 0) != 0
+                               && dsf::littleEndian(inputs.at(io), offsetof(TIn, localAdr), 2) == local;
+             ++io) {
+            chained.insert(io);
+            dsf::addRecord(owner.module, "Inputs", io);
+            dsf::addParam(owner.module, inputs.at(io), offsetof(TIn, paramTable));
+        }
+    }
     for (int i = 0; i < values.size(); ++i) {
         if (dsf::valueTypeOf(values.at(i)) == "MyParamNgForObx" && dsf::valueNumber(values.at(i), 1) == address)
             dsf::addRecord(owner.module, "QtData", i);

@@ -1,14 +1,21 @@
 #include "support/dialogsweeprig.h"
 
 #include "app/mainwindow/mainwindow.h"
+#include "core/foundation/mykeyring.h"
 #include "core/foundation/qinisettings.h"
 #include "core/foundation/qnodedata.h"
+#include "core/images/mydbutils.h"
+#include "core/images/obxdbconnector.h"
+#include "core/images/obxdbimagesmanager.h"
 #include "core/io/qbaseio.h"
 #include "core/io/qtempio.h"
 #include "core/links/qbaselink.h"
 #include "core/links/qregulationlink.h"
+#include "core/modules/ip/mybasetouchscreenmodule.h"
 #include "core/modules/qbasemodule.h"
 #include "core/objects/mycloudnotificationobj.h"
+#include "core/objects/myhouselayout.h"
+#include "core/objects/myroomobject.h"
 #include "core/objects/qambgroupobj.h"
 #include "core/objects/qambscene.h"
 #include "core/objects/qhorlobj.h"
@@ -20,6 +27,7 @@
 #include "core/tempprofiles/mytempprofileitem.h"
 #include "gui/charts/myanalogfunctionview.h"
 #include "gui/trees/mytreewidget.h"
+#include "core/images/imagesdbfixture.h"
 #include "support/testobxproject.h"
 #include "support/testuserquestion.h"
 
@@ -39,17 +47,22 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSet>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -96,6 +109,8 @@ QString stepName(Step step)
     case Step::EditedEscape: return QStringLiteral("edited, Escape");
     case Step::RenameOk: return QStringLiteral("renamed, OK");
     case Step::EditedOk: return QStringLiteral("edited, OK");
+    case Step::CancelReopenOk: return QStringLiteral("edited, Cancel, opened again, untouched OK");
+    case Step::OkReopenOk: return QStringLiteral("edited, OK, opened again, untouched OK");
     }
     return QString();
 }
@@ -332,6 +347,38 @@ bool insideSpinBox(QWidget* widget)
     return qobject_cast<QAbstractSpinBox*>(widget->parentWidget()) != nullptr;
 }
 
+// Return pressed in a field reaches the field only: the window's default
+// button does not take it.
+class HeldReturn : public QObject
+{
+public:
+    explicit HeldReturn(QWidget* window)
+        : m_window(window)
+    {
+        if (m_window)
+            m_window->installEventFilter(this);
+    }
+    ~HeldReturn() override
+    {
+        if (m_window)
+            m_window->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_window;
+};
+
 // Gives the widget a value other than its own, as a user would; false for a
 // widget that holds no value.
 bool changeValue(QWidget* widget)
@@ -346,7 +393,22 @@ bool changeValue(QWidget* widget)
         if (!text.isEmpty())
             line->cursorBackward(true);
         QTest::keyClicks(line, text.endsWith(QLatin1Char('7')) ? QStringLiteral("8") : QStringLiteral("7"));
-        emit line->editingFinished();
+        // Then Return, as a user ends an entry: the field's own answer to it
+        // (editingFinished, returnPressed), while the window's default
+        // button is held (an OK press is a step of its own).
+        HeldReturn held(line->window());
+        QTest::keyClick(line, Qt::Key_Return);
+    } else if (auto* text = qobject_cast<QTextEdit*>(widget)) {
+        if (text->isReadOnly())
+            return false;
+        text->moveCursor(QTextCursor::End);
+        QTest::keyClicks(text, text->toPlainText().endsWith(QLatin1Char('7')) ? QStringLiteral("8") : QStringLiteral("7"));
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
+        if (plain->isReadOnly())
+            return false;
+        plain->moveCursor(QTextCursor::End);
+        QTest::keyClicks(plain,
+                         plain->toPlainText().endsWith(QLatin1Char('7')) ? QStringLiteral("8") : QStringLiteral("7"));
     } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget)) {
         if (spin->isReadOnly())
             return false;
@@ -405,6 +467,10 @@ bool holdsValue(QWidget* widget)
 {
     if (auto* line = qobject_cast<QLineEdit*>(widget))
         return !line->isReadOnly() && !insideSpinBox(line);
+    if (auto* text = qobject_cast<QTextEdit*>(widget))
+        return !text->isReadOnly();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
+        return !plain->isReadOnly();
     if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget))
         return !spin->isReadOnly();
     if (auto* combo = qobject_cast<QComboBox*>(widget))
@@ -425,7 +491,8 @@ bool holdsValue(QWidget* widget)
 int editOrder(QWidget* widget)
 {
     return qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractSpinBox*>(widget)
-                   || qobject_cast<QAbstractSlider*>(widget)
+                   || qobject_cast<QAbstractSlider*>(widget) || qobject_cast<QTextEdit*>(widget)
+                   || qobject_cast<QPlainTextEdit*>(widget)
                ? 0
                : 1;
 }
@@ -510,6 +577,19 @@ QAbstractButton* okButton(QDialog& dialog)
             return button;
     }
     return nullptr;
+}
+
+// The dialog has an OK (or Save) button it keeps disabled.
+bool hasDisabledOk(QDialog& dialog)
+{
+    for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>()) {
+        for (auto which : {QDialogButtonBox::Ok, QDialogButtonBox::Save}) {
+            QPushButton* button = box->button(which);
+            if (button && !button->isEnabled() && reachable(box, &dialog))
+                return true;
+        }
+    }
+    return false;
 }
 
 QAbstractButton* cancelButton(QDialog& dialog)
@@ -1062,6 +1142,104 @@ bool showsName(const QLineEdit& line, const QString& name)
 
 // Holds back a dialog's deletion while a step still reads it: a window the
 // main window shows deletes it later once it closes.
+// The images database's tables row by row, as bytes (each table's name,
+// then its rows' values in rowid order); the autoincrement counters only
+// with sequences (they are put back, not compared). Empty without a
+// database.
+QByteArray imagesRows(bool sequences)
+{
+    ObxDbConnector* connector = ObxDbConnector::getInstance();
+    if (!connector->isOpen() || !connector->getDatabase())
+        return QByteArray();
+    QSqlDatabase& db = *connector->getDatabase();
+    QStringList tables;
+    QSqlQuery names(db);
+    if (names.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"))) {
+        while (names.next())
+            tables << names.value(0).toString();
+    }
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    for (const QString& table : qAsConst(tables)) {
+        if (table == QLatin1String("sqlite_sequence") && !sequences)
+            continue;
+        QSqlQuery rows(db);
+        if (!rows.exec(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table)))
+            continue;
+        QList<QVariantList> values;
+        while (rows.next()) {
+            const QSqlRecord record = rows.record();
+            QVariantList row;
+            for (int i = 0; i < record.count(); ++i)
+                row << record.value(i);
+            values << row;
+        }
+        out << table << values;
+    }
+    return bytes;
+}
+
+QList<QPair<QString, QList<QVariantList>>> imagesTables(const QByteArray& rows)
+{
+    QList<QPair<QString, QList<QVariantList>>> tables;
+    QDataStream in(rows);
+    while (!in.atEnd()) {
+        QString table;
+        QList<QVariantList> values;
+        in >> table >> values;
+        if (in.status() != QDataStream::Ok)
+            break;
+        tables.append({table, values});
+    }
+    return tables;
+}
+
+// The tables whose rows differ, with their row counts.
+QString imagesDifference(const QByteArray& before, const QByteArray& after)
+{
+    const auto old = imagesTables(before);
+    const auto now = imagesTables(after);
+    QHash<QString, QList<QVariantList>> nowByName;
+    for (const auto& table : now)
+        nowByName.insert(table.first, table.second);
+    QStringList tables;
+    for (const auto& table : old) {
+        const QList<QVariantList> rows = nowByName.take(table.first);
+        if (rows != table.second)
+            tables << QStringLiteral("%1: %2 rows -> %3").arg(table.first).arg(table.second.size()).arg(rows.size());
+    }
+    for (auto it = nowByName.cbegin(); it != nowByName.cend(); ++it)
+        tables << QStringLiteral("%1 added").arg(it.key());
+    return QStringLiteral("the images database changed (%1)").arg(tables.join(QStringLiteral(", ")));
+}
+
+// Writes the rows back, table by table.
+void putImagesRowsBack(const QByteArray& rows)
+{
+    ObxDbConnector* connector = ObxDbConnector::getInstance();
+    if (!connector->isOpen() || !connector->getDatabase())
+        return;
+    QSqlDatabase& db = *connector->getDatabase();
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    db.transaction();
+    for (const auto& table : imagesTables(rows)) {
+        QSqlQuery(db).exec(QStringLiteral("DELETE FROM \"%1\"").arg(table.first));
+        for (const QVariantList& row : table.second) {
+            QStringList marks;
+            for (int i = 0; i < row.size(); ++i)
+                marks << QStringLiteral("?");
+            QSqlQuery insert(db);
+            insert.prepare(QStringLiteral("INSERT INTO \"%1\" VALUES (%2)").arg(table.first, marks.join(',')));
+            for (const QVariant& value : row)
+                insert.addBindValue(value);
+            if (!insert.exec())
+                qWarning().noquote() << "sweep: images row not put back into" << table.first;
+        }
+    }
+    db.commit();
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+}
+
 class DeletionHold : public QObject
 {
 public:
@@ -1311,6 +1489,13 @@ private:
             return resultOf(dialog);
         }
         QAbstractButton* button = dsr::okButton(*dialog);
+        if (!button && step == Step::EditedOk && dsr::hasDisabledOk(*dialog)) {
+            // The edits left a field the dialog refuses, and it holds OK
+            // back until it is mended: a refusal, and Cancel.
+            if (outcome)
+                outcome->asked << QStringLiteral("(OK disabled)");
+            return cancel(dialog) == QDialog::Accepted ? QDialog::Accepted : QDialog::Rejected;
+        }
         if (!button) {
             note(QStringLiteral("no OK button"));
             return cancel(dialog);
@@ -1385,6 +1570,9 @@ private:
             return editOuter(dialog) ? ok(dialog) : resultOf(dialog);
         case Step::RenameOk:
             return rename(dialog);
+        case Step::CancelReopenOk:
+        case Step::OkReopenOk:
+            break;
         }
         return cancel(dialog);
     }
@@ -1403,6 +1591,33 @@ private:
     int m_goingAhead = 0;
 };
 
+// The keyring the window keeps the masters' passwords in, held in memory
+// and read whole, so that a step's writes are seen and put back.
+class Rig::Keyring : public MyKeyring
+{
+public:
+    void writeSecret(const QString& key, const QString& secret, const Done& done) override
+    {
+        secrets.insert(key, secret);
+        if (done)
+            done(ResultOk);
+    }
+    void readSecret(const QString& key, const ReadDone& done) override
+    {
+        const auto it = secrets.constFind(key);
+        if (done)
+            done(it == secrets.cend() ? ResultNotFound : ResultOk, it == secrets.cend() ? QString() : it.value());
+    }
+    void deleteSecret(const QString& key, const Done& done) override
+    {
+        secrets.remove(key);
+        if (done)
+            done(ResultOk);
+    }
+
+    QMap<QString, QString> secrets;
+};
+
 Rig::Rig(Builder builder)
     : m_builder(std::move(builder))
     , m_files(std::make_unique<QTemporaryDir>())
@@ -1418,6 +1633,8 @@ Rig::Rig(Builder builder)
     // runs when its first search ends.
     QIniSettings().setDontShow(QIniSettings::DialogWelcome, true);
     m_window = std::make_unique<MainWindow>();
+    m_keyring = std::make_unique<Keyring>();
+    m_window->setDesktopKeyring(m_keyring.get());
     // The baseline is the project as the window opens it (the window keeps
     // the masters' passwords in its keyring, not in the file).
     restore();
@@ -1428,6 +1645,7 @@ Rig::Rig(Builder builder)
     m_ready = !m_baseline.isEmpty() && currentBytes() == m_baseline;
     m_settings = dsr::settingsBytes();
     m_settingsKept = true;
+    keepStores();
 }
 
 Rig::~Rig()
@@ -1462,11 +1680,64 @@ void Rig::restoreSettings()
         QFile::remove(path);
     else
         writeFile(path, m_settings);
+    // The window's own settings read again, so that its next save (the log
+    // number each new session takes) starts from the file put back.
+    if (m_window)
+        m_window->getSettings().loadSettings();
+}
+
+void Rig::keepStores()
+{
+    m_secrets = m_keyring->secrets;
+    m_images = dsr::imagesRows(true);
+    m_storesKept = true;
+}
+
+QString Rig::storesDifference()
+{
+    if (!m_storesKept)
+        return QString();
+    QStringList differences;
+    const QByteArray images = dsr::imagesRows(false);
+    QByteArray kept;
+    {
+        // The kept rows without the autoincrement counters.
+        QDataStream out(&kept, QIODevice::WriteOnly);
+        for (const auto& table : dsr::imagesTables(m_images)) {
+            if (table.first != QLatin1String("sqlite_sequence"))
+                out << table.first << table.second;
+        }
+    }
+    if (images != kept)
+        differences << dsr::imagesDifference(kept, images);
+    if (m_keyring->secrets != m_secrets) {
+        QStringList keys;
+        for (auto it = m_keyring->secrets.cbegin(); it != m_keyring->secrets.cend(); ++it) {
+            if (m_secrets.value(it.key(), QStringLiteral("\x01")) != it.value())
+                keys << QStringLiteral("+") + it.key();
+        }
+        for (auto it = m_secrets.cbegin(); it != m_secrets.cend(); ++it) {
+            if (!m_keyring->secrets.contains(it.key()))
+                keys << QStringLiteral("-") + it.key();
+        }
+        differences << QStringLiteral("the keyring changed (%1)").arg(keys.join(QLatin1Char(' ')));
+    }
+    return differences.join(QStringLiteral("; "));
+}
+
+void Rig::restoreStores()
+{
+    if (!m_storesKept)
+        return;
+    m_keyring->secrets = m_secrets;
+    if (dsr::imagesRows(true) != m_images)
+        dsr::putImagesRowsBack(m_images);
 }
 
 void Rig::restore()
 {
     restoreSettings();
+    restoreStores();
     unmark();
     m_driver->outcome = nullptr;
     m_window->openObxFile(m_path);
@@ -1548,7 +1819,7 @@ bool Rig::open(const Node& node, Outcome& outcome)
     return true;
 }
 
-Outcome Rig::run(const Node& node, Step step, const Writers& writers, const QList<int>& first)
+Outcome Rig::run(const Node& node, Step step, const Writers& writers, QList<int> first)
 {
     QElapsedTimer clock;
     clock.start();
@@ -1572,6 +1843,29 @@ Outcome Rig::run(const Node& node, Step step, const Writers& writers, const QLis
         objects.setName(node, name);
         unmark();
     }
+    const bool twice = reopens(step);
+    if (twice) {
+        // The first opening: everything edited, then Cancel or OK; what it
+        // did to the settings and the stores is the plain steps' to judge.
+        Outcome firstOutcome;
+        m_driver->step = step == Step::CancelReopenOk ? Step::EditedCancel : Step::EditedOk;
+        m_driver->outcome = &firstOutcome;
+        m_driver->firstControls = first;
+        dsr::writers() = writers;
+        open(node, firstOutcome);
+        m_driver->firstControls.clear();
+        m_driver->outcome = nullptr;
+        dsr::writers() = Writers();
+        outcome.firstResult = firstOutcome.result;
+        restoreSettings();
+        restoreStores();
+        expected = currentBytes();
+        if (m_ownerFinder)
+            outcome.reopenedOwner = m_ownerFinder(project(), expected, node);
+        unmark();
+        m_driver->step = Step::UntouchedOk;
+        first = QList<int>();
+    }
     const QByteArray settings = dsr::settingsBytes();
     m_driver->outcome = &outcome;
     m_driver->firstControls = first;
@@ -1584,12 +1878,17 @@ Outcome Rig::run(const Node& node, Step step, const Writers& writers, const QLis
     m_driver->outcome = nullptr;
     const QByteArray settingsAfter = dsr::settingsBytes();
     outcome.settingsChanged = settingsAfter != settings;
+    if (outcome.settingsChanged)
+        outcome.settingsLines = dsr::settingsDifference(settings, settingsAfter);
+    outcome.storesDifference = storesDifference();
     const bool modified = project().isModified();
     outcome.modified = modified;
     const QByteArray after = currentBytes();
-    outcome.changedProject = after != m_baseline;
+    outcome.changedProject = after != (twice ? expected : m_baseline);
     if (outcome.dialogs.isEmpty() && outcome.notDone.isEmpty())
         outcome.notDone = QStringLiteral("no dialog opened");
+    if (twice)
+        step = Step::UntouchedOk;
     if (step == Step::RenameOk && outcome.notDone.isEmpty() && outcome.result == QDialog::Accepted) {
         // The field that showed the name may be another object's (one named
         // alike): the rename then never was the node's.
@@ -1617,7 +1916,7 @@ Outcome Rig::run(const Node& node, Step step, const Writers& writers, const QLis
                                      .arg(modified)
                                      .arg(accepted ? QStringLiteral("accepted") : QStringLiteral("not accepted"));
     }
-    bool restored = !outcome.changedProject;
+    bool restored = after == m_baseline;
     if (!restored && step == Step::RenameOk && outcome.difference.isEmpty()) {
         // Only the name changed: the model takes the old one back, cheaper
         // than opening the project again.
@@ -1629,6 +1928,7 @@ Outcome Rig::run(const Node& node, Step step, const Writers& writers, const QLis
     if (!restored)
         restore();
     restoreSettings();
+    restoreStores();
     unmark();
     if (dsr::sweepTraced())
         qDebug().noquote() << "sweep time" << stepTime << clock.elapsed() - stepTime << node.key;
@@ -1684,6 +1984,9 @@ Outcome Rig::runWindow(const WindowAction& open, Step step, const WindowAction& 
     m_driver->outcome = nullptr;
     const QByteArray settingsAfter = dsr::settingsBytes();
     outcome.settingsChanged = settingsAfter != settings;
+    if (outcome.settingsChanged)
+        outcome.settingsLines = dsr::settingsDifference(settings, settingsAfter);
+    outcome.storesDifference = storesDifference();
     outcome.modified = project().isModified();
     const QByteArray after = currentBytes();
     outcome.changedProject = after != expected;
@@ -1696,6 +1999,47 @@ Outcome Rig::runWindow(const WindowAction& open, Step step, const WindowAction& 
     // trees): the next step starts from the baseline bytes.
     restore();
     return outcome;
+}
+
+QSet<int> pictureNumbers(MyObxManager& project)
+{
+    QSet<int> numbers;
+    for (QBaseModule* module : project.getModuleList()) {
+        for (int index = 0; index < module->getNumberOfIo(); ++index) {
+            if (QBaseIo* io = module->getIo(index)) {
+                for (int slot = 0; slot < 4; ++slot)
+                    numbers.insert(io->getImage(slot));
+            }
+        }
+        if (auto* screen = dynamic_cast<MyBaseTouchScreenModule*>(module)) {
+            for (MyRoomObject* room : screen->getScreenLayout().getAllRoomFloorList())
+                numbers.insert(room->getIdPicture());
+        }
+    }
+    for (QVarObj* variable : project.getVariableList()) {
+        for (int slot = 0; slot < 2; ++slot)
+            numbers.insert(variable->getImage(slot));
+    }
+    for (int index = 0; index < project.getMemoCount(); ++index) {
+        if (QMemoObj* memo = project.getMemo(index)) {
+            for (int slot = 0; slot < 2; ++slot)
+                numbers.insert(memo->getImage(slot));
+        }
+    }
+    for (QHorlObj* clock : project.getClockList())
+        numbers.insert(clock->getImage(0));
+    for (MyRoomObject* room : project.getHouseLayoutRef().getAllRoomFloorList())
+        numbers.insert(room->getIdPicture());
+    return numbers;
+}
+
+void addProjectPictures(ImagesDbFixture& images, MyObxManager& project)
+{
+    ObxDbImagesManager manager;
+    for (int number : pictureNumbers(project)) {
+        const QString name = myDbUtils::imageFileName(number);
+        manager.insertImageWithoutBlob(images.writeImage(QStringLiteral("pictures/") + name), name);
+    }
 }
 
 QString Rig::reopenedDifference()

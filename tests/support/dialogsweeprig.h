@@ -4,13 +4,16 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QMap>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
 
+class ImagesDbFixture;
 class MainWindow;
 class QAbstractButton;
 class MyObxManager;
@@ -59,7 +62,19 @@ enum class Step {
     // Everything edited, then OK: refused, nothing changes; accepted, the
     // edits are written and the project marked.
     EditedOk,
+    // Everything edited, then Cancel; the same node opened again in the same
+    // process and given an untouched OK: judged as an untouched OK (the
+    // dialog shows nothing the cancelled edits left).
+    CancelReopenOk,
+    // Everything edited, then OK; opened again and given an untouched OK,
+    // which writes back the bytes the first OK left.
+    OkReopenOk,
 };
+// The step is one of the two that open the node twice.
+inline bool reopens(Step step)
+{
+    return step == Step::CancelReopenOk || step == Step::OkReopenOk;
+}
 QString stepName(Step step);
 
 // A node, found again in each opened copy of the project by its kind and its
@@ -107,8 +122,12 @@ struct Outcome
     bool changedProject = false;
     // The project's modified flag after the step.
     bool modified = false;
-    // The user's settings file differs after the step.
+    // The user's settings file differs after the step, and the lines that do.
     bool settingsChanged = false;
+    QString settingsLines;
+    // What the step changed in the images database and in the keyring the
+    // window keeps the masters' passwords in (empty: nothing).
+    QString storesDifference;
     // The writers pressed, double-clicked or chosen (Writers).
     QStringList writersPressed;
     // The dialog was no longer shown once its opening had run (it closed
@@ -124,6 +143,11 @@ struct Outcome
     QList<RecordChange> changes;
     QByteArray expectedBytes;
     QByteArray savedBytes;
+    // For a step that opens the node twice: the first opening's result, and
+    // the node's records in the project as the first opening left it (found
+    // by the rig's owner finder).
+    int firstResult = -1;
+    Owner reopenedOwner;
 };
 
 // The controls that write into the project at once (a row of a sweep names
@@ -203,7 +227,7 @@ public:
     // Runs one step; the window's project and the settings file are the
     // baseline again afterwards. The edited steps edit the controls at the
     // places first (Outcome::missedControls) before the others.
-    Outcome run(const Node& node, Step step, const Writers& writers = Writers(), const QList<int>& first = {});
+    Outcome run(const Node& node, Step step, const Writers& writers = Writers(), QList<int> first = {});
     // Runs one step on the window that open brings up from the main window (a
     // menu action, a tree menu entry, a key, a drop): run through the question
     // seam, or shown by the window itself (QDialog::open) and then found among
@@ -215,11 +239,19 @@ public:
     Outcome runWindow(const WindowAction& open, Step step, const WindowAction& prepare = nullptr,
                       const Writers& writers = Writers(), const QList<int>& first = {});
     // Opened again from the baseline bytes, and the settings file written
-    // back byte for byte as it was when the rig was ready.
+    // back byte for byte as it was when the rig was ready, the images
+    // database and the keyring as keepStores() found them.
     void restore();
+    // The images database's rows and the keyring's secrets as they are now:
+    // what every step is compared with and what each is put back to.
+    void keepStores();
     // The window's project saved, opened again and compared with the
     // generated one and with the baseline bytes: empty when nothing is lost.
     QString reopenedDifference();
+    // Finds a node's records in the project and its saved bytes, for the
+    // steps that open a node twice (Outcome::reopenedOwner).
+    using OwnerFinder = std::function<Owner(MyObxManager&, const QByteArray&, const Node&)>;
+    void setOwnerFinder(OwnerFinder finder) { m_ownerFinder = std::move(finder); }
 
 private:
     class Driver;
@@ -228,6 +260,10 @@ private:
     void unmark();
     // The settings file as it was when the rig was ready.
     void restoreSettings();
+    // What the images database and the keyring hold against what
+    // keepStores() found (empty: the same); both are put back.
+    QString storesDifference();
+    void restoreStores();
     bool open(const Node& node, Outcome& outcome);
 
     Builder m_builder;
@@ -239,7 +275,20 @@ private:
     QByteArray m_baseline;
     QByteArray m_settings;
     bool m_settingsKept = false;
+    class Keyring;
+    std::unique_ptr<Keyring> m_keyring;
+    QMap<QString, QString> m_secrets;
+    QByteArray m_images;
+    bool m_storesKept = false;
+    OwnerFinder m_ownerFinder;
     bool m_ready = false;
 };
+
+// Every picture number the project's objects use (I/Os, variables, groups,
+// clocks, rooms), so that the images database can hold each of them as an
+// installation's does.
+QSet<int> pictureNumbers(MyObxManager& project);
+// Enters each of those pictures into the fixture's database.
+void addProjectPictures(ImagesDbFixture& images, MyObxManager& project);
 
 } // namespace DialogSweep

@@ -7,10 +7,19 @@
 #include "core/links/qregulationlink.h"
 #include "core/links/qbaselink.h"
 #include "core/modules/qbasemodule.h"
+#include "core/objects/mycloudnotificationobj.h"
+#include "core/objects/qambgroupobj.h"
+#include "core/objects/qambscene.h"
+#include "core/objects/qhorlobj.h"
+#include "core/objects/qmemoobj.h"
+#include "core/objects/qperiodicobj.h"
 #include "core/objects/qvarobj.h"
+#include "core/objects/qzoneobj.h"
 #include "core/objects/qvarsysobj.h"
 #include "core/project/masterrecords.h"
 #include "core/project/myobxmanager.h"
+#include "core/images/imagesdbfixture.h"
+#include "core/images/obxdbconnector.h"
 #include "support/testobxproject.h"
 
 #include <QDialog>
@@ -408,6 +417,70 @@ QList<Row> editsNotWritten()
     return rows;
 }
 
+// What an accepted edited OK writes outside its object's records, as its
+// dialog's documented behaviour asks.
+QList<Row> editedOkWrites()
+{
+    QList<Row> rows;
+    // An LCD output's pictures: the project's picture table holds each
+    // distinct picture once, and every LCD output and picture list names
+    // them by number (parameter record bytes 18 and 32).
+    const QByteArray pictures("Pictures");
+    const QByteArray pictureLists("Pict List");
+    const QByteArray param48("Parametre 48");
+    for (const char* key : {"io type 38", "io type 41"})
+        rows << row(QLatin1String(key), {Step::EditedOk},
+                    QStringLiteral("LCD push-button designer: a changed picture renumbers the project's shared picture "
+                                   "table, which every LCD output names"),
+                    {Field::records(pictures, -1), Field::anything(pictures).inEveryRecord(),
+                     Field::anyBytes(pictureLists, offsetof(MyObxFileTables56::SPictListV1, pictureOffset), 2)
+                         .inEveryRecord(),
+                     Field::anyBytes(param48, 18, 2).inEveryRecord(), Field::anyBytes(param48, 32, 2).inEveryRecord()});
+    // The sensor window's installation-wide values, and the screens of a
+    // touch screen named after the sensor it shows.
+    QList<Field> sensor = DialogSweep::sensorWriteFields();
+    sensor << Field::anyBytes(Screens, offsetof(MyObxFileTables56::STOLM_Screen, name), 64).inEveryRecord();
+    // Rows whose edits add or remove records of shared tables, so that the
+    // references of other objects into them are renumbered: the tables are
+    // judged whole.
+    for (Row& made : rows)
+        made.written = {pictureLists};
+    Row infrared = row(QStringLiteral("io type 37"), {Step::EditedOk},
+                       QStringLiteral("infrared emitter: a removed code renumbers the emitter's codes, and the links "
+                                      "that send a later code name it by its new number"),
+                       {Field::anyBytes(Links, offsetof(MyObxFileTables56::TLinkV4, outParamOffset), 2).inEveryRecord()});
+    infrared.written = {QByteArrayLiteral("Code IR"), QByteArrayLiteral("Ir Data")};
+    rows << infrared;
+    Row rgbw = row(QStringLiteral("io type 92"), {Step::EditedOk},
+                   QStringLiteral("RGBW controller: a mode change adds or removes outputs, and the touch screen pages "
+                                  "that show them, renumbering the references that follow them"),
+                   {Field::anyBytes(Param16, 6, 2).inEveryRecord()});
+    rgbw.written = {Screens, ScreenItems};
+    rows << rgbw;
+    Row dmx = row(QStringLiteral("module type 74"), {Step::EditedOk},
+                  QStringLiteral("DMX interface: its items added and removed renumber the I/Os and the touch screen "
+                                 "items after them, which the records' pairing cannot follow among alike items"));
+    dmx.written = {Screens, ScreenItems};
+    rows << dmx;
+    Row slaves = row(QStringLiteral("module type 97"), {Step::EditedOk},
+                     QStringLiteral("Modbus interface: slave modules added and removed move every later module's "
+                                    "record, which the records' pairing cannot follow among alike records"));
+    slaves.written = {Modules, Inputs, Blocks};
+    rows << slaves;
+    Row scenes = row(QStringLiteral("scene"), {Step::EditedOk},
+                     QStringLiteral("scene editor: a DMX action removed renumbers the DMX parameter records the other "
+                                    "scenes' actions name; the scene's parameter block"),
+                     {Field::anything(Blocks).inValuesOf("MyParamNgForObx")});
+    scenes.written = {QByteArrayLiteral("Param Link Dmx"), QByteArrayLiteral("AmbianceAct")};
+    rows << scenes;
+    rows << row(QStringLiteral("temperature sensor"), {Step::EditedOk},
+                QStringLiteral("temperature sensor window: OK writes the installation's absence and frost "
+                               "temperatures and increment step, and the sensor's name into the touch screen pages "
+                               "named after it"),
+                sensor);
+    return rows;
+}
+
 // Faults the sweep found that are not mended yet: the step is skipped with
 // the fault's text, so the rest of the sweep still holds the rule.
 QList<Row> openFaults()
@@ -431,6 +504,7 @@ void Tables::add(const Tables& more)
     closedAtOpening += more.closedAtOpening;
     notOpened += more.notOpened;
     editsNotWritten += more.editsNotWritten;
+    editedOkWrites += more.editedOkWrites;
     openFaults += more.openFaults;
 }
 
@@ -444,6 +518,7 @@ Tables fullProjectTables()
     tables.closedAtOpening = dst::closedAtOpening();
     tables.notOpened = dst::notOpened();
     tables.editsNotWritten = dst::editsNotWritten();
+    tables.editedOkWrites = dst::editedOkWrites();
     tables.openFaults = dst::openFaults();
     return tables;
 }
@@ -460,6 +535,8 @@ QString describe(const Outcome& outcome)
         parts << QStringLiteral("not done: %1").arg(outcome.notDone);
     if (!outcome.difference.isEmpty())
         parts << QStringLiteral("difference: %1").arg(outcome.difference);
+    if (!outcome.settingsLines.isEmpty() && outcome.settingsLines != outcome.difference)
+        parts << outcome.settingsLines;
     if (!outcome.changes.isEmpty())
         parts << QStringLiteral("records changed: %1").arg(describeChanges(outcome.changes).join(QStringLiteral(" | ")));
     return parts.join(QStringLiteral("; "));
@@ -538,8 +615,53 @@ void addSlaveModules(Owner& owner, MyObxManager& project, const QByteArray& file
     }
 }
 
+namespace DialogSweepOwners {
+
+void join(Owner& owner, const Owner& more)
+{
+    for (auto it = more.own.cbegin(); it != more.own.cend(); ++it) {
+        owner.own[it.key()] += it.value();
+        owner.module[it.key()] += it.value();
+    }
+    for (auto it = more.module.cbegin(); it != more.module.cend(); ++it)
+        owner.module[it.key()] += it.value();
+}
+
+int number(const QByteArray& record, int at)
+{
+    return at >= 0 && at + 1 < record.size() ? int(quint8(record.at(at)) | quint8(record.at(at + 1)) << 8) : 0;
+}
+
+} // namespace DialogSweepOwners
+
+// The sensor's records and its place-th regulation link's (with its
+// parameter record), along the chain of the sensor's regulation links.
+Owner regulationLinkOwner(const QByteArray& file, const QBaseIo* sensor, int place)
+{
+    using namespace MyObxFileTables56;
+    namespace dso = DialogSweepOwners;
+    Owner owner = ioOwner(file, sensor);
+    const QList<QByteArray> inputs = sectionRecords(file, "Inputs");
+    const QList<QByteArray> links = sectionRecords(file, "LinkTemperature");
+    const int record = sensor ? sensor->zv2_getOffset() : -1;
+    if (record < 0 || record >= inputs.size() || quint8(inputs.at(record).at(offsetof(TIn, linkTable))) != TableLinkTemperature)
+        return owner;
+    QSet<int> seen;
+    for (int at = dso::number(inputs.at(record), offsetof(TIn, firstLinkOffset)); at > 0 && at < links.size()
+                                                                                  && !seen.contains(at);
+         at = dso::number(links.at(at), offsetof(TLinkTemperatureV3, next))) {
+        seen.insert(at);
+        if (place-- == 0) {
+            dso::join(owner, recordOwner(file, "LinkTemperature", at, offsetof(TLinkTemperatureV3, paramTable)));
+            break;
+        }
+    }
+    return owner;
+}
+
 Owner nodeOwner(MyObxManager& project, const QByteArray& file, const Node& node)
 {
+    using namespace MyObxFileTables56;
     switch (node.kind) {
     case Kind::Module: {
         const QList<QBaseModule*> modules = project.getModuleList();
@@ -574,9 +696,13 @@ Owner nodeOwner(MyObxManager& project, const QByteArray& file, const Node& node)
                         return ioOwner(file, sensor);
                     continue;
                 }
+                int place = 0;
                 for (QRegulationLink* link : sensor->getRegulationList()) {
-                    if (link && index-- == 0)
-                        return ioOwner(file, sensor);
+                    if (!link)
+                        continue;
+                    if (index-- == 0)
+                        return regulationLinkOwner(file, sensor, place);
+                    ++place;
                 }
             }
         }
@@ -616,6 +742,114 @@ Owner nodeOwner(MyObxManager& project, const QByteArray& file, const Node& node)
         const QVarObj* variable = variables.value(node.index);
         return variable ? recordOwner(file, QByteArrayLiteral("Variable"), variable->zv2_getOffset()) : Owner();
     }
+    case Kind::Zone: {
+        QList<QZoneObj*> zones = project.getZoneList().values();
+        std::sort(zones.begin(), zones.end(), [](QZoneObj* a, QZoneObj* b) { return a->getAbsAddr() < b->getAbsAddr(); });
+        const QZoneObj* zone = zones.value(node.index);
+        if (!zone)
+            return Owner();
+        Owner owner = recordOwner(file, "Zone", zone->zv2_getOffset());
+        addChain(owner, file, "Zone", offsetof(SZone3, memberTable), TableZoneList, offsetof(SZone3, firstMember),
+                 "Zone List", offsetof(SZoneListV2, next));
+        return owner;
+    }
+    case Kind::Group:
+    case Kind::Follower: {
+        QList<QMemoObj*> groups;
+        QList<QMemoObj*> followerGroups;
+        for (QMemoObj* memo : project.getMemoList()) {
+            if (memo)
+                (memo->getMemoType() != QMemoObj::MemoFollow ? groups : followerGroups) << memo;
+        }
+        const QMemoObj* memo = groups.value(node.index);
+        if (node.kind == Kind::Follower) {
+            // The followed I/Os and variables first, then the follower groups.
+            QList<QBaseIo*> followed;
+            for (QBaseModule* module : project.getModuleList()) {
+                for (int i = 0; i < module->getNumberOfIo(); ++i) {
+                    if (QBaseIo* io = module->getIo(i); io && io->isFollowed())
+                        followed << io;
+                }
+            }
+            QList<QVarObj*> variables;
+            for (QVarObj* variable : project.getVariableList()) {
+                if (variable->isFollowed())
+                    variables << variable;
+            }
+            if (node.index < followed.size())
+                return ioOwner(file, followed.at(node.index));
+            if (node.index < followed.size() + variables.size())
+                return recordOwner(file, "Variable", variables.at(node.index - followed.size())->zv2_getOffset());
+            memo = followerGroups.value(node.index - followed.size() - variables.size());
+        }
+        if (!memo)
+            return Owner();
+        Owner owner = recordOwner(file, "Memo", memo->zv2_getOffset());
+        addChain(owner, file, "Memo", offsetof(SMemoV5, memberTable), TableMemoList, offsetof(SMemoV5, firstMember),
+                 "Memo List", offsetof(SMemoListV2, next));
+        return owner;
+    }
+    case Kind::AtmosphereGroup: {
+        const QAmbGroupObj* group = project.getAmbGroupList().value(node.index);
+        if (!group)
+            return Owner();
+        Owner owner = recordOwner(file, "AmbianceGroup", group->getZv2Offset());
+        addChain(owner, file, "AmbianceGroup", offsetof(SAmbianceGroupV2, listTable), TableAmbianceList,
+                 offsetof(SAmbianceGroupV2, firstOutput), "AmbianceList", offsetof(SAmbianceListV2, next));
+        // Its scenes hold an action for each of its outputs.
+        for (QAmbScene* scene : group->getAmbianceListItems()) {
+            Owner held = recordOwner(file, "Ambiance", scene->zv2_getOffset());
+            addChain(held, file, "Ambiance", offsetof(SAmbianceV3, actionTable), TableAmbianceAct,
+                     offsetof(SAmbianceV3, firstAction), "AmbianceAct", offsetof(SAmbianceActV2, next));
+            DialogSweepOwners::join(owner, held);
+        }
+        return owner;
+    }
+    case Kind::Scene: {
+        QList<QAmbScene*> scenes;
+        for (QAmbGroupObj* group : project.getAmbGroupList())
+            scenes += group->getAmbianceListItems();
+        const QAmbScene* scene = scenes.value(node.index);
+        if (!scene)
+            return Owner();
+        Owner owner = recordOwner(file, "Ambiance", scene->zv2_getOffset());
+        addChain(owner, file, "Ambiance", offsetof(SAmbianceV3, actionTable), TableAmbianceAct,
+                 offsetof(SAmbianceV3, firstAction), "AmbianceAct", offsetof(SAmbianceActV2, next));
+        return owner;
+    }
+    case Kind::Clock: {
+        const QHorlObj* clock = project.getClockList().value(node.index);
+        return clock ? recordOwner(file, "Horloge", clock->zv2_getOffset()) : Owner();
+    }
+    case Kind::Periodic: {
+        const QPeriodicObj* periodic = project.getPeriodicList().value(node.index);
+        return periodic ? recordOwner(file, "Periodic", periodic->zv2_getOffset()) : Owner();
+    }
+    case Kind::TempProfile: {
+        // The profiles' records follow the table's first, unused one.
+        Owner owner = recordOwner(file, "Plage", node.index + 1);
+        addChain(owner, file, "Plage", -1, 0, offsetof(SPlageV2, firstSlot), "ListePlage", offsetof(SPlageListV2, next));
+        return owner;
+    }
+    case Kind::Notification: {
+        // A notification is a value of the parameter blocks' section that
+        // holds its name.
+        const MyCloudNotificationObj* notification = project.getCloudNotifs().value(node.index);
+        if (!notification)
+            return Owner();
+        QByteArray name;
+        for (const QChar c : notification->getName())
+            name.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xff));
+        const QList<QByteArray> values = sectionRecords(file, "QtData");
+        Owner owner;
+        for (int i = 0; i < values.size(); ++i) {
+            if (values.at(i).contains("Notif") && values.at(i).contains(name)) {
+                owner.own["QtData"].insert(i);
+                owner.module["QtData"].insert(i);
+            }
+        }
+        return owner;
+    }
     default: return Owner();
     }
 }
@@ -645,7 +879,223 @@ QString writesAtOnceFault(const Outcome& outcome, const QString& reason, const Q
              owner.describe(), faults.mid(0, 24).join(QStringLiteral(" | ")));
 }
 
-QString editedOkFault(const Outcome& outcome)
+namespace DialogSweepChains {
+
+// A chain: records of head (where the byte at tableAt is table; tableAt < 0:
+// every record) name their first record of chain at offsetAt, each chain
+// record its next at nextAt (0: the end).
+struct Chain
+{
+    const char* head;
+    int tableAt;
+    int table;
+    int offsetAt;
+    const char* chain;
+    int nextAt;
+};
+
+const QList<Chain>& chains()
+{
+    using namespace MyObxFileTables56;
+    static const QList<Chain> all = {
+        {"Link", -1, 0, int(offsetof(TLinkV4, firstCondition)), "Condition", int(offsetof(TConditionV2, next))},
+        {"LinkTemperature", -1, 0, int(offsetof(TLinkTemperatureV3, firstCondition)), "Condition",
+         int(offsetof(TConditionV2, next))},
+        {"Memo", int(offsetof(SMemoV5, memberTable)), TableMemoList, int(offsetof(SMemoV5, firstMember)), "Memo List",
+         int(offsetof(SMemoListV2, next))},
+        {"AmbianceGroup", int(offsetof(SAmbianceGroupV2, listTable)), TableAmbianceList,
+         int(offsetof(SAmbianceGroupV2, firstOutput)), "AmbianceList", int(offsetof(SAmbianceListV2, next))},
+        {"Ambiance", int(offsetof(SAmbianceV3, actionTable)), TableAmbianceAct, int(offsetof(SAmbianceV3, firstAction)),
+         "AmbianceAct", int(offsetof(SAmbianceActV2, next))},
+        {"Zone", int(offsetof(SZone3, memberTable)), TableZoneList, int(offsetof(SZone3, firstMember)), "Zone List",
+         int(offsetof(SZoneListV2, next))},
+        {"Parametre 127", 70, TableDepend, 72, "Depend", int(offsetof(SDependV3, next))},
+        {"Plage", -1, 0, int(offsetof(SPlageV2, firstSlot)), "ListePlage", int(offsetof(SPlageListV2, next))},
+    };
+    return all;
+}
+
+int number(const QByteArray& record, int at)
+{
+    return at >= 0 && at + 1 < record.size() ? int(quint8(record.at(at)) | quint8(record.at(at + 1)) << 8) : 0;
+}
+
+// What the head's chain holds: its records in order, each without its next.
+QList<QByteArray> chainOf(const Chain& chain, const QByteArray& head, const QList<QByteArray>& records)
+{
+    QList<QByteArray> held;
+    if (chain.tableAt >= 0 && (chain.tableAt >= head.size() || quint8(head.at(chain.tableAt)) != chain.table))
+        return held;
+    QSet<int> seen;
+    for (int at = number(head, chain.offsetAt); at > 0 && at < records.size() && !seen.contains(at);) {
+        seen.insert(at);
+        QByteArray record = records.at(at);
+        const int next = number(record, chain.nextAt);
+        if (chain.nextAt + 1 < record.size())
+            record[chain.nextAt] = record[chain.nextAt + 1] = '\0';
+        held << record;
+        at = next;
+    }
+    return held;
+}
+
+} // namespace DialogSweepChains
+
+QList<QByteArray> chainSections()
+{
+    QList<QByteArray> sections;
+    for (const auto& chain : DialogSweepChains::chains()) {
+        if (!sections.contains(chain.chain))
+            sections << chain.chain;
+    }
+    return sections;
+}
+
+QStringList chainFaults(const QByteArray& before, const QByteArray& after, const Owner& owner,
+                        const QList<QByteArray>& written)
+{
+    namespace dsc = DialogSweepChains;
+    QStringList faults;
+    for (const dsc::Chain& chain : dsc::chains()) {
+        if (written.contains(chain.chain))
+            continue;
+        const QList<QByteArray> headsBefore = sectionRecords(before, chain.head);
+        const QList<QByteArray> headsAfter = sectionRecords(after, chain.head);
+        const QList<QByteArray> recordsBefore = sectionRecords(before, chain.chain);
+        const QList<QByteArray> recordsAfter = sectionRecords(after, chain.chain);
+        const QSet<int> owned = owner.module.value(chain.head) + owner.own.value(chain.head);
+        if (headsBefore.size() == headsAfter.size()) {
+            for (int i = 0; i < headsBefore.size(); ++i) {
+                if (owned.contains(i))
+                    continue;
+                const QList<QByteArray> was = dsc::chainOf(chain, headsBefore.at(i), recordsBefore);
+                const QList<QByteArray> now = dsc::chainOf(chain, headsAfter.at(i), recordsAfter);
+                if (was != now)
+                    faults << QStringLiteral("%1 #%2: its %3 held %4 records, now %5 (other records or order)")
+                                  .arg(QLatin1String(chain.head))
+                                  .arg(i)
+                                  .arg(QLatin1String(chain.chain))
+                                  .arg(was.size())
+                                  .arg(now.size());
+            }
+            continue;
+        }
+        // Heads added or removed: the others' chains, in order, are found
+        // again among those after the step.
+        QList<QList<QByteArray>> now;
+        for (const QByteArray& head : headsAfter)
+            now << dsc::chainOf(chain, head, recordsAfter);
+        int j = 0;
+        for (int i = 0; i < headsBefore.size(); ++i) {
+            if (owned.contains(i))
+                continue;
+            const QList<QByteArray> was = dsc::chainOf(chain, headsBefore.at(i), recordsBefore);
+            while (j < now.size() && now.at(j) != was)
+                ++j;
+            if (j == now.size()) {
+                faults << QStringLiteral("%1 #%2: its %3 (%4 records) is not found after the step")
+                              .arg(QLatin1String(chain.head))
+                              .arg(i)
+                              .arg(QLatin1String(chain.chain))
+                              .arg(was.size());
+                break;
+            }
+            ++j;
+        }
+    }
+    return faults;
+}
+
+QList<Field> editedObjectFields()
+{
+    using namespace MyObxFileTables56;
+    QList<Field> fields = {Field::anything(QByteArray()).inModule()};
+    // The sections whose records are parts of objects: an edit may add some.
+    for (ZvTable56 table :
+         {TableInputs, TableLink, TableCondition, TableMemoList, TableAmbianceList, TableAmbianceAct, TableZoneList,
+          TableDepend, TableTextesIO, TableTextes, TablePictList, TableStationList, TableListePlage, TableFunctions,
+          TableParamDmxIo, TableParamLinkDmx, TableParamDimmer, TableParametre8, TableParametre16, TableParametre32,
+          TableParametre48, TableParametre127, TableParametre256, TableCameraList, TableXolm02ScreenDetail, TableQtData})
+        fields << Field::records(QByteArray(tablesNames(table)), -1);
+    const auto name = [](ZvTable56 table) { return QByteArray(tablesNames(table)); };
+    // A reference (section, offset) into a table, where the record's table
+    // byte names it (tableAt < 0: no table byte, where the low byte is set).
+    const auto follows = [&fields, &name](ZvTable56 section, int offset, ZvTable56 into, int tableAt, int table) {
+        Field field = Field::follows(name(section), offset, 2, name(into)).inEveryRecord();
+        fields << (tableAt >= 0 ? field.where(tableAt, table) : field.where(offset, -1));
+    };
+    const auto chain = [&follows](ZvTable56 section, int offset, int tableAt, int table) {
+        follows(section, offset, section, tableAt, table);
+    };
+    // References to I/Os.
+    follows(TableModules, offsetof(TModule, firstInOffset), TableInputs, offsetof(TModule, used), -1);
+    follows(TableInputs, offsetof(TIn, nextInOffset), TableInputs, offsetof(TIn, used), -1);
+    follows(TableInputs, offsetof(TIn, followOffset), TableInputs, offsetof(TIn, followTable), TableInputs);
+    follows(TableInputs, offsetof(TIn, followOffset), TableMemo, offsetof(TIn, followTable), TableMemo);
+    follows(TableLink, offsetof(TLinkV4, inOffset), TableInputs, offsetof(TLinkV4, inTable), TableInputs);
+    follows(TableLink, offsetof(TLinkV4, outOffset), TableInputs, offsetof(TLinkV4, outTable), TableInputs);
+    follows(TableCondition, offsetof(TConditionV2, inOffset), TableInputs, offsetof(TConditionV2, inTable), TableInputs);
+    follows(TableLinkTemperature, offsetof(TLinkTemperatureV3, inOffset), TableInputs,
+            offsetof(TLinkTemperatureV3, inTable), TableInputs);
+    follows(TableLinkTemperature, offsetof(TLinkTemperatureV3, outOffset), TableInputs,
+            offsetof(TLinkTemperatureV3, outTable), TableInputs);
+    follows(TableMemoList, offsetof(SMemoListV2, memberOffset), TableInputs, offsetof(SMemoListV2, memberTable),
+            TableInputs);
+    follows(TableAmbianceList, offsetof(SAmbianceListV2, outOffset), TableInputs, offsetof(SAmbianceListV2, outTable),
+            TableInputs);
+    follows(TableZoneList, offsetof(SZoneListV2, ioOffset), TableInputs, offsetof(SZoneListV2, ioTable), TableInputs);
+    follows(TableTextesIO, offsetof(SStrIOV1, ioOffset), TableInputs, offsetof(SStrIOV1, ioTable), TableInputs);
+    follows(TableDepend, offsetof(SDependV3, slaveOffset), TableInputs, offsetof(SDependV3, slaveTable), TableInputs);
+    follows(TableXolm02ScreenDetail, offsetof(STOLM_ScreenData, objectOffset), TableInputs,
+            offsetof(STOLM_ScreenData, objectTable), TableInputs);
+    // Links and their conditions.
+    follows(TableInputs, offsetof(TIn, firstLinkOffset), TableLink, offsetof(TIn, linkTable), TableLink);
+    follows(TableInputs, offsetof(TIn, firstLinkOffset), TableLinkTemperature, offsetof(TIn, linkTable),
+            TableLinkTemperature);
+    follows(TableHorloge, offsetof(THorlogeV4, firstLinkOffset), TableLink, offsetof(THorlogeV4, firstLinkTable),
+            TableLink);
+    follows(TablePeriodic, offsetof(SPeriodV2, firstLinkOffset), TableLink, offsetof(SPeriodV2, firstLinkTable),
+            TableLink);
+    follows(TableVariable, offsetof(SVarV4, firstLinkOffset), TableLink, offsetof(SVarV4, firstLinkTable), TableLink);
+    chain(TableLink, offsetof(TLinkV4, next), offsetof(TLinkV4, nextTable), TableLink);
+    chain(TableLinkTemperature, offsetof(TLinkTemperatureV3, next), offsetof(TLinkTemperatureV3, nextTable),
+          TableLinkTemperature);
+    follows(TableLink, offsetof(TLinkV4, firstCondition), TableCondition, -1, 0);
+    follows(TableLinkTemperature, offsetof(TLinkTemperatureV3, firstCondition), TableCondition, -1, 0);
+    chain(TableCondition, offsetof(TConditionV2, next), -1, 0);
+    // Members of groups, scenes and zones; slave sensors; texts; pictures.
+    follows(TableMemo, offsetof(SMemoV5, firstMember), TableMemoList, offsetof(SMemoV5, memberTable), TableMemoList);
+    chain(TableMemoList, offsetof(SMemoListV2, next), -1, 0);
+    follows(TableAmbianceGroup, offsetof(SAmbianceGroupV2, firstOutput), TableAmbianceList,
+            offsetof(SAmbianceGroupV2, listTable), TableAmbianceList);
+    chain(TableAmbianceList, offsetof(SAmbianceListV2, next), -1, 0);
+    follows(TableAmbiance, offsetof(SAmbianceV3, firstAction), TableAmbianceAct, offsetof(SAmbianceV3, actionTable),
+            TableAmbianceAct);
+    chain(TableAmbianceAct, offsetof(SAmbianceActV2, next), -1, 0);
+    follows(TableZone, offsetof(SZone3, firstMember), TableZoneList, offsetof(SZone3, memberTable), TableZoneList);
+    chain(TableZoneList, offsetof(SZoneListV2, next), -1, 0);
+    follows(TableParametre127, 72, TableDepend, 70, TableDepend);
+    chain(TableDepend, offsetof(SDependV3, next), -1, 0);
+    follows(TableTextesIO, offsetof(SStrIOV1, textOffset), TableTextes, offsetof(SStrIOV1, textTable), TableTextes);
+    chain(TablePictList, offsetof(SPictListV1, next), -1, 0);
+    // Parameter records: a table byte, then the record's number.
+    const QList<ZvTable56> params = {TableParametre8,  TableParametre16,  TableParametre32, TableParametre48,
+                                     TableParametre127, TableParametre256, TableParamDimmer, TableParamLinkDmx,
+                                     TableParamDmxIo,  TableFunctions};
+    const QList<QPair<ZvTable56, int>> naming = {{TableModules, int(offsetof(TModule, paramTable))},
+                                                 {TableInputs, int(offsetof(TIn, paramTable))},
+                                                 {TableLink, int(offsetof(TLinkV4, outParamTable))},
+                                                 {TableLink, int(offsetof(TLinkV4, inParamTable))},
+                                                 {TableLinkTemperature, int(offsetof(TLinkTemperatureV3, paramTable))}};
+    for (const auto& by : naming) {
+        for (ZvTable56 table : params)
+            follows(by.first, by.second + 1, table, by.second, table);
+    }
+    return fields;
+}
+
+QString editedOkFault(const Outcome& outcome, const QList<Field>& fields, const Owner& owner,
+                      const QList<QByteArray>& written)
 {
     if (outcome.settingsChanged)
         return QStringLiteral("the settings file changed: %1").arg(describe(outcome));
@@ -660,20 +1110,61 @@ QString editedOkFault(const Outcome& outcome)
         return QStringLiteral("accepted, yet nothing edited was written: %1").arg(describe(outcome));
     if (!outcome.modified)
         return QStringLiteral("accepted and written, yet not marked modified: %1").arg(describe(outcome));
-    return QString();
+    // Judged as an untouched OK outside the edited object's records; the
+    // chains by what they hold, as long as their references into the I/Os
+    // keep their numbers.
+    QList<QByteArray> whole = written;
+    QList<Field> judged = fields;
+    QStringList faults;
+    if (sectionRecords(outcome.expectedBytes, "Inputs").size() == sectionRecords(outcome.savedBytes, "Inputs").size()) {
+        for (const auto& chain : DialogSweepChains::chains()) {
+            if (!whole.contains(chain.chain))
+                judged << Field::anyBytes(chain.head, chain.offsetAt, 2).inEveryRecord();
+        }
+        faults = chainFaults(outcome.expectedBytes, outcome.savedBytes, owner, written);
+        whole += chainSections();
+    }
+    // A reference into a section judged whole may name any of its records.
+    for (Field& field : judged) {
+        if (field.writes == Field::Writes::Follows && whole.contains(field.bytes)) {
+            field.writes = Field::Writes::Any;
+            field.mustMove = false;
+        }
+    }
+    faults += fieldFaults(outcome.expectedBytes, outcome.savedBytes, judged, owner, whole);
+    if (faults.isEmpty())
+        return QString();
+    QStringList module;
+    for (auto it = owner.module.cbegin(); it != owner.module.cend(); ++it) {
+        QList<int> indexes = it.value().values();
+        std::sort(indexes.begin(), indexes.end());
+        if (!indexes.isEmpty())
+            module << QStringLiteral("%1 #%2-%3").arg(QString::fromLatin1(it.key())).arg(indexes.first()).arg(indexes.last());
+    }
+    return QStringLiteral("accepted, with changes outside the edited object's records (%2; with its module's: %4): "
+                          "%1 (%3)")
+        .arg(faults.mid(0, 8).join(QStringLiteral(" | ")), owner.describe(), describe(outcome),
+             module.join(QStringLiteral(", ")));
 }
 
+SweepTest::SweepTest() = default;
 SweepTest::~SweepTest() = default;
 
 void SweepTest::initTestCase()
 {
     initSweepResources();
-    m_root = std::make_unique<QTemporaryDir>();
-    QIniSettings::setTestRoots(m_root->path() + "/docs", m_root->path() + "/prog", m_root->path() + "/config");
+    // The images database the editors read and write, in test folders of its
+    // own, holding every picture the project uses.
+    m_images = std::make_unique<ImagesDbFixture>();
+    m_images->connectWithDefaultRows();
+    ObxDbConnector::getInstance()->close();
     MyDateTime::setFixed(QDateTime(QDate(2026, 3, 11), QTime(9, 5, 0)));
     m_tables = tables();
     m_rig = std::make_unique<Rig>(builder());
     QVERIFY(m_rig->isReady());
+    addProjectPictures(*m_images, m_rig->project());
+    m_rig->keepStores();
+    m_rig->setOwnerFinder(nodeOwner);
     m_nodes = m_rig->nodes();
 }
 
@@ -681,8 +1172,7 @@ void SweepTest::cleanupTestCase()
 {
     m_rig.reset();
     MyDateTime::clearFixed();
-    QIniSettings::setTestRoots(QString(), QString());
-    m_root.reset();
+    m_images.reset();
 }
 
 void SweepTest::everyKindHasNodes()
@@ -745,9 +1235,9 @@ void SweepTest::sweep(Step step)
     // alone and is judged as any other (an edited OK holds them too: a
     // refused OK would keep what they wrote).
     const Row* writing =
-        findRow(m_tables.writesAtOnce, swept, step == Step::EditedOk ? Step::EditedCancel : step);
+        findRow(m_tables.writesAtOnce, swept, step == Step::EditedOk || reopens(step) ? Step::EditedCancel : step);
     // The node's records, found in the project as it is before the step.
-    Owner owner = findRow(m_tables.normalisations, swept, step) || writing
+    Owner owner = step == Step::EditedOk || findRow(m_tables.normalisations, swept, step) || writing
                       ? nodeOwner(m_rig->project(), m_rig->baseline(), swept)
                       : Owner();
     if (writing)
@@ -756,6 +1246,14 @@ void SweepTest::sweep(Step step)
     if (writing) {
         held.mode = Writers::Mode::Held;
         held.names = writing->writers;
+    }
+    if (reopens(step)) {
+        // The untouched OK's records, as the plain step finds them.
+        if (!writing && findRow(m_tables.normalisations, swept, Step::UntouchedOk))
+            owner = nodeOwner(m_rig->project(), m_rig->baseline(), swept);
+        const Outcome outcome = m_rig->run(swept, step, held);
+        judgeReopened(swept, step, outcome, owner);
+        return;
     }
     // An edit that disabled or hid other controls: the step runs again with
     // those edited first, until every control was reached.
@@ -796,6 +1294,7 @@ void SweepTest::judge(const Node& swept, Step step, const Outcome& outcome, cons
 {
     const QString what = describe(outcome);
     QVERIFY2(!outcome.settingsChanged, qPrintable("the settings file changed: " + what));
+    QVERIFY2(outcome.storesDifference.isEmpty(), qPrintable(outcome.storesDifference + ": " + what));
     if (const Row* row = findRow(m_tables.notOpened, swept, step)) {
         QVERIFY2(outcome.dialogs.isEmpty(), qPrintable("listed as not opened (" + row->reason + "), yet: " + what));
         return;
@@ -830,7 +1329,16 @@ void SweepTest::judge(const Node& swept, Step step, const Outcome& outcome, cons
                      qPrintable("listed as writing nothing (" + row->reason + "), yet: " + what));
             return;
         }
-        const QString fault = editedOkFault(outcome);
+        // Outside the edited object's records, what an untouched OK may write.
+        QList<Field> fields = editedObjectFields();
+        QList<QByteArray> written;
+        if (const Row* row = findRow(m_tables.normalisations, swept, Step::UntouchedOk))
+            fields += row->fields;
+        if (const Row* row = findRow(m_tables.editedOkWrites, swept, step)) {
+            fields += row->fields;
+            written += row->written;
+        }
+        const QString fault = editedOkFault(outcome, fields, owner, written);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         return;
     }
@@ -840,6 +1348,41 @@ void SweepTest::judge(const Node& swept, Step step, const Outcome& outcome, cons
     } else {
         QVERIFY2(outcome.difference.isEmpty(), qPrintable(what));
     }
+}
+
+void SweepTest::judgeReopened(const Node& swept, Step step, const Outcome& outcome, const Owner& owner)
+{
+    // A refused first OK left the project as it was: the second opening is
+    // an untouched OK as any other, as after a Cancel.
+    if (step == Step::CancelReopenOk || outcome.firstResult != QDialog::Accepted) {
+        judge(swept, Step::UntouchedOk, outcome, owner);
+        return;
+    }
+    const QString what = describe(outcome);
+    QVERIFY2(!outcome.settingsChanged, qPrintable("the settings file changed: " + what));
+    QVERIFY2(outcome.storesDifference.isEmpty(), qPrintable(outcome.storesDifference + ": " + what));
+    if (findRow(m_tables.notOpened, swept, Step::UntouchedOk) || findRow(m_tables.closedAtOpening, swept, Step::UntouchedOk)) {
+        QVERIFY2(!outcome.changedProject, qPrintable(what));
+        return;
+    }
+    QVERIFY2(outcome.unseamed.isEmpty(), qPrintable(what));
+    QVERIFY2(outcome.notDone.isEmpty(), qPrintable(what));
+    if (outcome.result != QDialog::Accepted) {
+        // What the first OK wrote may now be refused: nothing changes.
+        QVERIFY2(!outcome.changedProject && !outcome.modified, qPrintable("refused, yet: " + what));
+        return;
+    }
+    // Accepted: the bytes the first OK left, but for what an untouched OK
+    // normalises, in the records the node holds now.
+    const Row* row = findRow(m_tables.normalisations, swept, Step::UntouchedOk);
+    if (!row || !outcome.changedProject) {
+        QVERIFY2(outcome.difference.isEmpty(), qPrintable(what));
+        return;
+    }
+    QVERIFY2(outcome.modified, qPrintable("written, yet not marked modified: " + what));
+    const QStringList faults = fieldFaults(outcome.expectedBytes, outcome.savedBytes, row->fields, outcome.reopenedOwner);
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("changes the normalisation does not make: %1 (%2)")
+                                              .arg(faults.mid(0, 24).join(QStringLiteral(" | ")), what)));
 }
 
 void SweepTest::sweepWriters(const Node& swept, Step step, const Row& row, const Owner& owner)
@@ -853,6 +1396,7 @@ void SweepTest::sweepWriters(const Node& swept, Step step, const Row& row, const
              qPrintable("none of the writers (" + row.writers.join(QStringLiteral(", ")) + ") was pressed: " + what));
     QVERIFY2(outcome.unseamed.isEmpty(), qPrintable(what));
     QVERIFY2(outcome.notDone.isEmpty(), qPrintable(what));
+    QVERIFY2(outcome.storesDifference.isEmpty(), qPrintable(outcome.storesDifference + ": " + what));
     const QString fault = writesAtOnceFault(outcome, row.reason, row.fields, row.written, owner);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
@@ -905,6 +1449,26 @@ void SweepTest::editedThenOk_data()
 void SweepTest::editedThenOk()
 {
     sweep(Step::EditedOk);
+}
+
+void SweepTest::cancelledThenReopenedOk_data()
+{
+    nodeRows("cancelledThenReopenedOk");
+}
+
+void SweepTest::cancelledThenReopenedOk()
+{
+    sweep(Step::CancelReopenOk);
+}
+
+void SweepTest::acceptedThenReopenedOk_data()
+{
+    nodeRows("acceptedThenReopenedOk");
+}
+
+void SweepTest::acceptedThenReopenedOk()
+{
+    sweep(Step::OkReopenOk);
 }
 
 void SweepTest::nothingLostAfterSweep()

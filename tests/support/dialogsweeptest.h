@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class ImagesDbFixture;
 class QBaseIo;
 class QTemporaryDir;
 
@@ -44,6 +45,10 @@ struct Tables
     // Dialogs whose edited OK is accepted and writes nothing, and why (no
     // control there edits the project).
     QList<Row> editsNotWritten;
+    // What an accepted edited OK writes outside its object's records, as the
+    // behaviour documented for the dialog asks (Row::fields, Row::written):
+    // a shared table renumbered, a copy of the object's name elsewhere.
+    QList<Row> editedOkWrites;
     // Faults found and not mended yet: the step is skipped with the fault's
     // text (AMBERVAULT_SWEEP_UNSKIPPED=1 runs it), so the rest of the sweep
     // still holds the rule.
@@ -71,6 +76,9 @@ QString normalisationFault(const Outcome& outcome, const QString& reason, const 
 // for a temperature sensor with those of its slave sensors.
 Owner ioOwner(const QByteArray& file, const QBaseIo* io);
 
+// The sensor's records and those of its place-th regulation link.
+Owner regulationLinkOwner(const QByteArray& file, const QBaseIo* sensor, int place);
+
 // Owner with the records of every module of project of the types joining
 // its module's (Owner::module).
 void addSlaveModules(Owner& owner, MyObxManager& project, const QByteArray& file, const QList<int>& types);
@@ -94,11 +102,32 @@ Owner nodeOwner(MyObxManager& project, const QByteArray& file, const Node& node)
 QString writesAtOnceFault(const Outcome& outcome, const QString& reason, const QList<Field>& fields,
                           const QList<QByteArray>& written = {}, const Owner& owner = Owner());
 
+// What an accepted edited OK may change, besides the normalisations of an
+// untouched OK: any byte of the edited object's records (owner's, its
+// module's for a module or an I/O), records added to the sections that hold
+// the parts of objects (members, conditions, links, parameter records...),
+// and every reference moving with the records it names (each must).
+QList<Field> editedObjectFields();
+
 // The verdict on an edited step that ended with OK: empty when the dialog
 // refused and left the file, the settings and the modified flag as they were,
 // or accepted, wrote into the project and marked it (the settings file
-// unchanged); otherwise what is wrong.
-QString editedOkFault(const Outcome& outcome);
+// unchanged), every change being one of fields in the records of owner or
+// those each field names (editedObjectFields() and the normalisations);
+// otherwise what is wrong.
+QString editedOkFault(const Outcome& outcome, const QList<Field>& fields = editedObjectFields(),
+                      const Owner& owner = Owner(), const QList<QByteArray>& written = {});
+
+// The parts of objects kept in chains (a link's conditions, a group's, a
+// scene's or a zone's members, a sensor's slave sensors), judged by what
+// each chain holds rather than where its records lie, as a save may place
+// them anew: the sections of those records, and the faults, one a line,
+// where a chain of a head record not owner's holds other records than
+// before (empty: none); the chains kept in sections written whole are not
+// judged.
+QList<QByteArray> chainSections();
+QStringList chainFaults(const QByteArray& before, const QByteArray& after, const Owner& owner,
+                        const QList<QByteArray>& written = {});
 
 // Every node of a project opened through the main window's edit path: an
 // untouched OK, every widget edited then Cancel or Escape, and a rename then
@@ -109,6 +138,7 @@ class SweepTest : public QObject
     Q_OBJECT
 
 public:
+    SweepTest();
     ~SweepTest() override;
 
 protected:
@@ -129,6 +159,10 @@ private slots:
     void renameOk();
     void editedThenOk_data();
     void editedThenOk();
+    void cancelledThenReopenedOk_data();
+    void cancelledThenReopenedOk();
+    void acceptedThenReopenedOk_data();
+    void acceptedThenReopenedOk();
     void nothingLostAfterSweep();
 
 private:
@@ -141,11 +175,13 @@ private:
     void judge(const Node& swept, Step step, const Outcome& outcome, const Owner& owner);
     // The step of a writes-at-once row that presses its writers.
     void sweepWriters(const Node& swept, Step step, const Row& row, const Owner& owner);
+    // The verdict on a step that opens the node twice.
+    void judgeReopened(const Node& swept, Step step, const Outcome& outcome, const Owner& owner);
     static QString placesText(const QList<int>& places);
     static bool inPart(const char* step);
     static bool inPart(int node);
 
-    std::unique_ptr<QTemporaryDir> m_root;
+    std::unique_ptr<ImagesDbFixture> m_images;
     std::unique_ptr<Rig> m_rig;
     QList<Node> m_nodes;
     Tables m_tables;

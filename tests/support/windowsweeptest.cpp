@@ -452,40 +452,6 @@ QList<Window> findEveryWindow(MainWindow& window)
     return windows;
 }
 
-// The picture numbers the project's objects use, so that the images database
-// can hold each of them as an installation's does.
-QSet<int> pictureNumbers(MyObxManager& project)
-{
-    QSet<int> numbers;
-    for (QBaseModule* module : project.getModuleList()) {
-        for (int index = 0; index < module->getNumberOfIo(); ++index) {
-            if (QBaseIo* io = module->getIo(index)) {
-                for (int slot = 0; slot < 4; ++slot)
-                    numbers.insert(io->getImage(slot));
-            }
-        }
-        if (auto* screen = dynamic_cast<MyBaseTouchScreenModule*>(module)) {
-            for (MyRoomObject* room : screen->getScreenLayout().getAllRoomFloorList())
-                numbers.insert(room->getIdPicture());
-        }
-    }
-    for (QVarObj* variable : project.getVariableList()) {
-        for (int slot = 0; slot < 2; ++slot)
-            numbers.insert(variable->getImage(slot));
-    }
-    for (int index = 0; index < project.getMemoCount(); ++index) {
-        if (QMemoObj* memo = project.getMemo(index)) {
-            for (int slot = 0; slot < 2; ++slot)
-                numbers.insert(memo->getImage(slot));
-        }
-    }
-    for (QHorlObj* clock : project.getClockList())
-        numbers.insert(clock->getImage(0));
-    for (MyRoomObject* room : project.getHouseLayoutRef().getAllRoomFloorList())
-        numbers.insert(room->getIdPicture());
-    return numbers;
-}
-
 } // namespace WindowSweepFinder
 
 namespace WindowSweep {
@@ -640,24 +606,31 @@ Tables SweepTest::tables() const
     Row webradioEdited = webradio;
     webradioEdited.steps = {Step::EditedOk};
     webradioEdited.reason = QStringLiteral("no OK: the webradio editor has Close only");
+    // OK held back (disabled) after the edits: refused, nothing changes. The
+    // transformation's edits choose no module to transform; the IP camera
+    // editor disables OK while a camera is edited ("Edit camera" ticked),
+    // where the edits leave it.
     Row transformEdited = transform;
     transformEdited.steps = {Step::EditedOk};
-    transformEdited.reason = QStringLiteral("no OK: the rig's edits choose no module to transform");
+    transformEdited.reason = QStringLiteral("(OK disabled)");
     Row camerasEdited;
     camerasEdited.window = QStringLiteral("menu actionIp_Camera_Management");
     camerasEdited.steps = {Step::EditedOk};
-    camerasEdited.reason = QStringLiteral("no OK: the IP camera editor disables it while a camera is edited (\"Edit "
-                                          "camera\" ticked), where the edits leave it");
-    tables.notSwept << webradio << transform << webradioEdited << transformEdited << camerasEdited;
+    camerasEdited.reason = QStringLiteral("(OK disabled)");
+    tables.notSwept << webradio << transform << webradioEdited;
+    tables.refusals << transformEdited << camerasEdited;
     Row importerEdited;
     importerEdited.window = QStringLiteral("menu actionXVOKEN_Img_importer");
     importerEdited.steps = {Step::EditedOk};
     importerEdited.reason = QStringLiteral("the image importer writes the images database, not the project");
+    importerEdited.writesImages = true;
     tables.editsNotWritten << importerEdited;
 
     Row importer;
     importer.window = QStringLiteral("menu actionXVOKEN_Img_importer");
-    importer.steps = {Step::UntouchedOk};
+    // Its OK imports, edited or not (the images database is put back after
+    // every step).
+    importer.steps = {Step::UntouchedOk, Step::EditedOk};
     importer.reason = QStringLiteral("importProgress");
     tables.progress << importer;
     return tables;
@@ -674,15 +647,10 @@ void SweepTest::initTestCase()
     m_tables = tables();
     m_rig = std::make_unique<DialogSweep::Rig>(builder());
     QVERIFY(m_rig->isReady());
-    {
-        // Every picture the project uses is in the database, as the system
-        // images are in an installation's.
-        ObxDbImagesManager images;
-        for (int number : wsf::pictureNumbers(m_rig->project())) {
-            const QString name = myDbUtils::imageFileName(number);
-            images.insertImageWithoutBlob(m_images->writeImage(QStringLiteral("pictures/") + name), name);
-        }
-    }
+    // Every picture the project uses is in the database, as the system
+    // images are in an installation's; the steps are compared with it.
+    DialogSweep::addProjectPictures(*m_images, m_rig->project());
+    m_rig->keepStores();
     // Shown without painting, so that the trees lay their items out.
     MainWindow& window = m_rig->window();
     window.setAttribute(Qt::WA_DontShowOnScreen);
@@ -724,6 +692,18 @@ void SweepTest::windowsFound()
 void SweepTest::windowRows(Step step)
 {
     QTest::addColumn<int>("window");
+    // CTest runs the sweep in parts, one a step: AMBERVAULT_SWEEP_STEPS names
+    // the part's steps (test function names, comma-separated); unset, the
+    // part is the whole sweep.
+    const QByteArray steps = qgetenv("AMBERVAULT_SWEEP_STEPS");
+    const QHash<int, QByteArray> names = {{int(Step::UntouchedOk), "untouchedOk"},
+                                          {int(Step::EditedCancel), "editedThenCancel"},
+                                          {int(Step::EditedEscape), "editedThenEscape"},
+                                          {int(Step::EditedOk), "editedThenOk"}};
+    if (!steps.isEmpty() && !steps.split(',').contains(names.value(int(step)))) {
+        QTest::newRow("not in this part of the sweep") << -1;
+        return;
+    }
     for (int index = 0; index < m_windows.size(); ++index) {
         const Window& window = m_windows.at(index);
         // Every window edited is also edited, then given OK (a window whose
@@ -762,6 +742,8 @@ Outcome SweepTest::run(const Window& swept, Step step, const DialogSweep::Writer
 void SweepTest::sweep(Step step)
 {
     QFETCH(int, window);
+    if (window < 0)
+        QSKIP("run by another part of the sweep");
     const Window& swept = m_windows.at(window);
     // A write at once is pressed in a step of its own; this one leaves it
     // alone and is judged as any other.
@@ -780,6 +762,9 @@ void SweepTest::sweep(Step step)
         QVERIFY2(edited, qPrintable("the window's own edits did not run: " + DialogSweep::describe(outcome)));
     const QString what = DialogSweep::describe(outcome);
     QVERIFY2(!outcome.settingsChanged, qPrintable("the settings file changed: " + what));
+    const Row* imagesWriter = wsv::findRow(m_tables.editsNotWritten, swept.name, step);
+    if (!imagesWriter || !imagesWriter->writesImages)
+        QVERIFY2(outcome.storesDifference.isEmpty(), qPrintable(outcome.storesDifference + ": " + what));
     if (const Row* row = wsv::findRow(m_tables.notSwept, swept.name, step)) {
         QVERIFY2(!outcome.notDone.isEmpty() || !outcome.unseamed.isEmpty(),
                  qPrintable("listed as not swept (" + row->reason + "), yet: " + what));
@@ -806,7 +791,14 @@ void SweepTest::sweep(Step step)
                      qPrintable("listed as writing nothing (" + row->reason + "), yet: " + what));
             return;
         }
-        const QString fault = DialogSweep::editedOkFault(outcome);
+        // A window edits no one object: what an accepted edited OK writes is
+        // not yet held to the records of what it edited.
+        QList<DialogSweep::Field> anything = {DialogSweep::Field::anything(QByteArray()).inEveryRecord()};
+        for (const DialogSweep::RecordChange& change : outcome.changes) {
+            if (change.before.isEmpty())
+                anything << DialogSweep::Field::records(change.section, -1);
+        }
+        const QString fault = DialogSweep::editedOkFault(outcome, anything);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         return;
     }
@@ -846,6 +838,7 @@ void SweepTest::sweepWriters(const Window& swept, Step step, const Row& row)
              qPrintable("none of the writers (" + row.writers.join(QStringLiteral(", ")) + ") was pressed: " + what));
     QVERIFY2(outcome.unseamed.isEmpty(), qPrintable(what));
     QVERIFY2(outcome.notDone.isEmpty(), qPrintable(what));
+    QVERIFY2(outcome.storesDifference.isEmpty(), qPrintable(outcome.storesDifference + ": " + what));
     QList<DialogSweep::Field> fields = row.fields;
     if (row.fieldsFor && outcome.changedProject)
         fields += row.fieldsFor(outcome.expectedBytes);

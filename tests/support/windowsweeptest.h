@@ -71,6 +71,9 @@ struct Row
     // modified flag the step leaves.
     int result = 1;
     bool modified = true;
+    // The step writes the images database, as its documented behaviour asks
+    // (the image importer's OK): it is not compared.
+    bool writesImages = false;
 };
 
 struct Tables

@@ -120,6 +120,8 @@ private slots:
     void writesAtOnceJudged();
     void editedOkJudged_data();
     void editedOkJudged();
+    void editedOkHeldToItsRecords_data();
+    void editedOkHeldToItsRecords();
 };
 
 void TestDialogSweepFields::verdict_data()
@@ -470,6 +472,47 @@ void TestDialogSweepFields::editedOkJudged()
     outcome.modified = modified;
     outcome.settingsChanged = settingsChanged;
     const QString found = DialogSweep::editedOkFault(outcome);
+    if (fault.isEmpty()) {
+        QCOMPARE(found, QString());
+        return;
+    }
+    QVERIFY2(found.contains(fault), qPrintable(found));
+}
+
+// An accepted edited OK of the first clock: any byte of its own records,
+// records added to the parts tables; nothing of another object's.
+void TestDialogSweepFields::editedOkHeldToItsRecords_data()
+{
+    QTest::addColumn<QStringList>("clocksAfter");
+    QTest::addColumn<QStringList>("blocksAfter");
+    QTest::addColumn<QString>("fault");
+    const QStringList clocks = {clock("0100", "Morning"), clock("0100", "Evening")};
+    const QStringList blocks = {"0a0b"};
+    QTest::newRow("its own record edited")
+        << QStringList{clock("0105", "Mornin7"), clock("0100", "Evening")} << blocks << "";
+    QTest::newRow("a record added to a parts table") << clocks << QStringList{"0a0b", "0c0d"} << "";
+    QTest::newRow("the next clock written too")
+        << QStringList{clock("0105", "Mornin7"), clock("0105", "Evening")} << blocks
+        << "changes outside the edited object's records";
+    QTest::newRow("another value changed") << clocks << QStringList{"0a00"} << "QtData #0 (2 bytes) byte 1 changed";
+    QTest::newRow("a clock added")
+        << QStringList{clock("0100", "Morning"), clock("0100", "Evening"), clock("0100", "Night")} << blocks
+        << "1 records added to Horloge";
+    QTest::newRow("the next clock removed") << QStringList{clock("0105", "Mornin7")} << blocks << "Horloge #1";
+}
+
+void TestDialogSweepFields::editedOkHeldToItsRecords()
+{
+    QFETCH(QStringList, clocksAfter);
+    QFETCH(QStringList, blocksAfter);
+    QFETCH(QString, fault);
+    DialogSweep::Outcome outcome;
+    outcome.result = QDialog::Accepted;
+    outcome.changedProject = true;
+    outcome.modified = true;
+    outcome.expectedBytes = file({"0a0b"}, {clock("0100", "Morning"), clock("0100", "Evening")});
+    outcome.savedBytes = file(blocksAfter, clocksAfter);
+    const QString found = DialogSweep::editedOkFault(outcome, DialogSweep::editedObjectFields(), owner("Horloge 0", 1, 2));
     if (fault.isEmpty()) {
         QCOMPARE(found, QString());
         return;
