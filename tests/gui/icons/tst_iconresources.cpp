@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QIcon>
 #include <QPainter>
 #include <QImageReader>
@@ -60,8 +61,10 @@ const SourcePaths& sourcePaths()
         SourcePaths result;
         const QRegularExpression pathPattern(
             QStringLiteral(":/(?:Icons|PrgIcons|Images|misc|XVOKEN)/[A-Za-z0-9_%./-]*"));
-        QDirIterator it(QFINDTESTDATA("../../../src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h"),
-                                                         QStringLiteral("*.ui")},
+        // From this file's own folder: the data finder tries the build folder
+        // first, which in a checkout named "src" is the checkout itself.
+        const QString sources = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../../src");
+        QDirIterator it(sources, {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.ui")},
                         QDir::Files, QDirIterator::Subdirectories);
         QSet<QString> paths;
         QSet<QString> families;
