@@ -838,6 +838,8 @@ private:
     QStringList m_sessionErrorLines;
     bool m_sessionErrorBoxDue = false;
     bool m_sessionErrorBoxOpen = false;
+    // Boxes taken from those lines so far.
+    int m_sessionErrorBoxesShown = 0;
     QTimer m_longPushTimer;
     // The link or regulation link node kept by copyItem.
     QNodeData* m_copiedNode = nullptr;

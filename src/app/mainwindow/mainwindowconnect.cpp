@@ -84,6 +84,9 @@ bool isUnsupportedMaster(quint32 address)
 // Where a task manager notes that its session was open, to tell a lost
 // session from one that never opened.
 constexpr char openedProperty[] = "ambervaultSessionWasOpen";
+// Where a task manager notes the "Connection" box that tells its session's
+// refusal (the number of boxes shown before it), until the session ends.
+constexpr char refusalBoxProperty[] = "ambervaultRefusalBox";
 // Sessions that end within this time of each other are told in one box.
 constexpr int sessionErrorGatherMs = 200;
 
@@ -358,6 +361,7 @@ void MainWindow::cb_connectStatusChanged(bool connected, MyZvFtdi::SessionState 
         ui->statusBar->showMessage(text, mainwindowconnect::statusTimeoutMs);
         ui->statusBar->show();
         taskManager->setProperty(mainwindowconnect::openedProperty, true);
+        taskManager->setProperty(mainwindowconnect::refusalBoxProperty, QVariant());
         startIdentification(taskManager);
         break;
     }
@@ -530,6 +534,7 @@ void MainWindow::refuseSession(MyTreatComPc* taskManager, quint32 key, quint32 a
     taskManager->refuseSessionIdentity(answered, reason);
     queueConnectionLine(reason + QLatin1Char(' ')
                         + tr("Nothing is sent through this connection; it is checked again when it reconnects."));
+    taskManager->setProperty(mainwindowconnect::refusalBoxProperty, m_sessionErrorBoxesShown);
 }
 
 QString MainWindow::masterNameWithAddress(quint32 address) const
@@ -543,10 +548,24 @@ void MainWindow::tellSessionError(quint32 key, MyZvFtdi::SessionState state, boo
 {
     const QString name = masterNameWithAddress(key);
     const QString reason = mainwindowconnect::plainSessionMessage(message);
-    if (state == MyZvFtdi::SessionClosed && wasOpen)
+    if (state == MyZvFtdi::SessionClosed && wasOpen) {
+        // The loss of a session already refused joins the refusal's box while
+        // that box waits; once the refusal was shown, the list alone tells it.
+        MyTreatComPc* taskManager = m_taskManagers.value(key, nullptr);
+        const QVariant refusalBox =
+            taskManager ? taskManager->property(mainwindowconnect::refusalBoxProperty) : QVariant();
+        if (refusalBox.isValid()) {
+            taskManager->setProperty(mainwindowconnect::refusalBoxProperty, QVariant());
+            if (refusalBox.toInt() != m_sessionErrorBoxesShown) {
+                qInfo().noquote() << "The connection to" << name << "was lost:" << reason
+                                  << "(its refusal was told)";
+                return;
+            }
+        }
         queueConnectionLine(tr("The connection to %1 was lost: %2.").arg(name, reason));
-    else
+    } else {
         queueConnectionLine(tr("Unable to connect to %1: %2.").arg(name, reason));
+    }
 }
 
 void MainWindow::queueConnectionLine(const QString& line)
@@ -565,6 +584,7 @@ void MainWindow::showSessionErrors()
     while (!m_sessionErrorLines.isEmpty()) {
         const QString text = m_sessionErrorLines.join(QLatin1Char('\n'));
         m_sessionErrorLines.clear();
+        ++m_sessionErrorBoxesShown;
         m_sessionErrorBoxOpen = true;
         mainwindowconnect::askUser(MyUserQuestion::IconCritical, tr("Connection"), text, MyUserQuestion::Ok);
         m_sessionErrorBoxOpen = false;

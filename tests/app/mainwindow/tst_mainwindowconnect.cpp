@@ -953,30 +953,37 @@ private:
 
 void TstMainWindowConnect::lostSessionsAreToldAtOnce_data()
 {
+    // The masters whose connection closes, and those that never answer the
+    // identity question (refused, then closed as not answering).
     QTest::addColumn<QList<int>>("closing");
-    QTest::newRow("one master of two") << QList<int>{1};
-    QTest::newRow("two masters together") << QList<int>{0, 1};
+    QTest::addColumn<QList<int>>("silent");
+    QTest::newRow("one master of two") << QList<int>{1} << QList<int>();
+    QTest::newRow("two masters together") << QList<int>{0, 1} << QList<int>();
+    QTest::newRow("a master silent at its identity") << QList<int>() << QList<int>{1};
 }
 
 void TstMainWindowConnect::lostSessionsAreToldAtOnce()
 {
     QFETCH(QList<int>, closing);
+    QFETCH(QList<int>, silent);
     const QList<quint32> addresses{0x54000201, 0x54000202};
     std::vector<std::unique_ptr<FakeMaster>> fakes;
     auto window = makeWindow();
-    for (const quint32 address : addresses) {
+    for (int index = 0; index < addresses.size(); ++index) {
         fakes.push_back(std::make_unique<FakeMaster>());
         QVERIFY(fakes.back()->listen());
-        fakes.back()->setAbsoluteAddress(address);
-        QVERIFY(addMaster(*window, address, fakes.back()->tcpUrl()));
+        fakes.back()->setAbsoluteAddress(addresses.at(index));
+        if (silent.contains(index))
+            fakes.back()->setCommandFault(41, {FakeMaster::Drop, 0, 0});
+        QVERIFY(addMaster(*window, addresses.at(index), fakes.back()->tcpUrl()));
     }
     window->getObxManager()->getParamGlobal().setMultiMaster(true);
     window->obxAfterReadStuff();
-    window->connectToPorts();
-    for (const auto& fake : fakes)
-        QVERIFY(QTest::qWaitFor([&]() { return commands(*fake).contains(128); }, 5000));
+    // An unanswered identity question runs out of retries at once.
+    for (MyTreatComPc* taskManager : window->getTaskManagers())
+        taskManager->setRetryTickMs(TestMain::scaledMs(2));
 
-    // The rows of the lost masters as the box is shown.
+    // The rows of the lost masters as each box is shown.
     QStringList rowsAtBox;
     ListAtEachBox answers([&] {
         for (const int index : closing) {
@@ -985,16 +992,38 @@ void TstMainWindowConnect::lostSessionsAreToldAtOnce()
         }
     });
     answers.install();
+    window->connectToPorts();
+    for (int index = 0; index < addresses.size(); ++index) {
+        if (!silent.contains(index))
+            QVERIFY(QTest::qWaitFor([&]() { return commands(*fakes.at(size_t(index))).contains(128); }, 5000));
+    }
     QStringList lines;
+    const auto nameOf = [&](int index) {
+        return window->getObxManager()->getModuleFromAddress(addresses.at(index))->getModuleNameWithAdr(false, false);
+    };
+    for (const int index : silent) {
+        // Refused first; then its deadline, shortened, closes it as not answering.
+        QTRY_COMPARE_WITH_TIMEOUT(titles(answers), QStringList({"Connection"}), TestMain::scaledMs(5000));
+        lines << nameOf(index) + ": the master on its connection did not give its address ("
+                + QString::number(addresses.at(index), 16).rightJustified(8, '0')
+                + " expected). Nothing is sent through this connection; it is checked again when it reconnects.";
+        MyTreatComPc* taskManager = window->getTaskManager(addresses.at(index));
+        QVERIFY(taskManager->isConnected());
+        taskManager->setAnswerTimeoutMs(TestMain::scaledMs(50));
+        QTRY_VERIFY_WITH_TIMEOUT(!taskManager->isConnected(), TestMain::scaledMs(5000));
+        // The list shows the session closed and why.
+        const MyMultiMasterData row = mastersList(*window)->getData(addresses.at(index));
+        QCOMPARE(int(row.getCurrentSessionState()), int(MyZvFtdi::SessionClosed));
+        QVERIFY2(row.getInfo().contains("The master has not answered for 1 s"), qPrintable(row.getInfo()));
+    }
     for (const int index : closing) {
         fakes.at(size_t(index))->closeAll();
-        lines << "The connection to "
-                + window->getObxManager()->getModuleFromAddress(addresses.at(index))->getModuleNameWithAdr(false, false)
-                + " was lost: Connection closed by the master.";
+        lines << "The connection to " + nameOf(index) + " was lost: Connection closed by the master.";
     }
     QTRY_COMPARE(titles(answers), QStringList({"Connection"}));
-    QTest::qWait(300);
-    // One box for the masters lost together, each named in plain words.
+    QTest::qWait(TestMain::scaledMs(300));
+    // One box for the masters lost together, or for one session refused
+    // then closed, each named in plain words.
     QCOMPARE(titles(answers), QStringList({"Connection"}));
     QStringList told = answers.asked.first().text.split('\n');
     told.sort();
@@ -1004,7 +1033,8 @@ void TstMainWindowConnect::lostSessionsAreToldAtOnce()
     for (const QString& row : qAsConst(rowsAtBox))
         QVERIFY2(row.startsWith("SessionClosed"), qPrintable(row));
     for (int index = 0; index < addresses.size(); ++index)
-        QCOMPARE(window->getTaskManager(addresses.at(index))->isConnected(), !closing.contains(index));
+        QCOMPARE(window->getTaskManager(addresses.at(index))->isConnected(),
+                 !closing.contains(index) && !silent.contains(index));
 }
 
 void TstMainWindowConnect::multiMasterRuleAndDelete()
