@@ -6,15 +6,6 @@
 #include <QCoreApplication>
 #include <QUrl>
 
-namespace myplainstreamconsent {
-
-QString text(const char* source)
-{
-    return QCoreApplication::translate("MyPlainStreamConsent", source);
-}
-
-} // namespace myplainstreamconsent
-
 bool MyPlainStreamConsent::isNeeded(const QUrl& sessionUrl)
 {
     return sessionUrl.scheme().compare(QLatin1String("wss"), Qt::CaseInsensitive) == 0;
@@ -26,11 +17,13 @@ bool MyPlainStreamConsent::ask(const QStringList& names)
         return true;
     MyUserQuestion::Question question;
     question.icon = MyUserQuestion::IconWarning;
-    question.title = myplainstreamconsent::text("Unencrypted file transfer");
-    question.text = myplainstreamconsent::text("The connection to %1 is encrypted, but its file server takes the file "
-                                               "only unencrypted, on the local network.")
+    question.title = QCoreApplication::translate("MyPlainStreamConsent", "Unencrypted file transfer");
+    question.text = QCoreApplication::translate("MyPlainStreamConsent",
+                                                "The connection to %1 is encrypted, but its file server takes "
+                                                "the file only unencrypted, on the local network.")
                         .arg(names.join(QStringLiteral(", ")))
-        + QStringLiteral("\n\n") + myplainstreamconsent::text("May the file go unencrypted ?");
+        + QStringLiteral("\n\n")
+        + QCoreApplication::translate("MyPlainStreamConsent", "May the file go unencrypted ?");
     question.buttons = MyUserQuestion::Yes | MyUserQuestion::No;
     question.defaultButton = MyUserQuestion::No;
     return MyMessageBoxQuestion::current().ask(question) == MyUserQuestion::Yes;
@@ -38,5 +31,6 @@ bool MyPlainStreamConsent::ask(const QStringList& names)
 
 QString MyPlainStreamConsent::refusal(const QString& name)
 {
-    return myplainstreamconsent::text("The file was not allowed to go unencrypted to %1.").arg(name);
+    return QCoreApplication::translate("MyPlainStreamConsent", "The file was not allowed to go unencrypted to %1.")
+        .arg(name);
 }
