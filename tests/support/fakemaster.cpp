@@ -574,6 +574,12 @@ void FakeMaster::handleItem(QObject* socket, const QByteArray& item)
                                                  : replyTo(frame, FakeCoNack, QByteArray(1, char(fault.nackCode))))
                        .toWire());
         break;
+    case AnswerAs: {
+        QByteArray address;
+        appendFakeMasterAddress(address, fault.address, 4);
+        out.append(replyTo(frame, FakeCoAnsMasterId, address).toWire());
+        break;
+    }
     default:
         // A transfer request is answered by the handler alone: an acknowledge
         // from the receiver would read as its acceptance.

@@ -75,6 +75,9 @@ public:
         Nack = 5,      // a CONACK carrying nackCode instead of acknowledge and answers
         Close = 6,     // the connection is closed on receipt
         Hold = 7,      // acknowledge and answers wait for releaseHeld()
+        // Instead of acknowledge and answers, an identity answer (COANSMASTERID)
+        // naming address, as from another master on the connection.
+        AnswerAs = 8,
     };
 
     struct Fault
@@ -82,6 +85,7 @@ public:
         FaultKind kind = NoFault;
         int delayMs = 0;
         quint8 nackCode = 0;
+        quint32 address = 0;
     };
     static Fault drop() { return {Drop, 0, 0}; }
     static Fault delay(int ms) { return {Delay, ms, 0}; }
@@ -92,6 +96,7 @@ public:
     static Fault nackAfter(quint8 code, int ms) { return {Nack, ms, code}; }
     static Fault close() { return {Close, 0, 0}; }
     static Fault hold() { return {Hold, 0, 0}; }
+    static Fault answerAs(quint32 address) { return {AnswerAs, 0, 0, address}; }
 
     // One item received: its bytes STX..ETX, and the frame when it decoded.
     struct Received

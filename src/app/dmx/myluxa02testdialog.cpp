@@ -48,6 +48,12 @@ MyLuxa02TestDialog::MyLuxa02TestDialog(QDmxIo* item, MyTreatComPc* taskManager, 
         connect(m_taskManager, SIGNAL(transfertFrame(MyFrameDec)), this, SLOT(dmxTestFrameReceived(MyFrameDec)));
         connect(m_taskManager, &MyTreatComPc::timeoutOccurs, this, &MyLuxa02TestDialog::dmxTestTimeout);
         connect(m_taskManager, &MyTreatComPc::connectStateChanged, this, &MyLuxa02TestDialog::connectionChanged);
+        // The frame awaiting its acknowledge, and every later one, goes no further.
+        connect(m_taskManager, &MyTreatComPc::sessionIdentityChanged, this,
+                [this](MyTreatComPc::SessionIdentity identity) {
+                    if (identity == MyTreatComPc::IdentityRefused)
+                        tell(tr("Unable to reach %1: %2").arg(moduleText(), m_taskManager->sessionRefusal()));
+                });
     }
     // Every command needs the item's module and a task manager to reach it.
     const bool usable = m_item && m_item->getModule() && m_taskManager;

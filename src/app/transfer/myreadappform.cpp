@@ -60,6 +60,7 @@ MyReadAppForm::MyReadAppForm(QWidget* parent, MyObxManager& project, MyTreatComP
 
     if (m_taskManager && m_taskManager->isConnected()) {
         connect(m_taskManager, &MyTreatComPc::connectStateChanged, this, &MyReadAppForm::cb_connectionChanged);
+        connect(m_taskManager, &MyTreatComPc::sessionIdentityChanged, this, &MyReadAppForm::cb_sessionIdentityChanged);
         // A session that may not be used (another master on it, or no address given yet):
         // not even its identity is asked.
         const QString refusal = m_taskManager->sessionRefusal();
@@ -140,6 +141,16 @@ void MyReadAppForm::cb_connectionChanged(bool connected)
     if (connected || m_step == StepFinished)
         return;
     endWithFailure(tr("The connection to %1 was lost: nothing was read.").arg(masterText()));
+}
+
+void MyReadAppForm::cb_sessionIdentityChanged(MyTreatComPc::SessionIdentity identity)
+{
+    // The file's requests leave without awaiting an answer: the refusal is
+    // told here. The identity check tells its own.
+    if (identity != MyTreatComPc::IdentityRefused || m_step == StepFinished || m_step == StepIdentityAsked
+        || !m_taskManager)
+        return;
+    endWithFailure(m_taskManager->sessionRefusal() + QLatin1Char('\n') + nothingReadText());
 }
 
 QString MyReadAppForm::nothingReadText()

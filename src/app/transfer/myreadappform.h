@@ -70,6 +70,7 @@ public slots:
     void cb_fileManager_progress(qint64 proceed, qint64 total);
     void on_buttonBox_rejected();
     void cb_connectionChanged(bool connected);
+    void cb_sessionIdentityChanged(MyTreatComPc::SessionIdentity identity);
 
 private:
     void startIdentityCheck();

@@ -60,6 +60,23 @@ void MyResetModuleForm::watch(MyTreatComPc* session)
             Qt::UniqueConnection);
     connect(session, &MyTreatComPc::connectStateChanged, this, &MyResetModuleForm::cb_com_connectStateChanged,
             Qt::UniqueConnection);
+    connect(session, &MyTreatComPc::sessionIdentityChanged, this, &MyResetModuleForm::cb_com_sessionIdentityChanged,
+            Qt::UniqueConnection);
+}
+
+void MyResetModuleForm::cb_com_sessionIdentityChanged(MyTreatComPc::SessionIdentity identity)
+{
+    // The reset awaits no frame of the session: its answer, on a session
+    // refused, would reach no one.
+    auto* session = qobject_cast<MyTreatComPc*>(sender());
+    if (identity != MyTreatComPc::IdentityRefused || !m_pendingFrame.isValid() || !session
+        || session != m_pendingSession.data())
+        return;
+    if (m_pendingIsMaster)
+        log(QStringLiteral("Master %1 may not have restarted: %2").arg(m_pendingModule, session->sessionRefusal()));
+    else
+        log(QStringLiteral("Module %1 may not have restarted: %2").arg(m_pendingModule, session->sessionRefusal()));
+    clearPending();
 }
 
 void MyResetModuleForm::cb_com_connectStateChanged(bool connected)

@@ -45,6 +45,7 @@ public slots:
     void cb_com_newFrame(MyFrameDec frame);
     void cb_com_errorSendFrame(MyTreatComPc::ComError error, const MyFrameDec& frame);
     void cb_com_connectStateChanged(bool connected);
+    void cb_com_sessionIdentityChanged(MyTreatComPc::SessionIdentity identity);
 
 private slots:
     void on_buttonBox_clicked(QAbstractButton* button);

@@ -114,6 +114,8 @@ void MyXfyroLearnExchange::cb_learnCodeManager(MyTreatComPc::returnOfTaskStatus 
             connect(m_taskManager, &MyTreatComPc::timeoutOccurs, this, &MyXfyroLearnExchange::cb_formXfyroTimeout);
             connect(m_taskManager, &MyTreatComPc::connectStateChanged, this,
                     &MyXfyroLearnExchange::cb_connectionChanged);
+            connect(m_taskManager, &MyTreatComPc::sessionIdentityChanged, this,
+                    &MyXfyroLearnExchange::cb_sessionIdentityChanged);
             m_subscribed = true;
         }
         m_codeReceived = false;
@@ -179,6 +181,14 @@ void MyXfyroLearnExchange::cb_connectionChanged(bool connected)
         fail(learnFyroText("The connection to the master was lost while %1 learnt a code.").arg(moduleName()));
 }
 
+void MyXfyroLearnExchange::cb_sessionIdentityChanged(MyTreatComPc::SessionIdentity identity)
+{
+    // A refused session carries neither the module's answers nor its key.
+    if (identity == MyTreatComPc::IdentityRefused && m_taskManager && m_learnStep >= LearnSubscribe
+        && m_learnStep <= LearnWaitingKey)
+        fail(m_taskManager->sessionRefusal());
+}
+
 void MyXfyroLearnExchange::endOfLearnCodeManager()
 {
     if (m_taskManager) {
@@ -186,6 +196,8 @@ void MyXfyroLearnExchange::endOfLearnCodeManager()
         disconnect(m_taskManager, &MyTreatComPc::timeoutOccurs, this, &MyXfyroLearnExchange::cb_formXfyroTimeout);
         disconnect(m_taskManager, &MyTreatComPc::connectStateChanged, this,
                    &MyXfyroLearnExchange::cb_connectionChanged);
+        disconnect(m_taskManager, &MyTreatComPc::sessionIdentityChanged, this,
+                   &MyXfyroLearnExchange::cb_sessionIdentityChanged);
     }
     m_subscribed = false;
     m_learnStep = LearnIdle;

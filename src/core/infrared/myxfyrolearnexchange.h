@@ -65,6 +65,7 @@ public slots:
     void cb_formXfyroTreatFrame(MyFrameDec myFrame);
     void cb_formXfyroTimeout(MyFrameDec myFrame);
     void cb_connectionChanged(bool connected);
+    void cb_sessionIdentityChanged(MyTreatComPc::SessionIdentity identity);
 
 signals:
     void codeTextChanged(QString text);

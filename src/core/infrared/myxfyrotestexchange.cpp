@@ -131,6 +131,9 @@ void MyXfyroTestExchange::cb_UpdateTaskWriteIr(MyTreatComPc::returnOfTaskStatus 
         fail(tr("The connection to the master was lost while the infrared table of %1 was written: the "
                 "emitter's table may be left changed.")
                  .arg(moduleText()));
+    else if (!m_taskManager->sessionRefusal().isEmpty())
+        fail(tr("The infrared table of %1 was not all written: %2 The emitter's table may be left changed.")
+                 .arg(moduleText(), m_taskManager->sessionRefusal()));
     else if (taskStatus == MyTreatComPc::TaskTimeout)
         fail(tr("%1 did not answer while its infrared table was written: the test was stopped, and the "
                 "emitter's table may be left changed.")

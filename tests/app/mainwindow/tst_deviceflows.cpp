@@ -119,6 +119,9 @@ enum FlowFault : int {
     // Another device of the same kind answers in the named device's place
     // (a flow's otherDevice makes it so).
     FaultOtherDevice = 5,
+    // The session was confirmed; the step's frame is then answered by an
+    // identity answer naming another master of the project.
+    FaultLaterOtherMaster = 6,
 };
 
 // One flow of the program that changes a device: opened on a task manager
@@ -1629,6 +1632,8 @@ QString flowFaultName(FlowFault fault)
         return QStringLiteral("another master on the connection");
     case FaultOtherDevice:
         return QStringLiteral("another device answering");
+    case FaultLaterOtherMaster:
+        return QStringLiteral("a later answer names another master");
     }
     return QString();
 }
@@ -1642,6 +1647,7 @@ QRegularExpression flowReasonOf(FlowFault fault)
     case FaultRefused:
         return QRegularExpression(QStringLiteral("refus|reject|CONACK|NACK"), QRegularExpression::CaseInsensitiveOption);
     case FaultOtherMaster:
+    case FaultLaterOtherMaster:
         return QRegularExpression(QStringLiteral("the master on its connection is [0-9a-f]{8}, not [0-9a-f]{8}"));
     case FaultOtherDevice:
         // Both are named: the one that answered, not the one asked.
@@ -1662,12 +1668,58 @@ FakeMaster::Fault flowFakeFault(FlowFault fault)
         return FakeMaster::nack(12);
     case FaultGarbled:
         return FakeMaster::garble();
+    case FaultLaterOtherMaster:
+        return FakeMaster::answerAs(FlowOtherMaster);
     case FaultSilent:
     case FaultOtherMaster:
     case FaultOtherDevice:
         break;
     }
     return FakeMaster::drop();
+}
+
+// The later-answer rows: a module no project has, whose frame marks the
+// moment of the refusal in what the fake receives.
+constexpr quint32 FlowMarkerModule = 0x7e0000a5;
+
+FakeMasterFrame flowMarkerFrame(const FlowRig& rig)
+{
+    // A hello from the module to the program, as if the program had asked it.
+    FakeMasterFrame asked;
+    asked.txType = quint8(rig.manager->getPcComType());
+    asked.rxAddr = FlowMarkerModule;
+    FakeMasterFrame frame = FakeMaster::moduleReplyTo(asked, MyFrameDecEnum::COHELLO, FakeMaster::helloData(0x7e, 1));
+    frame.ackRequested = true;
+    return frame;
+}
+
+// The index of the marker's acknowledge among the frames received; -1 while none.
+int flowMarkerAcknowledged(const FlowRig& rig)
+{
+    const QList<FakeMasterFrame> frames = rig.fake->receivedFrames();
+    for (int i = 0; i < frames.size(); ++i) {
+        const FakeMasterFrame& frame = frames.at(i);
+        if (frame.command == MyFrameDecEnum::COACKN && frame.rxType == 3 && frame.rxAddr == FlowMarkerModule)
+            return i;
+    }
+    return -1;
+}
+
+// The frames that left after the refusal, but for acknowledges and the
+// identity question; empty when none did.
+QString flowFramesAfterTheRefusal(const FlowRig& rig)
+{
+    const int marked = flowMarkerAcknowledged(rig);
+    if (marked < 0)
+        return QStringLiteral("the marker was not acknowledged");
+    const QList<FakeMasterFrame> frames = rig.fake->receivedFrames();
+    QStringList sent;
+    for (int i = marked + 1; i < frames.size(); ++i) {
+        const quint8 command = frames.at(i).command;
+        if (command != MyFrameDecEnum::COACKN && command != MyFrameDecEnum::COASKMASTERID)
+            sent << MyFrameDecEnum::getCommandName(MyFrameDecEnum::HDR_Command(command));
+    }
+    return sent.isEmpty() ? QString() : QStringLiteral("sent after the refusal: ") + sent.join(QStringLiteral(", "));
 }
 
 // Two masters of the project; the first one's connection reaches the fake,
@@ -1771,6 +1823,9 @@ void TstDeviceFlows::everyFailureIsTold_data()
             : flow.faults;
         for (FlowFault fault : faults)
             add(flow.name + QStringLiteral(": ") + flowFaultName(fault), flow.name, fault, 0);
+        // Every flow: its session may be contradicted at any time.
+        add(flow.name + QStringLiteral(": ") + flowFaultName(FaultLaterOtherMaster), flow.name,
+            FaultLaterOtherMaster, 0);
     }
 }
 
@@ -1801,12 +1856,20 @@ void TstDeviceFlows::everyFailureIsTold()
     rig.manager = rig.com.manager.get();
     QVERIFY(subject.prepare(rig));
     // The window opens at the program's own timing, which a busy machine
-    // keeps. Then a lost connection is told at once, long before the retries
-    // would run out: their ticks are ten times the program's own, so that the
-    // first resend of a frame is seconds away. A silent device is told
-    // within short retries.
-    const bool lost = fault == FaultLost;
+    // keeps. Then a lost connection, or a session refused, is told at once,
+    // long before the retries would run out: their ticks are ten times the
+    // program's own, so that the first resend of a frame is seconds away. A
+    // silent device is told within short retries.
+    const bool contradicted = fault == FaultLaterOtherMaster;
+    const bool lost = fault == FaultLost || contradicted;
+    // As the main window does: the session is its master's once it said so.
+    rig.manager->setIdentityBinding(contradicted);
     QVERIFY(rig.com.open(MyTreatComPc::DefaultRetryTickMs, MyTreatComPc::DefaultRetryFloorMs));
+    if (contradicted) {
+        QVERIFY(rig.fake->absoluteAddress() != FlowOtherMaster);
+        rig.manager->confirmSessionIdentity(rig.fake->absoluteAddress());
+        QCOMPARE(rig.manager->getSessionIdentity(), MyTreatComPc::IdentityConfirmed);
+    }
     QVERIFY(subject.open(rig));
     rig.manager->setRetryTickMs(lost ? 10 * MyTreatComPc::DefaultRetryTickMs : 2);
     rig.manager->setRetryFloorMs(lost ? MyTreatComPc::DefaultRetryFloorMs : 10);
@@ -1820,6 +1883,17 @@ void TstDeviceFlows::everyFailureIsTold()
         subject.otherDevice(rig);
     else
         rig.fake->setCommandFault(command, flowFakeFault(FlowFault(fault)));
+    // At the refusal a frame from a module no project has asks for an
+    // acknowledge: the program's acknowledge follows whatever it wrote
+    // before, so what the fake receives after it left after the refusal.
+    QMetaObject::Connection marking;
+    if (contradicted) {
+        marking = QObject::connect(rig.manager, &MyTreatComPc::sessionIdentityChanged, rig.fake,
+                                   [&rig](MyTreatComPc::SessionIdentity identity) {
+                                       if (identity == MyTreatComPc::IdentityRefused)
+                                           rig.fake->sendFrameToAll(flowMarkerFrame(rig));
+                                   });
+    }
     subject.start(rig);
 
     const int bound = TestMain::scaledMs(lost ? 5000 : 8000);
@@ -1836,13 +1910,21 @@ void TstDeviceFlows::everyFailureIsTold()
     };
     QVERIFY2(waitForTreatComPc(over, bound),
              qPrintable(QStringLiteral("after %1 ms: %2").arg(clock.elapsed()).arg(rig.told(subject))));
+    if (contradicted) {
+        QVERIFY(waitForTreatComPc([&rig] { return flowMarkerAcknowledged(rig) >= 0; }, bound));
+        QObject::disconnect(marking);
+    }
     runForTreatComPc(50);
     const QString told = rig.told(subject);
     QVERIFY2(told.contains(reason), qPrintable(told));
     QVERIFY2(!subject.succeeded(rig), qPrintable(told));
+    if (contradicted) {
+        const QString after = flowFramesAfterTheRefusal(rig);
+        QVERIFY2(after.isEmpty(), qPrintable(after));
+    }
     // Only the flow's own device, or the project's own modules, were addressed.
     for (const FakeMasterFrame& frame : rig.fake->receivedFrames()) {
-        if (frame.rxType != 3)
+        if (frame.rxType != 3 || frame.rxAddr == FlowMarkerModule)
             continue;
         if (subject.wholeProject)
             QVERIFY2(rig.project->getModuleFromAddress(frame.rxAddr), qPrintable(QString::number(frame.rxAddr, 16)));

@@ -269,6 +269,8 @@ void TstFakeMaster::faults_data()
     QTest::newRow("duplicate") << int(FakeMaster::Duplicate) << QList<quint8>{1, 1, 35, 35} << false;
     QTest::newRow("garble") << int(FakeMaster::Garble) << QList<quint8>{1, 35} << true;
     QTest::newRow("CONACK 13") << int(FakeMaster::Nack) << QList<quint8>{2} << false;
+    // An identity answer naming 52000202, neither acknowledge nor answer.
+    QTest::newRow("answer as another master") << int(FakeMaster::AnswerAs) << QList<quint8>{42} << false;
 }
 
 void TstFakeMaster::faults()
@@ -279,7 +281,7 @@ void TstFakeMaster::faults()
 
     FakeMaster master;
     QVERIFY(master.listen());
-    master.setCommandFault(34, FakeMaster::Fault{FakeMaster::FaultKind(kind), 0, 13});
+    master.setCommandFault(34, FakeMaster::Fault{FakeMaster::FaultKind(kind), 0, 13, 0x52000202});
     FakeMasterTestClient client(master.tcpPort());
     QVERIFY(client.waitConnected());
     client.send(requestFakeMasterTest(34));
@@ -310,6 +312,10 @@ void TstFakeMaster::faults()
         QCOMPARE(frame.command, commands.at(i));
         if (frame.command == 2)
             QCOMPARE(frame.data, QByteArray("\x0D", 1));
+        if (frame.command == 42) {
+            QCOMPARE(frame.data, QByteArray("\x52\x00\x02\x02", 4));
+            QCOMPARE(frame.txType, quint8(0));
+        }
     }
     QCOMPARE(master.received().size(), 2);
 }
