@@ -1325,6 +1325,12 @@ public:
                     return button;
             }
         }
+        if (step == Step::EditedCancel) {
+            for (int button : qAsConst(declineAnswers)) {
+                if (question.buttons & button)
+                    return Button(button);
+            }
+        }
         return NoButton;
     }
 
@@ -1390,6 +1396,7 @@ public:
     QList<int> firstControls;
     QString oldName;
     QString newName;
+    QList<int> declineAnswers;
 
 private:
     // A dialog by a guarded pointer, and its address to find its result by
@@ -1999,6 +2006,11 @@ Outcome Rig::runWindow(const WindowAction& open, Step step, const WindowAction& 
     // trees): the next step starts from the baseline bytes.
     restore();
     return outcome;
+}
+
+void Rig::setDeclineAnswers(const QList<int>& buttons)
+{
+    m_driver->declineAnswers = buttons;
 }
 
 QSet<int> pictureNumbers(MyObxManager& project)

@@ -252,6 +252,9 @@ public:
     // steps that open a node twice (Outcome::reopenedOwner).
     using OwnerFinder = std::function<Owner(MyObxManager&, const QByteArray&, const Node&)>;
     void setOwnerFinder(OwnerFinder finder) { m_ownerFinder = std::move(finder); }
+    // On the Cancel step, each question is answered with the first of these
+    // buttons it offers (none given, or none offered: no answer, as Escape).
+    void setDeclineAnswers(const QList<int>& buttons);
 
 private:
     class Driver;

@@ -941,6 +941,12 @@ QList<QByteArray> chainOf(const Chain& chain, const QByteArray& head, const QLis
 
 } // namespace DialogSweepChains
 
+void addHeldRecords(Owner& owner, const QByteArray& file)
+{
+    for (const auto& chain : DialogSweepChains::chains())
+        addChain(owner, file, chain.head, chain.tableAt, chain.table, chain.offsetAt, chain.chain, chain.nextAt);
+}
+
 QList<QByteArray> chainSections()
 {
     QList<QByteArray> sections;

@@ -126,6 +126,10 @@ QString editedOkFault(const Outcome& outcome, const QList<Field>& fields = edite
 // before (empty: none); the chains kept in sections written whole are not
 // judged.
 QList<QByteArray> chainSections();
+// Adds to owner the records of the chains its own records head (a link's
+// conditions, a group's, an atmosphere's, a scene's or a zone's members, a
+// sensor's slave sensors, a profile's slots).
+void addHeldRecords(Owner& owner, const QByteArray& file);
 QStringList chainFaults(const QByteArray& before, const QByteArray& after, const Owner& owner,
                         const QList<QByteArray>& written = {});
 

@@ -1,9 +1,11 @@
 #include "support/windowsweeptest.h"
 
 #include "support/dialogsweeptest.h"
+#include "support/testobxproject.h"
 
 #include "app/mainwindow/mainwindow.h"
 #include "core/foundation/mydatetime.h"
+#include "core/foundation/myuserquestion.h"
 #include "core/foundation/qnodedata.h"
 #include "core/images/imagesdbfixture.h"
 #include "core/images/mydbutils.h"
@@ -14,12 +16,19 @@
 #include "core/io/qtempio.h"
 #include "core/modules/ip/mybasetouchscreenmodule.h"
 #include "core/modules/qbasemodule.h"
+#include "core/modules/qbasemoduledefs.h"
 #include "core/params/myparamglobal.h"
 #include "core/objects/myhouselayout.h"
 #include "core/objects/myroomobject.h"
+#include "core/objects/mycloudnotificationobj.h"
+#include "core/objects/qambgroupobj.h"
 #include "core/objects/qhorlobj.h"
 #include "core/objects/qmemoobj.h"
+#include "core/objects/qperiodicobj.h"
 #include "core/objects/qvarobj.h"
+#include "core/objects/qzoneobj.h"
+#include "core/links/qbaselink.h"
+#include "core/links/qregulationlink.h"
 #include "core/project/masterrecords.h"
 #include "core/project/myobxmanager.h"
 #include "gui/trees/mytreewidget.h"
@@ -39,6 +48,7 @@
 #include <QSet>
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
+#include <QtEndian>
 #include <QtTest>
 
 #include <algorithm>
@@ -55,8 +65,9 @@ using WindowSweep::Window;
 using DialogSweep::Step;
 
 const char* const Trees[] = {"inputTree", "outputTree", "roomTree"};
-// The node type of the trees' titles.
+// The node type of the trees' titles, and of a follower (its followed I/O).
 constexpr qint32 TitleNode = 1;
+constexpr qint32 FollowerNode = 24;
 
 MyTreeWidget* tree(MainWindow& window, const QString& name)
 {
@@ -86,6 +97,11 @@ QString kindOf(const QTreeWidgetItem* item)
         kind += QStringLiteral(" of module type %1").arg(int(io->getModule()->getModuleType()));
     else if (node->getDataType() == QNodeData::DataModule && node->getData(&module) && module)
         kind += QStringLiteral(" of type %1").arg(int(module->getModuleType()));
+    // A follower group's menu is not a group's.
+    QMemoObj* memo = nullptr;
+    if (node->getDataType() == QNodeData::DataMemo && node->getData(&memo) && memo
+        && memo->getMemoType() == QMemoObj::MemoFollow)
+        kind += QStringLiteral(" for followers");
     return kind;
 }
 
@@ -125,6 +141,182 @@ QTreeWidgetItem* firstOfKind(MyTreeWidget* view, const QString& kind)
             return *it;
     }
     return nullptr;
+}
+
+// The node sweeps' node of a group; the follower groups come after the
+// followed I/Os and variables.
+bool memoNode(MyObxManager& project, const QMemoObj* memo, DialogSweep::Node& node)
+{
+    if (!memo)
+        return false;
+    const bool follower = memo->getMemoType() == QMemoObj::MemoFollow;
+    int index = 0;
+    if (follower) {
+        for (QBaseModule* each : project.getModuleList()) {
+            for (int i = 0; i < each->getNumberOfIo(); ++i)
+                index += each->getIo(i) && each->getIo(i)->isFollowed();
+        }
+        for (QVarObj* each : project.getVariableList())
+            index += each->isFollowed();
+    }
+    for (QMemoObj* each : project.getMemoList()) {
+        if (each == memo) {
+            node.kind = follower ? DialogSweep::Kind::Follower : DialogSweep::Kind::Group;
+            node.index = index;
+            return true;
+        }
+        index += each && (each->getMemoType() == QMemoObj::MemoFollow) == follower;
+    }
+    return false;
+}
+
+// The node sweeps' node of the object a tree item carries (its kind and its
+// index among the objects of that kind, as they count them); false when the
+// item carries none of theirs.
+bool nodeOfRecord(MyObxManager& project, const QNodeData& record, DialogSweep::Node& node)
+{
+    using DialogSweep::Kind;
+    const auto found = [&node](Kind kind, int index) {
+        node.kind = kind;
+        node.index = index;
+        return index >= 0;
+    };
+    QHorlObj* clock = nullptr;
+    QPeriodicObj* periodic = nullptr;
+    QVarObj* variable = nullptr;
+    QMemoObj* memo = nullptr;
+    QAmbGroupObj* atmosphere = nullptr;
+    QAmbScene* scene = nullptr;
+    QZoneObj* zone = nullptr;
+    MyCloudNotificationObj* notification = nullptr;
+    QBaseLink* link = nullptr;
+    QRegulationLink* regulation = nullptr;
+    QBaseModule* module = nullptr;
+    QBaseIo* io = nullptr;
+    switch (record.getDataType()) {
+    case QNodeData::DataClock:
+        return record.getData(&clock) && found(Kind::Clock, project.getClockList().indexOf(clock));
+    case QNodeData::DataPeriodic:
+        return record.getData(&periodic) && found(Kind::Periodic, project.getPeriodicList().indexOf(periodic));
+    case QNodeData::DataVariable:
+        return record.getData(&variable) && found(Kind::Variable, project.getVariableList().indexOf(variable));
+    case QNodeData::DataAmbGroup:
+        return record.getData(&atmosphere)
+               && found(Kind::AtmosphereGroup, project.getAmbGroupList().indexOf(atmosphere));
+    case QNodeData::DataCloudNotification:
+        return record.getData(&notification)
+               && found(Kind::Notification, project.getCloudNotifs().indexOf(notification));
+    case QNodeData::DataLink:
+        return record.getData(&link) && found(Kind::Link, TestObxProject::everyLink(project).indexOf(link));
+    case QNodeData::DataModule:
+        return record.getData(&module) && found(Kind::Module, project.getModuleList().indexOf(module));
+    case QNodeData::DataScene: {
+        QList<QAmbScene*> scenes;
+        for (QAmbGroupObj* group : project.getAmbGroupList())
+            scenes += group->getAmbianceListItems();
+        return record.getData(&scene) && found(Kind::Scene, scenes.indexOf(scene));
+    }
+    case QNodeData::DataZone: {
+        QList<QZoneObj*> zones = project.getZoneList().values();
+        std::sort(zones.begin(), zones.end(), [](QZoneObj* a, QZoneObj* b) { return a->getAbsAddr() < b->getAbsAddr(); });
+        return record.getData(&zone) && found(Kind::Zone, zones.indexOf(zone));
+    }
+    case QNodeData::DataMemo:
+        return record.getData(&memo) && memoNode(project, memo, node);
+    case QNodeData::DataRegulationLink: {
+        if (!record.getData(&regulation))
+            return false;
+        int index = 0;
+        for (QBaseModule* each : project.getModuleList()) {
+            for (int i = 0; i < each->getNumberOfIo(); ++i) {
+                if (auto* sensor = dynamic_cast<QTempIo*>(each->getIo(i))) {
+                    for (QRegulationLink* held : sensor->getRegulationList()) {
+                        if (held == regulation)
+                            return found(Kind::RegulationLink, index);
+                        index += held != nullptr;
+                    }
+                }
+            }
+        }
+        return false;
+    }
+    case QNodeData::DataIo: {
+        if (!record.getData(&io))
+            return false;
+        int index = 0;
+        for (QBaseModule* each : project.getModuleList()) {
+            for (int i = 0; i < each->getNumberOfIo(); ++i) {
+                if (each->getIo(i) == io)
+                    return found(Kind::Io, index);
+                index += each->getIo(i) != nullptr;
+            }
+        }
+        return false;
+    }
+    default: return false;
+    }
+}
+
+// Adds to owner the parameter block (a QtData value) saved under address.
+void addParameterBlock(DialogSweep::Owner& owner, const QByteArray& file, quint32 address)
+{
+    const QByteArray head("MyParamNgForObx", 16);
+    const QList<QByteArray> values = DialogSweep::sectionRecords(file, "QtData");
+    for (int index = 0; index < values.size(); ++index) {
+        const QByteArray& value = values.at(index);
+        const int at = value.indexOf(head);
+        // The words after the head: 1, the address, the I/O type and offset
+        // (none for an object of its own).
+        if (at < 0 || value.size() < at + head.size() + 16)
+            continue;
+        const auto word = [&value, at, &head](int place) {
+            return qFromBigEndian<quint32>(reinterpret_cast<const uchar*>(value.constData()) + at + head.size() + 4 * place);
+        };
+        if (word(1) == address && word(2) == 0 && word(3) == 0) {
+            owner.own["QtData"].insert(index);
+            owner.module["QtData"].insert(index);
+        }
+    }
+}
+
+// The records of the object the first item of a kind carries; for a
+// follower (its followed I/O), the I/O's and its follower group's.
+DialogSweep::Owner ownerOfItem(MainWindow& window, const QString& treeName, const QString& kind, const QByteArray& file)
+{
+    MyTreeWidget* view = tree(window, treeName);
+    const QNodeData* record = recordOf(view ? firstOfKind(view, kind) : nullptr);
+    MyObxManager& project = *window.getObxManager();
+    DialogSweep::Node node;
+    if (!record || !nodeOfRecord(project, *record, node))
+        return DialogSweep::Owner();
+    DialogSweep::Owner owner = DialogSweep::nodeOwner(project, file, node);
+    // Clocks, groups and zones keep a parameter block of their own.
+    QHorlObj* clock = nullptr;
+    QMemoObj* memo = nullptr;
+    QZoneObj* zone = nullptr;
+    if (record->getDataType() == QNodeData::DataClock && record->getData(&clock) && clock)
+        addParameterBlock(owner, file, clock->getAbsoluteAdr());
+    else if (record->getDataType() == QNodeData::DataMemo && record->getData(&memo) && memo)
+        addParameterBlock(owner, file, memo->getAbsoluteAdr());
+    else if (record->getDataType() == QNodeData::DataZone && record->getData(&zone) && zone)
+        addParameterBlock(owner, file, zone->getParamKey());
+    QBaseIo* io = nullptr;
+    if (record->getNodeType() == FollowerNode && record->getData(&io)) {
+        for (QMemoObj* memo : project.getMemoList()) {
+            DialogSweep::Node group;
+            if (!memo || memo->getMemoType() != QMemoObj::MemoFollow || project.getBaseIoFollowed(memo) != io)
+                continue;
+            if (!memoNode(project, memo, group))
+                continue;
+            DialogSweep::Owner held = DialogSweep::nodeOwner(project, file, group);
+            addParameterBlock(held, file, memo->getAbsoluteAdr());
+            for (auto it = held.own.cbegin(); it != held.own.cend(); ++it) {
+                owner.own[it.key()] += it.value();
+                owner.module[it.key()] += it.value();
+            }
+        }
+    }
+    return owner;
 }
 
 // The item shown and its centre in the viewport.
@@ -209,6 +401,11 @@ Window treeEntry(const QString& treeName, const QString& kind, const QString& en
         if (kind.isEmpty() || item)
             runMenu(window, treeName, item, entry);
     };
+    if (!kind.isEmpty() && !kind.startsWith(QLatin1String("title "))) {
+        made.owner = [treeName, kind](MainWindow& window, const QByteArray& file) {
+            return ownerOfItem(window, treeName, kind, file);
+        };
+    }
     return made;
 }
 
@@ -232,6 +429,42 @@ Window renameKey(const QString& treeName, const QString& kind)
         view->setFocus();
         QTest::keyClick(view, Qt::Key_F2);
     };
+    made.owner = [treeName, kind](MainWindow& window, const QByteArray& file) {
+        return ownerOfItem(window, treeName, kind, file);
+    };
+    return made;
+}
+
+// The rule of a tree-menu entry that runs a command, by its text; -1 for one
+// of no known kind.
+int entryRuleOf(const QString& entry)
+{
+    using WindowSweep::EntryRule;
+    if (entry == QLatin1String("Search") || entry == QLatin1String("Search module")
+        || entry.startsWith(QLatin1String("Jump to")))
+        return int(EntryRule::Nothing);
+    if (entry == QLatin1String("Delete") || entry == QLatin1String("Delete scene")
+        || entry == QLatin1String("Delete atmosphere") || entry == QLatin1String("Remove"))
+        return int(EntryRule::Delete);
+    if (entry == QStringLiteral("Convert to %1").arg(QMemoObj::getTypeName(QMemoObj::MemoMixed)))
+        return int(EntryRule::Convert);
+    if (entry == QLatin1String("Create following group"))
+        return int(EntryRule::RebuildFollowers);
+    if (entry == QLatin1String("Delete following group"))
+        return int(EntryRule::DeleteFollowers);
+    return -1;
+}
+
+// A tree-menu entry that runs a command, on the first item of a kind.
+Window entryCommand(const QString& treeName, const QString& kind, const QString& entry)
+{
+    Window made = treeEntry(treeName, kind, entry, EverySteps);
+    made.command = true;
+    made.entryRule = entryRuleOf(entry);
+    // One that changes nothing asks nothing (its verdict fails if it does):
+    // declining has nothing to decline.
+    if (made.entryRule == int(WindowSweep::EntryRule::Nothing))
+        made.steps = {Step::UntouchedOk};
     return made;
 }
 
@@ -257,6 +490,11 @@ Window drop(const QString& dragKind, const QString& targetKind)
         window.cb_inputTreeDropDrag(&event, dragged, target);
         window.setDragSourceReader(nullptr);
     };
+    if (!targetKind.startsWith(QLatin1String("title "))) {
+        made.owner = [targetKind](MainWindow& window, const QByteArray& file) {
+            return ownerOfItem(window, QStringLiteral("inputTree"), targetKind, file);
+        };
+    }
     return made;
 }
 
@@ -364,6 +602,7 @@ QList<Window> findEveryWindow(MainWindow& window)
     // screen layout of each kind of touch screen input, F2 on each kind of
     // node.
     QSet<QString> renamed;
+    QSet<QString> searched;
     for (const char* name : Trees) {
         const QString treeName = QLatin1String(name);
         MyTreeWidget* view = tree(window, treeName);
@@ -395,6 +634,23 @@ QList<Window> findEveryWindow(MainWindow& window)
                     if (!renamed.contains(treeName + nodeKind)) {
                         renamed.insert(treeName + nodeKind);
                         windows << renameKey(treeName, kind.first);
+                    }
+                }
+                // The editors the node sweeps open through the same command.
+                else if (entry == QLatin1String("Edit") || entry == QLatin1String("Edit module settings"))
+                    continue;
+                else if (entry == QLatin1String("Help")) {
+                    windows << treeEntry(treeName, kind.first, entry, EverySteps);
+                    windows.last().closeOnly = true;
+                } else if (entryRuleOf(entry) != int(WindowSweep::EntryRule::Nothing)) {
+                    windows << entryCommand(treeName, kind.first, entry);
+                } else {
+                    // A search or a jump runs alike on every module type of a
+                    // node type: one of each.
+                    const QString nodeKind = kind.first.section(QLatin1Char(' '), 0, 1);
+                    if (!searched.contains(treeName + nodeKind + entry)) {
+                        searched.insert(treeName + nodeKind + entry);
+                        windows << entryCommand(treeName, kind.first, entry);
                     }
                 }
             }
@@ -504,6 +760,223 @@ QList<DialogSweep::Field> renumberedPlaces(const QByteArray& file)
     return fields;
 }
 
+// The row of a window's edited OK: one naming the window (or a prefix of
+// it), or one whose name, starting with ": ", ends it ("...: Screen layout").
+const Row* findEditedOkRow(const QList<Row>& rows, const QString& window)
+{
+    for (const Row& row : rows) {
+        if (row.window.startsWith(QLatin1String(": ")) && window.endsWith(row.window))
+            return &row;
+    }
+    return findRow(rows, window, Step::EditedOk);
+}
+
+// The touch screens' layouts (screens and what each shows): the default
+// layout shows every new object, and its records, alike from page to page,
+// pair by chance; they are judged whole.
+QList<QByteArray> defaultLayoutTables()
+{
+    using namespace MyObxFileTables56;
+    return {QByteArray(tablesNames(TableXolm02Screen)), QByteArray(tablesNames(TableXolm02ScreenDetail))};
+}
+
+// What a new object changes beside its own records and the screen layouts:
+// the installation's object counter moves on, and an I/O's parameter
+// references follow the I/Os it moves.
+QList<DialogSweep::Field> newObjectFields()
+{
+    using DialogSweep::Field;
+    return {Field::anyBytes("QtData", -4, 4).inValuesOf("MyParamGlobal"),
+            Field::follows("Parametre 16", 6, 2, "Inputs").inEveryRecord().mayStay()};
+}
+
+// References into the tables of the project's objects (clocks, groups,
+// scenes, variables...), in every record, each following the record it
+// names as records are added or removed there.
+QList<DialogSweep::Field> objectReferences()
+{
+    using namespace MyObxFileTables56;
+    using DialogSweep::Field;
+    QList<Field> fields;
+    struct Reference
+    {
+        ZvTable56 section;
+        int tableAt;
+        int offsetAt;
+    };
+    const Reference references[] = {
+        {TableLink, int(offsetof(TLinkV4, inTable)), int(offsetof(TLinkV4, inOffset))},
+        {TableLink, int(offsetof(TLinkV4, outTable)), int(offsetof(TLinkV4, outOffset))},
+        {TableLinkTemperature, int(offsetof(TLinkTemperatureV3, outTable)), int(offsetof(TLinkTemperatureV3, outOffset))},
+        {TableCondition, int(offsetof(TConditionV2, inTable)), int(offsetof(TConditionV2, inOffset))},
+        {TableMemoList, int(offsetof(SMemoListV2, memberTable)), int(offsetof(SMemoListV2, memberOffset))},
+        {TableAmbianceList, int(offsetof(SAmbianceListV2, outTable)), int(offsetof(SAmbianceListV2, outOffset))},
+        {TableXolm02ScreenDetail, int(offsetof(STOLM_ScreenData, objectTable)),
+         int(offsetof(STOLM_ScreenData, objectOffset))},
+    };
+    for (const Reference& reference : references) {
+        for (ZvTable56 into : {TableHorloge, TableMemo, TableAmbiance, TableVariable, TableVariableSysteme,
+                               TableAmbianceGroup, TablePeriodic, TableZone}) {
+            fields << Field::follows(QByteArray(tablesNames(reference.section)), reference.offsetAt, 2,
+                                     QByteArray(tablesNames(into)))
+                          .inEveryRecord()
+                          .where(reference.tableAt, into);
+        }
+    }
+    return fields;
+}
+
+// The references an entry's removals move: those into the objects' tables,
+// and those into the I/Os, links, members and parameter records an edit
+// keeps.
+QList<DialogSweep::Field> followingReferences()
+{
+    QList<DialogSweep::Field> fields = objectReferences();
+    for (const DialogSweep::Field& field : DialogSweep::editedObjectFields()) {
+        if (field.writes == DialogSweep::Field::Writes::Follows)
+            fields << field;
+    }
+    return fields;
+}
+
+// The records of every follower group and of its members.
+DialogSweep::Owner followerGroups(MyObxManager& project, const QByteArray& file)
+{
+    using namespace MyObxFileTables56;
+    DialogSweep::Owner owner;
+    for (QMemoObj* memo : project.getMemoList()) {
+        if (!memo || memo->getMemoType() != QMemoObj::MemoFollow)
+            continue;
+        DialogSweep::Owner held = DialogSweep::recordOwner(file, "Memo", memo->zv2_getOffset());
+        DialogSweep::addChain(held, file, "Memo", offsetof(SMemoV5, memberTable), TableMemoList,
+                              offsetof(SMemoV5, firstMember), "Memo List", offsetof(SMemoListV2, next));
+        wsf::addParameterBlock(held, file, memo->getAbsoluteAdr());
+        for (auto it = held.own.cbegin(); it != held.own.cend(); ++it) {
+            owner.own[it.key()] += it.value();
+            owner.module[it.key()] += it.value();
+        }
+    }
+    return owner;
+}
+
+// Adds to owner the places of its objects on the touch screens' layouts: the
+// screen records naming one of its records.
+void addScreenPlaces(DialogSweep::Owner& owner, const QByteArray& file)
+{
+    using namespace MyObxFileTables56;
+    const QByteArray screens(tablesNames(TableXolm02ScreenDetail));
+    const QList<QByteArray> records = DialogSweep::sectionRecords(file, screens);
+    for (int index = 0; index < records.size(); ++index) {
+        const QByteArray& record = records.at(index);
+        if (record.size() < int(offsetof(STOLM_ScreenData, objectOffset)) + 2)
+            continue;
+        const auto table = ZvTable56(quint8(record.at(offsetof(STOLM_ScreenData, objectTable))));
+        const int offset = quint8(record.at(offsetof(STOLM_ScreenData, objectOffset)))
+                           | quint8(record.at(offsetof(STOLM_ScreenData, objectOffset) + 1)) << 8;
+        const char* named = table > 0 ? tablesNames(table) : nullptr;
+        if (named && owner.owns(QByteArray(named), offset)) {
+            owner.own[screens].insert(index);
+            owner.module[screens].insert(index);
+        }
+    }
+}
+
+// The verdict on a tree-menu entry that runs a command: empty when it kept
+// its rule (see EntryRule); declined (a question answered No or not at all)
+// or refused, it changes nothing.
+QString entryFault(const Outcome& outcome, Step step, int rule, const DialogSweep::Owner& found,
+                   MyObxManager& project, const QByteArray& file)
+{
+    using namespace MyObxFileTables56;
+    using DialogSweep::Field;
+    const QString what = DialogSweep::describe(outcome);
+    if (rule < 0)
+        return QStringLiteral("an entry of no known kind: give it a rule of what it changes: %1").arg(what);
+    if (outcome.settingsChanged)
+        return QStringLiteral("the settings file changed: %1").arg(what);
+    if (!outcome.unseamed.isEmpty())
+        return QStringLiteral("a window outside the question seam: %1").arg(what);
+    const bool declined = step != Step::UntouchedOk && !outcome.asked.isEmpty();
+    const bool refused = outcome.boxTitles.contains(QStringLiteral("Delete Impossible"));
+    if (EntryRule(rule) == EntryRule::Nothing && !outcome.asked.isEmpty())
+        return QStringLiteral("an entry that changes nothing asked a question: %1").arg(what);
+    if (declined || refused || EntryRule(rule) == EntryRule::Nothing) {
+        if (outcome.changedProject || outcome.modified)
+            return QStringLiteral("%1, yet it changed the project or marked it: %2")
+                .arg(declined ? QStringLiteral("declined") : refused ? QStringLiteral("refused")
+                                                                     : QStringLiteral("an entry that changes nothing"),
+                     what);
+        return QString();
+    }
+    // Follower groups still in use are kept, and made anew they may be the
+    // same; making them anew marks the project whatever it made.
+    if (!outcome.changedProject && EntryRule(rule) == EntryRule::DeleteFollowers && !outcome.modified)
+        return QString();
+    if (!outcome.changedProject && EntryRule(rule) == EntryRule::RebuildFollowers && outcome.modified)
+        return QString();
+    if (!outcome.changedProject)
+        return QStringLiteral("it ran, yet changed nothing: %1").arg(what);
+    if (!outcome.modified)
+        return QStringLiteral("it changed the project, yet did not mark it: %1").arg(what);
+    DialogSweep::Owner owner = found;
+    QList<Field> fields;
+    switch (EntryRule(rule)) {
+    case EntryRule::Delete:
+        DialogSweep::addHeldRecords(owner, file);
+        addScreenPlaces(owner, file);
+        fields << Field::anything(QByteArray()) << followingReferences();
+        break;
+    case EntryRule::Convert:
+        // The group's own record takes the type; its members, as every
+        // other group's, are kept.
+        fields << Field::number("Memo", offsetof(SMemoV5, memoType), 1, QMemoObj::MemoMixed);
+        break;
+    case EntryRule::RebuildFollowers:
+    case EntryRule::DeleteFollowers:
+        owner = followerGroups(project, file);
+        fields << Field::anything(QByteArray()) << followingReferences()
+               << Field::anyBytes("Inputs", offsetof(TIn, followTable), 1).inEveryRecord()
+               << Field::anyBytes("Inputs", offsetof(TIn, followOffset), 2).inEveryRecord();
+        // Made anew, each with its parameter block.
+        if (EntryRule(rule) == EntryRule::RebuildFollowers)
+            fields << Field::records("Memo", -1) << Field::records("Memo List", -1) << Field::records("QtData", -1);
+        break;
+    case EntryRule::Nothing: break;
+    }
+    if (EntryRule(rule) != EntryRule::Convert) {
+        // Named record by record, so that the removed records are paired as
+        // the owner's, not as alike ones of other objects.
+        for (auto it = owner.own.cbegin(); it != owner.own.cend(); ++it) {
+            for (int record : it.value())
+                fields << Field::anything(it.key()).inRecord(record);
+        }
+        // Records alike in the chains' tables pair by chance: those are
+        // judged by what each other chain holds, as an edited OK's are. So do
+        // parameter records: their tables are judged whole, and the
+        // references into them may name any record.
+        QList<QByteArray> whole;
+        for (const Field& field : DialogSweep::editedObjectFields()) {
+            if (field.writes == Field::Writes::Follows && field.bytes.startsWith("Param") && !whole.contains(field.bytes))
+                whole << field.bytes;
+        }
+        for (Field& field : fields) {
+            if (field.writes == Field::Writes::Follows && whole.contains(field.bytes)) {
+                field.writes = Field::Writes::Any;
+                field.mustMove = false;
+            }
+        }
+        Outcome ran = outcome;
+        ran.result = QDialog::Accepted;
+        return DialogSweep::editedOkFault(ran, fields, owner, whole);
+    }
+    QStringList faults = DialogSweep::fieldFaults(outcome.expectedBytes, outcome.savedBytes, fields, owner);
+    faults += DialogSweep::chainFaults(outcome.expectedBytes, outcome.savedBytes, DialogSweep::Owner());
+    if (faults.isEmpty())
+        return QString();
+    return QStringLiteral("changes the entry does not make (the object's records: %1): %2")
+        .arg(owner.describe(), faults.mid(0, 24).join(QStringLiteral(" | ")));
+}
+
 } // namespace WindowSweepVerdict
 
 namespace wsv = WindowSweepVerdict;
@@ -590,6 +1063,12 @@ Tables SweepTest::tables() const
                          .inEveryRecord()};
     tables.writesAtOnce << webradioSave << stations << sensor << camera;
 
+    // The test installation holds no help documents.
+    Row help;
+    help.window = QStringLiteral("outputTree Notifications title: Help");
+    help.reason = QStringLiteral("The help document \"cloudnotif\" is missing.");
+    tables.refusals << help;
+
     Row restore;
     restore.window = QStringLiteral("menu actionRestoreSimulation");
     restore.reason = QStringLiteral("Function not yet available for XJERV02/03/04/05 !");
@@ -619,6 +1098,80 @@ Tables SweepTest::tables() const
     camerasEdited.reason = QStringLiteral("(OK disabled)");
     tables.notSwept << webradio << transform << webradioEdited;
     tables.refusals << transformEdited << camerasEdited;
+    // Windows whose edited OK edits many objects, or a table as a whole, as
+    // the behaviour documented for them asks.
+    const auto editsMany = [&tables](const QString& window, const QString& reason,
+                                     const QList<DialogSweep::Field>& fields, const QList<QByteArray>& written = {}) {
+        Row row;
+        row.window = window;
+        row.steps = {Step::EditedOk};
+        row.reason = reason;
+        row.fields = fields;
+        row.written = written;
+        tables.editedOkWrites << row;
+        return &tables.editedOkWrites.last();
+    };
+    using DialogSweep::Field;
+    using namespace MyObxFileTables56;
+    const QByteArray screens("XOLM02 Screen");
+    const QByteArray details("XOLM02 ScreenDetail");
+    editsMany(QStringLiteral("menu actionRegionalPref"),
+              QStringLiteral("regional settings: the installation's parameters; the language chosen sets the "
+                             "character set every stored name is written in, a letter outside it written as '?'"),
+              {Field::anything(blocks).inValuesOf("MyParamGlobal"), Field::anything(QByteArray()).inEveryRecord()});
+    editsMany(QStringLiteral("menu actionStation_management"),
+              QStringLiteral("station control: the station list and its groups, written whole"), {},
+              {QByteArrayLiteral("Station"), QByteArrayLiteral("StationList"), QByteArrayLiteral("StationGroup")});
+    editsMany(QStringLiteral("menu actionStation_group"),
+              QStringLiteral("station groups: every group, written whole"), {},
+              {QByteArrayLiteral("StationGroup"), QByteArrayLiteral("StationList")});
+    editsMany(QStringLiteral("menu actionIcon_selection"),
+              QStringLiteral("image selection: whether each I/O, variable and group shows on the touch screens (its "
+                             "graph byte)"),
+              {Field::anyBytes("Inputs", offsetof(TIn, graph), 1).inEveryRecord(),
+               Field::anyBytes("Variable", offsetof(SVarV4, graph), 1).inEveryRecord(),
+               Field::anyBytes("Memo", offsetof(SMemoV5, graph), 1).inEveryRecord()},
+              wsv::defaultLayoutTables());
+    editsMany(QStringLiteral("menu actionVoice_assistant"),
+              QStringLiteral("voice assistant: the voice name and use of every I/O and object, in their parameter "
+                             "blocks"),
+              {Field::anything(blocks).inValuesOf("MyParamNgForObx")});
+    editsMany(QStringLiteral(": Screen layout"),
+              QStringLiteral("screen layout: the touch screens' displays, floors, rooms and pages, written whole, "
+                             "the screens' parameters, and the layouts' blocks that count their screens"),
+              {Field::anything(blocks).inEveryRecord(), Field::anything("Param TOLM").inEveryRecord()},
+              {screens, details});
+    editsMany(QStringLiteral("roomTree space: Add a floor/room"),
+              QStringLiteral("floors and rooms editor: the whole house layout, the rooms' parameter blocks, the "
+                             "touch-screen pages made from its floors and rooms and the layouts' blocks that count "
+                             "them"),
+              {Field::anything(blocks).inEveryRecord()}, {QByteArrayLiteral("MyHouse"), screens, details});
+    editsMany(QStringLiteral("F2 roomTree"),
+              QStringLiteral("a floor's, a room's or the house's name: its record's and every touch-screen page's "
+                             "made from it"),
+              {Field::anyBytes("MyHouse", offsetof(THouse, name), 64).inEveryRecord(),
+               Field::anyBytes(screens, offsetof(STOLM_Screen, name), 64).inEveryRecord()});
+    editsMany(QStringLiteral("drop on Followers title:"),
+              QStringLiteral("follower editor: the follow reference of the I/O it makes a follower"),
+              {Field::anyBytes("Inputs", offsetof(TIn, followTable), 1).inEveryRecord(),
+               Field::anyBytes("Inputs", offsetof(TIn, followOffset), 2).inEveryRecord()});
+    // A new module joins its master's bus list.
+    editsMany(QStringLiteral("add module"),
+              QStringLiteral("add module: the new module's records, and its master's, which lists it"), {})
+        ->ownerFor = [](MyObxManager& project, const QByteArray& file) {
+        DialogSweep::Owner owner;
+        for (QBaseModule* module : project.getModuleList()) {
+            if (!module || !QBaseModuleDefs::isXjerv(module->getModuleType()))
+                continue;
+            const DialogSweep::Owner master = DialogSweep::moduleOwner(file, module->getAbsoluteAdr());
+            for (auto it = master.own.cbegin(); it != master.own.cend(); ++it) {
+                owner.own[it.key()] += it.value();
+                owner.module[it.key()] += it.value();
+            }
+        }
+        return owner;
+    };
+
     Row importerEdited;
     importerEdited.window = QStringLiteral("menu actionXVOKEN_Img_importer");
     importerEdited.steps = {Step::EditedOk};
@@ -680,7 +1233,10 @@ void SweepTest::windowsFound()
         QStringLiteral("roomTree space: Add a floor/room"), QStringLiteral(": Screen layout"), QStringLiteral("F2 "),
         QStringLiteral("Clocks title: Add a clock"), QStringLiteral("atmosphere: Add a scene"),
         QStringLiteral(": Add a DMX slave"), QStringLiteral("add module Master"), QStringLiteral("drop on Followers title"),
-        QStringLiteral("drop on temperature sensor"), QStringLiteral("drop on input of module type")};
+        QStringLiteral("drop on temperature sensor"), QStringLiteral("drop on input of module type"),
+        QStringLiteral("scene: Delete scene"), QStringLiteral("zone: Delete"), QStringLiteral(": Search module"),
+        QStringLiteral(": Jump to the input"), QStringLiteral("Followers title: Create following group"),
+        QStringLiteral(": Remove")};
     for (const QString& part : expected) {
         const bool found = std::any_of(names.cbegin(), names.cend(), [&part](const QString& name) {
             return name.contains(part);
@@ -708,8 +1264,9 @@ void SweepTest::windowRows(Step step)
         const Window& window = m_windows.at(index);
         // Every window edited is also edited, then given OK (a window whose
         // OK only closes it has none).
-        const bool runs = step == Step::EditedOk ? window.steps.contains(Step::EditedCancel) && !window.closeOnly
-                                                 : window.steps.contains(step);
+        const bool runs = step == Step::EditedOk
+                              ? window.steps.contains(Step::EditedCancel) && !window.closeOnly && !window.command
+                              : window.steps.contains(step);
         if (runs)
             QTest::newRow(qPrintable(window.name)) << index;
     }
@@ -756,6 +1313,13 @@ void SweepTest::sweep(Step step)
         held.mode = DialogSweep::Writers::Mode::Held;
         held.names = writing->writers;
     }
+    if (swept.command) {
+        sweepEntry(swept, step);
+        return;
+    }
+    // Found in the project as it is before the step.
+    const DialogSweep::Owner ownerBefore =
+        swept.owner && step == Step::EditedOk ? swept.owner(m_rig->window(), m_rig->baseline()) : DialogSweep::Owner();
     bool edited = false;
     const Outcome outcome = run(swept, step, held, edited);
     if (swept.edit && step != Step::UntouchedOk)
@@ -791,15 +1355,39 @@ void SweepTest::sweep(Step step)
                      qPrintable("listed as writing nothing (" + row->reason + "), yet: " + what));
             return;
         }
-        // A window edits no one object: what an accepted edited OK writes is
-        // not yet held to the records of what it edited.
-        QList<DialogSweep::Field> anything = {DialogSweep::Field::anything(QByteArray()).inEveryRecord()};
-        for (const DialogSweep::RecordChange& change : outcome.changes) {
-            if (change.before.isEmpty())
-                anything << DialogSweep::Field::records(change.section, -1);
+        // Judged like an untouched OK outside the records of the object the
+        // window opened on and of the new objects it adds, but where a row
+        // names more.
+        QList<DialogSweep::Field> fields = DialogSweep::editedObjectFields() + wsv::objectReferences();
+        // A window that makes a new object adds its records, numbers it from
+        // the installation's counter and shows it on the default screen
+        // layout.
+        if (!swept.steps.contains(Step::UntouchedOk)) {
+            for (const DialogSweep::RecordChange& change : outcome.changes) {
+                if (change.before.isEmpty() && !change.sectionLine)
+                    fields << DialogSweep::Field::records(change.section, -1);
+            }
+            fields << wsv::newObjectFields();
         }
-        const QString fault = DialogSweep::editedOkFault(outcome, anything);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QList<QByteArray> written;
+        if (!swept.steps.contains(Step::UntouchedOk))
+            written << wsv::defaultLayoutTables();
+        DialogSweep::Owner owner = ownerBefore;
+        if (const Row* row = wsv::findEditedOkRow(m_tables.editedOkWrites, swept.name)) {
+            fields += row->fields;
+            if (row->fieldsFor)
+                fields += row->fieldsFor(outcome.expectedBytes);
+            written += row->written;
+            if (row->ownerFor) {
+                const DialogSweep::Owner more = row->ownerFor(m_rig->project(), m_rig->baseline());
+                for (auto it = more.own.cbegin(); it != more.own.cend(); ++it)
+                    owner.own[it.key()] += it.value();
+                for (auto it = more.module.cbegin(); it != more.module.cend(); ++it)
+                    owner.module[it.key()] += it.value();
+            }
+        }
+        const QString fault = DialogSweep::editedOkFault(outcome, fields, owner, written);
+        QVERIFY2(fault.isEmpty(), qPrintable(swept.name + ": " + fault));
         return;
     }
     if (step == Step::UntouchedOk && !swept.closeOnly)
@@ -819,6 +1407,23 @@ void SweepTest::sweep(Step step)
     }
     if (writing)
         sweepWriters(swept, step, *writing);
+}
+
+void SweepTest::sweepEntry(const Window& swept, Step step)
+{
+    // Found in the project as it is before the step.
+    const DialogSweep::Owner owner = swept.owner ? swept.owner(m_rig->window(), m_rig->baseline()) : DialogSweep::Owner();
+    if (swept.owner && swept.entryRule != int(EntryRule::Nothing))
+        QVERIFY2(!owner.own.isEmpty(), qPrintable("the records of the entry's object are not found: " + swept.name));
+    const auto rule = swept.entryRule;
+    m_rig->setDeclineAnswers({MyUserQuestion::No, MyUserQuestion::Cancel});
+    const Outcome outcome = m_rig->runWindow(
+        swept.open, step, swept.prepare, DialogSweep::Writers());
+    m_rig->setDeclineAnswers({});
+    QVERIFY2(outcome.storesDifference.isEmpty(), qPrintable(outcome.storesDifference + ": " + DialogSweep::describe(outcome)));
+    QVERIFY2(outcome.dialogs.isEmpty(), qPrintable("the entry opened a window: " + DialogSweep::describe(outcome)));
+    const QString fault = wsv::entryFault(outcome, step, rule, owner, m_rig->project(), m_rig->baseline());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void SweepTest::sweepWriters(const Window& swept, Step step, const Row& row)

@@ -43,6 +43,39 @@ struct Window
     // (a writer through DialogSweep::pressWriter).
     QString editedDialog;
     std::function<void(QDialog&)> edit;
+    // The records of the object the window opens on (a tree item's), found
+    // in the window's project and its saved bytes before the step: an edited
+    // OK may change them; none for a window of the main menu or a title.
+    std::function<DialogSweep::Owner(MainWindow&, const QByteArray&)> owner;
+    // A tree-menu entry that runs a command rather than a window (a
+    // deletion, a conversion, a search), and the rule of what it may change
+    // (WindowSweep::EntryRule; -1 for none known) in the records of the
+    // object its item carries (owner). Its untouched OK step answers every
+    // question Yes or OK, its Cancel step No or Cancel, its Escape step not
+    // at all.
+    bool command = false;
+    int entryRule = -1;
+};
+
+// What a tree-menu entry that runs a command may change, once it ran (Yes to
+// its questions); declined, it changes nothing. An entry of none of these
+// kinds fails its rows until it is given one.
+enum class EntryRule {
+    // A search or a jump: only the window shows something else.
+    Nothing,
+    // The object removed with what hangs on it (its own records, its members,
+    // its places on the touch screens' layouts); references into the tables
+    // it left follow their records; an object still in use is refused with
+    // "Delete Impossible" and nothing changes.
+    Delete,
+    // A follower group made a mixed group: only its type changes; its members
+    // and every other record stay byte for byte.
+    Convert,
+    // Every follower group made anew from the I/Os that LEDs follow: only the
+    // follower groups, their members and the I/Os' follow references change.
+    RebuildFollowers,
+    // Every follower group removed, the I/Os' follow references with them.
+    DeleteFollowers,
 };
 
 // A verdict of the table: the windows it names (a name or a prefix of it), the
@@ -98,6 +131,12 @@ struct Tables
     // Windows whose edited OK is accepted and writes nothing into the
     // project, and why.
     QList<Row> editsNotWritten;
+    // What an accepted edited OK writes outside the records of the object its
+    // window opened on (Window::owner; none for a window of the main menu or
+    // of a title): the window edits many objects, or a shared table, as the
+    // behaviour documented for it asks (Row::fields, Row::written, and
+    // Row::ownerFor for the records it edits as its own).
+    QList<Row> editedOkWrites;
 };
 
 // Every window reached from the main window's menus, its trees' menus, F2
@@ -137,6 +176,8 @@ private:
     // One step on the window, its own edits included.
     Outcome run(const Window& swept, Step step, const DialogSweep::Writers& writers, bool& edited);
     void sweep(Step step);
+    // A tree-menu entry that runs a command, judged by its rule.
+    void sweepEntry(const Window& swept, Step step);
     // The step of a writes-at-once row that presses its writers.
     void sweepWriters(const Window& swept, Step step, const Row& row);
 

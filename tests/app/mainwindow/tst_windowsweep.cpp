@@ -2,6 +2,8 @@
 #include "support/testobxproject.h"
 #include "support/windowsweeptest.h"
 
+#include "core/project/myobxmanager.h"
+
 // The windows outside the tree's nodes, over the generated full project.
 class TestWindowSweep : public WindowSweep::SweepTest
 {
@@ -10,7 +12,11 @@ class TestWindowSweep : public WindowSweep::SweepTest
 protected:
     DialogSweep::Rig::Builder builder() const override
     {
-        return [](MyObxManager& project) { TestObxProject::addEverything(project, true); };
+        return [](MyObxManager& project) {
+            TestObxProject::addEverything(project, true);
+            // Follower groups, whose tree menu converts them.
+            project.createFollowers();
+        };
     }
 };
 
