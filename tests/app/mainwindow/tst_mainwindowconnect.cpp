@@ -546,9 +546,12 @@ void TstMainWindowConnect::sessionBoundToTheMasterNamed()
     }
     window->getObxManager()->getParamGlobal().setMultiMaster(masters.size() > 1);
     window->obxAfterReadStuff();
-    // A question left unanswered runs out of retries at once.
-    for (MyTreatComPc* taskManager : window->getTaskManagers())
-        taskManager->setRetryTickMs(TestMain::scaledMs(2));
+    // A question left unanswered runs out of retries at once; an answered one
+    // keeps the program's own ticks, so that a slow answer is not asked twice.
+    if (fault == FakeMaster::Drop) {
+        for (MyTreatComPc* taskManager : window->getTaskManagers())
+            taskManager->setRetryTickMs(TestMain::scaledMs(2));
+    }
     const QStringList mismatch = adopt == MyUserQuestion::NoButton ? QStringList() : QStringList{"Serial numbers mismatch"};
     const QStringList boxes = mismatch + (refused.isEmpty() ? QStringList() : QStringList{"Connection"});
     const auto hex = [](quint32 address) { return QString::number(address, 16).rightJustified(8, '0'); };
@@ -619,7 +622,9 @@ void TstMainWindowConnect::sessionBoundToTheMasterNamed()
             emit mastersList(*window)->requestConnect(master, false);
         for (MyTreatComPc* taskManager : window->getTaskManagers())
             QTRY_VERIFY(!taskManager->isConnected());
-        QTest::qWait(TestMain::scaledMs(300));
+        // The next round starts once every master has seen its session end.
+        for (const auto& fake : fakes)
+            QTRY_COMPARE_WITH_TIMEOUT(fake->clientCount(), 0, TestMain::scaledMs(5000));
     }
 }
 

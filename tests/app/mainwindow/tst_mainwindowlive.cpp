@@ -313,22 +313,24 @@ void TstMainWindowLive::muteMasterIsNamed()
         rig.toggle(rig.relays.first());
         QTRY_VERIFY(!rig.fake.pcActiveCommands(toggleCommand).isEmpty());
     }
-    QTest::qWait(3 * answerBoundMs);
-
-    const MyMultiMasterData row = rig.masters()->getData(masterAddress);
     if (!mute) {
+        // Still open at three times the deadline.
+        QTest::qWait(3 * answerBoundMs);
+        const MyMultiMasterData row = rig.masters()->getData(masterAddress);
         QVERIFY(rig.taskManager()->isConnected());
         QCOMPARE(row.getCurrentSessionState(), MyZvFtdi::SessionOpened);
         QVERIFY(rig.window->isPcActive());
         QVERIFY(rig.answers.asked.isEmpty());
         return;
     }
-    QTRY_VERIFY(!rig.taskManager()->isConnected());
+    // Closed one unanswered question after the deadline.
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.taskManager()->isConnected(), TestMain::pastDeadlineMs(2 * answerBoundMs));
+    const MyMultiMasterData row = rig.masters()->getData(masterAddress);
     QCOMPARE(row.getCurrentSessionState(), MyZvFtdi::SessionClosed);
     QCOMPARE(row.getInfo(), reason);
     QVERIFY(!rig.window->isPcActive());
     QVERIFY(!rig.action("actionPC_Active")->isChecked());
-    QCOMPARE(rig.answers.asked.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.answers.asked.size(), 1, TestMain::scaledMs(5000));
     QCOMPARE(rig.answers.asked.first().title, QStringLiteral("Connection"));
     // In plain words, naming the master lost.
     const QString text = rig.answers.asked.first().text;

@@ -630,9 +630,13 @@ void TstMainWindowPcActive::groupGoesToEveryMaster()
              hand(firstCounter, {0x12 - 0x4000000, type, 0, 1}).toHex());
     QCOMPARE(rig.second.pcActiveCommands(toggleCommand).first().toHex(),
              hand(secondCounter, {0x12 - 0x4000000, type, 0, 1}).toHex());
-    // Each frame is acknowledged: nothing is sent again.
-    QTest::qWait(200);
+    // Each frame is acknowledged: neither session holds it for a resend, and
+    // nothing was sent again.
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.taskManager(firstAddress)->isRetryTimerActive()
+                                 && !rig.taskManager(secondAddress)->isRetryTimerActive(),
+                             TestMain::scaledMs(5000));
     QCOMPARE(rig.first.pcActiveCommands(toggleCommand).size(), 1);
+    QCOMPARE(rig.second.pcActiveCommands(toggleCommand).size(), 1);
 }
 
 void TstMainWindowPcActive::anotherMasterOnTheConnectionDrivesNothing_data()
@@ -661,7 +665,10 @@ void TstMainWindowPcActive::anotherMasterOnTheConnectionDrivesNothing()
     emit rig.masters()->requestConnect(secondAddress, true);
     // Both asked who they are, and their answers heard.
     QTRY_VERIFY(!rig.first.receivedFrames(41).isEmpty() && !rig.second.receivedFrames(41).isEmpty());
-    QTest::qWait(300);
+    QTRY_VERIFY_WITH_TIMEOUT(int(rig.taskManager(firstAddress)->getSessionIdentity()) == int(MyTreatComPc::IdentityRefused)
+                                 && int(rig.taskManager(secondAddress)->getSessionIdentity())
+                                     == int(MyTreatComPc::IdentityRefused),
+                             TestMain::scaledMs(5000));
     rig.window->getSettings().setDontShow(QIniSettings::DialogPcActive, true);
     rig.action("actionPC_Active")->setChecked(true);
     QVERIFY(rig.window->isPcActive());

@@ -42,6 +42,7 @@ constexpr quint32 ScanPresentAddress = 0x03000022; // XKEP02
 constexpr quint32 ScanAwayAddress = 0x0F000033;    // not on the bus
 constexpr quint32 ScanLoaderAddress = 0x0A000044;  // XRULA01, new, in its loader
 constexpr quint32 ScanNewAddress = 0x17000055;     // XKOLA01, new
+constexpr int ScanRetryTickMs = 10;
 
 long long scanIdOf(const void* object)
 {
@@ -141,6 +142,9 @@ void TstMainWindowScan::build()
         module->assignNewParentModule(master);
     }
     m_window->obxAfterReadStuff();
+    // The module not on the bus is given up after its retries: 200 ms a try
+    // instead of a second, still far above a loopback answer.
+    m_window->getTaskManager(ScanMasterAddress)->setRetryTickMs(TestMain::scaledMs(ScanRetryTickMs));
     project.setModified(false);
     m_answers->asked.clear();
     m_answers->dialogsRun.clear();

@@ -41,6 +41,10 @@ constexpr quint8 Data = 30;
 constexpr quint8 SetData = 31;
 constexpr quint32 DlgInterfaceAddress = 0x61000003; // an XRAMQ02
 constexpr quint8 DlgInterfaceType = 0x61;
+// The session's retry tick; a case that waits for an unanswered request to
+// run out of its retries lowers it to GiveUpTickMs for that request.
+constexpr int RigTickMs = 10;
+constexpr int GiveUpTickMs = 2;
 
 using DlgSerial = MyModbusSlaveSerialConfigItem;
 using ModbusTestRecords::replyRecord;
@@ -97,7 +101,7 @@ struct TestDialogRig
     bool start(bool connect = true)
     {
         TestTreatComPcRig::registerTypes();
-        if (!com.create() || (connect && !com.open(10, 40)))
+        if (!com.create() || (connect && !com.open(RigTickMs, 40)))
             return false;
         QObject::connect(com.master.get(), &FakeMaster::frameReceived, com.master.get(),
                          [this](FakeMasterFrame frame) {
@@ -322,7 +326,7 @@ void TstMyModbusTestDialog::linkUpStartsTheClear()
 {
     QVERIFY(m_rig->start(false));
     MyModbusTestDialog& dialog = m_rig->open();
-    QVERIFY(m_rig->com.open(10, 40));
+    QVERIFY(m_rig->com.open(RigTickMs, 40));
     QVERIFY(m_rig->ready());
     QVERIFY(ModbusTestSupport::child<QGroupBox>(dialog, "grpData")->isEnabled());
     QCOMPARE(m_rig->com.master->receivedFrames(SetData).size(), 1);
@@ -838,6 +842,8 @@ void TstMyModbusTestDialog::noAnswerIsATimeout()
     MyModbusTestDialog& dialog = m_rig->open();
     QVERIFY(m_rig->ready());
     m_rig->com.master->setCommandFault(AskData, FakeMaster::drop());
+    // The unanswered read runs out of its retries on short ticks.
+    m_rig->com.manager->setRetryTickMs(GiveUpTickMs);
     m_rig->setRegister("Holding", QStringLiteral("17"), 1);
     QTest::mouseClick(ModbusTestSupport::child<QPushButton>(dialog, "pbRead"), Qt::LeftButton);
     QVERIFY(m_rig->waitStatus(QStringLiteral("could not be read: it did not answer."), 5000));
@@ -921,6 +927,8 @@ void TstMyModbusTestDialog::closingWhenTheRestoreFails()
         return int(QDialog::Accepted);
     });
     m_rig->com.master->setCommandFault(SetData, FakeMaster::drop());
+    // The unanswered restore runs out of its retries on short ticks.
+    m_rig->com.manager->setRetryTickMs(GiveUpTickMs);
     m_answers->addAnswer(MyUserQuestion::Ok);
     QTest::mouseClick(ModbusTestSupport::child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Close),
                       Qt::LeftButton);
@@ -935,6 +943,7 @@ void TstMyModbusTestDialog::closingWhenTheRestoreFails()
     QCOMPARE(dlgStatus(dialog), text);
 
     m_rig->com.master->clearFaults();
+    m_rig->com.manager->setRetryTickMs(RigTickMs);
     QTest::mouseClick(ModbusTestSupport::child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Close),
                       Qt::LeftButton);
     QCOMPARE(m_answers->asked.size(), 1);

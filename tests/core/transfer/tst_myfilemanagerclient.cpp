@@ -511,6 +511,8 @@ void TestMyFileManagerClient::wssWithoutPermission()
 {
     QVERIFY(writeFileClientTest(path("zorvapp.obx"), bytesFileClientTest(3000, 6)));
     MyFileManagerClient* client = newClient();
+    // No stream opens: the read ends at its stall limit.
+    client->setStallInterval(300);
     QUrl secure = commandUrl();
     secure.setScheme(QStringLiteral("wss"));
     QVERIFY(client->startRead(secure, E::FILE_APPLICATION, path("local.obx"), E::TXRX_PC,
