@@ -481,6 +481,11 @@ QList<Row> refusingEdits()
     rows << refusing(QStringLiteral("io type 61 #0"), QStringLiteral("Please enter a value for input Sweep"),
                      {Edit::typed(QStringLiteral("linePulseIoName1"), QStringLiteral("Sweep")),
                       Edit::typed(QStringLiteral("spinBoxValue1"), QStringLiteral("0"))});
+    // The same, a combination counting other pulses than its inputs.
+    rows << refusing(QStringLiteral("io type 61 #0"),
+                     QStringLiteral("All combinations in configuration must have the same configuration."),
+                     {Edit::typed(QStringLiteral("linePulseIoName1"), QStringLiteral("Sweep")),
+                      Edit::typed(QStringLiteral("spinBoxPulses4"), QStringLiteral("77"))});
     // Masters and the colour touch screen: an address field that is no
     // address, and a manual gateway left empty, each marked, without a box.
     for (const char* key : {"module type 82", "module type 84", "module type 103", "io type 85"}) {
