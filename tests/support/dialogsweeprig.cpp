@@ -1438,6 +1438,12 @@ public:
         }
         if (dsr::sweepTraced())
             qDebug().noquote() << "sweep is asked" << question.text;
+        // A question a refusal row declines: Cancel where offered (No may
+        // go ahead without the change), else No.
+        for (const QString& start : qAsConst(declined)) {
+            if (question.text.startsWith(start))
+                return (question.buttons & Cancel) ? Cancel : (question.buttons & No) ? No : NoButton;
+        }
         // A question whose yes writes at once: declined on the step that
         // holds the writers.
         if (dsr::writers().contains(question.text)) {
@@ -1516,8 +1522,10 @@ public:
     std::function<void(QDialog&)> opener;
     // The swept dialog's controls edited first (Outcome::missedControls).
     QList<int> firstControls;
-    // The edits an untouched OK makes first (a refusal row's).
+    // The edits an untouched OK makes first, and the questions it answers
+    // No (a refusal row's).
     QList<Edit> edits;
+    QStringList declined;
     QString oldName;
     QString newName;
 
@@ -1979,7 +1987,8 @@ bool Rig::open(const Node& node, Outcome& outcome)
     return true;
 }
 
-Outcome Rig::run(const Node& node, Step step, const Writers& writers, QList<int> first, const QList<Edit>& edits)
+Outcome Rig::run(const Node& node, Step step, const Writers& writers, QList<int> first, const QList<Edit>& edits,
+                 const QStringList& declined)
 {
     QElapsedTimer clock;
     clock.start();
@@ -2030,12 +2039,14 @@ Outcome Rig::run(const Node& node, Step step, const Writers& writers, QList<int>
     m_driver->outcome = &outcome;
     m_driver->firstControls = first;
     m_driver->edits = step == Step::UntouchedOk ? edits : QList<Edit>();
+    m_driver->declined = step == Step::UntouchedOk ? declined : QStringList();
     dsr::writers() = writers;
     dsr::writersPressed().clear();
     dsr::selectionsNoted().clear();
     open(node, outcome);
     m_driver->firstControls.clear();
     m_driver->edits.clear();
+    m_driver->declined.clear();
     dsr::writers() = Writers();
     outcome.writersPressed = dsr::writersPressed();
     outcome.selections = dsr::selectionsNoted();

@@ -240,8 +240,10 @@ struct Row
     QHash<QString, QString> selections = {};
     std::function<Owner(const QByteArray& file, const QStringList& selections)> selectionOwner = nullptr;
     // For a refusal made by edits (Tables::refusingEdits): the edits made
-    // before OK, in order.
+    // before OK, in order, and the questions OK asks that are declined
+    // (by the start of their text): Cancel where offered, else No.
     QList<Edit> edits = {};
+    QStringList declined = {};
     // For a normalisation: the dialog's result (QDialog::DialogCode) and the
     // modified flag the step leaves.
     int result = 1;
@@ -274,9 +276,10 @@ public:
     // Runs one step; the window's project and the settings file are the
     // baseline again afterwards. The edited steps edit the controls at the
     // places first (Outcome::missedControls) before the others.
-    // An untouched OK given edits makes them first.
+    // An untouched OK given edits makes them first, and answers No to the
+    // questions whose text starts with one of declined.
     Outcome run(const Node& node, Step step, const Writers& writers = Writers(), QList<int> first = {},
-                const QList<Edit>& edits = {});
+                const QList<Edit>& edits = {}, const QStringList& declined = {});
     // Runs one step on the window that open brings up from the main window (a
     // menu action, a tree menu entry, a key, a drop): run through the question
     // seam, or shown by the window itself (QDialog::open) and then found among

@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstddef>
 
 static void initSweepResources()
@@ -486,6 +487,21 @@ QList<Row> refusingEdits()
                      QStringLiteral("All combinations in configuration must have the same configuration."),
                      {Edit::typed(QStringLiteral("linePulseIoName1"), QStringLiteral("Sweep")),
                       Edit::typed(QStringLiteral("spinBoxPulses4"), QStringLiteral("77"))});
+    // Masters: the cloud left unset, and its question answered No (the
+    // address from DHCP, so that no address check refuses first).
+    for (const char* key : {"module type 82", "module type 84", "module type 103"}) {
+        Row cloud = refusing(QLatin1String(key), QString(),
+                             {Edit::typed(QStringLiteral("editName"), QStringLiteral("Sweep")),
+                              Edit::set(QStringLiteral("cbUseDHCP"), true)});
+        cloud.declined = QStringList{QStringLiteral("You do not explicitly setup Zorvanis cloud !")};
+        rows << cloud;
+    }
+    // Temperature sensor window: overlapping heating and cooling profiles,
+    // and the question cancelled.
+    Row overlap = refusing(QStringLiteral("temperature sensor 0"), QString(),
+                           {Edit::typed(QStringLiteral("editSensorSettingsIoName"), QStringLiteral("Sweep"))});
+    overlap.declined = QStringList{QStringLiteral("Heating and cooling profiles are overlapping")};
+    rows << overlap;
     // Masters and the colour touch screen: an address field that is no
     // address, and a manual gateway left empty, each marked, without a box.
     for (const char* key : {"module type 82", "module type 84", "module type 103", "io type 85"}) {
@@ -1641,6 +1657,8 @@ void SweepTest::refusedEdits_data()
         QStringList edits;
         for (const Edit& edit : row.edits)
             edits << edit.describe();
+        for (const QString& start : row.declined)
+            edits << QStringLiteral("\"%1\" declined").arg(start);
         QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(row.key, edits.join(QStringLiteral(", "))))) << index
                                                                                                             << node;
     }
@@ -1654,8 +1672,15 @@ void SweepTest::refusedEdits()
         QSKIP("run by another part of the sweep");
     const Row& refusing = m_tables.refusingEdits.at(row);
     QVERIFY2(node >= 0, qPrintable("no node of the project has the key " + refusing.key));
-    QVERIFY2(!refusing.edits.isEmpty(), qPrintable("a refusing row that makes no edit: " + refusing.reason));
-    const Outcome outcome = m_rig->run(m_nodes.at(node), Step::UntouchedOk, Writers(), {}, refusing.edits);
+    QVERIFY2(!refusing.edits.isEmpty() || !refusing.declined.isEmpty(),
+             qPrintable("a refusing row that makes no edit: " + refusing.reason));
+    const Outcome outcome =
+        m_rig->run(m_nodes.at(node), Step::UntouchedOk, Writers(), {}, refusing.edits, refusing.declined);
+    for (const QString& start : refusing.declined) {
+        const bool asked = std::any_of(outcome.asked.cbegin(), outcome.asked.cend(),
+                                       [&start](const QString& text) { return text.startsWith(start); });
+        QVERIFY2(asked, qPrintable("not asked: " + start + ": " + describe(outcome)));
+    }
     judgeRefused(outcome, refusing.reason);
 }
 

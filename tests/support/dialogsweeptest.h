@@ -36,7 +36,8 @@ struct Tables
     // nothing changes.
     QList<Row> refusals;
     // Checks a dialog's OK makes, each given the edits that make it refuse
-    // (Row::edits, made on an untouched OK): the reason is the box's text
+    // (Row::edits, made on an untouched OK) or the questions declined
+    // (Row::declined, each of which must be asked): the reason is the box's text
     // ("(OK disabled)" for a dialog that holds OK back); the dialog stays
     // open, is not accepted, and nothing is written: the project, its
     // modified flag, the settings file, the images database, the keyring.
