@@ -143,6 +143,13 @@ Edit Edit::set(const QString& widget, bool checked)
     return made;
 }
 
+Edit Edit::setEvery(const QString& prefix, bool checked)
+{
+    Edit made = set(prefix, checked);
+    made.kind = Kind::EveryChecked;
+    return made;
+}
+
 Edit Edit::chosen(const QString& widget, const QString& text)
 {
     Edit made;
@@ -161,6 +168,8 @@ QString Edit::describe() const
     case Kind::Checked:
         return QStringLiteral("%1 %2").arg(widget, checked ? QStringLiteral("checked") : QStringLiteral("unchecked"));
     case Kind::Chosen: return QStringLiteral("%1 set to \"%2\"").arg(widget, text);
+    case Kind::EveryChecked:
+        return QStringLiteral("every %1* %2").arg(widget, checked ? QStringLiteral("checked") : QStringLiteral("unchecked"));
     }
     return widget;
 }
@@ -528,6 +537,8 @@ bool makeEdit(QWidget& widget, const Edit& edit)
                 button->click();
             return button->isChecked() == edit.checked;
         }
+        return false;
+    case Edit::Kind::EveryChecked:
         return false;
     case Edit::Kind::Chosen:
         if (auto* combo = qobject_cast<QComboBox*>(&widget)) {
@@ -1659,6 +1670,21 @@ private:
             if (!dsr::shown(dialog)) {
                 note(QStringLiteral("the dialog closed before %1").arg(made.describe()));
                 return false;
+            }
+            if (made.kind == Edit::Kind::EveryChecked) {
+                int boxes = 0;
+                for (QCheckBox* box : dialog->findChildren<QCheckBox*>()) {
+                    if (!box->objectName().startsWith(made.widget) || !dsr::reachable(box, dialog))
+                        continue;
+                    ++boxes;
+                    if (box->isChecked() != made.checked)
+                        box->click();
+                }
+                if (boxes == 0) {
+                    note(QStringLiteral("no check box %1* to edit").arg(made.widget));
+                    return false;
+                }
+                continue;
             }
             QWidget* widget = dialog->findChild<QWidget*>(made.widget);
             if (!widget || !dsr::reachable(widget, dialog)) {

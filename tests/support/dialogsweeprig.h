@@ -184,13 +184,15 @@ struct Writers
 // that object name: a text set whole (a line edit, a text box, the field of
 // an editable combo box or a spin box: emptied, or longer than the dialog
 // takes), a check box, radio button or group box set, or a combo box's entry
-// chosen by its text.
+// chosen by its text; or every check box whose object name starts with
+// the widget's set.
 struct Edit
 {
     enum class Kind {
         Text,
         Checked,
         Chosen,
+        EveryChecked,
     };
     QString widget;
     Kind kind = Kind::Text;
@@ -202,6 +204,7 @@ struct Edit
     // count characters, more than any check of the program takes.
     static Edit overFilled(const QString& widget, int count) { return typed(widget, QString(count, QLatin1Char('W'))); }
     static Edit set(const QString& widget, bool checked);
+    static Edit setEvery(const QString& prefix, bool checked);
     static Edit chosen(const QString& widget, const QString& text);
     // "lineEditName emptied", for messages.
     QString describe() const;

@@ -487,6 +487,17 @@ QList<Row> refusingEdits()
                      QStringLiteral("All combinations in configuration must have the same configuration."),
                      {Edit::typed(QStringLiteral("linePulseIoName1"), QStringLiteral("Sweep")),
                       Edit::typed(QStringLiteral("spinBoxPulses4"), QStringLiteral("77"))});
+    // Zone: every temperature mode, then every regulation mode hidden on the
+    // displays, and the question declined.
+    for (const char* modes : {"dynCbTemp", "dynCbRegul"}) {
+        Row hidden = refusing(QStringLiteral("zone 0"), QString(),
+                              {Edit::typed(QStringLiteral("edZoneName"), QStringLiteral("Sweep")),
+                               Edit::setEvery(QLatin1String(modes), false)});
+        hidden.declined = QStringList{QLatin1String(modes) == QLatin1String("dynCbTemp")
+                                          ? QStringLiteral("All temperature modes will be hidden on displays.")
+                                          : QStringLiteral("All regulation modes will be hidden on displays.")};
+        rows << hidden;
+    }
     // Masters: the cloud left unset, and its question answered No (the
     // address from DHCP, so that no address check refuses first).
     for (const char* key : {"module type 82", "module type 84", "module type 103"}) {
