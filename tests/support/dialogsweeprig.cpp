@@ -126,6 +126,54 @@ const Row* findRow(const QList<Row>& rows, const Node& node, Step step)
     return nullptr;
 }
 
+Edit Edit::typed(const QString& widget, const QString& text)
+{
+    Edit made;
+    made.widget = widget;
+    made.text = text;
+    return made;
+}
+
+Edit Edit::set(const QString& widget, bool checked)
+{
+    Edit made;
+    made.widget = widget;
+    made.kind = Kind::Checked;
+    made.checked = checked;
+    return made;
+}
+
+Edit Edit::setEvery(const QString& prefix, bool checked)
+{
+    Edit made = set(prefix, checked);
+    made.kind = Kind::EveryChecked;
+    return made;
+}
+
+Edit Edit::chosen(const QString& widget, const QString& text)
+{
+    Edit made;
+    made.widget = widget;
+    made.kind = Kind::Chosen;
+    made.text = text;
+    return made;
+}
+
+QString Edit::describe() const
+{
+    switch (kind) {
+    case Kind::Text:
+        return text.isEmpty() ? QStringLiteral("%1 emptied").arg(widget)
+                              : QStringLiteral("%1 given %2 characters").arg(widget).arg(text.size());
+    case Kind::Checked:
+        return QStringLiteral("%1 %2").arg(widget, checked ? QStringLiteral("checked") : QStringLiteral("unchecked"));
+    case Kind::Chosen: return QStringLiteral("%1 set to \"%2\"").arg(widget, text);
+    case Kind::EveryChecked:
+        return QStringLiteral("every %1* %2").arg(widget, checked ? QStringLiteral("checked") : QStringLiteral("unchecked"));
+    }
+    return widget;
+}
+
 namespace DialogSweepRig {
 
 // The node type of the trees' "Followers" entries.
@@ -443,6 +491,69 @@ bool changeValue(QWidget* widget)
     return true;
 }
 
+// Makes a refusal row's edit on the widget, as a user would: a text
+// selected whole and typed over (or deleted), then Return with the window's
+// default button held; false when the widget takes no such edit.
+bool makeEdit(QWidget& widget, const Edit& edit)
+{
+    QLineEdit* line = qobject_cast<QLineEdit*>(&widget);
+    if (auto* combo = qobject_cast<QComboBox*>(&widget); combo && edit.kind == Edit::Kind::Text)
+        line = combo->lineEdit();
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(&widget); spin && edit.kind == Edit::Kind::Text)
+        line = spin->findChild<QLineEdit*>();
+    switch (edit.kind) {
+    case Edit::Kind::Text:
+        if (line) {
+            line->setFocus();
+            line->selectAll();
+            QTest::keyClick(line, Qt::Key_Delete);
+            QTest::keyClicks(line, edit.text);
+            HeldReturn held(line->window());
+            QTest::keyClick(line, Qt::Key_Return);
+            if (auto* spin = qobject_cast<QAbstractSpinBox*>(&widget))
+                emit spin->editingFinished();
+            return true;
+        }
+        if (auto* text = qobject_cast<QTextEdit*>(&widget)) {
+            text->selectAll();
+            QTest::keyClick(text, Qt::Key_Delete);
+            QTest::keyClicks(text, edit.text);
+            return true;
+        }
+        if (auto* plain = qobject_cast<QPlainTextEdit*>(&widget)) {
+            plain->selectAll();
+            QTest::keyClick(plain, Qt::Key_Delete);
+            QTest::keyClicks(plain, edit.text);
+            return true;
+        }
+        return false;
+    case Edit::Kind::Checked:
+        if (auto* group = qobject_cast<QGroupBox*>(&widget); group && group->isCheckable()) {
+            group->setChecked(edit.checked);
+            return true;
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(&widget); button && button->isCheckable()) {
+            if (button->isChecked() != edit.checked)
+                button->click();
+            return button->isChecked() == edit.checked;
+        }
+        return false;
+    case Edit::Kind::EveryChecked:
+        return false;
+    case Edit::Kind::Chosen:
+        if (auto* combo = qobject_cast<QComboBox*>(&widget)) {
+            const int index = combo->findText(edit.text);
+            if (index < 0)
+                return false;
+            combo->setCurrentIndex(index);
+            emit combo->activated(index);
+            return true;
+        }
+        return false;
+    }
+    return false;
+}
+
 // The dialog's widgets of a kind, tracked: an edit may delete some.
 template <typename Widget>
 QList<QPointer<Widget>> trackedChildren(QDialog& dialog)
@@ -735,6 +846,32 @@ QStringList& writersPressed()
 {
     static QStringList pressed;
     return pressed;
+}
+
+// What the views of the buttons Writers::selections names had selected at
+// each press (Outcome::selections).
+QStringList& selectionsNoted()
+{
+    static QStringList noted;
+    return noted;
+}
+
+// Notes, before a press of a button that writes a view's selection, the
+// texts of that view's current row.
+void noteSelection(QAbstractButton& button)
+{
+    const QString viewName = writers().selections.value(button.objectName());
+    if (viewName.isEmpty())
+        return;
+    QStringList noted{button.objectName()};
+    auto* view = button.window() ? button.window()->findChild<QAbstractItemView*>(viewName) : nullptr;
+    const QModelIndex current = view && view->model() ? view->currentIndex() : QModelIndex();
+    if (current.isValid()) {
+        const QAbstractItemModel* model = view->model();
+        for (int column = 0; column < model->columnCount(current.parent()); ++column)
+            noted << model->index(current.row(), column, current.parent()).data().toString();
+    }
+    selectionsNoted() << noted.join(QLatin1Char('\t'));
 }
 
 // The context menu the rig answers: the action it takes, by its place
@@ -1038,6 +1175,7 @@ QString pressButtons(QDialog& dialog, const QList<QPointer<QAbstractButton>>& bu
         const QString label = buttonLabel(*button);
         if (writers().contains(button->objectName()))
             writersPressed() << button->objectName();
+        noteSelection(*button);
         if (sweepTraced())
             qDebug().noquote() << "sweep presses" << dialog.objectName() << label;
         button->click();
@@ -1267,6 +1405,7 @@ bool pressWriter(QAbstractButton& button)
         return false;
     if (dsr::writers().contains(button.objectName()))
         dsr::writersPressed() << button.objectName();
+    dsr::noteSelection(button);
     button.click();
     dsr::settle();
     return true;
@@ -1310,6 +1449,12 @@ public:
         }
         if (dsr::sweepTraced())
             qDebug().noquote() << "sweep is asked" << question.text;
+        // A question a refusal row declines: Cancel where offered (No may
+        // go ahead without the change), else No.
+        for (const QString& start : qAsConst(declined)) {
+            if (question.text.startsWith(start))
+                return (question.buttons & Cancel) ? Cancel : (question.buttons & No) ? No : NoButton;
+        }
         // A question whose yes writes at once: declined on the step that
         // holds the writers.
         if (dsr::writers().contains(question.text)) {
@@ -1394,6 +1539,10 @@ public:
     std::function<void(QDialog&)> opener;
     // The swept dialog's controls edited first (Outcome::missedControls).
     QList<int> firstControls;
+    // The edits an untouched OK makes first, and the questions it answers
+    // No (a refusal row's).
+    QList<Edit> edits;
+    QStringList declined;
     QString oldName;
     QString newName;
     QList<int> declineAnswers;
@@ -1496,11 +1645,13 @@ private:
             return resultOf(dialog);
         }
         QAbstractButton* button = dsr::okButton(*dialog);
-        if (!button && step == Step::EditedOk && dsr::hasDisabledOk(*dialog)) {
+        if (!button && (step == Step::EditedOk || !edits.isEmpty()) && dsr::hasDisabledOk(*dialog)) {
             // The edits left a field the dialog refuses, and it holds OK
             // back until it is mended: a refusal, and Cancel.
-            if (outcome)
+            if (outcome) {
                 outcome->asked << QStringLiteral("(OK disabled)");
+                outcome->refusedOpen = true;
+            }
             return cancel(dialog) == QDialog::Accepted ? QDialog::Accepted : QDialog::Rejected;
         }
         if (!button) {
@@ -1511,9 +1662,50 @@ private:
         dsr::settle();
         if (dsr::shown(dialog)) {
             // Refused: the dialog stays open; Cancel closes it.
+            if (outcome)
+                outcome->refusedOpen = true;
             return cancel(dialog) == QDialog::Accepted ? QDialog::Accepted : QDialog::Rejected;
         }
         return resultOf(dialog);
+    }
+
+    // Makes the edits on the swept dialog, as a user would; false (noted)
+    // when a widget is not there to edit.
+    bool applyEdits(const Guarded& dialog)
+    {
+        for (const Edit& made : qAsConst(edits)) {
+            if (!dsr::shown(dialog)) {
+                note(QStringLiteral("the dialog closed before %1").arg(made.describe()));
+                return false;
+            }
+            if (made.kind == Edit::Kind::EveryChecked) {
+                int boxes = 0;
+                for (QCheckBox* box : dialog->findChildren<QCheckBox*>()) {
+                    if (!box->objectName().startsWith(made.widget) || !dsr::reachable(box, dialog))
+                        continue;
+                    ++boxes;
+                    if (box->isChecked() != made.checked)
+                        box->click();
+                }
+                if (boxes == 0) {
+                    note(QStringLiteral("no check box %1* to edit").arg(made.widget));
+                    return false;
+                }
+                continue;
+            }
+            QWidget* widget = dialog->findChild<QWidget*>(made.widget);
+            if (!widget || !dsr::reachable(widget, dialog)) {
+                note(QStringLiteral("no widget %1 to edit (%2)")
+                         .arg(made.widget, widget ? QStringLiteral("disabled or hidden") : QStringLiteral("none")));
+                return false;
+            }
+            dsr::showPage(*widget, *dialog);
+            if (!dsr::makeEdit(*widget, made)) {
+                note(QStringLiteral("%1 could not be made").arg(made.describe()));
+                return false;
+            }
+        }
+        return true;
     }
 
     int escape(const Guarded& dialog)
@@ -1568,6 +1760,8 @@ private:
     {
         switch (step) {
         case Step::UntouchedOk:
+            if (!edits.isEmpty() && !applyEdits(dialog))
+                return cancel(dialog);
             return ok(dialog);
         case Step::EditedCancel:
             return editOuter(dialog) ? cancel(dialog) : resultOf(dialog);
@@ -1826,7 +2020,8 @@ bool Rig::open(const Node& node, Outcome& outcome)
     return true;
 }
 
-Outcome Rig::run(const Node& node, Step step, const Writers& writers, QList<int> first)
+Outcome Rig::run(const Node& node, Step step, const Writers& writers, QList<int> first, const QList<Edit>& edits,
+                 const QStringList& declined)
 {
     QElapsedTimer clock;
     clock.start();
@@ -1876,12 +2071,18 @@ Outcome Rig::run(const Node& node, Step step, const Writers& writers, QList<int>
     const QByteArray settings = dsr::settingsBytes();
     m_driver->outcome = &outcome;
     m_driver->firstControls = first;
+    m_driver->edits = step == Step::UntouchedOk ? edits : QList<Edit>();
+    m_driver->declined = step == Step::UntouchedOk ? declined : QStringList();
     dsr::writers() = writers;
     dsr::writersPressed().clear();
+    dsr::selectionsNoted().clear();
     open(node, outcome);
     m_driver->firstControls.clear();
+    m_driver->edits.clear();
+    m_driver->declined.clear();
     dsr::writers() = Writers();
     outcome.writersPressed = dsr::writersPressed();
+    outcome.selections = dsr::selectionsNoted();
     m_driver->outcome = nullptr;
     const QByteArray settingsAfter = dsr::settingsBytes();
     outcome.settingsChanged = settingsAfter != settings;

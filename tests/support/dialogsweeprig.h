@@ -130,6 +130,12 @@ struct Outcome
     QString storesDifference;
     // The writers pressed, double-clicked or chosen (Writers).
     QStringList writersPressed;
+    // For each press of a button Writers::selections names, in order: its
+    // name and the texts of its view's current row, tab-separated (only the
+    // name when no row was current).
+    QStringList selections;
+    // OK was pressed and the dialog stayed open, or it kept OK disabled.
+    bool refusedOpen = false;
     // The dialog was no longer shown once its opening had run (it closed
     // itself): no OK, edit or key was given to it.
     bool closedAtOpening = false;
@@ -166,8 +172,42 @@ struct Writers
     };
     Mode mode = Mode::Everything;
     QStringList names;
+    // Buttons (by object name, at any depth) that write what a view of their
+    // dialog has selected, and that view's object name: each press notes the
+    // view's current row as it is before the press (Outcome::selections).
+    QHash<QString, QString> selections;
 
     bool contains(const QString& name) const { return !name.isEmpty() && names.contains(name); }
+};
+
+// An edit a refusal row makes before OK, on the swept dialog's widget of
+// that object name: a text set whole (a line edit, a text box, the field of
+// an editable combo box or a spin box: emptied, or longer than the dialog
+// takes), a check box, radio button or group box set, or a combo box's entry
+// chosen by its text; or every check box whose object name starts with
+// the widget's set.
+struct Edit
+{
+    enum class Kind {
+        Text,
+        Checked,
+        Chosen,
+        EveryChecked,
+    };
+    QString widget;
+    Kind kind = Kind::Text;
+    QString text;
+    bool checked = false;
+
+    static Edit typed(const QString& widget, const QString& text);
+    static Edit emptied(const QString& widget) { return typed(widget, QString()); }
+    // count characters, more than any check of the program takes.
+    static Edit overFilled(const QString& widget, int count) { return typed(widget, QString(count, QLatin1Char('W'))); }
+    static Edit set(const QString& widget, bool checked);
+    static Edit setEvery(const QString& prefix, bool checked);
+    static Edit chosen(const QString& widget, const QString& text);
+    // "lineEditName emptied", for messages.
+    QString describe() const;
 };
 
 // Presses a writer of the row being swept, as the rig's own presses do: not
@@ -195,6 +235,18 @@ struct Row
     // the node's own module's (the slaves a master's dialog edits), for the
     // fields judged in the module (Field::inModule()).
     QList<int> slaveModules = {};
+    // For a write at once that writes the item selected in a view: the
+    // buttons and their views (Writers::selections), and the records a
+    // step's presses may change, found in the saved bytes before the step
+    // from what the views had selected (Outcome::selections); a change to
+    // another record of the row's fields' sections fails.
+    QHash<QString, QString> selections = {};
+    std::function<Owner(const QByteArray& file, const QStringList& selections)> selectionOwner = nullptr;
+    // For a refusal made by edits (Tables::refusingEdits): the edits made
+    // before OK, in order, and the questions OK asks that are declined
+    // (by the start of their text): Cancel where offered, else No.
+    QList<Edit> edits = {};
+    QStringList declined = {};
     // For a normalisation: the dialog's result (QDialog::DialogCode) and the
     // modified flag the step leaves.
     int result = 1;
@@ -227,7 +279,10 @@ public:
     // Runs one step; the window's project and the settings file are the
     // baseline again afterwards. The edited steps edit the controls at the
     // places first (Outcome::missedControls) before the others.
-    Outcome run(const Node& node, Step step, const Writers& writers = Writers(), QList<int> first = {});
+    // An untouched OK given edits makes them first, and answers No to the
+    // questions whose text starts with one of declined.
+    Outcome run(const Node& node, Step step, const Writers& writers = Writers(), QList<int> first = {},
+                const QList<Edit>& edits = {}, const QStringList& declined = {});
     // Runs one step on the window that open brings up from the main window (a
     // menu action, a tree menu entry, a key, a drop): run through the question
     // seam, or shown by the window itself (QDialog::open) and then found among

@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstddef>
 
 static void initSweepResources()
@@ -35,7 +36,9 @@ static void initSweepResources()
 
 namespace DialogSweepTables {
 
+using DialogSweep::Edit;
 using DialogSweep::Field;
+using DialogSweep::Owner;
 using DialogSweep::Row;
 using DialogSweep::Step;
 
@@ -224,6 +227,28 @@ QList<Row> normalisations()
     return rows;
 }
 
+// The records of section whose bytes hold one of the names the selections
+// give (their column at, tab-separated after the button's name), as the
+// name's encoding writes it.
+Owner selectedRecords(const QByteArray& file, const QByteArray& section, const QStringList& selections, int column,
+                      const std::function<bool(const QByteArray& record, const QString& name)>& holds)
+{
+    Owner owner;
+    const QList<QByteArray> records = DialogSweep::sectionRecords(file, section);
+    for (const QString& selection : selections) {
+        const QString name = selection.split(QLatin1Char('\t')).value(column);
+        if (name.isEmpty())
+            continue;
+        for (int i = 0; i < records.size(); ++i) {
+            if (holds(records.at(i), name)) {
+                owner.own[section].insert(i);
+                owner.module[section].insert(i);
+            }
+        }
+    }
+    return owner;
+}
+
 // Buttons and nested editors that write into the project at once, as their
 // dialog's documented behaviour asks, so that Cancel and Escape keep what
 // they wrote. The step runs twice: leaving them alone, judged as any other,
@@ -241,7 +266,19 @@ QList<Row> writesAtOnce()
                           QStringLiteral("master dialog: \"Assign token\" renames the card in the project and "
                                          "\"Remove token\" takes an unused card out of it, both at once and "
                                          "marking the project modified, whatever the dialog's answer"));
-        made.fields = {Field::anything(Blocks).inValuesOf(cards)};
+        // Only the card selected as each is pressed: its value holds the
+        // holder's name (the table's second column) as a sized UTF-8 text.
+        made.fields = {Field::anything(Blocks)};
+        for (const QString& token : tokens)
+            made.selections.insert(token, QStringLiteral("tableCardMgmt"));
+        made.selectionOwner = [cards](const QByteArray& file, const QStringList& selections) {
+            return selectedRecords(file, Blocks, selections, 2, [cards](const QByteArray& record, const QString& name) {
+                QByteArray sized = name.toUtf8();
+                const int size = sized.size();
+                sized.prepend(char(size & 0xff)).prepend(char(size >> 8 & 0xff)).prepend('\0').prepend('\0');
+                return record.contains(cards) && record.contains(sized);
+            });
+        };
         rows << made;
     }
     // An existing Modbus slave is edited through its button, a double-click
@@ -269,12 +306,35 @@ QList<Row> writesAtOnce()
                                      "output, which writes it when accepted, whatever the gateway dialog's answer"));
     dali.fields = module;
     rows << door << slaves << dali;
-    rows << writer(QStringLiteral("link 25"), {QStringLiteral("pushButtonEditFunction")},
-                   QStringLiteral("analogue function editor (\"Edit function\"): Save and Delete change the project's "
-                                  "function table at once (the stored function and a new one) and mark the project "
-                                  "modified, whatever the link editor's answer; a function a link names keeps its "
-                                  "Delete disabled, so no link changes"),
-                   {QByteArrayLiteral("Functions")});
+    Row functions = writer(QStringLiteral("link 25"), {QStringLiteral("pushButtonEditFunction")},
+                           QStringLiteral("analogue function editor (\"Edit function\"): Save writes the function "
+                                          "selected in its list (or a new one) and Delete removes it, at once, marking "
+                                          "the project modified, whatever the link editor's answer; a function a link "
+                                          "names keeps its Delete disabled, so the links only follow a removal"));
+    {
+        using namespace MyObxFileTables56;
+        const QByteArray table("Functions");
+        functions.fields = {Field::anything(table), Field::records(table, -1),
+                            Field::follows(Links, offsetof(TLinkV4, outParamOffset), 2, table)
+                                .where(offsetof(TLinkV4, outParamTable), TableFunctions)
+                                .inEveryRecord(),
+                            Field::follows(Links, offsetof(TLinkV4, inParamOffset), 2, table)
+                                .where(offsetof(TLinkV4, inParamTable), TableFunctions)
+                                .inEveryRecord()};
+        for (const char* button : {"pushButtonSave", "pushButtonDelete"})
+            functions.selections.insert(QLatin1String(button), QStringLiteral("listWidgetFunction"));
+        // A function's record holds its name, zero-padded, at its end.
+        functions.selectionOwner = [table](const QByteArray& file, const QStringList& selections) {
+            return selectedRecords(file, table, selections, 1, [](const QByteArray& record, const QString& name) {
+                constexpr int At = int(offsetof(SParamFctTransV2, name));
+                constexpr int Size = int(sizeof(SParamFctTransV2::name));
+                QByteArray stored = record.mid(At, Size);
+                stored.truncate(stored.indexOf('\0') < 0 ? Size : stored.indexOf('\0'));
+                return record.size() >= At + Size && stored == name.toLatin1().left(Size);
+            });
+        };
+    }
+    rows << functions;
     const QList<Field> sensor = DialogSweep::sensorWriteFields();
     Row edit = writer(QStringLiteral("regulation link"), {QStringLiteral("pushButtonEditSensor")},
                       QStringLiteral("\"Edit sensor\": the sensor window saves the sensor's settings and its slave "
@@ -364,6 +424,104 @@ QList<Row> refusals()
     // A periodic link with a condition: a DMX switching action with no
     // channel chosen.
     rows << row(QStringLiteral("link 42"), {Step::UntouchedOk}, QStringLiteral("Please select a least one DMX channel"));
+    return rows;
+}
+
+// A refusal made by edits: the name field given another name first where the
+// dialog has one, so that a write before the check is seen.
+Row refusing(const QString& key, const QString& reason, const QList<Edit>& edits)
+{
+    Row made = row(key, {Step::UntouchedOk}, reason);
+    made.edits = edits;
+    return made;
+}
+
+// Every check an editor's OK makes, each with the edits that make it refuse.
+QList<Row> refusingEdits()
+{
+    QList<Row> rows;
+    rows << refusing(QStringLiteral("scene"), QStringLiteral("Please enter a friendly name for voice control !"),
+                     {Edit::typed(QStringLiteral("lineEditName"), QStringLiteral("Sweep")),
+                      Edit::set(QStringLiteral("checkBoxAlexaEnable"), true),
+                      Edit::emptied(QStringLiteral("lineEditFriendlyName"))});
+    rows << refusing(QStringLiteral("regulation link 0"), QStringLiteral("Please select heating and/or cooling regulation"),
+                     {Edit::set(QStringLiteral("radioButtonOnOff"), true), Edit::set(QStringLiteral("checkBoxHeating"), false)});
+    // Links: the text a text output is sent, or a text input reacts to,
+    // emptied or longer than the master keeps.
+    const QString tooLong = QStringLiteral("The text is too long. Maximum 124 characters allowed!");
+    rows << refusing(QStringLiteral("link 19"), QStringLiteral("Please select or type a text in text combo"),
+                     {Edit::emptied(QStringLiteral("comboBoxHandleOfText"))});
+    rows << refusing(QStringLiteral("link 19"), tooLong, {Edit::overFilled(QStringLiteral("comboBoxHandleOfText"), 125)});
+    rows << refusing(QStringLiteral("link 23"), QStringLiteral("Please select or write a text in text combo"),
+                     {Edit::emptied(QStringLiteral("comboInputText"))});
+    rows << refusing(QStringLiteral("link 23"), tooLong, {Edit::overFilled(QStringLiteral("comboInputText"), 125)});
+    // Dimmer module: a minimum above its maximum.
+    rows << refusing(QStringLiteral("io type 9 #0"), QStringLiteral("The minimum of Sweep is above its maximum."),
+                     {Edit::typed(QStringLiteral("lineEditName_1"), QStringLiteral("Sweep")),
+                      Edit::typed(QStringLiteral("spinBoxMaxValue1"), QStringLiteral("10")),
+                      Edit::typed(QStringLiteral("spinBoxMinimalValue1"), QStringLiteral("90"))});
+    // DALI output: a minimum not under the maximum.
+    rows << refusing(QStringLiteral("io type 63"),
+                     QStringLiteral("The maximum value (10) must be higher than the minimum value (20)!"),
+                     {Edit::typed(QStringLiteral("lineEditIoName"), QStringLiteral("Sweep")),
+                      Edit::typed(QStringLiteral("spinBoxMax"), QStringLiteral("10")),
+                      Edit::typed(QStringLiteral("spinBoxMin"), QStringLiteral("20"))});
+    // The same, a minimum under the output's physical minimum.
+    rows << refusing(QStringLiteral("io type 63"),
+                     QStringLiteral("The minimum value can not be lower than the minimum physical value (1)!"),
+                     {Edit::typed(QStringLiteral("lineEditIoName"), QStringLiteral("Sweep")),
+                      Edit::typed(QStringLiteral("spinBoxMin"), QStringLiteral("0"))});
+    // DMX interface opened from its module, which adds an item: its
+    // channels past the last DMX address (the item added is taken back).
+    rows << refusing(QStringLiteral("module type 74"),
+                     QStringLiteral("You can't use the base address.The resulting end address (514) is higher than "
+                                    "the maximum authorized value (511)."),
+                     {Edit::typed(QStringLiteral("editOutputName"), QStringLiteral("Sweep")),
+                      Edit::typed(QStringLiteral("sbDmxAddress"), QStringLiteral("511"))});
+    // Pulse counter: a counted input without its value per pulse.
+    rows << refusing(QStringLiteral("io type 61 #0"), QStringLiteral("Please enter a value for input Sweep"),
+                     {Edit::typed(QStringLiteral("linePulseIoName1"), QStringLiteral("Sweep")),
+                      Edit::typed(QStringLiteral("spinBoxValue1"), QStringLiteral("0"))});
+    // The same, a combination counting other pulses than its inputs.
+    rows << refusing(QStringLiteral("io type 61 #0"),
+                     QStringLiteral("All combinations in configuration must have the same configuration."),
+                     {Edit::typed(QStringLiteral("linePulseIoName1"), QStringLiteral("Sweep")),
+                      Edit::typed(QStringLiteral("spinBoxPulses4"), QStringLiteral("77"))});
+    // Zone: every temperature mode, then every regulation mode hidden on the
+    // displays, and the question declined.
+    for (const char* modes : {"dynCbTemp", "dynCbRegul"}) {
+        Row hidden = refusing(QStringLiteral("zone 0"), QString(),
+                              {Edit::typed(QStringLiteral("edZoneName"), QStringLiteral("Sweep")),
+                               Edit::setEvery(QLatin1String(modes), false)});
+        hidden.declined = QStringList{QLatin1String(modes) == QLatin1String("dynCbTemp")
+                                          ? QStringLiteral("All temperature modes will be hidden on displays.")
+                                          : QStringLiteral("All regulation modes will be hidden on displays.")};
+        rows << hidden;
+    }
+    // Masters: the cloud left unset, and its question answered No (the
+    // address from DHCP, so that no address check refuses first).
+    for (const char* key : {"module type 82", "module type 84", "module type 103"}) {
+        Row cloud = refusing(QLatin1String(key), QString(),
+                             {Edit::typed(QStringLiteral("editName"), QStringLiteral("Sweep")),
+                              Edit::set(QStringLiteral("cbUseDHCP"), true)});
+        cloud.declined = QStringList{QStringLiteral("You do not explicitly setup Zorvanis cloud !")};
+        rows << cloud;
+    }
+    // Temperature sensor window: overlapping heating and cooling profiles,
+    // and the question cancelled.
+    Row overlap = refusing(QStringLiteral("temperature sensor 0"), QString(),
+                           {Edit::typed(QStringLiteral("editSensorSettingsIoName"), QStringLiteral("Sweep"))});
+    overlap.declined = QStringList{QStringLiteral("Heating and cooling profiles are overlapping")};
+    rows << overlap;
+    // Masters and the colour touch screen: an address field that is no
+    // address, and a manual gateway left empty, each marked, without a box.
+    for (const char* key : {"module type 82", "module type 84", "module type 103", "io type 85"}) {
+        rows << refusing(QLatin1String(key), QString(),
+                         {Edit::set(QStringLiteral("cbUseDHCP"), false), Edit::emptied(QStringLiteral("lineEditIP"))});
+        rows << refusing(QLatin1String(key), QString(),
+                         {Edit::set(QStringLiteral("cbUseDHCP"), false), Edit::set(QStringLiteral("cbManualGw"), true),
+                          Edit::emptied(QStringLiteral("lineEditGateway"))});
+    }
     return rows;
 }
 
@@ -501,6 +659,7 @@ void Tables::add(const Tables& more)
     writesAtOnce += more.writesAtOnce;
     notSwept += more.notSwept;
     refusals += more.refusals;
+    refusingEdits += more.refusingEdits;
     closedAtOpening += more.closedAtOpening;
     notOpened += more.notOpened;
     editsNotWritten += more.editsNotWritten;
@@ -515,6 +674,7 @@ Tables fullProjectTables()
     tables.writesAtOnce = dst::writesAtOnce();
     tables.notSwept = dst::notSwept();
     tables.refusals = dst::refusals();
+    tables.refusingEdits = dst::refusingEdits();
     tables.closedAtOpening = dst::closedAtOpening();
     tables.notOpened = dst::notOpened();
     tables.editsNotWritten = dst::editsNotWritten();
@@ -1316,10 +1476,7 @@ void SweepTest::judge(const Node& swept, Step step, const Outcome& outcome, cons
     }
     QVERIFY2(!outcome.closedAtOpening, qPrintable("the dialog closed itself as it opened: " + what));
     if (const Row* row = findRow(m_tables.refusals, swept, step)) {
-        if (!row->reason.isEmpty())
-            QVERIFY2(outcome.asked.contains(row->reason), qPrintable("not refused: " + what));
-        QVERIFY2(outcome.result != QDialog::Accepted, qPrintable("accepted: " + what));
-        QVERIFY2(!outcome.changedProject, qPrintable(what));
+        judgeRefused(outcome, row->reason);
         return;
     }
     if (const Row* row = findRow(m_tables.notSwept, swept, step)) {
@@ -1354,6 +1511,20 @@ void SweepTest::judge(const Node& swept, Step step, const Outcome& outcome, cons
     } else {
         QVERIFY2(outcome.difference.isEmpty(), qPrintable(what));
     }
+}
+
+void SweepTest::judgeRefused(const Outcome& outcome, const QString& reason)
+{
+    const QString what = describe(outcome);
+    QVERIFY2(outcome.notDone.isEmpty(), qPrintable(what));
+    if (!reason.isEmpty())
+        QVERIFY2(outcome.asked.contains(reason), qPrintable("not refused: " + what));
+    QVERIFY2(outcome.result != QDialog::Accepted, qPrintable("accepted: " + what));
+    QVERIFY2(outcome.refusedOpen, qPrintable("the dialog closed at the refused OK: " + what));
+    QVERIFY2(!outcome.changedProject, qPrintable("refused, yet the project changed: " + what));
+    QVERIFY2(!outcome.modified, qPrintable("refused, yet the project is marked modified: " + what));
+    QVERIFY2(!outcome.settingsChanged, qPrintable("refused, yet the settings file changed: " + what));
+    QVERIFY2(outcome.storesDifference.isEmpty(), qPrintable(outcome.storesDifference + ": " + what));
 }
 
 void SweepTest::judgeReopened(const Node& swept, Step step, const Outcome& outcome, const Owner& owner)
@@ -1396,6 +1567,7 @@ void SweepTest::sweepWriters(const Node& swept, Step step, const Row& row, const
     QVERIFY2(!row.writers.isEmpty(), qPrintable("a write at once that names no writer: " + row.reason));
     Writers pressed;
     pressed.names = row.writers;
+    pressed.selections = row.selections;
     const Outcome outcome = m_rig->run(swept, step, pressed);
     const QString what = describe(outcome);
     QVERIFY2(!outcome.writersPressed.isEmpty(),
@@ -1403,8 +1575,11 @@ void SweepTest::sweepWriters(const Node& swept, Step step, const Row& row, const
     QVERIFY2(outcome.unseamed.isEmpty(), qPrintable(what));
     QVERIFY2(outcome.notDone.isEmpty(), qPrintable(what));
     QVERIFY2(outcome.storesDifference.isEmpty(), qPrintable(outcome.storesDifference + ": " + what));
-    const QString fault = writesAtOnceFault(outcome, row.reason, row.fields, row.written, owner);
-    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    // A row whose writers write a view's selection holds them to it.
+    const Owner writersOwner =
+        row.selectionOwner ? row.selectionOwner(m_rig->baseline(), outcome.selections) : owner;
+    const QString fault = writesAtOnceFault(outcome, row.reason, row.fields, row.written, writersOwner);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault + " (selected at the presses: " + outcome.selections.join(" | ") + ")"));
 }
 
 void SweepTest::untouchedOk_data()
@@ -1475,6 +1650,55 @@ void SweepTest::acceptedThenReopenedOk_data()
 void SweepTest::acceptedThenReopenedOk()
 {
     sweep(Step::OkReopenOk);
+}
+
+// One row per refusal check with its edits, on the first node its key
+// names.
+void SweepTest::refusedEdits_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("node");
+    if (!inPart("refusedEdits")) {
+        QTest::newRow("not in this part of the sweep") << -1 << -1;
+        return;
+    }
+    for (int index = 0; index < m_tables.refusingEdits.size(); ++index) {
+        if (!inPart(index))
+            continue;
+        const Row& row = m_tables.refusingEdits.at(index);
+        int node = -1;
+        for (int i = 0; i < m_nodes.size() && node < 0; ++i) {
+            if (findRow({row}, m_nodes.at(i), Step::UntouchedOk))
+                node = i;
+        }
+        QStringList edits;
+        for (const Edit& edit : row.edits)
+            edits << edit.describe();
+        for (const QString& start : row.declined)
+            edits << QStringLiteral("\"%1\" declined").arg(start);
+        QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(row.key, edits.join(QStringLiteral(", "))))) << index
+                                                                                                            << node;
+    }
+}
+
+void SweepTest::refusedEdits()
+{
+    QFETCH(int, row);
+    QFETCH(int, node);
+    if (row < 0)
+        QSKIP("run by another part of the sweep");
+    const Row& refusing = m_tables.refusingEdits.at(row);
+    QVERIFY2(node >= 0, qPrintable("no node of the project has the key " + refusing.key));
+    QVERIFY2(!refusing.edits.isEmpty() || !refusing.declined.isEmpty(),
+             qPrintable("a refusing row that makes no edit: " + refusing.reason));
+    const Outcome outcome =
+        m_rig->run(m_nodes.at(node), Step::UntouchedOk, Writers(), {}, refusing.edits, refusing.declined);
+    for (const QString& start : refusing.declined) {
+        const bool asked = std::any_of(outcome.asked.cbegin(), outcome.asked.cend(),
+                                       [&start](const QString& text) { return text.startsWith(start); });
+        QVERIFY2(asked, qPrintable("not asked: " + start + ": " + describe(outcome)));
+    }
+    judgeRefused(outcome, refusing.reason);
 }
 
 void SweepTest::nothingLostAfterSweep()

@@ -35,6 +35,13 @@ struct Tables
     // (empty when it closes without one); the dialog is not accepted and
     // nothing changes.
     QList<Row> refusals;
+    // Checks a dialog's OK makes, each given the edits that make it refuse
+    // (Row::edits, made on an untouched OK) or the questions declined
+    // (Row::declined, each of which must be asked): the reason is the box's text
+    // ("(OK disabled)" for a dialog that holds OK back); the dialog stays
+    // open, is not accepted, and nothing is written: the project, its
+    // modified flag, the settings file, the images database, the keyring.
+    QList<Row> refusingEdits;
     // Dialogs that close themselves as they open (an opening check fails):
     // the reason is the box's text (empty when they close without one); on
     // every step the dialog takes no press, is not accepted and nothing
@@ -167,6 +174,8 @@ private slots:
     void cancelledThenReopenedOk();
     void acceptedThenReopenedOk_data();
     void acceptedThenReopenedOk();
+    void refusedEdits_data();
+    void refusedEdits();
     void nothingLostAfterSweep();
 
 private:
@@ -179,6 +188,9 @@ private:
     void judge(const Node& swept, Step step, const Outcome& outcome, const Owner& owner);
     // The step of a writes-at-once row that presses its writers.
     void sweepWriters(const Node& swept, Step step, const Row& row, const Owner& owner);
+    // The verdict on a refused OK: the reason asked (empty: no box), the
+    // dialog left open, not accepted, nothing written.
+    static void judgeRefused(const Outcome& outcome, const QString& reason);
     // The verdict on a step that opens the node twice.
     void judgeReopened(const Node& swept, Step step, const Outcome& outcome, const Owner& owner);
     static QString placesText(const QList<int>& places);
