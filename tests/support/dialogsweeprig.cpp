@@ -1819,7 +1819,7 @@ bool Rig::open(const Node& node, Outcome& outcome)
     return true;
 }
 
-Outcome Rig::run(const Node& node, Step step, const Writers& writers, QList<int> first)
+Outcome Rig::run(const Node& node, Step step, const Writers& writers, QList<int> first, Outcome* reopened)
 {
     QElapsedTimer clock;
     clock.start();
@@ -1843,29 +1843,43 @@ Outcome Rig::run(const Node& node, Step step, const Writers& writers, QList<int>
         objects.setName(node, name);
         unmark();
     }
-    const bool twice = reopens(step);
-    if (twice) {
-        // The first opening: everything edited, then Cancel or OK; what it
-        // did to the settings and the stores is the plain steps' to judge.
-        Outcome firstOutcome;
-        m_driver->step = step == Step::CancelReopenOk ? Step::EditedCancel : Step::EditedOk;
-        m_driver->outcome = &firstOutcome;
-        m_driver->firstControls = first;
-        dsr::writers() = writers;
-        open(node, firstOutcome);
-        m_driver->firstControls.clear();
-        m_driver->outcome = nullptr;
-        dsr::writers() = Writers();
-        outcome.firstResult = firstOutcome.result;
+    QByteArray after = openOnce(node, step, writers, first, expected, outcome);
+    if (reopened) {
+        // Opened again as the first opening left the project (its settings
+        // and stores put back), and given an untouched OK.
+        *reopened = Outcome();
+        reopened->firstResult = outcome.result;
         restoreSettings();
         restoreStores();
-        expected = currentBytes();
+        const QByteArray left = currentBytes();
         if (m_ownerFinder)
-            outcome.reopenedOwner = m_ownerFinder(project(), expected, node);
+            reopened->reopenedOwner = m_ownerFinder(project(), left, node);
         unmark();
-        m_driver->step = Step::UntouchedOk;
-        first = QList<int>();
+        after = openOnce(node, Step::UntouchedOk, writers, QList<int>(), left, *reopened);
     }
+    bool restored = after == m_baseline;
+    if (!restored && step == Step::RenameOk && outcome.difference.isEmpty()) {
+        // Only the name changed: the model takes the old one back, cheaper
+        // than opening the project again.
+        const dsr::Objects objects(project());
+        objects.setName(node, m_driver->oldName);
+        restored = currentBytes() == m_baseline;
+    }
+    const qint64 stepTime = clock.elapsed();
+    if (!restored)
+        restore();
+    restoreSettings();
+    restoreStores();
+    unmark();
+    if (dsr::sweepTraced())
+        qDebug().noquote() << "sweep time" << stepTime << clock.elapsed() - stepTime << node.key;
+    return outcome;
+}
+
+QByteArray Rig::openOnce(const Node& node, Step step, const Writers& writers, const QList<int>& first,
+                         const QByteArray& expected, Outcome& outcome)
+{
+    m_driver->step = step;
     const QByteArray settings = dsr::settingsBytes();
     m_driver->outcome = &outcome;
     m_driver->firstControls = first;
@@ -1884,11 +1898,10 @@ Outcome Rig::run(const Node& node, Step step, const Writers& writers, QList<int>
     const bool modified = project().isModified();
     outcome.modified = modified;
     const QByteArray after = currentBytes();
-    outcome.changedProject = after != (twice ? expected : m_baseline);
+    // A rename's expected bytes hold the new name; unchanged is as opened.
+    outcome.changedProject = after != (step == Step::RenameOk ? m_baseline : expected);
     if (outcome.dialogs.isEmpty() && outcome.notDone.isEmpty())
         outcome.notDone = QStringLiteral("no dialog opened");
-    if (twice)
-        step = Step::UntouchedOk;
     if (step == Step::RenameOk && outcome.notDone.isEmpty() && outcome.result == QDialog::Accepted) {
         // The field that showed the name may be another object's (one named
         // alike): the rename then never was the node's.
@@ -1916,23 +1929,7 @@ Outcome Rig::run(const Node& node, Step step, const Writers& writers, QList<int>
                                      .arg(modified)
                                      .arg(accepted ? QStringLiteral("accepted") : QStringLiteral("not accepted"));
     }
-    bool restored = after == m_baseline;
-    if (!restored && step == Step::RenameOk && outcome.difference.isEmpty()) {
-        // Only the name changed: the model takes the old one back, cheaper
-        // than opening the project again.
-        const dsr::Objects objects(project());
-        objects.setName(node, m_driver->oldName);
-        restored = currentBytes() == m_baseline;
-    }
-    const qint64 stepTime = clock.elapsed();
-    if (!restored)
-        restore();
-    restoreSettings();
-    restoreStores();
-    unmark();
-    if (dsr::sweepTraced())
-        qDebug().noquote() << "sweep time" << stepTime << clock.elapsed() - stepTime << node.key;
-    return outcome;
+    return after;
 }
 
 Outcome Rig::runWindow(const WindowAction& open, Step step, const WindowAction& prepare, const Writers& writers,

@@ -159,10 +159,6 @@ private slots:
     void renameOk();
     void editedThenOk_data();
     void editedThenOk();
-    void cancelledThenReopenedOk_data();
-    void cancelledThenReopenedOk();
-    void acceptedThenReopenedOk_data();
-    void acceptedThenReopenedOk();
     void nothingLostAfterSweep();
 
 private:
@@ -175,7 +171,8 @@ private:
     void judge(const Node& swept, Step step, const Outcome& outcome, const Owner& owner);
     // The step of a writes-at-once row that presses its writers.
     void sweepWriters(const Node& swept, Step step, const Row& row, const Owner& owner);
-    // The verdict on a step that opens the node twice.
+    // The verdict on the second opening of an edited Cancel or OK (step:
+    // CancelReopenOk or OkReopenOk).
     void judgeReopened(const Node& swept, Step step, const Outcome& outcome, const Owner& owner);
     static QString placesText(const QList<int>& places);
     static bool inPart(const char* step);
