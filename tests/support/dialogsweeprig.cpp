@@ -26,10 +26,12 @@
 #include "core/project/myobxmanager.h"
 #include "core/tempprofiles/mytempprofileitem.h"
 #include "gui/charts/myanalogfunctionview.h"
+#include "gui/widgets/mywindowtitle.h"
 #include "gui/trees/mytreewidget.h"
 #include "core/images/imagesdbfixture.h"
 #include "support/testobxproject.h"
 #include "support/testuserquestion.h"
+#include "support/testwindowtitle.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemDelegate>
@@ -1996,6 +1998,31 @@ Outcome Rig::runWindow(const WindowAction& open, Step step, const WindowAction& 
     // trees): the next step starts from the baseline bytes.
     restore();
     return outcome;
+}
+
+QStringList titleFaults(const Outcome& outcome)
+{
+    QStringList found;
+    for (const ShownWindow& window : outcome.windows) {
+        const QString fault = TestWindowTitle::titleFault(window.title);
+        if (!fault.isEmpty())
+            found << QStringLiteral("window %1 \"%2\": %3").arg(window.name, window.title, fault);
+        const int needed = MyWindowTitle::neededWidth(window.title);
+        if (fault.isEmpty() && window.width < needed)
+            found << QStringLiteral("window %1 \"%2\": cut at %3 px, needs %4")
+                         .arg(window.name, window.title)
+                         .arg(window.width)
+                         .arg(needed);
+    }
+    for (int i = 0; i < outcome.boxTitles.size(); ++i) {
+        MyUserQuestion::Question question;
+        question.title = outcome.boxTitles.at(i);
+        question.text = outcome.asked.value(i);
+        const QString fault = TestWindowTitle::boxFault(question);
+        if (!fault.isEmpty())
+            found << fault;
+    }
+    return found;
 }
 
 QSet<int> pictureNumbers(MyObxManager& project)

@@ -295,6 +295,10 @@ private:
     bool m_ready = false;
 };
 
+// The windows and boxes a step showed whose title does not say what they
+// are, or is cut (TestWindowTitle); empty when every title is right.
+QStringList titleFaults(const Outcome& outcome);
+
 // Every picture number the project's objects use (I/Os, variables, groups,
 // clocks, rooms), so that the images database can hold each of them as an
 // installation's does.

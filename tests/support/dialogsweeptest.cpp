@@ -1275,6 +1275,11 @@ void SweepTest::sweep(Step step)
         judge(swept, step, outcome, owner);
         if (QTest::currentTestFailed())
             return;
+        if (step == Step::UntouchedOk) {
+            // Every window and box the editor showed says what it is, whole.
+            const QStringList titles = titleFaults(outcome);
+            QVERIFY2(titles.isEmpty(), qPrintable(titles.join(QStringLiteral("; "))));
+        }
         if (twice) {
             judgeReopened(swept, again, reopened, againOwner);
             if (QTest::currentTestFailed())
