@@ -26,10 +26,12 @@
 #include "core/project/myobxmanager.h"
 #include "core/tempprofiles/mytempprofileitem.h"
 #include "gui/charts/myanalogfunctionview.h"
+#include "gui/widgets/mywindowtitle.h"
 #include "gui/trees/mytreewidget.h"
 #include "core/images/imagesdbfixture.h"
 #include "support/testobxproject.h"
 #include "support/testuserquestion.h"
+#include "support/testwindowtitle.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemDelegate>
@@ -2020,8 +2022,8 @@ bool Rig::open(const Node& node, Outcome& outcome)
     return true;
 }
 
-Outcome Rig::run(const Node& node, Step step, const Writers& writers, QList<int> first, const QList<Edit>& edits,
-                 const QStringList& declined)
+Outcome Rig::run(const Node& node, Step step, const Writers& writers, QList<int> first, Outcome* reopened,
+                 const QList<Edit>& edits, const QStringList& declined)
 {
     QElapsedTimer clock;
     clock.start();
@@ -2045,29 +2047,44 @@ Outcome Rig::run(const Node& node, Step step, const Writers& writers, QList<int>
         objects.setName(node, name);
         unmark();
     }
-    const bool twice = reopens(step);
-    if (twice) {
-        // The first opening: everything edited, then Cancel or OK; what it
-        // did to the settings and the stores is the plain steps' to judge.
-        Outcome firstOutcome;
-        m_driver->step = step == Step::CancelReopenOk ? Step::EditedCancel : Step::EditedOk;
-        m_driver->outcome = &firstOutcome;
-        m_driver->firstControls = first;
-        dsr::writers() = writers;
-        open(node, firstOutcome);
-        m_driver->firstControls.clear();
-        m_driver->outcome = nullptr;
-        dsr::writers() = Writers();
-        outcome.firstResult = firstOutcome.result;
+    QByteArray after = openOnce(node, step, writers, first, expected, outcome, edits, declined);
+    if (reopened) {
+        // Opened again as the first opening left the project (its settings
+        // and stores put back), and given an untouched OK.
+        *reopened = Outcome();
+        reopened->firstResult = outcome.result;
         restoreSettings();
         restoreStores();
-        expected = currentBytes();
+        const QByteArray left = currentBytes();
         if (m_ownerFinder)
-            outcome.reopenedOwner = m_ownerFinder(project(), expected, node);
+            reopened->reopenedOwner = m_ownerFinder(project(), left, node);
         unmark();
-        m_driver->step = Step::UntouchedOk;
-        first = QList<int>();
+        after = openOnce(node, Step::UntouchedOk, writers, QList<int>(), left, *reopened, {}, {});
     }
+    bool restored = after == m_baseline;
+    if (!restored && step == Step::RenameOk && outcome.difference.isEmpty()) {
+        // Only the name changed: the model takes the old one back, cheaper
+        // than opening the project again.
+        const dsr::Objects objects(project());
+        objects.setName(node, m_driver->oldName);
+        restored = currentBytes() == m_baseline;
+    }
+    const qint64 stepTime = clock.elapsed();
+    if (!restored)
+        restore();
+    restoreSettings();
+    restoreStores();
+    unmark();
+    if (dsr::sweepTraced())
+        qDebug().noquote() << "sweep time" << stepTime << clock.elapsed() - stepTime << node.key;
+    return outcome;
+}
+
+QByteArray Rig::openOnce(const Node& node, Step step, const Writers& writers, const QList<int>& first,
+                         const QByteArray& expected, Outcome& outcome, const QList<Edit>& edits,
+                         const QStringList& declined)
+{
+    m_driver->step = step;
     const QByteArray settings = dsr::settingsBytes();
     m_driver->outcome = &outcome;
     m_driver->firstControls = first;
@@ -2092,11 +2109,10 @@ Outcome Rig::run(const Node& node, Step step, const Writers& writers, QList<int>
     const bool modified = project().isModified();
     outcome.modified = modified;
     const QByteArray after = currentBytes();
-    outcome.changedProject = after != (twice ? expected : m_baseline);
+    // A rename's expected bytes hold the new name; unchanged is as opened.
+    outcome.changedProject = after != (step == Step::RenameOk ? m_baseline : expected);
     if (outcome.dialogs.isEmpty() && outcome.notDone.isEmpty())
         outcome.notDone = QStringLiteral("no dialog opened");
-    if (twice)
-        step = Step::UntouchedOk;
     if (step == Step::RenameOk && outcome.notDone.isEmpty() && outcome.result == QDialog::Accepted) {
         // The field that showed the name may be another object's (one named
         // alike): the rename then never was the node's.
@@ -2124,23 +2140,7 @@ Outcome Rig::run(const Node& node, Step step, const Writers& writers, QList<int>
                                      .arg(modified)
                                      .arg(accepted ? QStringLiteral("accepted") : QStringLiteral("not accepted"));
     }
-    bool restored = after == m_baseline;
-    if (!restored && step == Step::RenameOk && outcome.difference.isEmpty()) {
-        // Only the name changed: the model takes the old one back, cheaper
-        // than opening the project again.
-        const dsr::Objects objects(project());
-        objects.setName(node, m_driver->oldName);
-        restored = currentBytes() == m_baseline;
-    }
-    const qint64 stepTime = clock.elapsed();
-    if (!restored)
-        restore();
-    restoreSettings();
-    restoreStores();
-    unmark();
-    if (dsr::sweepTraced())
-        qDebug().noquote() << "sweep time" << stepTime << clock.elapsed() - stepTime << node.key;
-    return outcome;
+    return after;
 }
 
 Outcome Rig::runWindow(const WindowAction& open, Step step, const WindowAction& prepare, const Writers& writers,
@@ -2212,6 +2212,31 @@ Outcome Rig::runWindow(const WindowAction& open, Step step, const WindowAction& 
 void Rig::setDeclineAnswers(const QList<int>& buttons)
 {
     m_driver->declineAnswers = buttons;
+}
+
+QStringList titleFaults(const Outcome& outcome)
+{
+    QStringList found;
+    for (const ShownWindow& window : outcome.windows) {
+        const QString fault = TestWindowTitle::titleFault(window.title);
+        if (!fault.isEmpty())
+            found << QStringLiteral("window %1 \"%2\": %3").arg(window.name, window.title, fault);
+        const int needed = MyWindowTitle::neededWidth(window.title);
+        if (fault.isEmpty() && window.width < needed)
+            found << QStringLiteral("window %1 \"%2\": cut at %3 px, needs %4")
+                         .arg(window.name, window.title)
+                         .arg(window.width)
+                         .arg(needed);
+    }
+    for (int i = 0; i < outcome.boxTitles.size(); ++i) {
+        MyUserQuestion::Question question;
+        question.title = outcome.boxTitles.at(i);
+        question.text = outcome.asked.value(i);
+        const QString fault = TestWindowTitle::boxFault(question);
+        if (!fault.isEmpty())
+            found << fault;
+    }
+    return found;
 }
 
 QSet<int> pictureNumbers(MyObxManager& project)

@@ -62,18 +62,20 @@ enum class Step {
     // Everything edited, then OK: refused, nothing changes; accepted, the
     // edits are written and the project marked.
     EditedOk,
-    // Everything edited, then Cancel; the same node opened again in the same
-    // process and given an untouched OK: judged as an untouched OK (the
-    // dialog shows nothing the cancelled edits left).
+    // The second opening of an edited Cancel and of an edited OK: the same
+    // node opened again in the same process, as the first opening left the
+    // project, and given an untouched OK, which must show nothing the
+    // cancelled edits left (after a Cancel) and write back the bytes the
+    // first OK left (after an OK). Rows naming these steps hold for that
+    // second opening.
     CancelReopenOk,
-    // Everything edited, then OK; opened again and given an untouched OK,
-    // which writes back the bytes the first OK left.
     OkReopenOk,
 };
-// The step is one of the two that open the node twice.
-inline bool reopens(Step step)
+// The step that names the second opening of step (itself for a step that
+// opens the node once).
+inline Step secondOpening(Step step)
 {
-    return step == Step::CancelReopenOk || step == Step::OkReopenOk;
+    return step == Step::EditedCancel ? Step::CancelReopenOk : step == Step::EditedOk ? Step::OkReopenOk : step;
 }
 QString stepName(Step step);
 
@@ -149,9 +151,9 @@ struct Outcome
     QList<RecordChange> changes;
     QByteArray expectedBytes;
     QByteArray savedBytes;
-    // For a step that opens the node twice: the first opening's result, and
-    // the node's records in the project as the first opening left it (found
-    // by the rig's owner finder).
+    // For a second opening: the first opening's result, and the node's
+    // records in the project as the first opening left it (found by the
+    // rig's owner finder).
     int firstResult = -1;
     Owner reopenedOwner;
 };
@@ -278,11 +280,14 @@ public:
     QList<Node> nodes();
     // Runs one step; the window's project and the settings file are the
     // baseline again afterwards. The edited steps edit the controls at the
-    // places first (Outcome::missedControls) before the others.
-    // An untouched OK given edits makes them first, and answers No to the
-    // questions whose text starts with one of declined.
+    // places first (Outcome::missedControls) before the others. With
+    // reopened, the node is then opened again before the project is put
+    // back, as the first opening left it (the settings and stores put back),
+    // and given an untouched OK with the same writers: reopened holds what
+    // that second opening did. An untouched OK given edits makes them first,
+    // and answers No to the questions whose text starts with one of declined.
     Outcome run(const Node& node, Step step, const Writers& writers = Writers(), QList<int> first = {},
-                const QList<Edit>& edits = {}, const QStringList& declined = {});
+                Outcome* reopened = nullptr, const QList<Edit>& edits = {}, const QStringList& declined = {});
     // Runs one step on the window that open brings up from the main window (a
     // menu action, a tree menu entry, a key, a drop): run through the question
     // seam, or shown by the window itself (QDialog::open) and then found among
@@ -304,7 +309,7 @@ public:
     // generated one and with the baseline bytes: empty when nothing is lost.
     QString reopenedDifference();
     // Finds a node's records in the project and its saved bytes, for the
-    // steps that open a node twice (Outcome::reopenedOwner).
+    // second openings (Outcome::reopenedOwner).
     using OwnerFinder = std::function<Owner(MyObxManager&, const QByteArray&, const Node&)>;
     void setOwnerFinder(OwnerFinder finder) { m_ownerFinder = std::move(finder); }
     // On the Cancel step, each question is answered with the first of these
@@ -323,6 +328,11 @@ private:
     QString storesDifference();
     void restoreStores();
     bool open(const Node& node, Outcome& outcome);
+    // Opens the node once for step and fills outcome against expected (the
+    // bytes the step should leave); returns the saved bytes after it.
+    QByteArray openOnce(const Node& node, Step step, const Writers& writers, const QList<int>& first,
+                        const QByteArray& expected, Outcome& outcome, const QList<Edit>& edits,
+                        const QStringList& declined);
 
     Builder m_builder;
     std::unique_ptr<QTemporaryDir> m_files;
@@ -341,6 +351,10 @@ private:
     OwnerFinder m_ownerFinder;
     bool m_ready = false;
 };
+
+// The windows and boxes a step showed whose title does not say what they
+// are, or is cut (TestWindowTitle); empty when every title is right.
+QStringList titleFaults(const Outcome& outcome);
 
 // Every picture number the project's objects use (I/Os, variables, groups,
 // clocks, rooms), so that the images database can hold each of them as an

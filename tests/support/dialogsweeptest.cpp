@@ -686,6 +686,10 @@ Tables fullProjectTables()
 QString describe(const Outcome& outcome)
 {
     QStringList parts;
+    if (outcome.firstResult != -1)
+        parts << QStringLiteral("opened again after a first opening %1")
+                     .arg(outcome.firstResult == QDialog::Accepted ? QStringLiteral("accepted")
+                                                                  : QStringLiteral("not accepted"));
     parts << QStringLiteral("dialogs [%1]").arg(outcome.dialogs.join(QLatin1Char(',')));
     if (!outcome.asked.isEmpty())
         parts << QStringLiteral("asked [%1]").arg(outcome.asked.join(QStringLiteral(" | ")));
@@ -1400,8 +1404,7 @@ void SweepTest::sweep(Step step)
     // A write at once is pressed in a step of its own; this one leaves it
     // alone and is judged as any other (an edited OK holds them too: a
     // refused OK would keep what they wrote).
-    const Row* writing =
-        findRow(m_tables.writesAtOnce, swept, step == Step::EditedOk || reopens(step) ? Step::EditedCancel : step);
+    const Row* writing = findRow(m_tables.writesAtOnce, swept, step == Step::EditedOk ? Step::EditedCancel : step);
     // The node's records, found in the project as it is before the step.
     Owner owner = step == Step::EditedOk || findRow(m_tables.normalisations, swept, step) || writing
                       ? nodeOwner(m_rig->project(), m_rig->baseline(), swept)
@@ -1413,23 +1416,41 @@ void SweepTest::sweep(Step step)
         held.mode = Writers::Mode::Held;
         held.names = writing->writers;
     }
-    if (reopens(step)) {
+    // An edited Cancel or OK opens the node again in the same process and
+    // gives it an untouched OK, judged under the second opening's step.
+    const Step again = secondOpening(step);
+    const bool reopens = again != step && (unskipped || !findRow(m_tables.openFaults, swept, again));
+    Owner againOwner;
+    if (reopens) {
         // The untouched OK's records, as the plain step finds them.
-        if (!writing && findRow(m_tables.normalisations, swept, Step::UntouchedOk))
-            owner = nodeOwner(m_rig->project(), m_rig->baseline(), swept);
-        const Outcome outcome = m_rig->run(swept, step, held);
-        judgeReopened(swept, step, outcome, owner);
-        return;
+        if (writing || findRow(m_tables.normalisations, swept, again)
+            || findRow(m_tables.normalisations, swept, Step::UntouchedOk)) {
+            againOwner = step == Step::EditedOk || findRow(m_tables.normalisations, swept, step) || writing
+                             ? owner
+                             : nodeOwner(m_rig->project(), m_rig->baseline(), swept);
+        }
     }
     // An edit that disabled or hid other controls: the step runs again with
     // those edited first, until every control was reached.
     constexpr int MostPasses = 4;
     QList<int> first;
     for (int pass = 0; pass < MostPasses; ++pass) {
-        const Outcome outcome = m_rig->run(swept, step, held, first);
+        Outcome reopened;
+        const bool twice = reopens && pass == 0;
+        const Outcome outcome = m_rig->run(swept, step, held, first, twice ? &reopened : nullptr);
         judge(swept, step, outcome, owner);
         if (QTest::currentTestFailed())
             return;
+        if (step == Step::UntouchedOk) {
+            // Every window and box the editor showed says what it is, whole.
+            const QStringList titles = titleFaults(outcome);
+            QVERIFY2(titles.isEmpty(), qPrintable(titles.join(QStringLiteral("; "))));
+        }
+        if (twice) {
+            judgeReopened(swept, again, reopened, againOwner);
+            if (QTest::currentTestFailed())
+                return;
+        }
         QList<int> missed;
         for (int control : outcome.missedControls) {
             if (!first.contains(control))
@@ -1632,26 +1653,6 @@ void SweepTest::editedThenOk()
     sweep(Step::EditedOk);
 }
 
-void SweepTest::cancelledThenReopenedOk_data()
-{
-    nodeRows("cancelledThenReopenedOk");
-}
-
-void SweepTest::cancelledThenReopenedOk()
-{
-    sweep(Step::CancelReopenOk);
-}
-
-void SweepTest::acceptedThenReopenedOk_data()
-{
-    nodeRows("acceptedThenReopenedOk");
-}
-
-void SweepTest::acceptedThenReopenedOk()
-{
-    sweep(Step::OkReopenOk);
-}
-
 // One row per refusal check with its edits, on the first node its key
 // names.
 void SweepTest::refusedEdits_data()
@@ -1692,7 +1693,8 @@ void SweepTest::refusedEdits()
     QVERIFY2(!refusing.edits.isEmpty() || !refusing.declined.isEmpty(),
              qPrintable("a refusing row that makes no edit: " + refusing.reason));
     const Outcome outcome =
-        m_rig->run(m_nodes.at(node), Step::UntouchedOk, Writers(), {}, refusing.edits, refusing.declined);
+        m_rig->run(m_nodes.at(node), Step::UntouchedOk, Writers(), {}, nullptr, refusing.edits,
+                   refusing.declined);
     for (const QString& start : refusing.declined) {
         const bool asked = std::any_of(outcome.asked.cbegin(), outcome.asked.cend(),
                                        [&start](const QString& text) { return text.startsWith(start); });

@@ -170,10 +170,6 @@ private slots:
     void renameOk();
     void editedThenOk_data();
     void editedThenOk();
-    void cancelledThenReopenedOk_data();
-    void cancelledThenReopenedOk();
-    void acceptedThenReopenedOk_data();
-    void acceptedThenReopenedOk();
     void refusedEdits_data();
     void refusedEdits();
     void nothingLostAfterSweep();
@@ -191,7 +187,8 @@ private:
     // The verdict on a refused OK: the reason asked (empty: no box), the
     // dialog left open, not accepted, nothing written.
     static void judgeRefused(const Outcome& outcome, const QString& reason);
-    // The verdict on a step that opens the node twice.
+    // The verdict on the second opening of an edited Cancel or OK (step:
+    // CancelReopenOk or OkReopenOk).
     void judgeReopened(const Node& swept, Step step, const Outcome& outcome, const Owner& owner);
     static QString placesText(const QList<int>& places);
     static bool inPart(const char* step);

@@ -95,7 +95,7 @@ MyTemperatureSensorWindow::~MyTemperatureSensorWindow()
     delete ui;
 }
 
-MyTemperatureSensorChartView* MyTemperatureSensorWindow::getSelectedChartView() const
+MyTemperatureSensorChartView* MyTemperatureSensorWindow::getSelectedChartView()
 {
     return getChartView(ui->tabViewDays->currentIndex());
 }
@@ -110,9 +110,13 @@ MyTemperatureProfileModel* MyTemperatureSensorWindow::getDayModel(int slot) cons
     return slot >= 0 && slot < SlotCount ? m_dayModels[size_t(slot)] : nullptr;
 }
 
-MyTemperatureSensorChartView* MyTemperatureSensorWindow::getChartView(int slot) const
+MyTemperatureSensorChartView* MyTemperatureSensorWindow::getChartView(int slot)
 {
-    return slot >= 0 && slot < SlotCount ? m_chartViews[size_t(slot)] : nullptr;
+    if (slot < 0 || slot >= SlotCount || !m_dayModels[size_t(slot)])
+        return nullptr;
+    if (!m_chartViews[size_t(slot)])
+        makeChartViewForThisDay(slot);
+    return m_chartViews[size_t(slot)];
 }
 
 MyParamGlobal* MyTemperatureSensorWindow::getParamGlobal()
@@ -122,16 +126,24 @@ MyParamGlobal* MyTemperatureSensorWindow::getParamGlobal()
 
 // ---- The week ----
 
+void MyTemperatureSensorWindow::makeDayModels()
+{
+    m_fittedProfiles.fill(qMakePair(-1, -1));
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        auto* model = new MyTemperatureProfileModel(nullptr);
+        m_dayModels[size_t(slot)] = model;
+        connect(model, &MyTemperatureProfileModel::profileChanged, this,
+                &MyTemperatureSensorWindow::cb_model_profileChanged);
+    }
+}
+
 void MyTemperatureSensorWindow::makeChartViewForThisDay(int day)
 {
     QWidget* page = ui->tabViewDays->widget(day);
+    MyTemperatureProfileModel* model = m_dayModels[size_t(day)];
     // Built inside its page, whose layout takes it below.
     auto* view = new MyTemperatureSensorChartView(page);
-    auto* model = new MyTemperatureProfileModel(nullptr);
     m_chartViews[size_t(day)] = view;
-    m_dayModels[size_t(day)] = model;
-    connect(model, &MyTemperatureProfileModel::profileChanged, this,
-            &MyTemperatureSensorWindow::cb_model_profileChanged);
     MyTemperatureChart* chart = view->getTemperatureChart();
     // One tick every two hours; 0 to 100 °C in steps of 20.
     chart->getTemperatureAxisX()->setTitleText(QString());
@@ -143,6 +155,35 @@ void MyTemperatureSensorWindow::makeChartViewForThisDay(int day)
     model->setChartView(view);
     if (page)
         page->layout()->addWidget(view);
+    // At once when its page is already on display.
+    view->show();
+    // The day's ranges, filled before the chart was, drawn in it. The chart
+    // takes first the scale it would have had, built at once: fitted to the
+    // profiles the day last loaded (an erase keeps the scale).
+    const QPair<int, int> shown(model->getHeatingProfile(), model->getCoolingProfile());
+    const QPair<int, int> fitted = m_fittedProfiles[size_t(day)];
+    model->removeAllSeries();
+    if (fitted != shown) {
+        loadProfileIntoDay(day, fitted.first, false);
+        loadProfileIntoDay(day, fitted.second, true);
+        model->removeHeatingSeries();
+        model->removeCoolingSeries();
+    }
+    loadProfileIntoDay(day, shown.first, false);
+    loadProfileIntoDay(day, shown.second, true);
+    if (MyTemperatureSensorChartMenu* menu = m_filled ? view->getMenu() : nullptr)
+        connectChartMenu(*menu);
+}
+
+void MyTemperatureSensorWindow::connectChartMenu(MyTemperatureSensorChartMenu& menu)
+{
+    connect(menu.getActionEraseHeating(), &QAction::triggered, this,
+            &MyTemperatureSensorWindow::cb_action_triggered_erase_heating);
+    connect(menu.getActionEraseCooling(), &QAction::triggered, this,
+            &MyTemperatureSensorWindow::cb_action_triggered_erase_cooling);
+    connect(menu.getActionEraseAll(), &QAction::triggered, this,
+            &MyTemperatureSensorWindow::cb_action_triggered_erase_all);
+    connect(menu.getActionCopy(), &QAction::triggered, this, &MyTemperatureSensorWindow::cb_action_triggered_copy);
 }
 
 bool MyTemperatureSensorWindow::loadProfileIntoDay(int slot, int id, bool cooling)
@@ -155,13 +196,16 @@ bool MyTemperatureSensorWindow::loadProfileIntoDay(int slot, int id, bool coolin
         MyTemperatureProfileModel::fillModelWithCoolingSeries(*model, profile);
     else
         MyTemperatureProfileModel::fillModelWithHeatingSeries(*model, profile);
+    m_fittedProfiles[size_t(slot)] = qMakePair(model->getHeatingProfile(), model->getCoolingProfile());
     return true;
 }
 
 void MyTemperatureSensorWindow::loadChartViewInTabs()
 {
+    makeDayModels();
+    // Each day's chart is built when its tab is first shown.
+    getChartView(ui->tabViewDays->currentIndex());
     for (int slot = 0; slot < SlotCount; ++slot) {
-        makeChartViewForThisDay(slot);
         loadProfileIntoDay(slot, m_sensor->getHeatingProfileId(slotOf(slot)), false);
         loadProfileIntoDay(slot, m_sensor->getCoolingProfileId(slotOf(slot)), true);
     }
@@ -233,6 +277,7 @@ void MyTemperatureSensorWindow::refreshTheListOfProfiles()
 
 void MyTemperatureSensorWindow::cb_tabview_days_current_changed(int index)
 {
+    getChartView(index);
     MyTemperatureSensorProfileModel* list = ui->listViewProfile->getModelForListOfProfiles();
     if (!list)
         return;
@@ -490,16 +535,8 @@ void MyTemperatureSensorWindow::connectSlots()
     connect(ui->tabViewDays, &QTabWidget::currentChanged, this,
             &MyTemperatureSensorWindow::cb_tabview_days_current_changed);
     for (MyTemperatureSensorChartView* view : m_chartViews) {
-        MyTemperatureSensorChartMenu* menu = view ? view->getMenu() : nullptr;
-        if (!menu)
-            continue;
-        connect(menu->getActionEraseHeating(), &QAction::triggered, this,
-                &MyTemperatureSensorWindow::cb_action_triggered_erase_heating);
-        connect(menu->getActionEraseCooling(), &QAction::triggered, this,
-                &MyTemperatureSensorWindow::cb_action_triggered_erase_cooling);
-        connect(menu->getActionEraseAll(), &QAction::triggered, this,
-                &MyTemperatureSensorWindow::cb_action_triggered_erase_all);
-        connect(menu->getActionCopy(), &QAction::triggered, this, &MyTemperatureSensorWindow::cb_action_triggered_copy);
+        if (MyTemperatureSensorChartMenu* menu = view ? view->getMenu() : nullptr)
+            connectChartMenu(*menu);
     }
     connect(ui->listViewProfile->getActionToOpenProfileWindow(), &QAction::triggered, this,
             &MyTemperatureSensorWindow::cb_action_triggered_go_to_temperature_profile_window);

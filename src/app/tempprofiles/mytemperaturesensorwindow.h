@@ -7,6 +7,7 @@
 #include "gui/charts/mytemperaturesensorprofilemodel.h"
 
 #include <QDialog>
+#include <QPair>
 #include <QSharedPointer>
 
 #include <array>
@@ -16,6 +17,7 @@ class MyParamGlobal;
 class MyStatusData;
 class MyTempIoStatusWidget;
 class MyTemperatureProfileModel;
+class MyTemperatureSensorChartMenu;
 class MyTemperatureSensorChartView;
 class MyTreatComPc;
 class MyVoiceAssistantIoConfigForm;
@@ -46,10 +48,12 @@ public:
     ~MyTemperatureSensorWindow() override;
 
     QTempIo* getSelectedTempIo() const { return m_sensor; }
-    MyTemperatureSensorChartView* getSelectedChartView() const;
+    // The chart of the day on display; a day's chart is built when its tab
+    // is first shown, or asked for here.
+    MyTemperatureSensorChartView* getSelectedChartView();
     MyTemperatureProfileModel* getModelOfSelectedChartView() const override;
     MyTemperatureProfileModel* getDayModel(int slot) const;
-    MyTemperatureSensorChartView* getChartView(int slot) const;
+    MyTemperatureSensorChartView* getChartView(int slot);
     MyParamGlobal* getParamGlobal();
     MyTempIoStatusWidget* getStatusWidget() const { return m_statusWidget; }
 
@@ -88,7 +92,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void makeDayModels();
     void makeChartViewForThisDay(int day);
+    void connectChartMenu(MyTemperatureSensorChartMenu& menu);
     void loadChartViewInTabs();
     void reloadAllChartViewsInTabs();
     void loadImagesToDropProfiles();
@@ -135,6 +141,9 @@ private:
     QTempIo* m_sensor;
     std::array<MyTemperatureSensorChartView*, SlotCount> m_chartViews{};
     std::array<MyTemperatureProfileModel*, SlotCount> m_dayModels{};
+    // Per day, the heating and cooling profiles its ranges held after its
+    // last load: what a chart fits its scale to.
+    std::array<QPair<int, int>, SlotCount> m_fittedProfiles;
     MyTemperatureSensorProfileModel m_profileListModel;
     MyTemperatureSensorSettingsValues m_loaded;
     // The window was filled: without a task manager it never is, and then

@@ -20,7 +20,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QGuiApplication>
-#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -28,33 +27,6 @@
 #include <memory>
 
 namespace windowtitlestest {
-
-using TestWindowTitle::titleFault;
-
-// The faults of every window and box a step showed.
-QStringList faults(const DialogSweep::Outcome& outcome)
-{
-    QStringList found;
-    for (const DialogSweep::ShownWindow& window : outcome.windows) {
-        const QString fault = titleFault(window.title);
-        if (!fault.isEmpty())
-            found << QStringLiteral("window %1 \"%2\": %3").arg(window.name, window.title, fault);
-        const int needed = MyWindowTitle::neededWidth(window.title);
-        if (fault.isEmpty() && window.width < needed)
-            found << QStringLiteral("window %1 \"%2\": cut at %3 px, needs %4").arg(window.name, window.title)
-                         .arg(window.width)
-                         .arg(needed);
-    }
-    for (int i = 0; i < outcome.boxTitles.size(); ++i) {
-        MyUserQuestion::Question question;
-        question.title = outcome.boxTitles.at(i);
-        question.text = outcome.asked.value(i);
-        const QString fault = TestWindowTitle::boxFault(question);
-        if (!fault.isEmpty())
-            found << fault;
-    }
-    return found;
-}
 
 // A window opened by a command: a menu action, or an action of the masters
 // list's toolbar on its first master.
@@ -114,9 +86,10 @@ QList<WindowSweep::Window> otherCommands(MainWindow& window, const QList<WindowS
 } // namespace windowtitlestest
 
 // Every window the main window opens (its menus, its trees' menus, keys and
-// drops, and the editor of every kind of node of a full project) and every
-// box asked on the way says what it is, whole. Every box any test asks goes
-// through the same judge (TestUserQuestion), so no box is left out.
+// drops) and every box asked on the way says what it is, whole; the editor
+// of every node is judged the same way by the editors' sweep's untouched OK.
+// Every box any test asks goes through the same judge (TestUserQuestion), so
+// no box is left out.
 class TestWindowTitles : public QObject
 {
     Q_OBJECT
@@ -134,8 +107,6 @@ private:
     std::unique_ptr<ImagesDbFixture> m_images;
     std::unique_ptr<DialogSweep::Rig> m_rig;
     QList<WindowSweep::Window> m_windows;
-    // One node of each kind, by its key without the running number.
-    QList<DialogSweep::Node> m_nodes;
 };
 
 void TestWindowTitles::initTestCase()
@@ -158,15 +129,6 @@ void TestWindowTitles::initTestCase()
     m_windows = WindowSweep::everyWindow(window);
     m_windows << windowtitlestest::otherCommands(window, m_windows);
     m_rig->restore();
-    QSet<QString> kinds;
-    const QRegularExpression number(QStringLiteral(" #\\d+$"));
-    for (const DialogSweep::Node& node : m_rig->nodes()) {
-        const QString kind = QString(node.key).remove(number);
-        if (!kinds.contains(kind)) {
-            kinds.insert(kind);
-            m_nodes << node;
-        }
-    }
 }
 
 void TestWindowTitles::cleanupTestCase()
@@ -181,25 +143,16 @@ void TestWindowTitles::cleanupTestCase()
 void TestWindowTitles::titleSaysWhatTheWindowIs_data()
 {
     QTest::addColumn<int>("window");
-    QTest::addColumn<int>("node");
     for (int i = 0; i < m_windows.size(); ++i)
-        QTest::newRow(qPrintable(m_windows.at(i).name)) << i << -1;
-    for (int i = 0; i < m_nodes.size(); ++i)
-        QTest::newRow(qPrintable(QStringLiteral("editor of ") + m_nodes.at(i).label)) << -1 << i;
+        QTest::newRow(qPrintable(m_windows.at(i).name)) << i;
 }
 
 void TestWindowTitles::titleSaysWhatTheWindowIs()
 {
     QFETCH(int, window);
-    QFETCH(int, node);
-    DialogSweep::Outcome outcome;
-    if (window >= 0) {
-        const WindowSweep::Window& swept = m_windows.at(window);
-        outcome = m_rig->runWindow(swept.open, DialogSweep::Step::UntouchedOk, swept.prepare);
-    } else {
-        outcome = m_rig->run(m_nodes.at(node), DialogSweep::Step::UntouchedOk);
-    }
-    const QStringList found = windowtitlestest::faults(outcome);
+    const WindowSweep::Window& swept = m_windows.at(window);
+    const DialogSweep::Outcome outcome = m_rig->runWindow(swept.open, DialogSweep::Step::UntouchedOk, swept.prepare);
+    const QStringList found = DialogSweep::titleFaults(outcome);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
 }
 

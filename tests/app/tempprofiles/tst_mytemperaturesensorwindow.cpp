@@ -36,6 +36,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -264,6 +265,8 @@ private slots:
 
     void refusedWithoutTaskManager();
     void buildsTheWeekAndItsWidgets();
+    void dayChartBuiltWhenItsTabIsShown_data();
+    void dayChartBuiltWhenItsTabIsShown();
     void statusFollowsTheConnection();
     void validation_data();
     void validation();
@@ -383,6 +386,74 @@ void TestMyTemperatureSensorWindow::buildsTheWeekAndItsWidgets()
     QCOMPARE(window->getSelectedTempIo(), rig.regulated);
     QCOMPARE(child<QStackedWidget>(*window, "stackedSlaveSensor")->currentIndex(), 0);
     QCOMPARE(child<QLabel>(*window, "labelNoSlave")->text(), QStringLiteral("No slave sensors"));
+}
+
+void TestMyTemperatureSensorWindow::dayChartBuiltWhenItsTabIsShown_data()
+{
+    QTest::addColumn<int>("day");
+    QTest::addColumn<bool>("erasedFirst");
+    for (int day = 1; day < Window::SlotCount; ++day) {
+        QTest::addRow("day %d", day) << day << false;
+        QTest::addRow("day %d, the week erased first", day) << day << true;
+    }
+}
+
+// Only the chart of the tab on display is built as the window opens; a day's
+// chart, built when its tab is first shown, draws what its day holds then,
+// as the first day's chart, built at once, draws the same profiles.
+void TestMyTemperatureSensorWindow::dayChartBuiltWhenItsTabIsShown()
+{
+    QFETCH(int, day);
+    QFETCH(bool, erasedFirst);
+    Rig& rig = *m_rig;
+    rig.setDay(rig.regulated, 0, rig.day21, rig.cool20);
+    rig.setDay(rig.regulated, day, rig.day21, rig.cool20);
+    auto window = rig.open(rig.regulated);
+    auto* days = child<QTabWidget>(*window, "tabViewDays");
+    QCOMPARE(days->currentIndex(), 0);
+    const auto builtViews = [&] { return window->findChildren<MyTemperatureSensorChartView*>(); };
+    QCOMPARE(builtViews().size(), 1);
+    MyTemperatureSensorChartView* first = builtViews().constFirst();
+    QCOMPARE(first->parentWidget(), days->widget(0));
+    QCOMPARE(dayOf(rig, *window, day), QStringLiteral("Day 21/Cool 20"));
+    if (erasedFirst) {
+        first->getMenu()->getActionEraseAll()->trigger();
+        QCOMPARE(dayOf(rig, *window, day), QStringLiteral("-/-"));
+    }
+    QCOMPARE(builtViews().size(), 1);
+
+    days->setCurrentIndex(day);
+    QCOMPARE(builtViews().size(), 2);
+    MyTemperatureSensorChartView* view = window->getSelectedChartView();
+    QVERIFY(view && view != first);
+    QCOMPARE(view->parentWidget(), days->widget(day));
+    QVERIFY(view->isVisible());
+    const MyTemperatureProfileModel* model = window->getDayModel(day);
+    QCOMPARE(view->getModel(), model);
+    QCOMPARE(model->getChartView(), view);
+    // Every range of the day is in the chart, as in the first day's.
+    const MyTemperatureProfileModel* shown = window->getDayModel(0);
+    QCOMPARE(model->size(), shown->size());
+    QCOMPARE(view->chart()->series().size(), first->chart()->series().size());
+    for (int i = 0; i < model->size(); ++i) {
+        QCOMPARE((*model)[uint(i)]->chart(), view->chart());
+        QCOMPARE((*model)[uint(i)]->upperSeries()->pointsVector(), (*shown)[uint(i)]->upperSeries()->pointsVector());
+    }
+    QCOMPARE(model->size() == 0, erasedFirst);
+    const MyTemperatureAxisY* axis = view->getTemperatureChart()->getTemperatureAxisY();
+    const MyTemperatureAxisY* firstAxis = first->getTemperatureChart()->getTemperatureAxisY();
+    QCOMPARE(axis->min(), firstAxis->min());
+    QCOMPARE(axis->max(), firstAxis->max());
+    QCOMPARE(axis->tickCount(), firstAxis->tickCount());
+    QCOMPARE(view->getTemperatureChart()->getTemperatureAxisX()->tickCount(), 13);
+    // Its menu acts on its day.
+    view->getMenu()->getActionEraseHeating()->trigger();
+    QCOMPARE(dayOf(rig, *window, day), erasedFirst ? QStringLiteral("-/-") : QStringLiteral("-/Cool 20"));
+    // Shown again, the same chart.
+    days->setCurrentIndex(0);
+    days->setCurrentIndex(day);
+    QCOMPARE(builtViews().size(), 2);
+    QCOMPARE(window->getSelectedChartView(), view);
 }
 
 void TestMyTemperatureSensorWindow::statusFollowsTheConnection()
