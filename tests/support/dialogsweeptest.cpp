@@ -146,8 +146,10 @@ QList<Row> normalisations()
                  Field::shiftedPast(Inputs, offsetof(TIn, followOffset), 2, 1, Inputs)
                      .where(offsetof(TIn, followTable), TableInputs)
                      .inEveryRecord(),
-                 // A variable names what it follows without a table byte.
-                 Field::shiftedPast(Variables, offsetof(SVarV4, followedIndex), 2, 1, Inputs).inEveryRecord().mayStay(),
+                 // A variable's follow kind says whether it names an I/O.
+                 Field::shiftedPast(Variables, offsetof(SVarV4, followedIndex), 2, 1, Inputs)
+                     .where(offsetof(SVarV4, followKind), TableInputs)
+                     .inEveryRecord(),
                  Field::shiftedPast(Links, offsetof(TLinkV4, inOffset), 2, 1, Inputs)
                      .where(offsetof(TLinkV4, inTable), TableInputs)
                      .inEveryRecord(),
@@ -338,8 +340,10 @@ QList<Row> writesAtOnce()
     const QList<Field> sensor = DialogSweep::sensorWriteFields();
     Row edit = writer(QStringLiteral("regulation link"), {QStringLiteral("pushButtonEditSensor")},
                       QStringLiteral("\"Edit sensor\": the sensor window saves the sensor's settings and its slave "
-                                     "sensors at once, whatever the regulation link editor's answer"));
+                                     "sensors at once, whatever the regulation link editor's answer, and a touch "
+                                     "screen's screens named after the sensor follow its name"));
     edit.fields = sensor;
+    edit.fields << Field::anyBytes(Screens, offsetof(MyObxFileTables56::STOLM_Screen, name), 64).inEveryRecord();
     Row slave = writer(QStringLiteral("temperature sensor"),
                        {QStringLiteral("btnSlaveSensorModify"), QStringLiteral("Delete all slave sensors")},
                        QStringLiteral("slave sensors: an accepted slave sensor dialog (\"Edit\") and \"Delete all "
@@ -1202,6 +1206,8 @@ QList<Field> editedObjectFields()
     follows(TableInputs, offsetof(TIn, nextInOffset), TableInputs, offsetof(TIn, used), -1);
     follows(TableInputs, offsetof(TIn, followOffset), TableInputs, offsetof(TIn, followTable), TableInputs);
     follows(TableInputs, offsetof(TIn, followOffset), TableMemo, offsetof(TIn, followTable), TableMemo);
+    follows(TableVariable, offsetof(SVarV4, followedIndex), TableInputs, offsetof(SVarV4, followKind), TableInputs);
+    follows(TableVariable, offsetof(SVarV4, followedIndex), TableMemo, offsetof(SVarV4, followKind), TableMemo);
     follows(TableLink, offsetof(TLinkV4, inOffset), TableInputs, offsetof(TLinkV4, inTable), TableInputs);
     follows(TableLink, offsetof(TLinkV4, outOffset), TableInputs, offsetof(TLinkV4, outTable), TableInputs);
     follows(TableCondition, offsetof(TConditionV2, inOffset), TableInputs, offsetof(TConditionV2, inTable), TableInputs);

@@ -148,7 +148,12 @@ void setIoEdgeValues(QBaseIo* io)
     } else if (auto* dimmer = dynamic_cast<QDimIo*>(io)) {
         dimmer->getDimParamRef().setValMin(101);
         dimmer->getDimParamRef().setValMax(ByteMax);
-        dimmer->getDimParamRef().setValMemo(ByteMax);
+        // One below the byte's top on the dimmer modules: their records then
+        // differ from the four-channel RGBW controller's, so that the sweep
+        // tells which records a mode change removes.
+        const QBaseModule* module = dimmer->getModule();
+        const bool dimmerModule = module && module->getModuleType() == QBaseModuleDefs::XVEDA01;
+        dimmer->getDimParamRef().setValMemo(dimmerModule ? ByteMax - 1 : ByteMax);
         dimmer->getDimParamRef().setBoostvalue(ByteMax);
         dimmer->setConso(0xFFFF);
     } else if (auto* dali = dynamic_cast<QDaliIo*>(io)) {
@@ -451,9 +456,12 @@ void setTouchScreenVolumes(MyObxManager& project)
 // zone list does not name, a master language without a translation, a city
 // beyond the city table. The code page stays: the only one the file keeps that
 // the list lacks (1256) cannot write the full project's texts ("W\u00f6rld").
+// The cloud is allowed, so that the voice assistant is ready and every module
+// dialog's voice tab can be edited.
 void setRegionalEdgeValues(MyObxManager& project)
 {
     MyParamGlobal& global = project.getParamGlobal();
+    global.setCloudAllowed(1);
     MyNtpInfo ntp = global.getNtpInfo();
     ntp.setTimeZone(QByteArrayLiteral("Europe/Kyiv"));
     // A master's report one second past the signed 32-bit seconds since

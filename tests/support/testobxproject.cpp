@@ -98,7 +98,12 @@ namespace TestObxProjectVariants {
 // list's are of family 0, which has none; families 1, 2 and 5 show both
 // rows, 3 and 4 the "on" row only), one of each key count, with a backlight
 // away from its defaults; the RGBW controller in four-channel mode, following
-// its first output.
+// its first output; dimmers of each firmware the dimmer dialog tells apart
+// besides the list's (given 46, the extended set of parameter version 2, with
+// the I/O families): 32, below which the minimum and output mode are
+// read-only; 40, the basic set; 45, the extended set of parameter version 1;
+// a second serial interface, whose text output comes after the DMX
+// interface's I/Os.
 void addVariants(MyObxManager& project, quint32& serial)
 {
     const struct
@@ -128,6 +133,17 @@ void addVariants(MyObxManager& project, quint32& serial)
         fourChannels->setModuleName(QStringLiteral("Module %1 four channels").arg(int(QBaseModuleDefs::XKROMA01)));
         fourChannels->setFollow1stOutput(true);
     }
+    for (int firmware : {32, 40, 45}) {
+        if (QBaseModule* dimmer = project.CreateModuleItem(QBaseModuleDefs::XVEDA01, serial++, QVersionNumber(firmware)))
+            dimmer->setModuleName(QStringLiteral("Module %1 firmware %2").arg(int(QBaseModuleDefs::XVEDA01)).arg(firmware));
+    }
+    if (QBaseModule* serialLine = project.CreateModuleItem(QBaseModuleDefs::XLINO01, serial++, QVersionNumber(2))) {
+        serialLine->setModuleName(QStringLiteral("Module %1 second").arg(int(QBaseModuleDefs::XLINO01)));
+        for (int i = 0; i < serialLine->getNumberOfIo(); ++i) {
+            if (QBaseIo* io = serialLine->getIo(i))
+                io->setIoName(serialLine->getModuleName());
+        }
+    }
 }
 
 } // namespace TestObxProjectVariants
@@ -154,6 +170,30 @@ void addEveryModule(MyObxManager& project)
     TestObxProjectVariants::addVariants(project, serial);
     TestObxProjectModbus::attachModbusSlaves(project);
     finishAsOpened(project);
+}
+
+QBaseIo* lastIoPastTheDmxInterface(const MyObxManager& project, const std::function<bool(const QBaseIo*)>& test,
+                                   bool first)
+{
+    QBaseIo* found = nullptr;
+    bool past = false;
+    for (QBaseModule* module : project.getModuleList()) {
+        if (!module)
+            continue;
+        if (!past) {
+            past = module->getModuleType() == QBaseModuleDefs::XLUXA02;
+            continue;
+        }
+        for (int i = 0; i < module->getNumberOfIo(); ++i) {
+            QBaseIo* io = module->getIo(i);
+            if (io && test(io)) {
+                if (first)
+                    return io;
+                found = io;
+            }
+        }
+    }
+    return found;
 }
 
 void addEverything(MyObxManager& project, bool withLinks)

@@ -7,9 +7,11 @@
 #include <QString>
 #include <QTime>
 
+#include <functional>
 #include <memory>
 
 class MyCondition;
+class QBaseIo;
 class QBaseLink;
 class MyObxFileReader;
 class MyObxFileWriter;
@@ -35,6 +37,12 @@ void addEveryModule(MyObxManager& project);
 // the master, every zone hides the modes its sensors lack). Run it again
 // after adding modules or system objects to such a project.
 void finishAsOpened(MyObxManager& project);
+// The last I/O (the first one with first) passing test among those of the
+// modules after the project's first DMX interface (XLUXA02); null when none
+// does. Every reference to such an I/O moves on when the interface gains an
+// item, which the sweeps check.
+QBaseIo* lastIoPastTheDmxInterface(const MyObxManager& project, const std::function<bool(const QBaseIo*)>& test,
+                                   bool first = false);
 // Every kind of object the file carries in one project, left as opening
 // leaves it: every module, I/O family, floor and room, system object,
 // profile, scene object, LCD picture, the door station and touch screen,

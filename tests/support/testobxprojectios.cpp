@@ -161,9 +161,11 @@ void setModuleTestParameters(QBaseModule* module)
     } else if (auto* lino = dynamic_cast<QLino_01Module*>(module)) {
         lino->getParamRef().setBaudRate(115200);
     } else if (auto* dimmers = dynamic_cast<QDimModule*>(module)) {
-        // A firmware with the dimmers' maximum and boost (the dialog's
-        // extended rows).
-        dimmers->setVersion(QVersionNumber(46, 0));
+        // The list's dimmer, on the version it was added with, gets a
+        // firmware with the dimmers' maximum and boost (the dialog's extended
+        // rows); the variants keep theirs.
+        if (dimmers->getVersion() == QVersionNumber(2))
+            dimmers->setVersion(QVersionNumber(46, 0));
     } else if (auto* nepobt = dynamic_cast<QNepobtModule*>(module)) {
         nepobt->getParamRef().setTimeUp(75);
         nepobt->getParamRef().setRetourHaut(true);

@@ -163,6 +163,20 @@ void addEveryRegulationLink(MyObxManager& project)
         link->setListOfCondition(conditions.mid(k));
         sensor->addRegulationLink(link);
     }
+    // The first sensor past the DMX interface's I/Os (the last one has no
+    // heating profiles once opened, which the regulation editor refuses)
+    // heating through a relay past them, with a condition on that relay.
+    auto* laterSensor = dynamic_cast<QTempIo*>(lastIoPastTheDmxInterface(
+        project, [](const QBaseIo* io) { return io->getQBaseIoType() == QBaseIoDefs::TypeTempIo; }, true));
+    QBaseIo* laterRelay = lastIoPastTheDmxInterface(
+        project, [](const QBaseIo* io) { return io->getQBaseIoType() == QBaseIoDefs::TypeTorIo; });
+    if (laterSensor && laterRelay && laterSensor != sensor) {
+        auto* link = new QRegulationLink(&project, laterSensor, laterRelay);
+        link->setAction(QBaseLinkDefs::CMDDIRECTE);
+        link->setRegulationPeriod(300);
+        link->setListOfCondition({regulTestSupportCondition(MyCondition(laterRelay), MyCondition::CondActOn, 0)});
+        laterSensor->addRegulationLink(link);
+    }
 }
 
 QString compareConditions(const QList<MyCondition>& expected, const QList<MyCondition>& actual)

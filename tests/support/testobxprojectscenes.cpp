@@ -291,6 +291,10 @@ void addEverySceneObject(MyObxManager& project)
             output->addTextItem(bye);
         }
     }
+    // The second serial interface's output, past the DMX interface's I/Os.
+    if (auto* laterOutput = dynamic_cast<MyBaseTextIo*>(lastIoPastTheDmxInterface(
+            project, [](const QBaseIo* io) { return io->getQBaseIoType() == QBaseIoDefs::TypeStringOutputIo; })))
+        laterOutput->addTextItem(bye);
 
     QFyroIo* emitter0 = irModule ? dynamic_cast<QFyroIo*>(irModule->getIo(QBaseIoDefs::TypeFyroIo, 0)) : nullptr;
     QFyroIo* emitter1 = irModule ? dynamic_cast<QFyroIo*>(irModule->getIo(QBaseIoDefs::TypeFyroIo, 1)) : nullptr;
@@ -339,6 +343,9 @@ void addEverySceneObject(MyObxManager& project)
         outputs << amplifier->getIo(0);
     if (dmxModule)
         outputs << dmxModule->getOutIo(0);
+    // A relay past the DMX interface's I/Os.
+    outputs << lastIoPastTheDmxInterface(project,
+                                         [](const QBaseIo* io) { return io->getQBaseIoType() == QBaseIoDefs::TypeTorIo; });
     for (QBaseIo* io : outputs) {
         if (io)
             living->addIoInList(io);

@@ -100,6 +100,19 @@ void addEverySystemObject(MyObxManager& project)
         firstIosSysObj(project, 1, [](QBaseIo* io) { return io->getQBaseIoType() == QBaseIoDefs::TypeInputIo; });
     if (!outputs.isEmpty() && !inputs.isEmpty())
         outputs.first()->setFollower(inputs.first());
+    // Past the DMX interface's I/Os: a group member, an output following an
+    // input and a variable following that input.
+    if (QBaseIo* lastRelay = lastIoPastTheDmxInterface(project, [](const QBaseIo* io) {
+            return io->getQBaseIoType() == QBaseIoDefs::TypeTorIo && io->isEnableForMemo();
+        }))
+        memo->addIo(lastRelay);
+    QBaseIo* laterInput =
+        lastIoPastTheDmxInterface(project, [](const QBaseIo* io) { return io->getQBaseIoType() == QBaseIoDefs::TypeInputIo; });
+    QBaseIo* laterOutput = lastIoPastTheDmxInterface(project, [](const QBaseIo* io) { return io->getIsFollowable(); });
+    if (laterInput && laterOutput) {
+        laterOutput->setFollower(laterInput);
+        level->setFollower(laterInput);
+    }
 
     auto* evening = new QHorlObj(MyZvEnum::ClockStandard);
     evening->setName(QStringLiteral("Evening"));
@@ -138,6 +151,10 @@ void addEverySystemObject(MyObxManager& project)
              return io->getQBaseIoType() == QBaseIoDefs::TypeTempIo && dynamic_cast<QTempIo*>(io);
          }))
         living->addTempIo(static_cast<QTempIo*>(io));
+    // And a sensor past the DMX interface's I/Os.
+    if (auto* laterSensor = dynamic_cast<QTempIo*>(lastIoPastTheDmxInterface(
+            project, [](const QBaseIo* io) { return io->getQBaseIoType() == QBaseIoDefs::TypeTempIo; })))
+        living->addTempIo(laterSensor);
     QZoneObj* cellar = project.createNewZone();
     cellar->setName(QStringLiteral("Cellar"));
 

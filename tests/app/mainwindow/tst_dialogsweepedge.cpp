@@ -49,6 +49,12 @@ DialogSweep::Tables edgeTables()
     // status-only I/Os (which are not renamed there).
     tables.refusals << Row{QStringLiteral("module type 84"), ok, QString()}
                     << Row{QStringLiteral("io type 84"), {Step::UntouchedOk}, QString()};
+    // The network master (XUPOK02) has a fixed address without gateway and
+    // DNS while the installation allows the cloud: as for the XJERV04, opening
+    // ticks both "Manual" boxes and OK refuses the empty gateway, the field
+    // marked, with no box.
+    tables.refusals << Row{QStringLiteral("module type 93"), ok, QString()}
+                    << Row{QStringLiteral("io type 93"), ok, QString()};
     // The power output's setters cap what they store at 200 W and 24 V, so
     // the edge values are over the module's 8 A: its OK refuses them.
     for (Step step : ok)

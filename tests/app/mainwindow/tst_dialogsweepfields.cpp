@@ -1,8 +1,17 @@
+#include "core/io/qbaseio.h"
+#include "core/modules/bus/qdimmodule.h"
+#include "core/params/myparamglobal.h"
+#include "core/project/masterrecords.h"
+#include "core/project/myobxmanager.h"
+#include "core/foundation/utils.h"
 #include "support/dialogsweepfields.h"
 #include "support/dialogsweeptest.h"
 #include "support/testmain.h"
+#include "support/testobxedgeproject.h"
+#include "support/testobxproject.h"
 
 #include <QDialog>
+#include <QtEndian>
 
 #include <QtTest>
 
@@ -98,6 +107,52 @@ QList<Field> fieldSet(int which)
     return {};
 }
 
+// The node sweeps' projects, built as their builders build them: the full one
+// and the one of edge values.
+MyObxManager& sweptProject(bool edge)
+{
+    static std::unique_ptr<MyObxManager> projects[2];
+    std::unique_ptr<MyObxManager>& project = projects[edge ? 1 : 0];
+    if (!project) {
+        project = std::make_unique<MyObxManager>();
+        if (edge)
+            TestObxEdgeProject::addEverythingAtEdges(*project);
+        else
+            TestObxProject::addEverything(*project, true);
+    }
+    return *project;
+}
+
+const QByteArray& sweptFile(bool edge)
+{
+    static QByteArray files[2];
+    QByteArray& file = files[edge ? 1 : 0];
+    if (file.isEmpty())
+        file = TestObxProject::savedBytes(sweptProject(edge));
+    return file;
+}
+
+quint16 word(const QByteArray& record, int offset)
+{
+    return record.size() >= offset + 2 ? qFromLittleEndian<quint16>(record.constData() + offset) : quint16(0xFFFF);
+}
+
+// The references an I/O inserted by the DMX interface moves on (the sweep's
+// row for that insert), each a field that must move.
+QList<Field> referencesMovedByTheDmxInsert()
+{
+    QList<Field> moved;
+    for (const DialogSweep::Row& row : DialogSweep::fullProjectTables().normalisations) {
+        if (row.key != QLatin1String("module type 74"))
+            continue;
+        for (const Field& field : row.fields) {
+            if (field.writes == Field::Writes::ShiftPast && field.mustMove && field.bytes == "Inputs")
+                moved << field;
+        }
+    }
+    return moved;
+}
+
 } // namespace DialogSweepFieldsTest
 
 using namespace DialogSweepFieldsTest;
@@ -122,6 +177,10 @@ private slots:
     void editedOkJudged();
     void editedOkHeldToItsRecords_data();
     void editedOkHeldToItsRecords();
+    void projectsHoldReferencesPastTheDmxInsert_data();
+    void projectsHoldReferencesPastTheDmxInsert();
+    void projectsHoldEveryDimmerVariant_data();
+    void projectsHoldEveryDimmerVariant();
 };
 
 void TestDialogSweepFields::verdict_data()
@@ -518,6 +577,105 @@ void TestDialogSweepFields::editedOkHeldToItsRecords()
         return;
     }
     QVERIFY2(found.contains(fault), qPrintable(found));
+}
+
+// The data the sweep's must-move checks judge: in both node sweeps'
+// projects, every reference the DMX interface's insert moves names, in some
+// record, an I/O of a module after the interface's, so that an insert that
+// points it at the I/O before it fails the sweep.
+void TestDialogSweepFields::projectsHoldReferencesPastTheDmxInsert_data()
+{
+    QTest::addColumn<bool>("edge");
+    QTest::addColumn<int>("field");
+    const QList<Field> fields = referencesMovedByTheDmxInsert();
+    QVERIFY(fields.size() >= 10);
+    for (bool edge : {false, true}) {
+        for (int i = 0; i < fields.size(); ++i)
+            QTest::addRow("%s: %s", edge ? "edge" : "full", qPrintable(fields.at(i).describe())) << edge << i;
+    }
+}
+
+void TestDialogSweepFields::projectsHoldReferencesPastTheDmxInsert()
+{
+    QFETCH(bool, edge);
+    QFETCH(int, field);
+    const Field reference = referencesMovedByTheDmxInsert().at(field);
+    const QByteArray& file = sweptFile(edge);
+    const QList<QByteArray> modules = DialogSweep::sectionRecords(file, "Modules");
+    const QList<QByteArray> inputs = DialogSweep::sectionRecords(file, "Inputs");
+    // The I/Os of the interface's module, and the first record past them.
+    int interface = -1;
+    for (int i = 0; i < modules.size() && interface < 0; ++i) {
+        if (word(modules.at(i), offsetof(TModule, moduleType)) == QBaseModuleDefs::XLUXA02)
+            interface = i;
+    }
+    QVERIFY(interface >= 0);
+    QSet<int> own;
+    for (int io = word(modules.at(interface), offsetof(TModule, firstInOffset)); io > 0 && io < inputs.size();
+         io = word(inputs.at(io), offsetof(TIn, nextInOffset))) {
+        if (own.contains(io))
+            break;
+        own.insert(io);
+    }
+    int past = -1;
+    for (int i = interface + 1; i < modules.size() && past < 0; ++i) {
+        const int first = word(modules.at(i), offsetof(TModule, firstInOffset));
+        if (first > 0 && first < inputs.size())
+            past = first;
+    }
+    QVERIFY(past > 0);
+    int found = 0;
+    for (const QByteArray& record : DialogSweep::sectionRecords(file, reference.section)) {
+        if (record.isEmpty() || quint8(record.at(0)) == 0)
+            continue;
+        if (reference.whereOffset >= 0) {
+            const int byte = record.size() > reference.whereOffset ? quint8(record.at(reference.whereOffset)) : 0;
+            if (reference.whereValue < 0 ? byte == 0 : byte != reference.whereValue)
+                continue;
+        }
+        const int named = word(record, reference.offset);
+        found += named >= past && named < inputs.size() && !own.contains(named);
+    }
+    QVERIFY2(found > 0, qPrintable(QStringLiteral("no %1 names an I/O past the DMX interface's (Inputs #%2 on)")
+                                       .arg(reference.describe())
+                                       .arg(past)));
+}
+
+// Every variant the dimmer dialog tells apart, in both projects: parameter
+// versions 0, 1 and 2, and a firmware below 33 and one from 33 on under the
+// basic set.
+void TestDialogSweepFields::projectsHoldEveryDimmerVariant_data()
+{
+    QTest::addColumn<bool>("edge");
+    QTest::addColumn<int>("paramVersion");
+    QTest::addColumn<bool>("belowTunable");
+    for (bool edge : {false, true}) {
+        const char* project = edge ? "edge" : "full";
+        QTest::addRow("%s: basic set below firmware 33", project) << edge << 0 << true;
+        QTest::addRow("%s: basic set from firmware 33", project) << edge << 0 << false;
+        QTest::addRow("%s: parameter version 1", project) << edge << 1 << false;
+        QTest::addRow("%s: parameter version 2", project) << edge << 2 << false;
+    }
+}
+
+void TestDialogSweepFields::projectsHoldEveryDimmerVariant()
+{
+    QFETCH(bool, edge);
+    QFETCH(int, paramVersion);
+    QFETCH(bool, belowTunable);
+    MyObxManager& project = sweptProject(edge);
+    int found = 0;
+    for (QBaseModule* module : project.getModuleList()) {
+        const auto* dimmer = dynamic_cast<const QDimModule*>(module);
+        found += dimmer && dimmer->getParamVersion() == paramVersion
+                 && (dimmer->getVersion() < QVersionNumber(33)) == belowTunable;
+    }
+    QCOMPARE(found, 1);
+    // The voice tabs of the module dialogs are edited in the edge project.
+    if (edge) {
+        QString errors;
+        QVERIFY2(Utils::isVoiceAssistantReady(project, errors), qPrintable(errors));
+    }
 }
 
 AMBERVAULT_TEST_APPLESS(TestDialogSweepFields)

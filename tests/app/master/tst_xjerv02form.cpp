@@ -1270,6 +1270,9 @@ void TstXjerv02Form::okOnGeneratedMasterStoresOnlyTheName()
     QVERIFY(master);
     QBaseIo* openedFrom = io < 0 ? nullptr : master->getIo(io);
     QVERIFY(io < 0 || openedFrom);
+    // The edge project allows the cloud; here it is left unanswered.
+    if (edge)
+        project->getParamGlobal().setCloudAllowed(-1);
     QCOMPARE(quint8(project->getParamGlobalConst().getCloudAllowed()), quint8(255));
     project->setModified(false);
     const QByteArray before = TestObxProject::savedBytes(*project);

@@ -908,8 +908,9 @@ void TestSysObjRecords::projectWithModulesRoundTrip()
     TestObxProject::addEveryModule(project);
     TestObxProject::addEverySystemObject(project);
     TestObxProject::finishAsOpened(project);
-    // With modules the objects name inputs and outputs too.
-    QCOMPARE(project.getMemoList().first()->getItemCount(), 3);
+    // With modules the objects name inputs and outputs too: the group also
+    // holds a relay past the DMX interface's I/Os.
+    QCOMPARE(project.getMemoList().first()->getItemCount(), 4);
     QCOMPARE(project.getMemoList().first()->getItem(0)->getQBaseIoType(), QBaseIoDefs::TypeTorIo);
     bool sensors = false;
     for (const QZoneObj* zone : project.getZoneList())
@@ -918,7 +919,9 @@ void TestSysObjRecords::projectWithModulesRoundTrip()
     int followers = 0;
     for (QBaseIo* io = project.GetNextBaseIo(true); io; io = project.GetNextBaseIo(false))
         followers += io->isFollowed() ? 1 : 0;
-    QCOMPARE(followers, 1);
+    // An output follows the first input, another one an input past the DMX
+    // interface's I/Os.
+    QCOMPARE(followers, 2);
     const QByteArray first = savedSysObjTestProject(project);
     QVERIFY(!first.isEmpty());
     // Members, sensors and an output's follow item need the input/output records.
