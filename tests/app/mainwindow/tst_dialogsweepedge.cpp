@@ -4,6 +4,7 @@
 #include "support/testobxedgeproject.h"
 #include "support/testobxproject.h"
 
+#include <algorithm>
 #include <cstddef>
 
 using DialogSweep::Field;
@@ -83,7 +84,15 @@ protected:
     DialogSweep::Tables tables() const override
     {
         DialogSweep::Tables all = DialogSweepEdgeTest::edgeTables();
-        all.add(DialogSweep::fullProjectTables());
+        DialogSweep::Tables full = DialogSweep::fullProjectTables();
+        // The edge project allows the cloud: no master dialog asks about it.
+        const QString cloudQuestion = QStringLiteral("You do not explicitly setup Zorvanis cloud !");
+        full.refusingEdits.erase(std::remove_if(full.refusingEdits.begin(), full.refusingEdits.end(),
+                                                [&](const DialogSweep::Row& row) {
+                                                    return row.declined.contains(cloudQuestion);
+                                                }),
+                                 full.refusingEdits.end());
+        all.add(full);
         return all;
     }
 };
