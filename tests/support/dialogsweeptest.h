@@ -175,6 +175,10 @@ private:
     void judge(const Node& swept, Step step, const Outcome& outcome, const Owner& owner);
     // The step of a writes-at-once row that presses its writers.
     void sweepWriters(const Node& swept, Step step, const Row& row, const Owner& owner);
+    // The step again with sessions to the fake masters, its device buttons
+    // pressed (Cancel: their questions answered, then declined).
+    void sweepDevices(const Node& swept, Step step, const Writers& held, const QList<int>& first,
+                      const Owner& owner);
     // The verdict on a step that opens the node twice.
     void judgeReopened(const Node& swept, Step step, const Outcome& outcome, const Owner& owner);
     static QString placesText(const QList<int>& places);
