@@ -1,6 +1,11 @@
 #include "support/dialogsweeprig.h"
 
 #include "app/mainwindow/mainwindow.h"
+#include "app/transfer/mycustomporteditor.h"
+#include "app/transfer/mymultimasterwidget.h"
+#include "core/com/myframedecenum.h"
+#include "core/com/mytreatcompc.h"
+#include "core/com/myzvcomdevice.h"
 #include "core/foundation/mykeyring.h"
 #include "core/foundation/qinisettings.h"
 #include "core/foundation/qnodedata.h"
@@ -11,6 +16,7 @@
 #include "core/io/qtempio.h"
 #include "core/links/qbaselink.h"
 #include "core/links/qregulationlink.h"
+#include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/ip/mybasetouchscreenmodule.h"
 #include "core/modules/qbasemodule.h"
 #include "core/objects/mycloudnotificationobj.h"
@@ -29,6 +35,8 @@
 #include "gui/widgets/mywindowtitle.h"
 #include "gui/trees/mytreewidget.h"
 #include "core/images/imagesdbfixture.h"
+#include "support/fakemaster.h"
+#include "support/testmain.h"
 #include "support/testobxproject.h"
 #include "support/testuserquestion.h"
 #include "support/testwindowtitle.h"
@@ -67,6 +75,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <QVersionNumber>
 #include <QtTest>
 
 #include <algorithm>
@@ -769,20 +778,33 @@ bool talksOutside(const QString& text)
     return false;
 }
 
-// A button the sweep leaves alone because of what it does: it talks to a
-// master, a device or the network, or runs a script. owner is the object name
-// of the form that holds it (empty: any form).
+// What a device button may change in the project besides the device's own
+// state: nothing (its questions answered or declined), or the dialog's
+// fields (values read back), written only at OK. Outside: it reaches no
+// master (the computer's ports, the network's stations, a script's peer)
+// and is left alone.
+enum class DeviceWork {
+    Nothing,
+    Fields,
+    Outside,
+};
+
+// A button that talks to a master or a device through the window's session
+// (pressed against the fake masters, its work waited for), or reaches
+// something else (left alone). owner is the object name of the form that
+// holds it (empty: any form).
 struct DeviceButton
 {
     const char* owner;
     const char* button;
     const char* does;
+    DeviceWork may = DeviceWork::Nothing;
 };
 
 const DeviceButton DeviceButtons[] = {
     {"", "pbApplyIp", "sends the IP configuration to the module at once"},
     {"", "pbDhcpServer", "switches the module's DHCP server"},
-    {"", "pbRefresh", "reads the module's status"},
+    {"", "pbRefresh", "reads the module's status", DeviceWork::Fields},
     {"", "pbReset", "resets the module's counters"},
     {"", "pbClearCardLog", "clears the master's card log"},
     {"", "pbAddAccount", "adds an account on the master"},
@@ -791,34 +813,33 @@ const DeviceButton DeviceButtons[] = {
     {"fyro01form", "pushButtonTestCode", "sends the infrared code to the emitter"},
     {"xolm02form", "pushButtonApply", "sends the network settings to the touch screen"},
     {"MyLuxa02TestDialog", "pushButton_3", "sends a DMX frame"},
-    {"MyLuxa02TestDialog", "pbReadStatus", "reads the DMX interface's status"},
+    {"MyLuxa02TestDialog", "pbReadStatus", "reads the DMX interface's status", DeviceWork::Fields},
     {"MyLuxa02TestDialog", "pbSynchro", "synchronises the DMX interface"},
-    {"MyLuxa02TestDialog", "pbReadConfig", "reads the DMX interface's configuration"},
-    {"MyModbusLuaEditorDialog", "testButton", "runs the script"},
-    {"MyModBusLuaTestDialog", "testButton", "runs the script"},
-    {"MyDoorStationScanForm", "pushButtonScan", "scans the network for door stations"},
+    {"MyLuxa02TestDialog", "pbReadConfig", "reads the DMX interface's configuration", DeviceWork::Fields},
+    {"MyModbusLuaEditorDialog", "testButton", "runs the script", DeviceWork::Outside},
+    {"MyModBusLuaTestDialog", "testButton", "runs the script", DeviceWork::Outside},
+    {"MyDoorStationScanForm", "pushButtonScan", "scans the network for door stations", DeviceWork::Fields},
     {"MyModbusModuleListWidget", "pbTest", "starts the Modbus test mode on the bus"},
-    {"MyModbusTestDialog", "pbRead", "reads registers from the slave"},
-    {"MyStationManagementDialog", "btnManualSearch", "searches the network for stations"},
-    {"MyVokenFontChecker", "pbChecksum", "reads the font's checksum from the module"},
+    {"MyModbusTestDialog", "pbRead", "reads registers from the slave", DeviceWork::Fields},
+    {"MyStationManagementDialog", "btnManualSearch", "searches the network for stations", DeviceWork::Outside},
+    {"MyVokenFontChecker", "pbChecksum", "reads the font's checksum from the module", DeviceWork::Fields},
     {"MyVokenFontChecker", "pbErase", "erases the module's font memory"},
     {"MyVokenFontChecker", "pbFlash", "writes the font into the module"},
     {"MyVokenFontChecker", "pbReboot", "restarts the module"},
     {"XseluForm", "pushButtonComDali", "commissions the DALI bus"},
-    {"ternbato01form", "pushButtonRefresh", "reads the battery's state"},
-    {"kipo01form", "pushButtonRead", "reads the counters from the module"},
+    {"ternbato01form", "pushButtonRefresh", "reads the battery's state", DeviceWork::Fields},
+    {"kipo01form", "pushButtonRead", "reads the counters from the module", DeviceWork::Fields},
     {"xolm05form", "pbTestSndTouch", "plays the touch sound on the screen"},
     {"xolm05form", "pbTestSndCall", "plays the call sound on the screen"},
     {"xolm05form", "pbSendWallpaper", "sends the wallpaper to the screen"},
     {"MyFlasherFormView", "updateAllButton", "writes firmware into the modules"},
-    {"Xvedalo01Form", "pb_scanBVOK", "scans the light bus"},
-    {"BvokIoForm", "pb_updateTime", "reads the time from the light bus"},
-    {"MyCustomPortEditor", "toolButtonRefresh", "lists the serial ports of the computer"},
+    {"Xvedalo01Form", "pb_scanBVOK", "scans the light bus", DeviceWork::Fields},
+    {"BvokIoForm", "pb_updateTime", "reads the time from the light bus", DeviceWork::Fields},
+    {"MyCustomPortEditor", "toolButtonRefresh", "lists the serial ports of the computer", DeviceWork::Outside},
 };
 
-// What the button does outside the project, when the table names it; null
-// otherwise.
-const char* deviceButton(const QAbstractButton& button)
+// The table's row of the button; null when it names none.
+const DeviceButton* deviceButton(const QAbstractButton& button)
 {
     const QString name = button.objectName();
     if (name.isEmpty())
@@ -827,13 +848,122 @@ const char* deviceButton(const QAbstractButton& button)
         if (name != QLatin1String(entry.button))
             continue;
         if (!*entry.owner)
-            return entry.does;
+            return &entry;
         for (QObject* owner = button.parent(); owner; owner = owner->parent()) {
             if (owner->objectName() == QLatin1String(entry.owner))
-                return entry.does;
+                return &entry;
         }
     }
     return nullptr;
+}
+
+// The window's sessions, each to a fake master of the project's (Rig), and
+// how the questions of device buttons are answered on the running step.
+struct Sessions
+{
+    MainWindow* window = nullptr;
+    QList<FakeMaster*> masters;
+    // The questions of a device button's work answered No (or Cancel).
+    bool declined = false;
+    // A device button's work is running.
+    bool pressing = false;
+    // The device buttons pressed on the step, those whose work did not end,
+    // and those left alone for want of sessions.
+    QStringList pressed;
+    QStringList unended;
+    QStringList found;
+};
+
+Sessions& sessions()
+{
+    static Sessions current;
+    return current;
+}
+
+// No session has a frame waiting for its answer or a sub-task running.
+bool devicesQuiet()
+{
+    const Sessions& current = sessions();
+    if (!current.window)
+        return true;
+    for (const FakeMaster* master : current.masters) {
+        const MyTreatComPc* manager = current.window->getTaskManager(master->absoluteAddress());
+        if (manager && (manager->isRetryTimerActive() || manager->getCurrentSubTask() != MyTreatComPc::SubTaskNone))
+            return false;
+    }
+    return true;
+}
+
+// Runs events until the sessions are quiet for some turns in a row (a form
+// moves from one request to the next through queued calls), waiting for the
+// next event while a frame waits for its answer. False when that is still so
+// after a deadline only a hang reaches.
+bool waitForDevices()
+{
+    constexpr int QuietTurns = 8;
+    QElapsedTimer clock;
+    clock.start();
+    const int deadline = TestMain::scaledMs(30000);
+    int quiet = 0;
+    while (quiet < QuietTurns) {
+        if (clock.elapsed() > deadline)
+            return false;
+        QCoreApplication::processEvents(quiet > 0 ? QEventLoop::AllEvents : QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        quiet = devicesQuiet() ? quiet + 1 : 0;
+    }
+    return true;
+}
+
+// Presses a device button and waits for its work to end: the device's last
+// answer taken, or the session's retries run out and told.
+void pressDevice(QAbstractButton& button, const QString& label)
+{
+    Sessions& current = sessions();
+    current.pressed << label;
+    current.pressing = true;
+    button.click();
+    settle();
+    if (!waitForDevices())
+        current.unended << label;
+    current.pressing = false;
+}
+
+// Frames the fake masters received on the step that no flow of the node may
+// send: to another master than the node's own (when it has one), or to a
+// module through a master it is not behind. Empty when none; the
+// connection's own identity questions and acknowledges are not counted.
+QString deviceFault(MyObxManager& project, quint32 ownMaster)
+{
+    QStringList faults;
+    for (const FakeMaster* master : sessions().masters) {
+        for (const FakeMasterFrame& frame : master->receivedFrames()) {
+            if (frame.command == MyFrameDecEnum::COASKMASTERID || frame.command == MyFrameDecEnum::COACKN)
+                continue;
+            const QString command = MyFrameDecEnum::getCommandName(MyFrameDecEnum::HDR_Command(frame.command));
+            if (ownMaster != 0 && master->absoluteAddress() != ownMaster) {
+                faults << QStringLiteral("%1 reached master %2, not the node's %3")
+                              .arg(command)
+                              .arg(master->absoluteAddress(), 8, 16, QLatin1Char('0'))
+                              .arg(ownMaster, 8, 16, QLatin1Char('0'));
+                continue;
+            }
+            if (frame.rxType != 3)
+                continue;
+            const QBaseModule* module = project.getModuleFromAddress(frame.rxAddr);
+            const QBaseModule* behind = module ? MyObxManager::getParentXjervConst(module) : nullptr;
+            if (!behind || behind->getAbsoluteAdr() != master->absoluteAddress())
+                faults << QStringLiteral("%1 to module %2 went through master %3")
+                              .arg(command)
+                              .arg(frame.rxAddr, 8, 16, QLatin1Char('0'))
+                              .arg(master->absoluteAddress(), 8, 16, QLatin1Char('0'));
+        }
+    }
+    faults.removeDuplicates();
+    QStringList unended;
+    for (const QString& label : qAsConst(sessions().unended))
+        unended << QStringLiteral("the work of %1 did not end").arg(label);
+    return (unended + faults.mid(0, 8)).join(QStringLiteral("; "));
 }
 
 // The controls of the row being swept that write at once (see Writers).
@@ -1128,7 +1258,15 @@ bool leftAlone(QAbstractButton& button, QDialog& dialog)
     }
     if (writers().mode == Writers::Mode::Held && writers().contains(button.objectName()))
         return true;
-    return deviceButton(button) != nullptr;
+    // Device buttons are pressed only while the window has sessions to the
+    // fake masters; without, those a user could press are noted for a pass
+    // with them (pressEveryButton).
+    const DeviceButton* device = deviceButton(button);
+    if (!device)
+        return false;
+    if (device->may == DeviceWork::Outside)
+        return true;
+    return !sessions().window;
 }
 
 bool sweepTraced()
@@ -1168,7 +1306,9 @@ QString pressButtons(QDialog& dialog, const QList<QPointer<QAbstractButton>>& bu
             break;
         if (!button || !button->isEnabled() || !reachable(button, owner)) {
             if (sweepTraced() && button)
-                qDebug().noquote() << "sweep cannot reach" << dialog.objectName() << buttonLabel(*button);
+                qDebug().noquote() << "sweep cannot reach" << dialog.objectName() << buttonLabel(*button)
+                                   << (button->isEnabled() ? "enabled" : "disabled")
+                                   << (button->isVisibleTo(&dialog) ? "shown" : "hidden");
             continue;
         }
         if (++presses > MostPresses)
@@ -1180,8 +1320,12 @@ QString pressButtons(QDialog& dialog, const QList<QPointer<QAbstractButton>>& bu
         noteSelection(*button);
         if (sweepTraced())
             qDebug().noquote() << "sweep presses" << dialog.objectName() << label;
-        button->click();
-        settle();
+        if (deviceButton(*button)) {
+            pressDevice(*button, label);
+        } else {
+            button->click();
+            settle();
+        }
         if (!shown(owner))
             return label;
     }
@@ -1204,6 +1348,10 @@ QString pressEveryButton(QDialog& dialog)
     for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
         if (!leftAlone(*button, dialog))
             (adds(*button) ? adding : acting).append(button);
+        else if (const DeviceButton* device = deviceButton(*button);
+                 device && device->may != DeviceWork::Outside && !sessions().window && button->isEnabled()
+                 && reachable(button, &dialog))
+            sessions().found << button->objectName();
         else if (sweepTraced() && (qobject_cast<QPushButton*>(button) || qobject_cast<QToolButton*>(button)))
             qDebug().noquote() << "sweep leaves" << dialog.objectName() << buttonLabel(*button);
     }
@@ -1464,6 +1612,14 @@ public:
                 return NoButton;
             dsr::writersPressed() << question.text;
         }
+        // A device button's question, on the pass that declines them.
+        if (dsr::sessions().pressing && dsr::sessions().declined) {
+            for (Button button : {No, Cancel}) {
+                if (question.buttons & button)
+                    return button;
+            }
+            return NoButton;
+        }
         // A user who pressed OK, or a button or a nested editor's OK,
         // confirms; one who cancels gives no answer.
         if (step == Step::RenameOk || step == Step::UntouchedOk || step == Step::EditedOk || m_goingAhead > 0) {
@@ -1504,6 +1660,10 @@ public:
         dialog->setAttribute(Qt::WA_DontShowOnScreen);
         dialog->show();
         dsr::settle();
+        // What the dialog reads from its device as it opens is read before
+        // any press.
+        if (dsr::sessions().window && !dsr::waitForDevices() && outcome)
+            outcome->notDone = QStringLiteral("the reads of %1 at its opening did not end").arg(object->objectName());
         // Painted once as opened; the edits' repaints judge nothing and cost
         // most of a step.
         if (dialog)
@@ -1827,6 +1987,7 @@ Rig::Rig(Builder builder)
     , m_generated(std::make_unique<MyObxManager>())
 {
     m_builder(*m_generated);
+    serveMasters();
     m_path = m_files->filePath(QStringLiteral("sweep.obx"));
     if (!writeFile(m_path, TestObxProject::savedBytes(*m_generated)))
         return;
@@ -1853,8 +2014,112 @@ Rig::Rig(Builder builder)
 
 Rig::~Rig()
 {
+    dsr::sessions() = dsr::Sessions();
     m_window.reset();
     m_driver.reset();
+    m_masters.clear();
+}
+
+void Rig::serveMasters()
+{
+    QList<quint32> addresses = m_generated->getMasterModuleList().keys();
+    std::sort(addresses.begin(), addresses.end());
+    for (quint32 address : qAsConst(addresses)) {
+        MyBaseJervNgModule* master = m_generated->getMasterModuleList().value(address);
+        if (!master)
+            continue;
+        auto fake = std::make_unique<FakeMaster>();
+        if (!fake->listen())
+            continue;
+        fake->setAbsoluteAddress(address);
+        fake->setVersionText("PROG C 28.13.1");
+        MyZvComDevice port = master->getAssociatedPort();
+        port.setUrl(fake->tcpUrl(), MyZvComDevice::TargetLan, true);
+        port.setSerial(address);
+        port.setModType(MyCustomPortEditor::convertModTypeToFtModType(master->getModuleType()));
+        master->setAssociatedPort(port);
+        m_masters.push_back(std::move(fake));
+    }
+}
+
+bool Rig::connectMasters()
+{
+    auto* list = m_window->findChild<MyMultiMasterWidget*>(QStringLiteral("multimasterWidget"));
+    if (!list)
+        return false;
+    dsr::Sessions& current = dsr::sessions();
+    current.window = nullptr;
+    current.masters.clear();
+    for (const auto& fake : m_masters) {
+        emit list->requestConnect(fake->absoluteAddress(), true);
+        const auto confirmed = [this, &fake] {
+            const MyTreatComPc* manager = m_window->getTaskManager(fake->absoluteAddress());
+            return manager && manager->getSessionIdentity() == MyTreatComPc::IdentityConfirmed
+                && !manager->isIdentifying();
+        };
+        if (!QTest::qWaitFor(confirmed, TestMain::scaledMs(30000)))
+            return false;
+        // A frame left unanswered is given up after short retries, so that
+        // no press waits for long.
+        MyTreatComPc* manager = m_window->getTaskManager(fake->absoluteAddress());
+        manager->setRetryTickMs(2);
+        manager->setRetryFloorMs(10);
+        // The master keeps the firmware the project gave it (none): the
+        // dialogs offer what they offer it without a session.
+        manager->setComDeviceVersion(QVersionNumber());
+        if (QBaseModule* master = project().getModuleFromAddress(fake->absoluteAddress()))
+            master->setOsVersion(QVersionNumber());
+        current.masters << fake.get();
+    }
+    current.window = m_window.get();
+    // The identifications' last reads answered before any step.
+    return dsr::waitForDevices();
+}
+
+bool Rig::setSessionsOpen(bool open)
+{
+    if (open == m_sessionsWanted)
+        return true;
+    m_sessionsWanted = open;
+    if (open) {
+        const bool connected = connectMasters();
+        restoreSettings();
+        unmark();
+        // The project as its sessions leave it, which the steps compare with.
+        if (connected)
+            m_baseline = currentBytes();
+        return connected;
+    }
+    dsr::sessions().window = nullptr;
+    dsr::sessions().masters.clear();
+    // Opening the project again closes the sessions.
+    restore();
+    return true;
+}
+
+void Rig::setDeviceQuestionsDeclined(bool declined)
+{
+    dsr::sessions().declined = declined;
+}
+
+void Rig::clearDeviceWork()
+{
+    dsr::Sessions& current = dsr::sessions();
+    current.pressed.clear();
+    current.unended.clear();
+    current.found.clear();
+    for (FakeMaster* master : qAsConst(current.masters))
+        master->clearReceived();
+}
+
+void Rig::judgeDeviceWork(Outcome& outcome, quint32 ownMaster)
+{
+    outcome.devicePressed = dsr::sessions().pressed;
+    outcome.deviceButtonsFound = dsr::sessions().found;
+    outcome.deviceButtonsFound.removeDuplicates();
+    outcome.deviceFault = m_sessionsWanted && !dsr::sessions().window
+        ? QStringLiteral("the sessions to the fake masters did not open again")
+        : dsr::deviceFault(project(), ownMaster);
 }
 
 MyObxManager& Rig::project()
@@ -1945,6 +2210,13 @@ void Rig::restore()
     m_driver->outcome = nullptr;
     m_window->openObxFile(m_path);
     unmark();
+    // Opening closes the sessions: they are opened again, and what they
+    // write into the settings file is put back.
+    if (m_sessionsWanted) {
+        connectMasters();
+        restoreSettings();
+        unmark();
+    }
     // Opening gives objects new serials and the installation's last serial
     // moves on: the steps compare with the project as just opened.
     m_baseline = currentBytes();
@@ -2029,6 +2301,20 @@ Outcome Rig::run(const Node& node, Step step, const Writers& writers, QList<int>
     clock.start();
     Outcome outcome;
     unmark();
+    clearDeviceWork();
+    // The master the node's frames may reach: its module's.
+    quint32& ownMaster = m_ownMaster;
+    ownMaster = 0;
+    {
+        const dsr::Objects objects(project());
+        const QBaseModule* module = nullptr;
+        if (node.kind == Kind::Module && node.index < objects.modules.size())
+            module = objects.modules.at(node.index);
+        else if (node.kind == Kind::Io && node.index < objects.ios.size())
+            module = objects.ios.at(node.index)->getModule();
+        if (const QBaseModule* master = module ? MyObxManager::getParentXjervConst(module) : nullptr)
+            ownMaster = master->getAbsoluteAdr();
+    }
     QByteArray expected = m_baseline;
     m_driver->step = step;
     m_driver->outcome = nullptr;
@@ -2094,6 +2380,9 @@ QByteArray Rig::openOnce(const Node& node, Step step, const Writers& writers, co
     dsr::writersPressed().clear();
     dsr::selectionsNoted().clear();
     open(node, outcome);
+    // The work the step started ends within it, and counts as its own.
+    if (dsr::sessions().window && !dsr::waitForDevices())
+        dsr::sessions().unended << QStringLiteral("the step");
     m_driver->firstControls.clear();
     m_driver->edits.clear();
     m_driver->declined.clear();
@@ -2101,6 +2390,7 @@ QByteArray Rig::openOnce(const Node& node, Step step, const Writers& writers, co
     outcome.writersPressed = dsr::writersPressed();
     outcome.selections = dsr::selectionsNoted();
     m_driver->outcome = nullptr;
+    judgeDeviceWork(outcome, m_ownMaster);
     const QByteArray settingsAfter = dsr::settingsBytes();
     outcome.settingsChanged = settingsAfter != settings;
     if (outcome.settingsChanged)
@@ -2150,6 +2440,7 @@ Outcome Rig::runWindow(const WindowAction& open, Step step, const WindowAction& 
     if (prepare)
         prepare(*m_window);
     unmark();
+    clearDeviceWork();
     const QByteArray expected = prepare ? currentBytes() : m_baseline;
     const QByteArray settings = dsr::settingsBytes();
     m_driver->step = step;
@@ -2186,10 +2477,13 @@ Outcome Rig::runWindow(const WindowAction& open, Step step, const WindowAction& 
             dialog->deleteLater();
     }
     dsr::settle();
+    if (dsr::sessions().window && !dsr::waitForDevices())
+        dsr::sessions().unended << QStringLiteral("the step");
     m_driver->firstControls.clear();
     dsr::writers() = Writers();
     outcome.writersPressed = dsr::writersPressed();
     m_driver->outcome = nullptr;
+    judgeDeviceWork(outcome, 0);
     const QByteArray settingsAfter = dsr::settingsBytes();
     outcome.settingsChanged = settingsAfter != settings;
     if (outcome.settingsChanged)

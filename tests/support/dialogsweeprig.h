@@ -12,7 +12,9 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
+class FakeMaster;
 class ImagesDbFixture;
 class MainWindow;
 class QAbstractButton;
@@ -156,6 +158,14 @@ struct Outcome
     // rig's owner finder).
     int firstResult = -1;
     Owner reopenedOwner;
+    // The buttons pressed that talk to a master or a device, and what their
+    // work (or the dialog's own reads) did that none may do: a frame to
+    // another master than the node's, or to a module through a master it is
+    // not behind, or work that never ended (empty: nothing).
+    QStringList devicePressed;
+    QString deviceFault;
+    // The device buttons left alone for want of sessions (object names).
+    QStringList deviceButtonsFound;
 };
 
 // The controls that write into the project at once (a row of a sweep names
@@ -316,6 +326,15 @@ public:
     // buttons it offers (none given, or none offered: no answer, as Escape).
     void setDeclineAnswers(const QList<int>& buttons);
 
+    // While open, the window has a session to a fake master (on loopback)
+    // for each master of the project, and the buttons that talk to a device
+    // are pressed and their work waited for; closed, they are left alone
+    // (Outcome::deviceButtonsFound). Their questions are answered Yes (or
+    // OK), or, once declined, No (or Cancel). False when a session did not
+    // open.
+    bool setSessionsOpen(bool open);
+    void setDeviceQuestionsDeclined(bool declined);
+
 private:
     class Driver;
 
@@ -334,13 +353,26 @@ private:
                         const QByteArray& expected, Outcome& outcome, const QList<Edit>& edits,
                         const QStringList& declined);
 
+    // One fake master per master of the generated project, each master's
+    // port naming its fake; the window's sessions to them, opened once.
+    void serveMasters();
+    bool connectMasters();
+    // The fakes' frames forgotten before a step; those of the step judged
+    // after it (ownMaster: the node's master, 0 for none).
+    void clearDeviceWork();
+    void judgeDeviceWork(Outcome& outcome, quint32 ownMaster);
+
     Builder m_builder;
     std::unique_ptr<QTemporaryDir> m_files;
     QString m_path;
     std::unique_ptr<MyObxManager> m_generated;
+    std::vector<std::unique_ptr<FakeMaster>> m_masters;
+    bool m_sessionsWanted = false;
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<Driver> m_driver;
     QByteArray m_baseline;
+    // The master the swept node's frames may reach (0: none).
+    quint32 m_ownMaster = 0;
     QByteArray m_settings;
     bool m_settingsKept = false;
     class Keyring;
@@ -355,6 +387,30 @@ private:
 // The windows and boxes a step showed whose title does not say what they
 // are, or is cut (TestWindowTitle); empty when every title is right.
 QStringList titleFaults(const Outcome& outcome);
+
+// The rig's sessions to the fake masters, open while it lives; the device
+// buttons' questions answered again once it ends.
+class OpenSessions
+{
+public:
+    explicit OpenSessions(Rig& rig)
+        : m_rig(rig)
+        , m_open(rig.setSessionsOpen(true))
+    {
+    }
+    ~OpenSessions()
+    {
+        m_rig.setDeviceQuestionsDeclined(false);
+        m_rig.setSessionsOpen(false);
+    }
+    OpenSessions(const OpenSessions&) = delete;
+    OpenSessions& operator=(const OpenSessions&) = delete;
+    bool isOpen() const { return m_open; }
+
+private:
+    Rig& m_rig;
+    bool m_open;
+};
 
 // Every picture number the project's objects use (I/Os, variables, groups,
 // clocks, rooms), so that the images database can hold each of them as an

@@ -699,6 +699,8 @@ QString describe(const Outcome& outcome)
         parts << QStringLiteral("asked [%1]").arg(outcome.asked.join(QStringLiteral(" | ")));
     if (!outcome.unseamed.isEmpty())
         parts << QStringLiteral("run outside the seam [%1]").arg(outcome.unseamed.join(QLatin1Char(',')));
+    if (!outcome.devicePressed.isEmpty())
+        parts << QStringLiteral("device buttons pressed [%1]").arg(outcome.devicePressed.join(QLatin1Char(',')));
     if (!outcome.notDone.isEmpty())
         parts << QStringLiteral("not done: %1").arg(outcome.notDone);
     if (!outcome.difference.isEmpty())
@@ -1440,6 +1442,7 @@ void SweepTest::sweep(Step step)
     // those edited first, until every control was reached.
     constexpr int MostPasses = 4;
     QList<int> first;
+    QStringList devicePressed;
     for (int pass = 0; pass < MostPasses; ++pass) {
         Outcome reopened;
         const bool twice = reopens && pass == 0;
@@ -1457,6 +1460,7 @@ void SweepTest::sweep(Step step)
             if (QTest::currentTestFailed())
                 return;
         }
+        devicePressed = outcome.deviceButtonsFound;
         QList<int> missed;
         for (int control : outcome.missedControls) {
             if (!first.contains(control))
@@ -1471,8 +1475,35 @@ void SweepTest::sweep(Step step)
         // Those missed before first, in the order they were found.
         first += missed;
     }
+    if ((step == Step::EditedCancel || step == Step::EditedOk) && !devicePressed.isEmpty()) {
+        sweepDevices(swept, step, held, first, owner);
+        if (QTest::currentTestFailed())
+            return;
+    }
     if (writing && step != Step::EditedOk)
         sweepWriters(swept, step, *writing, owner);
+}
+
+void SweepTest::sweepDevices(const Node& swept, Step step, const Writers& held, const QList<int>& first,
+                             const Owner& owner)
+{
+    // The step again with the window's sessions to the fake masters open and
+    // the device buttons pressed, their questions answered Yes, then (for
+    // Cancel) declined: judged as the plain step.
+    const OpenSessions sessions(*m_rig);
+    QVERIFY2(sessions.isOpen(), "the sessions to the fake masters did not open");
+    for (const bool declined : {false, true}) {
+        if (declined && step != Step::EditedCancel)
+            break;
+        m_rig->setDeviceQuestionsDeclined(declined);
+        const Outcome outcome = m_rig->run(swept, step, held, first);
+        judge(swept, step, outcome, owner);
+        if (QTest::currentTestFailed()) {
+            qInfo().noquote() << "with the sessions open, the device buttons' questions"
+                              << (declined ? "declined" : "answered Yes");
+            return;
+        }
+    }
 }
 
 QString SweepTest::placesText(const QList<int>& places)
@@ -1486,6 +1517,7 @@ QString SweepTest::placesText(const QList<int>& places)
 void SweepTest::judge(const Node& swept, Step step, const Outcome& outcome, const Owner& owner)
 {
     const QString what = describe(outcome);
+    QVERIFY2(outcome.deviceFault.isEmpty(), qPrintable(outcome.deviceFault + ": " + what));
     QVERIFY2(!outcome.settingsChanged, qPrintable("the settings file changed: " + what));
     QVERIFY2(outcome.storesDifference.isEmpty(), qPrintable(outcome.storesDifference + ": " + what));
     if (const Row* row = findRow(m_tables.notOpened, swept, step)) {

@@ -187,6 +187,10 @@ private:
     // The verdict on a refused OK: the reason asked (empty: no box), the
     // dialog left open, not accepted, nothing written.
     static void judgeRefused(const Outcome& outcome, const QString& reason);
+    // The step again with sessions to the fake masters, its device buttons
+    // pressed (Cancel: their questions answered, then declined).
+    void sweepDevices(const Node& swept, Step step, const Writers& held, const QList<int>& first,
+                      const Owner& owner);
     // The verdict on the second opening of an edited Cancel or OK (step:
     // CancelReopenOk or OkReopenOk).
     void judgeReopened(const Node& swept, Step step, const Outcome& outcome, const Owner& owner);

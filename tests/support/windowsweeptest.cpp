@@ -1325,6 +1325,7 @@ void SweepTest::sweep(Step step)
     if (swept.edit && step != Step::UntouchedOk)
         QVERIFY2(edited, qPrintable("the window's own edits did not run: " + DialogSweep::describe(outcome)));
     const QString what = DialogSweep::describe(outcome);
+    QVERIFY2(outcome.deviceFault.isEmpty(), qPrintable(outcome.deviceFault + ": " + what));
     QVERIFY2(!outcome.settingsChanged, qPrintable("the settings file changed: " + what));
     const Row* imagesWriter = wsv::findRow(m_tables.editsNotWritten, swept.name, step);
     if (!imagesWriter || !imagesWriter->writesImages)
@@ -1405,6 +1406,11 @@ void SweepTest::sweep(Step step)
         if (step != Step::UntouchedOk)
             QVERIFY2(!outcome.modified, qPrintable("marked modified: " + what));
     }
+    if (step == Step::EditedCancel && !outcome.deviceButtonsFound.isEmpty()) {
+        sweepDevices(swept, step, held);
+        if (QTest::currentTestFailed())
+            return;
+    }
     if (writing)
         sweepWriters(swept, step, *writing);
 }
@@ -1426,6 +1432,29 @@ void SweepTest::sweepEntry(const Window& swept, Step step)
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
+void SweepTest::sweepDevices(const Window& swept, Step step, const DialogSweep::Writers& held)
+{
+    // The step again with the window's sessions to the fake masters open and
+    // the device buttons pressed, their questions answered Yes, then
+    // declined: what they do changes nothing, as any Cancel.
+    const DialogSweep::OpenSessions sessions(*m_rig);
+    QVERIFY2(sessions.isOpen(), "the sessions to the fake masters did not open");
+    for (const bool declined : {false, true}) {
+        m_rig->setDeviceQuestionsDeclined(declined);
+        bool edited = false;
+        const Outcome outcome = run(swept, step, held, edited);
+        const QString what = QStringLiteral("with the sessions open, the device buttons' questions %1: %2")
+                                 .arg(declined ? QStringLiteral("declined") : QStringLiteral("answered Yes"),
+                                      DialogSweep::describe(outcome));
+        QVERIFY2(outcome.deviceFault.isEmpty(), qPrintable(outcome.deviceFault + ": " + what));
+        QVERIFY2(!outcome.settingsChanged, qPrintable("the settings file changed: " + what));
+        QVERIFY2(outcome.storesDifference.isEmpty(), qPrintable(outcome.storesDifference + ": " + what));
+        QVERIFY2(outcome.notDone.isEmpty(), qPrintable(what));
+        QVERIFY2(outcome.difference.isEmpty(), qPrintable(what));
+        QVERIFY2(!outcome.modified, qPrintable("marked modified: " + what));
+    }
+}
+
 void SweepTest::sweepWriters(const Window& swept, Step step, const Row& row)
 {
     QVERIFY2(!row.writers.isEmpty(), qPrintable("a write at once that names no writer: " + row.reason));
@@ -1439,6 +1468,7 @@ void SweepTest::sweepWriters(const Window& swept, Step step, const Row& row)
     const QString what = DialogSweep::describe(outcome);
     if (swept.edit)
         QVERIFY2(edited, qPrintable("the window's own edits did not run: " + what));
+    QVERIFY2(outcome.deviceFault.isEmpty(), qPrintable(outcome.deviceFault + ": " + what));
     QVERIFY2(!outcome.writersPressed.isEmpty(),
              qPrintable("none of the writers (" + row.writers.join(QStringLiteral(", ")) + ") was pressed: " + what));
     QVERIFY2(outcome.unseamed.isEmpty(), qPrintable(what));

@@ -180,6 +180,9 @@ private:
     void sweepEntry(const Window& swept, Step step);
     // The step of a writes-at-once row that presses its writers.
     void sweepWriters(const Window& swept, Step step, const Row& row);
+    // An edited Cancel again with sessions to the fake masters, its device
+    // buttons pressed, their questions answered, then declined.
+    void sweepDevices(const Window& swept, Step step, const DialogSweep::Writers& held);
 
     std::unique_ptr<ImagesDbFixture> m_images;
     std::unique_ptr<DialogSweep::Rig> m_rig;
