@@ -229,8 +229,7 @@ struct Objects
             }
         }
         links = TestObxProject::everyLink(project);
-        zones = project.getZoneList().values();
-        std::sort(zones.begin(), zones.end(), [](QZoneObj* a, QZoneObj* b) { return a->getAbsAddr() < b->getAbsAddr(); });
+        zones = project.zonesByAddress();
         for (QMemoObj* memo : project.getMemoList()) {
             if (memo && memo->getMemoType() != QMemoObj::MemoFollow)
                 groups.append(memo);

@@ -913,8 +913,7 @@ Owner nodeOwner(MyObxManager& project, const QByteArray& file, const Node& node)
         return variable ? recordOwner(file, QByteArrayLiteral("Variable"), variable->zv2_getOffset()) : Owner();
     }
     case Kind::Zone: {
-        QList<QZoneObj*> zones = project.getZoneList().values();
-        std::sort(zones.begin(), zones.end(), [](QZoneObj* a, QZoneObj* b) { return a->getAbsAddr() < b->getAbsAddr(); });
+        const QList<QZoneObj*> zones = project.zonesByAddress();
         const QZoneObj* zone = zones.value(node.index);
         if (!zone)
             return Owner();

@@ -534,11 +534,7 @@ void addEdgeLinks(MyObxManager& project)
         link->setValDimmerRaw(7);
     // A zone set point above the spin box's 100. Zone modes without a button
     // are not stored: opening takes an unknown one as automatic or heating.
-    QZoneObj* zone = nullptr;
-    for (QZoneObj* candidate : project.getZoneList()) {
-        if (!zone || candidate->getAbsAddr() < zone->getAbsAddr())
-            zone = candidate;
-    }
+    QZoneObj* zone = project.zonesByAddress().value(0);
     if (auto* link = zone ? QBaseLink::createValidLink<QLinkIoTemperatureZone>(nullptr, &project, periodic, zone)
                           : nullptr) {
         link->setAction(QBaseLinkDefs::CMDSETORDER);

@@ -242,11 +242,7 @@ void addEveryLink(MyObxManager& project)
     QMemoObj* memo = project.getMemoList().value(0);
     QHorlObj* clock = project.getClockList().value(0);
     QPeriodicObj* pump = project.getPeriodicList().value(0);
-    QZoneObj* zone = nullptr;
-    for (QZoneObj* candidate : project.getZoneList()) {
-        if (!zone || candidate->getAbsAddr() < zone->getAbsAddr())
-            zone = candidate;
-    }
+    QZoneObj* zone = project.zonesByAddress().value(0);
     QAmbScene* scene = nullptr;
     if (!project.getAmbGroupList().isEmpty())
         scene = project.getAmbGroupList().first()->getAmbianceListItems().value(0);

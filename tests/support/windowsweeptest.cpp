@@ -217,8 +217,7 @@ bool nodeOfRecord(MyObxManager& project, const QNodeData& record, DialogSweep::N
         return record.getData(&scene) && found(Kind::Scene, scenes.indexOf(scene));
     }
     case QNodeData::DataZone: {
-        QList<QZoneObj*> zones = project.getZoneList().values();
-        std::sort(zones.begin(), zones.end(), [](QZoneObj* a, QZoneObj* b) { return a->getAbsAddr() < b->getAbsAddr(); });
+        const QList<QZoneObj*> zones = project.zonesByAddress();
         return record.getData(&zone) && found(Kind::Zone, zones.indexOf(zone));
     }
     case QNodeData::DataMemo:

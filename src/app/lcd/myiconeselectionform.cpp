@@ -22,6 +22,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QHeaderView>
 #include <QPainter>
 #include <QSqlQuery>
@@ -307,7 +308,7 @@ void MyIconeSelectionForm::gatherCollections()
             }
         }
     }
-    m_zones = m_project->getZoneList();
+    m_zones = m_project->zonesByAddress();
     m_variables = m_project->getVariableList();
     for (QVarSysObj* variable : m_project->getVariableSysList())
         m_variables.append(variable);

@@ -4,7 +4,6 @@
 #include "core/modules/qbasemoduledefs.h"
 
 #include <QDialog>
-#include <QHash>
 #include <QList>
 
 #include <functional>
@@ -104,7 +103,7 @@ private:
     QList<QBaseIo*> m_inputs;
     QList<QBaseIo*> m_outputs;
     QList<QBaseIo*> m_tempInputs;
-    QHash<unsigned int, QZoneObj*> m_zones;
+    QList<QZoneObj*> m_zones;
     QList<QVarObj*> m_variables;
     QList<QMemoObj*> m_groups;
     QList<QHorlObj*> m_clocks;

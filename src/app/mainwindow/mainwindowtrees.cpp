@@ -692,8 +692,8 @@ void MainWindow::drawTrees(int unused, qintptr unusedId)
         }
     }
 
-    // Temperature zones, in the table's own order
-    const QHash<unsigned int, QZoneObj*>& zones = m_obx->getZoneList();
+    // Temperature zones, by address: the same order whenever the project opens
+    const QList<QZoneObj*> zones = m_obx->zonesByAddress();
     for (QZoneObj* zone : zones) {
         if (!zone || !builder.inRoom(zone->getRoomId()))
             continue;

@@ -112,17 +112,6 @@ bool isAncestorOrSelf(const QTreeWidgetItem* candidate, const QTreeWidgetItem* r
     return false;
 }
 
-// Zones in address order, so the lists do not follow the hash's order.
-QList<QZoneObj*> zonesInOrder(const MyObxManager& project)
-{
-    QList<QZoneObj*> zones;
-    QList<unsigned int> keys = project.getZoneList().keys();
-    std::sort(keys.begin(), keys.end());
-    for (unsigned int key : keys)
-        zones.append(project.getZoneList().value(key));
-    return zones;
-}
-
 QTreeWidgetItem* addRow(MyTreeWidget* tree, QTreeWidgetItem* parent, QNodeData* record)
 {
     return parent ? tree->addChildNode(parent, record, QString(), false, false, false)
@@ -897,7 +886,7 @@ void MyScreenLayoutForm::fillSourceLists()
     }
     sorted(ui->treeHouseAmbiance);
 
-    for (QZoneObj* zone : zonesInOrder(*m_project)) {
+    for (QZoneObj* zone : m_project->zonesByAddress()) {
         if (!zone)
             qDebug() << "Zone not found";
         else if (!placed(zone, &MyHouseLayout::getZoneInListItem))
@@ -1396,7 +1385,7 @@ void MyScreenLayoutForm::displaySensorLayout(QList<MyAbstractObject*> list)
                 addRow(ui->treeSensorList, nullptr, new QNodeData(io));
         }
     }
-    for (QZoneObj* zone : zonesInOrder(*m_project)) {
+    for (QZoneObj* zone : m_project->zonesByAddress()) {
         if (zone && !MyAbstractObject::isInList(zone, list))
             addRow(ui->treeSensorLayoutZoneList, nullptr, new QNodeData(zone));
     }

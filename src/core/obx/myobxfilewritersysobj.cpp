@@ -190,10 +190,7 @@ bool MyObxFileWriter::createZoneAndZoneListList(const QTextCodec* codec)
     using namespace MyObxFileTables56;
     const MyHouseLayout& house = m_project.getHouseLayoutRef();
     // By number, so that the same project always gives the same bytes.
-    QList<unsigned int> numbers = m_project.getZoneList().keys();
-    std::sort(numbers.begin(), numbers.end());
-    for (unsigned int number : qAsConst(numbers)) {
-        QZoneObj* zone = m_project.getZoneList().value(number, nullptr);
+    for (QZoneObj* zone : m_project.zonesByAddress()) {
         if (!zone)
             continue;
         auto* record = newSysObjRecord<SZone3>(TableZone);

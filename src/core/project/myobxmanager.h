@@ -139,6 +139,9 @@ public:
     const QList<QHorlObj*>& getClockList() const { return m_clocks; }
     QHash<unsigned int, QZoneObj*>& getZoneList() { return m_zones; }
     const QHash<unsigned int, QZoneObj*>& getZoneList() const { return m_zones; }
+    // The zones by absolute address: the order every list shows them in, the
+    // same in every process (the table's own order follows its hash).
+    QList<QZoneObj*> zonesByAddress() const;
     MyObxModule& getObxModule() { return m_obxModule; }
     const MyObxModule& getObxModule() const { return m_obxModule; }
     // Valid only right after createDefaultTftLayout().

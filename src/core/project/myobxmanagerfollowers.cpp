@@ -15,9 +15,12 @@
 #include "core/objects/qmemoobj.h"
 #include "core/objects/qvarobj.h"
 #include "core/objects/qzoneobj.h"
+#include "core/params/myparamglobal.h"
+#include "core/project/qobxtools.h"
 
 #include <QDebug>
 #include <QSet>
+#include <QTextCodec>
 
 namespace ObxManagerFollowersDetail {
 
@@ -27,6 +30,18 @@ struct structMemoFollowers
     QBaseIo* followedIo = nullptr;
     QMemoObj* memo = nullptr;
 };
+
+// The bytes of a name that a memo record keeps.
+constexpr int FollowerNameBytes = 63;
+
+// A follower's name, the followed I/O's name, a blank and suffix, cut to what
+// the memo record keeps in the project's code page: the name shown is the
+// one that comes back from the file.
+QString followerName(const MyObxManager& project, const QBaseIo& followed, const QString& suffix)
+{
+    const QTextCodec* codec = QTextCodec::codecForName(project.getParamGlobalConst().getCharset().toLatin1());
+    return QObxTools::textFitting(followed.getIoName() + QLatin1Char(' ') + suffix, FollowerNameBytes, codec);
+}
 
 bool followItemIsMemo(const MyAbstractObject& item)
 {
@@ -139,7 +154,7 @@ bool MyObxManager::replaceIo(QBaseIo* oldIo, QBaseIo* newIo)
         const MyAbstractObject item = oldIo->getFollowItem();
         if (item.getType() == MyAbstractObject::AbstractFollowMemo) {
             if (QMemoObj* memo = item.getMemoData())
-                memo->setName(newIo->getIoName() + QLatin1Char(' ') + tr("Followers"));
+                memo->setName(followerName(*this, *newIo, tr("Followers")));
         }
         newIo->setFollowItem(item);
         // One follower belongs to one I/O.
@@ -202,7 +217,7 @@ int MyObxManager::createFollowers()
                 auto* memo = new QMemoObj(QMemoObj::MemoFollow);
                 memo->addIo(led);
                 memo->setHiddenScreen(true);
-                memo->setName(followed->getIoName() + QLatin1Char(' ') + tr("Followers"));
+                memo->setName(followerName(*this, *followed, tr("Followers")));
                 qDebug() << "Create new memo and add Led " << memo->getName();
                 pairIndex.insert(followed, pairs.size());
                 pairs.append({followed, memo});

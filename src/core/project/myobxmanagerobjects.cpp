@@ -52,18 +52,6 @@ constexpr quint32 UnsetSerial = 0xFFFFFF;
 constexpr quint32 OffsetMask = 0x00FFFFFF;
 constexpr int DayNightOffset = 9;
 
-// Zones by address, so the default temperature layout has a stable order.
-QList<QZoneObj*> zonesByAddress(const QHash<unsigned int, QZoneObj*>& zones)
-{
-    QList<unsigned int> keys = zones.keys();
-    std::sort(keys.begin(), keys.end());
-    QList<QZoneObj*> result;
-    result.reserve(keys.size());
-    for (unsigned int key : keys)
-        result.append(zones.value(key));
-    return result;
-}
-
 // A plain clock fires every day with no astronomical offset and no date filter.
 bool isPlainAstroClock(const MyHorlAstroObj* clock)
 {
@@ -271,7 +259,7 @@ void MyObxManager::createDefaultTftLayout()
                 m_defaultTempLayout.append(new MyAbstractObject(io));
         }
     }
-    for (QZoneObj* zone : ObxManagerObjectsDetail::zonesByAddress(m_zones)) {
+    for (QZoneObj* zone : zonesByAddress()) {
         if (!zone->isHiddenScreen())
             m_defaultTempLayout.append(new MyAbstractObject(zone));
     }
@@ -396,6 +384,17 @@ QAmbScene* MyObxManager::getAmbianceSceneFromZv2Offset(int offset) const
         }
     }
     return nullptr;
+}
+
+QList<QZoneObj*> MyObxManager::zonesByAddress() const
+{
+    QList<unsigned int> keys = m_zones.keys();
+    std::sort(keys.begin(), keys.end());
+    QList<QZoneObj*> zones;
+    zones.reserve(keys.size());
+    for (unsigned int key : qAsConst(keys))
+        zones.append(m_zones.value(key));
+    return zones;
 }
 
 QZoneObj* MyObxManager::getZoneFromZvIoAddress(quint32 address) const

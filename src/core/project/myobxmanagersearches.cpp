@@ -23,6 +23,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 namespace ObxManagerSearchDetail {
 
 // Appends what every holder of the list answers, in list order.
@@ -352,6 +354,8 @@ QList<QZoneObj*> MyObxManager::searchTempIoInZone(QBaseIo* io) const
         if (zone && zone->isInList(io))
             out.append(zone);
     }
+    // By address, as the trees list them, not in the table's hash order.
+    std::sort(out.begin(), out.end(), [](const QZoneObj* a, const QZoneObj* b) { return a->getAbsAddr() < b->getAbsAddr(); });
     return out;
 }
 

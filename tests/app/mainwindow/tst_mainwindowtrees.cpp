@@ -28,6 +28,7 @@
 #include "core/objects/qmemoobj.h"
 #include "core/objects/qperiodicobj.h"
 #include "core/objects/qvarobj.h"
+#include "core/objects/qzoneobj.h"
 #include "core/project/masterrecords.h"
 #include "core/status/mystatusdata.h"
 #include "core/tempprofiles/mytempprofileitem.h"
@@ -181,6 +182,8 @@ private slots:
     void airconSwingCannotBeSelected();
     void sorting_data();
     void sorting();
+    void zonesByAddress_data();
+    void zonesByAddress();
     void roomFilter_data();
     void roomFilter();
     void followedVariableShowsTwice();
@@ -594,6 +597,47 @@ void TestMainWindowTrees::sorting()
     for (int index : order)
         expected.append(title + QString::number(index));
     QCOMPARE(shownLabels(window, labels), expected);
+}
+
+void TestMainWindowTrees::zonesByAddress_data()
+{
+    QTest::addColumn<int>("hashSeed");
+    for (int seed : {0, 1, 7, 0x5a5a5a5a, 0x12345678})
+        QTest::addRow("hash seed %d", seed) << seed;
+}
+
+// The zones are shown, and found where a sensor is used, by address: the
+// same order in every process, whatever order their table's hash gives.
+void TestMainWindowTrees::zonesByAddress()
+{
+    using namespace MainWindowTreesFixtures;
+    QFETCH(int, hashSeed);
+    qSetGlobalQHashSeed(hashSeed);
+    QTempIo sensor(nullptr, 0);
+    MainWindow window;
+    Installation house(window);
+    QHash<long long, QString> labels;
+    QList<QZoneObj*> made;
+    for (int i = 0; i < 24; ++i) {
+        QZoneObj* zone = house.project.createNewZone();
+        zone->setName(QStringLiteral("zone %1").arg(i));
+        labels.insert(idOf(zone), QString::number(zone->getAbsAddr()));
+        made << zone;
+    }
+    qSetGlobalQHashSeed(-1);
+    std::sort(made.begin(), made.end(), [](const QZoneObj* a, const QZoneObj* b) { return a->getAbsAddr() < b->getAbsAddr(); });
+    QStringList expected;
+    for (const QZoneObj* zone : qAsConst(made))
+        expected << QStringLiteral("Temperature zones:%1").arg(zone->getAbsAddr());
+    house.draw();
+    QCOMPARE(shownLabels(window, labels), expected);
+    QCOMPARE(house.project.zonesByAddress(), made);
+    for (QZoneObj* zone : qAsConst(made))
+        zone->addTempIo(&sensor);
+    const QList<QZoneObj*> holding = house.project.searchTempIoInZone(&sensor);
+    for (QZoneObj* zone : qAsConst(made))
+        zone->deleteTempIo(&sensor);
+    QCOMPARE(holding, made);
 }
 
 void TestMainWindowTrees::roomFilter_data()

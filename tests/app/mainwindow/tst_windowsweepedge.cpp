@@ -2,6 +2,8 @@
 #include "support/testobxedgeproject.h"
 #include "support/windowsweeptest.h"
 
+#include "core/project/myobxmanager.h"
+
 // The windows outside the tree's nodes, over the generated project of edge
 // values.
 class TestWindowSweepEdge : public WindowSweep::SweepTest
@@ -11,7 +13,11 @@ class TestWindowSweepEdge : public WindowSweep::SweepTest
 protected:
     DialogSweep::Rig::Builder builder() const override
     {
-        return TestObxEdgeProject::addEverythingAtEdges;
+        return [](MyObxManager& project) {
+            TestObxEdgeProject::addEverythingAtEdges(project);
+            // Follower groups named after I/Os whose names fill their fields.
+            project.createFollowers();
+        };
     }
 };
 

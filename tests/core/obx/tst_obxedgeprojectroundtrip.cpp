@@ -62,6 +62,8 @@ private slots:
     void namesFillTheirFields();
     void valuesBeyondTheWidgetsComeBack_data();
     void valuesBeyondTheWidgetsComeBack();
+    void followerGroupsComeBack_data();
+    void followerGroupsComeBack();
 };
 
 namespace EdgeRoundTrip {
@@ -303,6 +305,20 @@ QStringList valuesOf(const MyObxManager& project, const QString& kind)
     return values;
 }
 
+// An I/O of followed's kind that nothing uses or follows, or null.
+QBaseIo* spareIoLike(const MyObxManager& project, const QBaseIo* followed)
+{
+    for (QBaseModule* module : project.getModuleList()) {
+        for (int i = 0; i < module->getNumberOfIo(); ++i) {
+            QBaseIo* io = module->getIo(i);
+            if (io && io != followed && io->getQBaseIoType() == followed->getQBaseIoType() && !io->isFollowed()
+                && io->getIsFollowable() && !project.isIoUsed(io) && !project.getFollowedItem(io))
+                return io;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace EdgeRoundTrip
 
 void TestObxEdgeProjectRoundTrip::init()
@@ -451,6 +467,66 @@ void TestObxEdgeProjectRoundTrip::valuesBeyondTheWidgetsComeBack()
             QVERIFY2(values.contains(value), qPrintable(value + QStringLiteral(" not in ") + near.join(", ")));
         }
     }
+}
+
+void TestObxEdgeProjectRoundTrip::followerGroupsComeBack_data()
+{
+    QTest::addColumn<int>("codePage");
+    QTest::addColumn<bool>("replaced");
+    for (int codePage : {1250, 1252, 1254}) {
+        QTest::addRow("made, code page %d", codePage) << codePage << false;
+        QTest::addRow("followed I/O replaced, code page %d", codePage) << codePage << true;
+    }
+}
+
+// Follower groups made on the project of edge values, whose followed I/Os'
+// names fill their fields, and renamed by an I/O replacement: each is saved
+// and opened again as it was made.
+void TestObxEdgeProjectRoundTrip::followerGroupsComeBack()
+{
+    QFETCH(int, codePage);
+    QFETCH(bool, replaced);
+    const std::unique_ptr<MyObxManager> project = TestObxEdgeProject::edgeProject();
+    project->getParamGlobal().setCharsetFromRaw(quint16(codePage));
+    const int before = project->getMemoCount();
+    {
+        const TestLog::Lines log(false);
+        QVERIFY(project->createFollowers() > 0);
+    }
+    QVERIFY(project->getMemoCount() > before);
+    QList<const QMemoObj*> followers;
+    for (const QMemoObj* memo : project->getMemoList()) {
+        if (memo->getMemoType() == QMemoObj::MemoFollow)
+            followers << memo;
+    }
+    QVERIFY(!followers.isEmpty());
+    if (replaced) {
+        QMemoObj* follower = project->getMemo(before);
+        QBaseIo* followed = project->getBaseIoFollowed(follower);
+        QVERIFY(followed);
+        QBaseIo* spare = EdgeRoundTrip::spareIoLike(*project, followed);
+        QVERIFY(spare);
+        spare->setIoName(TestObxEdgeProject::fullLengthName(QStringLiteral("Spare"),
+                                                            TestObxEdgeProject::ModuleIoNameBytes));
+        QVERIFY(project->replaceIo(followed, spare));
+        QVERIFY(follower->getName().startsWith(QStringLiteral("Spare ")));
+    }
+    for (const QMemoObj* memo : followers) {
+        const QBaseIo* followed = project->getBaseIoFollowed(const_cast<QMemoObj*>(memo));
+        QVERIFY(followed);
+        const QString whole = followed->getIoName() + QLatin1Char(' ') + QStringLiteral("Followers");
+        // The name is the followed I/O's, cut where the memo record ends.
+        QVERIFY2(whole.startsWith(memo->getName()) && memo->getName().size() >= followed->getIoName().size(),
+                 qPrintable(memo->getName()));
+    }
+
+    MyObxManager opened;
+    {
+        const TestLog::Lines log(false);
+        QVERIFY(EdgeRoundTrip::open(TestObxProject::savedBytes(*project), opened));
+    }
+    const QString lost = TestObxProject::compareProjects(*project, opened);
+    QVERIFY2(lost.isEmpty(), qPrintable(lost));
 }
 
 AMBERVAULT_TEST_APPLESS(TestObxEdgeProjectRoundTrip)
