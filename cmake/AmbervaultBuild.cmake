@@ -62,14 +62,20 @@ if(NOT AMBERVAULT_MULTI_CONFIG AND NOT AMBERVAULT_FUZZ AND _build_type MATCHES "
     endif()
 endif()
 
-# The unoptimised build links some seventy test, benchmark and tool programs
-# against the whole static libraries: gold links each in a third of the time
-# of the default linker. The optimised types keep theirs (link-time optimisation).
+# The unoptimised build links some eighty test, benchmark and tool programs
+# against the whole static libraries: lld links each in about a third of gold's
+# CPU time, and gold in a third of the default linker's; the first one there is
+# used. The optimised types keep theirs (link-time optimisation).
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT AMBERVAULT_IPO AND NOT AMBERVAULT_FUZZ)
     include(CheckLinkerFlag)
-    check_linker_flag(CXX "-fuse-ld=gold" AMBERVAULT_LD_GOLD)
-    if(AMBERVAULT_LD_GOLD)
-        add_link_options(-fuse-ld=gold)
+    check_linker_flag(CXX "-fuse-ld=lld" AMBERVAULT_LD_LLD)
+    if(AMBERVAULT_LD_LLD)
+        add_link_options(-fuse-ld=lld)
+    else()
+        check_linker_flag(CXX "-fuse-ld=gold" AMBERVAULT_LD_GOLD)
+        if(AMBERVAULT_LD_GOLD)
+            add_link_options(-fuse-ld=gold)
+        endif()
     endif()
 endif()
 

@@ -2,7 +2,7 @@
 # that are not installed yet, and nothing when all are there.
 
 AMBERVAULT_PACKAGES=(
-    cmake ninja-build g++ ccache pkg-config
+    cmake ninja-build g++ ccache pkg-config lld
     qtbase5-dev libqt5websockets5-dev libqt5serialbus5-dev libqt5charts5-dev
     libqt5svg5-dev libqt5sql5-sqlite qttools5-dev qttools5-dev-tools
     qttranslations5-l10n liblua5.3-dev libcurl4-openssl-dev

@@ -3,6 +3,7 @@
 #include "core/com/mymulticastgroup.h"
 #include "core/scripting/myluarunner.h"
 #include "gui/widgets/mymessageboxquestion.h"
+#include "support/testresources.h"
 #include "support/testuserquestion.h"
 
 #include <QApplication>
@@ -57,6 +58,9 @@ int runOne(const Entry& entry, int argc, char** argv)
         app.reset(new QApplication(argc, argv));
     if (app)
         app->setAttribute(Qt::AA_Use96Dpi, true);
+    // The program's icons, as its main() registers them: a test does not
+    // depend on which helper the linker happened to bring in with them.
+    initAmbervaultResources();
 
     // The status group too stays on the machine: no membership leaves it.
     MyMulticastGroup::setLoopbackOnly(true);
