@@ -15,6 +15,7 @@
 #include "gui/charts/mytemperaturechart.h"
 #include "gui/charts/mytemperaturemimedata.h"
 #include "gui/charts/mytemperatureprofilemodel.h"
+#include "gui/charts/mytemperatureseries.h"
 #include "gui/charts/mytemperaturesensorchartmenu.h"
 #include "gui/charts/mytemperaturesensorchartview.h"
 #include "gui/charts/mytemperaturesensorframe.h"
