@@ -2056,7 +2056,7 @@ bool Rig::connectMasters()
             return manager && manager->getSessionIdentity() == MyTreatComPc::IdentityConfirmed
                 && !manager->isIdentifying();
         };
-        if (!QTest::qWaitFor(confirmed, TestMain::scaledMs(30000)))
+        if (!TestMain::waitFor(confirmed, TestMain::scaledMs(30000)))
             return false;
         // A frame left unanswered is given up after short retries, so that
         // no press waits for long.

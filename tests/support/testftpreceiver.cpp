@@ -1,5 +1,7 @@
 #include "support/testftpreceiver.h"
 
+#include "support/testwait.h"
+
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -199,5 +201,5 @@ bool TestSilentFtpServer::release(int timeoutMs)
     m_released = true;
     for (QTcpSocket* control : qAsConst(m_controls))
         answer(control);
-    return QTest::qWaitFor([this] { return m_controls.isEmpty(); }, timeoutMs);
+    return TestMain::waitFor([this] { return m_controls.isEmpty(); }, timeoutMs);
 }

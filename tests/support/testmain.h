@@ -4,6 +4,8 @@
 // here, and the shared main runs the class named on the command line
 // (tst_core_io TestQTorIo [QtTest options and functions]), or every class in turn.
 
+#include "support/testwait.h"
+
 #include <QtGlobal>
 
 class QObject;

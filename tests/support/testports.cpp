@@ -22,6 +22,14 @@ int ephemeralLow()
     return 32768;
 }
 
+// The program's own fixed ports (the master's session at 17481, the file
+// server at 17484 and their neighbours): a test that moves one of them away
+// must never draw it back.
+bool isProgramPort(int port)
+{
+    return port >= 17480 && port <= 17490;
+}
+
 } // namespace testports
 
 quint16 testReservedLoopbackPort()
@@ -30,6 +38,8 @@ quint16 testReservedLoopbackPort()
     const int low = qMax(1024, high - 20000);
     for (int attempt = 0; attempt < 64; ++attempt) {
         const auto port = quint16(QRandomGenerator::global()->bounded(low, high));
+        if (testports::isProgramPort(port))
+            continue;
         QTcpServer probe;
         if (probe.listen(QHostAddress::LocalHost, port))
             return port;
@@ -44,6 +54,8 @@ quint16 testReservedLoopbackPortPair()
     const int low = qMax(1024, high - 20000);
     for (int attempt = 0; attempt < 64; ++attempt) {
         const auto port = quint16(QRandomGenerator::global()->bounded(low, high - 1));
+        if (testports::isProgramPort(port) || testports::isProgramPort(port + 1))
+            continue;
         QTcpServer first;
         QTcpServer second;
         if (first.listen(QHostAddress::LocalHost, port) && second.listen(QHostAddress::LocalHost, quint16(port + 1)))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/testwait.h"
+
 #include <QUrl>
 
 #include <functional>
@@ -47,7 +49,7 @@ struct TestTreatComPcRig
 };
 
 // Runs the event loop until done() holds or timeoutMs pass; true when it holds.
-// Unlike QTest::qWaitFor, which sleeps 10 ms between turns of the loop, every
+// Unlike TestMain::waitFor, which sleeps 10 ms between turns of the loop, every
 // turn runs at once, so a run of many short exchanges costs no sleeping.
 bool waitForTreatComPc(const std::function<bool()>& done, int timeoutMs);
 // Runs the event loop for ms, without sleeping between turns.

@@ -1,5 +1,6 @@
 #include "support/testwindowmasters.h"
 
+#include "support/testwait.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/transfer/mycustomporteditor.h"
 #include "app/transfer/mymultimasterwidget.h"
@@ -36,7 +37,7 @@ bool connectServedMaster(MainWindow& window, FakeMaster& fake, quint32 address, 
     if (!masters)
         return false;
     emit masters->requestConnect(address, true);
-    return QTest::qWaitFor(
+    return TestMain::waitFor(
         [&fake]() {
             for (const FakeMasterFrame& frame : fake.receivedFrames())
                 if (frame.command == testwindowmasters::identifiedCommand)

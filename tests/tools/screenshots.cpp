@@ -4,6 +4,7 @@
 //
 // Usage: ambervault_screenshots <output folder>   (run offscreen)
 
+#include "support/testwait.h"
 #include "app/audio/mystationgroupdialog.h"
 #include "app/audio/mywebradioeditorform.h"
 #include "app/firmware/myupdaterwindow.h"
@@ -1343,7 +1344,7 @@ QWidget* updateCheck()
     auto* dialog = new MyUpdaterWindow(nullptr, QVersionNumber(21, 12, 0), QStringLiteral("newgen"), false);
     dialog->setAutoCheckUpdate(true);
     auto* notification = dialog->findChild<QLabel*>(QStringLiteral("labelNotification"));
-    if (!QTest::qWaitFor([notification]() { return !notification->text().isEmpty(); }, 5000))
+    if (!TestMain::waitFor([notification]() { return !notification->text().isEmpty(); }, 5000))
         qWarning("update-check: no answer from the local version server");
     return dialog;
 }

@@ -1,5 +1,6 @@
 #include "screenshotspcactive.h"
 
+#include "support/testwait.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/transfer/mycustomporteditor.h"
 #include "app/transfer/mymultimasterwidget.h"
@@ -64,7 +65,7 @@ MainWindow* connectedWindow(QBaseModule** connected)
     taskManager->setComDevice(port);
     emit window->findChild<MyMultiMasterWidget*>(QStringLiteral("multimasterWidget"))
         ->requestConnect(master->getAbsoluteAdr(), true);
-    if (QTest::qWaitFor([taskManager]() { return taskManager->isConnected(); }, 5000))
+    if (TestMain::waitFor([taskManager]() { return taskManager->isConnected(); }, 5000))
         *connected = master;
     return window;
 }
@@ -89,7 +90,7 @@ QWidget* mainWindowInPcActive()
         push.appendStatusItem(qMakePair(io->getModule()->getIoTypeIndex(io),
                                         QVariant::fromValue(MyZvEnum::InputPushStatusEvent(MyZvEnum::DEB_LONG, true))));
         window->getObxManager()->cb_moduleStatusUpDate(push, false);
-        if (!QTest::qWaitFor([io]() { return io->getHoldLastActionIndex() >= 1; }, 2000))
+        if (!TestMain::waitFor([io]() { return io->getHoldLastActionIndex() >= 1; }, 2000))
             break;
     }
     for (const char* name : {"inputTree", "outputTree"}) {

@@ -181,7 +181,7 @@ void TestMyStationManagementDialog::withoutAmplifierClosesItself()
     QCOMPARE(m_answers->asked.first().title, QStringLiteral("Error"));
     QCOMPARE(m_answers->asked.first().text, QStringLiteral("Unable to load information from XSONA01."));
     QVERIFY(!widget<QGroupBox>(*dialog, "gbScanFrequencies")->isEnabled());
-    QVERIFY(QTest::qWaitFor([&] { return !dialog->isVisible(); }, StationWaitMs));
+    QVERIFY(TestMain::waitFor([&] { return !dialog->isVisible(); }, StationWaitMs));
     QCOMPARE(dialog->result(), int(QDialog::Rejected));
     QVERIFY(!withoutAmplifier.isModified());
 }

@@ -270,7 +270,7 @@ void TestXseluForm::refusals()
     QCOMPARE(m_answers->asked.first().text, text);
     QVERIFY(!form.findChild<QTableWidget*>());
     form.show();
-    QVERIFY(QTest::qWaitFor([&form] { return !form.isVisible(); }, Wait));
+    QVERIFY(TestMain::waitFor([&form] { return !form.isVisible(); }, Wait));
     QCOMPARE(form.result(), int(QDialog::Rejected));
 }
 

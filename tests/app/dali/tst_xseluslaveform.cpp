@@ -334,7 +334,7 @@ void TestXseluSlaveForm::refusals()
     QCOMPARE(m_answers->asked.first().title, QStringLiteral("Error"));
     QCOMPARE(m_answers->asked.first().text, text);
     dialog.show();
-    QVERIFY(QTest::qWaitFor([&dialog] { return !dialog.isVisible(); }));
+    QVERIFY(TestMain::waitFor([&dialog] { return !dialog.isVisible(); }));
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     // OK on a dialog that could not open writes nothing.
     dialog.accept();

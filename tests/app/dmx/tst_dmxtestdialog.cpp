@@ -185,7 +185,7 @@ void TestDmxTestDialog::withoutOutputClosesItself()
 {
     DmxTestDialog dialog(nullptr, m_rig.manager.get());
     dialog.show();
-    QVERIFY(QTest::qWaitFor([&] { return !dialog.isVisible(); }));
+    QVERIFY(TestMain::waitFor([&] { return !dialog.isVisible(); }));
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
 }
 
@@ -261,7 +261,7 @@ void TestDmxTestDialog::mismatchOffersTheCopy()
                                       "application to the master."));
     QCOMPARE(box.buttons, MyUserQuestion::Ok | MyUserQuestion::Cancel);
     if (answer == MyUserQuestion::Cancel) {
-        QVERIFY(QTest::qWaitFor([&] { return !dialog->isVisible(); }));
+        QVERIFY(TestMain::waitFor([&] { return !dialog->isVisible(); }));
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
         QCOMPARE(dmxSent().size(), 1);
         return;
@@ -361,7 +361,7 @@ void TestDmxTestDialog::unconfiguredSlaveCloses()
         reply(address, QByteArray::fromHex("11"), Codmx, QByteArray::fromHex("120000000029" "01"));
     auto dialog = open(io);
     dialog->show();
-    QVERIFY(QTest::qWaitFor([&] { return !dialog->isVisible(); }, WaitMs));
+    QVERIFY(TestMain::waitFor([&] { return !dialog->isVisible(); }, WaitMs));
     QCOMPARE(dialog->result(), int(QDialog::Rejected));
     QCOMPARE(m_answers->asked.size(), 1);
     QCOMPARE(m_answers->asked.first().title, QStringLiteral("Synchronization needed"));

@@ -462,7 +462,7 @@ void TestMyLuxa02Form::noModuleClosesItself()
     QTest::ignoreMessage(QtWarningMsg, "No module provided, abort opening");
     MyLuxa02Form dialog(nullptr, nullptr, nullptr, m_rig->project.get(), m_rig->manager.get());
     dialog.show();
-    QVERIFY(QTest::qWaitFor([&]() { return !dialog.isVisible(); }));
+    QVERIFY(TestMain::waitFor([&]() { return !dialog.isVisible(); }));
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
 }
 

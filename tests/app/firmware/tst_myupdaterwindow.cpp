@@ -298,7 +298,7 @@ void TestMyUpdaterWindow::links()
     QSignalSpy replies(dialog.findChild<QNetworkAccessManager*>(), &QNetworkAccessManager::finished);
     QVERIFY(runUpdaterDialog(dialog, [&]() { return replies.count() == 1; }, [&]() {
         emit dialog.findChild<QLabel*>("labelLatestVersion")->linkActivated(m_server->url(path));
-        QVERIFY(QTest::qWaitFor([&]() { return replies.count() == 2; }, TestMain::scaledMs(20000)));
+        QVERIFY(TestMain::waitFor([&]() { return replies.count() == 2; }, TestMain::scaledMs(20000)));
     }));
     QCOMPARE(m_viewed, viewed);
     QCOMPARE(MyUpdaterWindowTest::text(dialog, "labelLatestVersion"), latest);

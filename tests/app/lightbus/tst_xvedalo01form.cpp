@@ -150,7 +150,7 @@ void TestXvedalo01Form::refusals()
     QCOMPARE(m_rig->answers.asked.size(), 1);
     QCOMPARE(m_rig->answers.asked.first().title, QStringLiteral("Error"));
     QCOMPARE(m_rig->answers.asked.first().text, text);
-    QVERIFY(QTest::qWaitFor([&dialog] { return !dialog.isVisible(); }));
+    QVERIFY(TestMain::waitFor([&dialog] { return !dialog.isVisible(); }));
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(m_rig->module->getModuleName(), name);
 }

@@ -120,7 +120,7 @@ void TestLinkFormFunction::acceptedEditorSelectsItsFunction()
         if (!QTest::qWaitForWindowExposed(editor))
             return int(QDialog::Rejected);
         auto* view = widgetNamed<MyAnalogFunctionView>(*editor, "graphicsViewFunction");
-        if (!QTest::qWaitFor([view]() { return view->getChart()->plotArea().width() > 200; }))
+        if (!TestMain::waitFor([view]() { return view->getChart()->plotArea().width() > 200; }))
             return int(QDialog::Rejected);
         widgetNamed<QPushButton>(*editor, "PushButtonNew")->click();
         widgetNamed<QLineEdit>(*editor, "lineEditFunctionName")->setText(QStringLiteral("Peak"));

@@ -259,7 +259,7 @@ std::unique_ptr<MyDateTimeSetup> openClock(MyTreatComPc* taskManager, MyObxManag
     dialog->show();
     auto* timer = dialog->findChild<QTimer*>(QStringLiteral("timerAskNtp"));
     if (waitForRead
-        && !QTest::qWaitFor(
+        && !TestMain::waitFor(
             [&] { return timer && timer->isActive() && dialog->getCurrentRequest() == MyDateTimeSetup::RequestIdle; },
             TestMain::scaledMs(5000)))
         return nullptr;
@@ -345,7 +345,7 @@ void TstMainWindowConnect::identificationExchange()
     connect(window->findChild<QStatusBar*>("statusBar"), &QStatusBar::messageChanged, this,
             [&shown](const QString& text) { shown.append(text); });
     emit mastersList(*window)->requestConnect(0x54000123, true);
-    QVERIFY(QTest::qWaitFor([&]() { return commands(fake).contains(128); }, 5000));
+    QVERIFY(TestMain::waitFor([&]() { return commands(fake).contains(128); }, 5000));
     QCOMPARE(commands(fake), QList<int>({41, 34, 54, 128}));
 
     const FakeMasterFrame ask = framesOf(fake, 41).first();
@@ -399,7 +399,7 @@ void TstMainWindowConnect::unsupportedMasters()
     window->getObxManager()->setModified(false);
     MyTreatComPc* taskManager = window->getTaskManager(address);
     emit mastersList(*window)->requestConnect(address, true);
-    QVERIFY(QTest::qWaitFor([&]() { return !m_answers->asked.isEmpty() || commands(fake).contains(34); }, 5000));
+    QVERIFY(TestMain::waitFor([&]() { return !m_answers->asked.isEmpty() || commands(fake).contains(34); }, 5000));
     if (!refused) {
         QVERIFY(m_answers->asked.isEmpty());
         return;
@@ -461,9 +461,9 @@ void TstMainWindowConnect::identityAgainstTheProject()
 
     emit mastersList(*window)->requestConnect(projectAddress, true);
     if (confirmed) {
-        QVERIFY(QTest::qWaitFor([&]() { return commands(fake).contains(128); }, 5000));
+        QVERIFY(TestMain::waitFor([&]() { return commands(fake).contains(128); }, 5000));
     } else {
-        QVERIFY(QTest::qWaitFor([&]() { return titles(*m_answers) == boxes; }, 5000));
+        QVERIFY(TestMain::waitFor([&]() { return titles(*m_answers) == boxes; }, 5000));
         QTest::qWait(50);
         QCOMPARE(commands(fake), QList<int>({41}));
     }
@@ -567,7 +567,7 @@ void TstMainWindowConnect::sessionBoundToTheMasterNamed()
         window->connectToPorts();
         const quint32 key = adopt == MyUserQuestion::Yes ? answering.first() : masters.first();
         if (refused.isEmpty()) {
-            QVERIFY(QTest::qWaitFor([&]() { return commands(*fakes.front()).contains(128); }, 5000));
+            QVERIFY(TestMain::waitFor([&]() { return commands(*fakes.front()).contains(128); }, 5000));
             QCOMPARE(int(window->getTaskManager(key)->getSessionIdentity()), int(MyTreatComPc::IdentityConfirmed));
             QCOMPARE(titles(*m_answers), round == 0 ? boxes : QStringList());
         } else {
@@ -672,7 +672,7 @@ void TstMainWindowConnect::laterIdentityAnswerRefusesTheSession()
     if (atConnection) {
         QTRY_COMPARE_WITH_TIMEOUT(titles(*m_answers), QStringList({"Connection"}), TestMain::scaledMs(5000));
     } else {
-        QVERIFY(QTest::qWaitFor([&] { return commands(fake).contains(128); }, TestMain::scaledMs(5000)));
+        QVERIFY(TestMain::waitFor([&] { return commands(fake).contains(128); }, TestMain::scaledMs(5000)));
         QCOMPARE(int(taskManager->getSessionIdentity()), int(MyTreatComPc::IdentityConfirmed));
         QVERIFY(m_answers->asked.isEmpty());
         fake.clearReceived();
@@ -697,7 +697,7 @@ void TstMainWindowConnect::laterIdentityAnswerRefusesTheSession()
     }
 
     if (!refused) {
-        QVERIFY(QTest::qWaitFor([&] { return !fake.clockWrites().isEmpty(); }, TestMain::scaledMs(5000)));
+        QVERIFY(TestMain::waitFor([&] { return !fake.clockWrites().isEmpty(); }, TestMain::scaledMs(5000)));
         QTest::qWait(TestMain::scaledMs(300));
         QCOMPARE(int(taskManager->getSessionIdentity()), int(MyTreatComPc::IdentityConfirmed));
         QVERIFY(!titles(*m_answers).contains("Connection"));
@@ -763,7 +763,7 @@ void TstMainWindowConnect::flowDuringTheIdentificationIsRefused()
     window->obxAfterReadStuff();
     MyTreatComPc* taskManager = window->getTaskManager(key);
     emit mastersList(*window)->requestConnect(key, true);
-    QVERIFY(QTest::qWaitFor([&] { return commands(fake).contains(34); }, TestMain::scaledMs(5000)));
+    QVERIFY(TestMain::waitFor([&] { return commands(fake).contains(34); }, TestMain::scaledMs(5000)));
     QVERIFY(taskManager->isIdentifying());
 
     const QString notYet = QStringLiteral("The master on this connection has not been identified yet.");
@@ -798,7 +798,7 @@ void TstMainWindowConnect::flowDuringTheIdentificationIsRefused()
     question.rxType = 0;
     question.command = 34;
     fake.sendToAll(FakeMaster::replyTo(question, 35, "PROG C 28.13.1").toWire());
-    QVERIFY(QTest::qWaitFor([&] { return commands(fake).contains(128); }, TestMain::scaledMs(5000)));
+    QVERIFY(TestMain::waitFor([&] { return commands(fake).contains(128); }, TestMain::scaledMs(5000)));
     QCOMPARE(commands(fake), QList<int>({41, 34, 54, 128}));
     QCOMPARE(master->getOsVersion(), QVersionNumber(28, 13, 1));
     QVERIFY(!taskManager->isIdentifying());
@@ -810,12 +810,12 @@ void TstMainWindowConnect::flowDuringTheIdentificationIsRefused()
     if (clock) {
         m_answers->addAnswer(MyUserQuestion::Ok);
         pressApply(*clock);
-        QVERIFY(QTest::qWaitFor([&] { return !fake.clockWrites().isEmpty(); }, TestMain::scaledMs(5000)));
+        QVERIFY(TestMain::waitFor([&] { return !fake.clockWrites().isEmpty(); }, TestMain::scaledMs(5000)));
     } else {
         m_answers->addAnswer(MyUserQuestion::Yes);
         m_answers->addAnswer(MyUserQuestion::Ok);
         emit mastersList(*window)->requestErase(key);
-        QVERIFY(QTest::qWaitFor([&] { return commands(fake).contains(31); }, TestMain::scaledMs(5000)));
+        QVERIFY(TestMain::waitFor([&] { return commands(fake).contains(31); }, TestMain::scaledMs(5000)));
     }
     QCOMPARE(commands(fake).first(), 41);
 }
@@ -920,7 +920,7 @@ void TstMainWindowConnect::closedByTheMasterAndPcActive()
     window->obxAfterReadStuff();
     emit mastersList(*window)->requestConnect(0x54000201, true);
     emit mastersList(*window)->requestConnect(0x54000202, true);
-    QVERIFY(QTest::qWaitFor([&]() { return commands(first).contains(128) && commands(second).contains(128); },
+    QVERIFY(TestMain::waitFor([&]() { return commands(first).contains(128) && commands(second).contains(128); },
                             5000));
     QAction* pcActive = action(*window, "actionPC_Active");
     // The mode's help box is not this case's question.
@@ -1000,7 +1000,7 @@ void TstMainWindowConnect::lostSessionsAreToldAtOnce()
     window->connectToPorts();
     for (int index = 0; index < addresses.size(); ++index) {
         if (!silent.contains(index))
-            QVERIFY(QTest::qWaitFor([&]() { return commands(*fakes.at(size_t(index))).contains(128); }, 5000));
+            QVERIFY(TestMain::waitFor([&]() { return commands(*fakes.at(size_t(index))).contains(128); }, 5000));
     }
     QStringList lines;
     const auto nameOf = [&](int index) {
@@ -1185,7 +1185,7 @@ void TstMainWindowConnect::replacedAddressOfAnOpenSessionIsAskedAgain()
     QVERIFY(addMaster(*window, 0x54000201, fake.tcpUrl()));
     window->obxAfterReadStuff();
     emit mastersList(*window)->requestConnect(0x54000201, true);
-    QVERIFY(QTest::qWaitFor([&]() { return commands(fake).contains(128); }, 5000));
+    QVERIFY(TestMain::waitFor([&]() { return commands(fake).contains(128); }, 5000));
     fake.clearReceived();
     m_answers->asked.clear();
 
@@ -1239,7 +1239,7 @@ void TstMainWindowConnect::editedPortOfAConnectedMaster()
     emit mastersList(*window)->requestConnect(key, true);
     MyTreatComPc* taskManager = window->getTaskManager(key);
     // The identification runs to its end before any other flow may send.
-    QVERIFY(QTest::qWaitFor([&]() { return taskManager->getSessionIdentity() == MyTreatComPc::IdentityConfirmed
+    QVERIFY(TestMain::waitFor([&]() { return taskManager->getSessionIdentity() == MyTreatComPc::IdentityConfirmed
                                            && !taskManager->isIdentifying(); },
                             TestMain::scaledMs(10000)));
     if (busy) {
@@ -1275,7 +1275,7 @@ void TstMainWindowConnect::editedPortOfAConnectedMaster()
         return;
     }
     // The session closed, reopened on the new address and asked who it is there.
-    QVERIFY(QTest::qWaitFor(
+    QVERIFY(TestMain::waitFor(
         [&]() {
             return taskManager->isConnected() && commands(after).contains(41)
                 && taskManager->getSessionIdentity() == MyTreatComPc::IdentityConfirmed;
@@ -1400,7 +1400,7 @@ void TstMainWindowConnect::eraseOneMaster()
     QVERIFY(addMaster(*window, 0x54000201, fake.wsUrl()));
     window->obxAfterReadStuff();
     emit mastersList(*window)->requestConnect(0x54000201, true);
-    QVERIFY(QTest::qWaitFor([&]() { return commands(fake).contains(128); }, 5000));
+    QVERIFY(TestMain::waitFor([&]() { return commands(fake).contains(128); }, 5000));
 
     m_answers->addAnswer(MyUserQuestion::No);
     emit mastersList(*window)->requestErase(0x54000201);
@@ -1436,7 +1436,7 @@ void TstMainWindowConnect::eraseEveryMaster()
     QVERIFY(addMaster(*window, 0x52000202, second.tcpUrl()));
     window->obxAfterReadStuff();
     window->connectToPorts();
-    QVERIFY(QTest::qWaitFor([&]() { return commands(first).contains(128) && commands(second).contains(128); },
+    QVERIFY(TestMain::waitFor([&]() { return commands(first).contains(128) && commands(second).contains(128); },
                             5000));
     m_answers->addAnswer(MyUserQuestion::YesToAll);
     // Without a task manager the box offers "Yes to all" and No only.
@@ -1465,7 +1465,7 @@ void TstMainWindowConnect::eraseStopsAtTheFirstFailedSend()
     QVERIFY(window->getTaskManager(second)->setComDevice(port));
     fake.setAbsoluteAddress(second);
     window->connectToPort(second);
-    QVERIFY(QTest::qWaitFor([&]() { return commands(fake).contains(128); }, 5000));
+    QVERIFY(TestMain::waitFor([&]() { return commands(fake).contains(128); }, 5000));
     m_answers->addAnswer(MyUserQuestion::YesToAll);
     window->performEraseApplication(window->getTaskManagers().keys().at(0));
     QTest::qWait(50);
@@ -1555,7 +1555,7 @@ void TstMainWindowConnect::eraseReachesOnlyTheMasterNamed()
         refusedAtConnection = refusedAtConnection || other;
         const FakeMaster& fake = *fakes.at(size_t(index));
         const int last = other ? 41 : 128;
-        QVERIFY(QTest::qWaitFor([&]() { return commands(fake).contains(last); }, TestMain::scaledMs(5000)));
+        QVERIFY(TestMain::waitFor([&]() { return commands(fake).contains(last); }, TestMain::scaledMs(5000)));
     }
     QStringList connectionBoxes;
     if (adopt != MyUserQuestion::NoButton)
@@ -1659,7 +1659,7 @@ void TstMainWindowConnect::credentialsJoinAgain()
     window->obxAfterReadStuff();
     MyTreatComPc* taskManager = window->getTaskManager(0x54000201);
     emit mastersList(*window)->requestConnect(0x54000201, true);
-    QVERIFY(QTest::qWaitFor([&]() { return commands(fake).contains(128); }, 5000));
+    QVERIFY(TestMain::waitFor([&]() { return commands(fake).contains(128); }, 5000));
     fake.clearReceived();
 
     bool remember = false;
@@ -1689,7 +1689,7 @@ void TstMainWindowConnect::credentialsJoinAgain()
     }
     QVERIFY(taskManager->getComDevice().getCacheCredentials());
     // The join ran again: the identification starts over.
-    QVERIFY(QTest::qWaitFor([&]() { return commands(fake).contains(128); }, 5000));
+    QVERIFY(TestMain::waitFor([&]() { return commands(fake).contains(128); }, 5000));
 
     if (password.isEmpty())
         return;
@@ -1825,7 +1825,7 @@ void TstMainWindowConnect::helpBoxCountsTheMastersPorts()
     window->obxAfterReadStuff();
     if (connected) {
         emit mastersList(*window)->requestConnect(0x54000201, true);
-        QVERIFY(QTest::qWaitFor([&]() { return window->getTaskManager(0x54000201)->isConnected(); },
+        QVERIFY(TestMain::waitFor([&]() { return window->getTaskManager(0x54000201)->isConnected(); },
                                 TestMain::scaledMs(10000)));
     }
     m_answers->asked.clear();

@@ -280,7 +280,7 @@ void TstMainWindowDiagno::toolScanReadsOnlyTheMasterNamed()
         m_answers->addAnswer(MyUserQuestion::Button(adopt));
     emit diagnoMastersList(*window)->requestConnect(DiagnoMasterAddress, true);
     // Asked who it is, and its answer heard.
-    QVERIFY(QTest::qWaitFor([&] { return !fake.receivedFrames(named ? 128 : 41).isEmpty(); }, 5000));
+    QVERIFY(TestMain::waitFor([&] { return !fake.receivedFrames(named ? 128 : 41).isEmpty(); }, 5000));
     QTest::qWait(300);
     m_answers->asked.clear();
     fake.clearReceived();
@@ -292,7 +292,7 @@ void TstMainWindowDiagno::toolScanReadsOnlyTheMasterNamed()
     m_answers->setDriver(QStringLiteral("MyFlasherFormView"), [&](QObject* dialog) {
         auto* view = qobject_cast<QDialog*>(dialog);
         auto* buttons = view->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-        ended = QTest::qWaitFor([&] { return buttons->isEnabled(); }, 10000);
+        ended = TestMain::waitFor([&] { return buttons->isEnabled(); }, 10000);
         QTest::qWait(100);
         status = view->findChild<QLabel*>(QStringLiteral("labelStatus"))->text();
         appName = view->findChild<QLabel*>(QStringLiteral("labelAppName"))->text();

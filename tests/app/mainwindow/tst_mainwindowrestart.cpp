@@ -214,7 +214,7 @@ void TstMainWindowRestart::restartGoesThroughItsMaster()
         QTest::mouseClick(box->button(QDialogButtonBox::Apply), Qt::LeftButton);
         auto* pane = dialog->findChild<QPlainTextEdit*>(QStringLiteral("teLog"));
         const bool told =
-            QTest::qWaitFor([&] { return pane->toPlainText().split(QLatin1Char('\n')).last() == expected; }, Wait);
+            TestMain::waitFor([&] { return pane->toPlainText().split(QLatin1Char('\n')).last() == expected; }, Wait);
         log = pane->toPlainText().split(QLatin1Char('\n'));
         if (!told)
             qWarning() << "not told:" << log;
@@ -261,7 +261,7 @@ void TstMainWindowRestart::tunerGoesThroughItsMaster()
         const auto button = [dialog](const char* name) { return dialog->findChild<QPushButton*>(QLatin1String(name)); };
         QTest::mouseClick(button("btnHp1"), Qt::LeftButton);
         // Choosing the output reads its state.
-        const bool read = QTest::qWaitFor(
+        const bool read = TestMain::waitFor(
             [&] { return button("btnPlay")->isEnabled() && !own.receivedFrames(MyFrameDecEnum::COSOUND).isEmpty(); },
             reachable ? Wait : 500);
         if (read != reachable)
@@ -269,7 +269,7 @@ void TstMainWindowRestart::tunerGoesThroughItsMaster()
         QTest::qWait(100);
         QTest::mouseClick(button("btnPlay"), Qt::LeftButton);
         // The seek buttons come with the sound.
-        played = QTest::qWaitFor([&] { return button("btnNext")->isEnabled(); }, reachable ? Wait : 500);
+        played = TestMain::waitFor([&] { return button("btnNext")->isEnabled(); }, reachable ? Wait : 500);
         return int(QDialog::Rejected);
     });
     m_rig->window->findChild<QAction*>(QStringLiteral("actionStation_management"))->trigger();

@@ -153,7 +153,7 @@ void TstMainWindowScan::build()
 bool TstMainWindowScan::connectAndPcActive()
 {
     emit masters()->requestConnect(ScanMasterAddress, true);
-    const bool identified = QTest::qWaitFor([this] { return !m_fake->receivedFrames(128).isEmpty(); }, 5000);
+    const bool identified = TestMain::waitFor([this] { return !m_fake->receivedFrames(128).isEmpty(); }, 5000);
     if (!identified)
         return false;
     // The identification keeps the master's version in the project.
@@ -214,7 +214,7 @@ void TstMainWindowScan::acceptedScanAddsTheNewModules()
         pcActiveWhileScanning = m_window->isPcActive();
         form->show();
         auto* box = form->findChild<QDialogButtonBox*>("buttonBox");
-        if (!QTest::qWaitFor([box] { return box->button(QDialogButtonBox::Ok) != nullptr; }, 10000))
+        if (!TestMain::waitFor([box] { return box->button(QDialogButtonBox::Ok) != nullptr; }, 10000))
             return int(QDialog::Rejected);
         QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
         return form->result();
@@ -278,7 +278,7 @@ void TstMainWindowScan::cancelledScanChangesNothing()
         pcActiveWhileScanning = m_window->isPcActive();
         const int asked = m_fake->receivedFrames(54).size();
         form->show();
-        if (!QTest::qWaitFor([&] { return m_fake->receivedFrames(54).size() > asked; }, 5000))
+        if (!TestMain::waitFor([&] { return m_fake->receivedFrames(54).size() > asked; }, 5000))
             return int(QDialog::Accepted);
         auto* box = form->findChild<QDialogButtonBox*>("buttonBox");
         QTest::mouseClick(box->button(QDialogButtonBox::Cancel), Qt::LeftButton);
@@ -291,7 +291,7 @@ void TstMainWindowScan::cancelledScanChangesNothing()
     QVERIFY(!m_window->isPcActive());
     // The late answer comes after the dialog is gone.
     frames.clear();
-    QVERIFY(QTest::qWaitFor(
+    QVERIFY(TestMain::waitFor(
         [&] {
             for (const QList<QVariant>& arguments : frames) {
                 if (arguments.at(0).value<MyFrameDec>().getCommand() == MyFrameDecEnum::COHELLO)
@@ -341,14 +341,14 @@ void TstMainWindowScan::scanAddingModulesCostsWhatItAdds()
     auto* tabs = m_window->findChild<QTabWidget*>(QStringLiteral("tabWidgetSearch"));
     QCOMPARE(tabs->count(), tab.isEmpty() ? 0 : 1);
     emit masters()->requestConnect(ScanMasterAddress, true);
-    QVERIFY(QTest::qWaitFor([this] { return !m_fake->receivedFrames(128).isEmpty(); }, 5000));
+    QVERIFY(TestMain::waitFor([this] { return !m_fake->receivedFrames(128).isEmpty(); }, 5000));
     project.setModified(false);
 
     m_answers->setDriver(QStringLiteral("MyScanForm"), [&](QObject* dialog) {
         auto* form = static_cast<MyScanForm*>(dialog);
         form->show();
         auto* box = form->findChild<QDialogButtonBox*>("buttonBox");
-        if (!QTest::qWaitFor([box] { return box->button(QDialogButtonBox::Ok) != nullptr; }, 10000))
+        if (!TestMain::waitFor([box] { return box->button(QDialogButtonBox::Ok) != nullptr; }, 10000))
             return int(QDialog::Rejected);
         QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
         return form->result();

@@ -114,7 +114,7 @@ void TstProgramStart::recordDialogs(const QString& name, bool waitForSearch)
         m_seen.append(seen);
         // The user reads the box while the port search ends behind it.
         if (waitForSearch && window)
-            if (!QTest::qWaitFor([window] { return !window->getLastScannedPorts().isEmpty(); }, 5000))
+            if (!TestMain::waitFor([window] { return !window->getLastScannedPorts().isEmpty(); }, 5000))
                 m_seen.last().what += QStringLiteral(", the search never ended");
         return int(QDialog::Accepted);
     });

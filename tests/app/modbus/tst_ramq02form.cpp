@@ -298,7 +298,7 @@ void TstRamq02Form::withoutModule()
     QCOMPARE(m_answers->asked.first().title, QStringLiteral("Error"));
     QCOMPARE(m_answers->asked.first().text, QStringLiteral("Invalid module."));
     QVERIFY(!dialog.getModuleListWidget());
-    QVERIFY(QTest::qWaitFor([&dialog] { return !dialog.isVisible(); }, 2000));
+    QVERIFY(TestMain::waitFor([&dialog] { return !dialog.isVisible(); }, 2000));
 }
 
 AMBERVAULT_TEST_WIDGETS(TstRamq02Form)

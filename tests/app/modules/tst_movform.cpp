@@ -204,12 +204,12 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, "movform must be assciated to an IO");
         movform noIo(nullptr, m_rig->manager.get(), nullptr);
         noIo.show();
-        QVERIFY(QTest::qWaitFor([&]() { return !noIo.isVisible(); }));
+        QVERIFY(TestMain::waitFor([&]() { return !noIo.isVisible(); }));
         QBaseModule* relays = m_rig->addModule(QBaseModuleDefs::XMIRE01, 0x474);
         QTest::ignoreMessage(QtWarningMsg, "Unable to convert QBaseIo to QMovIo");
         movform notMotion(nullptr, m_rig->manager.get(), relays->getIo(0));
         notMotion.show();
-        QVERIFY(QTest::qWaitFor([&]() { return !notMotion.isVisible(); }));
+        QVERIFY(TestMain::waitFor([&]() { return !notMotion.isVisible(); }));
         QCOMPARE(notMotion.result(), int(QDialog::Rejected));
         QCOMPARE(m_rig->answers.asked.size(), 0);
     }

@@ -154,13 +154,13 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, "no mIo given, abort");
         wikavform noIo(nullptr, nullptr, m_rig->manager.get());
         noIo.show();
-        QVERIFY(QTest::qWaitFor([&]() { return !noIo.isVisible(); }));
+        QVERIFY(TestMain::waitFor([&]() { return !noIo.isVisible(); }));
         QCOMPARE(noIo.result(), int(QDialog::Rejected));
         QBaseModule* relays = m_rig->addModule(QBaseModuleDefs::XMIRE01, 0x443);
         QTest::ignoreMessage(QtWarningMsg, "Unable to convert QBaseIo to QNepoIo");
         nepoform wrongModule(nullptr, relays->getIo(0), m_rig->manager.get());
         wrongModule.show();
-        QVERIFY(QTest::qWaitFor([&]() { return !wrongModule.isVisible(); }));
+        QVERIFY(TestMain::waitFor([&]() { return !wrongModule.isVisible(); }));
         QCOMPARE(m_rig->answers.asked.size(), 0);
     }
 

@@ -95,7 +95,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, "Unable to convert QBaseModule to QXkolaModule");
         xkolaform dialog(nullptr, relays->getIo(0), m_rig->manager.get());
         dialog.show();
-        QVERIFY(QTest::qWaitFor([&]() { return !dialog.isVisible(); }));
+        QVERIFY(TestMain::waitFor([&]() { return !dialog.isVisible(); }));
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QCOMPARE(m_rig->answers.asked.size(), 0);
     }

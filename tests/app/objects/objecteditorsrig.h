@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/testwait.h"
 #include "objectformfixture.h"
 
 #include "core/com/mytreatcompc.h"
@@ -86,7 +87,7 @@ inline bool refusedWith(ObjectEditorsRig& rig, QDialog& dialog, const QString& t
         qWarning() << "boxes asked:" << rig.answers.asked.size();
         return false;
     }
-    return QTest::qWaitFor([&]() { return !dialog.isVisible(); }) && dialog.result() == QDialog::Rejected;
+    return TestMain::waitFor([&]() { return !dialog.isVisible(); }) && dialog.result() == QDialog::Rejected;
 }
 
 // Shows the dialog on its voice assistant tab; the first control of the tab

@@ -292,7 +292,7 @@ void TestJent02Form::cancelWritesNothing()
         QTest::ignoreMessage(QtWarningMsg, "No IO provided, abort opening");
         jent02form dialog(nullptr, nullptr, m_rig->manager.get());
         dialog.show();
-        QVERIFY(QTest::qWaitFor([&]() { return !dialog.isVisible(); }));
+        QVERIFY(TestMain::waitFor([&]() { return !dialog.isVisible(); }));
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QVERIFY(m_rig->answers.asked.isEmpty());
     }

@@ -439,7 +439,7 @@ void TestKipo01Form::noTaskManagerRefuses()
     QCOMPARE(m_answers.asked.size(), 1);
     QCOMPARE(m_answers.asked.first().title, QStringLiteral("Error"));
     QCOMPARE(m_answers.asked.first().text, QStringLiteral("Please open a communication port."));
-    QVERIFY(QTest::qWaitFor([&dialog] { return !dialog.isVisible(); }));
+    QVERIFY(TestMain::waitFor([&dialog] { return !dialog.isVisible(); }));
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
 }
 

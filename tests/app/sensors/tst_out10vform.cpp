@@ -150,7 +150,7 @@ void TestOut10VForm::cancelWritesNothing()
         QTest::ignoreMessage(QtWarningMsg, "Unable to convert QBaseIo to QOut10VIo");
         out10vform dialog(nullptr, sensor->getIo(0), m_rig->manager.get());
         dialog.show();
-        QVERIFY(QTest::qWaitFor([&]() { return !dialog.isVisible(); }));
+        QVERIFY(TestMain::waitFor([&]() { return !dialog.isVisible(); }));
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QVERIFY(m_rig->answers.asked.isEmpty());
     }

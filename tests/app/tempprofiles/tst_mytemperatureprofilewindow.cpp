@@ -729,7 +729,7 @@ void TestMyTemperatureProfileWindow::readableAtTheDefaultSize()
     f.run("draw 1-2@-12; draw 3-4@-12; draw 5-6@-12; draw 7-8@-12; draw 9-10@-12; draw 11-12@-12");
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
     QCOMPARE(f.window->size(), QSize(1300, 721));
-    QVERIFY(QTest::qWaitFor([&f] { return f.chartView()->chart()->plotArea().width() > 500; }));
+    QVERIFY(TestMain::waitFor([&f] { return f.chartView()->chart()->plotArea().width() > 500; }));
     QCoreApplication::processEvents();
     QSet<QString> labels;
     for (QGraphicsItem* item : f.chartView()->scene()->items()) {

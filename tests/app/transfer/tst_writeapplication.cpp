@@ -155,7 +155,7 @@ std::unique_ptr<MainWindow> TstWriteApplication::openAndConnect(const QString& p
     if (!window->openObxFile(path))
         return nullptr;
     window->connectToPorts();
-    const bool identified = QTest::qWaitFor(
+    const bool identified = TestMain::waitFor(
         [&] {
             return std::all_of(fakes.cbegin(), fakes.cend(),
                                [](const FakeMaster* fake) { return transferCommandsOf(*fake).contains(128); });
@@ -318,7 +318,7 @@ void TstWriteApplication::neverSavedProjectIsRefusedByTheSendDialog()
     window.obxAfterReadStuff();
     window.getObxManager()->setModified(false);
     emit writeMastersList(window)->requestConnect(address, true);
-    QVERIFY(QTest::qWaitFor([&] { return transferCommandsOf(*fake).contains(128); }, TestMain::scaledMs(5000)));
+    QVERIFY(TestMain::waitFor([&] { return transferCommandsOf(*fake).contains(128); }, TestMain::scaledMs(5000)));
     fake->clearReceived();
     m_answers->asked.clear();
     m_answers->dialogsRun.clear();

@@ -537,7 +537,7 @@ void TstMyZvFtdi::strayStxFloodLogsOnce()
     const QtMessageHandler previous = qInstallMessageHandler(recordZvFtdiWarning);
     master.sendToAll(QByteArray(flood, '\x02') + a);
     const qint64 cpuBefore = TestMain::threadCpuMs();
-    const bool arrived = QTest::qWaitFor([&] { return session.countFrame() == 1; }, TimeoutZvFtdiTest);
+    const bool arrived = TestMain::waitFor([&] { return session.countFrame() == 1; }, TimeoutZvFtdiTest);
     qInstallMessageHandler(previous);
     g_zvFtdiWarnings = nullptr;
     QVERIFY(arrived);

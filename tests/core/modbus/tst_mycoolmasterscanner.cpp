@@ -96,7 +96,7 @@ bool TestMyCoolmasterScanner::connectTo(MyCoolmasterScanner& scanner, TestCoolMa
 {
     QSignalSpy states(&scanner, &MyCoolmasterScanner::connectStateChanged);
     scanner.connectTcp(gateway.url());
-    return QTest::qWaitFor(
+    return TestMain::waitFor(
         [&states] { return !states.isEmpty() && states.last().at(0).toBool(); }, 5000);
 }
 
@@ -242,7 +242,7 @@ void TestMyCoolmasterScanner::scanIsBounded()
     QElapsedTimer clock;
     clock.start();
     QVERIFY(scanner.scanIndoorIo());
-    const bool ended = QTest::qWaitFor([&] { return found.size() + failed.size() > 0; }, TestMain::scaledMs(60000));
+    const bool ended = TestMain::waitFor([&] { return found.size() + failed.size() > 0; }, TestMain::scaledMs(60000));
     const qint64 elapsed = clock.elapsed();
     QTest::qWait(ShortScanTimeoutMsScanner);
     qInstallMessageHandler(previous);

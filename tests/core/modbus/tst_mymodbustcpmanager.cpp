@@ -92,7 +92,7 @@ bool TestMyModBusTcpManager::connectToSlave()
 {
     if (!m_manager->connectModBusDevice(m_slave->url()))
         return false;
-    return QTest::qWaitFor([this] { return m_manager->isConnected(); }, 5000);
+    return TestMain::waitFor([this] { return m_manager->isConnected(); }, 5000);
 }
 
 void TestMyModBusTcpManager::reads_data()

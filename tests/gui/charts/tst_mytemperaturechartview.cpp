@@ -21,7 +21,7 @@ struct ShownFixture : ModelFixture
         view.resize(1500, 700);
         view.show();
     }
-    bool ready() { return QTest::qWaitForWindowExposed(&view) && QTest::qWaitFor([this] { return laidOut(); }); }
+    bool ready() { return QTest::qWaitForWindowExposed(&view) && TestMain::waitFor([this] { return laidOut(); }); }
     bool laidOut() const { return view.chart()->plotArea().width() > 1000; }
     QPoint pixel(double hour, double degrees) const
     {
@@ -114,7 +114,7 @@ void TestMyTemperatureChartView::hourLabelsReadWhole()
     f.view.resize(width, 600);
     f.view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.view));
-    QVERIFY(QTest::qWaitFor([&f, width] { return qAbs(f.view.chart()->size().width() - width) < 2; }));
+    QVERIFY(TestMain::waitFor([&f, width] { return qAbs(f.view.chart()->size().width() - width) < 2; }));
     QCoreApplication::processEvents();
     QSet<QString> labels;
     for (QGraphicsItem* item : f.view.scene()->items()) {
@@ -241,7 +241,7 @@ void TestMyTemperatureChartView::menuDuringAnimationFreesNothingInUse()
     f.view.resize(1500, 700);
     f.view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.view));
-    QVERIFY(QTest::qWaitFor([&f] { return f.view.chart()->plotArea().width() > 1000; }));
+    QVERIFY(TestMain::waitFor([&f] { return f.view.chart()->plotArea().width() > 1000; }));
     fill(f.model, "0-8@0 8-17@21 17-24@0");
     const QPoint at = f.view.getTemperatureChart()->mapValueToPosition(QPointF(12, 10.5)).toPoint();
     auto* menu = qobject_cast<MyTemperatureChartMenu*>(f.view.getMenu());

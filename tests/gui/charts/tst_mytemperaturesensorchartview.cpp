@@ -31,7 +31,7 @@ struct ShownChart
     bool ready()
     {
         return QTest::qWaitForWindowExposed(&view)
-               && QTest::qWaitFor([this] { return view.chart()->plotArea().width() > 1000; });
+               && TestMain::waitFor([this] { return view.chart()->plotArea().width() > 1000; });
     }
     QPoint pixel(double hour, double degrees) const
     {

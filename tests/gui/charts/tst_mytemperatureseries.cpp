@@ -183,7 +183,7 @@ void TestMyTemperatureSeries::previewFollowsThePointer()
     f.view.resize(1500, 700);
     f.view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.view));
-    QVERIFY(QTest::qWaitFor([&f] { return f.view.chart()->plotArea().width() > 1000; }));
+    QVERIFY(TestMain::waitFor([&f] { return f.view.chart()->plotArea().width() > 1000; }));
     const MyTemperatureChart* chart = f.view.getTemperatureChart();
     MyTemperaturePreviewSeries preview(f.view.chart());
     QCOMPARE(preview.opacity(), 0.5);
