@@ -180,13 +180,7 @@ bool MyZvFtdi::connectPort()
     if (tcp) {
         m_tcpSocket = new QTcpSocket(this);
         m_tcpSocket->setReadBufferSize(ReadBufferBytes);
-        connect(m_tcpSocket, &QTcpSocket::connected, this, [this] {
-            // Frames are small and often follow one another (an acknowledge,
-            // then the next request): Nagle would hold the second until the
-            // master's delayed ACK, 40 ms or more per exchange.
-            m_tcpSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-            onLinkUp();
-        });
+        connect(m_tcpSocket, &QTcpSocket::connected, this, &MyZvFtdi::onLinkUp);
         connect(m_tcpSocket, &QTcpSocket::disconnected, this, [this] {
             closeLink(SessionClosed, zvFtdiErrorMessage(QStringLiteral("Connection closed by the master")));
         });
