@@ -503,10 +503,11 @@ void compareSection(const QByteArray& name, const QList<QByteArray>& before, con
 }
 
 
-// The decoded records of a saved file's sections, by name.
-QHash<QByteArray, QList<QByteArray>> recordsOf(const QByteArray& file)
+using FileRecords = QHash<QByteArray, QList<QByteArray>>;
+
+FileRecords decodeRecords(const QByteArray& file)
 {
-    QHash<QByteArray, QList<QByteArray>> records;
+    FileRecords records;
     for (const Section& section : sections(file)) {
         const Layout layout = layoutOf(section.name);
         QList<QByteArray>& decoded = records[section.name];
@@ -514,6 +515,28 @@ QHash<QByteArray, QList<QByteArray>> recordsOf(const QByteArray& file)
             decoded << decode(layout, line);
     }
     return records;
+}
+
+// The decoded records of a saved file's sections, by name. A step's checks
+// ask for the same few files again and again (the baseline, the bytes saved
+// after it): the last ones decoded are kept, with the files themselves, so
+// that a file is known again by its bytes.
+FileRecords recordsOf(const QByteArray& file)
+{
+    constexpr int Kept = 6;
+    static QList<QPair<QByteArray, FileRecords>> kept;
+    for (int i = 0; i < kept.size(); ++i) {
+        const QByteArray& known = kept.at(i).first;
+        if (known.constData() == file.constData() ? known.size() == file.size() : known == file) {
+            if (i > 0)
+                kept.move(i, 0);
+            return kept.first().second;
+        }
+    }
+    kept.prepend(qMakePair(file, decodeRecords(file)));
+    if (kept.size() > Kept)
+        kept.removeLast();
+    return kept.first().second;
 }
 
 void addRecord(QHash<QByteArray, QSet<int>>& to, const QByteArray& section, int index)

@@ -505,7 +505,7 @@ void flowScriptMasterRead(FlowRig& rig)
     request.rxType = 3;
     request.rxAddr = rig.address();
     request.txType = quint8(MyFrameDecEnum::TXRX_PC_NETWORK);
-    const auto answer = [&](quint8 command, const char* prefix, quint8 reply, const QByteArray& data) {
+    const auto answer = [&](quint8 command, const QByteArray& prefix, quint8 reply, const QByteArray& data) {
         rig.fake->setScriptFor(command, QByteArray::fromHex(prefix),
                                {FakeMaster::moduleReplyTo(request, reply, data).toWire()});
     };
@@ -519,11 +519,19 @@ void flowScriptMasterRead(FlowRig& rig)
     for (const auto& entry : eth)
         answer(MyFrameDecEnum::COETH, entry.first, MyFrameDecEnum::COETH, QByteArray::fromHex(entry.second));
     answer(MyFrameDecEnum::COETHSTAT, "", MyFrameDecEnum::COETHSTAT, QByteArray::fromHex("01"));
+    // The master's own type leads its data questions and answers (0x52 for
+    // an XJERV, 0x53 for a door-station master).
+    const auto type = quint8(rig.address() >> 24);
+    const QByteArray typeHex = QByteArray(1, char(type)).toHex();
     QByteArray sessions;
     QDataStream out(&sessions, QIODevice::WriteOnly);
-    out << qint8(0x52) << qint8(7) << quint32(1) << quint32(6) << quint32(10) << quint32(3);
-    answer(MyFrameDecEnum::COASKDATA, "5206", MyFrameDecEnum::CODATA, sessions);
-    answer(MyFrameDecEnum::COASKDATA, "5204", MyFrameDecEnum::CODATA, QByteArray::fromHex("520528000000000000"));
+    out << qint8(type) << qint8(7) << quint32(1) << quint32(6) << quint32(10) << quint32(3);
+    answer(MyFrameDecEnum::COASKDATA, typeHex + "06", MyFrameDecEnum::CODATA, sessions);
+    answer(MyFrameDecEnum::COASKDATA, typeHex + "04", MyFrameDecEnum::CODATA,
+           QByteArray::fromHex(typeHex + "0528000000000000"));
+    // The cloud as the flows' projects have it: not allowed.
+    answer(MyFrameDecEnum::COASKDATA, typeHex + "13", MyFrameDecEnum::CODATA,
+           QByteArray::fromHex(typeHex + "15") + TestStreams::streamed(MyCloudStatus()));
 }
 
 // The master answers its own frames: its refusal of the account write comes
@@ -1871,7 +1879,7 @@ void TstDeviceFlows::everyFailureIsTold()
         QCOMPARE(rig.manager->getSessionIdentity(), MyTreatComPc::IdentityConfirmed);
     }
     QVERIFY(subject.open(rig));
-    rig.manager->setRetryTickMs(lost ? 10 * MyTreatComPc::DefaultRetryTickMs : 2);
+    rig.manager->setRetryTickMs(lost ? 10 * MyTreatComPc::DefaultRetryTickMs : 1);
     rig.manager->setRetryFloorMs(lost ? MyTreatComPc::DefaultRetryFloorMs : 10);
     rig.answers.asked.clear();
     rig.fake->clearReceived();
