@@ -9,7 +9,9 @@ if(AMBERVAULT_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
 endif()
 
 # Build types: none (a new folder's default: unoptimised and without debug
-# information, the quickest to compile, which the tests use), Debug, and the
+# information, the quickest to compile, which the tests use; ./test.sh
+# configures it with clang when installed, which compiles it in about two
+# thirds of GCC's CPU time), Debug, and the
 # optimised Release and RelWithDebInfo (./run.sh and tools/bench.sh build
 # Release in build-release/). A misspelt type would quietly build unoptimised.
 get_property(AMBERVAULT_MULTI_CONFIG GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
@@ -66,7 +68,7 @@ endif()
 # against the whole static libraries: lld links each in about a third of gold's
 # CPU time, and gold in a third of the default linker's; the first one there is
 # used. The optimised types keep theirs (link-time optimisation).
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT AMBERVAULT_IPO AND NOT AMBERVAULT_FUZZ)
+if(CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$" AND NOT AMBERVAULT_IPO AND NOT AMBERVAULT_FUZZ)
     include(CheckLinkerFlag)
     check_linker_flag(CXX "-fuse-ld=lld" AMBERVAULT_LD_LLD)
     if(AMBERVAULT_LD_LLD)

@@ -2,7 +2,7 @@
 # that are not installed yet, and nothing when all are there.
 
 AMBERVAULT_PACKAGES=(
-    cmake ninja-build g++ ccache pkg-config lld
+    cmake ninja-build g++ clang ccache pkg-config lld
     qtbase5-dev libqt5websockets5-dev libqt5serialbus5-dev libqt5charts5-dev
     libqt5svg5-dev libqt5sql5-sqlite qttools5-dev qttools5-dev-tools
     qttranslations5-l10n liblua5.3-dev libcurl4-openssl-dev
@@ -37,10 +37,22 @@ AMBERVAULT_OPTIMISED_DIR="$AMBERVAULT_ROOT/build-release"
 # No build type keeps the folder's own (none in a new folder: unoptimised, the
 # quickest to compile); no target builds everything. CMAKE_BUILD_PARALLEL_LEVEL
 # caps the jobs (default: one per CPU).
+# The compiler of a new unoptimised folder: clang, which compiles the tests'
+# build in about two thirds of GCC's CPU time, when installed. The optimised
+# build keeps GCC (link-time optimisation). Prints the CMake arguments.
+ambervault_quick_compiler() {
+    if command -v clang++ >/dev/null 2>&1; then
+        echo "-DCMAKE_CXX_COMPILER=clang++"
+    fi
+}
+
 ambervault_configure_and_build() {
     local build_dir=$1 build_type=${2:-}
     local configure=() targets=()
     [ -n "$build_type" ] && configure=(-DCMAKE_BUILD_TYPE="$build_type")
+    if [ -z "$build_type" ] && [ ! -f "$build_dir/CMakeCache.txt" ]; then
+        read -r -a configure <<<"$(ambervault_quick_compiler)"
+    fi
     [ $# -gt 2 ] && targets=(--target "${@:3}")
     cmake -S "$AMBERVAULT_ROOT" -B "$build_dir" -G Ninja "${configure[@]}"
     cmake --build "$build_dir" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" "${targets[@]}"

@@ -43,12 +43,16 @@ to_seconds() { # bash `times` form 1m2.345s -> 62.345
 
 cd "$work/src"
 start=$(date +%s.%N)
-"${pin[@]}" cmake -S . -B build -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER= >/dev/null
+# The compiler ./test.sh picks for a new folder.
+AMBERVAULT_ROOT=$PWD
+source cmake/deps.sh
+read -r -a compiler <<<"$(ambervault_quick_compiler)"
+"${pin[@]}" cmake -S . -B build -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER= "${compiler[@]}" >/dev/null
 "${pin[@]}" cmake --build build --parallel "$jobs" >"$work/build.log" 2>&1 || { tail -50 "$work/build.log"; exit 1; }
 built=$(date +%s.%N)
 times >"$work/times"; read -r cu_build cs_build < <(tail -1 "$work/times")
 if [ $run_tests -eq 1 ]; then
-    (cd build && "${pin[@]}" ctest --parallel "$jobs" >"$work/test.log" 2>&1) || { tail -50 "$work/test.log"; echo "tests failed" >&2; }
+    (cd build && "${pin[@]}" ctest --parallel "$((2 * jobs))" >"$work/test.log" 2>&1) || { tail -50 "$work/test.log"; echo "tests failed" >&2; }
 fi
 done_at=$(date +%s.%N)
 times >"$work/times"; read -r cu_all cs_all < <(tail -1 "$work/times")

@@ -331,7 +331,7 @@ bool MainWindow::placeInRoom(const QNodeData& dragged, int room)
     const bool filtered = m_roomFilter != 0;
     // Sets the room of an object shown in tree under dataType; with a room
     // filter its items leave the tree at once.
-    const auto place = [this, filtered, room](auto* object, QNodeData::EnumDataType dataType,
+    const auto place = [filtered, room](auto* object, QNodeData::EnumDataType dataType,
                                               std::initializer_list<MyTreeWidget*> trees) {
         if (object->getRoomId() == room)
             return;

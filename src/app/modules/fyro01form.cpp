@@ -72,7 +72,7 @@ fyro01form::fyro01form(QWidget* parent, QFyroIo* output, MyTreatComPc* taskManag
     m_test = new MyXfyroTestExchange(m_module, taskManager, this);
     connect(m_test, &MyXfyroTestExchange::statusMessage, this, &fyro01form::showStatus);
     connect(m_test, &MyXfyroTestExchange::played, m_statusBar, &QWidget::hide);
-    connect(m_test, &MyXfyroTestExchange::failed, this, [this](const QString& text) {
+    connect(m_test, &MyXfyroTestExchange::failed, this, [](const QString& text) {
         //: IR means Infra-Red
         MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconWarning, tr("Testing IR code"), text,
                                          MyUserQuestion::Ok);

@@ -262,7 +262,7 @@ void MyRegulationLinkForm::on_buttonBox_accepted()
         return;
     const bool heating = ui->checkBoxHeating->isChecked();
     const bool cooling = ui->checkBoxCooling->isChecked();
-    const auto refuse = [this]() {
+    const auto refuse = []() {
         MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconCritical, tr("Error with regulation link"),
                                          tr("Please select heating and/or cooling regulation"),
                                          MyUserQuestion::Ok);

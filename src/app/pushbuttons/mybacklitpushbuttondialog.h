@@ -38,6 +38,8 @@ protected:
     using Cast = MyBaseBxModule* (*)(QBaseModule*);
     // Called by the dialog once its form is set up.
     void open(QBaseIo* io, Cast cast);
+    // QDialog::open() stays reachable beside it.
+    using QDialog::open;
     void acceptDialog();
     void nightHandlingChanged();
 

@@ -36,6 +36,8 @@ protected:
 
     // Called by the dialog once its form is set up.
     void open(QBaseIo* io, MyTreatComPc* treatComPc);
+    // QDialog::open() stays reachable beside it.
+    using QDialog::open;
     void acceptDialog();
     void nightHandlingChanged();
 

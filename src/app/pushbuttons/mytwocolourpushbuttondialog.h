@@ -52,6 +52,8 @@ protected:
 
     // Called by the dialog once its form is set up.
     void open(QBaseIo* io);
+    // QDialog::open() stays reachable beside it.
+    using QDialog::open;
     void acceptDialog();
     void nightHandlingChanged();
 

@@ -35,6 +35,8 @@ private slots:
 
 private:
     bool open(QBaseIo* io, MyTreatComPc* treatComPc);
+    // QDialog::open() stays reachable beside it.
+    using QDialog::open;
     void fillLists();
     void showMode(QBaseIo* io);
     void loadValues();

@@ -25,6 +25,8 @@ private slots:
 
 private:
     bool open(QBaseIo* io, MyTreatComPc* treatComPc);
+    // QDialog::open() stays reachable beside it.
+    using QDialog::open;
     void saveSettings() override;
 
     Ui::out10vform* ui;

@@ -49,6 +49,8 @@ private slots:
 
 private:
     bool open(QElecIo* io);
+    // QDialog::open() stays reachable beside it.
+    using QDialog::open;
     void showCounter();
 
     Ui::unibato01form* ui;

@@ -30,6 +30,8 @@ private slots:
 
 private:
     bool open(QBaseIo* io, MyTreatComPc* treatComPc);
+    // QDialog::open() stays reachable beside it.
+    using QDialog::open;
     void loadParameters(const MyWindIo& wind);
     void saveSettings() override;
 

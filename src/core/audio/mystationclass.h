@@ -29,6 +29,7 @@ public:
     bool operator!=(const MyStationClass& other) const { return !(*this == other); }
     bool operator==(const MyStationClass* other) const;
     bool operator!=(const MyStationClass* other) const { return !(*this == other); }
+    MyStationClass(const MyStationClass& other) = default;
     MyStationClass& operator=(const MyStationClass& other) = default;
     MyStationClass& operator=(const MyStationClass* other);
 

@@ -26,5 +26,5 @@ private:
     quint8 m_register;
     bool m_reflectIn;
     // Kept with the parameters; the caller picks the result's reflection per read.
-    bool m_reflectOut;
+    [[maybe_unused]] bool m_reflectOut;
 };

@@ -132,7 +132,7 @@ void MyBaseTextIo::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;
     bool olderForm = false;
-    switch (MyStreamTools::readVersionOrOlderForm(in, version, {m_ownVersion}, quint32(ParamVersion), olderForm)) {
+    switch (MyStreamTools::readVersionOrOlderForm(in, version, m_ownVersion, quint32(ParamVersion), olderForm)) {
     case MyStreamTools::VersionKnown:
         if (olderForm)
             qWarning().nospace() << m_className << "::deSerializeParam : unhandled old version. Rollback.";

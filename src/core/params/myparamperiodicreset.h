@@ -45,6 +45,7 @@ public:
     bool operator!=(const MyParamPeriodicReset& other) const { return !(*this == other); }
     bool operator==(const MyParamPeriodicReset* other) const;
     bool operator!=(const MyParamPeriodicReset* other) const { return !(*this == other); }
+    MyParamPeriodicReset(const MyParamPeriodicReset& other) = default;
     MyParamPeriodicReset& operator=(const MyParamPeriodicReset& other) = default;
     MyParamPeriodicReset& operator=(const MyParamPeriodicReset* other);
 

@@ -33,6 +33,7 @@ public:
     bool operator!=(const MyTempIoSlave& other) const { return !(*this == other); }
     bool operator==(const MyTempIoSlave* other) const;
     bool operator!=(const MyTempIoSlave* other) const { return !(*this == other); }
+    MyTempIoSlave(const MyTempIoSlave& other) = default;
     MyTempIoSlave& operator=(const MyTempIoSlave& other) = default;
     MyTempIoSlave& operator=(const MyTempIoSlave* other);
 

@@ -21,6 +21,7 @@ public:
     bool operator!=(const MyTempoDmxItem& other) const { return !(*this == other); }
     bool operator==(const MyTempoDmxItem* other) const;
     bool operator!=(const MyTempoDmxItem* other) const { return !(*this == other); }
+    MyTempoDmxItem(const MyTempoDmxItem& other) = default;
     MyTempoDmxItem& operator=(const MyTempoDmxItem& other) = default;
     MyTempoDmxItem& operator=(const MyTempoDmxItem* other);
 

@@ -59,5 +59,5 @@ private:
     quint32 m_version = 0;
     // Set at construction and carried by copy construction only; assignment
     // and comparison leave it out.
-    qint32 m_trailing = -1;
+    [[maybe_unused]] qint32 m_trailing = -1;
 };

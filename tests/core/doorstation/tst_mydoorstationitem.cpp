@@ -310,7 +310,8 @@ void TestMyDoorStationItem::copyRule()
     QVERIFY(assigned == source);
     QCOMPARE(assigned.getNotifEncryptionKey(0), QStringLiteral("own"));
 
-    assigned = assigned;
+    const auto& itself = assigned;
+    assigned = itself;
     QVERIFY(assigned == source);
     MyDoorStationItem& base = assigned;
     base = static_cast<const MyDoorStationItem&>(MyDoorBirdItem());

@@ -310,7 +310,7 @@ void TestMyVokenMenus::refusedConstruction()
     if (shown == QLatin1String("bareCombo"))
         io = bareFanCoil.getIo(QBaseIoDefs::TypeXhumoComboIo, 0);
     if (shown == QLatin1String("noStatus")) {
-        fixture.hvac.delDynamicIo({fixture.status()});
+        fixture.hvac.delDynamicIo(fixture.status());
         io = fixture.hvacTemp();
     }
     const QMap<QString, int> functions = {{"temp", 2}, {"xhumo", 6}, {"fan", 9}, {"ampli", 3}, {"hvac", 10}};

@@ -792,10 +792,12 @@ void TestQBaseLink::duplicateParams()
         QCOMPARE(dynamic_cast<MyParamLinkText*>(copy.get())->itemText(),
                  dynamic_cast<MyParamLinkText*>(record.get())->itemText());
         break;
-    case 8:
+    case 8: {
         // Only the base part of a record of another kind.
-        QCOMPARE(typeid(*copy), typeid(QBaseParam));
+        const QBaseParam& base = *copy;
+        QCOMPARE(typeid(base), typeid(QBaseParam));
         break;
+    }
     default:
         break;
     }

@@ -236,7 +236,8 @@ void TestMyCodeIrClass::comparisonAndCopy()
     QVERIFY(other != source);
 
     other = source;
-    other = other;
+    const auto& itself = other;
+    other = itself;
     QVERIFY(other == source);
 }
 

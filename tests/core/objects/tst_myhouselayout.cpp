@@ -431,7 +431,8 @@ void TestMyHouseLayout::deepCopyIntoItself()
     layout.addnewFloor(QStringLiteral("Ground"));
     layout.addnewRoom(QStringLiteral("Kitchen"), 1);
     layout.addRoomFloorInAbstractList();
-    layout = layout;
+    const auto& itself = layout;
+    layout = itself;
     QCOMPARE(layout.getNumberOfFloor(), 1);
     QCOMPARE(layout.getNumberOfAbstractItem(), 2);
     layout = static_cast<const MyHouseLayout*>(nullptr);

@@ -150,7 +150,8 @@ void TestMyRoomObject::assignmentCopiesEverything()
     fromPointer = static_cast<const MyRoomObject*>(nullptr);
     QVERIFY(fromPointer == source);
 
-    target = target;
+    const auto& itself = target;
+    target = itself;
     QVERIFY(target == source);
 }
 

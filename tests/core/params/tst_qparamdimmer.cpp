@@ -246,7 +246,8 @@ void TestQParamDimmer::assignmentCopiesFieldsAndBase()
     QCOMPARE(target.getVersion(), quint32(7));
     QCOMPARE(target.getParamType(), qint32(1));
 
-    target = target;
+    const auto& itself = target;
+    target = itself;
     QVERIFY(target == source);
 }
 

@@ -1229,10 +1229,12 @@ void TestMyLuaEngine::runnerHasHardLimits()
     QTRY_VERIFY_WITH_TIMEOUT(process->processId() > 0, TestMain::scaledMs(5000));
     QFile file(QStringLiteral("/proc/%1/limits").arg(process->processId()));
     QByteArray limits;
-    // The runner limits itself once it has read its request.
+    // The runner limits itself once it has read its request, one limit after
+    // another: the file size is its last.
     QTRY_VERIFY_WITH_TIMEOUT((file.open(QIODevice::ReadOnly) && (limits = file.readAll(), file.close(), true)
-                              && TstMyLuaEngine::softLimitOf(limits, "Max cpu time") == QLatin1String("3")),
+                              && TstMyLuaEngine::softLimitOf(limits, "Max file size") == QLatin1String("0")),
                              TestMain::scaledMs(5000));
+    QCOMPARE(TstMyLuaEngine::softLimitOf(limits, "Max cpu time"), QStringLiteral("3"));
     QCOMPARE(TstMyLuaEngine::softLimitOf(limits, "Max core file size"), QStringLiteral("0"));
 #if defined(__SANITIZE_ADDRESS__)
     QSKIP("the address sanitizer needs an unlimited address space");

@@ -168,7 +168,8 @@ void TestMyDimIoStatus::assignmentGoesThroughSetValue()
 
     // Self-assignment keeps the flag the last real assignment left.
     stored.setValue(0);
-    stored = stored;
+    const auto& itself = stored;
+    stored = itself;
     QCOMPARE(stored.getStatusOnOffChange(), true);
 }
 

@@ -136,7 +136,8 @@ void TestMyTorIoStatus::assignmentGoesThroughSetValue()
 
     // Self-assignment keeps the flag the last real assignment left.
     stored.setValue(false);
-    stored = stored;
+    const auto& itself = stored;
+    stored = itself;
     QCOMPARE(stored.getStatusOnOffChange(), true);
 }
 
