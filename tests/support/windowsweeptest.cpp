@@ -1339,6 +1339,10 @@ void SweepTest::sweep(Step step)
         if (!row->reason.isEmpty())
             QVERIFY2(outcome.asked.contains(row->reason), qPrintable("not refused: " + what));
         QVERIFY2(outcome.result != QDialog::Accepted, qPrintable("accepted: " + what));
+        // A refused OK leaves the window open, or holds OK back: the user
+        // mends the entry or cancels.
+        if (step == Step::EditedOk && !outcome.dialogs.isEmpty())
+            QVERIFY2(outcome.refusedOpen, qPrintable("the window closed at the refused OK: " + what));
         QVERIFY2(!outcome.changedProject && !outcome.modified, qPrintable(what));
         return;
     }

@@ -7,6 +7,7 @@
 #include "support/testfailingdisk.h"
 #include "support/testmain.h"
 
+#include <QAtomicInt>
 #include <QFile>
 #include <QSignalSpy>
 #include <QThreadPool>
@@ -257,14 +258,24 @@ void TstUserImagesSynchronizer::waitsOnItsThreadForTheAnswer()
     enter(userImage("a.png", Qt::red));
     userImage("b.png", Qt::green);
     UserImagesSynchronizer task(QStringLiteral("sync"), 100);
-    QSignalSpy errors(&task, &AbstractProgressTask::onTaskErrorTriggered);
+    // Told on the task's thread, maybe before this thread looks: a flag, not
+    // a spy's wait for an emission still to come.
+    QAtomicInt asked;
+    QObject::connect(
+        &task, &AbstractProgressTask::onTaskErrorTriggered, &task, [&asked] { asked.storeRelease(1); },
+        Qt::DirectConnection);
     QThreadPool pool;
     pool.start(&task);
-    QVERIFY(errors.wait(5000));
+    if (!TestMain::waitFor([&asked] { return asked.loadAcquire() != 0; }, TestMain::scaledMs(30000))) {
+        // Answered all the same, so that the pool's end does not wait forever.
+        task.handleActionError(UserImagesSynchronizer::UpdateDatabase);
+        pool.waitForDone();
+        QFAIL("the task never asked");
+    }
     // The task sleeps until the main thread has answered.
     QVERIFY(!pool.waitForDone(100));
     task.handleActionError(UserImagesSynchronizer::UpdateDatabase);
-    QVERIFY(pool.waitForDone(5000));
+    QVERIFY(pool.waitForDone(TestMain::scaledMs(30000)));
     QCOMPARE(userRows(), 2);
 }
 
