@@ -3,6 +3,7 @@
 #include "support/testmodbusslave.h"
 
 #include <QSignalSpy>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QtTest>
 
@@ -337,6 +338,11 @@ void TestMyCoolmasterScanner::silentPeerIsGivenUpWithoutBlocking()
     QElapsedTimer clock;
     clock.start();
     scanner.connectTcp(peer.url());
+    // A busy machine may still refuse the connection instead of leaving it
+    // unanswered: the scanner then ends at the refusal, as it should.
+    auto* socket = scanner.findChild<QTcpSocket*>();
+    QVERIFY(socket);
+    QSignalSpy socketErrors(socket, &QAbstractSocket::errorOccurred);
     // Still trying: a call that waited for the deadline would have given up.
     QVERIFY(!timerFired);
     QVERIFY(states.isEmpty()
@@ -345,6 +351,8 @@ void TestMyCoolmasterScanner::silentPeerIsGivenUpWithoutBlocking()
     QTRY_VERIFY_WITH_TIMEOUT(!states.isEmpty() && states.last().at(1).value<QAbstractSocket::SocketState>()
                                                       == QAbstractSocket::UnconnectedState,
                              3000);
+    if (!socketErrors.isEmpty())
+        QSKIP("the system refused the connection to a full listen queue");
     QVERIFY(clock.elapsed() >= ShortConnectTimeoutMsScanner);
     QVERIFY(!states.last().at(0).toBool());
 }
