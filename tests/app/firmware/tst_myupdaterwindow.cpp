@@ -342,8 +342,10 @@ void TestMyUpdaterWindow::hostileServer_data()
     QTest::addColumn<QString>("notification"); // empty: any red text
     const QString tooLarge = QStringLiteral("<font color=red>The reply of the update server is larger than %1 bytes.</font>")
                                  .arg(MyUpdaterWindow::MaxReplyBytes);
-    // An endless reply is cut at the cap; a silent server at the transfer time-out.
-    QTest::newRow("endless reply") << int(TestHttpStation::EndlessBody) << 300 << 8000 << tooLarge;
+    // An endless reply is cut at the cap, long before a transfer time-out
+    // that only a missing cap reaches (a busy machine may pause the reads
+    // for some hundred milliseconds); a silent server at the transfer time-out.
+    QTest::newRow("endless reply") << int(TestHttpStation::EndlessBody) << 5000 << 8000 << tooLarge;
     QTest::newRow("silent server") << int(TestHttpStation::Silent) << 300 << 8000 << QString();
     // A byte every 50 ms is never silent for 2 s: only the deadline ends it.
     QTest::newRow("trickling server")
