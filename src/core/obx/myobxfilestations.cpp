@@ -26,6 +26,7 @@ constexpr int StationNameFieldSysobj = 64;
 constexpr int StationNameReadSysobj = 63;
 constexpr int AuxNameFieldSysobj = 16;
 constexpr int AuxNameReadSysobj = 15;
+static_assert(AuxNameReadSysobj == AuxNameFieldSysobj - 1, "an auxiliary name leaves its field's last byte");
 constexpr quint8 OptSoundKindSysobj = 6;
 // A group without stations names this first member, which no record has.
 constexpr quint16 StationGroupNoMemberSysobj = 65535;
