@@ -33,10 +33,6 @@ ambervault_install_deps() {
 # holds the tests' quick unoptimised build.
 AMBERVAULT_OPTIMISED_DIR="$AMBERVAULT_ROOT/build-release"
 
-# ambervault_configure_and_build <build folder> [build type [target...]]
-# No build type keeps the folder's own (none in a new folder: unoptimised, the
-# quickest to compile); no target builds everything. CMAKE_BUILD_PARALLEL_LEVEL
-# caps the jobs (default: one per CPU).
 # The compiler of a new unoptimised folder: clang, which compiles the tests'
 # build in about two thirds of GCC's CPU time, when installed. The optimised
 # build keeps GCC (link-time optimisation). Prints the CMake arguments.
@@ -46,6 +42,10 @@ ambervault_quick_compiler() {
     fi
 }
 
+# ambervault_configure_and_build <build folder> [build type [target...]]
+# No build type keeps the folder's own (none in a new folder: unoptimised, the
+# quickest to compile); no target builds everything. CMAKE_BUILD_PARALLEL_LEVEL
+# caps the jobs (default: one per CPU).
 ambervault_configure_and_build() {
     local build_dir=$1 build_type=${2:-}
     local configure=() targets=()

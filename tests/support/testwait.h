@@ -1,12 +1,12 @@
 #pragma once
 
 // Waits that end on the event they wait for. QtTest's QTRY_* macros and
-// TestMain::waitFor look at their condition every 50 ms (or 10 ms), sleeping in
+// QTest::qWaitFor look at their condition every 50 ms (or 10 ms), sleeping in
 // between: an exchange of a few frames with a fake peer then costs tens of
 // milliseconds of sleep, which thousands of such waits add up to minutes of
 // the suite. Here the thread blocks until the next event instead, and looks
 // again after each; a condition that only time makes true (a clock read in
-// it) is still looked at every few milliseconds.
+// it) is still looked at every 10 ms.
 
 #include <QtTest/qtestcase.h>
 
