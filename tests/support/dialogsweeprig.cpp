@@ -56,6 +56,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QKeyEvent>
 #include <QListView>
@@ -385,7 +386,8 @@ struct Objects
     }
 };
 
-// A widget the user can reach: enabled, and shown or on a tab page.
+// A widget the sweep edits: enabled, and shown or on a tab page (a removed
+// tab's page too, which the stack still holds).
 bool reachable(QWidget* widget, QWidget* top)
 {
     if (!widget->isEnabledTo(top))
@@ -395,6 +397,26 @@ bool reachable(QWidget* widget, QWidget* top)
             continue;
         auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());
         if (!stack || !qobject_cast<QTabWidget*>(stack->parentWidget()))
+            return false;
+    }
+    return true;
+}
+
+// A widget the user sees: enabled, and shown or on a page whose tab the tab
+// widget shows (a page whose tab was removed is still its stack's child).
+bool seenByUser(QWidget* widget, QWidget* top)
+{
+    // Not isEnabledTo(): an unticked group box disables its children without
+    // the flag it reads.
+    if (!widget->isEnabled() && top->isEnabled())
+        return false;
+    for (QWidget* w = widget; w && w != top; w = w->parentWidget()) {
+        if (!w->isHidden())
+            continue;
+        auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());
+        auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+        const int tab = tabs ? tabs->indexOf(w) : -1;
+        if (tab < 0 || !tabs->isTabVisible(tab))
             return false;
     }
     return true;
@@ -1671,6 +1693,8 @@ public:
             outcome->windows << ShownWindow{object->objectName(), dialog->windowTitle(), dialog->width()};
         int result = QDialog::Rejected;
         if (depth == targetDepth) {
+            if (noteShown && outcome && dsr::shown(dialog))
+                outcome->shownAtOpening = shownValues(*dialog);
             if (dsr::shown(dialog)) {
                 result = applyStep(dialog);
             } else {
@@ -1707,6 +1731,9 @@ public:
     QString oldName;
     QString newName;
     QList<int> declineAnswers;
+    // The swept dialog's values are read as it opens and at its OK
+    // (Outcome::shownAtOpening, shownAtOk).
+    bool noteShown = false;
 
 private:
     // A dialog by a guarded pointer, and its address to find its result by
@@ -1819,6 +1846,8 @@ private:
             note(QStringLiteral("no OK button"));
             return cancel(dialog);
         }
+        if (noteShown && outcome)
+            outcome->shownAtOk = shownValues(*dialog);
         button->click();
         dsr::settle();
         if (dsr::shown(dialog)) {
@@ -2332,12 +2361,15 @@ Outcome Rig::run(const Node& node, Step step, const Writers& writers, QList<int>
         objects.setName(node, name);
         unmark();
     }
+    m_driver->noteShown = reopened != nullptr;
     QByteArray after = openOnce(node, step, writers, first, expected, outcome, edits, declined);
     if (reopened) {
         // Opened again as the first opening left the project (its settings
         // and stores put back), and given an untouched OK.
         *reopened = Outcome();
         reopened->firstResult = outcome.result;
+        reopened->firstShownAtOpening = outcome.shownAtOpening;
+        reopened->firstShownAtOk = outcome.shownAtOk;
         restoreSettings();
         restoreStores();
         const QByteArray left = currentBytes();
@@ -2346,6 +2378,7 @@ Outcome Rig::run(const Node& node, Step step, const Writers& writers, QList<int>
         unmark();
         after = openOnce(node, Step::UntouchedOk, writers, QList<int>(), left, *reopened, {}, {});
     }
+    m_driver->noteShown = false;
     bool restored = after == m_baseline;
     if (!restored && step == Step::RenameOk && outcome.difference.isEmpty()) {
         // Only the name changed: the model takes the old one back, cheaper
@@ -2505,6 +2538,164 @@ Outcome Rig::runWindow(const WindowAction& open, Step step, const WindowAction& 
 void Rig::setDeclineAnswers(const QList<int>& buttons)
 {
     m_driver->declineAnswers = buttons;
+}
+
+namespace {
+
+// A widget's place under the dialog: its object name, else its class and
+// its place among its unnamed siblings of that class, down from the dialog.
+QString widgetPath(const QWidget* widget, const QWidget* top)
+{
+    QStringList parts;
+    for (const QWidget* w = widget; w && w != top; w = w->parentWidget()) {
+        QString part = w->objectName();
+        if (part.isEmpty() || part.startsWith(QLatin1String("qt_"))) {
+            const char* className = w->metaObject()->className();
+            int place = 0;
+            if (const QWidget* parent = w->parentWidget()) {
+                for (const QObject* sibling : parent->children()) {
+                    if (sibling == w)
+                        break;
+                    const auto* other = qobject_cast<const QWidget*>(sibling);
+                    if (other && other->objectName() == w->objectName()
+                        && qstrcmp(other->metaObject()->className(), className) == 0)
+                        ++place;
+                }
+            }
+            part = QStringLiteral("%1%2#%3").arg(w->objectName(), QString::fromLatin1(className)).arg(place);
+        }
+        parts.prepend(part);
+    }
+    return parts.join(QLatin1Char('/'));
+}
+
+// A view's first rows, as shown: their texts, and apart, each cell's check
+// state ('-' for a cell without one).
+QPair<QString, QString> viewRows(const QAbstractItemView& view)
+{
+    constexpr int MostRows = 64;
+    constexpr int MostColumns = 12;
+    const QAbstractItemModel* model = view.model();
+    if (!model)
+        return {};
+    QStringList rows;
+    QString checks;
+    const int count = std::min(model->rowCount(view.rootIndex()), MostRows);
+    const int columns = std::min(model->columnCount(view.rootIndex()), MostColumns);
+    for (int row = 0; row < count; ++row) {
+        QStringList cells;
+        for (int column = 0; column < columns; ++column) {
+            const QModelIndex index = model->index(row, column, view.rootIndex());
+            cells << index.data(Qt::DisplayRole).toString();
+            const QVariant check = index.data(Qt::CheckStateRole);
+            checks += check.isValid() ? QString::number(check.toInt()) : QStringLiteral("-");
+        }
+        rows << cells.join(QLatin1Char('\t'));
+    }
+    rows << QStringLiteral("(%1 rows)").arg(model->rowCount(view.rootIndex()));
+    return {rows.join(QLatin1Char('\n')), checks};
+}
+
+// The check states of a view's cells (viewRows()) differ where both have one:
+// a check box set on a cell that had none is the sweep's edit, not a value.
+bool checksDiffer(const QString& before, const QString& after)
+{
+    for (int i = 0; i < std::min(before.size(), after.size()); ++i) {
+        if (before.at(i) != QLatin1Char('-') && after.at(i) != QLatin1Char('-') && before.at(i) != after.at(i))
+            return true;
+    }
+    return false;
+}
+
+const QLatin1String ChecksKey("|checks");
+
+// What a value widget shows; null for a widget that shows no value of its
+// own (a combo box's or spin box's parts, a scroll bar...).
+QString shownValue(QWidget* widget)
+{
+    for (QWidget* w = widget->parentWidget(); w; w = w->parentWidget()) {
+        if (qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w))
+            return QString();
+    }
+    if (auto* line = qobject_cast<QLineEdit*>(widget))
+        return line->text().isNull() ? QStringLiteral("") : line->text();
+    if (auto* text = qobject_cast<QTextEdit*>(widget))
+        return text->toPlainText().isNull() ? QStringLiteral("") : text->toPlainText();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
+        return plain->toPlainText().isNull() ? QStringLiteral("") : plain->toPlainText();
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget))
+        return spin->text().isNull() ? QStringLiteral("") : spin->text();
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        return QStringLiteral("%1 (%2)").arg(combo->currentText()).arg(combo->currentIndex());
+    if (qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget))
+        return static_cast<QAbstractButton*>(widget)->isChecked() ? QStringLiteral("checked")
+                                                                   : QStringLiteral("unchecked");
+    if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        if (!group->isCheckable())
+            return QString();
+        return group->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked");
+    }
+    if (auto* slider = qobject_cast<QAbstractSlider*>(widget)) {
+        if (qobject_cast<QScrollBar*>(slider))
+            return QString();
+        return QString::number(slider->value());
+    }
+    return QString();
+}
+
+// A widget named by one of forgiven: its path, or the path's last parts
+// ("tabCam/timeEdit"), or a part it lies under ("voiceAssistWidget/").
+bool forgivenPath(QString path, const QStringList& forgiven)
+{
+    if (path.endsWith(ChecksKey))
+        path.chop(ChecksKey.size());
+    for (const QString& entry : forgiven) {
+        if (entry.endsWith(QLatin1Char('/'))) {
+            if (path.startsWith(entry) || path.contains(QLatin1Char('/') + entry))
+                return true;
+        } else if (path == entry || path.endsWith(QLatin1Char('/') + entry)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+QMap<QString, QString> shownValues(QDialog& dialog)
+{
+    QMap<QString, QString> values;
+    for (QWidget* widget : dialog.findChildren<QWidget*>()) {
+        if (!dsr::seenByUser(widget, &dialog))
+            continue;
+        if (auto* view = qobject_cast<QAbstractItemView*>(widget); view && !qobject_cast<QHeaderView*>(view)) {
+            const QString path = widgetPath(widget, &dialog);
+            const QPair<QString, QString> rows = viewRows(*view);
+            values.insert(path, rows.first);
+            values.insert(path + ChecksKey, rows.second);
+            continue;
+        }
+        const QString value = shownValue(widget);
+        if (!value.isNull())
+            values.insert(widgetPath(widget, &dialog), value);
+    }
+    return values;
+}
+
+QStringList shownDifferences(const QMap<QString, QString>& before, const QMap<QString, QString>& after,
+                             const QStringList& forgiven)
+{
+    QStringList found;
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        const auto now = after.constFind(it.key());
+        if (now == after.cend() || now.value() == it.value() || forgivenPath(it.key(), forgiven))
+            continue;
+        if (it.key().endsWith(ChecksKey) && !checksDiffer(it.value(), now.value()))
+            continue;
+        const auto shown = [](const QString& value) { return QString(value.left(200)).replace(QLatin1Char('\n'), QLatin1String("\\n")); };
+        found << QStringLiteral("%1 showed \"%2\", now \"%3\"").arg(it.key(), shown(it.value()), shown(now.value()));
+    }
+    return found;
 }
 
 QStringList titleFaults(const Outcome& outcome)

@@ -166,7 +166,25 @@ struct Outcome
     QString deviceFault;
     // The device buttons left alone for want of sessions (object names).
     QStringList deviceButtonsFound;
+    // What the swept dialog's value widgets showed (shownValues()) as it
+    // opened, and as its OK was pressed; for a second opening, what the
+    // first showed at its opening and at its OK.
+    QMap<QString, QString> shownAtOpening;
+    QMap<QString, QString> shownAtOk;
+    QMap<QString, QString> firstShownAtOpening;
+    QMap<QString, QString> firstShownAtOk;
 };
+
+// The values a dialog's value widgets show the user, by each widget's
+// path among the dialog's widgets (object names, else class and place):
+// texts, numbers, choices, check states and the first rows of its views.
+QMap<QString, QString> shownValues(QDialog& dialog);
+// The widgets whose value differs between two such readings, with both
+// values, for those both hold; empty when none does. Widgets one of
+// forgiven names are left out: by their path, its last parts
+// ("tabCam/timeEdit"), or a part they lie under ("voiceAssistWidget/").
+QStringList shownDifferences(const QMap<QString, QString>& before, const QMap<QString, QString>& after,
+                             const QStringList& forgiven = {});
 
 // The controls that write into the project at once (a row of a sweep names
 // them): the object names of buttons and of views (whose double-click opens
@@ -263,6 +281,10 @@ struct Row
     // modified flag the step leaves.
     int result = 1;
     bool modified = true;
+    // For a dialog shown otherwise at its second opening (Tables::shownAnew):
+    // the widgets (as shownDifferences() names them) that may show another
+    // value than the first opening left.
+    QStringList shown = {};
 };
 // The first row matching the node and step; null when none.
 const Row* findRow(const QList<Row>& rows, const Node& node, Step step);

@@ -643,6 +643,83 @@ QList<Row> editedOkWrites()
     return rows;
 }
 
+// Widgets an editor shows at its next opening otherwise than the first
+// opening left them, as its dialog's documented behaviour asks (a row with
+// no key holds for every dialog).
+QList<Row> shownAnew()
+{
+    QList<Row> rows;
+    const auto shown = [&rows](const QString& key, const QString& reason, const QStringList& widgets) {
+        Row made = row(key, {Step::OkReopenOk}, reason);
+        made.shown = widgets;
+        rows << made;
+    };
+    shown(QString(),
+          QStringLiteral("voice tab: its search text and the column it searches only choose the rows its table shows, "
+                         "and each opening starts with an empty search over every column"),
+          {QStringLiteral("voiceAssistWidget/leFilter"), QStringLiteral("voiceAssistWidget/cbFilterType"),
+           QStringLiteral("voiceAssistWidget/tableView")});
+    for (const char* key : {"group", "atmosphere group"})
+        shown(QLatin1String(key),
+              QStringLiteral("group editor: a member taken out of the group goes back at the end of its candidate "
+                             "list, and each opening lists the candidates in the project's order"),
+              {QStringLiteral("tabOutput/outputTree"), QStringLiteral("tabLed/ledTree"),
+               QStringLiteral("tabVariable/variableTree")});
+    shown(QStringLiteral("atmosphere group"),
+          QStringLiteral("group editor in atmosphere mode: the direct dimming box is left as built, and nothing reads "
+                         "or stores it"),
+          {QStringLiteral("cbDirectDim")});
+    shown(QStringLiteral("io type 37"),
+          QStringLiteral("infrared emitter: the code panel shows the code last pressed and is written only by Add or "
+                         "Apply, so each opening starts it empty; the codes list names each I/O as the dialog opened"),
+          {QStringLiteral("groupBox/comboBoxTypeIr"), QStringLiteral("groupBox/lineEditNameIr"),
+           QStringLiteral("groupBox/textEditCode"), QStringLiteral("treeWidgetCodeIr")});
+    shown(QStringLiteral("link"),
+          QStringLiteral("link editor: the analogue function is written only when no comparison is chosen, and the "
+                         "sweep chooses one"),
+          {QStringLiteral("groupBox_2/comboBoxFunction")});
+    shown(QStringLiteral("module type 74"),
+          QStringLiteral("DMX interface opened from its module: each opening adds a new DMX output from the defaults, "
+                         "the edits went into the one added before"),
+          {QStringLiteral("tabSettings/comboRgbType"), QStringLiteral("tabSettings/editOutputName"),
+           QStringLiteral("tabSettings/sbDmxAddress")});
+    shown(QStringLiteral("regulation link"),
+          QStringLiteral("regulation link: the speed choice is not stored but found again from the stored deltas and "
+                         "period; a fan-coil link keeps its offset"),
+          {QStringLiteral("groupBoxRegulationData/radioButtonSlow"), QStringLiteral("groupBoxRegulationData/radioButtonUser"),
+           QStringLiteral("groupBoxRegulationData/radioButtonMedium"), QStringLiteral("groupBoxRegulationData/radioButtonFast"),
+           QStringLiteral("tabRegulation/doubleSpinBoxOffset")});
+    shown(QStringLiteral("module type 97"),
+          QStringLiteral("Modbus interface: the module type box only picks what Add creates, and opens on its first "
+                         "entry"),
+          {QStringLiteral("MyModbusModuleListWidget/comboBoxModuleType")});
+    for (const char* key : {"io type 38", "io type 41"})
+        shown(QLatin1String(key),
+              QStringLiteral("LCD push-button designer: the function box shows the tile selected in the grid; a new "
+                             "grid size selects its first tile, and each opening selects the node's own"),
+              {QStringLiteral("gbImageType/cbImageType")});
+    shown(QStringLiteral("module type 63"),
+          QStringLiteral("DALI interface: the commissioning options belong to the next request only, and each opening "
+                         "starts from the form's own"),
+          {QStringLiteral("chkUnaddressed"), QStringLiteral("chkVisual")});
+    shown(QStringLiteral("io type 73"),
+          QStringLiteral("wind sensor: the speed alert is stored in tenths of a knot, and shown again in km/h as stored"),
+          {QStringLiteral("tabCfg/dsb_alertS")});
+    shown(QStringLiteral("clock 4"),
+          QStringLiteral("a sunrise or sunset clock: it keeps only its name and shift, and ignores the days and the "
+                         "date filter"),
+          {QStringLiteral("groupBoxClockDate/checkBoxDay"), QStringLiteral("groupBoxClockDate/checkBoxMonth"),
+           QStringLiteral("groupBoxClockDate/checkBoxYear")});
+    shown(QStringLiteral("io type 47"),
+          QStringLiteral("energy meter: the meter has a single I/O, whose name is the first field's; the other two "
+                         "names are not stored"),
+          {QStringLiteral("groupBox2/lineEditNameB"), QStringLiteral("groupBox2/lineEditNameC")});
+    shown(QStringLiteral("io type 63"),
+          QStringLiteral("DALI output: OK keeps the reset level between the minimum and the maximum"),
+          {QStringLiteral("tabSettings/spinBoxReset")});
+    return rows;
+}
+
 // Faults the sweep found that are not mended yet: the step is skipped with
 // the fault's text, so the rest of the sweep still holds the rule.
 QList<Row> openFaults()
@@ -668,6 +745,7 @@ void Tables::add(const Tables& more)
     notOpened += more.notOpened;
     editsNotWritten += more.editsNotWritten;
     editedOkWrites += more.editedOkWrites;
+    shownAnew += more.shownAnew;
     openFaults += more.openFaults;
 }
 
@@ -683,6 +761,7 @@ Tables fullProjectTables()
     tables.notOpened = dst::notOpened();
     tables.editsNotWritten = dst::editsNotWritten();
     tables.editedOkWrites = dst::editedOkWrites();
+    tables.shownAnew = dst::shownAnew();
     tables.openFaults = dst::openFaults();
     return tables;
 }
@@ -1585,8 +1664,35 @@ void SweepTest::judgeRefused(const Outcome& outcome, const QString& reason)
     QVERIFY2(outcome.storesDifference.isEmpty(), qPrintable(outcome.storesDifference + ": " + what));
 }
 
+void SweepTest::judgeShownAgain(const Node& swept, Step step, const Outcome& outcome)
+{
+    // The second opening shows what the first left: its values as it opened
+    // after a Cancel or a refused OK, those its OK was pressed on after an
+    // accepted one.
+    const bool accepted = step == Step::OkReopenOk && outcome.firstResult == QDialog::Accepted;
+    const QMap<QString, QString>& left = accepted ? outcome.firstShownAtOk : outcome.firstShownAtOpening;
+    if (left.isEmpty() || outcome.shownAtOpening.isEmpty())
+        return;
+    // Every row that names the node, and those that name no node (every
+    // dialog's).
+    QStringList forgiven;
+    for (const Row& row : m_tables.shownAnew) {
+        if (row.key.isEmpty() || findRow({row}, swept, step))
+            forgiven += row.shown;
+    }
+    const QStringList differences = shownDifferences(left, outcome.shownAtOpening, forgiven);
+    QVERIFY2(differences.isEmpty(),
+             qPrintable(QStringLiteral("opened again, it shows another value than %1: %2 (%3)")
+                            .arg(accepted ? QStringLiteral("its accepted OK was pressed on")
+                                          : QStringLiteral("it showed as it first opened"),
+                                 differences.mid(0, 8).join(QStringLiteral(" | ")), describe(outcome))));
+}
+
 void SweepTest::judgeReopened(const Node& swept, Step step, const Outcome& outcome, const Owner& owner)
 {
+    judgeShownAgain(swept, step, outcome);
+    if (QTest::currentTestFailed())
+        return;
     // A refused first OK left the project as it was: the second opening is
     // an untouched OK as any other, as after a Cancel.
     if (step == Step::CancelReopenOk || outcome.firstResult != QDialog::Accepted) {

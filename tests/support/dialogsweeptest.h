@@ -56,6 +56,12 @@ struct Tables
     // behaviour documented for the dialog asks (Row::fields, Row::written):
     // a shared table renumbered, a copy of the object's name elsewhere.
     QList<Row> editedOkWrites;
+    // Dialogs whose second opening shows, in the widgets a row names
+    // (Row::shown), another value than the first opening left (at its
+    // opening after a Cancel or a refused OK, at its OK after an accepted
+    // one), as the behaviour documented for them asks: a value the dialog
+    // reads from elsewhere than the stored object, or recomputes.
+    QList<Row> shownAnew;
     // Faults found and not mended yet: the step is skipped with the fault's
     // text (AMBERVAULT_SWEEP_UNSKIPPED=1 runs it), so the rest of the sweep
     // still holds the rule.
@@ -194,6 +200,8 @@ private:
     // The verdict on the second opening of an edited Cancel or OK (step:
     // CancelReopenOk or OkReopenOk).
     void judgeReopened(const Node& swept, Step step, const Outcome& outcome, const Owner& owner);
+    // Part of it: the second opening shows what the first left.
+    void judgeShownAgain(const Node& swept, Step step, const Outcome& outcome);
     static QString placesText(const QList<int>& places);
     static bool inPart(const char* step);
     static bool inPart(int node);
