@@ -68,8 +68,10 @@ enum class Step {
     // node opened again in the same process, as the first opening left the
     // project, and given an untouched OK, which must show nothing the
     // cancelled edits left (after a Cancel) and write back the bytes the
-    // first OK left (after an OK). Rows naming these steps hold for that
-    // second opening.
+    // first OK left (after an OK). Every value widget the user sees shows
+    // what it showed as the first opening opened (after a Cancel or a
+    // refused OK) or as its OK was pressed (after an accepted OK). Rows
+    // naming these steps hold for that second opening.
     CancelReopenOk,
     OkReopenOk,
 };
