@@ -163,6 +163,10 @@ public:
     // module, at its absolute address, and then answers COASKVERSION too.
     void setAppHeader(const QByteArray& header) { m_appHeader = header; }
     void setNtpRecord(const QByteArray& record) { m_ntpRecord = record; }
+    // A master's time settings as the clock dialog reads them: version 2,
+    // enabled, zone "UTC", synchronised, no server, 14 July 2026 at 10:00
+    // UTC.
+    static QByteArray utcNtpRecord();
     void setCloudRecord(const QByteArray& record) { m_cloudRecord = record; }
     void setTimeText(const QByteArray& text) { m_timeText = text; }
     void setEthAddressAnswer(const QByteArray& answer) { m_ethAddressAnswer = answer; }

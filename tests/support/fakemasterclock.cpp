@@ -5,6 +5,9 @@
 
 #include "core/com/myframedecenum.h"
 
+#include <QDataStream>
+#include <QDate>
+
 namespace fakemasterclock {
 
 constexpr quint8 coSetData = 31;
@@ -15,6 +18,17 @@ constexpr int guardOffset = 2;
 constexpr int guardLength = 5;
 
 } // namespace fakemasterclock
+
+QByteArray FakeMaster::utcNtpRecord()
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    const QByteArray zone("UTC");
+    out << qint32(2) << quint8(1) << quint32(zone.size());
+    out.writeRawData(zone.constData(), zone.size());
+    out << quint8(1) << quint32(0) << qint64(QDate(2026, 7, 14).toJulianDay()) << quint32(36000000) << qint8(Qt::UTC);
+    return bytes;
+}
 
 bool FakeMaster::clockWriteAnswersFor(const FakeMasterFrame& frame, QList<QByteArray>& out)
 {

@@ -773,19 +773,6 @@ DeviceFlow flowDmxValues()
 }
 
 // ---- The master's clock, set from its date and time dialog ----
-// The master's time settings: version 2, enabled, zone, synchronised, no
-// server, then the date, the time and their spec (UTC).
-QByteArray flowNtpRecord()
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    const QByteArray zone("UTC");
-    out << qint32(2) << quint8(1) << quint32(zone.size());
-    out.writeRawData(zone.constData(), zone.size());
-    out << quint8(1) << quint32(0) << qint64(QDate(2026, 7, 14).toJulianDay()) << quint32(36000000) << qint8(Qt::UTC);
-    return bytes;
-}
-
 DeviceFlow flowMasterClock()
 {
     DeviceFlow flow;
@@ -794,7 +781,7 @@ DeviceFlow flowMasterClock()
     flow.prepare = [](FlowRig& rig) {
         if (!flowPrepareDialogMaster(rig))
             return false;
-        rig.fake->setNtpRecord(flowNtpRecord());
+        rig.fake->setNtpRecord(FakeMaster::utcNtpRecord());
         return true;
     };
     flow.open = [](FlowRig& rig) {

@@ -240,18 +240,6 @@ QByteArray identityAnswer(quint32 address)
     return FakeMaster::replyTo(question, 42, bigEndian(address)).toWire();
 }
 
-// The master's clock settings, as it answers the clock dialog's read.
-QByteArray clockRecord()
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    const QByteArray zone("UTC");
-    out << qint32(2) << quint8(1) << quint32(zone.size());
-    out.writeRawData(zone.constData(), zone.size());
-    out << quint8(1) << quint32(0) << qint64(QDate(2026, 7, 14).toJulianDay()) << quint32(36000000) << qint8(Qt::UTC);
-    return bytes;
-}
-
 // The clock dialog on a session, once its opening read is over.
 std::unique_ptr<MyDateTimeSetup> openClock(MyTreatComPc* taskManager, MyObxManager& project, bool waitForRead)
 {
@@ -657,7 +645,7 @@ void TstMainWindowConnect::laterIdentityAnswerRefusesTheSession()
     FakeMaster fake;
     QVERIFY(fake.listen());
     fake.setAbsoluteAddress(key);
-    fake.setNtpRecord(clockRecord());
+    fake.setNtpRecord(FakeMaster::utcNtpRecord());
     auto window = makeWindow();
     QVERIFY(addMaster(*window, key, fake.tcpUrl()));
     QVERIFY(addMaster(*window, 0x54000202, QUrl()));
@@ -753,7 +741,7 @@ void TstMainWindowConnect::flowDuringTheIdentificationIsRefused()
     FakeMaster fake;
     QVERIFY(fake.listen());
     fake.setAbsoluteAddress(key);
-    fake.setNtpRecord(clockRecord());
+    fake.setNtpRecord(FakeMaster::utcNtpRecord());
     fake.setVersionText("PROG C 28.13.1");
     // The master holds its version until the flow has started.
     fake.setScript(34, {});
