@@ -2466,7 +2466,7 @@ QByteArray Rig::openOnce(const Node& node, Step step, const Writers& writers, co
 }
 
 Outcome Rig::runWindow(const WindowAction& open, Step step, const WindowAction& prepare, const Writers& writers,
-                       const QList<int>& first)
+                       const QList<int>& first, Outcome* reopened)
 {
     Outcome outcome;
     if (prepare)
@@ -2474,6 +2474,32 @@ Outcome Rig::runWindow(const WindowAction& open, Step step, const WindowAction& 
     unmark();
     clearDeviceWork();
     const QByteArray expected = prepare ? currentBytes() : m_baseline;
+    m_driver->noteShown = reopened != nullptr;
+    openWindowOnce(open, step, writers, first, expected, outcome);
+    if (reopened) {
+        // Opened again as the first opening left the project (its settings
+        // and stores put back), and given an untouched OK.
+        *reopened = Outcome();
+        reopened->firstResult = outcome.result;
+        reopened->firstShownAtOpening = outcome.shownAtOpening;
+        reopened->firstShownAtOk = outcome.shownAtOk;
+        restoreSettings();
+        restoreStores();
+        const QByteArray left = currentBytes();
+        unmark();
+        clearDeviceWork();
+        openWindowOnce(open, Step::UntouchedOk, writers, QList<int>(), left, *reopened);
+    }
+    m_driver->noteShown = false;
+    // A window may leave state the file does not show (image keys, the
+    // trees): the next step starts from the baseline bytes.
+    restore();
+    return outcome;
+}
+
+void Rig::openWindowOnce(const WindowAction& open, Step step, const Writers& writers, const QList<int>& first,
+                         const QByteArray& expected, Outcome& outcome)
+{
     const QByteArray settings = dsr::settingsBytes();
     m_driver->step = step;
     m_driver->targetDepth = 0;
@@ -2529,10 +2555,6 @@ Outcome Rig::runWindow(const WindowAction& open, Step step, const WindowAction& 
     dsr::compareSaved(outcome, expected, after);
     if (outcome.difference.isEmpty() && outcome.settingsChanged)
         outcome.difference = dsr::settingsDifference(settings, settingsAfter);
-    // A window may leave state the file does not show (image keys, the
-    // trees): the next step starts from the baseline bytes.
-    restore();
-    return outcome;
 }
 
 void Rig::setDeclineAnswers(const QList<int>& buttons)

@@ -327,11 +327,15 @@ public:
     // seam, or shown by the window itself (QDialog::open) and then found among
     // the top-level dialogs. The outcome holds the saved lines changed against
     // the project as prepare (when given) left it, and the modified flag; the
-    // verdict is the caller's. The window's project is opened again from the
-    // baseline afterwards.
+    // verdict is the caller's. With reopened, open runs again before the
+    // project is put back, as the first opening left it (the settings and
+    // stores put back), and the window is given an untouched OK: reopened
+    // holds what that second opening did. The window's project is opened
+    // again from the baseline afterwards.
     using WindowAction = std::function<void(MainWindow&)>;
     Outcome runWindow(const WindowAction& open, Step step, const WindowAction& prepare = nullptr,
-                      const Writers& writers = Writers(), const QList<int>& first = {});
+                      const Writers& writers = Writers(), const QList<int>& first = {},
+                      Outcome* reopened = nullptr);
     // Opened again from the baseline bytes, and the settings file written
     // back byte for byte as it was when the rig was ready, the images
     // database and the keyring as keepStores() found them.
@@ -376,6 +380,9 @@ private:
     QByteArray openOnce(const Node& node, Step step, const Writers& writers, const QList<int>& first,
                         const QByteArray& expected, Outcome& outcome, const QList<Edit>& edits,
                         const QStringList& declined);
+    // Runs open once for step and fills outcome against expected.
+    void openWindowOnce(const WindowAction& open, Step step, const Writers& writers, const QList<int>& first,
+                        const QByteArray& expected, Outcome& outcome);
 
     // One fake master per master of the generated project, each master's
     // port naming its fake; the window's sessions to them, opened once.

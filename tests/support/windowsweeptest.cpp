@@ -46,6 +46,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QSet>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
 #include <QtEndian>
@@ -759,15 +760,21 @@ QList<DialogSweep::Field> renumberedPlaces(const QByteArray& file)
     return fields;
 }
 
-// The row of a window's edited OK: one naming the window (or a prefix of
-// it), or one whose name, starting with ": ", ends it ("...: Screen layout").
-const Row* findEditedOkRow(const QList<Row>& rows, const QString& window)
+// The row of a window's step: one naming the window (or a prefix of it), or
+// one whose name, starting with ": ", ends it ("...: Screen layout").
+const Row* findNamedRow(const QList<Row>& rows, const QString& window, Step step)
 {
     for (const Row& row : rows) {
-        if (row.window.startsWith(QLatin1String(": ")) && window.endsWith(row.window))
+        if (row.window.startsWith(QLatin1String(": ")) && window.endsWith(row.window)
+            && (row.steps.isEmpty() || row.steps.contains(step)))
             return &row;
     }
-    return findRow(rows, window, Step::EditedOk);
+    return findRow(rows, window, step);
+}
+
+const Row* findEditedOkRow(const QList<Row>& rows, const QString& window)
+{
+    return findNamedRow(rows, window, Step::EditedOk);
 }
 
 // The touch screens' layouts (screens and what each shows): the default
@@ -1185,6 +1192,37 @@ Tables SweepTest::tables() const
     importer.steps = {Step::UntouchedOk, Step::EditedOk};
     importer.reason = QStringLiteral("importProgress");
     tables.progress << importer;
+    // What a window shows at its second opening otherwise than the first left
+    // it, as its documented behaviour asks.
+    const auto shownAnew = [&tables](const QString& window, const QString& reason, const QStringList& widgets) {
+        Row row;
+        row.window = window;
+        row.steps = {Step::OkReopenOk};
+        row.reason = reason;
+        row.shown = widgets;
+        tables.shownAnew << row;
+    };
+    shownAnew(QStringLiteral("menu actionVoice_assistant"),
+              QStringLiteral("voice assistant: its search text and the column it searches only choose the rows its "
+                             "table shows, and each opening starts with an empty search over every column"),
+              {QStringLiteral("voiceAssistWidget/leFilter"), QStringLiteral("voiceAssistWidget/cbFilterType"),
+               QStringLiteral("voiceAssistWidget/tableView")});
+    shownAnew(QStringLiteral("menu actionStation_management"),
+              QStringLiteral("internet stations: the manual search fields only fill the station the Add button "
+                             "takes, and each opening starts them empty"),
+              {QStringLiteral("gbManualSearch/editManualName"), QStringLiteral("gbManualSearch/sbManualFrequency")});
+    shownAnew(QStringLiteral("menu actionIcon_selection"),
+              QStringLiteral("icon selection: the table box only chooses which objects the list shows, and each "
+                             "opening starts on the outputs"),
+              {QStringLiteral("comboBoxTableSelect"), QStringLiteral("treeWidgetItemsList")});
+    shownAnew(QStringLiteral(": Screen layout"),
+              QStringLiteral("screen layout: a sensor or zone taken off a page goes back at the end of its list, and "
+                             "each opening lists them in the project's order"),
+              {QStringLiteral("treeSensorList"), QStringLiteral("treeSensorLayoutZoneList")});
+    shownAnew(QStringLiteral("F2"),
+              QStringLiteral("F2 renames the first node of its kind in the tree's order: renamed, it may sort after "
+                             "another, which the second F2 opens"),
+              {QStringLiteral("QLineEdit#0")});
     return tables;
 }
 
@@ -1271,7 +1309,8 @@ void SweepTest::windowRows(Step step)
     }
 }
 
-Outcome SweepTest::run(const Window& swept, Step step, const DialogSweep::Writers& writers, bool& edited)
+Outcome SweepTest::run(const Window& swept, Step step, const DialogSweep::Writers& writers, bool& edited,
+                       Outcome* reopened)
 {
     // The window's own edits run once its dialog is shown, inside the step.
     QTimer editor;
@@ -1290,9 +1329,49 @@ Outcome SweepTest::run(const Window& swept, Step step, const DialogSweep::Writer
         });
         editor.start();
     }
-    const Outcome outcome = m_rig->runWindow(swept.open, step, swept.prepare, writers);
+    const Outcome outcome = m_rig->runWindow(swept.open, step, swept.prepare, writers, {}, reopened);
     editor.stop();
     return outcome;
+}
+
+void SweepTest::judgeReopened(const Window& swept, Step step, const Outcome& reopened)
+{
+    const QString what = DialogSweep::describe(reopened);
+    QVERIFY2(reopened.deviceFault.isEmpty(), qPrintable(reopened.deviceFault + ": " + what));
+    QVERIFY2(!reopened.settingsChanged, qPrintable("the settings file changed: " + what));
+    QVERIFY2(reopened.storesDifference.isEmpty(), qPrintable(reopened.storesDifference + ": " + what));
+    if (wsv::findRow(m_tables.notSwept, swept.name, Step::UntouchedOk)
+        || wsv::findRow(m_tables.refusals, swept.name, Step::UntouchedOk)) {
+        QVERIFY2(!reopened.changedProject, qPrintable(what));
+        return;
+    }
+    QVERIFY2(reopened.notDone.isEmpty(), qPrintable(what));
+    // It shows what the first opening left: its values as it opened after a
+    // Cancel or a refused OK, those its OK was pressed on after an accepted
+    // one.
+    const bool accepted = step == Step::EditedOk && reopened.firstResult == QDialog::Accepted;
+    const QMap<QString, QString>& left = accepted ? reopened.firstShownAtOk : reopened.firstShownAtOpening;
+    if (!left.isEmpty() && !reopened.shownAtOpening.isEmpty()) {
+        const Row* row = wsv::findNamedRow(m_tables.shownAnew, swept.name, DialogSweep::secondOpening(step));
+        const QStringList differences =
+            DialogSweep::shownDifferences(left, reopened.shownAtOpening, row ? row->shown : QStringList());
+        QVERIFY2(differences.isEmpty(),
+                 qPrintable(QStringLiteral("opened again, it shows another value than %1: %2 (%3)")
+                                .arg(accepted ? QStringLiteral("its accepted OK was pressed on")
+                                              : QStringLiteral("it showed as it first opened"),
+                                     differences.mid(0, 8).join(QStringLiteral(" | ")), what)));
+    }
+    if (!reopened.changedProject)
+        return;
+    // Written: only what an untouched OK normalises.
+    const Row* row = wsv::findRow(m_tables.normalisations, swept.name, Step::UntouchedOk);
+    QVERIFY2(row, qPrintable("opened again, its untouched OK changed the project: " + what));
+    QList<DialogSweep::Field> fields = row->fields;
+    if (row->fieldsFor)
+        fields += row->fieldsFor(reopened.expectedBytes);
+    const QStringList faults = DialogSweep::fieldFaults(reopened.expectedBytes, reopened.savedBytes, fields, {});
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("opened again, changes the normalisation does not make: %1 (%2)")
+                                              .arg(faults.mid(0, 24).join(QStringLiteral(" | ")), what)));
 }
 
 void SweepTest::sweep(Step step)
@@ -1320,7 +1399,16 @@ void SweepTest::sweep(Step step)
     const DialogSweep::Owner ownerBefore =
         swept.owner && step == Step::EditedOk ? swept.owner(m_rig->window(), m_rig->baseline()) : DialogSweep::Owner();
     bool edited = false;
-    const Outcome outcome = run(swept, step, held, edited);
+    // An edited Cancel or OK on a window that takes an untouched OK (not one
+    // that adds an object) opens it again in the same process; that second
+    // opening is judged once the first passed.
+    const bool reopens = (step == Step::EditedCancel || step == Step::EditedOk) && swept.steps.contains(Step::UntouchedOk);
+    Outcome reopened;
+    const Outcome outcome = run(swept, step, held, edited, reopens ? &reopened : nullptr);
+    const auto judgeAgain = qScopeGuard([&] {
+        if (reopens && !QTest::currentTestFailed())
+            judgeReopened(swept, step, reopened);
+    });
     if (swept.edit && step != Step::UntouchedOk)
         QVERIFY2(edited, qPrintable("the window's own edits did not run: " + DialogSweep::describe(outcome)));
     const QString what = DialogSweep::describe(outcome);

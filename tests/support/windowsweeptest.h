@@ -107,6 +107,9 @@ struct Row
     // The step writes the images database, as its documented behaviour asks
     // (the image importer's OK): it is not compared.
     bool writesImages = false;
+    // For a window shown otherwise at its second opening (Tables::shownAnew):
+    // the widgets, as DialogSweep::shownDifferences() names them.
+    QStringList shown = {};
 };
 
 struct Tables
@@ -137,6 +140,10 @@ struct Tables
     // behaviour documented for it asks (Row::fields, Row::written, and
     // Row::ownerFor for the records it edits as its own).
     QList<Row> editedOkWrites;
+    // Windows whose second opening, after an edited Cancel or OK, shows in
+    // the widgets a row names (Row::shown) another value than the first
+    // opening left, as the behaviour documented for them asks.
+    QList<Row> shownAnew;
 };
 
 // Every window reached from the main window's menus, its trees' menus, F2
@@ -174,7 +181,12 @@ private slots:
 private:
     void windowRows(Step step);
     // One step on the window, its own edits included.
-    Outcome run(const Window& swept, Step step, const DialogSweep::Writers& writers, bool& edited);
+    Outcome run(const Window& swept, Step step, const DialogSweep::Writers& writers, bool& edited,
+                Outcome* reopened = nullptr);
+    // The verdict on the window's second opening, after an edited Cancel or
+    // OK (step): it shows what the first left, and its untouched OK writes
+    // back the bytes the first left, but for what an untouched OK normalises.
+    void judgeReopened(const Window& swept, Step step, const Outcome& reopened);
     void sweep(Step step);
     // A tree-menu entry that runs a command, judged by its rule.
     void sweepEntry(const Window& swept, Step step);
