@@ -2433,7 +2433,7 @@ QByteArray Rig::openOnce(const Node& node, Step step, const Writers& writers, co
 }
 
 Outcome Rig::runWindow(const WindowAction& open, Step step, const WindowAction& prepare, const Writers& writers,
-                       const QList<int>& first)
+                       const QList<int>& first, quint32 ownMaster)
 {
     Outcome outcome;
     if (prepare)
@@ -2482,7 +2482,7 @@ Outcome Rig::runWindow(const WindowAction& open, Step step, const WindowAction& 
     dsr::writers() = Writers();
     outcome.writersPressed = dsr::writersPressed();
     m_driver->outcome = nullptr;
-    judgeDeviceWork(outcome, 0);
+    judgeDeviceWork(outcome, ownMaster);
     const QByteArray settingsAfter = dsr::settingsBytes();
     outcome.settingsChanged = settingsAfter != settings;
     if (outcome.settingsChanged)

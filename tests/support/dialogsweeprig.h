@@ -304,10 +304,11 @@ public:
     // the top-level dialogs. The outcome holds the saved lines changed against
     // the project as prepare (when given) left it, and the modified flag; the
     // verdict is the caller's. The window's project is opened again from the
-    // baseline afterwards.
+    // baseline afterwards. With sessions open, the window's frames may reach
+    // ownMaster only (0: any master).
     using WindowAction = std::function<void(MainWindow&)>;
     Outcome runWindow(const WindowAction& open, Step step, const WindowAction& prepare = nullptr,
-                      const Writers& writers = Writers(), const QList<int>& first = {});
+                      const Writers& writers = Writers(), const QList<int>& first = {}, quint32 ownMaster = 0);
     // Opened again from the baseline bytes, and the settings file written
     // back byte for byte as it was when the rig was ready, the images
     // database and the keyring as keepStores() found them.
