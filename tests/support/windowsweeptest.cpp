@@ -68,6 +68,7 @@ const char* const Trees[] = {"inputTree", "outputTree", "roomTree"};
 // The node type of the trees' titles, and of a follower (its followed I/O).
 constexpr qint32 TitleNode = 1;
 constexpr qint32 FollowerNode = 24;
+constexpr qint32 OnChangeNode = 26;
 
 MyTreeWidget* tree(MainWindow& window, const QString& name)
 {
@@ -487,18 +488,20 @@ Window entryCommand(const QString& treeName, const QString& kind, const QString&
     return made;
 }
 
-// A command entry its item's menu shows disabled, on the first item of a
-// kind: a user cannot run it, and nothing may change.
-Window disabledEntry(const QString& treeName, const QString& kind, const QString& entry)
+// A command entry shown disabled on the item of a kind at place nth (why
+// names it: "disabled", "in use"): a user cannot run it, and run it changes
+// nothing.
+Window disabledEntry(const QString& treeName, const QString& kind, const QString& entry, int nth, const QString& why)
 {
-    Window made = treeEntry(treeName, kind, entry, {Step::UntouchedOk});
-    made.name += QStringLiteral(" (disabled)");
+    Window made = treeEntry(treeName, kind, entry, {Step::UntouchedOk}, nth);
+    made.name += QStringLiteral(" (%1)").arg(why);
     made.command = true;
     made.entryRule = int(WindowSweep::EntryRule::Disabled);
-    made.shown = [treeName, kind, entry](MainWindow& window) {
+    made.shown = [treeName, kind, entry, nth](MainWindow& window) {
         MyTreeWidget* view = tree(window, treeName);
         QStringList disabled;
-        const QStringList enabled = runMenu(window, treeName, view ? firstOfKind(view, kind) : nullptr, QString(), &disabled);
+        const QStringList enabled =
+            runMenu(window, treeName, view ? nthOfKind(view, kind, nth) : nullptr, QString(), &disabled);
         return enabled.contains(entry) || disabled.contains(entry);
     };
     return made;
@@ -725,6 +728,24 @@ QList<Window> findEveryWindow(MainWindow& window)
         for (const auto& kind : qAsConst(kinds)) {
             QStringList disabled;
             const QStringList enabled = runMenu(window, treeName, kind.second, QString(), &disabled);
+            // Clocks, periodic events and on-change events are in use while
+            // they trigger links, atmospheres while they hold scenes (their
+            // child nodes): their deletion stays disabled on the first item
+            // of the kind that is.
+            const qint32 nodeType = kind.second && recordOf(kind.second) ? recordOf(kind.second)->getNodeType() : -1;
+            int inUse = -1;
+            if (nodeType == QNodeData::NodeClock || nodeType == QNodeData::NodePeriodic || nodeType == OnChangeNode
+                || nodeType == QNodeData::NodeAmbGroup) {
+                int nth = 0;
+                for (QTreeWidgetItem* other = kind.second; other && inUse < 0; other = nthOfKind(view, kind.first, ++nth)) {
+                    if (other->childCount() > 0)
+                        inUse = nth;
+                }
+                for (const QString& entry : enabled + disabled) {
+                    if (inUse >= 0 && entryRuleOf(entry) == int(WindowSweep::EntryRule::Delete))
+                        windows << disabledEntry(treeName, kind.first, entry, inUse, QStringLiteral("in use"));
+                }
+            }
             for (const QString& entry : disabled) {
                 // Enabled only with a session to the item's master.
                 if (entry == QLatin1String("Test mode")) {
@@ -734,10 +755,11 @@ QList<Window> findEveryWindow(MainWindow& window)
                 const int rule = entryRuleOf(entry);
                 if (rule < 0 || rule == int(WindowSweep::EntryRule::Nothing))
                     continue;
-                // Disabled on the first item of its kind (an object still in
-                // use): so it stays, and the entry runs on the last item of
-                // the kind that enables it.
-                windows << disabledEntry(treeName, kind.first, entry);
+                // Disabled on the first item of its kind (a system clock, an
+                // object in use): so it stays, and the entry runs on the last
+                // item of the kind that enables it.
+                if (inUse != 0)
+                    windows << disabledEntry(treeName, kind.first, entry, 0, QStringLiteral("disabled"));
                 int enabledAt = 0;
                 int nth = 1;
                 for (QTreeWidgetItem* other = nthOfKind(view, kind.first, nth); other;
@@ -1462,7 +1484,10 @@ void SweepTest::windowsFound()
         QStringLiteral("drop on temperature sensor"), QStringLiteral("drop on input of module type"),
         QStringLiteral("scene: Delete scene"), QStringLiteral("zone: Delete"), QStringLiteral(": Search module"),
         QStringLiteral(": Jump to the input"), QStringLiteral("Followers title: Create following group"),
-        QStringLiteral(": Remove")};
+        QStringLiteral(": Remove"), QStringLiteral("clock #"), QStringLiteral(": Delete (in use)"),
+        QStringLiteral("periodic event #"), QStringLiteral("atmosphere #1: Delete atmosphere"),
+        QStringLiteral("atmosphere: Delete atmosphere (in use)"), QStringLiteral(": Test mode"),
+        QStringLiteral("selected: Create: Mixed group")};
     for (const QString& part : expected) {
         const bool found = std::any_of(names.cbegin(), names.cend(), [&part](const QString& name) {
             return name.contains(part);
