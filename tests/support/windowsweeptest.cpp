@@ -534,17 +534,20 @@ Window testMode(const QString& treeName, const QString& kind, const QString& ent
 }
 
 // The items at these places in the tree's order (from 0) selected
-// together, the first shown; gives it, or null when one is missing.
+// together, one after the other, the first shown; gives it, or null when one
+// is missing.
 QTreeWidgetItem* selectPlaces(MainWindow& window, const QString& treeName, const QList<int>& places)
 {
     MyTreeWidget* view = tree(window, treeName);
     if (!view)
         return nullptr;
     QList<QTreeWidgetItem*> items;
-    int place = 0;
-    for (QTreeWidgetItemIterator it(view); *it; ++it, ++place) {
-        if (places.contains(place))
-            items << *it;
+    for (int wanted : places) {
+        int place = 0;
+        for (QTreeWidgetItemIterator it(view); *it; ++it, ++place) {
+            if (place == wanted)
+                items << *it;
+        }
     }
     if (items.size() != places.size())
         return nullptr;
@@ -809,9 +812,8 @@ QList<Window> findEveryWindow(MainWindow& window)
         }
     }
 
-    // The menu of a multiple selection in the output tree: two outputs of
-    // the first I/O type that offers a group of its own, or of the first two
-    // outputs; refused, an output with a group, and two groups.
+    // The menu of a multiple selection in the output tree; refused, an
+    // output with a group, and two groups.
     if (MyTreeWidget* outputs = tree(window, QStringLiteral("outputTree"))) {
         const QString treeName = QStringLiteral("outputTree");
         QHash<int, QList<int>> outputsOfType;
@@ -830,25 +832,22 @@ QList<Window> findEveryWindow(MainWindow& window)
             if (kindOf(*it) == QStringLiteral("node %1").arg(int(QNodeData::NodeMemo)))
                 groups << place;
         }
-        QList<int> chosen;
-        QString selection;
+        // Two outputs of each I/O type that offers a group of its own (its
+        // mixed group once), or the first two of one type.
+        QList<QPair<QString, QList<int>>> selections;
         for (int type : qAsConst(types)) {
             const QList<int>& places = outputsOfType.value(type);
             if (places.size() < 2)
                 continue;
             const QStringList entries = runSelectionMenu(window, treeName, places.mid(0, 2), QString());
-            if (entries.size() >= 2 || chosen.isEmpty()) {
-                chosen = places.mid(0, 2);
-                selection = QStringLiteral("2 outputs of I/O type %1").arg(type);
-            }
-            if (entries.size() >= 2)
-                break;
+            if (entries.size() >= 2 || selections.isEmpty())
+                selections << qMakePair(QStringLiteral("2 outputs of I/O type %1").arg(type), places.mid(0, 2));
         }
-        const QList<QPair<QString, QList<int>>> selections = {
-            {selection, chosen},
-            {QStringLiteral("an output and a group"),
-             chosen.isEmpty() || groups.isEmpty() ? QList<int>() : QList<int>{chosen.first(), groups.first()}},
-            {QStringLiteral("2 groups"), groups.mid(0, 2)}};
+        if (!selections.isEmpty() && !groups.isEmpty())
+            selections << qMakePair(QStringLiteral("an output and a group"),
+                                    QList<int>{selections.first().second.first(), groups.first()});
+        selections << qMakePair(QStringLiteral("2 groups"), groups.mid(0, 2));
+        bool mixed = false;
         for (const auto& selected : selections) {
             if (selected.second.size() < 2)
                 continue;
@@ -858,6 +857,11 @@ QList<Window> findEveryWindow(MainWindow& window)
                 // group added from the title; a refusal is a red entry that
                 // runs nothing.
                 const bool creates = entry.startsWith(QLatin1String("Create: "));
+                if (entry == QStringLiteral("Create: %1").arg(QMemoObj::getTypeName(QMemoObj::MemoMixed))) {
+                    if (mixed)
+                        continue;
+                    mixed = true;
+                }
                 Window made = selectionEntry(treeName, selected.first, selected.second, entry,
                                              creates ? EditedSteps : QList<Step>{Step::UntouchedOk});
                 if (!creates) {
