@@ -28,6 +28,7 @@
 #include "core/objects/qvarobj.h"
 #include "core/objects/qzoneobj.h"
 #include "core/links/qbaselink.h"
+#include "core/links/qlinkclockio.h"
 #include "core/links/qregulationlink.h"
 #include "core/project/masterrecords.h"
 #include "core/project/myobxmanager.h"
@@ -741,7 +742,11 @@ QList<Window> findEveryWindow(MainWindow& window)
                 || nodeType == QNodeData::NodeAmbGroup) {
                 int nth = 0;
                 for (QTreeWidgetItem* other = kind.second; other && inUse < 0; other = nthOfKind(view, kind.first, ++nth)) {
-                    if (other->childCount() > 0)
+                    // A system clock's is for that alone.
+                    QHorlObj* clock = nullptr;
+                    const bool system = recordOf(other) && recordOf(other)->getDataType() == QNodeData::DataClock
+                                        && recordOf(other)->getData(&clock) && clock && clock->isSystem();
+                    if (other->childCount() > 0 && !system)
                         inUse = nth;
                 }
                 for (const QString& entry : enabled + disabled) {
@@ -936,8 +941,21 @@ QList<Window> everyWindow(MainWindow& window)
     return wsf::findEveryWindow(window);
 }
 
-void addUnusedObjects(MyObxManager& project)
+void addDeletionCases(MyObxManager& project)
 {
+    // The generated projects' clock links are a system clock's.
+    QBaseIo* relay = nullptr;
+    for (QBaseModule* module : project.getModuleList()) {
+        for (int i = 0; module && !relay && i < module->getNumberOfIo(); ++i) {
+            if (module->getIo(i) && module->getIo(i)->getQBaseIoType() == QBaseIoDefs::TypeTorIo)
+                relay = module->getIo(i);
+        }
+    }
+    auto* linked = new QHorlObj(MyZvEnum::ClockStandard);
+    linked->setName(QStringLiteral("Linked"));
+    project.getClockList().append(linked);
+    if (auto* link = relay ? QBaseLink::createValidLink<QLinkClockIo>(nullptr, &project, linked, relay) : nullptr)
+        linked->addLink(link);
     auto* atmosphere = new QAmbGroupObj();
     atmosphere->setName(QStringLiteral("Unused"));
     project.getAmbGroupList().append(atmosphere);

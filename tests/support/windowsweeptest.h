@@ -155,10 +155,11 @@ struct Tables
 // and drops, found in the project as the window shows it.
 QList<Window> everyWindow(MainWindow& window);
 
-// An atmosphere without scenes, a periodic event and a clock without links,
-// appended to a generated project: their "Delete" entries are enabled, while
-// those of the objects in use stay disabled.
-void addUnusedObjects(MyObxManager& project);
+// Appended to a generated project: a clock (not a system one) that triggers
+// a link, whose "Delete" entry stays disabled, and an atmosphere without
+// scenes, a periodic event and a clock without links, whose "Delete" entries
+// are enabled.
+void addDeletionCases(MyObxManager& project);
 
 class SweepTest : public QObject
 {
