@@ -83,10 +83,11 @@ enum class EntryRule {
     RebuildFollowers,
     // Every follower group removed, the I/Os' follow references with them.
     DeleteFollowers,
-    // An entry shown disabled, its object still in use (a clock or a
-    // periodic event that triggers links, an atmosphere that holds scenes):
-    // a user cannot run it; run, it would refuse ("Delete Impossible") and
-    // change nothing.
+    // An entry shown disabled: a system clock's deletion, or one whose object
+    // is still in use (a clock, a periodic or an on-change event that
+    // triggers links, an atmosphere that holds scenes). A user cannot run it;
+    // run, it refuses ("Delete Impossible") or does nothing, and nothing
+    // changes.
     Disabled,
 };
 
