@@ -2466,7 +2466,7 @@ QByteArray Rig::openOnce(const Node& node, Step step, const Writers& writers, co
 }
 
 Outcome Rig::runWindow(const WindowAction& open, Step step, const WindowAction& prepare, const Writers& writers,
-                       const QList<int>& first, Outcome* reopened)
+                       const QList<int>& first, Outcome* reopened, quint32 ownMaster)
 {
     Outcome outcome;
     if (prepare)
@@ -2475,7 +2475,7 @@ Outcome Rig::runWindow(const WindowAction& open, Step step, const WindowAction& 
     clearDeviceWork();
     const QByteArray expected = prepare ? currentBytes() : m_baseline;
     m_driver->noteShown = reopened != nullptr;
-    openWindowOnce(open, step, writers, first, expected, outcome);
+    openWindowOnce(open, step, writers, first, expected, outcome, ownMaster);
     if (reopened) {
         // Opened again as the first opening left the project (its settings
         // and stores put back), and given an untouched OK.
@@ -2488,7 +2488,7 @@ Outcome Rig::runWindow(const WindowAction& open, Step step, const WindowAction& 
         const QByteArray left = currentBytes();
         unmark();
         clearDeviceWork();
-        openWindowOnce(open, Step::UntouchedOk, writers, QList<int>(), left, *reopened);
+        openWindowOnce(open, Step::UntouchedOk, writers, QList<int>(), left, *reopened, ownMaster);
     }
     m_driver->noteShown = false;
     // A window may leave state the file does not show (image keys, the
@@ -2498,7 +2498,7 @@ Outcome Rig::runWindow(const WindowAction& open, Step step, const WindowAction& 
 }
 
 void Rig::openWindowOnce(const WindowAction& open, Step step, const Writers& writers, const QList<int>& first,
-                         const QByteArray& expected, Outcome& outcome)
+                         const QByteArray& expected, Outcome& outcome, quint32 ownMaster)
 {
     const QByteArray settings = dsr::settingsBytes();
     m_driver->step = step;
@@ -2541,7 +2541,7 @@ void Rig::openWindowOnce(const WindowAction& open, Step step, const Writers& wri
     dsr::writers() = Writers();
     outcome.writersPressed = dsr::writersPressed();
     m_driver->outcome = nullptr;
-    judgeDeviceWork(outcome, 0);
+    judgeDeviceWork(outcome, ownMaster);
     const QByteArray settingsAfter = dsr::settingsBytes();
     outcome.settingsChanged = settingsAfter != settings;
     if (outcome.settingsChanged)

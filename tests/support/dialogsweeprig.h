@@ -331,11 +331,12 @@ public:
     // project is put back, as the first opening left it (the settings and
     // stores put back), and the window is given an untouched OK: reopened
     // holds what that second opening did. The window's project is opened
-    // again from the baseline afterwards.
+    // again from the baseline afterwards. With sessions open, the window's
+    // frames may reach ownMaster only (0: any master).
     using WindowAction = std::function<void(MainWindow&)>;
     Outcome runWindow(const WindowAction& open, Step step, const WindowAction& prepare = nullptr,
                       const Writers& writers = Writers(), const QList<int>& first = {},
-                      Outcome* reopened = nullptr);
+                      Outcome* reopened = nullptr, quint32 ownMaster = 0);
     // Opened again from the baseline bytes, and the settings file written
     // back byte for byte as it was when the rig was ready, the images
     // database and the keyring as keepStores() found them.
@@ -380,9 +381,10 @@ private:
     QByteArray openOnce(const Node& node, Step step, const Writers& writers, const QList<int>& first,
                         const QByteArray& expected, Outcome& outcome, const QList<Edit>& edits,
                         const QStringList& declined);
-    // Runs open once for step and fills outcome against expected.
+    // Runs open once for step and fills outcome against expected, its frames
+    // judged against ownMaster (runWindow()).
     void openWindowOnce(const WindowAction& open, Step step, const Writers& writers, const QList<int>& first,
-                        const QByteArray& expected, Outcome& outcome);
+                        const QByteArray& expected, Outcome& outcome, quint32 ownMaster);
 
     // One fake master per master of the generated project, each master's
     // port naming its fake; the window's sessions to them, opened once.

@@ -28,6 +28,7 @@
 #include "core/objects/qvarobj.h"
 #include "core/objects/qzoneobj.h"
 #include "core/links/qbaselink.h"
+#include "core/links/qlinkclockio.h"
 #include "core/links/qregulationlink.h"
 #include "core/project/masterrecords.h"
 #include "core/project/myobxmanager.h"
@@ -69,6 +70,7 @@ const char* const Trees[] = {"inputTree", "outputTree", "roomTree"};
 // The node type of the trees' titles, and of a follower (its followed I/O).
 constexpr qint32 TitleNode = 1;
 constexpr qint32 FollowerNode = 24;
+constexpr qint32 OnChangeNode = 26;
 
 MyTreeWidget* tree(MainWindow& window, const QString& name)
 {
@@ -134,14 +136,21 @@ QString kindLabel(const QString& kind)
     return rest.isEmpty() ? names.value(number) : names.value(number) + QLatin1Char(' ') + rest;
 }
 
-// The first item of that kind in the tree, or null.
-QTreeWidgetItem* firstOfKind(MyTreeWidget* view, const QString& kind)
+// The item of that kind at place nth among them in the tree's order (from
+// 0), or null.
+QTreeWidgetItem* nthOfKind(MyTreeWidget* view, const QString& kind, int nth)
 {
     for (QTreeWidgetItemIterator it(view); *it; ++it) {
-        if (kindOf(*it) == kind)
+        if (kindOf(*it) == kind && nth-- == 0)
             return *it;
     }
     return nullptr;
+}
+
+// The first item of that kind in the tree, or null.
+QTreeWidgetItem* firstOfKind(MyTreeWidget* view, const QString& kind)
+{
+    return nthOfKind(view, kind, 0);
 }
 
 // The node sweeps' node of a group; the follower groups come after the
@@ -279,12 +288,13 @@ void addParameterBlock(DialogSweep::Owner& owner, const QByteArray& file, quint3
     }
 }
 
-// The records of the object the first item of a kind carries; for a
+// The records of the object the item of a kind at place nth carries; for a
 // follower (its followed I/O), the I/O's and its follower group's.
-DialogSweep::Owner ownerOfItem(MainWindow& window, const QString& treeName, const QString& kind, const QByteArray& file)
+DialogSweep::Owner ownerOfItem(MainWindow& window, const QString& treeName, const QString& kind, const QByteArray& file,
+                               int nth = 0)
 {
     MyTreeWidget* view = tree(window, treeName);
-    const QNodeData* record = recordOf(view ? firstOfKind(view, kind) : nullptr);
+    const QNodeData* record = recordOf(view ? nthOfKind(view, kind, nth) : nullptr);
     MyObxManager& project = *window.getObxManager();
     DialogSweep::Node node;
     if (!record || !nodeOfRecord(project, *record, node))
@@ -335,8 +345,10 @@ QPoint reveal(MyTreeWidget* view, QTreeWidgetItem* item)
 }
 
 // Runs the item's tree menu (null: empty space below the items) and
-// triggers the entry named chosen; gives the enabled entries' texts.
-QStringList runMenu(MainWindow& window, const QString& treeName, QTreeWidgetItem* item, const QString& chosen)
+// triggers the entry named chosen, when enabled; gives the enabled entries'
+// texts, and those of the disabled ones in disabled.
+QStringList runMenu(MainWindow& window, const QString& treeName, QTreeWidgetItem* item, const QString& chosen,
+                    QStringList* disabled = nullptr)
 {
     MyTreeWidget* view = tree(window, treeName);
     QStringList entries;
@@ -345,9 +357,11 @@ QStringList runMenu(MainWindow& window, const QString& treeName, QTreeWidgetItem
     const QPoint pos = reveal(view, item);
     if (view->itemAt(pos) != item)
         return entries;
-    window.setTreeMenuRunner([&entries, chosen](QMenu* menu, const QPoint&) -> QAction* {
+    window.setTreeMenuRunner([&entries, chosen, disabled](QMenu* menu, const QPoint&) -> QAction* {
         QAction* found = nullptr;
         for (QAction* action : menu->actions()) {
+            if (disabled && !action->isEnabled() && !action->isSeparator())
+                *disabled << action->text();
             if (!action->isEnabled() || action->isSeparator())
                 continue;
             entries << action->text();
@@ -384,26 +398,31 @@ Window menuAction(const QString& action)
     return made;
 }
 
-// An entry of the tree menu of the first item of a kind.
-Window treeEntry(const QString& treeName, const QString& kind, const QString& entry, const QList<Step>& steps)
+// An entry of the tree menu of the item of a kind at place nth among them
+// (the first: "inputTree clock: Delete"; another: "inputTree clock #2:
+// Delete").
+Window treeEntry(const QString& treeName, const QString& kind, const QString& entry, const QList<Step>& steps,
+                 int nth = 0)
 {
     Window made;
-    made.name = QStringLiteral("%1 %2: %3").arg(treeName, kind.isEmpty() ? QStringLiteral("space") : kindLabel(kind), entry);
+    const QString item = kind.isEmpty() ? QStringLiteral("space") : kindLabel(kind);
+    made.name = nth == 0 ? QStringLiteral("%1 %2: %3").arg(treeName, item, entry)
+                         : QStringLiteral("%1 %2 #%3: %4").arg(treeName, item).arg(nth).arg(entry);
     made.steps = steps;
-    made.prepare = [treeName, kind](MainWindow& window) {
+    made.prepare = [treeName, kind, nth](MainWindow& window) {
         MyTreeWidget* view = tree(window, treeName);
         if (view)
-            reveal(view, kind.isEmpty() ? nullptr : firstOfKind(view, kind));
+            reveal(view, kind.isEmpty() ? nullptr : nthOfKind(view, kind, nth));
     };
-    made.open = [treeName, kind, entry](MainWindow& window) {
+    made.open = [treeName, kind, entry, nth](MainWindow& window) {
         MyTreeWidget* view = tree(window, treeName);
-        QTreeWidgetItem* item = kind.isEmpty() || !view ? nullptr : firstOfKind(view, kind);
+        QTreeWidgetItem* item = kind.isEmpty() || !view ? nullptr : nthOfKind(view, kind, nth);
         if (kind.isEmpty() || item)
             runMenu(window, treeName, item, entry);
     };
     if (!kind.isEmpty() && !kind.startsWith(QLatin1String("title "))) {
-        made.owner = [treeName, kind](MainWindow& window, const QByteArray& file) {
-            return ownerOfItem(window, treeName, kind, file);
+        made.owner = [treeName, kind, nth](MainWindow& window, const QByteArray& file) {
+            return ownerOfItem(window, treeName, kind, file, nth);
         };
     }
     return made;
@@ -440,8 +459,11 @@ Window renameKey(const QString& treeName, const QString& kind)
 int entryRuleOf(const QString& entry)
 {
     using WindowSweep::EntryRule;
+    // The red entry of a refused multiple selection runs nothing.
     if (entry == QLatin1String("Search") || entry == QLatin1String("Search module")
-        || entry.startsWith(QLatin1String("Jump to")))
+        || entry.startsWith(QLatin1String("Jump to"))
+        || entry == QLatin1String("Multiple selection of these items is not allowed.")
+        || entry == QLatin1String("Selected items are not compatible with the multiple selection."))
         return int(EntryRule::Nothing);
     if (entry == QLatin1String("Delete") || entry == QLatin1String("Delete scene")
         || entry == QLatin1String("Delete atmosphere") || entry == QLatin1String("Remove"))
@@ -455,16 +477,107 @@ int entryRuleOf(const QString& entry)
     return -1;
 }
 
-// A tree-menu entry that runs a command, on the first item of a kind.
-Window entryCommand(const QString& treeName, const QString& kind, const QString& entry)
+// A tree-menu entry that runs a command, on the item of a kind at place nth.
+Window entryCommand(const QString& treeName, const QString& kind, const QString& entry, int nth = 0)
 {
-    Window made = treeEntry(treeName, kind, entry, EverySteps);
+    Window made = treeEntry(treeName, kind, entry, EverySteps, nth);
     made.command = true;
     made.entryRule = entryRuleOf(entry);
     // One that changes nothing asks nothing (its verdict fails if it does):
     // declining has nothing to decline.
     if (made.entryRule == int(WindowSweep::EntryRule::Nothing))
         made.steps = {Step::UntouchedOk};
+    return made;
+}
+
+// A command entry shown disabled on the item of a kind at place nth (why
+// names it: "disabled", "in use"): a user cannot run it, and run it changes
+// nothing.
+Window disabledEntry(const QString& treeName, const QString& kind, const QString& entry, int nth, const QString& why)
+{
+    Window made = treeEntry(treeName, kind, entry, {Step::UntouchedOk}, nth);
+    made.name += QStringLiteral(" (%1)").arg(why);
+    made.command = true;
+    made.entryRule = int(WindowSweep::EntryRule::Disabled);
+    made.shown = [treeName, kind, entry, nth](MainWindow& window) {
+        MyTreeWidget* view = tree(window, treeName);
+        QStringList disabled;
+        const QStringList enabled =
+            runMenu(window, treeName, view ? nthOfKind(view, kind, nth) : nullptr, QString(), &disabled);
+        return enabled.contains(entry) || disabled.contains(entry);
+    };
+    return made;
+}
+
+// The master above the module of the I/O or module the first item of a kind
+// carries; 0 for none.
+quint32 masterOfItem(MainWindow& window, const QString& treeName, const QString& kind)
+{
+    MyTreeWidget* view = tree(window, treeName);
+    const QNodeData* record = recordOf(view ? firstOfKind(view, kind) : nullptr);
+    QBaseIo* io = nullptr;
+    QBaseModule* module = nullptr;
+    if (record && record->getDataType() == QNodeData::DataIo && record->getData(&io) && io)
+        module = io->getModule();
+    else if (record && record->getDataType() == QNodeData::DataModule)
+        record->getData(&module);
+    const QBaseModule* master = module ? MyObxManager::getParentXjervConst(module) : nullptr;
+    return master ? master->getAbsoluteAdr() : 0;
+}
+
+// "Test mode" on the first item of a kind, run with the window's sessions to
+// the fake masters open (the entry is disabled without): its window may talk
+// to the item's own master only.
+Window testMode(const QString& treeName, const QString& kind, const QString& entry)
+{
+    Window made = treeEntry(treeName, kind, entry, EverySteps);
+    made.master = [treeName, kind](MainWindow& window) { return masterOfItem(window, treeName, kind); };
+    return made;
+}
+
+// The items at these places in the tree's order (from 0) selected
+// together, one after the other, the first shown; gives it, or null when one
+// is missing.
+QTreeWidgetItem* selectPlaces(MainWindow& window, const QString& treeName, const QList<int>& places)
+{
+    MyTreeWidget* view = tree(window, treeName);
+    if (!view)
+        return nullptr;
+    QList<QTreeWidgetItem*> items;
+    for (int wanted : places) {
+        int place = 0;
+        for (QTreeWidgetItemIterator it(view); *it; ++it, ++place) {
+            if (place == wanted)
+                items << *it;
+        }
+    }
+    if (items.size() != places.size())
+        return nullptr;
+    reveal(view, items.first());
+    view->clearSelection();
+    for (QTreeWidgetItem* item : qAsConst(items))
+        item->setSelected(true);
+    return items.first();
+}
+
+// The entries of the menu of a multiple selection (selectPlaces), or the
+// one named chosen triggered.
+QStringList runSelectionMenu(MainWindow& window, const QString& treeName, const QList<int>& places,
+                             const QString& chosen)
+{
+    QTreeWidgetItem* item = selectPlaces(window, treeName, places);
+    return item ? runMenu(window, treeName, item, chosen) : QStringList();
+}
+
+// An entry of the menu of a multiple selection.
+Window selectionEntry(const QString& treeName, const QString& selection, const QList<int>& places,
+                      const QString& entry, const QList<Step>& steps)
+{
+    Window made;
+    made.name = QStringLiteral("%1 %2 selected: %3").arg(treeName, selection, entry);
+    made.steps = steps;
+    made.prepare = [treeName, places](MainWindow& window) { selectPlaces(window, treeName, places); };
+    made.open = [treeName, places, entry](MainWindow& window) { runSelectionMenu(window, treeName, places, entry); };
     return made;
 }
 
@@ -618,7 +731,55 @@ QList<Window> findEveryWindow(MainWindow& window)
         if (treeName == QLatin1String("roomTree"))
             kinds.append({QString(), nullptr});
         for (const auto& kind : qAsConst(kinds)) {
-            for (const QString& entry : runMenu(window, treeName, kind.second, QString())) {
+            QStringList disabled;
+            const QStringList enabled = runMenu(window, treeName, kind.second, QString(), &disabled);
+            // Clocks, periodic events and on-change events are in use while
+            // they trigger links, atmospheres while they hold scenes (their
+            // child nodes): their deletion stays disabled on the first item
+            // of the kind that is.
+            const qint32 nodeType = kind.second && recordOf(kind.second) ? recordOf(kind.second)->getNodeType() : -1;
+            int inUse = -1;
+            if (nodeType == QNodeData::NodeClock || nodeType == QNodeData::NodePeriodic || nodeType == OnChangeNode
+                || nodeType == QNodeData::NodeAmbGroup) {
+                int nth = 0;
+                for (QTreeWidgetItem* other = kind.second; other && inUse < 0; other = nthOfKind(view, kind.first, ++nth)) {
+                    // A system clock's is for that alone.
+                    QHorlObj* clock = nullptr;
+                    const bool system = recordOf(other) && recordOf(other)->getDataType() == QNodeData::DataClock
+                                        && recordOf(other)->getData(&clock) && clock && clock->isSystem();
+                    if (other->childCount() > 0 && !system)
+                        inUse = nth;
+                }
+                for (const QString& entry : enabled + disabled) {
+                    if (inUse >= 0 && entryRuleOf(entry) == int(WindowSweep::EntryRule::Delete))
+                        windows << disabledEntry(treeName, kind.first, entry, inUse, QStringLiteral("in use"));
+                }
+            }
+            for (const QString& entry : disabled) {
+                // Enabled only with a session to the item's master.
+                if (entry == QLatin1String("Test mode")) {
+                    windows << testMode(treeName, kind.first, entry);
+                    continue;
+                }
+                const int rule = entryRuleOf(entry);
+                if (rule < 0 || rule == int(WindowSweep::EntryRule::Nothing))
+                    continue;
+                // Disabled on the first item of its kind (a system clock, an
+                // object in use): so it stays, and the entry runs on the last
+                // item of the kind that enables it.
+                if (inUse != 0)
+                    windows << disabledEntry(treeName, kind.first, entry, 0, QStringLiteral("disabled"));
+                int enabledAt = 0;
+                int nth = 1;
+                for (QTreeWidgetItem* other = nthOfKind(view, kind.first, nth); other;
+                     other = nthOfKind(view, kind.first, ++nth)) {
+                    if (runMenu(window, treeName, other, QString()).contains(entry))
+                        enabledAt = nth;
+                }
+                if (enabledAt > 0)
+                    windows << entryCommand(treeName, kind.first, entry, enabledAt);
+            }
+            for (const QString& entry : enabled) {
                 // The floors and rooms editor edits the whole layout, the same
                 // from any item: opened from empty space.
                 if (entry == QLatin1String("Add a floor/room")) {
@@ -655,6 +816,68 @@ QList<Window> findEveryWindow(MainWindow& window)
                 }
             }
         }
+    }
+
+    // The menu of a multiple selection in the output tree; refused, an
+    // output with a group, and two groups.
+    if (MyTreeWidget* outputs = tree(window, QStringLiteral("outputTree"))) {
+        const QString treeName = QStringLiteral("outputTree");
+        QHash<int, QList<int>> outputsOfType;
+        QList<int> types;
+        QList<int> groups;
+        int place = 0;
+        for (QTreeWidgetItemIterator it(outputs); *it; ++it, ++place) {
+            const QNodeData* record = recordOf(*it);
+            QBaseIo* io = nullptr;
+            if (record && record->getNodeType() == QNodeData::NodeOutput && record->getData(&io) && io) {
+                const int type = int(io->getQBaseIoType());
+                if (!types.contains(type))
+                    types << type;
+                outputsOfType[type] << place;
+            }
+            if (kindOf(*it) == QStringLiteral("node %1").arg(int(QNodeData::NodeMemo)))
+                groups << place;
+        }
+        // Two outputs of each I/O type that offers a group of its own (its
+        // mixed group once), or the first two of one type.
+        QList<QPair<QString, QList<int>>> selections;
+        for (int type : qAsConst(types)) {
+            const QList<int>& places = outputsOfType.value(type);
+            if (places.size() < 2)
+                continue;
+            const QStringList entries = runSelectionMenu(window, treeName, places.mid(0, 2), QString());
+            if (entries.size() >= 2 || selections.isEmpty())
+                selections << qMakePair(QStringLiteral("2 outputs of I/O type %1").arg(type), places.mid(0, 2));
+        }
+        if (!selections.isEmpty() && !groups.isEmpty())
+            selections << qMakePair(QStringLiteral("an output and a group"),
+                                    QList<int>{selections.first().second.first(), groups.first()});
+        selections << qMakePair(QStringLiteral("2 groups"), groups.mid(0, 2));
+        bool mixed = false;
+        for (const auto& selected : selections) {
+            if (selected.second.size() < 2)
+                continue;
+            const QStringList entries = runSelectionMenu(window, treeName, selected.second, QString());
+            for (const QString& entry : entries) {
+                // A group made of the selection comes with its editor, as a
+                // group added from the title; a refusal is a red entry that
+                // runs nothing.
+                const bool creates = entry.startsWith(QLatin1String("Create: "));
+                if (entry == QStringLiteral("Create: %1").arg(QMemoObj::getTypeName(QMemoObj::MemoMixed))) {
+                    if (mixed)
+                        continue;
+                    mixed = true;
+                }
+                Window made = selectionEntry(treeName, selected.first, selected.second, entry,
+                                             creates ? EditedSteps : QList<Step>{Step::UntouchedOk});
+                if (!creates) {
+                    made.command = true;
+                    made.entryRule = entryRuleOf(entry);
+                }
+                windows << made;
+            }
+        }
+        outputs->clearSelection();
     }
 
     // Modules made by hand: a virtual module of each family, a master.
@@ -717,6 +940,32 @@ namespace wsf = WindowSweepFinder;
 QList<Window> everyWindow(MainWindow& window)
 {
     return wsf::findEveryWindow(window);
+}
+
+void addDeletionCases(MyObxManager& project)
+{
+    // The generated projects' clock links are a system clock's.
+    QBaseIo* relay = nullptr;
+    for (QBaseModule* module : project.getModuleList()) {
+        for (int i = 0; module && !relay && i < module->getNumberOfIo(); ++i) {
+            if (module->getIo(i) && module->getIo(i)->getQBaseIoType() == QBaseIoDefs::TypeTorIo)
+                relay = module->getIo(i);
+        }
+    }
+    auto* linked = new QHorlObj(MyZvEnum::ClockStandard);
+    linked->setName(QStringLiteral("Linked"));
+    project.getClockList().append(linked);
+    if (auto* link = relay ? QBaseLink::createValidLink<QLinkClockIo>(nullptr, &project, linked, relay) : nullptr)
+        linked->addLink(link);
+    auto* atmosphere = new QAmbGroupObj();
+    atmosphere->setName(QStringLiteral("Unused"));
+    project.getAmbGroupList().append(atmosphere);
+    auto* periodic = new QPeriodicObj();
+    periodic->setName(QStringLiteral("Unused"));
+    project.getPeriodicList().append(periodic);
+    auto* clock = new QHorlObj(MyZvEnum::ClockStandard);
+    clock->setName(QStringLiteral("Unused"));
+    project.getClockList().append(clock);
 }
 
 namespace WindowSweepVerdict {
@@ -906,11 +1155,16 @@ QString entryFault(const Outcome& outcome, Step step, int rule, const DialogSwee
     const bool refused = outcome.boxTitles.contains(QStringLiteral("Delete Impossible"));
     if (EntryRule(rule) == EntryRule::Nothing && !outcome.asked.isEmpty())
         return QStringLiteral("an entry that changes nothing asked a question: %1").arg(what);
-    if (declined || refused || EntryRule(rule) == EntryRule::Nothing) {
+    if (EntryRule(rule) == EntryRule::Disabled
+        && outcome.boxTitles.count(QStringLiteral("Delete Impossible")) != outcome.asked.size())
+        return QStringLiteral("a disabled entry ran and asked a question: %1").arg(what);
+    if (declined || refused || EntryRule(rule) == EntryRule::Nothing || EntryRule(rule) == EntryRule::Disabled) {
         if (outcome.changedProject || outcome.modified)
             return QStringLiteral("%1, yet it changed the project or marked it: %2")
-                .arg(declined ? QStringLiteral("declined") : refused ? QStringLiteral("refused")
-                                                                     : QStringLiteral("an entry that changes nothing"),
+                .arg(declined                                ? QStringLiteral("declined")
+                     : refused                               ? QStringLiteral("refused")
+                     : EntryRule(rule) == EntryRule::Disabled ? QStringLiteral("a disabled entry")
+                                                              : QStringLiteral("an entry that changes nothing"),
                      what);
         return QString();
     }
@@ -947,7 +1201,8 @@ QString entryFault(const Outcome& outcome, Step step, int rule, const DialogSwee
         if (EntryRule(rule) == EntryRule::RebuildFollowers)
             fields << Field::records("Memo", -1) << Field::records("Memo List", -1) << Field::records("QtData", -1);
         break;
-    case EntryRule::Nothing: break;
+    case EntryRule::Nothing:
+    case EntryRule::Disabled: break;
     }
     if (EntryRule(rule) != EntryRule::Convert) {
         // Named record by record, so that the removed records are paired as
@@ -971,6 +1226,11 @@ QString entryFault(const Outcome& outcome, Step step, int rule, const DialogSwee
                 field.mustMove = false;
             }
         }
+        // The default layout's clock page lists every clock and is laid
+        // anew at each save; its items, alike from clock to clock, pair by
+        // chance: a clock's removal is judged with the layouts whole.
+        if (EntryRule(rule) == EntryRule::Delete && owner.own.contains(QByteArray(tablesNames(TableHorloge))))
+            whole << defaultLayoutTables();
         Outcome ran = outcome;
         ran.result = QDialog::Accepted;
         return DialogSweep::editedOkFault(ran, fields, owner, whole);
@@ -1102,7 +1362,13 @@ Tables SweepTest::tables() const
     camerasEdited.window = QStringLiteral("menu actionIp_Camera_Management");
     camerasEdited.steps = {Step::EditedOk};
     camerasEdited.reason = QStringLiteral("(OK disabled)");
-    tables.notSwept << webradio << transform << webradioEdited;
+    // The Modbus test window (a module's "Test mode") has Close and Help.
+    Row modbusTest;
+    modbusTest.window = QStringLiteral("outputTree module of type 97: Test mode");
+    modbusTest.steps = {Step::UntouchedOk, Step::EditedOk};
+    modbusTest.reason = QStringLiteral("no OK: the Modbus test window has Close only, pressed after edits in its "
+                                       "Cancel step");
+    tables.notSwept << webradio << transform << webradioEdited << modbusTest;
     tables.refusals << transformEdited << camerasEdited;
     // Windows whose edited OK edits many objects, or a table as a whole, as
     // the behaviour documented for them asks.
@@ -1183,7 +1449,12 @@ Tables SweepTest::tables() const
     importerEdited.steps = {Step::EditedOk};
     importerEdited.reason = QStringLiteral("the image importer writes the images database, not the project");
     importerEdited.writesImages = true;
-    tables.editsNotWritten << importerEdited;
+    Row dmxTest;
+    dmxTest.window = QStringLiteral("outputTree output of module type 52: Test mode");
+    dmxTest.steps = {Step::EditedOk};
+    dmxTest.reason = QStringLiteral("the DMX test window drives the output live through its master and changes "
+                                    "nothing in the project");
+    tables.editsNotWritten << importerEdited << dmxTest;
 
     Row importer;
     importer.window = QStringLiteral("menu actionXVOKEN_Img_importer");
@@ -1273,7 +1544,10 @@ void SweepTest::windowsFound()
         QStringLiteral("drop on temperature sensor"), QStringLiteral("drop on input of module type"),
         QStringLiteral("scene: Delete scene"), QStringLiteral("zone: Delete"), QStringLiteral(": Search module"),
         QStringLiteral(": Jump to the input"), QStringLiteral("Followers title: Create following group"),
-        QStringLiteral(": Remove")};
+        QStringLiteral(": Remove"), QStringLiteral("clock #"), QStringLiteral(": Delete (in use)"),
+        QStringLiteral("periodic event #"), QStringLiteral("atmosphere #1: Delete atmosphere"),
+        QStringLiteral("atmosphere: Delete atmosphere (in use)"), QStringLiteral(": Test mode"),
+        QStringLiteral("selected: Create: Mixed group")};
     for (const QString& part : expected) {
         const bool found = std::any_of(names.cbegin(), names.cend(), [&part](const QString& name) {
             return name.contains(part);
@@ -1329,7 +1603,8 @@ Outcome SweepTest::run(const Window& swept, Step step, const DialogSweep::Writer
         });
         editor.start();
     }
-    const Outcome outcome = m_rig->runWindow(swept.open, step, swept.prepare, writers, {}, reopened);
+    const quint32 master = swept.master ? swept.master(m_rig->window()) : 0;
+    const Outcome outcome = m_rig->runWindow(swept.open, step, swept.prepare, writers, {}, reopened, master);
     editor.stop();
     return outcome;
 }
@@ -1394,6 +1669,13 @@ void SweepTest::sweep(Step step)
     if (swept.command) {
         sweepEntry(swept, step);
         return;
+    }
+    // A window that talks to a master runs with the sessions open.
+    std::unique_ptr<DialogSweep::OpenSessions> sessions;
+    if (swept.master) {
+        sessions = std::make_unique<DialogSweep::OpenSessions>(*m_rig);
+        QVERIFY2(sessions->isOpen(), "the sessions to the fake masters did not open");
+        QVERIFY2(swept.master(m_rig->window()) != 0, qPrintable("no master above the item: " + swept.name));
     }
     // Found in the project as it is before the step.
     const DialogSweep::Owner ownerBefore =
@@ -1513,6 +1795,8 @@ void SweepTest::sweepEntry(const Window& swept, Step step)
     if (swept.owner && swept.entryRule != int(EntryRule::Nothing))
         QVERIFY2(!owner.own.isEmpty(), qPrintable("the records of the entry's object are not found: " + swept.name));
     const auto rule = swept.entryRule;
+    if (swept.shown)
+        QVERIFY2(swept.shown(m_rig->window()), qPrintable("the item's menu does not show the entry: " + swept.name));
     m_rig->setDeclineAnswers({MyUserQuestion::No, MyUserQuestion::Cancel});
     const Outcome outcome = m_rig->runWindow(
         swept.open, step, swept.prepare, DialogSweep::Writers());

@@ -55,6 +55,13 @@ struct Window
     // at all.
     bool command = false;
     int entryRule = -1;
+    // For an entry its menu shows disabled: whether the menu shows it at all
+    // (the row has nothing to judge otherwise).
+    std::function<bool(MainWindow&)> shown;
+    // For a window that talks to a master: the master it may reach (its
+    // item's); it runs with the window's sessions to the fake masters open,
+    // and a frame to any other master fails the step.
+    std::function<quint32(MainWindow&)> master;
 };
 
 // What a tree-menu entry that runs a command may change, once it ran (Yes to
@@ -76,6 +83,12 @@ enum class EntryRule {
     RebuildFollowers,
     // Every follower group removed, the I/Os' follow references with them.
     DeleteFollowers,
+    // An entry shown disabled: a system clock's deletion, or one whose object
+    // is still in use (a clock, a periodic or an on-change event that
+    // triggers links, an atmosphere that holds scenes). A user cannot run it;
+    // run, it refuses ("Delete Impossible") or does nothing, and nothing
+    // changes.
+    Disabled,
 };
 
 // A verdict of the table: the windows it names (a name or a prefix of it), the
@@ -149,6 +162,12 @@ struct Tables
 // Every window reached from the main window's menus, its trees' menus, F2
 // and drops, found in the project as the window shows it.
 QList<Window> everyWindow(MainWindow& window);
+
+// Appended to a generated project: a clock (not a system one) that triggers
+// a link, whose "Delete" entry stays disabled, and an atmosphere without
+// scenes, a periodic event and a clock without links, whose "Delete" entries
+// are enabled.
+void addDeletionCases(MyObxManager& project);
 
 class SweepTest : public QObject
 {

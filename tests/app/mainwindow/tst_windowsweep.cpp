@@ -16,6 +16,7 @@ protected:
             TestObxProject::addEverything(project, true);
             // Follower groups, whose tree menu converts them.
             project.createFollowers();
+            WindowSweep::addDeletionCases(project);
         };
     }
 };

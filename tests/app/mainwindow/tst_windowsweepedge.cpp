@@ -17,6 +17,7 @@ protected:
             TestObxEdgeProject::addEverythingAtEdges(project);
             // Follower groups named after I/Os whose names fill their fields.
             project.createFollowers();
+            WindowSweep::addDeletionCases(project);
         };
     }
 };
