@@ -923,7 +923,9 @@ QString entryFault(const Outcome& outcome, Step step, int rule, const DialogSwee
     case EntryRule::Delete:
         DialogSweep::addHeldRecords(owner, file);
         addScreenPlaces(owner, file);
-        fields << Field::anything(QByteArray()) << followingReferences();
+        fields << Field::anything(QByteArray()) << followingReferences()
+               // A module whose last I/O goes names no first I/O.
+               << Field::bytesAt("Modules", offsetof(TModule, firstInOffset), QByteArray("\xff\xff", 2)).inModule();
         break;
     case EntryRule::Convert:
         // The group's own record takes the type; its members, as every
