@@ -215,9 +215,11 @@ void addRecordOnlyIos(QBaseModule* module)
 }
 
 // A second output on the DMX output module (at address 5) and an RGB item
-// on the DMX interface (at 100 to 102), after the others have their values:
-// a DMX group can take outputs of both models, and each module's dialog can
-// be given the addresses another of its outputs holds.
+// on the DMX interface (at 100 to 102), once the other I/Os have their
+// values, which stay as they were: a DMX group can take outputs of both
+// models, and each module's dialog can be given the addresses another of its
+// outputs holds. The item is kept off the touch screens' default pages,
+// whose renumbering when it is removed the window sweep does not follow.
 void addDmxNeighbours(MyObxManager& project)
 {
     for (QBaseModule* module : project.getModuleList()) {
