@@ -57,8 +57,10 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QMenu>
@@ -171,6 +173,15 @@ Edit Edit::chosen(const QString& widget, const QString& text)
     return made;
 }
 
+Edit Edit::keyOnEvery(const QString& view, Qt::Key key)
+{
+    Edit made;
+    made.widget = view;
+    made.kind = Kind::KeyOnEvery;
+    made.key = key;
+    return made;
+}
+
 QString Edit::describe() const
 {
     switch (kind) {
@@ -182,6 +193,8 @@ QString Edit::describe() const
     case Kind::Chosen: return QStringLiteral("%1 set to \"%2\"").arg(widget, text);
     case Kind::EveryChecked:
         return QStringLiteral("every %1* %2").arg(widget, checked ? QStringLiteral("checked") : QStringLiteral("unchecked"));
+    case Kind::KeyOnEvery:
+        return QStringLiteral("%1 on every item of %2").arg(QKeySequence(key).toString(), widget);
     }
     return widget;
 }
@@ -571,6 +584,18 @@ bool makeEdit(QWidget& widget, const Edit& edit)
         }
         return false;
     case Edit::Kind::EveryChecked:
+        return false;
+    case Edit::Kind::KeyOnEvery:
+        if (auto* view = qobject_cast<QAbstractItemView*>(&widget)) {
+            const QModelIndex first = view->model() ? view->model()->index(0, 0) : QModelIndex();
+            if (!first.isValid())
+                return false;
+            view->setFocus();
+            view->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+            view->selectAll();
+            QTest::keyClick(view, edit.key);
+            return true;
+        }
         return false;
     case Edit::Kind::Chosen:
         if (auto* combo = qobject_cast<QComboBox*>(&widget)) {

@@ -217,7 +217,8 @@ struct Writers
 // an editable combo box or a spin box: emptied, or longer than the dialog
 // takes), a check box, radio button or group box set, or a combo box's entry
 // chosen by its text; or every check box whose object name starts with
-// the widget's set.
+// the widget's set; or every item of a list or tree selected and a key
+// pressed on it (items moved between a dialog's lists).
 struct Edit
 {
     enum class Kind {
@@ -225,11 +226,13 @@ struct Edit
         Checked,
         Chosen,
         EveryChecked,
+        KeyOnEvery,
     };
     QString widget;
     Kind kind = Kind::Text;
     QString text;
     bool checked = false;
+    Qt::Key key = Qt::Key_unknown;
 
     static Edit typed(const QString& widget, const QString& text);
     static Edit emptied(const QString& widget) { return typed(widget, QString()); }
@@ -238,6 +241,7 @@ struct Edit
     static Edit set(const QString& widget, bool checked);
     static Edit setEvery(const QString& prefix, bool checked);
     static Edit chosen(const QString& widget, const QString& text);
+    static Edit keyOnEvery(const QString& view, Qt::Key key);
     // "lineEditName emptied", for messages.
     QString describe() const;
 };

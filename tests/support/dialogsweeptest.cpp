@@ -125,15 +125,15 @@ QList<Row> normalisations()
                  Field::number(Blocks, 55, 1, 100).inModule()});
     // The new item is an I/O with its DMX record and its block, shown on the
     // touch screens' default page; every table offset naming an I/O or a
-    // screen item at or after its place moves on by one (the module's own
-    // first I/O becomes the new one), and the default pages count one item
+    // screen item at or after its place moves on by one (the module's item
+    // names the new one as its next), and the default pages count one item
     // more.
     rows << row(QStringLiteral("module type 74"), ok,
                 QStringLiteral("DMX interface opened from its module, so given no output: OK adds a new DMX item "
                                "(its I/O moves every later module's first I/O on by one)"),
                 {Field::records(Inputs, 1), Field::records(DmxOutputs, 1), Field::records(Blocks, 1),
                  Field::records(ScreenItems, 1),
-                 Field::addedIndex(Modules, offsetof(TModule, firstInOffset), 2, Inputs),
+                 Field::addedIndex(Inputs, offsetof(TIn, nextInOffset), 2, Inputs).inModule(),
                  // Each reference to an I/O, at or past the new one, names
                  // the same I/O after the step (the table byte says what a
                  // reference names).
@@ -482,6 +482,35 @@ QList<Row> refusingEdits()
                                     "the maximum authorized value (511)."),
                      {Edit::typed(QStringLiteral("editOutputName"), QStringLiteral("Sweep")),
                       Edit::typed(QStringLiteral("sbDmxAddress"), QStringLiteral("511"))});
+    // The same, its addresses those of the module's item (at 100 to 102).
+    rows << refusing(QStringLiteral("module type 74"), DialogSweep::dmxConflictRefusal(QStringLiteral("Module 74 io 0")),
+                     {Edit::typed(QStringLiteral("editOutputName"), QStringLiteral("Sweep")),
+                      Edit::typed(QStringLiteral("sbDmxAddress"), QStringLiteral("101"))});
+    // DMX output: its channels past the last DMX address (on the second
+    // output, which nothing uses, so that its channel count is open), and
+    // the first output's addresses those of the second (at 5).
+    rows << refusing(QStringLiteral("io type 52 #1"),
+                     QStringLiteral("You can't use the base address '510' with that number of channels (3). The "
+                                    "resulting end address (512) is higher than the maximum authorized value (511)."),
+                     {Edit::typed(QStringLiteral("editOutputName"), QStringLiteral("Sweep")),
+                      Edit::typed(QStringLiteral("sbDmxAddress"), QStringLiteral("510")),
+                      Edit::typed(QStringLiteral("sbChannelAmount"), QStringLiteral("3"))});
+    rows << refusing(QStringLiteral("io type 52 #0"), DialogSweep::dmxConflictRefusal(QStringLiteral("Module 52 io 1")),
+                     {Edit::typed(QStringLiteral("editOutputName"), QStringLiteral("Sweep")),
+                      Edit::typed(QStringLiteral("sbDmxAddress"), QStringLiteral("5"))});
+    // DALI output: a reset level under the physical minimum of the second
+    // slave (2).
+    rows << refusing(QStringLiteral("io type 63 #1"),
+                     QStringLiteral("The reset value must be 0 or higher than the minimum physical value (2)!"),
+                     {Edit::typed(QStringLiteral("lineEditIoName"), QStringLiteral("Sweep")),
+                      Edit::typed(QStringLiteral("spinBoxReset"), QStringLiteral("1"))});
+    // DMX group: its member taken out, then every DMX output put in, of
+    // both DMX models.
+    rows << refusing(QStringLiteral("group 2"),
+                     QStringLiteral("Mixed DMX groups (containing XLUXA01 outputs and XLUXA02 outputs) are not allowed."),
+                     {Edit::typed(QStringLiteral("edMemoName"), QStringLiteral("Sweep")),
+                      Edit::keyOnEvery(QStringLiteral("memoTree"), Qt::Key_Delete),
+                      Edit::keyOnEvery(QStringLiteral("outputTree"), Qt::Key_Insert)});
     // Pulse counter: a counted input without its value per pulse.
     rows << refusing(QStringLiteral("io type 61 #0"), QStringLiteral("Please enter a value for input Sweep"),
                      {Edit::typed(QStringLiteral("linePulseIoName1"), QStringLiteral("Sweep")),
@@ -733,6 +762,13 @@ QList<Row> openFaults()
 namespace DialogSweep {
 
 namespace dst = DialogSweepTables;
+
+QString dmxConflictRefusal(const QString& name)
+{
+    return QStringLiteral("You can't use these addresses because there is an address conflict with the output named "
+                          "'%1'.")
+        .arg(name);
+}
 
 void Tables::add(const Tables& more)
 {

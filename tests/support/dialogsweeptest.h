@@ -74,6 +74,10 @@ struct Tables
 // on it.
 Tables fullProjectTables();
 
+// What the DMX dialogs show when their addresses meet those of the output
+// named name.
+QString dmxConflictRefusal(const QString& name);
+
 // One line for a failed step.
 QString describe(const Outcome& outcome);
 

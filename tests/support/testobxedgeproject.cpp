@@ -180,8 +180,12 @@ void setIoEdgeValues(QBaseIo* io)
         // "Other", which the combination's type list lacks.
         sum->setPulseType(MyZvEnum::PulseOther);
     } else if (auto* dmx = dynamic_cast<QDmxIo*>(io)) {
-        // The first channel beyond the editor's 511.
-        dmx->setBaseAdress(512);
+        // The first channel beyond the editor's 511, on the DMX output
+        // module's first output: the other DMX outputs keep their addresses,
+        // as two at one address conflict, which their editors refuse.
+        const QBaseModule* module = dmx->getModule();
+        if (module && module->getModuleType() == QBaseModuleDefs::XLUXA01 && dmx->getIoNum() == 0)
+            dmx->setBaseAdress(512);
     } else if (auto* sensor = dynamic_cast<QTempIo*>(io)) {
         if (QParamSensor* param = sensor->getParamSensor()) {
             // The editor's spin boxes hold -20.0 to 100.0; the record keeps

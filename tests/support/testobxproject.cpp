@@ -8,6 +8,7 @@
 #include "core/modules/family/mybasebxmodule.h"
 #include "core/modules/qbasemodule.h"
 #include "core/modules/virtual/mybasemodbusmodule.h"
+#include "core/objects/qzoneobj.h"
 #include "core/params/myparambasemodbusmodule.h"
 #include "core/obx/myobxfilereader.h"
 #include "core/params/myparamramq02module.h"
@@ -213,6 +214,33 @@ void addEverything(MyObxManager& project, bool withLinks)
     finishAsOpened(project);
     // Opening adds the installation's sunset and sunrise clocks.
     project.createSystemClocks(true);
+}
+
+void addSensorsPastAZone(MyObxManager& project)
+{
+    int sensors = 0;
+    for (QBaseModule* module : project.getModuleList()) {
+        for (int i = 0; i < module->getNumberOfIo(); ++i) {
+            const QBaseIo* io = module->getIo(i);
+            if (io && io->getQBaseIoType() == QBaseIoDefs::TypeTempIo)
+                ++sensors;
+        }
+    }
+    quint32 serial = 0x900;
+    for (int number = 1; sensors <= QZoneObj::MaxTempIos; ++number) {
+        QBaseModule* thermostat = project.CreateModuleItem(QBaseModuleDefs::XRULA01, serial++, QVersionNumber(2));
+        if (!thermostat)
+            break;
+        thermostat->setModuleName(QStringLiteral("Thermostat %1").arg(number));
+        for (int i = 0; i < thermostat->getNumberOfIo(); ++i) {
+            QBaseIo* io = thermostat->getIo(i);
+            if (io && io->getQBaseIoType() == QBaseIoDefs::TypeTempIo) {
+                io->setIoName(QStringLiteral("Thermostat %1 sensor").arg(number));
+                ++sensors;
+            }
+        }
+    }
+    finishAsOpened(project);
 }
 
 void finishAsOpened(MyObxManager& project)

@@ -48,11 +48,15 @@ QBaseIo* lastIoPastTheDmxInterface(const MyObxManager& project, const std::funct
 // profile, scene object, LCD picture, the door station and touch screen,
 // and with links every link matrix cell, condition and regulation link.
 void addEverything(MyObxManager& project, bool withLinks);
+// Thermostats (one temperature sensor each) added until the project holds
+// one temperature sensor more than a zone takes.
+void addSensorsPastAZone(MyObxManager& project);
 
 // Inputs, outputs and parameters: adds the I/Os that exist only by their
 // records (DALI ballasts, lighting drivers, a DMX output), gives every I/O a
 // name and every module and I/O parameter kind values other than its
-// defaults. compareIos gives the first difference of I/Os and parameters.
+// defaults; then, keeping the others' values, a second DMX output and a DMX
+// interface item. compareIos gives the first difference of I/Os and parameters.
 void addEveryIoFamily(MyObxManager& project);
 QString compareIos(const MyObxManager& expected, const MyObxManager& actual);
 

@@ -17,6 +17,7 @@
 #include "core/io/qpulsecombinationio.h"
 #include "core/io/qpulseio.h"
 #include "core/io/qsoundio.h"
+#include "core/modules/bus/myluxa02module.h"
 #include "core/modules/bus/myvedalo01module.h"
 #include "core/modules/bus/myxkroma01module.h"
 #include "core/modules/bus/qdimmodule.h"
@@ -106,6 +107,10 @@ void setIoTestParameters(QBaseIo* io, int salt)
     } else if (auto* dali = dynamic_cast<QDaliIo*>(io)) {
         dali->getDaliParamRef().setDaliSerial(quint32(0xABC000 + salt));
         dali->getDaliParamRef().setMaxValue(value);
+        // The second slave's lamp lights from 2 on: a reset level of 1 is
+        // below it, which the editor refuses.
+        if (dali->getIoNum() == 1)
+            dali->getDaliParamRef().setPhysicalMin(2);
     } else if (auto* pulse = dynamic_cast<QPulseIo*>(io)) {
         // The first two inputs add and subtract into the combination, which
         // asks for their pulses and units to be its own; the third counts apart.
@@ -206,6 +211,33 @@ void addRecordOnlyIos(QBaseModule* module)
         }
         break;
     default: break;
+    }
+}
+
+// A second output on the DMX output module (at address 5) and an RGB item
+// on the DMX interface (at 100 to 102), once the other I/Os have their
+// values, which stay as they were: a DMX group can take outputs of both
+// models, and each module's dialog can be given the addresses another of its
+// outputs holds. The item is kept off the touch screens' default pages,
+// whose renumbering when it is removed the window sweep does not follow.
+void addDmxNeighbours(MyObxManager& project)
+{
+    for (QBaseModule* module : project.getModuleList()) {
+        QDmxIo* io = nullptr;
+        if (auto* outputs = dynamic_cast<QDmxModule*>(module)) {
+            io = new QDmxIo(module, module->getNumberOfIo());
+            if (outputs->appendIo(io) < 0) {
+                delete io;
+                continue;
+            }
+            io->setBaseAdress(5);
+        } else if (auto* items = dynamic_cast<MyLuxa02Module*>(module)) {
+            io = items->addItem(MyZvEnum::DMX_TYPE_RGB, 100);
+            if (io)
+                io->setHiddenScreen(true);
+        }
+        if (io)
+            io->setIoName(QStringLiteral("%1 io %2").arg(module->getModuleName()).arg(module->getNumberOfIo() - 1));
     }
 }
 
@@ -331,6 +363,7 @@ void addEveryIoFamily(MyObxManager& project)
             setIoTestParameters(io, salt++);
         }
     }
+    addDmxNeighbours(project);
 }
 
 QString compareIos(const MyObxManager& expected, const MyObxManager& actual)

@@ -91,6 +91,17 @@ void addEverySystemObject(MyObxManager& project)
     QMemoObj* shutters = project.createNewMemo(QMemoObj::MemoShutter);
     shutters->setName(QStringLiteral("Shutters"));
     shutters->setMemoOptions(QMemoObj::AvoidAsHwGroup);
+    // A DMX group of the DMX output module's first output, when there is
+    // one: the DMX interface's items are candidates of another model.
+    const QList<QBaseIo*> dmxOutputs = firstIosSysObj(project, 1, [](QBaseIo* io) {
+        return io->getQBaseIoType() == QBaseIoDefs::TypeDmxIo
+               && io->getTypeModuleOfParent() == QBaseModuleDefs::XLUXA01;
+    });
+    if (!dmxOutputs.isEmpty()) {
+        QMemoObj* dmx = project.createNewMemo(QMemoObj::MemoDmx);
+        dmx->setName(QStringLiteral("Stage"));
+        dmx->addIo(dmxOutputs);
+    }
 
     // Followers: a variable follows the memo, an output follows an input.
     flag->setFollower(memo);

@@ -1184,7 +1184,9 @@ QString entryFault(const Outcome& outcome, Step step, int rule, const DialogSwee
     case EntryRule::Delete:
         DialogSweep::addHeldRecords(owner, file);
         addScreenPlaces(owner, file);
-        fields << Field::anything(QByteArray()) << followingReferences();
+        fields << Field::anything(QByteArray()) << followingReferences()
+               // A module whose last I/O goes names no first I/O.
+               << Field::bytesAt("Modules", offsetof(TModule, firstInOffset), QByteArray("\xff\xff", 2)).inModule();
         break;
     case EntryRule::Convert:
         // The group's own record takes the type; its members, as every
@@ -1454,7 +1456,9 @@ Tables SweepTest::tables() const
     dmxTest.steps = {Step::EditedOk};
     dmxTest.reason = QStringLiteral("the DMX test window drives the output live through its master and changes "
                                     "nothing in the project");
-    tables.editsNotWritten << importerEdited << dmxTest;
+    Row dmxInterfaceTest = dmxTest;
+    dmxInterfaceTest.window = QStringLiteral("outputTree output of module type 74: Test mode");
+    tables.editsNotWritten << importerEdited << dmxTest << dmxInterfaceTest;
 
     Row importer;
     importer.window = QStringLiteral("menu actionXVOKEN_Img_importer");

@@ -92,6 +92,18 @@ protected:
                                                     return row.declined.contains(cloudQuestion);
                                                 }),
                                  full.refusingEdits.end());
+        // The DMX dialogs name the output their addresses meet, which the
+        // edge project names after its module's place in the list.
+        for (DialogSweep::Row& row : full.refusingEdits) {
+            for (const auto& output : {qMakePair(52, 1), qMakePair(74, 0)}) {
+                const QString name = QStringLiteral("Module %1 io %2").arg(output.first).arg(output.second);
+                if (row.reason != DialogSweep::dmxConflictRefusal(name))
+                    continue;
+                const int place = TestObxProject::handledModuleTypes().indexOf(output.first) + 1;
+                row.reason = DialogSweep::dmxConflictRefusal(TestObxEdgeProject::fullLengthName(
+                    QStringLiteral("IO %1.%2").arg(place).arg(output.second), TestObxEdgeProject::ModuleIoNameBytes));
+            }
+        }
         all.add(full);
         return all;
     }

@@ -129,7 +129,10 @@ void TestModuleDialogsRoundTrip::untouchedOkKeepsTheProject()
         QSKIP("the generated project holds no module of this type");
     const QByteArray before = SensorsTest::projectBytes(project);
     QVERIFY(!before.isEmpty());
-    QBaseIo* io = module->getNumberOfIo() > 0 ? module->getIo(0) : nullptr;
+    // The DMX interface is opened from its module (which adds an item), the
+    // others from their first I/O.
+    const bool fromModule = type == QBaseModuleDefs::XLUXA02;
+    QBaseIo* io = module->getNumberOfIo() > 0 && !fromModule ? module->getIo(0) : nullptr;
     QNodeData node = io ? QNodeData(io) : QNodeData(module);
     m_question->dialogsRun.clear();
     m_window->editNodeIo(&node);
