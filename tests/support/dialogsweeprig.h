@@ -197,7 +197,11 @@ struct Writers
 // an editable combo box or a spin box: emptied, or longer than the dialog
 // takes), a check box, radio button or group box set, or a combo box's entry
 // chosen by its text; or every check box whose object name starts with
-// the widget's set.
+// the widget's set. A button pressed, or a view's row double-clicked (the
+// first row, or the first whose text starts with the edit's), that opens a
+// nested editor takes the row's next edits into that editor: they are made
+// there, its OK is pressed and must be refused (the editor stays open or
+// keeps OK disabled), then it is cancelled, and so is the swept dialog.
 struct Edit
 {
     enum class Kind {
@@ -205,6 +209,8 @@ struct Edit
         Checked,
         Chosen,
         EveryChecked,
+        Pressed,
+        DoubleClicked,
     };
     QString widget;
     Kind kind = Kind::Text;
@@ -218,6 +224,8 @@ struct Edit
     static Edit set(const QString& widget, bool checked);
     static Edit setEvery(const QString& prefix, bool checked);
     static Edit chosen(const QString& widget, const QString& text);
+    static Edit pressed(const QString& button);
+    static Edit doubleClicked(const QString& view, const QString& rowText = QString());
     // "lineEditName emptied", for messages.
     QString describe() const;
 };

@@ -517,6 +517,20 @@ QList<Row> refusingEdits()
                            {Edit::typed(QStringLiteral("editSensorSettingsIoName"), QStringLiteral("Sweep"))});
     overlap.declined = QStringList{QStringLiteral("Heating and cooling profiles are overlapping")};
     rows << overlap;
+    // Nested editors, refused there and the swept dialog then cancelled: a
+    // Modbus slave added in the interface's dialog and given the address of
+    // the slave the interface has, and the network master's TCP slave given
+    // a host address no device has, its name changed first.
+    rows << refusing(QStringLiteral("module type 97"),
+                     QStringLiteral("The slave address is already in use. Please, select an other address."),
+                     {Edit::pressed(QStringLiteral("pushButtonAddModule")),
+                      Edit::doubleClicked(QStringLiteral("listWidgetModule"), QStringLiteral("Module MODBUS HVAC")),
+                      Edit::typed(QStringLiteral("spinBoxSlaveId"), QStringLiteral("1"))});
+    rows << refusing(QStringLiteral("module type 93"),
+                     QStringLiteral("The IP address of the ModBus device is not valid ! (192.168.1.255)"),
+                     {Edit::doubleClicked(QStringLiteral("listWidgetModule")),
+                      Edit::typed(QStringLiteral("editName"), QStringLiteral("Sweep")),
+                      Edit::typed(QStringLiteral("lineEditIp"), QStringLiteral("192.168.1.255"))});
     // Masters and the colour touch screen: an address field that is no
     // address, and a manual gateway left empty, each marked, without a box.
     for (const char* key : {"module type 82", "module type 84", "module type 103", "io type 85"}) {

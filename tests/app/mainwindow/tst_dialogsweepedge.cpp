@@ -92,6 +92,14 @@ protected:
                                                     return row.declined.contains(cloudQuestion);
                                                 }),
                                  full.refusingEdits.end());
+        // The edge project's Modbus slaves have the address 255: the slave
+        // added beside one is given that address.
+        for (DialogSweep::Row& row : full.refusingEdits) {
+            for (DialogSweep::Edit& edit : row.edits) {
+                if (row.key == QLatin1String("module type 97") && edit.widget == QLatin1String("spinBoxSlaveId"))
+                    edit.text = QStringLiteral("255");
+            }
+        }
         all.add(full);
         return all;
     }
