@@ -586,7 +586,7 @@ bool makeEdit(QWidget& widget, const Edit& edit)
                 const QModelIndex cell = model.index(row, 0, view->rootIndex());
                 if (sweepTraced())
                     qDebug().noquote() << "sweep finds in" << view->objectName() << "the row" << cell.data().toString();
-                if (!edit.text.isEmpty() && !cell.data().toString().startsWith(edit.text))
+                if (!edit.text.isEmpty() && !cell.data().toString().contains(edit.text))
                     continue;
                 view->scrollTo(cell);
                 view->setCurrentIndex(cell);

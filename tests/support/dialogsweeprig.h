@@ -198,7 +198,7 @@ struct Writers
 // takes), a check box, radio button or group box set, or a combo box's entry
 // chosen by its text; or every check box whose object name starts with
 // the widget's set. A button pressed, or a view's row double-clicked (the
-// first row, or the first whose text starts with the edit's), that opens a
+// first row, or the first whose text holds the edit's), that opens a
 // nested editor takes the row's next edits into that editor: they are made
 // there, its OK is pressed and must be refused (the editor stays open or
 // keeps OK disabled), then it is cancelled, and so is the swept dialog.
