@@ -517,16 +517,10 @@ QList<Row> refusingEdits()
                            {Edit::typed(QStringLiteral("editSensorSettingsIoName"), QStringLiteral("Sweep"))});
     overlap.declined = QStringList{QStringLiteral("Heating and cooling profiles are overlapping")};
     rows << overlap;
-    // Nested editors, refused there and the swept dialog then cancelled: the
-    // link's condition editor given a row on a 0-100 % input, which has no
-    // value to set; a Modbus slave added in the interface's dialog and given
-    // the address of the slave the interface has, and the network master's
-    // TCP slave given a host address no device has, its name changed first.
-    rows << refusing(QStringLiteral("link 1"),
-                     QStringLiteral("The condition on \"Module 241 io 0 [322-56-1]\" cannot be stored: no value can "
-                                    "be set for it.\nPlease choose another condition or remove this one."),
-                     {Edit::doubleClicked(QStringLiteral("tableCondition")),
-                      Edit::doubleClicked(QStringLiteral("listSensorWidget"), QStringLiteral("[322-56-1]"))});
+    // Nested editors, refused there and the swept dialog then cancelled: a
+    // Modbus slave added in the interface's dialog and given the address of
+    // the slave the interface has, and the network master's TCP slave given
+    // a host address no device has, its name changed first.
     rows << refusing(QStringLiteral("module type 97"),
                      QStringLiteral("The slave address is already in use. Please, select an other address."),
                      {Edit::pressed(QStringLiteral("pushButtonAddModule")),

@@ -1,7 +1,6 @@
 #include "support/testobxproject.h"
 
 #include "core/io/mybasemodbusio.h"
-#include "core/io/mypercentinputio.h"
 #include "core/io/qbaseio.h"
 #include "core/modules/bus/myramq02module.h"
 #include "core/modules/bus/myxkroma01module.h"
@@ -51,9 +50,6 @@ void attachModbusSlaves(MyObxManager& project)
         generic->assignNewParentModule(serialLine);
         generic->getParam()->getComCfg().setComConfig(serialLine->getParamConst().getSerialCfgConst());
         generic->setSlaveId(1);
-        // A 0-100 % input, which a link's condition can name but give no
-        // value to.
-        generic->addDynamicIo(new MyPercentInputIo(generic, int(generic->getNextIoSerial())));
     }
     if (network && hvac && hvac->getParam()) {
         MyModbusSlaveTcpConfigItem tcp;

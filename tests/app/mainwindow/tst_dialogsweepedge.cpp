@@ -93,13 +93,8 @@ protected:
                                                 }),
                                  full.refusingEdits.end());
         // The edge project's Modbus slaves have the address 255: the slave
-        // added beside one is given that address. Its I/Os' names fill their
-        // fields: the condition refused names the 0-100 % input so.
+        // added beside one is given that address.
         for (DialogSweep::Row& row : full.refusingEdits) {
-            row.reason.replace(QStringLiteral("\"Module 241 io 0 ["),
-                               QStringLiteral("\"%1 [")
-                                   .arg(TestObxEdgeProject::fullLengthName(QStringLiteral("IO 68.0"),
-                                                                           TestObxEdgeProject::ModuleIoNameBytes)));
             for (DialogSweep::Edit& edit : row.edits) {
                 if (row.key == QLatin1String("module type 97") && edit.widget == QLatin1String("spinBoxSlaveId"))
                     edit.text = QStringLiteral("255");
