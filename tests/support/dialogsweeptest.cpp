@@ -522,9 +522,10 @@ QList<Row> refusingEdits()
     rows << overlap;
     // Nested editors, refused there and the swept dialog then cancelled: the
     // link's condition editor given a row on a 0-100 % input, which has no
-    // value to set; a Modbus slave added in the interface's dialog and given
-    // the address of the interface's first slave, and the network master's
-    // TCP slave given a host address no device has, its name changed first.
+    // value to set; a Modbus slave added in the interface's dialog, and its
+    // second slave (renamed first), given the address of its first slave; and
+    // the network master's TCP slave given a host address no device has, its
+    // name changed first.
     rows << refusing(QStringLiteral("link 1"),
                      QStringLiteral("The condition on \"Tank level [496-56-1]\" cannot be stored: no value can be "
                                     "set for it.\nPlease choose another condition or remove this one."),
@@ -534,6 +535,11 @@ QList<Row> refusingEdits()
                      QStringLiteral("The slave address is already in use. Please, select an other address."),
                      {Edit::pressed(QStringLiteral("pushButtonAddModule")),
                       Edit::doubleClicked(QStringLiteral("listWidgetModule"), QStringLiteral("Module MODBUS HVAC")),
+                      Edit::typed(QStringLiteral("spinBoxSlaveId"), QStringLiteral("1"))});
+    rows << refusing(QStringLiteral("module type 97"),
+                     QStringLiteral("The slave address is already in use. Please, select an other address."),
+                     {Edit::doubleClicked(QStringLiteral("listWidgetModule"), QStringLiteral("[496]")),
+                      Edit::typed(QStringLiteral("editName"), QStringLiteral("Sweep")),
                       Edit::typed(QStringLiteral("spinBoxSlaveId"), QStringLiteral("1"))});
     rows << refusing(QStringLiteral("module type 93"),
                      QStringLiteral("The IP address of the ModBus device is not valid ! (192.168.1.255)"),
