@@ -182,6 +182,23 @@ Edit Edit::keyOnEvery(const QString& view, Qt::Key key)
     return made;
 }
 
+Edit Edit::pressed(const QString& button)
+{
+    Edit made;
+    made.widget = button;
+    made.kind = Kind::Pressed;
+    return made;
+}
+
+Edit Edit::doubleClicked(const QString& view, const QString& rowText)
+{
+    Edit made;
+    made.widget = view;
+    made.kind = Kind::DoubleClicked;
+    made.text = rowText;
+    return made;
+}
+
 QString Edit::describe() const
 {
     switch (kind) {
@@ -195,6 +212,10 @@ QString Edit::describe() const
         return QStringLiteral("every %1* %2").arg(widget, checked ? QStringLiteral("checked") : QStringLiteral("unchecked"));
     case Kind::KeyOnEvery:
         return QStringLiteral("%1 on every item of %2").arg(QKeySequence(key).toString(), widget);
+    case Kind::Pressed: return QStringLiteral("%1 pressed").arg(widget);
+    case Kind::DoubleClicked:
+        return text.isEmpty() ? QStringLiteral("%1's first row double-clicked").arg(widget)
+                              : QStringLiteral("%1's row \"%2\" double-clicked").arg(widget, text);
     }
     return widget;
 }
@@ -536,6 +557,8 @@ bool changeValue(QWidget* widget)
     return true;
 }
 
+bool sweepTraced();
+
 // Makes a refusal row's edit on the widget, as a user would: a text
 // selected whole and typed over (or deleted), then Return with the window's
 // default button held; false when the widget takes no such edit.
@@ -597,6 +620,29 @@ bool makeEdit(QWidget& widget, const Edit& edit)
             return true;
         }
         return false;
+    case Edit::Kind::Pressed:
+        if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
+            button->click();
+            return true;
+        }
+        return false;
+    case Edit::Kind::DoubleClicked:
+        if (auto* view = qobject_cast<QAbstractItemView*>(&widget); view && view->model()) {
+            const QAbstractItemModel& model = *view->model();
+            for (int row = 0; row < model.rowCount(view->rootIndex()); ++row) {
+                const QModelIndex cell = model.index(row, 0, view->rootIndex());
+                if (sweepTraced())
+                    qDebug().noquote() << "sweep finds in" << view->objectName() << "the row" << cell.data().toString();
+                if (!edit.text.isEmpty() && !cell.data().toString().contains(edit.text))
+                    continue;
+                view->scrollTo(cell);
+                view->setCurrentIndex(cell);
+                // What a double-click on the row tells the view's owner.
+                emit view->doubleClicked(cell);
+                return true;
+            }
+        }
+        return false;
     case Edit::Kind::Chosen:
         if (auto* combo = qobject_cast<QComboBox*>(&widget)) {
             const int index = combo->findText(edit.text);
@@ -627,8 +673,6 @@ bool shown(const QPointer<QDialog>& dialog)
 {
     return dialog && dialog->isVisible();
 }
-
-bool sweepTraced();
 
 // The widget holds a value changeValue() gives another.
 bool holdsValue(QWidget* widget)
@@ -1728,6 +1772,8 @@ public:
                     outcome->closedAtOpening = true;
                 result = resultOf(dialog);
             }
+        } else if (depth > targetDepth && m_nestedArmed) {
+            result = editNested(dialog);
         } else if (depth > targetDepth && editing() && depth <= targetDepth + NestedDepth) {
             result = acceptNested(dialog);
         } else {
@@ -1884,11 +1930,14 @@ private:
         return resultOf(dialog);
     }
 
-    // Makes the edits on the swept dialog, as a user would; false (noted)
-    // when a widget is not there to edit.
-    bool applyEdits(const Guarded& dialog)
+    // Makes the edits on the dialog, as a user would; false (noted) when a
+    // widget is not there to edit. A press or double-click that opens a
+    // nested editor hands it the edits after it (editNested): intoNested is
+    // then set, and the edits end there.
+    bool applyEdits(const Guarded& dialog, QList<Edit> pending, bool& intoNested)
     {
-        for (const Edit& made : qAsConst(edits)) {
+        while (!pending.isEmpty()) {
+            const Edit made = pending.takeFirst();
             if (!dsr::shown(dialog)) {
                 note(QStringLiteral("the dialog closed before %1").arg(made.describe()));
                 return false;
@@ -1915,12 +1964,46 @@ private:
                 return false;
             }
             dsr::showPage(*widget, *dialog);
-            if (!dsr::makeEdit(*widget, made)) {
+            const bool opens = made.kind == Edit::Kind::Pressed || made.kind == Edit::Kind::DoubleClicked;
+            const int nestedBefore = m_nestedRuns;
+            if (opens) {
+                m_nestedEdits = pending;
+                m_nestedArmed = true;
+            }
+            const bool done = dsr::makeEdit(*widget, made);
+            if (opens) {
+                dsr::settle();
+                m_nestedArmed = false;
+                m_nestedEdits.clear();
+            }
+            if (!done) {
                 note(QStringLiteral("%1 could not be made").arg(made.describe()));
                 return false;
             }
+            if (m_nestedRuns != nestedBefore) {
+                intoNested = true;
+                return true;
+            }
         }
         return true;
+    }
+
+    // A nested editor opened by a row's press or double-click: the row's
+    // edits after it are made there and its OK pressed, which must refuse.
+    int editNested(const Guarded& dialog)
+    {
+        ++m_nestedRuns;
+        m_nestedArmed = false;
+        const QList<Edit> pending = m_nestedEdits;
+        m_nestedEdits.clear();
+        if (!dsr::shown(dialog)) {
+            note(QStringLiteral("the nested editor closed as it opened"));
+            return resultOf(dialog);
+        }
+        bool intoNested = false;
+        if (!applyEdits(dialog, pending, intoNested))
+            return cancel(dialog);
+        return intoNested ? cancel(dialog) : ok(dialog);
     }
 
     int escape(const Guarded& dialog)
@@ -1974,10 +2057,14 @@ private:
     int applyStep(const Guarded& dialog)
     {
         switch (step) {
-        case Step::UntouchedOk:
-            if (!edits.isEmpty() && !applyEdits(dialog))
+        case Step::UntouchedOk: {
+            bool intoNested = false;
+            if (!edits.isEmpty() && !applyEdits(dialog, edits, intoNested))
                 return cancel(dialog);
-            return ok(dialog);
+            // A nested editor's OK was the one refused: the swept dialog is
+            // cancelled, and nothing may have changed.
+            return intoNested ? cancel(dialog) : ok(dialog);
+        }
         case Step::EditedCancel:
             return editOuter(dialog) ? cancel(dialog) : resultOf(dialog);
         case Step::EditedEscape:
@@ -2005,6 +2092,11 @@ private:
     QList<QWidget*> m_running;
     QTimer m_watchdog;
     int m_goingAhead = 0;
+    // A row's press or double-click is being made: the nested editor it
+    // opens takes these edits (editNested), and the runs of such editors.
+    bool m_nestedArmed = false;
+    QList<Edit> m_nestedEdits;
+    int m_nestedRuns = 0;
 };
 
 // The keyring the window keeps the masters' passwords in, held in memory

@@ -218,7 +218,12 @@ struct Writers
 // takes), a check box, radio button or group box set, or a combo box's entry
 // chosen by its text; or every check box whose object name starts with
 // the widget's set; or every item of a list or tree selected and a key
-// pressed on it (items moved between a dialog's lists).
+// pressed on it (items moved between a dialog's lists). A button pressed, or
+// a view's row double-clicked (the first row, or the first whose text holds
+// the edit's), that opens a nested editor takes the row's next edits into
+// that editor: they are made there, its OK is pressed and must be refused
+// (the editor stays open or keeps OK disabled), then it is cancelled, and so
+// is the swept dialog.
 struct Edit
 {
     enum class Kind {
@@ -227,6 +232,8 @@ struct Edit
         Chosen,
         EveryChecked,
         KeyOnEvery,
+        Pressed,
+        DoubleClicked,
     };
     QString widget;
     Kind kind = Kind::Text;
@@ -242,6 +249,8 @@ struct Edit
     static Edit setEvery(const QString& prefix, bool checked);
     static Edit chosen(const QString& widget, const QString& text);
     static Edit keyOnEvery(const QString& view, Qt::Key key);
+    static Edit pressed(const QString& button);
+    static Edit doubleClicked(const QString& view, const QString& rowText = QString());
     // "lineEditName emptied", for messages.
     QString describe() const;
 };

@@ -301,7 +301,10 @@ QList<Row> writesAtOnce()
                         QStringLiteral("Modbus interface: an existing slave edited through \"Edit\" is written at "
                                        "once and the project marked modified (added and removed slaves wait for OK)"));
     slaves.fields = module;
-    // The Modbus slave module it edits.
+    // The slaves' editors remove the sensors slave's 0-100 % input, and the
+    // touch screen items that show it, renumbering those after them.
+    slaves.written = {Screens, ScreenItems};
+    // The Modbus slave modules it edits.
     slaves.slaveModules = {241};
     Row dali = writer(QStringLiteral("module type 63"), {QStringLiteral("Edit slave"), QStringLiteral("tableWidgetDali")},
                       QStringLiteral("DALI gateway: \"Edit slave\" opens the output's own dialog on the project's "
@@ -546,6 +549,32 @@ QList<Row> refusingEdits()
                            {Edit::typed(QStringLiteral("editSensorSettingsIoName"), QStringLiteral("Sweep"))});
     overlap.declined = QStringList{QStringLiteral("Heating and cooling profiles are overlapping")};
     rows << overlap;
+    // Nested editors, refused there and the swept dialog then cancelled: the
+    // link's condition editor given a row on a 0-100 % input, which has no
+    // value to set; a Modbus slave added in the interface's dialog, and its
+    // second slave (renamed first), given the address of its first slave; and
+    // the network master's TCP slave given a host address no device has, its
+    // name changed first.
+    rows << refusing(QStringLiteral("link 1"),
+                     QStringLiteral("The condition on \"Tank level [496-56-1]\" cannot be stored: no value can be "
+                                    "set for it.\nPlease choose another condition or remove this one."),
+                     {Edit::doubleClicked(QStringLiteral("tableCondition")),
+                      Edit::doubleClicked(QStringLiteral("listSensorWidget"), QStringLiteral("[496-56-1]"))});
+    rows << refusing(QStringLiteral("module type 97"),
+                     QStringLiteral("The slave address is already in use. Please, select an other address."),
+                     {Edit::pressed(QStringLiteral("pushButtonAddModule")),
+                      Edit::doubleClicked(QStringLiteral("listWidgetModule"), QStringLiteral("Module MODBUS HVAC")),
+                      Edit::typed(QStringLiteral("spinBoxSlaveId"), QStringLiteral("1"))});
+    rows << refusing(QStringLiteral("module type 97"),
+                     QStringLiteral("The slave address is already in use. Please, select an other address."),
+                     {Edit::doubleClicked(QStringLiteral("listWidgetModule"), QStringLiteral("[496]")),
+                      Edit::typed(QStringLiteral("editName"), QStringLiteral("Sweep")),
+                      Edit::typed(QStringLiteral("spinBoxSlaveId"), QStringLiteral("1"))});
+    rows << refusing(QStringLiteral("module type 93"),
+                     QStringLiteral("The IP address of the ModBus device is not valid ! (192.168.1.255)"),
+                     {Edit::doubleClicked(QStringLiteral("listWidgetModule")),
+                      Edit::typed(QStringLiteral("editName"), QStringLiteral("Sweep")),
+                      Edit::typed(QStringLiteral("lineEditIp"), QStringLiteral("192.168.1.255"))});
     // Masters and the colour touch screen: an address field that is no
     // address, and a manual gateway left empty, each marked, without a box.
     for (const char* key : {"module type 82", "module type 84", "module type 103", "io type 85"}) {
@@ -591,6 +620,9 @@ QList<Row> notOpened()
     for (int type : {10, 11, 53})
         rows << row(QStringLiteral("io type %1").arg(type), {},
                     QStringLiteral("no editor for the module's inputs and outputs: the status bar says so"));
+    rows << row(QStringLiteral("io type 241 #0"), {Step::OkReopenOk},
+                QStringLiteral("the Modbus sensors' 0-100 % input: the edited OK of its slave's dialog removes it, so "
+                               "the second opening finds no node"));
     rows << row(QStringLiteral("follower"), {},
                 QStringLiteral("a follower node has no editor (its menu only deletes it); the follower dialog chooses "
                                "what to follow on a drop on the Followers title"));
@@ -656,8 +688,15 @@ QList<Row> editedOkWrites()
     Row slaves = row(QStringLiteral("module type 97"), {Step::EditedOk},
                      QStringLiteral("Modbus interface: slave modules added and removed move every later module's "
                                     "record, which the records' pairing cannot follow among alike records"));
-    slaves.written = {Modules, Inputs, Blocks};
+    slaves.written = {Modules, Inputs, Blocks, Screens, ScreenItems};
     rows << slaves;
+    for (const char* key : {"module type 241", "io type 241"}) {
+        Row slave = row(QLatin1String(key), {Step::EditedOk},
+                        QStringLiteral("Modbus slave: its 0-100 % input removed removes the touch screen items that "
+                                       "show it, renumbering those after them"));
+        slave.written = {Screens, ScreenItems};
+        rows << slave;
+    }
     Row scenes = row(QStringLiteral("scene"), {Step::EditedOk},
                      QStringLiteral("scene editor: a DMX action removed renumbers the DMX parameter records the other "
                                     "scenes' actions name; the scene's parameter block"),
@@ -1740,6 +1779,12 @@ void SweepTest::judgeReopened(const Node& swept, Step step, const Outcome& outco
     QVERIFY2(outcome.storesDifference.isEmpty(), qPrintable(outcome.storesDifference + ": " + what));
     if (findRow(m_tables.notOpened, swept, Step::UntouchedOk) || findRow(m_tables.closedAtOpening, swept, Step::UntouchedOk)) {
         QVERIFY2(!outcome.changedProject, qPrintable(what));
+        return;
+    }
+    // The first OK removed the node itself: there is nothing to open again.
+    if (const Row* row = findRow(m_tables.notOpened, swept, step)) {
+        QVERIFY2(outcome.dialogs.isEmpty() && !outcome.changedProject,
+                 qPrintable("listed as gone after the first OK (" + row->reason + "), yet: " + what));
         return;
     }
     QVERIFY2(outcome.unseamed.isEmpty(), qPrintable(what));

@@ -409,7 +409,11 @@ void setModbusEdgeValues(QBaseModule* module)
     MyParamBaseModbusModule* param = slave ? slave->getParam() : nullptr;
     if (!param)
         return;
-    param->setIdSlave(ByteMax);
+    // The slaves of one interface keep distinct addresses: its second slave,
+    // the one with a 0-100 % input, takes the one below.
+    const QBaseIo* first = slave->getNumberOfIo() > 0 ? slave->getIo(0) : nullptr;
+    const bool sensors = first && first->getQBaseIoType() == QBaseIoDefs::TypePercentInputIo;
+    param->setIdSlave(sensors ? ByteMax - 1 : ByteMax);
     param->setInitRegister(MyModbusRegItem::ModbusRegTypeHolding, 0xFFFF, 0xFFFF);
     MyModbusComConfigItem& com = param->getComCfg();
     if (com.getConnectionType() == MyModbusComConfigItem::ConnectionTcp) {

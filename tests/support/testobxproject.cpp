@@ -1,6 +1,7 @@
 #include "support/testobxproject.h"
 
 #include "core/io/mybasemodbusio.h"
+#include "core/io/mypercentinmodbusio.h"
 #include "core/io/qbaseio.h"
 #include "core/modules/bus/myramq02module.h"
 #include "core/modules/bus/myxkroma01module.h"
@@ -60,6 +61,28 @@ void attachModbusSlaves(MyObxManager& project)
         hvac->getParam()->getComCfg().setComConfig(tcp);
         hvac->setSlaveId(2);
     }
+}
+
+// A second slave on the Modbus interface's serial line with a 0-100 % input,
+// which a link's condition can name but give no value to. Made after every
+// other module, so that its input is the last I/O record: its editor
+// removing it renumbers no other.
+void addSensorSlave(MyObxManager& project)
+{
+    auto* serialLine = dynamic_cast<MyRamq02Module*>(firstOfType(project, QBaseModuleDefs::ModuleType(97)));
+    auto* sensors = dynamic_cast<MyBaseModbusModule*>(
+        project.CreateModuleItem(QBaseModuleDefs::ModuleType(241), 0x1F0, QVersionNumber(2)));
+    if (!sensors)
+        return;
+    sensors->setModuleName(QStringLiteral("Modbus sensors"));
+    if (serialLine && sensors->getParam()) {
+        sensors->assignNewParentModule(serialLine);
+        sensors->getParam()->getComCfg().setComConfig(serialLine->getParamConst().getSerialCfgConst());
+        sensors->setSlaveId(3);
+    }
+    auto* level = new MyPercentInModbusIo(sensors, int(sensors->getNextIoSerial()));
+    level->setIoName(QStringLiteral("Tank level"));
+    sensors->addDynamicIo(level);
 }
 
 } // namespace TestObxProjectModbus
@@ -207,6 +230,7 @@ void addEverything(MyObxManager& project, bool withLinks)
     addEverySceneObject(project);
     addLcdPictures(project);
     addDoorStationAndTouchScreen(project);
+    TestObxProjectModbus::addSensorSlave(project);
     if (withLinks) {
         addEveryLink(project);
         addEveryRegulationLink(project);

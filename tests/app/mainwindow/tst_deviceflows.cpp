@@ -1891,7 +1891,9 @@ void TstDeviceFlows::everyFailureIsTold()
     }
     subject.start(rig);
 
-    const int bound = TestMain::scaledMs(lost ? 5000 : 8000);
+    // Hang guards: the flow ends on its fault well before, and the waits end
+    // on that event; only a missing deadline reaches them, not a busy machine.
+    const int bound = TestMain::scaledMs(lost ? 15000 : 30000);
     QElapsedTimer clock;
     clock.start();
     const QRegularExpression reason = fault == FaultRefused && !subject.refusalWords.isEmpty()

@@ -104,6 +104,19 @@ protected:
                     QStringLiteral("IO %1.%2").arg(place).arg(output.second), TestObxEdgeProject::ModuleIoNameBytes));
             }
         }
+        // The edge project's Modbus slaves have the address 255: the slave
+        // added beside one is given that address. Its I/Os' names fill their
+        // fields: the condition refused names the 0-100 % input, the last
+        // module's, so.
+        const QString level = TestObxEdgeProject::fullLengthName(QStringLiteral("IO 84.0"),
+                                                                 TestObxEdgeProject::ModuleIoNameBytes);
+        for (DialogSweep::Row& row : full.refusingEdits) {
+            row.reason.replace(QStringLiteral("\"Tank level ["), QStringLiteral("\"%1 [").arg(level));
+            for (DialogSweep::Edit& edit : row.edits) {
+                if (row.key == QLatin1String("module type 97") && edit.widget == QLatin1String("spinBoxSlaveId"))
+                    edit.text = QStringLiteral("255");
+            }
+        }
         all.add(full);
         return all;
     }
