@@ -14,6 +14,8 @@
 #include "core/io/qbaseio.h"
 #include "core/io/qbaseiodefs.h"
 #include "core/io/qtempio.h"
+#include "core/modules/bus/myluxa02module.h"
+#include "core/modules/bus/myxkroma01module.h"
 #include "core/modules/ip/mybasetouchscreenmodule.h"
 #include "core/modules/qbasemodule.h"
 #include "core/modules/qbasemoduledefs.h"
@@ -509,6 +511,32 @@ Window disabledEntry(const QString& treeName, const QString& kind, const QString
     return made;
 }
 
+// The Delete key on the item a deletion entry of its tree menu (entry) runs
+// on, the item of a kind at place nth (why as the entry's: "disabled", "in
+// use", or none): the key deletes through the same rules, with the entry's
+// rule and steps ("Delete key inputTree clock #2").
+Window deleteKey(const Window& entry, const QString& treeName, const QString& kind, int nth, const QString& why)
+{
+    Window made = entry;
+    const QString item = nth == 0 ? kindLabel(kind) : QStringLiteral("%1 #%2").arg(kindLabel(kind)).arg(nth);
+    made.name = QStringLiteral("Delete key %1 %2").arg(treeName, item);
+    if (!why.isEmpty())
+        made.name += QStringLiteral(" (%1)").arg(why);
+    // No menu to show it.
+    made.shown = nullptr;
+    made.open = [treeName, kind, nth](MainWindow& window) {
+        MyTreeWidget* view = tree(window, treeName);
+        QTreeWidgetItem* item = view ? nthOfKind(view, kind, nth) : nullptr;
+        if (!item)
+            return;
+        reveal(view, item);
+        view->setCurrentItem(item);
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Delete);
+    };
+    return made;
+}
+
 // The master above the module of the I/O or module the first item of a kind
 // carries; 0 for none.
 quint32 masterOfItem(MainWindow& window, const QString& treeName, const QString& kind)
@@ -715,6 +743,16 @@ QList<Window> findEveryWindow(MainWindow& window)
     // screen layout of each kind of touch screen input, F2 on each kind of
     // node.
     QSet<QString> renamed;
+    // A deletion entry of an item's menu, and the Delete key on that item
+    // (the keys after every tree's entries).
+    QList<Window> deleteKeys;
+    const auto withDeleteKey = [&windows, &deleteKeys](const Window& made, const QString& entry,
+                                                       const QString& treeName, const QString& kind, int nth,
+                                                       const QString& why) {
+        windows << made;
+        if (entryRuleOf(entry) == int(WindowSweep::EntryRule::Delete))
+            deleteKeys << deleteKey(made, treeName, kind, nth, why);
+    };
     QSet<QString> searched;
     for (const char* name : Trees) {
         const QString treeName = QLatin1String(name);
@@ -752,7 +790,8 @@ QList<Window> findEveryWindow(MainWindow& window)
                 }
                 for (const QString& entry : enabled + disabled) {
                     if (inUse >= 0 && entryRuleOf(entry) == int(WindowSweep::EntryRule::Delete))
-                        windows << disabledEntry(treeName, kind.first, entry, inUse, QStringLiteral("in use"));
+                        withDeleteKey(disabledEntry(treeName, kind.first, entry, inUse, QStringLiteral("in use")),
+                                      entry, treeName, kind.first, inUse, QStringLiteral("in use"));
                 }
             }
             for (const QString& entry : disabled) {
@@ -768,7 +807,8 @@ QList<Window> findEveryWindow(MainWindow& window)
                 // object in use): so it stays, and the entry runs on the last
                 // item of the kind that enables it.
                 if (inUse != 0)
-                    windows << disabledEntry(treeName, kind.first, entry, 0, QStringLiteral("disabled"));
+                    withDeleteKey(disabledEntry(treeName, kind.first, entry, 0, QStringLiteral("disabled")), entry,
+                                  treeName, kind.first, 0, QStringLiteral("disabled"));
                 int enabledAt = 0;
                 int nth = 1;
                 for (QTreeWidgetItem* other = nthOfKind(view, kind.first, nth); other;
@@ -777,7 +817,8 @@ QList<Window> findEveryWindow(MainWindow& window)
                         enabledAt = nth;
                 }
                 if (enabledAt > 0)
-                    windows << entryCommand(treeName, kind.first, entry, enabledAt);
+                    withDeleteKey(entryCommand(treeName, kind.first, entry, enabledAt), entry, treeName, kind.first,
+                                  enabledAt, QString());
             }
             for (const QString& entry : enabled) {
                 // The floors and rooms editor edits the whole layout, the same
@@ -804,7 +845,7 @@ QList<Window> findEveryWindow(MainWindow& window)
                     windows << treeEntry(treeName, kind.first, entry, EverySteps);
                     windows.last().closeOnly = true;
                 } else if (entryRuleOf(entry) != int(WindowSweep::EntryRule::Nothing)) {
-                    windows << entryCommand(treeName, kind.first, entry);
+                    withDeleteKey(entryCommand(treeName, kind.first, entry), entry, treeName, kind.first, 0, QString());
                 } else {
                     // A search or a jump runs alike on every module type of a
                     // node type: one of each.
@@ -817,6 +858,8 @@ QList<Window> findEveryWindow(MainWindow& window)
             }
         }
     }
+
+    windows << deleteKeys;
 
     // The menu of a multiple selection in the output tree; refused, an
     // output with a group, and two groups.
@@ -966,6 +1009,39 @@ void addDeletionCases(MyObxManager& project)
     auto* clock = new QHorlObj(MyZvEnum::ClockStandard);
     clock->setName(QStringLiteral("Unused"));
     project.getClockList().append(clock);
+}
+
+void addSelectionCases(MyObxManager& project)
+{
+    // The second-generation DMX interface starts without items; the others
+    // hold one output of their type each.
+    QBaseModule* luxa = nullptr;
+    QBaseModule* fanCoil = nullptr;
+    QBaseModule* rgbw = nullptr;
+    for (QBaseModule* module : project.getModuleList()) {
+        const int type = module ? int(module->getModuleType()) : -1;
+        if (!luxa && type == QBaseModuleDefs::XLUXA02)
+            luxa = module;
+        if (!fanCoil && type == QBaseModuleDefs::XHUMO01)
+            fanCoil = module;
+        auto* controller = dynamic_cast<MyXkroma01Module*>(module);
+        if (!rgbw && controller && controller->getCurrentMode() == MyXkroma01Module::RgbwOutput)
+            rgbw = module;
+    }
+    if (auto* dmx = dynamic_cast<MyLuxa02Module*>(luxa))
+        dmx->addItem(MyZvEnum::DMX_TYPE_RGB, 1);
+    // A module of the same type under the same master, at a free address.
+    for (QBaseModule* model : {fanCoil, rgbw}) {
+        if (!model)
+            continue;
+        QBaseModule* added = nullptr;
+        for (quint32 serial = 0x800; !added && serial < 0x900; ++serial)
+            added = project.CreateModuleItem(model->getModuleType(), serial, model->getVersion());
+        if (!added)
+            continue;
+        added->setModuleName(QStringLiteral("Module %1 second").arg(int(model->getModuleType())));
+        added->assignNewParentModule(model->getParentModule().second);
+    }
 }
 
 namespace WindowSweepVerdict {
@@ -1136,6 +1212,51 @@ void addScreenPlaces(DialogSweep::Owner& owner, const QByteArray& file)
     }
 }
 
+// The references that named an I/O the object removed with it (its own
+// Inputs records), in the records of its module that stay: its module's head
+// of the I/Os' chain and the I/O before it; each names the record the removed
+// one went on to, or none (0xFFFF).
+QList<DialogSweep::Field> bypassedIos(const DialogSweep::Owner& owner, const QByteArray& file)
+{
+    using DialogSweep::Field;
+    const QSet<int> removed = owner.own.value("Inputs");
+    if (removed.isEmpty())
+        return {};
+    const QList<QByteArray> inputs = DialogSweep::sectionRecords(file, "Inputs");
+    const auto number = [](const QByteArray& record, int at) {
+        return at + 1 < record.size() ? int(quint8(record.at(at)) | quint8(record.at(at + 1)) << 8) : 0xFFFF;
+    };
+    // Where a removed record's chain goes on to, as numbered once the
+    // removed records are gone.
+    const auto wentOn = [&](int named) {
+        while (removed.contains(named) && named < inputs.size())
+            named = number(inputs.at(named), int(offsetof(TIn, nextInOffset)));
+        if (named >= inputs.size())
+            return 0xFFFF;
+        int before = 0;
+        for (int each : removed)
+            before += each < named;
+        return named - before;
+    };
+    QList<Field> fields;
+    const struct
+    {
+        const char* section;
+        int offset;
+    } heads[] = {{"Modules", int(offsetof(TModule, firstInOffset))}, {"Inputs", int(offsetof(TIn, nextInOffset))}};
+    for (const auto& head : heads) {
+        const QList<QByteArray> records = DialogSweep::sectionRecords(file, head.section);
+        for (int index : owner.module.value(head.section)) {
+            if (owner.owns(head.section, index) || index >= records.size())
+                continue;
+            const int named = number(records.at(index), head.offset);
+            if (removed.contains(named))
+                fields << Field::number(head.section, head.offset, 2, wentOn(named)).inRecord(index);
+        }
+    }
+    return fields;
+}
+
 // The verdict on a tree-menu entry that runs a command: empty when it kept
 // its rule (see EntryRule); declined (a question answered No or not at all)
 // or refused, it changes nothing.
@@ -1180,6 +1301,9 @@ QString entryFault(const Outcome& outcome, Step step, int rule, const DialogSwee
         return QStringLiteral("it changed the project, yet did not mark it: %1").arg(what);
     DialogSweep::Owner owner = found;
     QList<Field> fields;
+    // The step removed I/Os (the object's own, judged below).
+    const bool iosRemoved = DialogSweep::sectionRecords(outcome.savedBytes, "Inputs").size()
+                            < DialogSweep::sectionRecords(outcome.expectedBytes, "Inputs").size();
     switch (EntryRule(rule)) {
     case EntryRule::Delete:
         DialogSweep::addHeldRecords(owner, file);
@@ -1187,6 +1311,8 @@ QString entryFault(const Outcome& outcome, Step step, int rule, const DialogSwee
         fields << Field::anything(QByteArray()) << followingReferences()
                // A module whose last I/O goes names no first I/O.
                << Field::bytesAt("Modules", offsetof(TModule, firstInOffset), QByteArray("\xff\xff", 2)).inModule();
+        if (iosRemoved)
+            fields << bypassedIos(owner, file);
         break;
     case EntryRule::Convert:
         // The group's own record takes the type; its members, as every
@@ -1232,6 +1358,10 @@ QString entryFault(const Outcome& outcome, Step step, int rule, const DialogSwee
         // anew at each save; its items, alike from clock to clock, pair by
         // chance: a clock's removal is judged with the layouts whole.
         if (EntryRule(rule) == EntryRule::Delete && owner.own.contains(QByteArray(tablesNames(TableHorloge))))
+            whole << defaultLayoutTables();
+        // So do its pages of outputs: an output's removal is judged with the
+        // layouts whole.
+        if (EntryRule(rule) == EntryRule::Delete && iosRemoved)
             whole << defaultLayoutTables();
         Outcome ran = outcome;
         ran.result = QDialog::Accepted;
@@ -1456,9 +1586,9 @@ Tables SweepTest::tables() const
     dmxTest.steps = {Step::EditedOk};
     dmxTest.reason = QStringLiteral("the DMX test window drives the output live through its master and changes "
                                     "nothing in the project");
-    Row dmxInterfaceTest = dmxTest;
-    dmxInterfaceTest.window = QStringLiteral("outputTree output of module type 74: Test mode");
-    tables.editsNotWritten << importerEdited << dmxTest << dmxInterfaceTest;
+    Row luxaTest = dmxTest;
+    luxaTest.window = QStringLiteral("outputTree output of module type 74: Test mode");
+    tables.editsNotWritten << importerEdited << dmxTest << luxaTest;
 
     Row importer;
     importer.window = QStringLiteral("menu actionXVOKEN_Img_importer");
@@ -1551,7 +1681,11 @@ void SweepTest::windowsFound()
         QStringLiteral(": Remove"), QStringLiteral("clock #"), QStringLiteral(": Delete (in use)"),
         QStringLiteral("periodic event #"), QStringLiteral("atmosphere #1: Delete atmosphere"),
         QStringLiteral("atmosphere: Delete atmosphere (in use)"), QStringLiteral(": Test mode"),
-        QStringLiteral("selected: Create: Mixed group")};
+        QStringLiteral("selected: Create: Mixed group"), QStringLiteral("Delete key inputTree clock #"),
+        QStringLiteral("Delete key outputTree atmosphere (in use)"),
+        QStringLiteral("Delete key inputTree clock (disabled)"),
+        QStringLiteral("output of module type 74: Test mode"), QStringLiteral("I/O type 25 selected: Create: "),
+        QStringLiteral("I/O type 46 selected: Create: "), QStringLiteral("I/O type 12 selected: Create: ")};
     for (const QString& part : expected) {
         const bool found = std::any_of(names.cbegin(), names.cend(), [&part](const QString& name) {
             return name.contains(part);

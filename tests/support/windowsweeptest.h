@@ -169,6 +169,13 @@ QList<Window> everyWindow(MainWindow& window);
 // are enabled.
 void addDeletionCases(MyObxManager& project);
 
+// Appended to a generated project: a DMX item on the second-generation DMX
+// interface (its output under the output tree, with its "Test mode", and a
+// second DMX output beside the first-generation interface's), a second
+// fan-coil module and a second RGBW controller, so that two outputs of each
+// of these I/O types make a multiple selection.
+void addSelectionCases(MyObxManager& project);
+
 class SweepTest : public QObject
 {
     Q_OBJECT

@@ -262,6 +262,12 @@ public:
     bool deleteRegulationLink(QNodeData* node);
     // The Delete key: the tree's current item through deleteTreeItem.
     bool deleteCurrentNode(MyTreeWidget* tree);
+    // Takes a DMX slave output (an output node of an XLUXA01 or XLUXA02) out
+    // of its module once deleteTreeItem allows it, then redraws the trees:
+    // "Remove" and the Delete key on such a node.
+    void removeOutputNode(const QNodeData* node);
+    // The node is an output of an XLUXA01 or XLUXA02.
+    static bool isDmxSlaveOutput(const QNodeData* node);
     void renameNode(QNodeData* node);
     // The F2 key: renameNode on the tree's current item.
     void renameCurrentNode(MyTreeWidget* tree);

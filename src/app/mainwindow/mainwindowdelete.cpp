@@ -618,7 +618,21 @@ void MainWindow::cb_deleteFollower()
 
 void MainWindow::cb_removeNode()
 {
-    const QNodeData* node = mainwindowdelete::nodeOf(sender());
+    removeOutputNode(mainwindowdelete::nodeOf(sender()));
+}
+
+bool MainWindow::isDmxSlaveOutput(const QNodeData* node)
+{
+    QBaseIo* io = nullptr;
+    if (!node || node->getNodeType() != QNodeData::NodeOutput || !node->getData(&io) || !io)
+        return false;
+    const QBaseModule* module = io->getModule();
+    const int type = module ? int(module->getModuleType()) : -1;
+    return type == QBaseModuleDefs::XLUXA01 || type == QBaseModuleDefs::XLUXA02;
+}
+
+void MainWindow::removeOutputNode(const QNodeData* node)
+{
     if (!node || node->getNodeType() != QNodeData::NodeOutput) {
         qDebug("Remove node not handled");
         drawTrees(0, 0);

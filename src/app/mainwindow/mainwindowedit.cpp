@@ -647,7 +647,12 @@ void MainWindow::cb_myTreeWidgetKeyPress(QKeyEvent* event, QTreeWidgetItem* item
          }},
         {TreeKey::Delete, Needs::Item,
          [](MainWindow& window, const KeyTarget& target) {
-             window.deleteTreeItem(target.tree, target.item);
+             // A DMX slave output goes out of its module as "Remove" takes
+             // it; deleteTreeItem alone would only drop it from the screens.
+             if (isDmxSlaveOutput(target.node))
+                 window.removeOutputNode(target.node);
+             else
+                 window.deleteTreeItem(target.tree, target.item);
              return true;
          }},
         {TreeKey::Copy, Needs::Item,

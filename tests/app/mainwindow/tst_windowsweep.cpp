@@ -17,6 +17,7 @@ protected:
             // Follower groups, whose tree menu converts them.
             project.createFollowers();
             WindowSweep::addDeletionCases(project);
+            WindowSweep::addSelectionCases(project);
         };
     }
 };

@@ -18,6 +18,7 @@ protected:
             // Follower groups named after I/Os whose names fill their fields.
             project.createFollowers();
             WindowSweep::addDeletionCases(project);
+            WindowSweep::addSelectionCases(project);
         };
     }
 };
