@@ -9,6 +9,7 @@
 #include "core/foundation/mykeyring.h"
 #include "core/foundation/qinisettings.h"
 #include "core/foundation/qnodedata.h"
+#include "core/com/mynetworkportsearcher.h"
 #include "core/images/mydbutils.h"
 #include "core/images/obxdbconnector.h"
 #include "core/images/obxdbimagesmanager.h"
@@ -30,6 +31,7 @@
 #include "core/objects/qvarobj.h"
 #include "core/objects/qzoneobj.h"
 #include "core/project/myobxmanager.h"
+#include "core/scripting/myluaengine.h"
 #include "core/tempprofiles/mytempprofileitem.h"
 #include "gui/charts/myanalogfunctionview.h"
 #include "gui/widgets/mywindowtitle.h"
@@ -779,29 +781,37 @@ bool talksOutside(const QString& text)
 
 // What a device button may change in the project besides the device's own
 // state: nothing (its questions answered or declined), or the dialog's
-// fields (values read back), written only at OK. Outside: it reaches no
-// master (the computer's ports, the network's stations, a script's peer)
-// and is left alone.
+// fields (values read back), written only at OK. Local: it reaches no
+// master and its work runs on the computer (a script in the script runner,
+// the ports the settings list): pressed on every step, sessions or not, and
+// its work waited for; it may change the dialog's fields only. Outside: it
+// reaches something off the computer other than a master, and is left alone.
 enum class DeviceWork {
     Nothing,
     Fields,
+    Local,
     Outside,
 };
 
 // A button that talks to a master or a device through the window's session
 // (pressed against the fake masters, its work waited for), or reaches
 // something else (left alone). owner is the object name of the form that
-// holds it (empty: any form).
+// holds it (empty: any form). beforeEdits: its press sends what the
+// fields beside it show, which the rig's typing leaves invalid (the button
+// then disabled), and may end the session (the master takes its new
+// address): a run of its own presses it as the dialog opens, before any
+// edit, those fields' entries ended as shown (Rig::setDevicesFirst).
 struct DeviceButton
 {
     const char* owner;
     const char* button;
     const char* does;
     DeviceWork may = DeviceWork::Nothing;
+    bool beforeEdits = false;
 };
 
 const DeviceButton DeviceButtons[] = {
-    {"", "pbApplyIp", "sends the IP configuration to the module at once"},
+    {"", "pbApplyIp", "sends the IP configuration to the module at once", DeviceWork::Nothing, true},
     {"", "pbDhcpServer", "switches the module's DHCP server"},
     {"", "pbRefresh", "reads the module's status", DeviceWork::Fields},
     {"", "pbReset", "resets the module's counters"},
@@ -815,12 +825,13 @@ const DeviceButton DeviceButtons[] = {
     {"MyLuxa02TestDialog", "pbReadStatus", "reads the DMX interface's status", DeviceWork::Fields},
     {"MyLuxa02TestDialog", "pbSynchro", "synchronises the DMX interface"},
     {"MyLuxa02TestDialog", "pbReadConfig", "reads the DMX interface's configuration", DeviceWork::Fields},
-    {"MyModbusLuaEditorDialog", "testButton", "runs the script", DeviceWork::Outside},
-    {"MyModBusLuaTestDialog", "testButton", "runs the script", DeviceWork::Outside},
+    {"MyModbusLuaEditorDialog", "testButton", "runs the script in the script runner", DeviceWork::Local},
+    {"MyModBusLuaTestDialog", "testButton", "runs the script in the script runner", DeviceWork::Local},
     {"MyDoorStationScanForm", "pushButtonScan", "scans the network for door stations", DeviceWork::Fields},
     {"MyModbusModuleListWidget", "pbTest", "starts the Modbus test mode on the bus"},
     {"MyModbusTestDialog", "pbRead", "reads registers from the slave", DeviceWork::Fields},
-    {"MyStationManagementDialog", "btnManualSearch", "searches the network for stations", DeviceWork::Outside},
+    {"MyStationManagementDialog", "btnManualSearch", "tunes the amplifier's tuner to the typed frequency",
+     DeviceWork::Fields},
     {"MyVokenFontChecker", "pbChecksum", "reads the font's checksum from the module", DeviceWork::Fields},
     {"MyVokenFontChecker", "pbErase", "erases the module's font memory"},
     {"MyVokenFontChecker", "pbFlash", "writes the font into the module"},
@@ -834,7 +845,7 @@ const DeviceButton DeviceButtons[] = {
     {"MyFlasherFormView", "updateAllButton", "writes firmware into the modules"},
     {"Xvedalo01Form", "pb_scanBVOK", "scans the light bus", DeviceWork::Fields},
     {"BvokIoForm", "pb_updateTime", "reads the time from the light bus", DeviceWork::Fields},
-    {"MyCustomPortEditor", "toolButtonRefresh", "lists the serial ports of the computer", DeviceWork::Outside},
+    {"MyCustomPortEditor", "toolButtonRefresh", "lists again the ports the settings hold", DeviceWork::Local},
 };
 
 // The table's row of the button; null when it names none.
@@ -864,6 +875,8 @@ struct Sessions
     QList<FakeMaster*> masters;
     // The questions of a device button's work answered No (or Cancel).
     bool declined = false;
+    // The device buttons pressed before the edits are pressed (Rig::setDevicesFirst).
+    bool first = false;
     // A device button's work is running.
     bool pressing = false;
     // The device buttons pressed on the step, those whose work did not end,
@@ -871,6 +884,9 @@ struct Sessions
     QStringList pressed;
     QStringList unended;
     QStringList found;
+    // Those pressed before the edits on a run that presses them
+    // (DeviceButton::beforeEdits), by object name.
+    QStringList foundFirst;
 };
 
 Sessions& sessions()
@@ -893,9 +909,27 @@ bool devicesQuiet()
     return true;
 }
 
-// Runs events until the sessions are quiet for some turns in a row (a form
-// moves from one request to the next through queued calls), waiting for the
-// next event while a frame waits for its answer. False when that is still so
+// No script of a dialog runs in the script runner, and no search of the
+// ports is waiting for its result (a local device button's work).
+bool localQuiet()
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        for (const MyLuaEngine* engine : top->findChildren<MyLuaEngine*>()) {
+            if (engine->isRunning())
+                return false;
+        }
+        for (const MyNetworkPortSearcher* searcher : top->findChildren<MyNetworkPortSearcher*>()) {
+            if (searcher->isSearching())
+                return false;
+        }
+    }
+    return true;
+}
+
+// Runs events until the sessions and the local work are quiet for some
+// turns in a row (a form moves from one request to the next through queued
+// calls), waiting for the next event while a frame waits for its answer or
+// a script runs. False when that is still so
 // after a deadline only a hang reaches.
 bool waitForDevices()
 {
@@ -909,7 +943,7 @@ bool waitForDevices()
             return false;
         QCoreApplication::processEvents(quiet > 0 ? QEventLoop::AllEvents : QEventLoop::WaitForMoreEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        quiet = devicesQuiet() ? quiet + 1 : 0;
+        quiet = devicesQuiet() && localQuiet() ? quiet + 1 : 0;
     }
     return true;
 }
@@ -926,6 +960,47 @@ void pressDevice(QAbstractButton& button, const QString& label)
     if (!waitForDevices())
         current.unended << label;
     current.pressing = false;
+}
+
+QString buttonLabel(const QAbstractButton& button);
+
+// With the sessions open, notes the dialog's device buttons that send what
+// the fields beside them show (DeviceButton::beforeEdits), and on a run that
+// presses them first, presses them before any edit: each entry of those
+// fields ended first (Return, the window's default button held), as a user
+// confirms an address before applying it.
+void pressDevicesFirst(QDialog& dialog)
+{
+    if (!sessions().window)
+        return;
+    const QPointer<QDialog> owner(&dialog);
+    for (const QPointer<QAbstractButton>& button : trackedChildren<QAbstractButton>(dialog)) {
+        const DeviceButton* device = button && shown(owner) ? deviceButton(*button) : nullptr;
+        if (!device || !device->beforeEdits || !reachable(button->parentWidget(), owner))
+            continue;
+        sessions().foundFirst << button->objectName();
+        if (!sessions().first)
+            continue;
+        showPage(*button, dialog);
+        for (QLineEdit* line : button->parentWidget()->findChildren<QLineEdit*>()) {
+            if (!reachable(line, owner) || line->isReadOnly() || insideSpinBox(line))
+                continue;
+            line->setFocus();
+            HeldReturn held(line->window());
+            QTest::keyClick(line, Qt::Key_Return);
+        }
+        settle();
+        if (!button || !shown(owner))
+            continue;
+        if (!button->isEnabled()) {
+            if (sweepTraced())
+                qDebug().noquote() << "sweep cannot press first" << dialog.objectName() << buttonLabel(*button);
+            continue;
+        }
+        if (sweepTraced())
+            qDebug().noquote() << "sweep presses first" << dialog.objectName() << buttonLabel(*button);
+        pressDevice(*button, buttonLabel(*button));
+    }
 }
 
 // Frames the fake masters received on the step that no flow of the node may
@@ -1265,7 +1340,7 @@ bool leftAlone(QAbstractButton& button, QDialog& dialog)
         return false;
     if (device->may == DeviceWork::Outside)
         return true;
-    return !sessions().window;
+    return device->may != DeviceWork::Local && !sessions().window;
 }
 
 bool sweepTraced()
@@ -1348,7 +1423,8 @@ QString pressEveryButton(QDialog& dialog)
         if (!leftAlone(*button, dialog))
             (adds(*button) ? adding : acting).append(button);
         else if (const DeviceButton* device = deviceButton(*button);
-                 device && device->may != DeviceWork::Outside && !sessions().window && button->isEnabled()
+                 device && device->may != DeviceWork::Outside && device->may != DeviceWork::Local
+                 && !sessions().window && button->isEnabled()
                  && reachable(button, &dialog))
             sessions().found << button->objectName();
         else if (sweepTraced() && (qobject_cast<QPushButton*>(button) || qobject_cast<QToolButton*>(button)))
@@ -1745,6 +1821,11 @@ private:
         // A dialog that closed itself on opening leaves nothing to edit.
         if (!dsr::shown(dialog))
             return QString();
+        ++m_goingAhead;
+        dsr::pressDevicesFirst(*dialog);
+        --m_goingAhead;
+        if (!dsr::shown(dialog))
+            return QStringLiteral("(none: a device button)");
         if (swept)
             dsr::editEveryWidget(*dialog, firstControls, outcome ? &outcome->missedControls : nullptr);
         else
@@ -2101,12 +2182,18 @@ void Rig::setDeviceQuestionsDeclined(bool declined)
     dsr::sessions().declined = declined;
 }
 
+void Rig::setDevicesFirst(bool first)
+{
+    dsr::sessions().first = first;
+}
+
 void Rig::clearDeviceWork()
 {
     dsr::Sessions& current = dsr::sessions();
     current.pressed.clear();
     current.unended.clear();
     current.found.clear();
+    current.foundFirst.clear();
     for (FakeMaster* master : qAsConst(current.masters))
         master->clearReceived();
 }
@@ -2116,6 +2203,8 @@ void Rig::judgeDeviceWork(Outcome& outcome, quint32 ownMaster)
     outcome.devicePressed = dsr::sessions().pressed;
     outcome.deviceButtonsFound = dsr::sessions().found;
     outcome.deviceButtonsFound.removeDuplicates();
+    outcome.deviceButtonsFirst = dsr::sessions().foundFirst;
+    outcome.deviceButtonsFirst.removeDuplicates();
     outcome.deviceFault = m_sessionsWanted && !dsr::sessions().window
         ? QStringLiteral("the sessions to the fake masters did not open again")
         : dsr::deviceFault(project(), ownMaster);

@@ -166,6 +166,9 @@ struct Outcome
     QString deviceFault;
     // The device buttons left alone for want of sessions (object names).
     QStringList deviceButtonsFound;
+    // With the sessions open: the device buttons a run of their own presses
+    // before the edits (Rig::setDevicesFirst), found reachable (object names).
+    QStringList deviceButtonsFirst;
 };
 
 // The controls that write into the project at once (a row of a sweep names
@@ -334,6 +337,11 @@ public:
     // open.
     bool setSessionsOpen(bool open);
     void setDeviceQuestionsDeclined(bool declined);
+    // While set (and the sessions open), the device buttons that send what
+    // the fields beside them show are pressed as each dialog opens, before
+    // its edits (they may end the session); they are always noted
+    // (Outcome::deviceButtonsFirst).
+    void setDevicesFirst(bool first);
 
 private:
     class Driver;
@@ -401,6 +409,7 @@ public:
     ~OpenSessions()
     {
         m_rig.setDeviceQuestionsDeclined(false);
+        m_rig.setDevicesFirst(false);
         m_rig.setSessionsOpen(false);
     }
     OpenSessions(const OpenSessions&) = delete;

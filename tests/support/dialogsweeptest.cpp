@@ -1489,18 +1489,28 @@ void SweepTest::sweepDevices(const Node& swept, Step step, const Writers& held, 
     // The step again with the window's sessions to the fake masters open and
     // the device buttons pressed, their questions answered Yes, then (for
     // Cancel) declined: judged as the plain step.
+    // A button that sends what the fields beside it show (and may end the
+    // session) runs again in runs of its own, pressed before the edits.
     const OpenSessions sessions(*m_rig);
     QVERIFY2(sessions.isOpen(), "the sessions to the fake masters did not open");
-    for (const bool declined : {false, true}) {
-        if (declined && step != Step::EditedCancel)
+    bool pressesFirst = false;
+    for (const bool devicesFirst : {false, true}) {
+        if (devicesFirst && !pressesFirst)
             break;
-        m_rig->setDeviceQuestionsDeclined(declined);
-        const Outcome outcome = m_rig->run(swept, step, held, first);
-        judge(swept, step, outcome, owner);
-        if (QTest::currentTestFailed()) {
-            qInfo().noquote() << "with the sessions open, the device buttons' questions"
-                              << (declined ? "declined" : "answered Yes");
-            return;
+        m_rig->setDevicesFirst(devicesFirst);
+        for (const bool declined : {false, true}) {
+            if (declined && step != Step::EditedCancel)
+                break;
+            m_rig->setDeviceQuestionsDeclined(declined);
+            const Outcome outcome = m_rig->run(swept, step, held, first);
+            pressesFirst = pressesFirst || !outcome.deviceButtonsFirst.isEmpty();
+            judge(swept, step, outcome, owner);
+            if (QTest::currentTestFailed()) {
+                qInfo().noquote() << "with the sessions open, the device buttons' questions"
+                                  << (declined ? "declined" : "answered Yes")
+                                  << (devicesFirst ? "and those sending the fields beside them pressed first" : "");
+                return;
+            }
         }
     }
 }
