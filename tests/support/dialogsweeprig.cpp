@@ -19,6 +19,7 @@
 #include "core/links/qregulationlink.h"
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/ip/mybasetouchscreenmodule.h"
+#include "core/modules/ip/myxolm05module.h"
 #include "core/modules/qbasemodule.h"
 #include "core/objects/mycloudnotificationobj.h"
 #include "core/objects/myhouselayout.h"
@@ -387,11 +388,9 @@ struct Objects
     }
 };
 
-// A widget the user can reach: enabled, and shown or on a tab page.
-bool reachable(QWidget* widget, QWidget* top)
+// A widget shown, or on a tab page, enabled or not.
+bool onShownPage(QWidget* widget, QWidget* top)
 {
-    if (!widget->isEnabledTo(top))
-        return false;
     for (QWidget* w = widget; w && w != top; w = w->parentWidget()) {
         if (!w->isHidden())
             continue;
@@ -400,6 +399,12 @@ bool reachable(QWidget* widget, QWidget* top)
             return false;
     }
     return true;
+}
+
+// A widget the user can reach: enabled, and shown or on a tab page.
+bool reachable(QWidget* widget, QWidget* top)
+{
+    return widget->isEnabledTo(top) && onShownPage(widget, top);
 }
 
 bool insideSpinBox(QWidget* widget)
@@ -796,11 +801,14 @@ enum class DeviceWork {
 // A button that talks to a master or a device through the window's session
 // (pressed against the fake masters, its work waited for), or reaches
 // something else (left alone). owner is the object name of the form that
-// holds it (empty: any form). beforeEdits: its press sends what the
-// fields beside it show, which the rig's typing leaves invalid (the button
-// then disabled), and may end the session (the master takes its new
-// address): a run of its own presses it as the dialog opens, before any
-// edit, those fields' entries ended as shown (Rig::setDevicesFirst).
+// holds it (empty: any form). beforeEdits: the rig's edits disable it (its
+// press sends what the fields beside it show, which the typing leaves
+// invalid; or an edit starts a mode it waits out), and its work may end the
+// session (the master takes a new address): a run of its own presses it as
+// the dialog opens, before any edit, the entries of the fields beside it
+// ended as shown (Rig::setDevicesFirst).
+// withSession: the form enables it only while connected; found disabled
+// without sessions, it is noted for the pass with them all the same.
 struct DeviceButton
 {
     const char* owner;
@@ -808,6 +816,7 @@ struct DeviceButton
     const char* does;
     DeviceWork may = DeviceWork::Nothing;
     bool beforeEdits = false;
+    bool withSession = false;
 };
 
 const DeviceButton DeviceButtons[] = {
@@ -819,8 +828,9 @@ const DeviceButton DeviceButtons[] = {
     {"", "pbAddAccount", "adds an account on the master"},
     {"", "pbEditAccount", "changes an account on the master"},
     {"", "pbRemoveAccount", "removes an account from the master"},
-    {"fyro01form", "pushButtonTestCode", "sends the infrared code to the emitter"},
-    {"xolm02form", "pushButtonApply", "sends the network settings to the touch screen"},
+    {"fyro01form", "pushButtonTestCode", "sends the infrared code to the emitter", DeviceWork::Nothing, false, true},
+    {"xolm02form", "pushButtonApply", "sends the network settings to the touch screen",
+     DeviceWork::Nothing, true, true},
     {"MyLuxa02TestDialog", "pushButton_3", "sends a DMX frame"},
     {"MyLuxa02TestDialog", "pbReadStatus", "reads the DMX interface's status", DeviceWork::Fields},
     {"MyLuxa02TestDialog", "pbSynchro", "synchronises the DMX interface"},
@@ -832,19 +842,19 @@ const DeviceButton DeviceButtons[] = {
     {"MyModbusTestDialog", "pbRead", "reads registers from the slave", DeviceWork::Fields},
     {"MyStationManagementDialog", "btnManualSearch", "tunes the amplifier's tuner to the typed frequency",
      DeviceWork::Fields},
-    {"MyVokenFontChecker", "pbChecksum", "reads the font's checksum from the module", DeviceWork::Fields},
-    {"MyVokenFontChecker", "pbErase", "erases the module's font memory"},
-    {"MyVokenFontChecker", "pbFlash", "writes the font into the module"},
-    {"MyVokenFontChecker", "pbReboot", "restarts the module"},
-    {"XseluForm", "pushButtonComDali", "commissions the DALI bus"},
+    {"MyVokenFontChecker", "pbChecksum", "reads the font's checksum from the module", DeviceWork::Fields, false, true},
+    {"MyVokenFontChecker", "pbErase", "erases the module's font memory", DeviceWork::Nothing, false, true},
+    {"MyVokenFontChecker", "pbFlash", "writes the font into the module", DeviceWork::Nothing, false, true},
+    {"MyVokenFontChecker", "pbReboot", "restarts the module", DeviceWork::Nothing, false, true},
+    {"XseluForm", "pushButtonComDali", "commissions the DALI bus", DeviceWork::Nothing, true, true},
     {"ternbato01form", "pushButtonRefresh", "reads the battery's state", DeviceWork::Fields},
     {"kipo01form", "pushButtonRead", "reads the counters from the module", DeviceWork::Fields},
-    {"xolm05form", "pbTestSndTouch", "plays the touch sound on the screen"},
-    {"xolm05form", "pbTestSndCall", "plays the call sound on the screen"},
-    {"xolm05form", "pbSendWallpaper", "sends the wallpaper to the screen"},
+    {"xolm05form", "pbTestSndTouch", "plays the touch sound on the screen", DeviceWork::Nothing, false, true},
+    {"xolm05form", "pbTestSndCall", "plays the call sound on the screen", DeviceWork::Nothing, false, true},
+    {"xolm05form", "pbSendWallpaper", "sends the wallpaper to the screen", DeviceWork::Nothing, false, true},
     {"MyFlasherFormView", "updateAllButton", "writes firmware into the modules"},
-    {"Xvedalo01Form", "pb_scanBVOK", "scans the light bus", DeviceWork::Fields},
-    {"BvokIoForm", "pb_updateTime", "reads the time from the light bus", DeviceWork::Fields},
+    {"Xvedalo01Form", "pb_scanBVOK", "scans the light bus", DeviceWork::Fields, false, true},
+    {"BvokIoForm", "pb_updateTime", "reads the time from the light bus", DeviceWork::Fields, false, true},
     {"MyCustomPortEditor", "toolButtonRefresh", "lists again the ports the settings hold", DeviceWork::Local},
 };
 
@@ -1324,23 +1334,24 @@ bool leftAlone(QAbstractButton& button, QDialog& dialog)
         if (role != QDialogButtonBox::ActionRole && role != QDialogButtonBox::ResetRole)
             return true;
     }
+    if (writers().mode == Writers::Mode::Held && writers().contains(button.objectName()))
+        return true;
+    // Device buttons are pressed only while the window has sessions to the
+    // fake masters; without, those a user could press are noted for a pass
+    // with them (pressEveryButton). Their names are known: none ends the
+    // dialog, whatever its name ends with ("pb_scanBVOK").
+    if (const DeviceButton* device = deviceButton(button)) {
+        if (device->may == DeviceWork::Outside)
+            return true;
+        return device->may != DeviceWork::Local && !sessions().window;
+    }
     const QString text = button.text().remove(QLatin1Char('&')).trimmed().toLower();
     const QString name = button.objectName().toLower();
     for (const char* word : {"ok", "cancel", "close", "quit", "exit"}) {
         if (text == QLatin1String(word) || name.endsWith(QLatin1String(word)))
             return true;
     }
-    if (writers().mode == Writers::Mode::Held && writers().contains(button.objectName()))
-        return true;
-    // Device buttons are pressed only while the window has sessions to the
-    // fake masters; without, those a user could press are noted for a pass
-    // with them (pressEveryButton).
-    const DeviceButton* device = deviceButton(button);
-    if (!device)
-        return false;
-    if (device->may == DeviceWork::Outside)
-        return true;
-    return device->may != DeviceWork::Local && !sessions().window;
+    return false;
 }
 
 bool sweepTraced()
@@ -1424,11 +1435,14 @@ QString pressEveryButton(QDialog& dialog)
             (adds(*button) ? adding : acting).append(button);
         else if (const DeviceButton* device = deviceButton(*button);
                  device && device->may != DeviceWork::Outside && device->may != DeviceWork::Local
-                 && !sessions().window && button->isEnabled()
-                 && reachable(button, &dialog))
+                 && !sessions().window
+                 && (device->withSession ? onShownPage(button, &dialog)
+                                         : button->isEnabled() && reachable(button, &dialog)))
             sessions().found << button->objectName();
         else if (sweepTraced() && (qobject_cast<QPushButton*>(button) || qobject_cast<QToolButton*>(button)))
-            qDebug().noquote() << "sweep leaves" << dialog.objectName() << buttonLabel(*button);
+            qDebug().noquote() << "sweep leaves" << dialog.objectName() << buttonLabel(*button)
+                               << (button->isEnabled() ? "enabled" : "disabled")
+                               << (onShownPage(button, &dialog) ? "shown" : "hidden");
     }
     int presses = 0;
     QString closedBy = pressButtons(dialog, acting, presses);
@@ -2100,6 +2114,14 @@ Rig::~Rig()
     m_masters.clear();
 }
 
+namespace {
+
+// What the fake masters answer to any version question, their own or a
+// module's.
+const QByteArray FakeVersionText = QByteArrayLiteral("PROG C 28.13.1");
+
+} // namespace
+
 void Rig::serveMasters()
 {
     QList<quint32> addresses = m_generated->getMasterModuleList().keys();
@@ -2112,7 +2134,7 @@ void Rig::serveMasters()
         if (!fake->listen())
             continue;
         fake->setAbsoluteAddress(address);
-        fake->setVersionText("PROG C 28.13.1");
+        fake->setVersionText(FakeVersionText);
         MyZvComDevice port = master->getAssociatedPort();
         port.setUrl(fake->tcpUrl(), MyZvComDevice::TargetLan, true);
         port.setSerial(address);
@@ -2150,6 +2172,14 @@ bool Rig::connectMasters()
         if (QBaseModule* master = project().getModuleFromAddress(fake->absoluteAddress()))
             master->setOsVersion(QVersionNumber());
         current.masters << fake.get();
+    }
+    // The colour touch screens run the version the fakes answer: their
+    // dialog stores a version read that differs from the project's, even
+    // when cancelled, and gates its sound tests on it.
+    const QVersionNumber answered = MyTreatComPc::decodePrj4Version(FakeVersionText);
+    for (QBaseModule* module : project().getModuleList()) {
+        if (auto* screen = dynamic_cast<MyXolm05Module*>(module))
+            screen->setOsVersion(answered);
     }
     current.window = m_window.get();
     // The identifications' last reads answered before any step.
