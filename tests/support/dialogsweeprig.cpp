@@ -57,6 +57,8 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QHostAddress>
+#include <QNetworkAddressEntry>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -2175,11 +2177,18 @@ bool Rig::connectMasters()
     }
     // The colour touch screens run the version the fakes answer: their
     // dialog stores a version read that differs from the project's, even
-    // when cancelled, and gates its sound tests on it.
+    // when cancelled, and gates its sound tests on it. They are live on
+    // loopback, as the fakes are: a file sent to one (the wallpaper) streams
+    // to that address, never to the host name the screen has on a network.
     const QVersionNumber answered = MyTreatComPc::decodePrj4Version(FakeVersionText);
+    QNetworkAddressEntry loopback;
+    loopback.setIp(QHostAddress(QHostAddress::LocalHost));
+    loopback.setNetmask(QHostAddress(QStringLiteral("255.0.0.0")));
     for (QBaseModule* module : project().getModuleList()) {
-        if (auto* screen = dynamic_cast<MyXolm05Module*>(module))
+        if (auto* screen = dynamic_cast<MyXolm05Module*>(module)) {
             screen->setOsVersion(answered);
+            screen->setCurrentIp(loopback);
+        }
     }
     current.window = m_window.get();
     // The identifications' last reads answered before any step.
