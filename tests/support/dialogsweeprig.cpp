@@ -2190,6 +2190,10 @@ bool Rig::connectMasters()
             screen->setCurrentIp(loopback);
         }
     }
+    // The installation is in fair-show mode, in which the master dialogs
+    // offer the DHCP server's switch; the steps compare with the project as
+    // the sessions leave it, and without them it is opened again as it was.
+    project().getParamGlobal().setFairshowMode(true);
     current.window = m_window.get();
     // The identifications' last reads answered before any step.
     return dsr::waitForDevices();

@@ -333,8 +333,9 @@ public:
     // for each master of the project, and the buttons that talk to a device
     // are pressed and their work waited for; closed, they are left alone
     // (Outcome::deviceButtonsFound). Their questions are answered Yes (or
-    // OK), or, once declined, No (or Cancel). False when a session did not
-    // open.
+    // OK), or, once declined, No (or Cancel). While open, the installation
+    // is in fair-show mode and the colour touch screens are live on loopback
+    // at the version the fakes answer. False when a session did not open.
     bool setSessionsOpen(bool open);
     void setDeviceQuestionsDeclined(bool declined);
     // While set (and the sessions open), the device buttons that send what
