@@ -843,7 +843,7 @@ const DeviceButton DeviceButtons[] = {
     {"MyModbusModuleListWidget", "pbTest", "starts the Modbus test mode on the bus"},
     {"MyModbusTestDialog", "pbRead", "reads registers from the slave", DeviceWork::Fields},
     {"MyStationManagementDialog", "btnManualSearch", "tunes the amplifier's tuner to the typed frequency",
-     DeviceWork::Fields},
+     DeviceWork::Fields, false, true},
     {"MyVokenFontChecker", "pbChecksum", "reads the font's checksum from the module", DeviceWork::Fields, false, true},
     {"MyVokenFontChecker", "pbErase", "erases the module's font memory", DeviceWork::Nothing, false, true},
     {"MyVokenFontChecker", "pbFlash", "writes the font into the module", DeviceWork::Nothing, false, true},
