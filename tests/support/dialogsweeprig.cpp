@@ -4,12 +4,12 @@
 #include "app/transfer/mycustomporteditor.h"
 #include "app/transfer/mymultimasterwidget.h"
 #include "core/com/myframedecenum.h"
+#include "core/com/mynetworkportsearcher.h"
 #include "core/com/mytreatcompc.h"
 #include "core/com/myzvcomdevice.h"
 #include "core/foundation/mykeyring.h"
 #include "core/foundation/qinisettings.h"
 #include "core/foundation/qnodedata.h"
-#include "core/com/mynetworkportsearcher.h"
 #include "core/images/mydbutils.h"
 #include "core/images/obxdbconnector.h"
 #include "core/images/obxdbimagesmanager.h"
@@ -57,15 +57,15 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QHostAddress>
-#include <QNetworkAddressEntry>
 #include <QFile>
 #include <QGroupBox>
+#include <QHostAddress>
 #include <QLineEdit>
 #include <QKeyEvent>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QMenu>
+#include <QNetworkAddressEntry>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -887,7 +887,7 @@ struct Sessions
     QList<FakeMaster*> masters;
     // The questions of a device button's work answered No (or Cancel).
     bool declined = false;
-    // The device buttons pressed before the edits are pressed (Rig::setDevicesFirst).
+    // The buttons the edits disable are pressed before them (Rig::setDevicesFirst).
     bool first = false;
     // A device button's work is running.
     bool pressing = false;
@@ -896,8 +896,8 @@ struct Sessions
     QStringList pressed;
     QStringList unended;
     QStringList found;
-    // Those pressed before the edits on a run that presses them
-    // (DeviceButton::beforeEdits), by object name.
+    // Those a run of their own presses before the edits
+    // (DeviceButton::beforeEdits), found reachable, by object name.
     QStringList foundFirst;
 };
 
@@ -976,11 +976,11 @@ void pressDevice(QAbstractButton& button, const QString& label)
 
 QString buttonLabel(const QAbstractButton& button);
 
-// With the sessions open, notes the dialog's device buttons that send what
-// the fields beside them show (DeviceButton::beforeEdits), and on a run that
-// presses them first, presses them before any edit: each entry of those
-// fields ended first (Return, the window's default button held), as a user
-// confirms an address before applying it.
+// With the sessions open, notes the dialog's device buttons that its edits
+// disable (DeviceButton::beforeEdits), and on a run that presses them first,
+// presses them before any edit: each entry of the fields beside them ended
+// first (Return, the window's default button held), as a user confirms an
+// address before applying it.
 void pressDevicesFirst(QDialog& dialog)
 {
     if (!sessions().window)

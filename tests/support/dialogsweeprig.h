@@ -29,8 +29,8 @@ class QTemporaryDir;
 // and table view (cells through their editors, check boxes, the first row
 // double-clicked, each action of their context menus) and every button of
 // the dialog but those that end it or talk to a device (those whose work
-// stays on the computer are pressed, and their work waited for); each nested
-// editor that opens is edited the same way and accepted. The project is built once
+// stays on the computer are pressed and waited for); each nested editor
+// that opens is edited the same way and accepted. The project is built once
 // by a builder, saved, and opened in the window from those bytes; after a
 // step that changed it, it is opened again from them. Any project builder can
 // be swept. AMBERVAULT_SWEEP_TRACE=1 logs what the rig presses and opens.
@@ -339,9 +339,10 @@ public:
     // at the version the fakes answer. False when a session did not open.
     bool setSessionsOpen(bool open);
     void setDeviceQuestionsDeclined(bool declined);
-    // While set (and the sessions open), the device buttons that send what
-    // the fields beside them show are pressed as each dialog opens, before
-    // its edits (they may end the session); they are always noted
+    // While set (and the sessions open), the device buttons the edits
+    // disable (those sending the fields beside them, or waiting out a mode
+    // an edit starts) are pressed as each dialog opens, before its edits
+    // (they may end the session); they are always noted
     // (Outcome::deviceButtonsFirst).
     void setDevicesFirst(bool first);
 

@@ -1489,8 +1489,8 @@ void SweepTest::sweepDevices(const Node& swept, Step step, const Writers& held, 
     // The step again with the window's sessions to the fake masters open and
     // the device buttons pressed, their questions answered Yes, then (for
     // Cancel) declined: judged as the plain step.
-    // A button that sends what the fields beside it show (and may end the
-    // session) runs again in runs of its own, pressed before the edits.
+    // A button the edits disable (and whose work may end the session) is
+    // pressed before the edits in runs of their own.
     const OpenSessions sessions(*m_rig);
     QVERIFY2(sessions.isOpen(), "the sessions to the fake masters did not open");
     bool pressesFirst = false;
@@ -1508,7 +1508,7 @@ void SweepTest::sweepDevices(const Node& swept, Step step, const Writers& held, 
             if (QTest::currentTestFailed()) {
                 qInfo().noquote() << "with the sessions open, the device buttons' questions"
                                   << (declined ? "declined" : "answered Yes")
-                                  << (devicesFirst ? "and those sending the fields beside them pressed first" : "");
+                                  << (devicesFirst ? "and those the edits disable pressed first" : "");
                 return;
             }
         }
