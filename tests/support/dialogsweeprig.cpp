@@ -4,6 +4,7 @@
 #include "app/transfer/mycustomporteditor.h"
 #include "app/transfer/mymultimasterwidget.h"
 #include "core/com/myframedecenum.h"
+#include "core/com/mynetworkportsearcher.h"
 #include "core/com/mytreatcompc.h"
 #include "core/com/myzvcomdevice.h"
 #include "core/foundation/mykeyring.h"
@@ -18,6 +19,7 @@
 #include "core/links/qregulationlink.h"
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/ip/mybasetouchscreenmodule.h"
+#include "core/modules/ip/myxolm05module.h"
 #include "core/modules/qbasemodule.h"
 #include "core/objects/mycloudnotificationobj.h"
 #include "core/objects/myhouselayout.h"
@@ -30,6 +32,7 @@
 #include "core/objects/qvarobj.h"
 #include "core/objects/qzoneobj.h"
 #include "core/project/myobxmanager.h"
+#include "core/scripting/myluaengine.h"
 #include "core/tempprofiles/mytempprofileitem.h"
 #include "gui/charts/myanalogfunctionview.h"
 #include "gui/widgets/mywindowtitle.h"
@@ -58,12 +61,14 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QHostAddress>
 #include <QLineEdit>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QMenu>
+#include <QNetworkAddressEntry>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -420,12 +425,10 @@ struct Objects
     }
 };
 
-// A widget the sweep edits: enabled, and shown or on a tab page (a removed
-// tab's page too, which the stack still holds).
-bool reachable(QWidget* widget, QWidget* top)
+// A widget shown, or on a tab page (a removed tab's page too, which the
+// stack still holds), enabled or not.
+bool onShownPage(QWidget* widget, QWidget* top)
 {
-    if (!widget->isEnabledTo(top))
-        return false;
     for (QWidget* w = widget; w && w != top; w = w->parentWidget()) {
         if (!w->isHidden())
             continue;
@@ -454,6 +457,12 @@ bool seenByUser(QWidget* widget, QWidget* top)
             return false;
     }
     return true;
+}
+
+// A widget the sweep edits: enabled, and shown or on a tab page.
+bool reachable(QWidget* widget, QWidget* top)
+{
+    return widget->isEnabledTo(top) && onShownPage(widget, top);
 }
 
 bool insideSpinBox(QWidget* widget)
@@ -870,29 +879,41 @@ bool talksOutside(const QString& text)
 
 // What a device button may change in the project besides the device's own
 // state: nothing (its questions answered or declined), or the dialog's
-// fields (values read back), written only at OK. Outside: it reaches no
-// master (the computer's ports, the network's stations, a script's peer)
-// and is left alone.
+// fields (values read back), written only at OK. Local: it reaches no
+// master and its work runs on the computer (a script in the script runner,
+// the ports the settings list): pressed on every step, sessions or not, and
+// its work waited for; it may change the dialog's fields only. Outside: it
+// reaches something off the computer other than a master, and is left alone.
 enum class DeviceWork {
     Nothing,
     Fields,
+    Local,
     Outside,
 };
 
 // A button that talks to a master or a device through the window's session
 // (pressed against the fake masters, its work waited for), or reaches
 // something else (left alone). owner is the object name of the form that
-// holds it (empty: any form).
+// holds it (empty: any form). beforeEdits: the rig's edits disable it (its
+// press sends what the fields beside it show, which the typing leaves
+// invalid; or an edit starts a mode it waits out), and its work may end the
+// session (the master takes a new address): a run of its own presses it as
+// the dialog opens, before any edit, the entries of the fields beside it
+// ended as shown (Rig::setDevicesFirst).
+// withSession: the form enables it only while connected; found disabled
+// without sessions, it is noted for the pass with them all the same.
 struct DeviceButton
 {
     const char* owner;
     const char* button;
     const char* does;
     DeviceWork may = DeviceWork::Nothing;
+    bool beforeEdits = false;
+    bool withSession = false;
 };
 
 const DeviceButton DeviceButtons[] = {
-    {"", "pbApplyIp", "sends the IP configuration to the module at once"},
+    {"", "pbApplyIp", "sends the IP configuration to the module at once", DeviceWork::Nothing, true},
     {"", "pbDhcpServer", "switches the module's DHCP server"},
     {"", "pbRefresh", "reads the module's status", DeviceWork::Fields},
     {"", "pbReset", "resets the module's counters"},
@@ -900,32 +921,34 @@ const DeviceButton DeviceButtons[] = {
     {"", "pbAddAccount", "adds an account on the master"},
     {"", "pbEditAccount", "changes an account on the master"},
     {"", "pbRemoveAccount", "removes an account from the master"},
-    {"fyro01form", "pushButtonTestCode", "sends the infrared code to the emitter"},
-    {"xolm02form", "pushButtonApply", "sends the network settings to the touch screen"},
+    {"fyro01form", "pushButtonTestCode", "sends the infrared code to the emitter", DeviceWork::Nothing, false, true},
+    {"xolm02form", "pushButtonApply", "sends the network settings to the touch screen",
+     DeviceWork::Nothing, true, true},
     {"MyLuxa02TestDialog", "pushButton_3", "sends a DMX frame"},
     {"MyLuxa02TestDialog", "pbReadStatus", "reads the DMX interface's status", DeviceWork::Fields},
     {"MyLuxa02TestDialog", "pbSynchro", "synchronises the DMX interface"},
     {"MyLuxa02TestDialog", "pbReadConfig", "reads the DMX interface's configuration", DeviceWork::Fields},
-    {"MyModbusLuaEditorDialog", "testButton", "runs the script", DeviceWork::Outside},
-    {"MyModBusLuaTestDialog", "testButton", "runs the script", DeviceWork::Outside},
+    {"MyModbusLuaEditorDialog", "testButton", "runs the script in the script runner", DeviceWork::Local},
+    {"MyModBusLuaTestDialog", "testButton", "runs the script in the script runner", DeviceWork::Local},
     {"MyDoorStationScanForm", "pushButtonScan", "scans the network for door stations", DeviceWork::Fields},
     {"MyModbusModuleListWidget", "pbTest", "starts the Modbus test mode on the bus"},
     {"MyModbusTestDialog", "pbRead", "reads registers from the slave", DeviceWork::Fields},
-    {"MyStationManagementDialog", "btnManualSearch", "searches the network for stations", DeviceWork::Outside},
-    {"MyVokenFontChecker", "pbChecksum", "reads the font's checksum from the module", DeviceWork::Fields},
-    {"MyVokenFontChecker", "pbErase", "erases the module's font memory"},
-    {"MyVokenFontChecker", "pbFlash", "writes the font into the module"},
-    {"MyVokenFontChecker", "pbReboot", "restarts the module"},
-    {"XseluForm", "pushButtonComDali", "commissions the DALI bus"},
+    {"MyStationManagementDialog", "btnManualSearch", "tunes the amplifier's tuner to the typed frequency",
+     DeviceWork::Fields, false, true},
+    {"MyVokenFontChecker", "pbChecksum", "reads the font's checksum from the module", DeviceWork::Fields, false, true},
+    {"MyVokenFontChecker", "pbErase", "erases the module's font memory", DeviceWork::Nothing, false, true},
+    {"MyVokenFontChecker", "pbFlash", "writes the font into the module", DeviceWork::Nothing, false, true},
+    {"MyVokenFontChecker", "pbReboot", "restarts the module", DeviceWork::Nothing, false, true},
+    {"XseluForm", "pushButtonComDali", "commissions the DALI bus", DeviceWork::Nothing, true, true},
     {"ternbato01form", "pushButtonRefresh", "reads the battery's state", DeviceWork::Fields},
     {"kipo01form", "pushButtonRead", "reads the counters from the module", DeviceWork::Fields},
-    {"xolm05form", "pbTestSndTouch", "plays the touch sound on the screen"},
-    {"xolm05form", "pbTestSndCall", "plays the call sound on the screen"},
-    {"xolm05form", "pbSendWallpaper", "sends the wallpaper to the screen"},
+    {"xolm05form", "pbTestSndTouch", "plays the touch sound on the screen", DeviceWork::Nothing, false, true},
+    {"xolm05form", "pbTestSndCall", "plays the call sound on the screen", DeviceWork::Nothing, false, true},
+    {"xolm05form", "pbSendWallpaper", "sends the wallpaper to the screen", DeviceWork::Nothing, false, true},
     {"MyFlasherFormView", "updateAllButton", "writes firmware into the modules"},
-    {"Xvedalo01Form", "pb_scanBVOK", "scans the light bus", DeviceWork::Fields},
-    {"BvokIoForm", "pb_updateTime", "reads the time from the light bus", DeviceWork::Fields},
-    {"MyCustomPortEditor", "toolButtonRefresh", "lists the serial ports of the computer", DeviceWork::Outside},
+    {"Xvedalo01Form", "pb_scanBVOK", "scans the light bus", DeviceWork::Fields, false, true},
+    {"BvokIoForm", "pb_updateTime", "reads the time from the light bus", DeviceWork::Fields, false, true},
+    {"MyCustomPortEditor", "toolButtonRefresh", "lists again the ports the settings hold", DeviceWork::Local},
 };
 
 // The table's row of the button; null when it names none.
@@ -955,6 +978,8 @@ struct Sessions
     QList<FakeMaster*> masters;
     // The questions of a device button's work answered No (or Cancel).
     bool declined = false;
+    // The buttons the edits disable are pressed before them (Rig::setDevicesFirst).
+    bool first = false;
     // A device button's work is running.
     bool pressing = false;
     // The device buttons pressed on the step, those whose work did not end,
@@ -962,6 +987,9 @@ struct Sessions
     QStringList pressed;
     QStringList unended;
     QStringList found;
+    // Those a run of their own presses before the edits
+    // (DeviceButton::beforeEdits), found reachable, by object name.
+    QStringList foundFirst;
 };
 
 Sessions& sessions()
@@ -984,9 +1012,27 @@ bool devicesQuiet()
     return true;
 }
 
-// Runs events until the sessions are quiet for some turns in a row (a form
-// moves from one request to the next through queued calls), waiting for the
-// next event while a frame waits for its answer. False when that is still so
+// No script of a dialog runs in the script runner, and no search of the
+// ports is waiting for its result (a local device button's work).
+bool localQuiet()
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        for (const MyLuaEngine* engine : top->findChildren<MyLuaEngine*>()) {
+            if (engine->isRunning())
+                return false;
+        }
+        for (const MyNetworkPortSearcher* searcher : top->findChildren<MyNetworkPortSearcher*>()) {
+            if (searcher->isSearching())
+                return false;
+        }
+    }
+    return true;
+}
+
+// Runs events until the sessions and the local work are quiet for some
+// turns in a row (a form moves from one request to the next through queued
+// calls), waiting for the next event while a frame waits for its answer or
+// a script runs. False when that is still so
 // after a deadline only a hang reaches.
 bool waitForDevices()
 {
@@ -1000,7 +1046,7 @@ bool waitForDevices()
             return false;
         QCoreApplication::processEvents(quiet > 0 ? QEventLoop::AllEvents : QEventLoop::WaitForMoreEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        quiet = devicesQuiet() ? quiet + 1 : 0;
+        quiet = devicesQuiet() && localQuiet() ? quiet + 1 : 0;
     }
     return true;
 }
@@ -1017,6 +1063,47 @@ void pressDevice(QAbstractButton& button, const QString& label)
     if (!waitForDevices())
         current.unended << label;
     current.pressing = false;
+}
+
+QString buttonLabel(const QAbstractButton& button);
+
+// With the sessions open, notes the dialog's device buttons that its edits
+// disable (DeviceButton::beforeEdits), and on a run that presses them first,
+// presses them before any edit: each entry of the fields beside them ended
+// first (Return, the window's default button held), as a user confirms an
+// address before applying it.
+void pressDevicesFirst(QDialog& dialog)
+{
+    if (!sessions().window)
+        return;
+    const QPointer<QDialog> owner(&dialog);
+    for (const QPointer<QAbstractButton>& button : trackedChildren<QAbstractButton>(dialog)) {
+        const DeviceButton* device = button && shown(owner) ? deviceButton(*button) : nullptr;
+        if (!device || !device->beforeEdits || !reachable(button->parentWidget(), owner))
+            continue;
+        sessions().foundFirst << button->objectName();
+        if (!sessions().first)
+            continue;
+        showPage(*button, dialog);
+        for (QLineEdit* line : button->parentWidget()->findChildren<QLineEdit*>()) {
+            if (!reachable(line, owner) || line->isReadOnly() || insideSpinBox(line))
+                continue;
+            line->setFocus();
+            HeldReturn held(line->window());
+            QTest::keyClick(line, Qt::Key_Return);
+        }
+        settle();
+        if (!button || !shown(owner))
+            continue;
+        if (!button->isEnabled()) {
+            if (sweepTraced())
+                qDebug().noquote() << "sweep cannot press first" << dialog.objectName() << buttonLabel(*button);
+            continue;
+        }
+        if (sweepTraced())
+            qDebug().noquote() << "sweep presses first" << dialog.objectName() << buttonLabel(*button);
+        pressDevice(*button, buttonLabel(*button));
+    }
 }
 
 // Frames the fake masters received on the step that no flow of the node may
@@ -1340,23 +1427,24 @@ bool leftAlone(QAbstractButton& button, QDialog& dialog)
         if (role != QDialogButtonBox::ActionRole && role != QDialogButtonBox::ResetRole)
             return true;
     }
+    if (writers().mode == Writers::Mode::Held && writers().contains(button.objectName()))
+        return true;
+    // Device buttons are pressed only while the window has sessions to the
+    // fake masters; without, those a user could press are noted for a pass
+    // with them (pressEveryButton). Their names are known: none ends the
+    // dialog, whatever its name ends with ("pb_scanBVOK").
+    if (const DeviceButton* device = deviceButton(button)) {
+        if (device->may == DeviceWork::Outside)
+            return true;
+        return device->may != DeviceWork::Local && !sessions().window;
+    }
     const QString text = button.text().remove(QLatin1Char('&')).trimmed().toLower();
     const QString name = button.objectName().toLower();
     for (const char* word : {"ok", "cancel", "close", "quit", "exit"}) {
         if (text == QLatin1String(word) || name.endsWith(QLatin1String(word)))
             return true;
     }
-    if (writers().mode == Writers::Mode::Held && writers().contains(button.objectName()))
-        return true;
-    // Device buttons are pressed only while the window has sessions to the
-    // fake masters; without, those a user could press are noted for a pass
-    // with them (pressEveryButton).
-    const DeviceButton* device = deviceButton(button);
-    if (!device)
-        return false;
-    if (device->may == DeviceWork::Outside)
-        return true;
-    return !sessions().window;
+    return false;
 }
 
 bool sweepTraced()
@@ -1439,11 +1527,15 @@ QString pressEveryButton(QDialog& dialog)
         if (!leftAlone(*button, dialog))
             (adds(*button) ? adding : acting).append(button);
         else if (const DeviceButton* device = deviceButton(*button);
-                 device && device->may != DeviceWork::Outside && !sessions().window && button->isEnabled()
-                 && reachable(button, &dialog))
+                 device && device->may != DeviceWork::Outside && device->may != DeviceWork::Local
+                 && !sessions().window
+                 && (device->withSession ? onShownPage(button, &dialog)
+                                         : button->isEnabled() && reachable(button, &dialog)))
             sessions().found << button->objectName();
         else if (sweepTraced() && (qobject_cast<QPushButton*>(button) || qobject_cast<QToolButton*>(button)))
-            qDebug().noquote() << "sweep leaves" << dialog.objectName() << buttonLabel(*button);
+            qDebug().noquote() << "sweep leaves" << dialog.objectName() << buttonLabel(*button)
+                               << (button->isEnabled() ? "enabled" : "disabled")
+                               << (onShownPage(button, &dialog) ? "shown" : "hidden");
     }
     int presses = 0;
     QString closedBy = pressButtons(dialog, acting, presses);
@@ -1843,6 +1935,11 @@ private:
         // A dialog that closed itself on opening leaves nothing to edit.
         if (!dsr::shown(dialog))
             return QString();
+        ++m_goingAhead;
+        dsr::pressDevicesFirst(*dialog);
+        --m_goingAhead;
+        if (!dsr::shown(dialog))
+            return QStringLiteral("(none: a device button)");
         if (swept)
             dsr::editEveryWidget(*dialog, firstControls, outcome ? &outcome->missedControls : nullptr);
         else
@@ -2165,6 +2262,14 @@ Rig::~Rig()
     m_masters.clear();
 }
 
+namespace {
+
+// What the fake masters answer to any version question, their own or a
+// module's.
+const QByteArray FakeVersionText = QByteArrayLiteral("PROG C 28.13.1");
+
+} // namespace
+
 void Rig::serveMasters()
 {
     QList<quint32> addresses = m_generated->getMasterModuleList().keys();
@@ -2177,7 +2282,7 @@ void Rig::serveMasters()
         if (!fake->listen())
             continue;
         fake->setAbsoluteAddress(address);
-        fake->setVersionText("PROG C 28.13.1");
+        fake->setVersionText(FakeVersionText);
         MyZvComDevice port = master->getAssociatedPort();
         port.setUrl(fake->tcpUrl(), MyZvComDevice::TargetLan, true);
         port.setSerial(address);
@@ -2216,6 +2321,25 @@ bool Rig::connectMasters()
             master->setOsVersion(QVersionNumber());
         current.masters << fake.get();
     }
+    // The colour touch screens run the version the fakes answer: their
+    // dialog stores a version read that differs from the project's, even
+    // when cancelled, and gates its sound tests on it. They are live on
+    // loopback, as the fakes are: a file sent to one (the wallpaper) streams
+    // to that address, never to the host name the screen has on a network.
+    const QVersionNumber answered = MyTreatComPc::decodePrj4Version(FakeVersionText);
+    QNetworkAddressEntry loopback;
+    loopback.setIp(QHostAddress(QHostAddress::LocalHost));
+    loopback.setNetmask(QHostAddress(QStringLiteral("255.0.0.0")));
+    for (QBaseModule* module : project().getModuleList()) {
+        if (auto* screen = dynamic_cast<MyXolm05Module*>(module)) {
+            screen->setOsVersion(answered);
+            screen->setCurrentIp(loopback);
+        }
+    }
+    // The installation is in fair-show mode, in which the master dialogs
+    // offer the DHCP server's switch; the steps compare with the project as
+    // the sessions leave it, and without them it is opened again as it was.
+    project().getParamGlobal().setFairshowMode(true);
     current.window = m_window.get();
     // The identifications' last reads answered before any step.
     return dsr::waitForDevices();
@@ -2247,12 +2371,18 @@ void Rig::setDeviceQuestionsDeclined(bool declined)
     dsr::sessions().declined = declined;
 }
 
+void Rig::setDevicesFirst(bool first)
+{
+    dsr::sessions().first = first;
+}
+
 void Rig::clearDeviceWork()
 {
     dsr::Sessions& current = dsr::sessions();
     current.pressed.clear();
     current.unended.clear();
     current.found.clear();
+    current.foundFirst.clear();
     for (FakeMaster* master : qAsConst(current.masters))
         master->clearReceived();
 }
@@ -2262,6 +2392,8 @@ void Rig::judgeDeviceWork(Outcome& outcome, quint32 ownMaster)
     outcome.devicePressed = dsr::sessions().pressed;
     outcome.deviceButtonsFound = dsr::sessions().found;
     outcome.deviceButtonsFound.removeDuplicates();
+    outcome.deviceButtonsFirst = dsr::sessions().foundFirst;
+    outcome.deviceButtonsFirst.removeDuplicates();
     outcome.deviceFault = m_sessionsWanted && !dsr::sessions().window
         ? QStringLiteral("the sessions to the fake masters did not open again")
         : dsr::deviceFault(project(), ownMaster);

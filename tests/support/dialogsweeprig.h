@@ -28,7 +28,8 @@ class QTemporaryDir;
 // rename then OK. Everything edited is every value widget, every list, tree
 // and table view (cells through their editors, check boxes, the first row
 // double-clicked, each action of their context menus) and every button of
-// the dialog but those that end it or talk to a device; each nested editor
+// the dialog but those that end it or talk to a device (those whose work
+// stays on the computer are pressed and waited for); each nested editor
 // that opens is edited the same way and accepted. The project is built once
 // by a builder, saved, and opened in the window from those bytes; after a
 // step that changed it, it is opened again from them. Any project builder can
@@ -175,6 +176,9 @@ struct Outcome
     QMap<QString, QString> shownAtOk;
     QMap<QString, QString> firstShownAtOpening;
     QMap<QString, QString> firstShownAtOk;
+    // With the sessions open: the device buttons a run of their own presses
+    // before the edits (Rig::setDevicesFirst), found reachable (object names).
+    QStringList deviceButtonsFirst;
 };
 
 // The values a dialog's value widgets show the user, by each widget's
@@ -372,10 +376,17 @@ public:
     // for each master of the project, and the buttons that talk to a device
     // are pressed and their work waited for; closed, they are left alone
     // (Outcome::deviceButtonsFound). Their questions are answered Yes (or
-    // OK), or, once declined, No (or Cancel). False when a session did not
-    // open.
+    // OK), or, once declined, No (or Cancel). While open, the installation
+    // is in fair-show mode and the colour touch screens are live on loopback
+    // at the version the fakes answer. False when a session did not open.
     bool setSessionsOpen(bool open);
     void setDeviceQuestionsDeclined(bool declined);
+    // While set (and the sessions open), the device buttons the edits
+    // disable (those sending the fields beside them, or waiting out a mode
+    // an edit starts) are pressed as each dialog opens, before its edits
+    // (they may end the session); they are always noted
+    // (Outcome::deviceButtonsFirst).
+    void setDevicesFirst(bool first);
 
 private:
     class Driver;
@@ -447,6 +458,7 @@ public:
     ~OpenSessions()
     {
         m_rig.setDeviceQuestionsDeclined(false);
+        m_rig.setDevicesFirst(false);
         m_rig.setSessionsOpen(false);
     }
     OpenSessions(const OpenSessions&) = delete;

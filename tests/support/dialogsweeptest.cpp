@@ -1643,18 +1643,28 @@ void SweepTest::sweepDevices(const Node& swept, Step step, const Writers& held, 
     // The step again with the window's sessions to the fake masters open and
     // the device buttons pressed, their questions answered Yes, then (for
     // Cancel) declined: judged as the plain step.
+    // A button the edits disable (and whose work may end the session) is
+    // pressed before the edits in runs of their own.
     const OpenSessions sessions(*m_rig);
     QVERIFY2(sessions.isOpen(), "the sessions to the fake masters did not open");
-    for (const bool declined : {false, true}) {
-        if (declined && step != Step::EditedCancel)
+    bool pressesFirst = false;
+    for (const bool devicesFirst : {false, true}) {
+        if (devicesFirst && !pressesFirst)
             break;
-        m_rig->setDeviceQuestionsDeclined(declined);
-        const Outcome outcome = m_rig->run(swept, step, held, first);
-        judge(swept, step, outcome, owner);
-        if (QTest::currentTestFailed()) {
-            qInfo().noquote() << "with the sessions open, the device buttons' questions"
-                              << (declined ? "declined" : "answered Yes");
-            return;
+        m_rig->setDevicesFirst(devicesFirst);
+        for (const bool declined : {false, true}) {
+            if (declined && step != Step::EditedCancel)
+                break;
+            m_rig->setDeviceQuestionsDeclined(declined);
+            const Outcome outcome = m_rig->run(swept, step, held, first);
+            pressesFirst = pressesFirst || !outcome.deviceButtonsFirst.isEmpty();
+            judge(swept, step, outcome, owner);
+            if (QTest::currentTestFailed()) {
+                qInfo().noquote() << "with the sessions open, the device buttons' questions"
+                                  << (declined ? "declined" : "answered Yes")
+                                  << (devicesFirst ? "and those the edits disable pressed first" : "");
+                return;
+            }
         }
     }
 }

@@ -1013,8 +1013,10 @@ void addDeletionCases(MyObxManager& project)
 
 void addSelectionCases(MyObxManager& project)
 {
-    // The second-generation DMX interface starts without items; the others
-    // hold one output of their type each.
+    // The fan-coil module and the RGBW controller hold one output of their
+    // type each; the second-generation DMX interface one item, when the
+    // project gave it one (a second, alike, would make the records of a
+    // removed item indistinguishable from the other's).
     QBaseModule* luxa = nullptr;
     QBaseModule* fanCoil = nullptr;
     QBaseModule* rgbw = nullptr;
@@ -1028,7 +1030,7 @@ void addSelectionCases(MyObxManager& project)
         if (!rgbw && controller && controller->getCurrentMode() == MyXkroma01Module::RgbwOutput)
             rgbw = module;
     }
-    if (auto* dmx = dynamic_cast<MyLuxa02Module*>(luxa))
+    if (auto* dmx = dynamic_cast<MyLuxa02Module*>(luxa); dmx && dmx->getNumberOfIo() == 0)
         dmx->addItem(MyZvEnum::DMX_TYPE_RGB, 1);
     // A module of the same type under the same master, at a free address.
     for (QBaseModule* model : {fanCoil, rgbw}) {
