@@ -353,7 +353,9 @@ void TestMyCoolmasterScanner::silentPeerIsGivenUpWithoutBlocking()
                              3000);
     if (!socketErrors.isEmpty())
         QSKIP("the system refused the connection to a full listen queue");
-    QVERIFY(clock.elapsed() >= ShortConnectTimeoutMsScanner);
+    // Given up by its connect timer: a coarse one, which may fire some 5 %
+    // early, and more once rounded to whole milliseconds.
+    QVERIFY2(clock.elapsed() >= ShortConnectTimeoutMsScanner * 9 / 10, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(!states.last().at(0).toBool());
 }
 
