@@ -462,6 +462,13 @@ QList<Row> refusingEdits()
     rows << refusing(QStringLiteral("link 23"), QStringLiteral("Please select or write a text in text combo"),
                      {Edit::emptied(QStringLiteral("comboInputText"))});
     rows << refusing(QStringLiteral("link 23"), tooLong, {Edit::overFilled(QStringLiteral("comboInputText"), 125)});
+    // DMX links: the RGBW output switched with neither its colour nor its
+    // white part, and a value sent to the DMX interface's RGB item on no
+    // channel.
+    rows << refusing(QStringLiteral("link 43"), QStringLiteral("Select RGB or white channel"),
+                     {Edit::set(QStringLiteral("cbLuxa02RgbChannel"), false)});
+    rows << refusing(QStringLiteral("link 44"), QStringLiteral("Please select a DMX channel"),
+                     {Edit::set(QStringLiteral("cbColor"), false)});
     // Dimmer module: a minimum above its maximum.
     rows << refusing(QStringLiteral("io type 9 #0"), QStringLiteral("The minimum of Sweep is above its maximum."),
                      {Edit::typed(QStringLiteral("lineEditName_1"), QStringLiteral("Sweep")),
