@@ -8,6 +8,7 @@
 #include "core/io/mywindio.h"
 #include "core/io/qbaseio.h"
 #include "core/io/qcamio.h"
+#include "core/io/qdmxio.h"
 #include "core/io/qin10vio.h"
 #include "core/links/mybaselinktemperature.h"
 #include "core/links/mylinkiocloudnotif.h"
@@ -583,6 +584,24 @@ void addEveryLink(MyObxManager& project)
             param->setChannelValue(0, 255);
             if (!link->setParamLink(param))
                 delete param;
+            pump->addLink(link);
+        }
+    }
+    // A colour cycle on the DMX output whose red, green and blue are not
+    // consecutive: offered, and refused at OK.
+    QDmxIo* apart = nullptr;
+    for (QBaseModule* module : project.getModuleList()) {
+        for (int i = 0; !apart && module && i < module->getNumberOfIo(); ++i) {
+            auto* output = dynamic_cast<QDmxIo*>(module->getIo(i));
+            if (output && output->isRgbSlave(false) && !output->isColorCycleAllowed())
+                apart = output;
+        }
+    }
+    if (pump && apart) {
+        if (auto* link = newTestLink<QLinkPeriodIo>(p, pump, apart)) {
+            link->setAction(QBaseLinkDefs::CMDDMXCOLORCYCLEONOFF);
+            link->setTypeAction(QBaseLink::DEBCOURT);
+            link->setRiseTime(30);
             pump->addLink(link);
         }
     }
