@@ -53,6 +53,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -580,6 +581,17 @@ bool makeEdit(QWidget& widget, const Edit& edit)
         line = spin->findChild<QLineEdit*>();
     switch (edit.kind) {
     case Edit::Kind::Text:
+        // A time or date field takes its digits as keys on the field itself,
+        // from its first section on.
+        if (auto* time = qobject_cast<QDateTimeEdit*>(&widget)) {
+            time->setFocus();
+            time->setSelectedSection(time->sectionAt(0));
+            QTest::keyClicks(time, edit.text);
+            HeldReturn held(time->window());
+            QTest::keyClick(time, Qt::Key_Return);
+            emit time->editingFinished();
+            return true;
+        }
         if (line) {
             line->setFocus();
             line->selectAll();

@@ -431,6 +431,10 @@ QList<Row> refusals()
     // A periodic link with a condition: a DMX switching action with no
     // channel chosen.
     rows << row(QStringLiteral("link 42"), {Step::UntouchedOk}, QStringLiteral("Please select a least one DMX channel"));
+    // A periodic colour cycle on a DMX output whose green and blue do not
+    // follow its red: offered, as the output has all three, and refused.
+    rows << row(QStringLiteral("link 45"), {Step::UntouchedOk},
+                QStringLiteral("The color cycle is not allowed!\nPlease check DMX channels!"));
     return rows;
 }
 
@@ -462,6 +466,16 @@ QList<Row> refusingEdits()
     rows << refusing(QStringLiteral("link 23"), QStringLiteral("Please select or write a text in text combo"),
                      {Edit::emptied(QStringLiteral("comboInputText"))});
     rows << refusing(QStringLiteral("link 23"), tooLong, {Edit::overFilled(QStringLiteral("comboInputText"), 125)});
+    // DMX links: the RGBW output switched with neither its colour nor its
+    // white part, and a value sent to the DMX interface's RGB item on no
+    // channel.
+    rows << refusing(QStringLiteral("link 43"), QStringLiteral("Select RGB or white channel"),
+                     {Edit::set(QStringLiteral("cbLuxa02RgbChannel"), false)});
+    rows << refusing(QStringLiteral("link 44"), QStringLiteral("Please select a DMX channel"),
+                     {Edit::set(QStringLiteral("cbColor"), false)});
+    // The colour cycle of link 45, its cycle time changed first.
+    rows << refusing(QStringLiteral("link 45"), QStringLiteral("The color cycle is not allowed!\nPlease check DMX channels!"),
+                     {Edit::typed(QStringLiteral("teTempoCycle"), QStringLiteral("0107"))});
     // Dimmer module: a minimum above its maximum.
     rows << refusing(QStringLiteral("io type 9 #0"), QStringLiteral("The minimum of Sweep is above its maximum."),
                      {Edit::typed(QStringLiteral("lineEditName_1"), QStringLiteral("Sweep")),

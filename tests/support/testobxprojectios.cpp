@@ -231,7 +231,28 @@ void addDmxNeighbours(MyObxManager& project)
                 continue;
             }
             io->setBaseAdress(5);
-        } else if (auto* items = dynamic_cast<MyLuxa02Module*>(module)) {
+            io->setIoName(QStringLiteral("%1 io %2").arg(module->getModuleName()).arg(module->getNumberOfIo() - 1));
+            // A third output whose red, green and blue are not consecutive:
+            // the colour cycle is offered for it, and a link's OK refuses it.
+            auto* apart = new QDmxIo(module, module->getNumberOfIo());
+            if (outputs->appendIo(apart) < 0) {
+                delete apart;
+            } else {
+                QList<QDmxIo::structDmxChannel> channels;
+                for (const QDmxIo::EnumChannelType type :
+                     {QDmxIo::DMX_CH_RED, QDmxIo::DMX_CH_WHITE, QDmxIo::DMX_CH_GREEN, QDmxIo::DMX_CH_BLUE}) {
+                    QDmxIo::structDmxChannel channel;
+                    channel.name = QStringLiteral("Chan. %1").arg(channels.size() + 1);
+                    channel.type = type;
+                    channels << channel;
+                }
+                apart->setChannels(channels);
+                apart->setBaseAdress(200);
+                apart->setIoName(QStringLiteral("%1 io %2").arg(module->getModuleName()).arg(module->getNumberOfIo() - 1));
+            }
+            continue;
+        }
+        if (auto* items = dynamic_cast<MyLuxa02Module*>(module)) {
             io = items->addItem(MyZvEnum::DMX_TYPE_RGB, 100);
             if (io)
                 io->setHiddenScreen(true);

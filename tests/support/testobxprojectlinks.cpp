@@ -8,6 +8,7 @@
 #include "core/io/mywindio.h"
 #include "core/io/qbaseio.h"
 #include "core/io/qcamio.h"
+#include "core/io/qdmxio.h"
 #include "core/io/qin10vio.h"
 #include "core/links/mybaselinktemperature.h"
 #include "core/links/mylinkiocloudnotif.h"
@@ -27,6 +28,7 @@
 #include "core/links/qlinkperiodoutput.h"
 #include "core/links/qlinkstring.h"
 #include "core/modules/qbasemodule.h"
+#include "core/modules/qbasemoduledefs.h"
 #include "core/objects/mycloudnotificationobj.h"
 #include "core/objects/qambgroupobj.h"
 #include "core/objects/qambscene.h"
@@ -551,6 +553,55 @@ void addEveryLink(MyObxManager& project)
                 delete param;
             if (!conditions.isEmpty())
                 link->addToCondition(conditions.first());
+            pump->addLink(link);
+        }
+    }
+
+    // Periodic links after every other, which the link editor refuses once
+    // their only channel is unticked: a DMX switching action on the RGBW
+    // output, its colour part chosen, and a colour value on the DMX
+    // interface's RGB item.
+    if (pump && rgbw) {
+        if (auto* link = newTestLink<QLinkPeriodIo>(p, pump, rgbw)) {
+            link->setAction(QBaseLinkDefs::CMDDMXONOFF);
+            // A periodic object acts at its start.
+            link->setTypeAction(QBaseLink::DEBCOURT);
+            link->setDmxMask(1);
+            pump->addLink(link);
+        }
+    }
+    QBaseIo* interfaceItem = nullptr;
+    for (QBaseModule* module : project.getModuleList()) {
+        if (!interfaceItem && module && module->getModuleType() == QBaseModuleDefs::XLUXA02 && module->getNumberOfIo() > 0)
+            interfaceItem = module->getIo(0);
+    }
+    if (pump && interfaceItem) {
+        if (auto* link = newTestLink<QLinkPeriodIo>(p, pump, interfaceItem)) {
+            link->setAction(QBaseLinkDefs::CMDDMXVALDIM);
+            link->setTypeAction(QBaseLink::DEBCOURT);
+            auto* param = new QParamLinkDmx();
+            param->setDmxMask(0x07);
+            param->setChannelValue(0, 255);
+            if (!link->setParamLink(param))
+                delete param;
+            pump->addLink(link);
+        }
+    }
+    // A colour cycle on the DMX output whose red, green and blue are not
+    // consecutive: offered, and refused at OK.
+    QDmxIo* apart = nullptr;
+    for (QBaseModule* module : project.getModuleList()) {
+        for (int i = 0; !apart && module && i < module->getNumberOfIo(); ++i) {
+            auto* output = dynamic_cast<QDmxIo*>(module->getIo(i));
+            if (output && output->isRgbSlave(false) && !output->isColorCycleAllowed())
+                apart = output;
+        }
+    }
+    if (pump && apart) {
+        if (auto* link = newTestLink<QLinkPeriodIo>(p, pump, apart)) {
+            link->setAction(QBaseLinkDefs::CMDDMXCOLORCYCLEONOFF);
+            link->setTypeAction(QBaseLink::DEBCOURT);
+            link->setRiseTime(30);
             pump->addLink(link);
         }
     }

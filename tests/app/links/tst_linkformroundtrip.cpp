@@ -162,6 +162,13 @@ void TestLinkFormRoundTrip::untouchedOk_data()
     // A periodic link with a condition that OK refuses.
     row(42, "periodic to DMX output, switching with no channel: refused", rt::Refused, -1,
         QStringLiteral("Please select a least one DMX channel"));
+    // Periodic DMX links at the start (1): switching the RGBW output's colour
+    // part, a colour value on the DMX interface's RGB item, and a colour
+    // cycle on a DMX output whose green and blue do not follow its red.
+    row(43, "periodic to RGBW output, switching its colour part", rt::Accepted, -1);
+    row(44, "periodic to the DMX interface's RGB item, colour value", rt::Accepted, -1);
+    row(45, "periodic to DMX output, colour cycle its channels do not allow: refused", rt::Refused, -1,
+        QStringLiteral("The color cycle is not allowed!\nPlease check DMX channels!"));
 }
 
 void TestLinkFormRoundTrip::untouchedOk()
@@ -174,7 +181,7 @@ void TestLinkFormRoundTrip::untouchedOk()
     const std::unique_ptr<MyObxManager> expected = TestObxProject::everythingProject(project.get());
     const QList<QBaseLink*> links = TestObxProject::everyLink(*project);
     // Each generated link has its row.
-    QCOMPARE(links.size(), 43);
+    QCOMPARE(links.size(), 46);
     QCOMPARE(TestObxProject::compareLinks(*expected, *project), QString());
     QBaseLink* link = links.at(index);
     if (typeAction >= 0)
