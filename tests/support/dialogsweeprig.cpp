@@ -146,19 +146,27 @@ const Row* findRow(const QList<Row>& rows, const Node& node, Step step)
     return nullptr;
 }
 
-Edit Edit::typed(const QString& widget, const QString& text)
+namespace {
+
+Edit madeEdit(const QString& widget, Edit::Kind kind, const QString& text = QString())
 {
     Edit made;
     made.widget = widget;
+    made.kind = kind;
     made.text = text;
     return made;
 }
 
+} // namespace
+
+Edit Edit::typed(const QString& widget, const QString& text)
+{
+    return madeEdit(widget, Kind::Text, text);
+}
+
 Edit Edit::set(const QString& widget, bool checked)
 {
-    Edit made;
-    made.widget = widget;
-    made.kind = Kind::Checked;
+    Edit made = madeEdit(widget, Kind::Checked);
     made.checked = checked;
     return made;
 }
@@ -172,37 +180,24 @@ Edit Edit::setEvery(const QString& prefix, bool checked)
 
 Edit Edit::chosen(const QString& widget, const QString& text)
 {
-    Edit made;
-    made.widget = widget;
-    made.kind = Kind::Chosen;
-    made.text = text;
-    return made;
+    return madeEdit(widget, Kind::Chosen, text);
 }
 
 Edit Edit::keyOnEvery(const QString& view, Qt::Key key)
 {
-    Edit made;
-    made.widget = view;
-    made.kind = Kind::KeyOnEvery;
+    Edit made = madeEdit(view, Kind::KeyOnEvery);
     made.key = key;
     return made;
 }
 
 Edit Edit::pressed(const QString& button)
 {
-    Edit made;
-    made.widget = button;
-    made.kind = Kind::Pressed;
-    return made;
+    return madeEdit(button, Kind::Pressed);
 }
 
 Edit Edit::doubleClicked(const QString& view, const QString& rowText)
 {
-    Edit made;
-    made.widget = view;
-    made.kind = Kind::DoubleClicked;
-    made.text = rowText;
-    return made;
+    return madeEdit(view, Kind::DoubleClicked, rowText);
 }
 
 QString Edit::describe() const
