@@ -2578,6 +2578,19 @@ bool Rig::open(const Node& node, Outcome& outcome)
     return true;
 }
 
+QByteArray Rig::startSecondOpening(const Outcome& first, Outcome& reopened)
+{
+    // Opened again as the first opening left the project (its settings and
+    // stores put back), and given an untouched OK.
+    reopened = Outcome();
+    reopened.firstResult = first.result;
+    reopened.firstShownAtOpening = first.shownAtOpening;
+    reopened.firstShownAtOk = first.shownAtOk;
+    restoreSettings();
+    restoreStores();
+    return currentBytes();
+}
+
 Outcome Rig::run(const Node& node, Step step, const Writers& writers, QList<int> first, Outcome* reopened,
                  const QList<Edit>& edits, const QStringList& declined)
 {
@@ -2620,15 +2633,7 @@ Outcome Rig::run(const Node& node, Step step, const Writers& writers, QList<int>
     m_driver->noteShown = reopened != nullptr;
     QByteArray after = openOnce(node, step, writers, first, expected, outcome, edits, declined);
     if (reopened) {
-        // Opened again as the first opening left the project (its settings
-        // and stores put back), and given an untouched OK.
-        *reopened = Outcome();
-        reopened->firstResult = outcome.result;
-        reopened->firstShownAtOpening = outcome.shownAtOpening;
-        reopened->firstShownAtOk = outcome.shownAtOk;
-        restoreSettings();
-        restoreStores();
-        const QByteArray left = currentBytes();
+        const QByteArray left = startSecondOpening(outcome, *reopened);
         if (m_ownerFinder)
             reopened->reopenedOwner = m_ownerFinder(project(), left, node);
         unmark();
@@ -2733,15 +2738,7 @@ Outcome Rig::runWindow(const WindowAction& open, Step step, const WindowAction& 
     m_driver->noteShown = reopened != nullptr;
     openWindowOnce(open, step, writers, first, expected, outcome, ownMaster);
     if (reopened) {
-        // Opened again as the first opening left the project (its settings
-        // and stores put back), and given an untouched OK.
-        *reopened = Outcome();
-        reopened->firstResult = outcome.result;
-        reopened->firstShownAtOpening = outcome.shownAtOpening;
-        reopened->firstShownAtOk = outcome.shownAtOk;
-        restoreSettings();
-        restoreStores();
-        const QByteArray left = currentBytes();
+        const QByteArray left = startSecondOpening(outcome, *reopened);
         unmark();
         clearDeviceWork();
         openWindowOnce(open, Step::UntouchedOk, writers, QList<int>(), left, *reopened, ownMaster);
@@ -2974,6 +2971,20 @@ QStringList shownDifferences(const QMap<QString, QString>& before, const QMap<QS
         found << QStringLiteral("%1 showed \"%2\", now \"%3\"").arg(it.key(), shown(it.value()), shown(now.value()));
     }
     return found;
+}
+
+QString shownAgainFault(Step second, const Outcome& reopened, const QStringList& forgiven)
+{
+    const bool accepted = second == Step::OkReopenOk && reopened.firstResult == QDialog::Accepted;
+    const QMap<QString, QString>& left = accepted ? reopened.firstShownAtOk : reopened.firstShownAtOpening;
+    if (left.isEmpty() || reopened.shownAtOpening.isEmpty())
+        return QString();
+    const QStringList differences = shownDifferences(left, reopened.shownAtOpening, forgiven);
+    if (differences.isEmpty())
+        return QString();
+    return QStringLiteral("opened again, it shows another value than %1: %2")
+        .arg(accepted ? QStringLiteral("its accepted OK was pressed on") : QStringLiteral("it showed as it first opened"),
+             differences.mid(0, 8).join(QStringLiteral(" | ")));
 }
 
 QStringList titleFaults(const Outcome& outcome)

@@ -191,6 +191,11 @@ QMap<QString, QString> shownValues(QDialog& dialog);
 // ("tabCam/timeEdit"), or a part they lie under ("voiceAssistWidget/").
 QStringList shownDifferences(const QMap<QString, QString>& before, const QMap<QString, QString>& after,
                              const QStringList& forgiven = {});
+// The verdict on what a second opening (second: CancelReopenOk or
+// OkReopenOk) shows: its values as it opened after a Cancel or a refused OK,
+// those its OK was pressed on after an accepted one, but for the widgets
+// forgiven names; empty when it shows them.
+QString shownAgainFault(Step second, const Outcome& reopened, const QStringList& forgiven);
 
 // The controls that write into the project at once (a row of a sweep names
 // them): the object names of buttons and of views (whose double-click opens
@@ -405,6 +410,9 @@ private:
     QByteArray openOnce(const Node& node, Step step, const Writers& writers, const QList<int>& first,
                         const QByteArray& expected, Outcome& outcome, const QList<Edit>& edits,
                         const QStringList& declined);
+    // Resets reopened for the second opening after first, the settings and
+    // stores put back; returns the project's bytes as the first left them.
+    QByteArray startSecondOpening(const Outcome& first, Outcome& reopened);
     // Runs open once for step and fills outcome against expected, its frames
     // judged against ownMaster (runWindow()).
     void openWindowOnce(const WindowAction& open, Step step, const Writers& writers, const QList<int>& first,

@@ -1765,13 +1765,6 @@ void SweepTest::judgeRefused(const Outcome& outcome, const QString& reason)
 
 void SweepTest::judgeShownAgain(const Node& swept, Step step, const Outcome& outcome)
 {
-    // The second opening shows what the first left: its values as it opened
-    // after a Cancel or a refused OK, those its OK was pressed on after an
-    // accepted one.
-    const bool accepted = step == Step::OkReopenOk && outcome.firstResult == QDialog::Accepted;
-    const QMap<QString, QString>& left = accepted ? outcome.firstShownAtOk : outcome.firstShownAtOpening;
-    if (left.isEmpty() || outcome.shownAtOpening.isEmpty())
-        return;
     // Every row that names the node, and those that name no node (every
     // dialog's).
     QStringList forgiven;
@@ -1779,12 +1772,8 @@ void SweepTest::judgeShownAgain(const Node& swept, Step step, const Outcome& out
         if (row.key.isEmpty() || findRow({row}, swept, step))
             forgiven += row.shown;
     }
-    const QStringList differences = shownDifferences(left, outcome.shownAtOpening, forgiven);
-    QVERIFY2(differences.isEmpty(),
-             qPrintable(QStringLiteral("opened again, it shows another value than %1: %2 (%3)")
-                            .arg(accepted ? QStringLiteral("its accepted OK was pressed on")
-                                          : QStringLiteral("it showed as it first opened"),
-                                 differences.mid(0, 8).join(QStringLiteral(" | ")), describe(outcome))));
+    const QString fault = shownAgainFault(step, outcome, forgiven);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault + " (" + describe(outcome) + ")"));
 }
 
 void SweepTest::judgeReopened(const Node& swept, Step step, const Outcome& outcome, const Owner& owner)

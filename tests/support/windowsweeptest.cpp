@@ -1761,21 +1761,11 @@ void SweepTest::judgeReopened(const Window& swept, Step step, const Outcome& reo
         return;
     }
     QVERIFY2(reopened.notDone.isEmpty(), qPrintable(what));
-    // It shows what the first opening left: its values as it opened after a
-    // Cancel or a refused OK, those its OK was pressed on after an accepted
-    // one.
-    const bool accepted = step == Step::EditedOk && reopened.firstResult == QDialog::Accepted;
-    const QMap<QString, QString>& left = accepted ? reopened.firstShownAtOk : reopened.firstShownAtOpening;
-    if (!left.isEmpty() && !reopened.shownAtOpening.isEmpty()) {
-        const Row* row = wsv::findNamedRow(m_tables.shownAnew, swept.name, DialogSweep::secondOpening(step));
-        const QStringList differences =
-            DialogSweep::shownDifferences(left, reopened.shownAtOpening, row ? row->shown : QStringList());
-        QVERIFY2(differences.isEmpty(),
-                 qPrintable(QStringLiteral("opened again, it shows another value than %1: %2 (%3)")
-                                .arg(accepted ? QStringLiteral("its accepted OK was pressed on")
-                                              : QStringLiteral("it showed as it first opened"),
-                                     differences.mid(0, 8).join(QStringLiteral(" | ")), what)));
-    }
+    // It shows what the first opening left.
+    const Row* shown = wsv::findNamedRow(m_tables.shownAnew, swept.name, DialogSweep::secondOpening(step));
+    const QString fault =
+        DialogSweep::shownAgainFault(DialogSweep::secondOpening(step), reopened, shown ? shown->shown : QStringList());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault + " (" + what + ")"));
     if (!reopened.changedProject)
         return;
     // Written: only what an untouched OK normalises.
