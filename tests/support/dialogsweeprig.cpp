@@ -435,14 +435,11 @@ bool onShownPage(QWidget* widget, QWidget* top)
     return true;
 }
 
-// A widget the user sees: enabled, and shown or on a page whose tab the tab
-// widget shows (a page whose tab was removed is still its stack's child).
+// A widget the user sees, enabled or greyed: shown, or on a page whose tab
+// the tab widget shows (a page whose tab was removed is still its stack's
+// child).
 bool seenByUser(QWidget* widget, QWidget* top)
 {
-    // Not isEnabledTo(): an unticked group box disables its children without
-    // the flag it reads.
-    if (!widget->isEnabled() && top->isEnabled())
-        return false;
     for (QWidget* w = widget; w && w != top; w = w->parentWidget()) {
         if (!w->isHidden())
             continue;
@@ -2883,6 +2880,8 @@ bool checksDiffer(const QString& before, const QString& after)
 }
 
 const QLatin1String ChecksKey("|checks");
+// A greyed widget's value: the user sees it, yet cannot change it.
+const QLatin1String GreyedKey("|greyed");
 
 // What a value widget shows; null for a widget that shows no value of its
 // own (a combo box's or spin box's parts, a scroll bar...).
@@ -2924,6 +2923,8 @@ bool forgivenPath(QString path, const QStringList& forgiven)
 {
     if (path.endsWith(ChecksKey))
         path.chop(ChecksKey.size());
+    if (path.endsWith(GreyedKey))
+        path.chop(GreyedKey.size());
     for (const QString& entry : forgiven) {
         if (entry.endsWith(QLatin1Char('/'))) {
             if (path.startsWith(entry) || path.contains(QLatin1Char('/') + entry))
@@ -2943,8 +2944,11 @@ QMap<QString, QString> shownValues(QDialog& dialog)
     for (QWidget* widget : dialog.findChildren<QWidget*>()) {
         if (!dsr::seenByUser(widget, &dialog))
             continue;
+        // Not isEnabledTo(): an unticked group box disables its children
+        // without the flag it reads.
+        const QLatin1String greyed = !widget->isEnabled() && dialog.isEnabled() ? GreyedKey : QLatin1String("");
         if (auto* view = qobject_cast<QAbstractItemView*>(widget); view && !qobject_cast<QHeaderView*>(view)) {
-            const QString path = widgetPath(widget, &dialog);
+            const QString path = widgetPath(widget, &dialog) + greyed;
             const QPair<QString, QString> rows = viewRows(*view);
             values.insert(path, rows.first);
             values.insert(path + ChecksKey, rows.second);
@@ -2952,7 +2956,7 @@ QMap<QString, QString> shownValues(QDialog& dialog)
         }
         const QString value = shownValue(widget);
         if (!value.isNull())
-            values.insert(widgetPath(widget, &dialog), value);
+            values.insert(widgetPath(widget, &dialog) + greyed, value);
     }
     return values;
 }
@@ -2976,9 +2980,20 @@ QStringList shownDifferences(const QMap<QString, QString>& before, const QMap<QS
 QString shownAgainFault(Step second, const Outcome& reopened, const QStringList& forgiven)
 {
     const bool accepted = second == Step::OkReopenOk && reopened.firstResult == QDialog::Accepted;
-    const QMap<QString, QString>& left = accepted ? reopened.firstShownAtOk : reopened.firstShownAtOpening;
+    QMap<QString, QString> left = accepted ? reopened.firstShownAtOk : reopened.firstShownAtOpening;
     if (left.isEmpty() || reopened.shownAtOpening.isEmpty())
         return QString();
+    // A greyed widget is held to what an accepted OK stored, and only where
+    // the first opening showed it alike as it opened and at its OK: a greyed
+    // panel that follows a selection shows what is selected, which is not
+    // stored, and which a new opening may choose otherwise. After a Cancel
+    // the bytes are compared whole, and no edit reached a greyed widget.
+    for (auto it = left.begin(); it != left.end();) {
+        const QString key = it.key().endsWith(ChecksKey) ? it.key().chopped(ChecksKey.size()) : it.key();
+        const bool loose = key.endsWith(GreyedKey)
+                           && (!accepted || reopened.firstShownAtOpening.value(it.key()) != it.value());
+        it = loose ? left.erase(it) : std::next(it);
+    }
     const QStringList differences = shownDifferences(left, reopened.shownAtOpening, forgiven);
     if (differences.isEmpty())
         return QString();

@@ -741,6 +741,10 @@ QList<Row> shownAnew()
                          "and each opening starts with an empty search over every column"),
           {QStringLiteral("voiceAssistWidget/leFilter"), QStringLiteral("voiceAssistWidget/cbFilterType"),
            QStringLiteral("voiceAssistWidget/tableView")});
+    shown(QString(),
+          QStringLiteral("live status panel: it shows each object as the dialog found it stored and as its master "
+                         "reports it, and an edit only once stored"),
+          {QStringLiteral("MyStatusListWidget/")});
     for (const char* key : {"group", "atmosphere group"})
         shown(QLatin1String(key),
               QStringLiteral("group editor: a member taken out of the group goes back at the end of its candidate "
@@ -780,6 +784,11 @@ QList<Row> shownAnew()
               QStringLiteral("LCD push-button designer: the function box shows the tile selected in the grid; a new "
                              "grid size selects its first tile, and each opening selects the node's own"),
               {QStringLiteral("gbImageType/cbImageType")});
+    for (const char* key : {"io type 38", "io type 41"})
+        shown(QLatin1String(key),
+              QStringLiteral("LCD push-button designer: a night mode other than \"User\" stores no night times, which "
+                         "the greyed time boxes then show at their minimum"),
+              {QStringLiteral("tabBacklight/sbTimeFrom"), QStringLiteral("tabBacklight/sbTimeTo")});
     shown(QStringLiteral("module type 63"),
           QStringLiteral("DALI interface: the commissioning options belong to the next request only, and each opening "
                          "starts from the form's own"),

@@ -13,6 +13,7 @@
 #include "core/objects/qsun.h"
 #include "core/objects/qzoneobj.h"
 #include "core/params/mycardaccessitem.h"
+#include "core/params/mydyndnsitem.h"
 #include "core/params/myntpinfo.h"
 #include "core/params/myparamglobal.h"
 #include "core/project/myobxmanager.h"
@@ -53,6 +54,21 @@ void addEverySystemObject(MyObxManager& project)
     ntp.setSynchronized(true);
     ntp.setDateTime(QDateTime(QDate(2025, 6, 14), QTime(18, 42, 7, 250), QTimeZone(ntp.getTimeZone())));
     global.setNtpInfo(ntp);
+
+    // A Dynamic DNS account kept while switched off, on the first module
+    // that offers one.
+    MyDynDnsItem dynDns;
+    dynDns.setService(MyDynDnsItem::ServiceNoIp);
+    dynDns.setAlias(QStringLiteral("villa-zv.ddns.net"));
+    dynDns.setUserName(QStringLiteral("villa-owner"));
+    dynDns.setPassword(QStringLiteral("Dyn-Word-7"));
+    const QList<QBaseModule*> dynDnsHosts = project.getModuleListByModType(
+        {QBaseModuleDefs::XUPOK02, QBaseModuleDefs::XJERV02, QBaseModuleDefs::XJERV03, QBaseModuleDefs::XJERV04,
+         QBaseModuleDefs::XJERV05},
+        false, 0);
+    if (!dynDnsHosts.isEmpty())
+        dynDns.setModuleAbsAdr(dynDnsHosts.first()->getAbsoluteAdr());
+    global.setDynDnsItem(dynDns);
 
     auto* flag = new QVarObj(global.getNextUniqueSerial());
     flag->setIoName(QStringLiteral("Away"));
