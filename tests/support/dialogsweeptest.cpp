@@ -208,10 +208,10 @@ QList<Row> normalisations()
                                          "periodic object): OK stores the start (1)");
     const QString on = QStringLiteral("output or variable used as input, stored type of action not On, Off or "
                                       "change: \"On\" is checked and stored (30)");
-    for (int link : {23, 26, 35, 36, 37, 38, 39, 40, 41})
+    for (int link : {23, 26, 36, 37, 38, 39, 40, 41, 42})
         rows << row(QStringLiteral("link %1").arg(link), ok, start,
                     {Field::number(Links, offsetof(TLinkV4, actionType), 1, 1)});
-    for (int link : {30, 33})
+    for (int link : {30, 34})
         rows << row(QStringLiteral("link %1").arg(link), ok, on,
                     {Field::number(Links, offsetof(TLinkV4, actionType), 1, 30)});
     // The file keeps the serial interface's name on its first I/O, and
@@ -428,12 +428,15 @@ QList<Row> refusals()
     rows << row(QStringLiteral("link 0"), {Step::UntouchedOk},
                 QStringLiteral("The action \"Invert\" (9) cannot be saved by the link editor.\nPlease choose another "
                                "action, or cancel to keep the link as it is."));
+    // A touch screen's gesture input with no gesture stored (code 0), which
+    // its list of gestures does not offer: none is selected.
+    rows << row(QStringLiteral("link 33"), {Step::UntouchedOk}, QStringLiteral("Please select a gesture"));
     // A periodic link with a condition: a DMX switching action with no
     // channel chosen.
-    rows << row(QStringLiteral("link 42"), {Step::UntouchedOk}, QStringLiteral("Please select a least one DMX channel"));
+    rows << row(QStringLiteral("link 43"), {Step::UntouchedOk}, QStringLiteral("Please select a least one DMX channel"));
     // A periodic colour cycle on a DMX output whose green and blue do not
     // follow its red: offered, as the output has all three, and refused.
-    rows << row(QStringLiteral("link 45"), {Step::UntouchedOk},
+    rows << row(QStringLiteral("link 46"), {Step::UntouchedOk},
                 QStringLiteral("The color cycle is not allowed!\nPlease check DMX channels!"));
     return rows;
 }
@@ -466,15 +469,19 @@ QList<Row> refusingEdits()
     rows << refusing(QStringLiteral("link 23"), QStringLiteral("Please select or write a text in text combo"),
                      {Edit::emptied(QStringLiteral("comboInputText"))});
     rows << refusing(QStringLiteral("link 23"), tooLong, {Edit::overFilled(QStringLiteral("comboInputText"), 125)});
+    // The gesture link with no gesture, its delay changed first.
+    rows << refusing(QStringLiteral("link 33"), QStringLiteral("Please select a gesture"),
+                     {Edit::typed(QStringLiteral("teDelayTime"), QStringLiteral("0107")),
+                      Edit::set(QStringLiteral("rbDelayExec"), true)});
     // DMX links: the RGBW output switched with neither its colour nor its
     // white part, and a value sent to the DMX interface's RGB item on no
     // channel.
-    rows << refusing(QStringLiteral("link 43"), QStringLiteral("Select RGB or white channel"),
+    rows << refusing(QStringLiteral("link 44"), QStringLiteral("Select RGB or white channel"),
                      {Edit::set(QStringLiteral("cbLuxa02RgbChannel"), false)});
-    rows << refusing(QStringLiteral("link 44"), QStringLiteral("Please select a DMX channel"),
+    rows << refusing(QStringLiteral("link 45"), QStringLiteral("Please select a DMX channel"),
                      {Edit::set(QStringLiteral("cbColor"), false)});
-    // The colour cycle of link 45, its cycle time changed first.
-    rows << refusing(QStringLiteral("link 45"), QStringLiteral("The color cycle is not allowed!\nPlease check DMX channels!"),
+    // The colour cycle of link 46, its cycle time changed first.
+    rows << refusing(QStringLiteral("link 46"), QStringLiteral("The color cycle is not allowed!\nPlease check DMX channels!"),
                      {Edit::typed(QStringLiteral("teTempoCycle"), QStringLiteral("0107"))});
     // Dimmer module: a minimum above its maximum.
     rows << refusing(QStringLiteral("io type 9 #0"), QStringLiteral("The minimum of Sweep is above its maximum."),

@@ -458,6 +458,21 @@ void addEveryLink(MyObxManager& project)
         }
     }
 
+    // The last touch screen's gesture input (fewer links follow it) with no
+    // gesture chosen, which its gesture list does not offer: the link editor
+    // refuses its OK.
+    QBaseIo* gesture = nullptr;
+    for (QBaseModule* module : project.getModuleList()) {
+        for (int i = 0; module && i < module->getNumberOfIo(); ++i) {
+            if (module->getIo(i) && module->getIo(i)->getQBaseIoType() == QBaseIoDefs::TypeGestureIo)
+                gesture = module->getIo(i);
+        }
+    }
+    if (auto* link = gesture ? newTestLink<QLinkIoIo>(p, gesture, relay) : nullptr) {
+        link->setGesture(MyZvEnum::GestureNone);
+        attachLinkTo(gesture, link, false);
+    }
+
     // A text input of the text module, reacting to its own text.
     if (QBaseIo* textInput = firstLinkIoOfType(project, QBaseIoDefs::TypeStringInputIo)) {
         const auto* textIo = dynamic_cast<const MyBaseTextIo*>(textInput);

@@ -148,26 +148,29 @@ void TestLinkFormRoundTrip::untouchedOk_data()
     // record comes after the DMX interface's.
     row(31, "push to relay, timer of 125 s", rt::Accepted, -1);
     row(32, "push to the last module's relay", rt::Accepted, -1);
-    row(33, "variable to system variable, type of action 0: normalised to On (30)", rt::Accepted,
+    // A gesture input with no gesture chosen, which its list does not offer.
+    row(33, "touch screen's gesture to relay, no gesture: refused", rt::Refused, -1,
+        QStringLiteral("Please select a gesture"));
+    row(34, "variable to system variable, type of action 0: normalised to On (30)", rt::Accepted,
         QBaseLink::TA_OUTPUT_SET);
-    row(34, "variable on change to variable", rt::Accepted, -1);
+    row(35, "variable on change to variable", rt::Accepted, -1);
     // Clocks and periodic objects fire at the start (1).
-    row(35, "clock to relay, type of action 0: normalised to 1", rt::Accepted, QBaseLink::DEBCOURT);
-    row(36, "clock to group, type of action 0: normalised to 1", rt::Accepted, QBaseLink::DEBCOURT);
-    row(37, "clock to zone, type of action 0: normalised to 1", rt::Accepted, QBaseLink::DEBCOURT);
-    row(38, "clock to notification, type of action 0: normalised to 1", rt::Accepted, QBaseLink::DEBCOURT);
-    row(39, "periodic to variable, type of action 0: normalised to 1", rt::Accepted, QBaseLink::DEBCOURT);
-    row(40, "periodic to scene, type of action 0: normalised to 1", rt::Accepted, QBaseLink::DEBCOURT);
-    row(41, "periodic to relay, type of action 0: normalised to 1", rt::Accepted, QBaseLink::DEBCOURT);
+    row(36, "clock to relay, type of action 0: normalised to 1", rt::Accepted, QBaseLink::DEBCOURT);
+    row(37, "clock to group, type of action 0: normalised to 1", rt::Accepted, QBaseLink::DEBCOURT);
+    row(38, "clock to zone, type of action 0: normalised to 1", rt::Accepted, QBaseLink::DEBCOURT);
+    row(39, "clock to notification, type of action 0: normalised to 1", rt::Accepted, QBaseLink::DEBCOURT);
+    row(40, "periodic to variable, type of action 0: normalised to 1", rt::Accepted, QBaseLink::DEBCOURT);
+    row(41, "periodic to scene, type of action 0: normalised to 1", rt::Accepted, QBaseLink::DEBCOURT);
+    row(42, "periodic to relay, type of action 0: normalised to 1", rt::Accepted, QBaseLink::DEBCOURT);
     // A periodic link with a condition that OK refuses.
-    row(42, "periodic to DMX output, switching with no channel: refused", rt::Refused, -1,
+    row(43, "periodic to DMX output, switching with no channel: refused", rt::Refused, -1,
         QStringLiteral("Please select a least one DMX channel"));
     // Periodic DMX links at the start (1): switching the RGBW output's colour
     // part, a colour value on the DMX interface's RGB item, and a colour
     // cycle on a DMX output whose green and blue do not follow its red.
-    row(43, "periodic to RGBW output, switching its colour part", rt::Accepted, -1);
-    row(44, "periodic to the DMX interface's RGB item, colour value", rt::Accepted, -1);
-    row(45, "periodic to DMX output, colour cycle its channels do not allow: refused", rt::Refused, -1,
+    row(44, "periodic to RGBW output, switching its colour part", rt::Accepted, -1);
+    row(45, "periodic to the DMX interface's RGB item, colour value", rt::Accepted, -1);
+    row(46, "periodic to DMX output, colour cycle its channels do not allow: refused", rt::Refused, -1,
         QStringLiteral("The color cycle is not allowed!\nPlease check DMX channels!"));
 }
 
@@ -181,7 +184,7 @@ void TestLinkFormRoundTrip::untouchedOk()
     const std::unique_ptr<MyObxManager> expected = TestObxProject::everythingProject(project.get());
     const QList<QBaseLink*> links = TestObxProject::everyLink(*project);
     // Each generated link has its row.
-    QCOMPARE(links.size(), 46);
+    QCOMPARE(links.size(), 47);
     QCOMPARE(TestObxProject::compareLinks(*expected, *project), QString());
     QBaseLink* link = links.at(index);
     if (typeAction >= 0)

@@ -80,7 +80,7 @@ void TestObxProjectRoundTrip::everyObjectKind()
     project.clear();
     TestObxProject::addEverything(project, withLinks);
     // Every link the generator means to add found its objects.
-    QCOMPARE(TestObxProject::countLinks(project), withLinks ? 46 : 0);
+    QCOMPARE(TestObxProject::countLinks(project), withLinks ? 47 : 0);
 
     const QByteArray first = TestObxProject::savedBytes(project);
     QVERIFY(!first.isEmpty());
