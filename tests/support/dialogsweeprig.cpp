@@ -1901,6 +1901,8 @@ public:
     // The swept dialog's values are read as it opens and at its OK
     // (Outcome::shownAtOpening, shownAtOk).
     bool noteShown = false;
+    // Rig::setOkAfterNested().
+    bool okAfterNested = false;
 
 private:
     // A dialog by a guarded pointer, and its address to find its result by
@@ -2037,6 +2039,7 @@ private:
     // then set, and the edits end there.
     bool applyEdits(const Guarded& dialog, QList<Edit> pending, bool& intoNested)
     {
+        const int count = pending.size();
         while (!pending.isEmpty()) {
             const Edit made = pending.takeFirst();
             if (!dsr::shown(dialog)) {
@@ -2083,6 +2086,8 @@ private:
             }
             if (m_nestedRuns != nestedBefore) {
                 intoNested = true;
+                if (outcome && outcome->nestedAt < 0)
+                    outcome->nestedAt = count - pending.size() - 1;
                 return true;
             }
         }
@@ -2101,6 +2106,8 @@ private:
             note(QStringLiteral("the nested editor closed as it opened"));
             return resultOf(dialog);
         }
+        if (pending.isEmpty() && okAfterNested)
+            return cancel(dialog);
         bool intoNested = false;
         if (!applyEdits(dialog, pending, intoNested))
             return cancel(dialog);
@@ -2162,9 +2169,12 @@ private:
             bool intoNested = false;
             if (!edits.isEmpty() && !applyEdits(dialog, edits, intoNested))
                 return cancel(dialog);
+            if (intoNested && outcome)
+                outcome->editedNested = true;
             // A nested editor's OK was the one refused: the swept dialog is
-            // cancelled, and nothing may have changed.
-            return intoNested ? cancel(dialog) : ok(dialog);
+            // cancelled, and nothing may have changed; or given OK, which
+            // must write what an untouched OK writes.
+            return intoNested && !okAfterNested ? cancel(dialog) : ok(dialog);
         }
         case Step::EditedCancel:
             return editOuter(dialog) ? cancel(dialog) : resultOf(dialog);
@@ -2378,6 +2388,11 @@ void Rig::setDeviceQuestionsDeclined(bool declined)
 void Rig::setDevicesFirst(bool first)
 {
     dsr::sessions().first = first;
+}
+
+void Rig::setOkAfterNested(bool ok)
+{
+    m_driver->okAfterNested = ok;
 }
 
 void Rig::clearDeviceWork()

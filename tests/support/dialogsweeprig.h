@@ -143,6 +143,10 @@ struct Outcome
     QStringList selections;
     // OK was pressed and the dialog stayed open, or it kept OK disabled.
     bool refusedOpen = false;
+    // The edits ended in a nested editor that a press or double-click of
+    // theirs opened (the edit at nestedAt), and whose OK was the one given.
+    bool editedNested = false;
+    int nestedAt = -1;
     // The dialog was no longer shown once its opening had run (it closed
     // itself): no OK, edit or key was given to it.
     bool closedAtOpening = false;
@@ -392,6 +396,10 @@ public:
     // (they may end the session); they are always noted
     // (Outcome::deviceButtonsFirst).
     void setDevicesFirst(bool first);
+    // While set, an untouched OK whose edits ended in a nested editor
+    // (Outcome::editedNested) gives the swept dialog OK, not Cancel, once
+    // that editor is closed; a nested editor left no edits is cancelled.
+    void setOkAfterNested(bool ok);
 
 private:
     class Driver;

@@ -1954,6 +1954,33 @@ void SweepTest::refusedEdits()
         QVERIFY2(asked, qPrintable("not asked: " + start + ": " + describe(outcome)));
     }
     judgeRefused(outcome, refusing.reason);
+    if (QTest::currentTestFailed() || !outcome.editedNested || outcome.nestedAt < 0)
+        return;
+    // Refused in a nested editor, which was then closed, the swept dialog is
+    // given OK: it must store what it stores with the nested editor opened by
+    // the same edits and cancelled untouched. What the refused editor left in
+    // an object it made or edited would be stored with it.
+    const Node& swept = m_nodes.at(node);
+    m_rig->setOkAfterNested(true);
+    const Outcome untouched = m_rig->run(swept, Step::UntouchedOk, Writers(), {}, nullptr,
+                                         refusing.edits.mid(0, outcome.nestedAt + 1), refusing.declined);
+    const Outcome refused =
+        m_rig->run(swept, Step::UntouchedOk, Writers(), {}, nullptr, refusing.edits, refusing.declined);
+    m_rig->setOkAfterNested(false);
+    const QString what = describe(refused);
+    QVERIFY2(untouched.notDone.isEmpty() && refused.notDone.isEmpty(),
+             qPrintable("given OK after the nested editor: " + describe(untouched) + " / " + what));
+    QVERIFY2(refused.asked.contains(refusing.reason), qPrintable("not refused: " + what));
+    const QByteArray expected = untouched.difference.isEmpty() ? m_rig->baseline() : untouched.savedBytes;
+    const QByteArray stored = refused.difference.isEmpty() ? m_rig->baseline() : refused.savedBytes;
+    QVERIFY2(stored == expected,
+             qPrintable(QStringLiteral("OK after the nested editor's refusal stores what its untouched Cancel "
+                                       "would not: %1; records changed: %2")
+                            .arg(TestObxProject::savedDifference(expected, stored),
+                                 describeChanges(recordChanges(expected, stored)).join(QStringLiteral(" | ")))));
+    QVERIFY2(refused.modified == untouched.modified, qPrintable("the modified flag differs: " + what));
+    QVERIFY2(!refused.settingsChanged && refused.storesDifference.isEmpty(),
+             qPrintable("the settings file or a store changed: " + what));
 }
 
 void SweepTest::nothingLostAfterSweep()
