@@ -19,6 +19,7 @@
 #include "core/links/qregulationlink.h"
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/ip/mybasetouchscreenmodule.h"
+#include "core/modules/ip/myupok02module.h"
 #include "core/modules/ip/myxolm05module.h"
 #include "core/modules/qbasemodule.h"
 #include "core/objects/mycloudnotificationobj.h"
@@ -1078,12 +1079,21 @@ QString buttonLabel(const QAbstractButton& button);
 // disable (DeviceButton::beforeEdits), and on a run that presses them first,
 // presses them before any edit: each entry of the fields beside them ended
 // first (Return, the window's default button held), as a user confirms an
-// address before applying it.
+// address before applying it. Without sessions, those found enabled as the
+// dialog opens are noted for the pass with them (the edits leave them
+// disabled by the time the others are looked for).
 void pressDevicesFirst(QDialog& dialog)
 {
-    if (!sessions().window)
-        return;
     const QPointer<QDialog> owner(&dialog);
+    if (!sessions().window) {
+        for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+            const DeviceButton* device = deviceButton(*button);
+            if (device && device->beforeEdits && device->may != DeviceWork::Outside
+                && device->may != DeviceWork::Local && button->isEnabled() && reachable(button, owner))
+                sessions().found << button->objectName();
+        }
+        return;
+    }
     for (const QPointer<QAbstractButton>& button : trackedChildren<QAbstractButton>(dialog)) {
         const DeviceButton* device = button && shown(owner) ? deviceButton(*button) : nullptr;
         if (!device || !device->beforeEdits || !reachable(button->parentWidget(), owner))
@@ -2341,6 +2351,9 @@ bool Rig::connectMasters()
         if (auto* screen = dynamic_cast<MyXolm05Module*>(module)) {
             screen->setOsVersion(answered);
             screen->setCurrentIp(loopback);
+        } else if (auto* network = dynamic_cast<MyUpok02Module*>(module)) {
+            // The network masters' dialog stores the version read as well.
+            network->setOsVersion(answered);
         }
     }
     // The installation is in fair-show mode, in which the master dialogs
