@@ -1123,6 +1123,52 @@ void pressDevicesFirst(QDialog& dialog)
     }
 }
 
+// Buttons that open a nested editor on a stored item, which the edits take
+// away before the presses reach them (the item's check box unticked, the
+// item removed): owner is the object name of the form that holds them,
+// prefix the start of their object names.
+struct EditorFirst
+{
+    const char* owner;
+    const char* prefix;
+};
+
+const EditorFirst EditorsFirst[] = {
+    {"MyModbusModuleForm", "pbEditScript_"},
+};
+
+bool opensEditorFirst(const QAbstractButton& button)
+{
+    const QString name = button.objectName();
+    for (const EditorFirst& entry : EditorsFirst) {
+        if (!name.startsWith(QLatin1String(entry.prefix)))
+            continue;
+        for (QObject* owner = button.parent(); owner; owner = owner->parent()) {
+            if (owner->objectName() == QLatin1String(entry.owner))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Presses the dialog's buttons of EditorsFirst before any edit: each editor
+// they open is edited and accepted as the nested ones are.
+void pressEditorsFirst(QDialog& dialog)
+{
+    const QPointer<QDialog> owner(&dialog);
+    for (const QPointer<QAbstractButton>& button : trackedChildren<QAbstractButton>(dialog)) {
+        if (!button || !shown(owner) || !opensEditorFirst(*button) || !button->isEnabled())
+            continue;
+        showPage(*button, dialog);
+        if (!reachable(button, owner))
+            continue;
+        if (sweepTraced())
+            qDebug().noquote() << "sweep presses first" << dialog.objectName() << buttonLabel(*button);
+        button->click();
+        settle();
+    }
+}
+
 // Frames the fake masters received on the step that no flow of the node may
 // send: to another master than the node's own (when it has one), or to a
 // module through a master it is not behind. Empty when none; the
@@ -1954,6 +2000,8 @@ private:
             return QString();
         ++m_goingAhead;
         dsr::pressDevicesFirst(*dialog);
+        if (dsr::shown(dialog))
+            dsr::pressEditorsFirst(*dialog);
         --m_goingAhead;
         if (!dsr::shown(dialog))
             return QStringLiteral("(none: a device button)");
