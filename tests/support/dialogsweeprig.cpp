@@ -19,6 +19,7 @@
 #include "core/links/qregulationlink.h"
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/ip/mybasetouchscreenmodule.h"
+#include "core/modules/ip/myupok02module.h"
 #include "core/modules/ip/myxolm05module.h"
 #include "core/modules/qbasemodule.h"
 #include "core/objects/mycloudnotificationobj.h"
@@ -1075,12 +1076,21 @@ QString buttonLabel(const QAbstractButton& button);
 // disable (DeviceButton::beforeEdits), and on a run that presses them first,
 // presses them before any edit: each entry of the fields beside them ended
 // first (Return, the window's default button held), as a user confirms an
-// address before applying it.
+// address before applying it. Without sessions, those found enabled as the
+// dialog opens are noted for the pass with them (the edits leave them
+// disabled by the time the others are looked for).
 void pressDevicesFirst(QDialog& dialog)
 {
-    if (!sessions().window)
-        return;
     const QPointer<QDialog> owner(&dialog);
+    if (!sessions().window) {
+        for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+            const DeviceButton* device = deviceButton(*button);
+            if (device && device->beforeEdits && device->may != DeviceWork::Outside
+                && device->may != DeviceWork::Local && button->isEnabled() && reachable(button, owner))
+                sessions().found << button->objectName();
+        }
+        return;
+    }
     for (const QPointer<QAbstractButton>& button : trackedChildren<QAbstractButton>(dialog)) {
         const DeviceButton* device = button && shown(owner) ? deviceButton(*button) : nullptr;
         if (!device || !device->beforeEdits || !reachable(button->parentWidget(), owner))
@@ -1107,6 +1117,52 @@ void pressDevicesFirst(QDialog& dialog)
         if (sweepTraced())
             qDebug().noquote() << "sweep presses first" << dialog.objectName() << buttonLabel(*button);
         pressDevice(*button, buttonLabel(*button));
+    }
+}
+
+// Buttons that open a nested editor on a stored item, which the edits take
+// away before the presses reach them (the item's check box unticked, the
+// item removed): owner is the object name of the form that holds them,
+// prefix the start of their object names.
+struct EditorFirst
+{
+    const char* owner;
+    const char* prefix;
+};
+
+const EditorFirst EditorsFirst[] = {
+    {"MyModbusModuleForm", "pbEditScript_"},
+};
+
+bool opensEditorFirst(const QAbstractButton& button)
+{
+    const QString name = button.objectName();
+    for (const EditorFirst& entry : EditorsFirst) {
+        if (!name.startsWith(QLatin1String(entry.prefix)))
+            continue;
+        for (QObject* owner = button.parent(); owner; owner = owner->parent()) {
+            if (owner->objectName() == QLatin1String(entry.owner))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Presses the dialog's buttons of EditorsFirst before any edit: each editor
+// they open is edited and accepted as the nested ones are.
+void pressEditorsFirst(QDialog& dialog)
+{
+    const QPointer<QDialog> owner(&dialog);
+    for (const QPointer<QAbstractButton>& button : trackedChildren<QAbstractButton>(dialog)) {
+        if (!button || !shown(owner) || !opensEditorFirst(*button) || !button->isEnabled())
+            continue;
+        showPage(*button, dialog);
+        if (!reachable(button, owner))
+            continue;
+        if (sweepTraced())
+            qDebug().noquote() << "sweep presses first" << dialog.objectName() << buttonLabel(*button);
+        button->click();
+        settle();
     }
 }
 
@@ -1943,6 +1999,8 @@ private:
             return QString();
         ++m_goingAhead;
         dsr::pressDevicesFirst(*dialog);
+        if (dsr::shown(dialog))
+            dsr::pressEditorsFirst(*dialog);
         --m_goingAhead;
         if (!dsr::shown(dialog))
             return QStringLiteral("(none: a device button)");
@@ -2348,6 +2406,9 @@ bool Rig::connectMasters()
         if (auto* screen = dynamic_cast<MyXolm05Module*>(module)) {
             screen->setOsVersion(answered);
             screen->setCurrentIp(loopback);
+        } else if (auto* network = dynamic_cast<MyUpok02Module*>(module)) {
+            // The network masters' dialog stores the version read as well.
+            network->setOsVersion(answered);
         }
     }
     // The installation is in fair-show mode, in which the master dialogs

@@ -30,7 +30,8 @@ class QTemporaryDir;
 // double-clicked, each action of their context menus) and every button of
 // the dialog but those that end it or talk to a device (those whose work
 // stays on the computer are pressed and waited for); each nested editor
-// that opens is edited the same way and accepted. The project is built once
+// that opens is edited the same way and accepted (those on a stored item
+// that the edits take away are opened before them). The project is built once
 // by a builder, saved, and opened in the window from those bytes; after a
 // step that changed it, it is opened again from them. Any project builder can
 // be swept. AMBERVAULT_SWEEP_TRACE=1 logs what the rig presses and opens.

@@ -1,8 +1,10 @@
 #include "support/testobxproject.h"
 
+#include "core/foundation/utils.h"
 #include "core/io/mybasemodbusio.h"
 #include "core/io/mypercentinmodbusio.h"
 #include "core/io/qbaseio.h"
+#include "core/modbus/mymodbusregitem.h"
 #include "core/modules/bus/myramq02module.h"
 #include "core/modules/bus/myxkroma01module.h"
 #include "core/modules/bus/qpulsemodule.h"
@@ -16,6 +18,8 @@
 #include "core/params/qparambacklight.h"
 #include "core/project/myobxfilemigration.h"
 #include "core/project/myobxmanager.h"
+#include "core/scripting/myluamodbusitem.h"
+#include "core/scripting/mymodbusluascript.h"
 
 #include <QBuffer>
 
@@ -83,6 +87,22 @@ void addSensorSlave(MyObxManager& project)
     auto* level = new MyPercentInModbusIo(sensors, int(sensors->getNextIoSerial()));
     level->setIoName(QStringLiteral("Tank level"));
     sensors->addDynamicIo(level);
+    // Read from an input register by a script, as the script editor stores
+    // them: the editor opens on them rather than on a first register.
+    QList<MyLuaModbusItem> items = level->getLuaItemsCopy();
+    for (MyLuaModbusItem& item : items) {
+        MyModbusRegItem reg;
+        reg.setRegisterName(QStringLiteral("mb_level"));
+        reg.setAddressOffset(4);
+        reg.setModbusType(MyModbusRegItem::ModbusRegTypeInput);
+        item.getModbusZvItemRef().setModbusRegs({reg});
+        MyModBusModel model;
+        model.setName(reg.getRegisterName());
+        const QString declarations =
+            MyModbusLuaScript::inputArgs(Utils::getLuaConstantScriptString(item.getZvLuaConstants()), {model});
+        item.setScriptIn(MyModbusLuaScript::fullScript(declarations, QStringLiteral("return mb_level")));
+    }
+    level->setRegisterList(items);
 }
 
 } // namespace TestObxProjectModbus
