@@ -19,6 +19,7 @@
 #include "core/links/qregulationlink.h"
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/ip/mybasetouchscreenmodule.h"
+#include "core/modules/ip/myupok02module.h"
 #include "core/modules/ip/myxolm05module.h"
 #include "core/modules/qbasemodule.h"
 #include "core/objects/mycloudnotificationobj.h"
@@ -937,7 +938,8 @@ const DeviceButton DeviceButtons[] = {
     {"MyLuxa02TestDialog", "pbReadConfig", "reads the DMX interface's configuration", DeviceWork::Fields},
     {"MyModbusLuaEditorDialog", "testButton", "runs the script in the script runner", DeviceWork::Local},
     {"MyModBusLuaTestDialog", "testButton", "runs the script in the script runner", DeviceWork::Local},
-    {"MyDoorStationScanForm", "pushButtonScan", "scans the network for door stations", DeviceWork::Fields},
+    {"doorStationScanForm", "pushButtonScan", "asks the network master to scan for door stations", DeviceWork::Fields,
+     false, true},
     {"MyModbusModuleListWidget", "pbTest", "starts the Modbus test mode on the bus"},
     {"MyModbusTestDialog", "pbRead", "reads registers from the slave", DeviceWork::Fields},
     {"MyStationManagementDialog", "btnManualSearch", "tunes the amplifier's tuner to the typed frequency",
@@ -2328,11 +2330,13 @@ bool Rig::connectMasters()
             master->setOsVersion(QVersionNumber());
         current.masters << fake.get();
     }
-    // The colour touch screens run the version the fakes answer: their
-    // dialog stores a version read that differs from the project's, even
-    // when cancelled, and gates its sound tests on it. They are live on
-    // loopback, as the fakes are: a file sent to one (the wallpaper) streams
-    // to that address, never to the host name the screen has on a network.
+    // The colour touch screens and the network masters run the version the
+    // fakes answer: their dialogs' status reads store a version read that
+    // differs from the project's, even when cancelled (the touch screens'
+    // gates its sound tests on it). The touch screens are live on loopback,
+    // as the fakes are: a file sent to one (the wallpaper) streams to that
+    // address, never to the host name the screen has on a network. The
+    // network masters' door-station scan reaches only the fake master.
     const QVersionNumber answered = MyTreatComPc::decodePrj4Version(FakeVersionText);
     QNetworkAddressEntry loopback;
     loopback.setIp(QHostAddress(QHostAddress::LocalHost));
@@ -2341,6 +2345,8 @@ bool Rig::connectMasters()
         if (auto* screen = dynamic_cast<MyXolm05Module*>(module)) {
             screen->setOsVersion(answered);
             screen->setCurrentIp(loopback);
+        } else if (auto* network = dynamic_cast<MyUpok02Module*>(module)) {
+            network->setOsVersion(answered);
         }
     }
     // The installation is in fair-show mode, in which the master dialogs
