@@ -384,7 +384,8 @@ public:
     // OK), or, once declined, No (or Cancel). While open, the installation
     // is in fair-show mode, the colour touch screens are live on loopback
     // at the version the fakes answer and the network masters run that
-    // version too. False when a session did not open.
+    // version too; their door-station scans find one station. False when a
+    // session did not open.
     bool setSessionsOpen(bool open);
     void setDeviceQuestionsDeclined(bool declined);
     // While set (and the sessions open), the device buttons the edits
