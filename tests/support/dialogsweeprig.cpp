@@ -7,6 +7,8 @@
 #include "core/com/mynetworkportsearcher.h"
 #include "core/com/mytreatcompc.h"
 #include "core/com/myzvcomdevice.h"
+#include "core/doorstation/mydoorbirditem.h"
+#include "core/doorstation/mydoorstationscanner.h"
 #include "core/foundation/mykeyring.h"
 #include "core/foundation/qinisettings.h"
 #include "core/foundation/qnodedata.h"
@@ -935,7 +937,8 @@ const DeviceButton DeviceButtons[] = {
     {"MyLuxa02TestDialog", "pbReadConfig", "reads the DMX interface's configuration", DeviceWork::Fields},
     {"MyModbusLuaEditorDialog", "testButton", "runs the script in the script runner", DeviceWork::Local},
     {"MyModBusLuaTestDialog", "testButton", "runs the script in the script runner", DeviceWork::Local},
-    {"MyDoorStationScanForm", "pushButtonScan", "scans the network for door stations", DeviceWork::Fields},
+    {"doorStationScanForm", "pushButtonScan", "asks the network master to scan for door stations", DeviceWork::Fields,
+     false, true},
     {"MyModbusModuleListWidget", "pbTest", "starts the Modbus test mode on the bus"},
     {"MyModbusTestDialog", "pbRead", "reads registers from the slave", DeviceWork::Fields},
     {"MyStationManagementDialog", "btnManualSearch", "tunes the amplifier's tuner to the typed frequency",
@@ -1559,7 +1562,19 @@ QString pressButtons(QDialog& dialog, const QList<QPointer<QAbstractButton>>& bu
         if (sweepTraced())
             qDebug().noquote() << "sweep presses" << dialog.objectName() << label;
         if (deviceButton(*button)) {
+            const QList<QAbstractButton*> before = dialog.findChildren<QAbstractButton*>();
             pressDevice(*button, label);
+            // What its work added (the entries a scan found) is pressed too.
+            QList<QPointer<QAbstractButton>> added;
+            if (shown(owner)) {
+                for (QAbstractButton* child : dialog.findChildren<QAbstractButton*>()) {
+                    if (!before.contains(child) && !leftAlone(*child, dialog))
+                        added << child;
+                }
+            }
+            const QString closedBy = pressButtons(dialog, added, presses);
+            if (!closedBy.isEmpty())
+                return closedBy;
         } else {
             button->click();
             settle();
@@ -2340,6 +2355,27 @@ namespace {
 // module's.
 const QByteArray FakeVersionText = QByteArrayLiteral("PROG C 28.13.1");
 
+// What a network master at address answers about door stations (sub, the
+// list of a scan or the information after a login): one station the project
+// lacks, at a loopback address.
+QByteArray doorStationAnswer(quint32 address, quint8 type, quint8 sub)
+{
+    MyDoorBirdItem station;
+    station.setMAC(QStringLiteral("1CCAE3700B01"));
+    station.setIp(QHostAddress(QHostAddress::LocalHost));
+    station.setHostName(QStringLiteral("bha-1CCAE3700B01"));
+    station.setModelType(QStringLiteral("D2101V"));
+    QByteArray data;
+    QDataStream out(&data, QIODevice::WriteOnly);
+    out << type << sub << qint32(1) << qint32(MyDoorStationItem::DoorStationDoorBird) << station;
+    FakeMasterFrame request;
+    request.addressFormat = 0x18;
+    request.rxType = 3;
+    request.rxAddr = address;
+    request.txType = quint8(MyFrameDecEnum::TXRX_PC_NETWORK);
+    return FakeMaster::moduleReplyTo(request, MyFrameDecEnum::CODATA, data).toWire();
+}
+
 } // namespace
 
 void Rig::serveMasters()
@@ -2361,6 +2397,28 @@ void Rig::serveMasters()
         port.setModType(MyCustomPortEditor::convertModTypeToFtModType(master->getModuleType()));
         master->setAssociatedPort(port);
         m_masters.push_back(std::move(fake));
+    }
+    // The network masters' door-station scans find a station through their
+    // master, and a login sent to it brings its information.
+    for (QBaseModule* module : m_generated->getModuleList()) {
+        const QBaseModule* master = dynamic_cast<MyUpok02Module*>(module) ? MyObxManager::getParentXjervConst(module)
+                                                                          : nullptr;
+        if (!master)
+            continue;
+        const quint32 address = module->getAbsoluteAdr();
+        const quint8 type = quint8(module->getModuleType());
+        for (const auto& fake : m_masters) {
+            if (fake->absoluteAddress() != master->getAbsoluteAdr())
+                continue;
+            // The scan request gets the list; the login, the information.
+            const QList<QPair<quint8, quint8>> answers{
+                {MyDoorstationScanner::SubRequest, MyDoorstationScanner::SubList},
+                {MyDoorstationScanner::SubList, MyDoorstationScanner::SubInfo}};
+            for (const auto& answer : answers) {
+                fake->setScriptFor(MyFrameDecEnum::COASKDATA, QByteArray(1, char(type)) + char(answer.first),
+                                   {doorStationAnswer(address, type, answer.second)});
+            }
+        }
     }
 }
 
@@ -2393,11 +2451,13 @@ bool Rig::connectMasters()
             master->setOsVersion(QVersionNumber());
         current.masters << fake.get();
     }
-    // The colour touch screens run the version the fakes answer: their
-    // dialog stores a version read that differs from the project's, even
-    // when cancelled, and gates its sound tests on it. They are live on
-    // loopback, as the fakes are: a file sent to one (the wallpaper) streams
-    // to that address, never to the host name the screen has on a network.
+    // The colour touch screens and the network masters run the version the
+    // fakes answer: their dialogs' status reads store a version read that
+    // differs from the project's, even when cancelled (the touch screens'
+    // gates its sound tests on it). The touch screens are live on loopback,
+    // as the fakes are: a file sent to one (the wallpaper) streams to that
+    // address, never to the host name the screen has on a network. The
+    // network masters' door-station scan reaches only the fake master.
     const QVersionNumber answered = MyTreatComPc::decodePrj4Version(FakeVersionText);
     QNetworkAddressEntry loopback;
     loopback.setIp(QHostAddress(QHostAddress::LocalHost));
@@ -2407,7 +2467,6 @@ bool Rig::connectMasters()
             screen->setOsVersion(answered);
             screen->setCurrentIp(loopback);
         } else if (auto* network = dynamic_cast<MyUpok02Module*>(module)) {
-            // The network masters' dialog stores the version read as well.
             network->setOsVersion(answered);
         }
     }

@@ -387,8 +387,10 @@ public:
     // are pressed and their work waited for; closed, they are left alone
     // (Outcome::deviceButtonsFound). Their questions are answered Yes (or
     // OK), or, once declined, No (or Cancel). While open, the installation
-    // is in fair-show mode and the colour touch screens are live on loopback
-    // at the version the fakes answer. False when a session did not open.
+    // is in fair-show mode, the colour touch screens are live on loopback
+    // at the version the fakes answer and the network masters run that
+    // version too; their door-station scans find one station. False when a
+    // session did not open.
     bool setSessionsOpen(bool open);
     void setDeviceQuestionsDeclined(bool declined);
     // While set (and the sessions open), the device buttons the edits
