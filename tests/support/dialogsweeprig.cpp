@@ -75,6 +75,7 @@
 #include <QNetworkAddressEntry>
 #include <QPointer>
 #include <QPushButton>
+#include <QButtonGroup>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSet>
@@ -562,6 +563,195 @@ bool changeValue(QWidget* widget)
     return true;
 }
 
+// What a value widget holds before changeValue() edits it.
+struct HeldValue
+{
+    QPointer<QWidget> widget;
+    QString text;
+    int index = -1;
+    bool checked = false;
+    int value = 0;
+    // For a radio button, the one of its group checked before.
+    QPointer<QAbstractButton> wasChecked;
+};
+
+// The radio button checked among radio's group (its button group, else its
+// exclusive siblings), radio aside; null when none.
+QAbstractButton* checkedBeside(QRadioButton& radio)
+{
+    QList<QAbstractButton*> group;
+    if (radio.group()) {
+        group = radio.group()->buttons();
+    } else if (radio.autoExclusive() && radio.parentWidget()) {
+        const auto siblings =
+            radio.parentWidget()->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly);
+        for (QRadioButton* other : siblings) {
+            if (other->autoExclusive())
+                group << other;
+        }
+    }
+    for (QAbstractButton* other : qAsConst(group)) {
+        if (other != &radio && other->isChecked())
+            return other;
+    }
+    return nullptr;
+}
+
+HeldValue heldValue(QWidget* widget)
+{
+    HeldValue held;
+    held.widget = widget;
+    if (auto* line = qobject_cast<QLineEdit*>(widget))
+        held.text = line->text();
+    else if (auto* text = qobject_cast<QTextEdit*>(widget))
+        held.text = text->toPlainText();
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
+        held.text = plain->toPlainText();
+    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget))
+        held.text = spin->text();
+    else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        held.text = combo->currentText();
+        held.index = combo->currentIndex();
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        held.checked = button->isChecked();
+        // A box with a third state shows it checked too.
+        if (auto* box = qobject_cast<QCheckBox*>(widget))
+            held.index = int(box->checkState());
+        else if (auto* radio = qobject_cast<QRadioButton*>(widget))
+            held.wasChecked = checkedBeside(*radio);
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget))
+        held.checked = group->isChecked();
+    else if (auto* slider = qobject_cast<QAbstractSlider*>(widget))
+        held.value = slider->value();
+    return held;
+}
+
+// Types text on the widget, key by key: a character without a key of its
+// own as a key event carrying it.
+void typeText(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(widget, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// A text box's text selected whole and typed anew.
+void typeTextAnew(QWidget& box, const QString& text)
+{
+    if (auto* edit = qobject_cast<QTextEdit*>(&box))
+        edit->selectAll();
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(&box))
+        plain->selectAll();
+    QTest::keyClick(&box, Qt::Key_Delete);
+    typeText(&box, text);
+}
+
+// Gives a widget changeValue() edited back what it held, as a user would,
+// with what that edit emits: the character typed over typed back (else the
+// text selected whole and typed), the step taken back, the entry chosen
+// again, the box clicked back; left alone when it already holds it.
+void putValueBack(QWidget* widget, const HeldValue& held)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+        if (line->text() == held.text)
+            return;
+        line->setFocus();
+        line->setCursorPosition(line->text().size());
+        if (!line->text().isEmpty())
+            line->cursorBackward(true);
+        if (held.text.isEmpty())
+            QTest::keyClick(line, Qt::Key_Delete);
+        else
+            typeText(line, held.text.right(1));
+        if (line->text() != held.text) {
+            line->selectAll();
+            QTest::keyClick(line, Qt::Key_Delete);
+            typeText(line, held.text);
+        }
+        HeldReturn heldReturn(line->window());
+        QTest::keyClick(line, Qt::Key_Return);
+    } else if (auto* text = qobject_cast<QTextEdit*>(widget)) {
+        if (text->toPlainText() == held.text)
+            return;
+        text->moveCursor(QTextCursor::End);
+        QTest::keyClick(text, Qt::Key_Backspace);
+        if (text->toPlainText() != held.text)
+            typeTextAnew(*text, held.text);
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
+        if (plain->toPlainText() == held.text)
+            return;
+        plain->moveCursor(QTextCursor::End);
+        QTest::keyClick(plain, Qt::Key_Backspace);
+        if (plain->toPlainText() != held.text)
+            typeTextAnew(*plain, held.text);
+    } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget)) {
+        if (spin->text() == held.text)
+            return;
+        // The edit stepped up, or down where it could not: one step back;
+        // else the text typed whole.
+        for (const int step : {-1, 1}) {
+            spin->stepBy(step);
+            if (spin->text() == held.text)
+                break;
+            spin->stepBy(-step);
+        }
+        if (auto* line = spin->findChild<QLineEdit*>(); line && spin->text() != held.text) {
+            line->selectAll();
+            QTest::keyClick(line, Qt::Key_Delete);
+            typeText(line, held.text);
+            HeldReturn heldReturn(line->window());
+            QTest::keyClick(line, Qt::Key_Return);
+        }
+        emit spin->editingFinished();
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        const int index = combo->itemText(held.index) == held.text ? held.index : combo->findText(held.text);
+        if (index < 0 || index == combo->currentIndex())
+            return;
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+        // Clicked on through its states.
+        for (int click = 0; click < 3; ++click) {
+            if (held.index >= 0 ? int(box->checkState()) == held.index : box->isChecked() == held.checked)
+                break;
+            box->click();
+        }
+    } else if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
+        // The one checked before clicked again (which unchecks this one).
+        if (held.checked && !radio->isChecked())
+            radio->click();
+        else if (!held.checked && radio->isChecked() && held.wasChecked && held.wasChecked->isEnabled())
+            held.wasChecked->click();
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        if (group->isCheckable() && group->isChecked() != held.checked)
+            group->setChecked(held.checked);
+    } else if (auto* slider = qobject_cast<QAbstractSlider*>(widget)) {
+        if (slider->value() != held.value)
+            slider->triggerAction(slider->value() > held.value ? QAbstractSlider::SliderSingleStepSub
+                                                               : QAbstractSlider::SliderSingleStepAdd);
+    }
+}
+
+// What a widget held, from what it showed (shownValue()).
+HeldValue heldFromShown(QWidget* widget, const QString& shown)
+{
+    HeldValue held;
+    held.widget = widget;
+    held.text = shown;
+    held.checked = shown == QLatin1String("checked");
+    held.value = shown.toInt();
+    if (qobject_cast<QComboBox*>(widget)) {
+        // "text (index)".
+        const int open = int(shown.lastIndexOf(QLatin1String(" (")));
+        held.text = shown.left(open);
+        held.index = shown.mid(open + 2).chopped(1).toInt();
+    }
+    return held;
+}
+
 bool sweepTraced();
 
 // Makes a refusal row's edit on the widget, as a user would: a text
@@ -730,8 +920,10 @@ int editOrder(QWidget* widget)
 // texts and numbers, then choices. After each edit the reachable widgets are
 // found again, so that a widget an edit enables is edited too. missed gets
 // the places of those reachable at some point and never edited (an edit
-// disabled or hid them).
-void editEveryWidget(QDialog& dialog, const QList<int>& first = {}, QList<int>* missed = nullptr)
+// disabled or hid them). beforeEdit is asked about each widget before its
+// edit: false leaves it alone.
+void editEveryWidget(QDialog& dialog, const QList<int>& first = {}, QList<int>* missed = nullptr,
+                     const std::function<bool(QWidget*)>& beforeEdit = nullptr)
 {
     const QPointer<QDialog> alive(&dialog);
     const QList<QWidget*> opened = dialog.findChildren<QWidget*>();
@@ -770,6 +962,8 @@ void editEveryWidget(QDialog& dialog, const QList<int>& first = {}, QList<int>* 
             break;
         tried.insert(widget);
         const QPointer<QWidget> edited(widget);
+        if (beforeEdit && !beforeEdit(widget))
+            continue;
         changeValue(widget);
         if (!edited)
             tried.remove(widget);
@@ -1818,6 +2012,12 @@ bool pressWriter(QAbstractButton& button)
     return true;
 }
 
+namespace {
+// A widget's place under the dialog and what it shows (shownValues()).
+QString widgetPath(const QWidget* widget, const QWidget* top);
+QString shownValue(QWidget* widget);
+} // namespace
+
 // Answers the dialog runs and boxes of one step.
 class Rig::Driver : public TestUserQuestion
 {
@@ -1974,6 +2174,8 @@ public:
     bool noteShown = false;
     // Rig::setOkAfterNested().
     bool okAfterNested = false;
+    // Rig::setEditsPutBack(), on the second opening after an edited Cancel.
+    bool putBack = false;
 
 private:
     // A dialog by a guarded pointer, and its address to find its result by
@@ -2047,6 +2249,68 @@ private:
         }
         --m_goingAhead;
         return dsr::shown(dialog) ? cancel(dialog) : resultOf(dialog);
+    }
+
+    // Every value widget edited as the edited steps edit it, then each put
+    // back, last edit first, to what it held before its edit.
+    // Those an edit put back changed again (a choice that fills another
+    // anew) are then given their value as the dialog opened, in the
+    // dialog's order, as a user looking at it would.
+    void editAndPutBack(const Guarded& dialog)
+    {
+        const QMap<QString, QString> opened = shownValues(*dialog);
+        QList<dsr::HeldValue> made;
+        // A combo box showing no entry, a radio button of a group with none
+        // checked, or a box showing its third state (which its own click
+        // handler may take away), is left alone: no choice of the user
+        // surely shows that again. So is the field of an editable combo box.
+        dsr::editEveryWidget(*dialog, {}, nullptr, [&made](QWidget* widget) {
+            auto* combo = qobject_cast<QComboBox*>(widget);
+            if (combo && combo->currentIndex() < 0)
+                return false;
+            auto* box = qobject_cast<QCheckBox*>(widget);
+            if (box && box->checkState() == Qt::PartiallyChecked)
+                return false;
+            auto* radio = qobject_cast<QRadioButton*>(widget);
+            if (radio && !radio->isChecked() && !dsr::checkedBeside(*radio))
+                return false;
+            // The field of an editable combo box: its text typed back may
+            // pick another entry showing the same text (its own choice is
+            // edited and put back as the box's).
+            if (qobject_cast<QLineEdit*>(widget) && qobject_cast<QComboBox*>(widget->parentWidget()))
+                return false;
+            made << dsr::heldValue(widget);
+            return true;
+        });
+        for (int i = int(made.size()) - 1; i >= 0 && dsr::shown(dialog); --i) {
+            QWidget* widget = made.at(i).widget;
+            if (dsr::sweepTraced())
+                qDebug().noquote() << "sweep puts back"
+                                   << (widget ? widgetPath(widget, dialog) : QStringLiteral("(gone)"))
+                                   << made.at(i).text << made.at(i).index << made.at(i).checked;
+            if (widget && dsr::reachable(widget, dialog))
+                dsr::putValueBack(widget, made.at(i));
+        }
+        constexpr int MostRounds = 2;
+        for (int round = 0; round < MostRounds && dsr::shown(dialog); ++round) {
+            bool again = false;
+            for (const QPointer<QWidget>& widget : dsr::trackedChildren<QWidget>(*dialog)) {
+                if (!widget || !dsr::shown(dialog) || !dsr::reachable(widget, dialog))
+                    continue;
+                const auto it = opened.constFind(widgetPath(widget, dialog));
+                const QString now = shownValue(widget);
+                if (it == opened.cend() || now.isNull() || now == it.value())
+                    continue;
+                if (dsr::sweepTraced())
+                    qDebug().noquote() << "sweep puts back again" << it.key() << now << "->" << it.value();
+                dsr::putValueBack(widget, dsr::heldFromShown(widget, it.value()));
+                again = true;
+            }
+            if (!again)
+                break;
+        }
+        if (outcome)
+            outcome->editsPutBack = int(made.size());
     }
 
     // Edits everything; false (noted) when a button closed the dialog.
@@ -2239,6 +2503,10 @@ private:
     {
         switch (step) {
         case Step::UntouchedOk: {
+            if (putBack && edits.isEmpty()) {
+                editAndPutBack(dialog);
+                return ok(dialog);
+            }
             bool intoNested = false;
             if (!edits.isEmpty() && !applyEdits(dialog, edits, intoNested))
                 return cancel(dialog);
@@ -2769,7 +3037,9 @@ Outcome Rig::run(const Node& node, Step step, const Writers& writers, QList<int>
         if (m_ownerFinder)
             reopened->reopenedOwner = m_ownerFinder(project(), left, node);
         unmark();
+        m_driver->putBack = m_editsPutBack && step == Step::EditedCancel;
         after = openOnce(node, Step::UntouchedOk, writers, QList<int>(), left, *reopened, {}, {});
+        m_driver->putBack = false;
     }
     m_driver->noteShown = false;
     bool restored = after == m_baseline;
@@ -2873,7 +3143,9 @@ Outcome Rig::runWindow(const WindowAction& open, Step step, const WindowAction& 
         const QByteArray left = startSecondOpening(outcome, *reopened);
         unmark();
         clearDeviceWork();
+        m_driver->putBack = m_editsPutBack && step == Step::EditedCancel;
         openWindowOnce(open, Step::UntouchedOk, writers, QList<int>(), left, *reopened, ownMaster);
+        m_driver->putBack = false;
     }
     m_driver->noteShown = false;
     // A window may leave state the file does not show (image keys, the

@@ -73,7 +73,8 @@ enum class Step {
     // first OK left (after an OK). Every value widget the user sees shows
     // what it showed as the first opening opened (after a Cancel or a
     // refused OK) or as its OK was pressed (after an accepted OK). Rows
-    // naming these steps hold for that second opening.
+    // naming these steps hold for that second opening. After a Cancel, that
+    // untouched OK may come after edits put back (Rig::setEditsPutBack()).
     CancelReopenOk,
     OkReopenOk,
 };
@@ -184,6 +185,10 @@ struct Outcome
     // With the sessions open: the device buttons a run of their own presses
     // before the edits (Rig::setDevicesFirst), found reachable (object names).
     QStringList deviceButtonsFirst;
+    // The value edits made and put back before an untouched OK
+    // (Rig::setEditsPutBack()); shownAtOk then holds what the widgets showed
+    // once put back.
+    int editsPutBack = 0;
 };
 
 // The values a dialog's value widgets show the user, by each widget's
@@ -403,6 +408,12 @@ public:
     // (Outcome::editedNested) gives the swept dialog OK, not Cancel, once
     // that editor is closed; a nested editor left no edits is cancelled.
     void setOkAfterNested(bool ok);
+    // While set, the second opening after an edited Cancel edits every
+    // value widget as the edited steps do (no view, button or nested
+    // editor), then puts each back through user input, last edit first, to
+    // what it held before its edit, and gives OK: an untouched OK for the
+    // project (Outcome::editsPutBack).
+    void setEditsPutBack(bool putBack) { m_editsPutBack = putBack; }
 
 private:
     class Driver;
@@ -457,6 +468,7 @@ private:
     QByteArray m_images;
     bool m_storesKept = false;
     OwnerFinder m_ownerFinder;
+    bool m_editsPutBack = false;
     bool m_ready = false;
 };
 

@@ -732,6 +732,40 @@ QList<Row> editedOkWrites()
     return rows;
 }
 
+// The second openings after an edited Cancel whose value edits cannot be
+// put back through user input (Rig::setEditsPutBack()): they get a plain
+// untouched OK.
+QList<Row> editsNotPutBack()
+{
+    QList<Row> rows;
+    const auto notPutBack = [&rows](const char* key, const QString& reason) {
+        rows << row(QLatin1String(key), {Step::CancelReopenOk}, reason);
+    };
+    for (const char* key : {"io type 38", "io type 41"})
+        notPutBack(key, QStringLiteral("keypad editor: the tile fields show the button selected in the grid, and "
+                                       "the grid's edits select another: put back, they would be typed into that "
+                                       "button's tile (a press on the first button selects it again)"));
+    for (const char* key : {"module type 245", "io type 245"})
+        notPutBack(key, QStringLiteral("door station: an edit of its credentials makes it read its inputs anew "
+                                       "(names and settings as the station gives them), which putting the "
+                                       "credentials back does not undo"));
+    for (const char* key : {"module type 61", "io type 61"})
+        notPutBack(key, QStringLiteral("sensor combinations: the type edits refill the sensor choices, and the "
+                                       "sensor chosen back is refused (\"All combinations in configuration must "
+                                       "have the same configuration.\")"));
+    for (const char* key : {"module type 243", "io type 243"})
+        notPutBack(key, QStringLiteral("Modbus module: put back, its I/Os' flags are written cleared; not "
+                                       "yet told apart from a fault"));
+    notPutBack("io type 85", QStringLiteral("touch screen opened on an I/O: put back, the doorbell schedule is "
+                                            "written 00:00 to 00:00; not yet told apart from a fault"));
+    notPutBack("link 23", QStringLiteral("text input link: its input's text choice lists one text twice, and "
+                                         "the entry chosen back is the other one; not yet told apart from a "
+                                         "fault"));
+    notPutBack("scene", QStringLiteral("scene members: a member's action chosen again starts with blank "
+                                       "settings; not yet told apart from a fault"));
+    return rows;
+}
+
 // Widgets an editor shows at its next opening otherwise than the first
 // opening left them, as its dialog's documented behaviour asks (a row with
 // no key holds for every dialog).
@@ -851,6 +885,7 @@ void Tables::add(const Tables& more)
     editsNotWritten += more.editsNotWritten;
     editedOkWrites += more.editedOkWrites;
     shownAnew += more.shownAnew;
+    editsNotPutBack += more.editsNotPutBack;
     openFaults += more.openFaults;
 }
 
@@ -867,6 +902,7 @@ Tables fullProjectTables()
     tables.editsNotWritten = dst::editsNotWritten();
     tables.editedOkWrites = dst::editedOkWrites();
     tables.shownAnew = dst::shownAnew();
+    tables.editsNotPutBack = dst::editsNotPutBack();
     tables.openFaults = dst::openFaults();
     return tables;
 }
@@ -885,6 +921,8 @@ QString describe(const Outcome& outcome)
         parts << QStringLiteral("run outside the seam [%1]").arg(outcome.unseamed.join(QLatin1Char(',')));
     if (!outcome.devicePressed.isEmpty())
         parts << QStringLiteral("device buttons pressed [%1]").arg(outcome.devicePressed.join(QLatin1Char(',')));
+    if (outcome.editsPutBack > 0)
+        parts << QStringLiteral("%1 value edits put back").arg(outcome.editsPutBack);
     if (!outcome.notDone.isEmpty())
         parts << QStringLiteral("not done: %1").arg(outcome.notDone);
     if (!outcome.difference.isEmpty())
@@ -1621,6 +1659,9 @@ void SweepTest::sweep(Step step)
                              : nodeOwner(m_rig->project(), m_rig->baseline(), swept);
         }
     }
+    // The second opening after an edited Cancel gets its value edits put
+    // back before its untouched OK.
+    m_rig->setEditsPutBack(step == Step::EditedCancel && !findRow(m_tables.editsNotPutBack, swept, again));
     // An edit that disabled or hid other controls: the step runs again with
     // those edited first, until every control was reached.
     constexpr int MostPasses = 4;
@@ -1630,6 +1671,7 @@ void SweepTest::sweep(Step step)
         Outcome reopened;
         const bool twice = reopens && pass == 0;
         const Outcome outcome = m_rig->run(swept, step, held, first, twice ? &reopened : nullptr);
+        m_rig->setEditsPutBack(false);
         judge(swept, step, outcome, owner);
         if (QTest::currentTestFailed())
             return;
@@ -1797,6 +1839,19 @@ void SweepTest::judgeReopened(const Node& swept, Step step, const Outcome& outco
     judgeShownAgain(swept, step, outcome);
     if (QTest::currentTestFailed())
         return;
+    if (outcome.editsPutBack > 0) {
+        // Put back, every widget shows what it showed as it opened: the OK
+        // is then an untouched one.
+        QStringList forgiven;
+        for (const Row& row : m_tables.shownAnew) {
+            if (row.key.isEmpty() || findRow({row}, swept, step))
+                forgiven += row.shown;
+        }
+        const QStringList left = shownDifferences(outcome.shownAtOpening, outcome.shownAtOk, forgiven);
+        QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("%1 value edits put back, yet: %2 (%3)")
+                                                .arg(outcome.editsPutBack)
+                                                .arg(left.mid(0, 8).join(QStringLiteral(" | ")), describe(outcome))));
+    }
     // A refused first OK left the project as it was: the second opening is
     // an untouched OK as any other, as after a Cancel.
     if (step == Step::CancelReopenOk || outcome.firstResult != QDialog::Accepted) {

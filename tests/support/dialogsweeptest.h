@@ -62,6 +62,11 @@ struct Tables
     // one), as the behaviour documented for them asks: a value the dialog
     // reads from elsewhere than the stored object, or recomputes.
     QList<Row> shownAnew;
+    // Dialogs whose value edits cannot be put back through user input
+    // before the untouched OK of the second opening after an edited Cancel
+    // (Rig::setEditsPutBack()), and why: that opening gets a plain
+    // untouched OK.
+    QList<Row> editsNotPutBack;
     // Faults found and not mended yet: the step is skipped with the fault's
     // text (AMBERVAULT_SWEEP_UNSKIPPED=1 runs it), so the rest of the sweep
     // still holds the rule.

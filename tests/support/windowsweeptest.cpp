@@ -1766,6 +1766,15 @@ void SweepTest::judgeReopened(const Window& swept, Step step, const Outcome& reo
     const QString fault =
         DialogSweep::shownAgainFault(DialogSweep::secondOpening(step), reopened, shown ? shown->shown : QStringList());
     QVERIFY2(fault.isEmpty(), qPrintable(fault + " (" + what + ")"));
+    if (reopened.editsPutBack > 0) {
+        // Put back, every widget shows what it showed as it opened: the OK
+        // is then an untouched one.
+        const QStringList left = DialogSweep::shownDifferences(reopened.shownAtOpening, reopened.shownAtOk,
+                                                               shown ? shown->shown : QStringList());
+        QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("%1 value edits put back, yet: %2 (%3)")
+                                                .arg(reopened.editsPutBack)
+                                                .arg(left.mid(0, 8).join(QStringLiteral(" | ")), what)));
+    }
     if (!reopened.changedProject)
         return;
     // Written: only what an untouched OK normalises.
@@ -1816,7 +1825,12 @@ void SweepTest::sweep(Step step)
     // opening is judged once the first passed.
     const bool reopens = (step == Step::EditedCancel || step == Step::EditedOk) && swept.steps.contains(Step::UntouchedOk);
     Outcome reopened;
+    // After an edited Cancel, the second opening gets its value edits put
+    // back before its untouched OK.
+    m_rig->setEditsPutBack(step == Step::EditedCancel
+                           && !wsv::findRow(m_tables.editsNotPutBack, swept.name, Step::CancelReopenOk));
     const Outcome outcome = run(swept, step, held, edited, reopens ? &reopened : nullptr);
+    m_rig->setEditsPutBack(false);
     const auto judgeAgain = qScopeGuard([&] {
         if (reopens && !QTest::currentTestFailed())
             judgeReopened(swept, step, reopened);

@@ -157,6 +157,11 @@ struct Tables
     // the widgets a row names (Row::shown) another value than the first
     // opening left, as the behaviour documented for them asks.
     QList<Row> shownAnew;
+    // Windows whose value edits cannot be put back through user input
+    // before the untouched OK of the second opening after an edited Cancel
+    // (Rig::setEditsPutBack()), and why: that opening gets a plain
+    // untouched OK.
+    QList<Row> editsNotPutBack;
 };
 
 // Every window reached from the main window's menus, its trees' menus, F2

@@ -30,7 +30,6 @@ myPeriodicForm::myPeriodicForm(QWidget* parent, QPeriodicObj* object)
         ui->timeEditPeriod->setTime(ui->timeEditPeriod->maximumTime());
         ui->timeEditPeriod->setToolTip(tr("The period is longer than %1 seconds; it is kept unless you change it.")
                                            .arg(period));
-        connect(ui->timeEditPeriod, &QTimeEdit::timeChanged, this, [this]() { m_periodTooLong = false; });
     } else {
         ui->timeEditPeriod->setTime(QTime(0, 0).addSecs(int(period)));
     }
@@ -45,7 +44,8 @@ void myPeriodicForm::on_buttonBox_accepted()
 {
     if (!m_object)
         return;
-    if (!m_periodTooLong)
+    // A period beyond the field is kept while the field shows its longest.
+    if (!m_periodTooLong || ui->timeEditPeriod->time() != ui->timeEditPeriod->maximumTime())
         m_object->setPeriod(unsigned(QTime(0, 0).secsTo(ui->timeEditPeriod->time())));
     m_object->setName(ui->lineEditName->text());
 }

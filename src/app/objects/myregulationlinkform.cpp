@@ -193,6 +193,10 @@ void MyRegulationLinkForm::checkMatchingSpeed()
 
 void MyRegulationLinkForm::watchSpeedEdits()
 {
+    m_shownPeriod = ui->spinBoxPeriod->value();
+    m_shownNegative = ui->doubleSpinBoxNegValue->value();
+    m_shownPositive = ui->doubleSpinBoxPosValue->value();
+    m_shownOffset = ui->doubleSpinBoxOffset->value();
     for (QRadioButton* preset : {ui->radioButtonFast, ui->radioButtonMedium, ui->radioButtonSlow}) {
         connect(preset, &QRadioButton::clicked, this, [this]() {
             m_periodEdited = m_negativeEdited = m_positiveEdited = true;
@@ -286,15 +290,17 @@ void MyRegulationLinkForm::on_buttonBox_accepted()
                                          : (cooling ? QBaseLinkDefs::CMDPROPOINVERSE : QBaseLinkDefs::CMDPROPODIRECT);
         }
         // The boxes round what they show: a value is written only once its box was edited.
-        if (m_positiveEdited)
+        // A box edited back to what it showed keeps the stored value as well.
+        if (m_positiveEdited && !qFuzzyCompare(ui->doubleSpinBoxPosValue->value(), m_shownPositive))
             m_link->setMaxRegulationTemp(float(ui->doubleSpinBoxPosValue->value()));
-        if (m_negativeEdited)
+        if (m_negativeEdited && !qFuzzyCompare(ui->doubleSpinBoxNegValue->value(), m_shownNegative))
             m_link->setMinRegulationTemp(float(ui->doubleSpinBoxNegValue->value()));
-        if (m_periodEdited)
+        if (m_periodEdited && ui->spinBoxPeriod->value() != m_shownPeriod)
             m_link->setRegulationPeriod(quint16(ui->spinBoxPeriod->value() * 60));
     }
     m_link->setAction(command);
-    if (command != QBaseLinkDefs::CMDREGULFAN && m_offsetEdited)
+    if (command != QBaseLinkDefs::CMDREGULFAN && m_offsetEdited
+        && !qFuzzyCompare(1.0 + ui->doubleSpinBoxOffset->value(), 1.0 + m_shownOffset))
         m_link->setRegulationOffset(float(ui->doubleSpinBoxOffset->value()));
     m_link->setInvertOutput(ui->checkBoxInvert->isChecked());
     m_link->setListOfCondition(m_conditions);

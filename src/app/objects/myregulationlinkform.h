@@ -81,4 +81,10 @@ private:
     bool m_negativeEdited = false;
     bool m_positiveEdited = false;
     bool m_offsetEdited = false;
+    // What the boxes showed once loaded: an edited box put back to it keeps
+    // the stored value too.
+    int m_shownPeriod = 0;
+    double m_shownNegative = 0.0;
+    double m_shownPositive = 0.0;
+    double m_shownOffset = 0.0;
 };

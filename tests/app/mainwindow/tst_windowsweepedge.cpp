@@ -21,6 +21,17 @@ protected:
             WindowSweep::addSelectionCases(project);
         };
     }
+    WindowSweep::Tables tables() const override
+    {
+        WindowSweep::Tables tables = WindowSweep::SweepTest::tables();
+        WindowSweep::Row row;
+        row.window = QStringLiteral("menu actionRegionalPref");
+        row.steps = {DialogSweep::Step::CancelReopenOk};
+        row.reason = QStringLiteral("a city the list lacks is shown as an entry of its own, which choosing "
+                                    "another country takes away: no choice brings it back");
+        tables.editsNotPutBack << row;
+        return tables;
+    }
 };
 
 AMBERVAULT_TEST_WIDGETS(TestWindowSweepEdge)

@@ -98,6 +98,16 @@ void TestMyPeriodicForm::longPeriodIsKeptUnlessChanged()
         QCOMPARE(object.getPeriod(), 200000);
         QCOMPARE(object.getName(), QString("Renamed"));
     }
+    {
+        // Changed, then given back what it showed: kept too.
+        myPeriodicForm dialog(nullptr, &object);
+        dialog.show();
+        auto* period = child<QTimeEdit>(dialog, "timeEditPeriod");
+        period->setTime(QTime(22, 59, 59));
+        period->setTime(QTime(23, 59, 59));
+        press(dialog, QDialogButtonBox::Ok);
+        QCOMPARE(object.getPeriod(), 200000);
+    }
     myPeriodicForm dialog(nullptr, &object);
     dialog.show();
     child<QTimeEdit>(dialog, "timeEditPeriod")->setTime(QTime(0, 5));

@@ -105,6 +105,8 @@ private slots:
     void storedSpeedKeptUntilChosen();
     void valueKeptUntilItsBoxIsEdited_data();
     void valueKeptUntilItsBoxIsEdited();
+    void valueKeptWhenItsBoxIsEditedBack_data();
+    void valueKeptWhenItsBoxIsEditedBack();
     void deleteConditionThenCancel();
     void conditionColumnsFitTheDialog();
     void conditionEditor_data();
@@ -550,6 +552,50 @@ void TestMyRegulationLinkForm::valueKeptUntilItsBoxIsEdited()
     QCOMPARE(regulation->getMaxRegulationTemp(), writtenPositive);
     QCOMPARE(regulation->getMinRegulationTemp(), writtenNegative);
     QCOMPARE(int(regulation->getRegulationPeriod()), writtenPeriod);
+}
+
+void TestMyRegulationLinkForm::valueKeptWhenItsBoxIsEditedBack_data()
+{
+    QTest::addColumn<QString>("edited");
+    QTest::addColumn<double>("typed");
+    QTest::newRow("offset") << "doubleSpinBoxOffset" << -1.5;
+    QTest::newRow("positive delta") << "doubleSpinBoxPosValue" << 3.0;
+    QTest::newRow("negative delta") << "doubleSpinBoxNegValue" << 2.0;
+    QTest::newRow("period") << "spinBoxPeriod" << 20.0;
+}
+
+// A box edited, then given back what it showed, keeps the stored value its
+// box rounds, as an untouched box does.
+void TestMyRegulationLinkForm::valueKeptWhenItsBoxIsEditedBack()
+{
+    QFETCH(QString, edited);
+    QFETCH(double, typed);
+    auto regulation = link(m_relay);
+    regulation->setAction(QBaseLinkDefs::CMDPROPODIRECT);
+    regulation->setRegulationOffset(0.25f);
+    regulation->setMaxRegulationTemp(5.25f);
+    regulation->setMinRegulationTemp(4.25f);
+    regulation->setRegulationPeriod(quint16(90));
+    MyRegulationLinkForm dialog(nullptr, regulation.get(), m_rig->manager.get());
+    dialog.show();
+    QVERIFY(checked(dialog, "radioButtonUser"));
+    if (edited == QLatin1String("spinBoxPeriod")) {
+        auto* box = child<QSpinBox>(dialog, "spinBoxPeriod");
+        const int shown = box->value();
+        box->setValue(int(typed));
+        box->setValue(shown);
+    } else {
+        auto* box = child<QDoubleSpinBox>(dialog, qPrintable(edited));
+        const double shown = box->value();
+        box->setValue(typed);
+        box->setValue(shown);
+    }
+    press(dialog, QDialogButtonBox::Ok);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(regulation->getRegulationOffset(), 0.25f);
+    QCOMPARE(regulation->getMaxRegulationTemp(), 5.25f);
+    QCOMPARE(regulation->getMinRegulationTemp(), 4.25f);
+    QCOMPARE(int(regulation->getRegulationPeriod()), 90);
 }
 
 void TestMyRegulationLinkForm::deleteConditionThenCancel()
