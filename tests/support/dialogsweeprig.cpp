@@ -456,10 +456,13 @@ bool seenByUser(QWidget* widget, QWidget* top)
     return true;
 }
 
-// A widget the sweep edits: enabled, and shown or on a tab page.
+// A widget the sweep edits: enabled, and shown or on a tab page. Not
+// isEnabledTo() alone: an unticked group box disables its children without
+// the flag it reads, and input sent to them does nothing.
 bool reachable(QWidget* widget, QWidget* top)
 {
-    return widget->isEnabledTo(top) && onShownPage(widget, top);
+    const bool enabled = top->isEnabled() ? widget->isEnabled() : widget->isEnabledTo(top);
+    return enabled && onShownPage(widget, top);
 }
 
 bool insideSpinBox(QWidget* widget)
