@@ -754,10 +754,9 @@ QList<Row> editsNotPutBack()
                                        "sensor chosen back is refused (\"All combinations in configuration must "
                                        "have the same configuration.\")"));
     for (const char* key : {"module type 243", "io type 243"})
-        notPutBack(key, QStringLiteral("Modbus module: put back, its I/Os' flags are written cleared; not "
-                                       "yet told apart from a fault"));
-    notPutBack("io type 85", QStringLiteral("touch screen opened on an I/O: put back, the doorbell schedule is "
-                                            "written 00:00 to 00:00; not yet told apart from a fault"));
+        notPutBack(key, QStringLiteral("Modbus module: a register kind's box unchecked drops the I/O's Lua item of "
+                                       "that kind, and checked again makes a new one with the defaults (its "
+                                       "flags cleared among them), which putting the box back does not undo"));
     notPutBack("link 23", QStringLiteral("text input link: its input's text choice lists one text twice, and "
                                          "the entry chosen back is the other one; not yet told apart from a "
                                          "fault"));

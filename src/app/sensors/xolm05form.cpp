@@ -1319,8 +1319,8 @@ void xolm05form::loadAudio()
 {
     form->sliderVolume->setValue(m_param.getSoundVolume() / 10);
     form->sliderCallVolume->setValue(m_param.getCallVolume() / 10);
-    connect(form->sliderVolume, &QSlider::valueChanged, this, [this]() { m_soundVolumeMoved = true; });
-    connect(form->sliderCallVolume, &QSlider::valueChanged, this, [this]() { m_callVolumeMoved = true; });
+    m_soundVolumeShown = form->sliderVolume->value();
+    m_callVolumeShown = form->sliderCallVolume->value();
     form->cbRepeatRing->setChecked(m_param.getRepeatCallBell());
     form->grpLimitDoorbell->setChecked(m_param.getUseScheduleBell());
     const QPair<QTime, QTime> schedule = m_param.getScheduleBellTime();
@@ -1472,9 +1472,11 @@ void xolm05form::saveDisplayAndSound()
         quint8(MyStoredValue::toStore(*form->spinBoxIntensityNight, stored.getPercentageNight())));
     m_param.setBacklightCfg(backlight);
 
-    if (m_soundVolumeMoved)
+    // A stored volume the sliders' tens cannot show is kept while its slider
+    // shows the tens it opened with.
+    if (form->sliderVolume->value() != m_soundVolumeShown)
         m_param.setSoundVolume(quint8(form->sliderVolume->value() * 10));
-    if (m_callVolumeMoved)
+    if (form->sliderCallVolume->value() != m_callVolumeShown)
         m_param.setCallVolume(quint8(form->sliderCallVolume->value() * 10));
     m_param.setRepeatCallBell(form->cbRepeatRing->isChecked());
     m_param.setUseScheduleBell(form->grpLimitDoorbell->isChecked());

@@ -181,9 +181,10 @@ private:
     QMessageBox* m_messageBox = nullptr;
     bool m_networkUpdated = false;
     bool m_okPressed = false;
-    // A stored volume the sliders' tens cannot show is kept until its slider moves.
-    bool m_soundVolumeMoved = false;
-    bool m_callVolumeMoved = false;
+    // The sliders' tens as the dialog opened (a stored volume they cannot
+    // show is kept while they show these).
+    int m_soundVolumeShown = 0;
+    int m_callVolumeShown = 0;
     bool m_repliesConnected = false;
     // The screen's stored settings, read by the check, waiting for its end of task.
     MyEthCfg m_deviceCfg;

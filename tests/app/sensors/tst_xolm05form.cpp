@@ -1038,26 +1038,32 @@ void TestXolm05Form::storedVolumeKeptUntilTheSliderMoves_data()
     QTest::addColumn<int>("volume");
     QTest::addColumn<int>("shown");
     QTest::addColumn<int>("moveTo");
+    QTest::addColumn<bool>("movedBack");
     QTest::addColumn<int>("written");
-    QTest::newRow("0 untouched") << 0 << 0 << -1 << 0;
-    QTest::newRow("7 untouched") << 7 << 0 << -1 << 7;
-    QTest::newRow("70 untouched") << 70 << 7 << -1 << 70;
-    QTest::newRow("75 untouched") << 75 << 7 << -1 << 75;
-    QTest::newRow("100 untouched") << 100 << 10 << -1 << 100;
-    QTest::newRow("255 untouched") << 255 << 10 << -1 << 255;
-    QTest::newRow("7 moved to 3") << 7 << 0 << 3 << 30;
-    QTest::newRow("75 moved to 8") << 75 << 7 << 8 << 80;
-    QTest::newRow("255 moved to 0") << 255 << 10 << 0 << 0;
+    QTest::newRow("0 untouched") << 0 << 0 << -1 << false << 0;
+    QTest::newRow("7 untouched") << 7 << 0 << -1 << false << 7;
+    QTest::newRow("70 untouched") << 70 << 7 << -1 << false << 70;
+    QTest::newRow("75 untouched") << 75 << 7 << -1 << false << 75;
+    QTest::newRow("100 untouched") << 100 << 10 << -1 << false << 100;
+    QTest::newRow("255 untouched") << 255 << 10 << -1 << false << 255;
+    QTest::newRow("7 moved to 3") << 7 << 0 << 3 << false << 30;
+    QTest::newRow("75 moved to 8") << 75 << 7 << 8 << false << 80;
+    QTest::newRow("255 moved to 0") << 255 << 10 << 0 << false << 0;
+    QTest::newRow("7 moved to 3 and back") << 7 << 0 << 3 << true << 7;
+    QTest::newRow("75 moved to 8 and back") << 75 << 7 << 8 << true << 75;
+    QTest::newRow("255 moved to 0 and back") << 255 << 10 << 0 << true << 255;
 }
 
 // The generated project's touch screen opened through the window's edit path:
 // a volume the slider's tens cannot show is kept, with every other byte,
-// until its slider moves; a moved slider writes its tens.
+// while its slider shows the tens it opened with (untouched, or moved and
+// moved back); a slider left elsewhere writes its tens.
 void TestXolm05Form::storedVolumeKeptUntilTheSliderMoves()
 {
     QFETCH(int, volume);
     QFETCH(int, shown);
     QFETCH(int, moveTo);
+    QFETCH(bool, movedBack);
     QFETCH(int, written);
     EditPathRig path;
     auto* module = path.firstModule<MyXolm05Module>();
@@ -1075,13 +1081,15 @@ void TestXolm05Form::storedVolumeKeptUntilTheSliderMoves()
             QCOMPARE(slider->value(), shown);
             if (moveTo >= 0)
                 slider->setValue(moveTo);
+            if (movedBack)
+                slider->setValue(shown);
         }
         press(dialog, QDialogButtonBox::Ok);
     });
     QCOMPARE(result, int(QDialog::Accepted));
     QCOMPARE(int(module->getParamXolm().getSoundVolume()), written);
     QCOMPARE(int(module->getParamXolm().getCallVolume()), written);
-    if (moveTo < 0)
+    if (moveTo < 0 || movedBack)
         QVERIFY(path.bytes() == before);
 }
 
