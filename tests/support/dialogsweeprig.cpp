@@ -3309,6 +3309,10 @@ QString shownValue(QWidget* widget)
         return plain->toPlainText().isNull() ? QStringLiteral("") : plain->toPlainText();
     if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget))
         return spin->text().isNull() ? QStringLiteral("") : spin->text();
+    // An editable combo box shows its text, which need not be its current
+    // entry's: the entry is the first showing that text.
+    if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->isEditable())
+        return QStringLiteral("%1 (%2)").arg(combo->currentText()).arg(combo->findText(combo->currentText()));
     if (auto* combo = qobject_cast<QComboBox*>(widget))
         return QStringLiteral("%1 (%2)").arg(combo->currentText()).arg(combo->currentIndex());
     if (qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget))

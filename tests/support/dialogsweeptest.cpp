@@ -757,11 +757,6 @@ QList<Row> editsNotPutBack()
         notPutBack(key, QStringLiteral("Modbus module: a register kind's box unchecked drops the I/O's Lua item of "
                                        "that kind, and checked again makes a new one with the defaults (its "
                                        "flags cleared among them), which putting the box back does not undo"));
-    notPutBack("link 23", QStringLiteral("text input link: its input's text choice lists one text twice, and "
-                                         "the entry chosen back is the other one; not yet told apart from a "
-                                         "fault"));
-    notPutBack("scene", QStringLiteral("scene members: a member's action chosen again starts with blank "
-                                       "settings; not yet told apart from a fault"));
     return rows;
 }
 
@@ -791,6 +786,15 @@ QList<Row> shownAnew()
                              "list, and each opening lists the candidates in the project's order"),
               {QStringLiteral("tabOutput/outputTree"), QStringLiteral("tabLed/ledTree"),
                QStringLiteral("tabVariable/variableTree")});
+    {
+        // A greyed field, not written: the sweep's bytes still judge the OK.
+        Row friendly = row(QStringLiteral("scene"), {Step::CancelReopenOk},
+                           QStringLiteral("scene editor without voice control: the greyed friendly name opens as "
+                                          "the stored name and follows the name field as typed, which keeps 31 "
+                                          "characters of a longer stored name"));
+        friendly.shown = QStringList{QStringLiteral("lineEditFriendlyName")};
+        rows << friendly;
+    }
     shown(QStringLiteral("atmosphere group"),
           QStringLiteral("group editor in atmosphere mode: the direct dimming box is left as built, and nothing reads "
                          "or stores it"),

@@ -63,6 +63,27 @@ ambiance_form::ambiance_form(QWidget* parent, QAmbScene* scene, MyObxManager* pr
     ui->tableAmbiance->resizeRowsToContents();
 }
 
+namespace {
+
+// What the cell's controls show, in their order.
+QStringList shownControls(const QWidget& cell)
+{
+    QStringList shown;
+    for (const QWidget* widget : cell.findChildren<QWidget*>()) {
+        if (const auto* combo = qobject_cast<const QComboBox*>(widget))
+            shown << QString::number(combo->currentIndex()) + QLatin1Char(' ') + combo->currentText();
+        else if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(widget))
+            shown << spin->text();
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            shown << QString::number(int(button->isChecked()));
+        else if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
+            shown << edit->text();
+    }
+    return shown;
+}
+
+} // namespace
+
 ambiance_form::~ambiance_form()
 {
     delete ui;
@@ -109,6 +130,7 @@ void ambiance_form::watchEdits(QWidget* cell)
     // values its widgets cannot show; any change of one of its controls
     // (new controls come with a change of action) makes OK write the cell.
     const auto touched = [this, cell]() { m_editedCells.insert(cell); };
+    m_shownCells.insert(cell, shownControls(*cell));
     for (QComboBox* combo : cell->findChildren<QComboBox*>()) {
         connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, touched);
         connect(combo, &QComboBox::editTextChanged, this, touched);
@@ -165,7 +187,7 @@ void ambiance_form::on_buttonBox_accepted()
     QTableWidget* table = ui->tableAmbiance;
     for (int row = 0; row < table->rowCount(); ++row) {
         auto* cell = qobject_cast<MyComboBoxTableItem*>(table->cellWidget(row, 0));
-        if (cell && m_editedCells.contains(cell))
+        if (cell && m_editedCells.contains(cell) && shownControls(*cell) != m_shownCells.value(cell))
             m_scene->setAmbianceData(cell->getRow(), cell->getData());
     }
     // Voice control is written where it can be edited (an XUPOK02 present);

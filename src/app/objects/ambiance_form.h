@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
 #include <QSet>
+#include <QStringList>
 
 class MyObxManager;
 class QAmbScene;
@@ -41,4 +43,7 @@ private:
     QAmbScene* m_scene;
     // The cells whose controls the user changed: only these are written.
     QSet<QWidget*> m_editedCells;
+    // What each cell's controls showed at opening: a cell edited back to
+    // it keeps the scene's stored item.
+    QHash<QWidget*, QStringList> m_shownCells;
 };

@@ -70,6 +70,7 @@ private slots:
     void tableRows();
     void okWritesItemsAndVoice();
     void untouchedOkKeepsTheScene();
+    void actionChosenBackKeepsTheItem();
     void cancelWritesNothing();
     void withoutVoiceModule();
     void friendlyNameFollowsName();
@@ -145,6 +146,24 @@ void TestAmbiance_Form::untouchedOkKeepsTheScene()
     cellOf(again, 0)->findChild<QSpinBox*>("spinValue")->setValue(40);
     pressOk(again);
     QCOMPARE(int(install.scene->getSceneItemData(0)->getParam0()), 40);
+}
+
+void TestAmbiance_Form::actionChosenBackKeepsTheItem()
+{
+    // Another action chosen, then the shown one again: the cell shows what
+    // it showed, and the stored value it cannot show stays.
+    SceneInstallation install(true);
+    install.scene->getSceneItemData(0)->setAction(5);
+    install.scene->getSceneItemData(0)->setParam(250, 0);
+    ambiance_form form(nullptr, install.scene, install.project.get());
+    auto* combo = cellOf(form, 0)->findChild<QComboBox*>("comboAction");
+    const int shown = combo->currentIndex();
+    combo->setCurrentIndex(combo->findData(0));
+    combo->setCurrentIndex(shown);
+    pressOk(form);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QCOMPARE(int(install.scene->getSceneItemData(0)->getAction()), 5);
+    QCOMPARE(int(install.scene->getSceneItemData(0)->getParam0()), 250);
 }
 
 void TestAmbiance_Form::cancelWritesNothing()
