@@ -689,7 +689,8 @@ bool MainWindow::save()
     }
     // Another copy of the program, or another program, wrote the file since;
     // or it is not the file this window read.
-    const bool wasRead = m_stampedFile == m_currentFile;
+    // One file, however each path spells it.
+    const bool wasRead = MyAtomicFile::isSameFile(m_stampedFile, m_currentFile);
     if (!wasRead || MyAtomicFile::fileStamp(m_currentFile) != m_currentFileStamp) {
         switch (askChangedOnDisk(m_currentFile, wasRead)) {
         case ChangedOnDisk::Overwrite:
