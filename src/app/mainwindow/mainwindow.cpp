@@ -844,12 +844,13 @@ bool MainWindow::clearObxStuff(bool removeTaskManagers)
     m_currentFile.clear();
     m_stampedFile.clear();
     m_currentFileStamp.clear();
-    // What it said of the closed project's masters is no longer true.
-    ui->statusBar->clearMessage();
 
     if (removeTaskManagers)
         clearComPorts();
     showMultiMasterWidgets(false);
+    // What it said of the closed project's masters, their sessions' ends
+    // included, is no longer true.
+    ui->statusBar->clearMessage();
     return true;
 }
 

@@ -1635,8 +1635,7 @@ void TstMainWindowConnect::sessionTextsAtEachMoment()
     const QList<QPair<quint32, QString>> rows = listRows(*window);
     if (moment == "another project") {
         // Nothing is said of the masters of the project that was closed.
-        for (const QString& said : {bar->currentMessage()})
-            QVERIFY2(!said.contains("east wing"), qPrintable(said));
+        QVERIFY2(bar->currentMessage().isEmpty(), qPrintable(bar->currentMessage()));
         for (const auto& shown : rows)
             QVERIFY2(!addresses.contains(shown.first), qPrintable(shown.second));
         return;
