@@ -130,6 +130,39 @@ QWidget* eightMasters()
     return window;
 }
 
+QWidget* eightMastersList()
+{
+    // The list alone, as narrow as the window's pane and tall enough for every row.
+    auto* list = new MyMultiMasterWidget(nullptr);
+    const QStringList names{QStringLiteral("Main house, ground floor technical room"),
+                            QStringLiteral("Main house, first floor landing cupboard"),
+                            QStringLiteral("Garage and workshop"),
+                            QStringLiteral("Pool house, behind the filter pump"),
+                            QStringLiteral("Guest cottage"),
+                            QStringLiteral("Stables, tack room"),
+                            QStringLiteral("Greenhouse"),
+                            QStringLiteral("Gatehouse at the lower drive")};
+    for (int index = 0; index < names.size(); ++index) {
+        MyMultiMasterData row;
+        row.setSerial(quint32(index + 1));
+        row.setName(names.at(index));
+        row.setHostname(QStringLiteral("192.168.1.%1").arg(20 + index));
+        row.setCurrentSessionState(MyZvFtdi::SessionClosed);
+        list->addXjerv(row);
+    }
+    list->setMultiMasterMode(true);
+    list->updateState(1, MyZvFtdi::SessionConnecting, MyZvFtdi::SessionUndefined, QString());
+    list->updateState(2, MyZvFtdi::SessionOpened, MyZvFtdi::SessionUndefined, QString());
+    list->updateIdentity(2, true, QString());
+    list->updateState(3, MyZvFtdi::SessionOpened, MyZvFtdi::SessionUndefined, QString());
+    list->updateState(4, MyZvFtdi::SessionOpened, MyZvFtdi::SessionUndefined, QString());
+    list->updateIdentity(4, false, QStringLiteral("the master on its connection is 54000109, not 54000101"));
+    list->updateState(5, MyZvFtdi::SessionClosed, MyZvFtdi::SessionClosed,
+                      QStringLiteral("ERROR:Connection closed by the master:ERROR"));
+    list->resize(240, 330);
+    return list;
+}
+
 QWidget* refusalBox(TestUserQuestion& answers)
 {
     const std::unique_ptr<MainWindow> owned(detail::newWindow());

@@ -18,6 +18,7 @@ QWidget* threeMasters();
 // Eight masters with long names, in the project's order, in the states a
 // session goes through: connecting, asked who it is, connected, refused, lost.
 QWidget* eightMasters();
+QWidget* eightMastersList();
 // The box of a session whose master answered as another, offering to edit
 // the address; and the box of a wss master whose certificate is not trusted.
 QWidget* refusalBox(TestUserQuestion& answers);
