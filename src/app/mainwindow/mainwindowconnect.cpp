@@ -365,7 +365,8 @@ void MainWindow::showSessionIdentity(MyTreatComPc* taskManager)
         return;
     switch (taskManager->getSessionIdentity()) {
     case MyTreatComPc::IdentityPending:
-        ui->statusBar->showMessage(tr("%1: Connected, checking that it is this master.").arg(masterNameWithAddress(key)));
+        ui->statusBar->showMessage(
+            tr("%1: Connected, checking that it is this master.").arg(masterNameWithAddress(key)));
         break;
     case MyTreatComPc::IdentityConfirmed:
     case MyTreatComPc::IdentityUnbound:
@@ -421,8 +422,8 @@ void MainWindow::cb_connectStatusChanged(bool connected, MyZvFtdi::SessionState 
         for (const MyTreatComPc* other : qAsConst(m_taskManagers))
             anyConnected = anyConnected || other->isConnected();
         // Closed to reopen on an edited port: live status goes on with the
-        // reopened session, and ends only if that one does not open.
-        // The first close is the one asked for; the next one ends the reopened session.
+        // reopened session (the first close is the one asked for), and ends
+        // only if that one closes without having opened.
         const int reopening = taskManager->property(mainwindowconnect::reopeningProperty).toInt();
         if (state == MyZvFtdi::SessionClosed)
             taskManager->setProperty(mainwindowconnect::reopeningProperty,

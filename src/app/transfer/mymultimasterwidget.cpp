@@ -255,7 +255,8 @@ void MyMultiMasterWidget::updateName(const unsigned int& address, const QString&
 void MyMultiMasterWidget::updateIdentity(const quint32& serial, bool checking, const QString& refusal)
 {
     QStandardItem* item = itemOf(serial);
-    if (item == nullptr || (item->data(checkingRole).toBool() == checking && item->data(refusalRole).toString() == refusal))
+    if (item == nullptr
+        || (item->data(checkingRole).toBool() == checking && item->data(refusalRole).toString() == refusal))
         return;
     m_refreshing = true;
     item->setData(checking, checkingRole);

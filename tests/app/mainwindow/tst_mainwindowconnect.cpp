@@ -1469,7 +1469,8 @@ void TstMainWindowConnect::pcActiveThroughAnEditedPort()
     MyBaseJervNgModule* master = addMaster(*window, key, before.tcpUrl());
     QVERIFY(master);
     // PC-active needs a project with something to show.
-    QBaseModule* ir = window->getObxManager()->CreateModuleItem(QBaseModuleDefs::XFYRO01, 0x25000301, QVersionNumber(2));
+    QBaseModule* ir =
+        window->getObxManager()->CreateModuleItem(QBaseModuleDefs::XFYRO01, 0x25000301, QVersionNumber(2));
     QVERIFY(ir);
     ir->setParentModule(master);
     master->addChildModule(ir);
