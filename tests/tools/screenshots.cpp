@@ -1437,6 +1437,10 @@ const std::vector<Entry>& registry()
         {"help-document-tag-inputs", [](Context&) { return InstallerShots::helpDocument("tag-inputs.md"); }},
         {"help-changelog", [](Context&) { return InstallerShots::changelog(); }},
         {"mainwindow-three-masters", [](Context&) { return InstallerShots::threeMasters(); }},
+        {"mainwindow-eight-masters", [](Context&) { return InstallerShots::eightMasters(); }},
+        {"masters-list-eight-masters", [](Context&) { return InstallerShots::eightMastersList(); }},
+        {"connection-refused-box", [](Context& c) { return InstallerShots::refusalBox(c.answers); }},
+        {"connection-certificate-box", [](Context& c) { return InstallerShots::certificateBox(c.answers); }},
         {"mainwindow-rooms-sharing-a-place", [](Context&) { return InstallerShots::roomsSharingAPlace(); }},
         {"save-report-box", [](Context& c) {
              return InstallerShots::saveReportBox(c.answers, QFileInfo(c.projectPath).absolutePath());

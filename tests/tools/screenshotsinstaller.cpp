@@ -1,6 +1,8 @@
 #include "screenshotsinstaller.h"
 
 #include "app/mainwindow/mainwindow.h"
+#include "app/transfer/mymultimasterwidget.h"
+#include "core/com/mytreatcompc.h"
 #include "core/foundation/mymemorykeyring.h"
 #include "core/io/qnepoio.h"
 #include "core/modules/ip/mybasejervngmodule.h"
@@ -14,6 +16,8 @@
 #include "gui/widgets/mymarkdownviewer.h"
 #include "gui/widgets/mymessageboxquestion.h"
 
+#include "support/fakemaster.h"
+#include "support/testwait.h"
 #include "support/testuserquestion.h"
 
 #include <QAction>
@@ -52,6 +56,21 @@ MainWindow* newWindow()
     return window;
 }
 
+// The "Connection" box once it was asked; other boxes (the start's help) are not it.
+QWidget* connectionBox(TestUserQuestion& answers)
+{
+    const auto find = [&answers]() -> const MyUserQuestion::Question* {
+        for (const MyUserQuestion::Question& question : qAsConst(answers.asked)) {
+            if (question.title == QCoreApplication::translate("MainWindow", "Connection"))
+                return &question;
+        }
+        return nullptr;
+    };
+    TestMain::waitFor(find, 10000);
+    const MyUserQuestion::Question* box = find();
+    return box ? MyMessageBoxQuestion::createBox(*box) : nullptr;
+}
+
 } // namespace detail
 
 QWidget* helpDocument(const QString& file)
@@ -77,6 +96,104 @@ QWidget* threeMasters()
     project.getParamGlobal().setMultiMaster(true);
     window->obxAfterReadStuff();
     return window;
+}
+
+QWidget* eightMasters()
+{
+    MainWindow* window = detail::newWindow();
+    MyObxManager& project = *window->getObxManager();
+    const QStringList names{QStringLiteral("Main house, ground floor technical room"),
+                            QStringLiteral("Main house, first floor landing cupboard"),
+                            QStringLiteral("Garage and workshop"),
+                            QStringLiteral("Pool house, behind the filter pump"),
+                            QStringLiteral("Guest cottage"),
+                            QStringLiteral("Stables, tack room"),
+                            QStringLiteral("Greenhouse"),
+                            QStringLiteral("Gatehouse at the lower drive")};
+    // Made out of the addresses' order: the list keeps the project's.
+    const QList<quint32> serials{0x105, 0x102, 0x108, 0x101, 0x107, 0x103, 0x106, 0x104};
+    for (int index = 0; index < serials.size(); ++index)
+        detail::addMaster(project, serials.at(index), QStringLiteral("192.168.1.%1").arg(20 + index),
+                          names.at(index));
+    project.getParamGlobal().setMultiMaster(true);
+    window->obxAfterReadStuff();
+    auto* list = window->findChild<MyMultiMasterWidget*>(QStringLiteral("multimasterWidget"));
+    const quint32 base = quint32(QBaseModuleDefs::XJERV04) << 24;
+    list->updateState(base | 0x105, MyZvFtdi::SessionConnecting, MyZvFtdi::SessionUndefined, QString());
+    list->updateState(base | 0x102, MyZvFtdi::SessionOpened, MyZvFtdi::SessionUndefined, QString());
+    list->updateIdentity(base | 0x102, true, QString());
+    list->updateState(base | 0x108, MyZvFtdi::SessionOpened, MyZvFtdi::SessionUndefined, QString());
+    list->updateState(base | 0x101, MyZvFtdi::SessionOpened, MyZvFtdi::SessionUndefined, QString());
+    list->updateIdentity(base | 0x101, false, QStringLiteral("the master on its connection is 54000109, not 54000101"));
+    list->updateState(base | 0x107, MyZvFtdi::SessionClosed, MyZvFtdi::SessionClosed,
+                      QStringLiteral("ERROR:Connection closed by the master:ERROR"));
+    return window;
+}
+
+QWidget* eightMastersList()
+{
+    // The list alone, as narrow as the window's pane and tall enough for every row.
+    auto* list = new MyMultiMasterWidget(nullptr);
+    const QStringList names{QStringLiteral("Main house, ground floor technical room"),
+                            QStringLiteral("Main house, first floor landing cupboard"),
+                            QStringLiteral("Garage and workshop"),
+                            QStringLiteral("Pool house, behind the filter pump"),
+                            QStringLiteral("Guest cottage"),
+                            QStringLiteral("Stables, tack room"),
+                            QStringLiteral("Greenhouse"),
+                            QStringLiteral("Gatehouse at the lower drive")};
+    for (int index = 0; index < names.size(); ++index) {
+        MyMultiMasterData row;
+        row.setSerial(quint32(index + 1));
+        row.setName(names.at(index));
+        row.setHostname(QStringLiteral("192.168.1.%1").arg(20 + index));
+        row.setCurrentSessionState(MyZvFtdi::SessionClosed);
+        list->addXjerv(row);
+    }
+    list->setMultiMasterMode(true);
+    list->updateState(1, MyZvFtdi::SessionConnecting, MyZvFtdi::SessionUndefined, QString());
+    list->updateState(2, MyZvFtdi::SessionOpened, MyZvFtdi::SessionUndefined, QString());
+    list->updateIdentity(2, true, QString());
+    list->updateState(3, MyZvFtdi::SessionOpened, MyZvFtdi::SessionUndefined, QString());
+    list->updateState(4, MyZvFtdi::SessionOpened, MyZvFtdi::SessionUndefined, QString());
+    list->updateIdentity(4, false, QStringLiteral("the master on its connection is 54000109, not 54000101"));
+    list->updateState(5, MyZvFtdi::SessionClosed, MyZvFtdi::SessionClosed,
+                      QStringLiteral("ERROR:Connection closed by the master:ERROR"));
+    list->resize(240, 330);
+    return list;
+}
+
+QWidget* refusalBox(TestUserQuestion& answers)
+{
+    const std::unique_ptr<MainWindow> owned(detail::newWindow());
+    MainWindow& window = *owned;
+    detail::addMaster(*window.getObxManager(), 0x101, QStringLiteral("192.168.1.20"), QStringLiteral("Villa"));
+    window.obxAfterReadStuff();
+    MyTreatComPc* manager = window.getTaskManager((quint32(QBaseModuleDefs::XJERV04) << 24) | 0x101);
+    if (!manager)
+        return nullptr;
+    answers.asked.clear();
+    // Another master of the same kind answers at the stored address.
+    emit manager->identityContradicted((quint32(QBaseModuleDefs::XJERV04) << 24) | 0x109);
+    return detail::connectionBox(answers);
+}
+
+QWidget* certificateBox(TestUserQuestion& answers)
+{
+    FakeMaster fake;
+    if (!fake.listenSecureForTests())
+        return nullptr;
+    const std::unique_ptr<MainWindow> owned(detail::newWindow());
+    MainWindow& window = *owned;
+    MyBaseJervNgModule* master =
+        detail::addMaster(*window.getObxManager(), 0x101, QStringLiteral("127.0.0.1"), QStringLiteral("Villa"));
+    MyZvComDevice port = master->getAssociatedPort();
+    port.setUrl(fake.wssUrl(), MyZvComDevice::TargetLan, true);
+    master->setAssociatedPort(port);
+    window.obxAfterReadStuff();
+    answers.asked.clear();
+    window.connectToPorts();
+    return detail::connectionBox(answers);
 }
 
 QWidget* roomsSharingAPlace()

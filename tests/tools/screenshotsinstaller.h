@@ -15,6 +15,14 @@ QWidget* helpDocument(const QString& file);
 // The viewer on the shipped changelog, as Help > Changelog opens it.
 QWidget* changelog();
 QWidget* threeMasters();
+// Eight masters with long names, in the project's order, in the states a
+// session goes through: connecting, asked who it is, connected, refused, lost.
+QWidget* eightMasters();
+QWidget* eightMastersList();
+// The box of a session whose master answered as another, offering to edit
+// the address; and the box of a wss master whose certificate is not trusted.
+QWidget* refusalBox(TestUserQuestion& answers);
+QWidget* certificateBox(TestUserQuestion& answers);
 QWidget* roomsSharingAPlace();
 // The warnings box after Save as wrote a travel time cut to 510 s; files go to folder.
 QWidget* saveReportBox(TestUserQuestion& answers, const QString& folder);

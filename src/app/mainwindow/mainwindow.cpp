@@ -689,7 +689,8 @@ bool MainWindow::save()
     }
     // Another copy of the program, or another program, wrote the file since;
     // or it is not the file this window read.
-    const bool wasRead = m_stampedFile == m_currentFile;
+    // One file, however each path spells it.
+    const bool wasRead = MyAtomicFile::isSameFile(m_stampedFile, m_currentFile);
     if (!wasRead || MyAtomicFile::fileStamp(m_currentFile) != m_currentFileStamp) {
         switch (askChangedOnDisk(m_currentFile, wasRead)) {
         case ChangedOnDisk::Overwrite:
@@ -847,6 +848,9 @@ bool MainWindow::clearObxStuff(bool removeTaskManagers)
     if (removeTaskManagers)
         clearComPorts();
     showMultiMasterWidgets(false);
+    // What it said of the closed project's masters, their sessions' ends
+    // included, is no longer true.
+    ui->statusBar->clearMessage();
     return true;
 }
 

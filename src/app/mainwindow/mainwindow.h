@@ -687,6 +687,12 @@ private:
     void tellSessionError(quint32 key, MyZvFtdi::SessionState state, bool wasOpen, const QString& message);
     void queueConnectionLine(const QString& line);
     void showSessionErrors();
+    // The masters list's port editor for a refused session's master, from
+    // its refusal: the corrected port is stored and the session reopened on it.
+    void editRefusedMasterAddress(MyTreatComPc* taskManager);
+    // What the status bar says of an open session: connected only once its
+    // master said it is the one the project names.
+    void showSessionIdentity(MyTreatComPc* taskManager);
     // Erases the masters check asked, in its order, when each is the one
     // the project names; otherwise erases none and names them.
     void eraseCheckedMasters(MyMasterIdentityCheck* check);

@@ -23,8 +23,10 @@
 
 #include <QMessageBox>
 #include <QPair>
+#include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <QSslError>
 #include <QStatusBar>
 #include <QStringList>
 #include <QtEndian>
@@ -87,6 +89,22 @@ constexpr char openedProperty[] = "ambervaultSessionWasOpen";
 // Where a task manager notes the "Connection" box that tells its session's
 // refusal (the number of boxes shown before it), until the session ends.
 constexpr char refusalBoxProperty[] = "ambervaultRefusalBox";
+// Where a refused task manager notes the box that offers to edit its
+// master's address (the number of boxes shown before it).
+constexpr char addressOfferProperty[] = "ambervaultAddressOffer";
+// Where a task manager notes that the user closed its session to reopen it
+// on an edited port: the close is no end of live status, nor are the steps
+// of the reopening, until it opened or closed again.
+constexpr char reopeningProperty[] = "ambervaultReopening";
+enum Reopening : int {
+    ReopenNone = 0,
+    ReopenClosing = 1,
+    ReopenOpening = 2,
+};
+// Where a task manager whose secure connection met a certificate this
+// computer does not trust notes the box that tells it, and the TLS texts.
+constexpr char certificateBoxProperty[] = "ambervaultCertificateBox";
+constexpr char certificateTextProperty[] = "ambervaultCertificateText";
 // Sessions that end within this time of each other are told in one box.
 constexpr int sessionErrorGatherMs = 200;
 
@@ -104,11 +122,55 @@ QString plainSessionMessage(const QString& message)
     return text;
 }
 
+// Whether a session's TLS texts (joined by "; ") tell a certificate this
+// computer does not trust, as the TLS library words each such error.
+bool isUntrustedCertificate(const QString& reason)
+{
+    static const QSet<QString> untrusted = [] {
+        QSet<QString> texts;
+        for (const QSslError::SslError error :
+             {QSslError::SelfSignedCertificate, QSslError::SelfSignedCertificateInChain,
+              QSslError::UnableToGetIssuerCertificate, QSslError::UnableToGetLocalIssuerCertificate,
+              QSslError::UnableToVerifyFirstCertificate, QSslError::CertificateUntrusted,
+              QSslError::CertificateRejected, QSslError::InvalidCaCertificate})
+            texts.insert(QSslError(error).errorString());
+        return texts;
+    }();
+    for (const QString& part : reason.split(QStringLiteral("; "))) {
+        if (untrusted.contains(part.trimmed()))
+            return true;
+    }
+    return false;
+}
+
 // One box through the window's question seam.
 MyUserQuestion::Button askUser(MyUserQuestion::Icon icon, const QString& title, const QString& text,
                                MyUserQuestion::Buttons buttons, bool richText = false)
 {
     return MyMessageBoxQuestion::askCurrent(icon, title, text, buttons, richText);
+}
+
+// The masters of masters in the order the project holds its modules; one
+// the module list lacks follows, in the hash's order.
+QList<MyBaseJervNgModule*> mastersInProjectOrder(const MyObxManager& project,
+                                                 const QHash<quint32, MyBaseJervNgModule*>& masters)
+{
+    QList<MyBaseJervNgModule*> ordered;
+    QSet<const MyBaseJervNgModule*> seen;
+    for (QBaseModule* module : project.getModuleList()) {
+        MyBaseJervNgModule* master = module ? masters.value(module->getAbsoluteAdr(), nullptr) : nullptr;
+        if (master && master == module && !seen.contains(master)) {
+            seen.insert(master);
+            ordered.append(master);
+        }
+    }
+    for (MyBaseJervNgModule* master : masters) {
+        if (master && !seen.contains(master)) {
+            seen.insert(master);
+            ordered.append(master);
+        }
+    }
+    return ordered;
 }
 
 } // namespace mainwindowconnect
@@ -159,8 +221,10 @@ MyTreatComPc* MainWindow::addComPorts(const MyBaseJervNgModule& master)
     connect(taskManager, &MyTreatComPc::connectStateChanged, this, &MainWindow::cb_connectStatusChanged);
     // No flow uses the session before its master said it is this one.
     taskManager->setIdentityBinding(true);
-    connect(taskManager, &MyTreatComPc::sessionIdentityChanged, this,
-            [this, taskManager] { refreshConnectionIcons(taskManager); });
+    connect(taskManager, &MyTreatComPc::sessionIdentityChanged, this, [this, taskManager] {
+        refreshConnectionIcons(taskManager);
+        showSessionIdentity(taskManager);
+    });
     // A master silent at the identity question is not known to be this one.
     connect(taskManager, &MyTreatComPc::timeoutOccurs, this, [this, taskManager](const MyFrameDec& frame) {
         if (frame.getCommand() == MyFrameDecEnum::COASKMASTERID
@@ -200,14 +264,17 @@ void MainWindow::updateComPorts(const QHash<quint32, MyBaseJervNgModule*>& maste
         }
         ++it;
     }
-    for (auto it = masters.cbegin(); it != masters.cend(); ++it) {
-        if (!it.value())
-            continue;
-        if (MyTreatComPc* taskManager = m_taskManagers.value(it.value()->getAbsoluteAdr(), nullptr))
+    // The masters list shows the masters in the project's order.
+    QList<quint32> order;
+    const QList<MyBaseJervNgModule*> ordered = mainwindowconnect::mastersInProjectOrder(*m_obx, masters);
+    for (MyBaseJervNgModule* master : ordered) {
+        order.append(master->getAbsoluteAdr());
+        if (MyTreatComPc* taskManager = m_taskManagers.value(master->getAbsoluteAdr(), nullptr))
             taskManager->linkObx(m_obx);
         else
-            addComPorts(*it.value());
+            addComPorts(*master);
     }
+    ui->multimasterWidget->setRowOrder(order);
     applyMultiMasterRule();
 }
 
@@ -265,9 +332,22 @@ void MainWindow::refreshConnectionIcons(MyTreatComPc* taskManager)
                 && taskManager->getSessionIdentity() == MyTreatComPc::IdentityRefused
             ? taskManager->sessionRefusal()
             : taskManager->getSessionLastMessage();
-        if (key != 0)
+        if (key != 0) {
             ui->multimasterWidget->updateState(key, taskManager->getSessionState(),
                                                taskManager->getSessionLastError(), message);
+            // The row names its master: the refusal says only what answered.
+            const bool connected = taskManager->isConnected();
+            const MyTreatComPc::SessionIdentity identity = taskManager->getSessionIdentity();
+            QString refusal;
+            if (connected && identity == MyTreatComPc::IdentityRefused) {
+                refusal = MyZvFtdi::plainMessage(taskManager->sessionRefusal());
+                const QString prefix = masterNameWithAddress(key) + QStringLiteral(": ");
+                if (refusal.startsWith(prefix))
+                    refusal.remove(0, prefix.size());
+            }
+            ui->multimasterWidget->updateIdentity(key, connected && identity == MyTreatComPc::IdentityPending,
+                                                  refusal);
+        }
         // No project while one is closed: its task managers disconnect then.
         if (m_obx && taskManager->isConnected() && !m_obx->getMasterModuleList().isEmpty()) {
             const MyObxManager::MasterHash& masters = m_obx->getMasterModuleList();
@@ -276,6 +356,29 @@ void MainWindow::refreshConnectionIcons(MyTreatComPc* taskManager)
         }
     }
     refreshPcActiveIcon();
+}
+
+void MainWindow::showSessionIdentity(MyTreatComPc* taskManager)
+{
+    const quint32 key = keyOfTaskManager(taskManager);
+    if (key == 0 || !taskManager->isConnected())
+        return;
+    switch (taskManager->getSessionIdentity()) {
+    case MyTreatComPc::IdentityPending:
+        ui->statusBar->showMessage(
+            tr("%1: Connected, checking that it is this master.").arg(masterNameWithAddress(key)));
+        break;
+    case MyTreatComPc::IdentityConfirmed:
+    case MyTreatComPc::IdentityUnbound:
+        ui->statusBar->showMessage(tr("%1: Connected.").arg(masterNameWithAddress(key)),
+                                   mainwindowconnect::statusTimeoutMs);
+        break;
+    case MyTreatComPc::IdentityRefused:
+        // The refusal names the master and both addresses.
+        ui->statusBar->showMessage(taskManager->sessionRefusal());
+        break;
+    }
+    ui->statusBar->show();
 }
 
 void MainWindow::startIdentification(MyTreatComPc* taskManager)
@@ -318,7 +421,18 @@ void MainWindow::cb_connectStatusChanged(bool connected, MyZvFtdi::SessionState 
         bool anyConnected = false;
         for (const MyTreatComPc* other : qAsConst(m_taskManagers))
             anyConnected = anyConnected || other->isConnected();
-        if (!anyConnected)
+        // Closed to reopen on an edited port: live status goes on with the
+        // reopened session (the first close is the one asked for), and ends
+        // only if that one closes without having opened.
+        const int reopening = taskManager->property(mainwindowconnect::reopeningProperty).toInt();
+        if (state == MyZvFtdi::SessionClosed)
+            taskManager->setProperty(mainwindowconnect::reopeningProperty,
+                                     reopening == mainwindowconnect::ReopenClosing
+                                         ? QVariant(mainwindowconnect::ReopenOpening)
+                                         : QVariant());
+        const bool keepLiveStatus = reopening == mainwindowconnect::ReopenClosing
+            || (reopening == mainwindowconnect::ReopenOpening && state != MyZvFtdi::SessionClosed);
+        if (!anyConnected && !keepLiveStatus)
             ui->actionPC_Active->setChecked(false);
         stopIdentification(taskManager);
     }
@@ -358,11 +472,12 @@ void MainWindow::cb_connectStatusChanged(bool connected, MyZvFtdi::SessionState 
         ui->statusBar->show();
         break;
     case MyZvFtdi::SessionOpened: {
-        ui->statusBar->showMessage(text, mainwindowconnect::statusTimeoutMs);
-        ui->statusBar->show();
+        taskManager->setProperty(mainwindowconnect::reopeningProperty, QVariant());
         taskManager->setProperty(mainwindowconnect::openedProperty, true);
         taskManager->setProperty(mainwindowconnect::refusalBoxProperty, QVariant());
         startIdentification(taskManager);
+        // Open is not yet connected: the master has still to say who it is.
+        showSessionIdentity(taskManager);
         break;
     }
     case MyZvFtdi::SessionPswAlgoError:
@@ -535,6 +650,7 @@ void MainWindow::refuseSession(MyTreatComPc* taskManager, quint32 key, quint32 a
     queueConnectionLine(reason + QLatin1Char(' ')
                         + tr("Nothing is sent through this connection; it is checked again when it reconnects."));
     taskManager->setProperty(mainwindowconnect::refusalBoxProperty, m_sessionErrorBoxesShown);
+    taskManager->setProperty(mainwindowconnect::addressOfferProperty, m_sessionErrorBoxesShown);
 }
 
 QString MainWindow::masterNameWithAddress(quint32 address) const
@@ -563,6 +679,15 @@ void MainWindow::tellSessionError(quint32 key, MyZvFtdi::SessionState state, boo
             }
         }
         queueConnectionLine(tr("The connection to %1 was lost: %2.").arg(name, reason));
+    } else if (MyTreatComPc* taskManager = m_taskManagers.value(key, nullptr);
+               taskManager && taskManager->getSessionLastError() == MyZvFtdi::SessionTlsError
+               && mainwindowconnect::isUntrustedCertificate(reason)) {
+        // The TLS library's words go behind the box's details; the box says what they mean.
+        queueConnectionLine(
+            tr("Unable to connect to %1: this computer does not trust the certificate of its secure connection.")
+                .arg(name));
+        taskManager->setProperty(mainwindowconnect::certificateBoxProperty, m_sessionErrorBoxesShown);
+        taskManager->setProperty(mainwindowconnect::certificateTextProperty, reason);
     } else {
         queueConnectionLine(tr("Unable to connect to %1: %2.").arg(name, reason));
     }
@@ -581,14 +706,91 @@ void MainWindow::queueConnectionLine(const QString& line)
 void MainWindow::showSessionErrors()
 {
     m_sessionErrorBoxDue = false;
+    // The refused sessions whose masters the user chose to edit, in the box's order.
+    QList<QPointer<MyTreatComPc>> toEdit;
     while (!m_sessionErrorLines.isEmpty()) {
-        const QString text = m_sessionErrorLines.join(QLatin1Char('\n'));
+        MyUserQuestion::Question question;
+        question.icon = MyUserQuestion::IconCritical;
+        question.title = tr("Connection");
+        question.text = m_sessionErrorLines.join(QLatin1Char('\n'));
         m_sessionErrorLines.clear();
+        // A master that moved answers as another at its stored address: the
+        // box offers to correct that address, whatever the masters mode.
+        QList<QPointer<MyTreatComPc>> refused;
+        QStringList names;
+        QStringList certificateTexts;
+        const auto noted = [this](MyTreatComPc* taskManager, const char* property) {
+            const QVariant box = taskManager->property(property);
+            if (!box.isValid() || box.toInt() != m_sessionErrorBoxesShown)
+                return false;
+            taskManager->setProperty(property, QVariant());
+            return true;
+        };
+        if (m_obx) {
+            for (const MyBaseJervNgModule* master :
+                 mainwindowconnect::mastersInProjectOrder(*m_obx, m_obx->getMasterModuleList())) {
+                const quint32 key = master->getAbsoluteAdr();
+                MyTreatComPc* taskManager = m_taskManagers.value(key, nullptr);
+                if (!taskManager)
+                    continue;
+                if (noted(taskManager, mainwindowconnect::certificateBoxProperty))
+                    certificateTexts.append(
+                        masterNameWithAddress(key) + QStringLiteral(": ")
+                        + taskManager->property(mainwindowconnect::certificateTextProperty).toString());
+                if (!noted(taskManager, mainwindowconnect::addressOfferProperty)
+                    || taskManager->getSessionIdentity() == MyTreatComPc::IdentityConfirmed)
+                    continue;
+                refused.append(taskManager);
+                names.append(masterNameWithAddress(key));
+            }
+        }
+        if (!certificateTexts.isEmpty()) {
+            question.informativeText =
+                tr("A master's secure address (wss) is reached only when this computer trusts the certificate the "
+                   "master presents. Check that the address is that of your master; then connect through its "
+                   "local address on the same network, or install the authority of that certificate among the "
+                   "certificates this computer trusts, and connect again.");
+            question.detailedText = certificateTexts.join(QLatin1Char('\n'));
+        }
+        if (refused.isEmpty()) {
+            question.buttons = MyUserQuestion::Ok;
+        } else {
+            if (!question.informativeText.isEmpty())
+                question.informativeText += QStringLiteral("\n\n");
+            question.informativeText += refused.size() == 1
+                ? tr("Do you want to edit the address of %1 now?").arg(names.first())
+                : tr("Do you want to edit the addresses of %1 now? Their editors open one after the other.")
+                      .arg(names.join(QStringLiteral(", ")));
+            question.buttons = MyUserQuestion::Yes | MyUserQuestion::No;
+            question.defaultButton = MyUserQuestion::Yes;
+        }
         ++m_sessionErrorBoxesShown;
         m_sessionErrorBoxOpen = true;
-        mainwindowconnect::askUser(MyUserQuestion::IconCritical, tr("Connection"), text, MyUserQuestion::Ok);
+        const MyUserQuestion::Button answer = MyMessageBoxQuestion::current().ask(question);
         m_sessionErrorBoxOpen = false;
+        if (answer == MyUserQuestion::Yes)
+            toEdit.append(refused);
     }
+    for (const QPointer<MyTreatComPc>& taskManager : qAsConst(toEdit))
+        editRefusedMasterAddress(taskManager.data());
+}
+
+void MainWindow::editRefusedMasterAddress(MyTreatComPc* taskManager)
+{
+    // The session may have gone, or been identified, while the box waited.
+    quint32 key = keyOfTaskManager(taskManager);
+    if (key == 0 || taskManager->getSessionIdentity() == MyTreatComPc::IdentityConfirmed)
+        return;
+    const MyZvComDevice before = taskManager->getComDevice();
+    performXjervReplacement(key, ui->multimasterWidget);
+    // The user asked to connect: a session lost meanwhile opens on the corrected port.
+    taskManager = getTaskManager(key);
+    if (!taskManager || taskManager->getComDevice() == before)
+        return;
+    const MyZvFtdi::SessionState state = taskManager->getSessionState();
+    if (!taskManager->isConnected() && state != MyZvFtdi::SessionResolving && state != MyZvFtdi::SessionConnecting
+        && state != MyZvFtdi::SessionOpening)
+        connectToPort(taskManager);
 }
 
 // ---- Application erase ----
@@ -1050,8 +1252,10 @@ void MainWindow::performXjervReplacement(quint32& key, MyMultiMasterWidget* list
     const MyZvFtdi::SessionState state = taskManager->getSessionState();
     const bool reopen = taskManager->isConnected() || state == MyZvFtdi::SessionResolving
         || state == MyZvFtdi::SessionConnecting || state == MyZvFtdi::SessionOpening;
-    if (reopen)
+    if (reopen) {
+        taskManager->setProperty(mainwindowconnect::reopeningProperty, mainwindowconnect::ReopenClosing);
         taskManager->disconnectPort(QString());
+    }
     if (!taskManager->setComDevice(device)) {
         mainwindowconnect::askUser(
             MyUserQuestion::IconWarning, tr("Connection"),

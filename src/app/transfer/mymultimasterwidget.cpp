@@ -21,6 +21,12 @@ MyMultiMasterWidget::MyMultiMasterWidget(QWidget* parent)
     m_list->setModel(m_model);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setAlternatingRowColors(true);
+    // A row is a master's name, port and state: never cut, the list scrolls
+    // sideways when the pane is narrower, and the tooltip holds it whole.
+    m_list->setTextElideMode(Qt::ElideNone);
+    m_list->setWordWrap(false);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_list);
@@ -156,10 +162,18 @@ void MyMultiMasterWidget::refreshRow(QStandardItem& item) const
         text += QStringLiteral(" (%1)").arg(data.getHostname());
     // The state in plain words, and what went wrong; a session's own
     // information repeats the state and is left out.
-    text += QLatin1Char('\n') + MyZvFtdi::getSessionStateText(data.getCurrentSessionState());
-    const QString reason = MyZvFtdi::isInfoMessage(data.getInfo()) ? QString() : MyZvFtdi::plainMessage(data.getInfo());
-    if (!reason.isEmpty())
-        text += QStringLiteral(": ") + reason;
+    const QString refusal = item.data(refusalRole).toString();
+    if (data.getCurrentSessionState() == MyZvFtdi::SessionOpened && !refusal.isEmpty()) {
+        text += QLatin1Char('\n') + tr("Refused: %1").arg(refusal);
+    } else if (data.getCurrentSessionState() == MyZvFtdi::SessionOpened && item.data(checkingRole).toBool()) {
+        text += QLatin1Char('\n') + tr("Connected, checking that it is this master");
+    } else {
+        text += QLatin1Char('\n') + MyZvFtdi::getSessionStateText(data.getCurrentSessionState());
+        const QString reason =
+            MyZvFtdi::isInfoMessage(data.getInfo()) ? QString() : MyZvFtdi::plainMessage(data.getInfo());
+        if (!reason.isEmpty())
+            text += QStringLiteral(": ") + reason;
+    }
     item.setText(text);
     item.setToolTip(text);
     item.setCheckable(m_multiMaster);
@@ -238,6 +252,19 @@ void MyMultiMasterWidget::updateName(const unsigned int& address, const QString&
     editData(address, [&](MyMultiMasterData& data) { data.setName(name); });
 }
 
+void MyMultiMasterWidget::updateIdentity(const quint32& serial, bool checking, const QString& refusal)
+{
+    QStandardItem* item = itemOf(serial);
+    if (item == nullptr
+        || (item->data(checkingRole).toBool() == checking && item->data(refusalRole).toString() == refusal))
+        return;
+    m_refreshing = true;
+    item->setData(checking, checkingRole);
+    item->setData(refusal, refusalRole);
+    refreshRow(*item);
+    m_refreshing = false;
+}
+
 void MyMultiMasterWidget::updateSerial(const quint32& oldSerial, const quint32& newSerial)
 {
     if (oldSerial == newSerial || !m_items.contains(oldSerial))
@@ -250,6 +277,27 @@ void MyMultiMasterWidget::updateSerial(const quint32& oldSerial, const quint32& 
     m_items.insert(newSerial, item);
     item->setData(newSerial, serialRole);
     updateData(data);
+}
+
+void MyMultiMasterWidget::setRowOrder(const QList<quint32>& serials)
+{
+    quint32 current = 0;
+    const bool hadCurrent = currentSerial(current);
+    m_refreshing = true;
+    int row = 0;
+    for (const quint32 serial : serials) {
+        QStandardItem* item = itemOf(serial);
+        if (item == nullptr)
+            continue;
+        if (item->row() != row)
+            m_model->insertRow(row, m_model->takeRow(item->row()));
+        ++row;
+    }
+    m_refreshing = false;
+    if (hadCurrent) {
+        if (const QStandardItem* item = itemOf(current))
+            m_list->setCurrentIndex(item->index());
+    }
 }
 
 MyMultiMasterData MyMultiMasterWidget::getData(const unsigned int& address) const

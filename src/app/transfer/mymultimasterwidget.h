@@ -27,6 +27,10 @@ public:
     // Each row stores its master's address under this role, its record under the next.
     static constexpr int serialRole = Qt::UserRole;
     static constexpr int dataRole = Qt::UserRole + 1;
+    // What the row says of an open session's master: whether it is still
+    // being asked who it is, and why it was refused (empty when it was not).
+    static constexpr int checkingRole = Qt::UserRole + 2;
+    static constexpr int refusalRole = Qt::UserRole + 3;
 
     explicit MyMultiMasterWidget(QWidget* parent);
     ~MyMultiMasterWidget() override;
@@ -37,7 +41,12 @@ public:
     void updateState(const quint32& serial, const MyZvFtdi::SessionState& state,
                      const MyZvFtdi::SessionState& lastError, const QString& message);
     void updateHostname(const quint32& serial, const QString& hostname);
+    // An open session is connected only once its master said who it is:
+    // until then the row says it is being checked, and a refused one why.
+    void updateIdentity(const quint32& serial, bool checking, const QString& refusal);
     void updateSerial(const quint32& oldSerial, const quint32& newSerial);
+    // Puts the rows of serials in that order, first; other rows follow as they were.
+    void setRowOrder(const QList<quint32>& serials);
     // Replaces the row of the record's serial.
     void updateData(const MyMultiMasterData& data);
     void updateName(const unsigned int& address, const QString& name);

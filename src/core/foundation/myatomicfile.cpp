@@ -364,6 +364,30 @@ QByteArray MyAtomicFile::fileStamp(const QString& path)
            + QByteArray::number(qint64(info.st_mtim.tv_nsec));
 }
 
+bool MyAtomicFile::isSameFile(const QString& first, const QString& second)
+{
+    if (first.isEmpty() || second.isEmpty())
+        return first.isEmpty() && second.isEmpty();
+    struct stat firstInfo = {};
+    struct stat secondInfo = {};
+    const bool firstThere = ::stat(QFile::encodeName(first).constData(), &firstInfo) == 0;
+    const bool secondThere = ::stat(QFile::encodeName(second).constData(), &secondInfo) == 0;
+    if (firstThere && secondThere)
+        return firstInfo.st_dev == secondInfo.st_dev && firstInfo.st_ino == secondInfo.st_ino;
+    if (firstThere != secondThere)
+        return false;
+    // Neither is there yet: their folders may still be one folder.
+    const QFileInfo firstFile(first);
+    const QFileInfo secondFile(second);
+    if (firstFile.fileName() != secondFile.fileName())
+        return false;
+    const QString firstFolder = QFileInfo(firstFile.absolutePath()).canonicalFilePath();
+    const QString secondFolder = QFileInfo(secondFile.absolutePath()).canonicalFilePath();
+    if (!firstFolder.isEmpty() && !secondFolder.isEmpty())
+        return firstFolder == secondFolder;
+    return QDir::cleanPath(firstFile.absoluteFilePath()) == QDir::cleanPath(secondFile.absoluteFilePath());
+}
+
 bool MyAtomicFile::syncFile(const QString& path, QString* reason)
 {
     const MyAtomicFile::SystemCalls& calls = *myatomicfile::usedCalls;

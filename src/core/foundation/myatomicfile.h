@@ -81,6 +81,10 @@ public:
     // modification time): a file replaced or written since gives another
     // stamp. Empty when nothing is there.
     static QByteArray fileStamp(const QString& path);
+    // Whether two spellings of a path (relative, through a symbolic link,
+    // with "." or ".." segments, or a hard link) name one file: the same
+    // device and inode when both exist, else the same cleaned absolute path.
+    static bool isSameFile(const QString& first, const QString& second);
     // The temporary name a writer of path uses, without its five characters.
     static QString temporaryPrefix(const QString& path);
 

@@ -16,6 +16,7 @@
 #include <QTemporaryFile>
 #include <QUrl>
 
+#include <algorithm>
 #include <cerrno>
 
 #include <sys/stat.h>
@@ -554,7 +555,12 @@ void QIniSettings::addRecentObxFile(QString path)
         return;
     }
     QStringList files = settings.value(keyRecentFiles).toStringList();
-    files.removeAll(path);
+    // The same file under another spelling is one entry, the newest.
+    files.erase(std::remove_if(files.begin(), files.end(),
+                               [&path](const QString& file) {
+                                   return file == path || MyAtomicFile::isSameFile(file, path);
+                               }),
+                files.end());
     files.prepend(path);
     while (files.size() > m_maxRecentObxFiles)
         files.removeLast();

@@ -27,6 +27,10 @@
 #include <QDirIterator>
 #include <QHostAddress>
 #include <QLineEdit>
+#include <QListView>
+#include <QScrollBar>
+#include <QBuffer>
+#include <QTcpServer>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -72,6 +76,13 @@ private slots:
     void replacedAddressOfAnOpenSessionIsAskedAgain();
     void editedPortOfAConnectedMaster_data();
     void editedPortOfAConnectedMaster();
+    void movedMasterCorrectedFromTheRefusal_data();
+    void movedMasterCorrectedFromTheRefusal();
+    void pcActiveThroughAnEditedPort_data();
+    void pcActiveThroughAnEditedPort();
+    void sessionTextsAtEachMoment_data();
+    void sessionTextsAtEachMoment();
+    void untrustedCertificateIsNamed();
     void addWithoutMultiMasterModeDoesNothing();
     void remoteModeWithoutRemoteHost();
     void connectingAnInvalidUrlEditsThePortFirst();
@@ -268,6 +279,67 @@ QStringList textsTitled(const TestUserQuestion& answers, const QString& title)
             result.append(question.text);
     }
     return result;
+}
+
+// The project as its file holds it.
+QByteArray projectBytes(MyObxManager& project)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!MyObxFileWriter(project).saveObxToDisk(buffer, QStringLiteral("site.obx"), false, true, false))
+        return QByteArray();
+    return buffer.data();
+}
+
+// Types into the port editor as a user would, then presses OK, or Cancel
+// after the same edits.
+TestUserQuestion::Driver portEditorTyping(const QString& lan, const QString& address, bool accept)
+{
+    return [lan, address, accept](QObject* object) {
+        auto* dialog = qobject_cast<QDialog*>(object);
+        for (const auto& field : {qMakePair(QStringLiteral("lineEditLanUrl"), lan),
+                                  qMakePair(QStringLiteral("lineEditAddress"), address)}) {
+            auto* edit = dialog->findChild<QLineEdit*>(field.first);
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Delete);
+            QTest::keyClicks(edit, field.second);
+        }
+        auto* box = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        QTest::mouseClick(box->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel), Qt::LeftButton);
+        return dialog->result();
+    };
+}
+
+const MyUserQuestion::Question* firstTitled(const TestUserQuestion& answers, const QString& title)
+{
+    for (const MyUserQuestion::Question& question : answers.asked) {
+        if (question.title == title)
+            return &question;
+    }
+    return nullptr;
+}
+
+QString nameOf(MainWindow& window, quint32 address)
+{
+    const QBaseModule* module = window.getObxManager()->getModuleFromAddress(address);
+    return module ? module->getModuleNameWithAdr(false, false) : QString();
+}
+
+QListView* listView(MainWindow& window)
+{
+    return mastersList(window)->findChild<QListView*>(QStringLiteral("listViewMasters"));
+}
+
+// The masters list's rows as the user reads them, top to bottom, with their addresses.
+QList<QPair<quint32, QString>> listRows(MainWindow& window)
+{
+    QList<QPair<quint32, QString>> rows;
+    const QAbstractItemModel* model = listView(window)->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        rows.append({index.data(MyMultiMasterWidget::serialRole).toUInt(), index.data().toString()});
+    }
+    return rows;
 }
 
 } // namespace tstmainwindowconnect
@@ -1277,6 +1349,351 @@ void TstMainWindowConnect::editedPortOfAConnectedMaster()
     QVERIFY(window->getObxManager()->isModified());
     // A loss the user asked for is no lost connection.
     QVERIFY2(!titles(*m_answers).contains("Connection"), qPrintable(titles(*m_answers).join(", ")));
+}
+
+void TstMainWindowConnect::movedMasterCorrectedFromTheRefusal_data()
+{
+    QTest::addColumn<bool>("multiMaster");
+    // The answer to the refusal's offer, and whether the port editor's OK or Cancel is pressed.
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("accept");
+    for (const bool multiMaster : {false, true}) {
+        const char* mode = multiMaster ? "Multi Master" : "single master";
+        QTest::addRow("%s: address edited, OK", mode) << multiMaster << int(MyUserQuestion::Yes) << true;
+        QTest::addRow("%s: address edited, Cancel", mode) << multiMaster << int(MyUserQuestion::Yes) << false;
+        QTest::addRow("%s: offer declined", mode) << multiMaster << int(MyUserQuestion::No) << false;
+    }
+}
+
+// The site's master moved; another master now answers at its stored address.
+// The refusal offers the masters list's port editor, in either mode: OK
+// stores the new address and reopens the session there, Cancel or No change
+// nothing.
+void TstMainWindowConnect::movedMasterCorrectedFromTheRefusal()
+{
+    QFETCH(bool, multiMaster);
+    QFETCH(int, answer);
+    QFETCH(bool, accept);
+    constexpr quint32 key = 0x54000201;
+    FakeMaster stranger;
+    FakeMaster moved;
+    QVERIFY(moved.setListenAddress(QHostAddress(QStringLiteral("127.0.0.2"))));
+    stranger.setAbsoluteAddress(0x54000299);
+    moved.setAbsoluteAddress(key);
+    QVERIFY(stranger.listen());
+    QVERIFY(moved.listen());
+    auto window = makeWindow();
+    MyBaseJervNgModule* master = addMaster(*window, key, stranger.tcpUrl());
+    QVERIFY(master);
+    window->getObxManager()->getParamGlobal().setMultiMaster(multiMaster);
+    window->obxAfterReadStuff();
+    window->getObxManager()->setModified(false);
+    const QByteArray before = projectBytes(*window->getObxManager());
+    QVERIFY(!before.isEmpty());
+    QSignalSpy status(window->findChild<QStatusBar*>("statusBar"), &QStatusBar::messageChanged);
+    // The master at the old address is of the same type: not this one, says the installer.
+    m_answers->addAnswer(MyUserQuestion::No);
+    m_answers->addAnswer(MyUserQuestion::Button(answer));
+    m_answers->setDriver("MyCustomPortEditor", portEditorTyping(moved.tcpUrl().toString(), "54000201", accept));
+
+    emit mastersList(*window)->requestConnect(key, true);
+    QVERIFY(TestMain::waitFor([&] { return firstTitled(*m_answers, "Connection"); }, TestMain::scaledMs(5000)));
+    const MyUserQuestion::Question refusal = *firstTitled(*m_answers, "Connection");
+    const QString name = nameOf(*window, key);
+    QCOMPARE(refusal.text, name + ": the master on its connection is 54000299, not 54000201. Nothing is sent through "
+                                  "this connection; it is checked again when it reconnects.");
+    QCOMPARE(refusal.informativeText, "Do you want to edit the address of " + name + " now?");
+    QCOMPARE(refusal.buttons, MyUserQuestion::Yes | MyUserQuestion::No);
+    QCOMPARE(m_answers->dialogsRun,
+             answer == MyUserQuestion::Yes ? QStringList({"MyCustomPortEditor"}) : QStringList());
+    MyTreatComPc* taskManager = window->getTaskManager(key);
+    QVERIFY(taskManager);
+
+    if (!accept) {
+        // Nothing stored, nothing reopened: the refused session stays as it was.
+        QCOMPARE(projectBytes(*window->getObxManager()), before);
+        QVERIFY(!window->getObxManager()->isModified());
+        QCOMPARE(master->getAssociatedPort().getUrl(false), stranger.tcpUrl());
+        QCOMPARE(int(taskManager->getSessionIdentity()), int(MyTreatComPc::IdentityRefused));
+        QCOMPARE(moved.clientCount(), 0);
+        QCOMPARE(commands(moved), QList<int>());
+        return;
+    }
+    // Stored, and the session reopened on the new address is the master's own.
+    QVERIFY(TestMain::waitFor(
+        [&] {
+            return taskManager->isConnected() && taskManager->getSessionIdentity() == MyTreatComPc::IdentityConfirmed
+                && commands(moved).contains(128);
+        },
+        TestMain::scaledMs(10000)));
+    QCOMPARE(window->getTaskManager(key), taskManager);
+    QCOMPARE(commands(moved).first(), 41);
+    QCOMPARE(taskManager->getUrl(false), moved.tcpUrl());
+    QCOMPARE(master->getAssociatedPort().getUrl(false), moved.tcpUrl());
+    QCOMPARE(master->getAbsoluteAdr(), key);
+    QVERIFY(window->getObxManager()->isModified());
+    QTRY_COMPARE(stranger.clientCount(), 0);
+    QCOMPARE(mastersList(*window)->getData(key).getHostname(), QString("127.0.0.2"));
+    QCOMPARE(titles(*m_answers), QStringList({"Serial numbers mismatch", "Connection"}));
+    QVERIFY(status.size() > 0);
+    QCOMPARE(status.last().first().toString(), name + ": Connected.");
+}
+
+void TstMainWindowConnect::pcActiveThroughAnEditedPort_data()
+{
+    QTest::addColumn<bool>("reachable");
+    QTest::newRow("reopened: live status goes on") << true;
+    QTest::newRow("not reopened: live status ends, told") << false;
+}
+
+// The only connected master's port edited while PC-active is on: the session
+// closes to reopen on the new port, and live status goes on with it, or ends
+// with a box when it does not open.
+void TstMainWindowConnect::pcActiveThroughAnEditedPort()
+{
+    QFETCH(bool, reachable);
+    constexpr quint32 key = 0x54000201;
+    FakeMaster before;
+    FakeMaster after;
+    QVERIFY(after.setListenAddress(QHostAddress(QStringLiteral("127.0.0.2"))));
+    for (FakeMaster* fake : {&before, &after}) {
+        fake->setAbsoluteAddress(key);
+        QVERIFY(fake->listen());
+    }
+    // A port nobody listens on any more refuses the connection at once.
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress(QStringLiteral("127.0.0.2"))));
+    const QString nowhere = QStringLiteral("tcp://127.0.0.2:%1").arg(closed.serverPort());
+    closed.close();
+    auto window = makeWindow();
+    MyBaseJervNgModule* master = addMaster(*window, key, before.tcpUrl());
+    QVERIFY(master);
+    // PC-active needs a project with something to show.
+    QBaseModule* ir =
+        window->getObxManager()->CreateModuleItem(QBaseModuleDefs::XFYRO01, 0x25000301, QVersionNumber(2));
+    QVERIFY(ir);
+    ir->setParentModule(master);
+    master->addChildModule(ir);
+    window->obxAfterReadStuff();
+    emit mastersList(*window)->requestConnect(key, true);
+    MyTreatComPc* taskManager = window->getTaskManager(key);
+    QVERIFY(TestMain::waitFor([&] { return commands(before).contains(128); }, TestMain::scaledMs(10000)));
+    window->getSettings().setDontShow(QIniSettings::DialogPcActive, true);
+    QAction* pcActive = action(*window, "actionPC_Active");
+    pcActive->setChecked(true);
+    QVERIFY(window->isPcActive());
+    m_answers->asked.clear();
+
+    m_answers->setDriver("MyCustomPortEditor",
+                         portEditorTyping(reachable ? after.tcpUrl().toString() : nowhere, "54000201", true));
+    emit mastersList(*window)->requestReplaceXjerv(key);
+    QCOMPARE(m_answers->dialogsRun, QStringList({"MyCustomPortEditor"}));
+    if (reachable) {
+        QVERIFY(TestMain::waitFor(
+            [&] {
+                return taskManager->getSessionIdentity() == MyTreatComPc::IdentityConfirmed
+                    && commands(after).contains(128);
+            },
+            TestMain::scaledMs(10000)));
+        QVERIFY(pcActive->isChecked());
+        QVERIFY(window->isPcActive());
+        QVERIFY(titles(*m_answers).isEmpty());
+        return;
+    }
+    QVERIFY(TestMain::waitFor([&] { return firstTitled(*m_answers, "Connection"); }, TestMain::scaledMs(10000)));
+    QVERIFY2(firstTitled(*m_answers, "Connection")->text.startsWith("Unable to connect to " + nameOf(*window, key)),
+             qPrintable(firstTitled(*m_answers, "Connection")->text));
+    QVERIFY(!taskManager->isConnected());
+    QVERIFY(!pcActive->isChecked());
+    QVERIFY(!window->isPcActive());
+}
+
+void TstMainWindowConnect::sessionTextsAtEachMoment_data()
+{
+    // How many masters the project holds; the first one made is the one
+    // followed through its session. The status bar's last words of it, and
+    // its row's second line, at that moment.
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("moment");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("row");
+    const QString name = QStringLiteral("<master>: ");
+    for (const int count : {1, 8}) {
+        const QByteArray masters = count == 1 ? "one master" : "eight masters";
+        QTest::addRow("%s, connecting", masters.constData())
+            << count << "connecting" << name + "Connecting." << "Connecting";
+        QTest::addRow("%s, asked who it is", masters.constData())
+            << count << "checking" << name + "Connected, checking that it is this master."
+            << "Connected, checking that it is this master";
+        QTest::addRow("%s, identified", masters.constData())
+            << count << "identified" << name + "Connected." << "Connected";
+        QTest::addRow("%s, refused", masters.constData())
+            << count << "refused" << name + "the master on its connection is 54000299, not 54000201."
+            << "Refused: the master on its connection is 54000299, not 54000201";
+        QTest::addRow("%s, lost", masters.constData())
+            << count << "lost" << name + "Not connected (Connection closed by the master)."
+            << "Not connected: Connection closed by the master";
+        QTest::addRow("%s, another project opened", masters.constData())
+            << count << "another project" << QString() << QString();
+    }
+}
+
+// What the status bar and the masters list say of a session is true at every
+// moment: "Connected." only for a master that said it is the one the project
+// names, the rows in the project's order and whole, nothing of a project
+// once another is open.
+void TstMainWindowConnect::sessionTextsAtEachMoment()
+{
+    QFETCH(int, count);
+    QFETCH(QString, moment);
+    QFETCH(QString, status);
+    QFETCH(QString, row);
+    // Made in an order that is neither the addresses' nor a hash's.
+    const QList<quint32> all{0x54000201, 0x54000207, 0x54000203, 0x54000208,
+                             0x54000202, 0x54000206, 0x54000204, 0x54000205};
+    const QList<quint32> addresses = all.mid(0, count);
+    std::vector<std::unique_ptr<FakeMaster>> fakes;
+    auto window = makeWindow();
+    for (int index = 0; index < count; ++index) {
+        fakes.push_back(std::make_unique<FakeMaster>());
+        FakeMaster& fake = *fakes.back();
+        QVERIFY(fake.listen());
+        fake.setAbsoluteAddress(index == 0 && moment == "refused" ? 0x54000299 : addresses.at(index));
+        MyBaseJervNgModule* master = addMaster(*window, addresses.at(index), fake.tcpUrl());
+        QVERIFY(master);
+        // A long name, as sites give them, wider than the pane.
+        master->setModuleName(QStringLiteral("Master of the east wing, cellar rack %1, behind the boiler").arg(index));
+    }
+    FakeMaster& followed = *fakes.front();
+    if (moment == "checking")
+        followed.setCommandFault(41, FakeMaster::hold());
+    window->getObxManager()->getParamGlobal().setMultiMaster(count > 1);
+    window->obxAfterReadStuff();
+    window->getObxManager()->setModified(false);
+    window->resize(900, 600);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const quint32 key = addresses.first();
+    const QString name = nameOf(*window, key);
+    status.replace("<master>", name);
+
+    // Each time the bar says a master is connected, that master's session is
+    // open and its master said it is the one the project names.
+    QStatusBar* bar = window->findChild<QStatusBar*>("statusBar");
+    QStringList names;
+    for (const quint32 address : addresses)
+        names << nameOf(*window, address);
+    QStringList untrue;
+    QStringList followedSaid;
+    // Goes before the lists it fills, the window's end still changing the bar.
+    auto listener = std::make_unique<QObject>();
+    connect(bar, &QStatusBar::messageChanged, listener.get(), [&](const QString& message) {
+        for (int index = 0; index < addresses.size(); ++index) {
+            const quint32 address = addresses.at(index);
+            const QString& text = names.at(index);
+            if (!message.startsWith(text + ": "))
+                continue;
+            const MyTreatComPc* taskManager = window->getTaskManager(address);
+            if (message == text + ": Connected."
+                && !(taskManager && taskManager->isConnected()
+                     && taskManager->getSessionIdentity() == MyTreatComPc::IdentityConfirmed))
+                untrue << message;
+            if (address == key)
+                followedSaid << message;
+        }
+    });
+
+    window->connectToPorts();
+    MyTreatComPc* taskManager = window->getTaskManager(key);
+    const auto allIdentified = [&] {
+        for (const auto& fake : fakes) {
+            if (!commands(*fake).contains(128))
+                return false;
+        }
+        return true;
+    };
+    if (moment == "checking") {
+        QVERIFY(TestMain::waitFor(
+            [&] {
+                return taskManager->isConnected() && commands(followed).contains(41)
+                    && taskManager->getSessionIdentity() == MyTreatComPc::IdentityPending;
+            },
+            TestMain::scaledMs(10000)));
+    } else if (moment == "refused") {
+        QVERIFY(TestMain::waitFor([&] { return firstTitled(*m_answers, "Connection"); }, TestMain::scaledMs(10000)));
+    } else if (moment != "connecting") {
+        QVERIFY(TestMain::waitFor(allIdentified, TestMain::scaledMs(10000)));
+        if (moment == "lost") {
+            followed.closeAll();
+            QVERIFY(TestMain::waitFor([&] { return firstTitled(*m_answers, "Connection"); },
+                                      TestMain::scaledMs(10000)));
+        } else if (moment == "another project") {
+            window->findChild<QAction*>("actionNew")->trigger();
+        }
+    }
+
+    QVERIFY2(untrue.isEmpty(), qPrintable(untrue.join('\n')));
+    const QList<QPair<quint32, QString>> rows = listRows(*window);
+    if (moment == "another project") {
+        // Nothing is said of the masters of the project that was closed.
+        QVERIFY2(bar->currentMessage().isEmpty(), qPrintable(bar->currentMessage()));
+        for (const auto& shown : rows)
+            QVERIFY2(!addresses.contains(shown.first), qPrintable(shown.second));
+        return;
+    }
+    QVERIFY(!followedSaid.isEmpty());
+    QCOMPARE(followedSaid.last(), status);
+    // The rows in the project's order, each saying its own state.
+    QCOMPARE(rows.size(), count);
+    for (int index = 0; index < count; ++index)
+        QCOMPARE(rows.at(index).first, addresses.at(index));
+    QCOMPARE(rows.first().second.section('\n', 1), row);
+    // Every row's whole text can be read: in its tooltip, and in the list,
+    // which is not cut and scrolls sideways as far as the widest row.
+    QListView* list = listView(*window);
+    QCOMPARE(list->textElideMode(), Qt::ElideNone);
+    int widest = 0;
+    for (int index = 0; index < count; ++index) {
+        const QModelIndex item = list->model()->index(index, 0);
+        QCOMPARE(item.data(Qt::ToolTipRole).toString(), item.data().toString());
+        for (const QString& line : item.data().toString().split('\n'))
+            widest = qMax(widest, list->fontMetrics().horizontalAdvance(line));
+    }
+    QVERIFY(widest > list->viewport()->width());
+    QVERIFY2(list->viewport()->width() + list->horizontalScrollBar()->maximum() >= widest,
+             qPrintable(QString("%1 + %2 < %3")
+                            .arg(list->viewport()->width())
+                            .arg(list->horizontalScrollBar()->maximum())
+                            .arg(widest)));
+}
+
+// A wss master whose certificate this computer does not trust: the box names
+// the master and says so in plain words, the help says what to do, and the
+// TLS library's own words wait behind the details.
+void TstMainWindowConnect::untrustedCertificateIsNamed()
+{
+    constexpr quint32 key = 0x54000201;
+    FakeMaster fake;
+    fake.setAbsoluteAddress(key);
+    if (!fake.listenSecureForTests())
+        QSKIP("No TLS on this system");
+    auto window = makeWindow();
+    QVERIFY(addMaster(*window, key, fake.wssUrl()));
+    window->obxAfterReadStuff();
+    emit mastersList(*window)->requestConnect(key, true);
+    QVERIFY(TestMain::waitFor([&] { return firstTitled(*m_answers, "Connection"); }, TestMain::scaledMs(10000)));
+    const MyUserQuestion::Question box = *firstTitled(*m_answers, "Connection");
+    const QString name = nameOf(*window, key);
+    QCOMPARE(box.text, "Unable to connect to " + name
+                           + ": this computer does not trust the certificate of its secure connection.");
+    QVERIFY2(box.informativeText.contains("trusts the certificate the master presents")
+                 && box.informativeText.contains("local address"),
+             qPrintable(box.informativeText));
+    QVERIFY2(box.detailedText.startsWith(name + ": ") && box.detailedText.size() > name.size() + 10,
+             qPrintable(box.detailedText));
+    QCOMPARE(box.buttons, MyUserQuestion::Buttons(MyUserQuestion::Ok));
+    QVERIFY(!window->getTaskManager(key)->isConnected());
+    QCOMPARE(commands(fake), QList<int>());
 }
 
 void TstMainWindowConnect::addWithoutMultiMasterModeDoesNothing()

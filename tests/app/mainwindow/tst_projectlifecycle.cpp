@@ -27,11 +27,13 @@
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 class TestProjectLifeCycle : public QObject
 {
@@ -55,6 +57,8 @@ private slots:
     void convertedFileSavesThroughSaveAs();
     void convertedProjectAsksBeforeAnotherFile_data();
     void convertedProjectAsksBeforeAnotherFile();
+    void oneFileUnderAnotherSpelling_data();
+    void oneFileUnderAnotherSpelling();
     void saveKeepsWhatTheFileSystemSays_data();
     void saveKeepsWhatTheFileSystemSays();
     void openDialogStartsAtTheLastPath();
@@ -541,6 +545,88 @@ void TestProjectLifeCycle::convertedProjectAsksBeforeAnotherFile()
     window.getObxManager()->setModified(true);
     QVERIFY(window.save());
     QVERIFY(answers.asked.isEmpty());
+}
+
+void TestProjectLifeCycle::oneFileUnderAnotherSpelling_data()
+{
+    // How the file is named when it is opened; <projects> is the projects
+    // folder, <name> its own name, <root> the test's root.
+    QTest::addColumn<QString>("spelling");
+    QTest::addColumn<bool>("sameFile");
+    QTest::newRow("relative path") << "relative:<projects>/villa.obx" << true;
+    QTest::newRow("symlinked folder") << "<root>/linked/villa.obx" << true;
+    QTest::newRow("dot segments") << "<projects>/./../<name>/./villa.obx" << true;
+    QTest::newRow("hard link") << "<root>/hard/villa.obx" << true;
+    QTest::newRow("a different file of that name") << "<root>/stick/villa.obx" << false;
+}
+
+// An older project already in the projects folder, opened under another
+// spelling of its path, is saved where it was read without a question; a
+// different file there is still asked about. The recent list names one
+// file once, however it was spelt.
+void TestProjectLifeCycle::oneFileUnderAnotherSpelling()
+{
+    QFETCH(QString, spelling);
+    QFETCH(bool, sameFile);
+
+    MyObxManager project;
+    project.getParamGlobal().setCloudAllowed(1);
+    project.createSystemClocks(true);
+    const QByteArray older =
+        ProjectLifeCycleTest::withOlderFileVersion(TestFiles::read(writeProject(project, "saved.obx")));
+    const QString projects = QIniSettings::getObxPath(project.getVersion());
+    const QString proposed = projects + QDir::separator() + "villa.obx";
+    QVERIFY(QDir().mkpath(projects));
+    QVERIFY(MyAtomicFile::writeFile(proposed, older));
+    QVERIFY(QFile::link(projects, path("linked")));
+    QVERIFY(QDir().mkpath(path("hard")));
+    QCOMPARE(::link(QFile::encodeName(proposed).constData(), QFile::encodeName(path("hard/villa.obx")).constData()),
+             0);
+    TestFiles::write(m_root->path(), "stick/villa.obx", older);
+
+    // A relative spelling is relative to the working folder, put back after the case.
+    const QString workingFolder = QDir::currentPath();
+    const auto restore = qScopeGuard([&workingFolder] { QDir::setCurrent(workingFolder); });
+    QString opened = spelling;
+    opened.replace("<projects>", projects).replace("<name>", QFileInfo(projects).fileName());
+    opened.replace("<root>", m_root->path());
+    if (opened.startsWith("relative:")) {
+        QVERIFY(QDir::setCurrent(m_root->path()));
+        opened = QDir(m_root->path()).relativeFilePath(opened.mid(9));
+        QVERIFY(QDir::isRelativePath(opened));
+    }
+    QVERIFY(QFileInfo::exists(opened));
+    QVERIFY(opened != proposed);
+
+    TestUserQuestion answers;
+    answers.install();
+    MainWindow window;
+    QVERIFY(window.openObxFile(opened));
+    QVERIFY(window.getObxManager()->isConverted());
+    QCOMPARE(window.getCurrentOpenFile(), proposed);
+    answers.asked.clear();
+    window.getObxManager()->setModified(true);
+    answers.addAnswer(MyUserQuestion::Cancel);
+    window.findChild<QAction*>("actionSave")->trigger();
+
+    if (!sameFile) {
+        QCOMPARE(answers.asked.size(), 1);
+        QVERIFY(answers.asked.first().text.startsWith(proposed + " is another file than the one this project"));
+        QCOMPARE(TestFiles::read(proposed), older);
+        return;
+    }
+    QVERIFY2(answers.asked.isEmpty(), answers.asked.isEmpty() ? "" : qPrintable(answers.asked.first().text));
+    QVERIFY(!window.getObxManager()->isModified());
+    QVERIFY(TestFiles::read(proposed) != older);
+
+    // Opened again under both spellings, it is one entry of the recent list.
+    QVERIFY(window.openObxFile(proposed));
+    const QString hardLinked = path("hard/villa.obx");
+    if (opened != hardLinked && QFileInfo::exists(opened))
+        QVERIFY(window.openObxFile(opened));
+    const QStringList recent = QIniSettings().getRecentObxList();
+    QCOMPARE(recent.size(), 1);
+    QCOMPARE(recent.first(), window.getCurrentOpenFile());
 }
 
 void TestProjectLifeCycle::saveKeepsWhatTheFileSystemSays_data()

@@ -44,6 +44,8 @@ private slots:
     void connectAsksTheOppositeState();
     void rowSaysTheStateInPlainWords_data();
     void rowSaysTheStateInPlainWords();
+    void rowOrder_data();
+    void rowOrder();
 
 private:
     static QAbstractItemView* listOf(MyMultiMasterWidget& widget)
@@ -223,33 +225,83 @@ void TestMyMultiMasterWidget::rowSaysTheStateInPlainWords_data()
 {
     QTest::addColumn<int>("state");
     QTest::addColumn<QString>("message");
+    // What the window says of the session's master: still asked who it is,
+    // or why it was refused.
+    QTest::addColumn<bool>("checking");
+    QTest::addColumn<QString>("refusal");
     QTest::addColumn<QString>("second");
     QTest::newRow("connected") << int(MyZvFtdi::SessionOpened) << "INFO:Connected to ws://192.168.1.1:17483:INFO"
-                               << "Connected";
+                               << false << QString() << "Connected";
     QTest::newRow("silent master") << int(MyZvFtdi::SessionClosed)
-                                   << "ERROR:The master has not answered for 10 s:ERROR"
+                                   << "ERROR:The master has not answered for 10 s:ERROR" << false << QString()
                                    << "Not connected: The master has not answered for 10 s";
     QTest::newRow("closed by the master") << int(MyZvFtdi::SessionClosed)
-                                          << "ERROR:Connection closed by the master:ERROR"
+                                          << "ERROR:Connection closed by the master:ERROR" << false << QString()
                                           << "Not connected: Connection closed by the master";
     QTest::newRow("connecting") << int(MyZvFtdi::SessionConnecting) << "INFO:Connecting to 192.168.1.1:INFO"
-                                << "Connecting";
-    QTest::newRow("closed on request") << int(MyZvFtdi::SessionClosed) << "" << "Not connected";
+                                << false << QString() << "Connecting";
+    QTest::newRow("closed on request") << int(MyZvFtdi::SessionClosed) << "" << false << QString()
+                                       << "Not connected";
     QTest::newRow("refused identity") << int(MyZvFtdi::SessionOpened)
-                                      << "The master on this connection is 54000002, not 54000001."
+                                      << "The master on this connection is 54000002, not 54000001." << false
+                                      << QString()
                                       << "Connected: The master on this connection is 54000002, not 54000001";
+    QTest::newRow("open, asked who it is") << int(MyZvFtdi::SessionOpened) << "" << true << QString()
+                                           << "Connected, checking that it is this master";
+    QTest::newRow("open, refused") << int(MyZvFtdi::SessionOpened) << "XJERV04 [1]: refused." << false
+                                   << "the master on its connection is 54000002, not 54000001"
+                                   << "Refused: the master on its connection is 54000002, not 54000001";
+    // Closed, a session is neither checked nor refused any more.
+    QTest::newRow("closed after a refusal") << int(MyZvFtdi::SessionClosed) << "" << true
+                                            << "the master on its connection is 54000002, not 54000001"
+                                            << "Not connected";
 }
 
 void TestMyMultiMasterWidget::rowSaysTheStateInPlainWords()
 {
     QFETCH(int, state);
     QFETCH(QString, message);
+    QFETCH(bool, checking);
+    QFETCH(QString, refusal);
     QFETCH(QString, second);
     MyMultiMasterWidget widget(nullptr);
     widget.addXjerv(master(0x54000001, "XJERV04 [1]"));
+    widget.updateIdentity(0x54000001, checking, refusal);
     widget.updateState(0x54000001, MyZvFtdi::SessionState(state), MyZvFtdi::SessionUndefined, message);
-    const QString text = listOf(widget)->model()->index(0, 0).data().toString();
-    QCOMPARE(text, "XJERV04 [1] (192.168.1.1)\n" + second);
+    const QModelIndex row = listOf(widget)->model()->index(0, 0);
+    QCOMPARE(row.data().toString(), "XJERV04 [1] (192.168.1.1)\n" + second);
+    // Whole in its tooltip, never cut in the list.
+    QCOMPARE(row.data(Qt::ToolTipRole).toString(), row.data().toString());
+    QCOMPARE(listOf(widget)->textElideMode(), Qt::ElideNone);
+}
+
+void TestMyMultiMasterWidget::rowOrder_data()
+{
+    QTest::addColumn<QList<quint32>>("order");
+    QTest::addColumn<QList<quint32>>("shown");
+    QTest::newRow("reversed") << QList<quint32>{3, 2, 1} << QList<quint32>{3, 2, 1};
+    QTest::newRow("some first, the others after as they were") << QList<quint32>{3} << QList<quint32>{3, 1, 2};
+    QTest::newRow("an address without a row is passed over") << QList<quint32>{9, 2} << QList<quint32>{2, 1, 3};
+    QTest::newRow("already in order") << QList<quint32>{1, 2, 3} << QList<quint32>{1, 2, 3};
+}
+
+void TestMyMultiMasterWidget::rowOrder()
+{
+    QFETCH(QList<quint32>, order);
+    QFETCH(QList<quint32>, shown);
+    MyMultiMasterWidget widget(nullptr);
+    for (const quint32 serial : {1u, 2u, 3u})
+        widget.addXjerv(master(serial, QStringLiteral("M%1").arg(serial)));
+    QAbstractItemView* list = listOf(widget);
+    list->setCurrentIndex(list->model()->index(1, 0));
+    widget.setRowOrder(order);
+    QList<quint32> rows;
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        rows << list->model()->index(row, 0).data(MyMultiMasterWidget::serialRole).toUInt();
+    QCOMPARE(rows, shown);
+    // The row the user was on stays current, wherever it went.
+    QCOMPARE(list->currentIndex().data(MyMultiMasterWidget::serialRole).toUInt(), 2u);
+    QCOMPARE(widget.getData(2).getName(), QString("M2"));
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMyMultiMasterWidget)
