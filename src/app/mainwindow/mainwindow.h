@@ -792,6 +792,10 @@ private:
     // frame to a master's task manager (nothing without one), the tooltip of
     // a tree's item.
     void applyPcActiveTreeModes();
+    // Switches the mode as the action does; the help box comes only when the user switched it on.
+    void switchPcActive(bool checked, bool byUser);
+    // The masters list's connect button, which the help boxes highlight; null when hidden.
+    QWidget* connectButtonWidget() const;
     void forgetLongPush();
     // payload is given the task manager's next frame counter.
     void sendPcActiveFrame(MyTreatComPc* taskManager, int command, const std::function<QByteArray(qint8)>& payload);

@@ -7,6 +7,7 @@
 #include "ui_mainwindow.h"
 
 #include "app/mainwindow/mypcactivepayload.h"
+#include "app/transfer/mymultimasterwidget.h"
 #include "core/com/mytreatcompc.h"
 #include "core/io/qinputio.h"
 #include "core/modules/ip/mybasejervngmodule.h"
@@ -15,7 +16,9 @@
 #include "gui/trees/mytreewidget.h"
 #include "gui/widgets/mymessageboxquestion.h"
 
+#include <QAction>
 #include <QMenu>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QToolBar>
@@ -42,6 +45,11 @@ void informError(const QString& text)
 } // namespace mainwindowpcactive
 
 void MainWindow::on_actionPC_Active_toggled(bool checked)
+{
+    switchPcActive(checked, true);
+}
+
+void MainWindow::switchPcActive(bool checked, bool byUser)
 {
     // Switching off is never refused: the routing of status pushes must stop.
     if (checked) {
@@ -76,7 +84,8 @@ void MainWindow::on_actionPC_Active_toggled(bool checked)
     connectAllObjPcActive(true);
     refreshPcActiveIcon();
     refreshTrees();
-    if (!m_settings.getDontShow(QIniSettings::DialogPcActive))
+    // The help comes when the user switches the mode on, not when a flow puts it back.
+    if (byUser && !m_settings.getDontShow(QIniSettings::DialogPcActive))
         on_actionHow_to_use_PC_active_triggered();
 }
 
@@ -171,12 +180,13 @@ void MainWindow::on_actionHow_to_use_PC_active_triggered()
     const MyTreatComPc* first = nullptr;
     if (m_obx && !m_obx->getMasterModuleList().isEmpty())
         first = getTaskManager(m_obx->getMasterModuleList().cbegin().key());
-    // The highlighted widgets and the style each had before.
-    QList<QPair<QWidget*, QString>> highlighted;
+    QList<QWidget*> widgets;
     if (!first || !first->isConnected()) {
-        question.text = tr("You are not connected to the Master. Please click on the connect button (currently "
-                           "highlighted in %1green%2) to be able to use PC active mode.")
+        question.text = tr("You are not connected to the Master. Please select it in the list of Masters and click on "
+                           "the connect button (currently highlighted in %1green%2) to be able to use PC active mode.")
                             .arg(green, close);
+        if (QWidget* button = connectButtonWidget())
+            widgets.append(button);
     } else {
         QToolButton* button =
             m_secondToolBar ? m_secondToolBar->findChild<QToolButton*>(QStringLiteral("tbPcActive")) : nullptr;
@@ -184,30 +194,55 @@ void MainWindow::on_actionHow_to_use_PC_active_triggered()
             qDebug() << "Unable to find connect button in MainToolbar";
             return;
         }
-        QList<QWidget*> widgets = {button, ui->menuDisplay};
+        widgets = {button, ui->menuDisplay};
         const QList<QWidget*> associated = ui->actionPC_Active->associatedWidgets();
         if (!associated.isEmpty() && !widgets.contains(associated.first()))
             widgets.append(associated.first());
-        for (QWidget* widget : qAsConst(widgets)) {
-            highlighted.append({widget, widget->styleSheet()});
-            widget->setStyleSheet(QLatin1String(greenStyle));
+        // What the trees allow is read now: the setting may have changed since the mode was entered.
+        const bool linksAllowed = m_settings.getControlKeyActive();
+        const QString allow = ui->actionAllow_link_creation_in_pc_active->text();
+        QStringList lines;
+        lines << tr("PC active mode can be toggled using the PC Active button of the toolbar or the PC Active entry "
+                    "of the Display menu (currently highlighted in %1green%2).")
+                     .arg(green, close)
+              << QString() << tr("When PC active is enabled :");
+        if (linksAllowed) {
+            lines << tr("- To toggle an output or to execute links related to an input, hold CTRL key (CMD on Mac "
+                        "OS) while clicking on the input/output.")
+                  << tr("- Double-click to show properties of an element is disabled.")
+                  << tr("- Links can still be created by drag-and-drop (\"%1\" is ticked in the Display menu).")
+                         .arg(allow);
+        } else {
+            lines << tr("- To toggle an output or to execute links related to an input, click on the input/output.")
+                  << tr("- Double-click to show properties of an element is disabled.")
+                  << tr("- Selection is disabled.")
+                  << tr("- Drag-and-drop is disabled: links cannot be created (tick \"%1\" in the Display menu to "
+                        "create them).")
+                         .arg(allow);
         }
-        const QString br = QStringLiteral("<br>");
-        question.text =
-            tr("PC active mode can be toggled using the PC active button in the toolbar and then click on the PC "
-               "Active button (currently highlighted in %1green%2).%3%3When PC active is enabled :%3- To toggle an "
-               "output or to execute links related to an input, hold CTRL key (CMD on Mac OS) while clicking on the "
-               "input/output.%3- Double-click to show properties of an element is disabled%3- Multiple selection is "
-               "disabled.%3- Drag-and-drop is disabled. It is not possible to create link.%3- Long and short clicks "
-               "have different behaviour depending the clicked element.")
-                .arg(green, close, br);
+        lines << tr("- Long and short clicks have different behaviour depending the clicked element.");
+        question.text = lines.join(QStringLiteral("<br>"));
+    }
+    // The highlighted widgets and the style each had before.
+    QList<QPair<QPointer<QWidget>, QString>> highlighted;
+    for (QWidget* widget : qAsConst(widgets)) {
+        highlighted.append({widget, widget->styleSheet()});
+        widget->setStyleSheet(QLatin1String(greenStyle));
     }
     bool dontShow = m_settings.getDontShow(QIniSettings::DialogPcActive);
     MyMessageBoxQuestion::current().askDontShowAgain(question, dontShow);
     m_settings.setDontShow(QIniSettings::DialogPcActive, dontShow);
     // The button keeps the colour it had for the masters' connections.
     for (const auto& entry : qAsConst(highlighted))
-        entry.first->setStyleSheet(entry.second == QLatin1String(greenStyle) ? QString() : entry.second);
+        if (entry.first)
+            entry.first->setStyleSheet(entry.second == QLatin1String(greenStyle) ? QString() : entry.second);
+}
+
+QWidget* MainWindow::connectButtonWidget() const
+{
+    QToolBar* bar = ui->multimasterWidget->getToolbar();
+    auto* action = ui->multimasterWidget->findChild<QAction*>(QStringLiteral("actionConnect"));
+    return bar && action && action->isVisible() ? bar->widgetForAction(action) : nullptr;
 }
 
 void MainWindow::on_actionAllow_link_creation_in_pc_active_toggled(bool checked)
