@@ -259,6 +259,7 @@ void MainWindow::disconnectFromPort(const quint32& key)
 
 void MainWindow::refreshConnectionIcons(MyTreatComPc* taskManager)
 {
+    followMasterLiveness(taskManager);
     if (taskManager) {
         const quint32 key = keyOfTaskManager(taskManager);
         // A refused session shows why in its row.

@@ -10,6 +10,8 @@
 #include "app/transfer/mymultimasterwidget.h"
 #include "core/com/mytreatcompc.h"
 #include "core/io/qinputio.h"
+#include "core/objects/qvarobj.h"
+#include "core/objects/qvarsysobj.h"
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/qbasemodule.h"
 #include "core/project/myobxmanager.h"
@@ -19,6 +21,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPointer>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QToolBar>
@@ -42,7 +45,110 @@ void informError(const QString& text)
     MyMessageBoxQuestion::current().ask(question);
 }
 
+// Whether the task manager's master was live when its nodes were last redrawn.
+const char* const liveProperty = "pcActiveLive";
+
+// The module whose master decides whether a record's node shows live values:
+// the node's own I/O, variable or module, or the output a group or link shows.
+const QBaseModule* moduleShownBy(const QNodeData& record)
+{
+    const QNodeData output = MyTreeWidget::extractOutputFromSpecialNodeForPcActive(record);
+    const QNodeData& shown = output.isValid() ? output : record;
+    QBaseIo* io = nullptr;
+    if (shown.getData(&io))
+        return io->getModule();
+    QBaseModule* module = nullptr;
+    if (shown.getData(&module))
+        return module;
+    return nullptr;
+}
+
+// The master and every module under it, each once (a parent loop read from a
+// damaged file ends the walk).
+QList<const QBaseModule*> modulesUnder(const QBaseModule& master)
+{
+    QList<const QBaseModule*> modules{&master};
+    QSet<const QBaseModule*> seen{&master};
+    for (int i = 0; i < modules.size(); ++i) {
+        for (const QBaseModule* child : modules.at(i)->getChildModules()) {
+            if (child && !seen.contains(child)) {
+                seen.insert(child);
+                modules.append(child);
+            }
+        }
+    }
+    return modules;
+}
+
 } // namespace mainwindowpcactive
+
+void MainWindow::setupLiveRule()
+{
+    for (MyTreeWidget* tree : {ui->inputTree, ui->outputTree, ui->roomTree})
+        tree->setLiveRule([this](const QNodeData& record) { return showsLiveValues(record); });
+}
+
+bool MainWindow::isMasterLive(const MyTreatComPc* taskManager)
+{
+    if (!taskManager || !taskManager->isConnected())
+        return false;
+    // Pending or refused, the session lets no status push through.
+    const MyTreatComPc::SessionIdentity identity = taskManager->getSessionIdentity();
+    return identity == MyTreatComPc::IdentityConfirmed || identity == MyTreatComPc::IdentityUnbound;
+}
+
+bool MainWindow::showsLiveValues(const QNodeData& record) const
+{
+    const QBaseModule* module = mainwindowpcactive::moduleShownBy(record);
+    const QBaseModule* master = module ? MyObxManager::getParentXjervConst(module) : nullptr;
+    // An object of no master (a clock, a scene) shows what the mode shows.
+    if (!master)
+        return true;
+    return isMasterLive(getTaskManager(master->getAbsoluteAdr()));
+}
+
+void MainWindow::followMasterLiveness(MyTreatComPc* taskManager)
+{
+    using namespace mainwindowpcactive;
+    if (!taskManager || !m_obx)
+        return;
+    const bool live = isMasterLive(taskManager);
+    if (taskManager->property(liveProperty).toBool() == live)
+        return;
+    taskManager->setProperty(liveProperty, live);
+    const quint32 key = keyOfTaskManager(taskManager);
+    const QBaseModule* master = key != 0 ? m_obx->getModuleFromAddress(key) : nullptr;
+    if (!master)
+        return;
+    // What the master pushed before it was lost is not true now: its values
+    // are unknown until it pushes them again.
+    QList<QBaseIo*> objects;
+    for (const QBaseModule* module : modulesUnder(*master)) {
+        for (int i = 0; i < module->getNumberOfIo(); ++i) {
+            if (QBaseIo* io = module->getIo(i))
+                objects.append(io);
+        }
+    }
+    for (QVarObj* variable : m_obx->getVariableList()) {
+        if (variable && variable->getModule() == master)
+            objects.append(variable);
+    }
+    for (QVarSysObj* variable : m_obx->getVariableSysList()) {
+        if (variable && variable->getModule() == master)
+            objects.append(variable);
+    }
+    if (!live) {
+        for (QBaseIo* object : qAsConst(objects))
+            object->resetStatus();
+    }
+    if (!m_pcActive)
+        return;
+    for (MyTreeWidget* tree : {ui->inputTree, ui->outputTree, ui->roomTree}) {
+        const MyTreeWidget::ItemBatch batch(*tree);
+        for (QBaseIo* object : qAsConst(objects))
+            refreshItems(tree->findTreewidgetItemToUpdate(static_cast<long long>(reinterpret_cast<quintptr>(object))));
+    }
+}
 
 void MainWindow::on_actionPC_Active_toggled(bool checked)
 {

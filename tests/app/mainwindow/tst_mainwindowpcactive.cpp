@@ -142,8 +142,9 @@ struct PcRig
         return module;
     }
 
-    // The masters, then the modules; the trees drawn.
-    void build(bool twoMasters)
+    // The masters, then the modules; the trees drawn. A relay module under
+    // the second master when asked.
+    void build(bool twoMasters, bool moduleUnderOther = false)
     {
         window = std::make_unique<MainWindow>();
         answers.window = window.get();
@@ -194,6 +195,13 @@ struct PcRig
         clock = new QHorlObj(MyZvEnum::ClockStandard);
         clock->zv2_setOffset(3);
         project()->getClockList().append(clock);
+        if (twoMasters && moduleUnderOther) {
+            QBaseModule* module = project()->CreateModuleItem(QBaseModuleDefs::XMIRE01, 0x108, QVersionNumber(2));
+            QVERIFY(module);
+            module->assignNewParentModule(other);
+            otherRelay = firstIoOf(module, QBaseIoDefs::TypeTorIo);
+            QVERIFY(otherRelay);
+        }
 
         window->obxAfterReadStuff();
         project()->setModified(false);
@@ -266,6 +274,7 @@ struct PcRig
     MyBaseJervNgModule* master = nullptr;
     MyBaseJervNgModule* other = nullptr;
     QBaseIo* relay = nullptr;
+    QBaseIo* otherRelay = nullptr;
     QBaseIo* fan = nullptr;
     QList<QInputIo*> pushButtons;
     QTempIo* sensor = nullptr;
@@ -286,6 +295,35 @@ MyStatusData pressedPush(const QBaseIo& io)
     push.appendStatusItem(qMakePair(io.getModule()->getIoTypeIndex(&io),
                                     QVariant::fromValue(MyZvEnum::InputPushStatusEvent(MyZvEnum::DEB_LONG, true))));
     return push;
+}
+
+// A push of one I/O or variable with a value it shows.
+MyStatusData samplePush(const QBaseIo& io)
+{
+    MyStatusData push;
+    push.setType(io.getQBaseIoType());
+    if (io.getQBaseIoType() == QBaseIoDefs::TypeVarObj) {
+        push.setAdrAbsolue(static_cast<const QVarObj&>(io).getAbsoluteAdr());
+        push.appendStatusItem(qMakePair(0, QVariant(7u)));
+        return push;
+    }
+    push.setAdrAbsolue(io.getModule()->getAbsoluteAdr());
+    push.appendStatusItem(qMakePair(io.getModule()->getIoTypeIndex(&io), TestStatusIos::sampleValue(io.getQBaseIoType())));
+    return push;
+}
+
+// What every node showing or acting on each object shows (its text and
+// icon), item by item, in both trees.
+QStringList shownBy(const PcRig& rig, const QList<const QBaseIo*>& objects)
+{
+    QStringList shown;
+    for (const QBaseIo* object : objects) {
+        for (bool input : {true, false}) {
+            for (QTreeWidgetItem* item : rig.tree(input)->findTreewidgetItemToUpdate(idOf(object)))
+                shown.append(QStringLiteral("%1 %2 | %3").arg(input ? "in" : "out", item->text(0)).arg(item->icon(0).cacheKey()));
+        }
+    }
+    return shown;
 }
 
 // The test class stays in the namespace too: the folder's test files are
@@ -326,6 +364,8 @@ private slots:
     void resetTags();
     void writingTurnsTheModeOffAndOnOnce();
     void helpBoxHighlights();
+    void lostMasterShowsNoLiveValues_data();
+    void lostMasterShowsNoLiveValues();
     void helpNamesWhatExists_data();
     void helpNamesWhatExists();
     void helpComesAtItsMoment_data();
@@ -1049,6 +1089,97 @@ void TstMainWindowPcActive::helpBoxHighlights()
     QCOMPARE(rig.answers.buttonStyles, QStringList({"background: 'Green Yellow';"}));
     QCOMPARE(rig.pcButton()->styleSheet(), QString());
     QCOMPARE(rig.window->findChild<QMenu*>("menuDisplay")->styleSheet(), QString());
+}
+
+void TstMainWindowPcActive::lostMasterShowsNoLiveValues_data()
+{
+    QTest::addColumn<QString>("loss");
+    QTest::newRow("connection lost") << "lost";
+    QTest::newRow("identity refused") << "refused";
+    QTest::newRow("closed by the user") << "closed";
+}
+
+// Of two masters, one is lost: its nodes of every kind (outputs, sensors,
+// inputs, variables, the links and groups acting on them) drop back to what
+// they show without live values, at once and until it pushes again; the
+// other master's nodes keep theirs.
+void TstMainWindowPcActive::lostMasterShowsNoLiveValues()
+{
+    QFETCH(QString, loss);
+    PcRig& rig = *m_rig;
+    rig.build(true, true);
+    const QList<const QBaseIo*> lostOnes = {rig.relay, rig.sensor, rig.pushButtons.first(), rig.motion, rig.numeric};
+    const QList<const QBaseIo*> keptOnes = {rig.otherRelay};
+    const QStringList plain = shownBy(rig, lostOnes);
+    QVERIFY(plain.size() > lostOnes.size());
+    QHash<const QBaseIo*, QStringList> plainShown;
+    for (const QBaseIo* io : lostOnes)
+        plainShown.insert(io, shownBy(rig, {io}));
+    const auto plainOf = [&plainShown](const QBaseIo* io) { return plainShown.value(io); };
+    QVERIFY(rig.enterPcActive(true));
+    const auto pushAll = [&rig, lostOnes]() {
+        for (const QBaseIo* io : lostOnes)
+            rig.first.sendStatusPushToAll(samplePush(*io));
+        rig.second.sendStatusPushToAll(samplePush(*rig.otherRelay));
+    };
+    const auto received = [&]() {
+        for (const QBaseIo* io : lostOnes + keptOnes) {
+            if (!io->isInitialStatusReceived())
+                return false;
+        }
+        return true;
+    };
+    pushAll();
+    QTRY_VERIFY(received());
+    const QStringList live = shownBy(rig, lostOnes);
+    const QStringList otherLive = shownBy(rig, keptOnes);
+    QCOMPARE(live.size(), plain.size());
+    // Each object shows its live value somewhere.
+    for (const QBaseIo* io : lostOnes)
+        QVERIFY2(shownBy(rig, {io}) != plainOf(io), qPrintable(io->getIoName(false)));
+
+    MyTreatComPc* lost = rig.taskManager(firstAddress);
+    if (loss == "lost") {
+        rig.first.closeAll();
+    } else if (loss == "refused") {
+        FakeMasterFrame answer;
+        answer.command = 42;
+        answer.data = QByteArray::fromHex("54000299");
+        rig.first.sendFrameToAll(answer);
+    } else {
+        emit rig.masters()->requestConnect(firstAddress, false);
+    }
+    QTRY_VERIFY(!lost->isConnected() || lost->getSessionIdentity() == MyTreatComPc::IdentityRefused);
+    QVERIFY(rig.window->isPcActive());
+    QCOMPARE(shownBy(rig, lostOnes), plain);
+    QCOMPARE(shownBy(rig, keptOnes), otherLive);
+    // Redrawn or refreshed while it is lost, its nodes still show no live values.
+    rig.window->drawTrees(0, 0);
+    QCOMPARE(shownBy(rig, lostOnes), plain);
+    QCOMPARE(shownBy(rig, keptOnes), otherLive);
+    rig.window->refreshTrees();
+    QCOMPARE(shownBy(rig, lostOnes), plain);
+    QCOMPARE(shownBy(rig, keptOnes), otherLive);
+
+    // Back: nothing it pushed before shows again until it pushes it anew.
+    if (lost->isConnected()) {
+        emit rig.masters()->requestConnect(firstAddress, false);
+        QTRY_VERIFY(!lost->isConnected());
+    }
+    // The identification of the new session, not the first one's.
+    rig.first.clearReceived();
+    QVERIFY(rig.connectMaster(firstAddress));
+    QVERIFY(lost->isConnected());
+    QCOMPARE(int(lost->getSessionIdentity()), int(MyTreatComPc::IdentityConfirmed));
+    const QStringList back = shownBy(rig, lostOnes);
+    QCOMPARE(back.size(), live.size());
+    for (int i = 0; i < back.size(); ++i) {
+        if (live.at(i) != plain.at(i))
+            QVERIFY2(back.at(i) != live.at(i), qPrintable(back.at(i)));
+    }
+    pushAll();
+    QTRY_COMPARE(shownBy(rig, lostOnes), live);
+    QCOMPARE(shownBy(rig, keptOnes), otherLive);
 }
 
 void TstMainWindowPcActive::helpNamesWhatExists_data()
