@@ -99,6 +99,10 @@ bool MainWindow::isMasterLive(const MyTreatComPc* taskManager)
 
 bool MainWindow::showsLiveValues(const QNodeData& record) const
 {
+    // One master, the usual site: its state is every node's, and a push's
+    // refresh costs no walk to the node's master.
+    if (m_taskManagers.size() == 1)
+        return isMasterLive(m_taskManagers.cbegin().value());
     const QBaseModule* module = mainwindowpcactive::moduleShownBy(record);
     const QBaseModule* master = module ? MyObxManager::getParentXjervConst(module) : nullptr;
     // An object of no master (a clock, a scene) shows what the mode shows.
