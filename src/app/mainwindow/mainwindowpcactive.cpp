@@ -9,6 +9,7 @@
 #include "app/mainwindow/mypcactivepayload.h"
 #include "app/transfer/mymultimasterwidget.h"
 #include "core/com/mytreatcompc.h"
+#include "core/io/qbaseio.h"
 #include "core/io/qinputio.h"
 #include "core/objects/qvarobj.h"
 #include "core/objects/qvarsysobj.h"
