@@ -450,7 +450,7 @@ void MyDoorStationScanForm::cb_myDoorStationManagerItemForm_removeItem(MyBaseDoo
         MyUserQuestion::Question used;
         used.icon = MyUserQuestion::IconWarning;
         used.title = windowTitle();
-        used.text = tr("Module %1 is used in the application").arg(name);
+        used.text = tr("%1 is used in the application").arg(name);
         used.informativeText = tr("Please remove it from all links, conditions, ...");
         used.buttons = MyUserQuestion::Ok;
         MyMessageBoxQuestion::current().ask(used);

@@ -97,6 +97,7 @@ MainWindow::MainWindow(QWidget* parent, Start start)
     setupPanes();
     setupTreeKeys();
     setupTreeDrags();
+    setupLiveRule();
     setupTreeMenuCommands();
 
     for (const auto& title : mainwindow::titleExpandDefaults)

@@ -798,6 +798,18 @@ private:
     // frame to a master's task manager (nothing without one), the tooltip of
     // a tree's item.
     void applyPcActiveTreeModes();
+    // A master's nodes show live values only while its session is open and
+    // known to reach it: the trees ask each node's master.
+    void setupLiveRule();
+    bool showsLiveValues(const QNodeData& record) const;
+    static bool isMasterLive(const MyTreatComPc* taskManager);
+    // On a master's loss or return: what was read from it is forgotten on
+    // loss, and its own nodes are redrawn (nothing else in the trees).
+    void followMasterLiveness(MyTreatComPc* taskManager);
+    // Switches the mode as the action does; the help box comes only when the user switched it on.
+    void switchPcActive(bool checked, bool byUser);
+    // The masters list's connect button, which the help boxes highlight; null when hidden.
+    QWidget* connectButtonWidget() const;
     void forgetLongPush();
     // payload is given the task manager's next frame counter.
     void sendPcActiveFrame(MyTreatComPc* taskManager, int command, const std::function<QByteArray(qint8)>& payload);

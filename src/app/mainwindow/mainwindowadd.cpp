@@ -306,7 +306,9 @@ void MainWindow::addDmxSlave(QBaseModule* module)
             delete output;
             MyMessageBoxQuestion::askCurrent(
                 MyUserQuestion::IconInformation, tr("Add a DMX slave"),
-                tr("The module %1 already holds its %2 DMX slaves.").arg(module->getModuleName()).arg(QDmxModule::MaxOutputs),
+                tr("%1 already holds its %2 DMX slaves.")
+                    .arg(module->getModuleNameWithAdr(false, false))
+                    .arg(QDmxModule::MaxOutputs),
                 MyUserQuestion::Ok);
             return;
         }

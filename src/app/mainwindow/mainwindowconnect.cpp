@@ -325,6 +325,7 @@ void MainWindow::disconnectFromPort(const quint32& key)
 
 void MainWindow::refreshConnectionIcons(MyTreatComPc* taskManager)
 {
+    followMasterLiveness(taskManager);
     if (taskManager) {
         const quint32 key = keyOfTaskManager(taskManager);
         // A refused session shows why in its row.
@@ -1029,9 +1030,9 @@ void MainWindow::on_actionSearch_for_Ethernet_modules_toggled(bool checked)
 
 void MainWindow::on_actionHow_to_connect_triggered()
 {
-    const QString salmon = QStringLiteral("<span style=\"background-color:'Light Salmon';\">");
     const QString green = QStringLiteral("<span style=\"background-color:'Green Yellow';\">");
     const QString close = QStringLiteral("</span>");
+    const QString greenStyle = QStringLiteral("background: 'Green Yellow';");
     QList<MyZvComDevice> masters;
     for (const MyTreatComPc* taskManager : qAsConst(m_taskManagers))
         masters.append(taskManager->getComDevice());
@@ -1043,20 +1044,37 @@ void MainWindow::on_actionHow_to_connect_triggered()
     question.title = tr("Help");
     question.richText = true;
     question.buttons = MyUserQuestion::Ok;
-    if (count == 0)
-        question.text = tr("No port has been found. Be sure that this computer is connected to the same network (LAN) "
-                           "than XJERV module (XJERV02, XJERV04, ...). Then click on the refresh button (currently "
-                           "highlighted in %1orange%2).")
-                            .arg(salmon, close);
-    else
-        question.text = tr("%n ports are available. Select the one you want to connect to in the list of the toolbar "
-                           "(currently highlighted in %1orange%2) and then click on the connect button (currently "
-                           "highlighted in %3green%2).",
-                           nullptr, count)
-                            .arg(salmon, close, green);
+    // The box is modal: the toolbar may be rebuilt while it is shown.
+    QPointer<QWidget> highlighted;
+    if (count == 0) {
+        // The search runs at start only, as the Tools menu's setting says now.
+        const QString search = ui->actionSearch_for_Ethernet_modules->text();
+        const QString when = (m_settings.getComSearchPortType() & MyZvFtdi::SearchEthernet)
+            ? tr("Ambervault searches for them each time it starts (\"%1\" is ticked in the Tools menu).")
+                  .arg(search)
+            : tr("Tick \"%1\" in the Tools menu so that Ambervault searches for them when it starts.").arg(search);
+        question.text = tr("No port has been found. Be sure that this computer is connected to the same network "
+                           "(LAN) as the Master (XJERV02, XJERV04, ...). %1")
+                            .arg(when);
+    } else {
+        const QString ports =
+            count == 1 ? tr("1 port is available.") : tr("%1 ports are available.").arg(count);
+        highlighted = connectButtonWidget();
+        question.text = highlighted
+            ? tr("%1 Select the Master you want to connect to in the list of Masters and then click on the connect "
+                 "button (currently highlighted in %2green%3).")
+                  .arg(ports, green, close)
+            : tr("%1 Select the Master you want to connect to in the list of Masters and then connect to it.")
+                  .arg(ports);
+    }
+    const QString style = highlighted ? highlighted->styleSheet() : QString();
+    if (highlighted)
+        highlighted->setStyleSheet(greenStyle);
     bool dontShow = m_settings.getDontShow(QIniSettings::DialogWelcome);
     MyMessageBoxQuestion::current().askDontShowAgain(question, dontShow);
     m_settings.setDontShow(QIniSettings::DialogWelcome, dontShow);
+    if (highlighted)
+        highlighted->setStyleSheet(style == greenStyle ? QString() : style);
 }
 
 // ---- Multi-master ----

@@ -7,15 +7,22 @@
 #include "ui_mainwindow.h"
 
 #include "app/mainwindow/mypcactivepayload.h"
+#include "app/transfer/mymultimasterwidget.h"
 #include "core/com/mytreatcompc.h"
+#include "core/io/qbaseio.h"
 #include "core/io/qinputio.h"
+#include "core/objects/qvarobj.h"
+#include "core/objects/qvarsysobj.h"
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/qbasemodule.h"
 #include "core/project/myobxmanager.h"
 #include "gui/trees/mytreewidget.h"
 #include "gui/widgets/mymessageboxquestion.h"
 
+#include <QAction>
 #include <QMenu>
+#include <QPointer>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QToolBar>
@@ -39,9 +46,121 @@ void informError(const QString& text)
     MyMessageBoxQuestion::current().ask(question);
 }
 
+// Whether the task manager's master was live when its nodes were last redrawn.
+const char* const liveProperty = "pcActiveLive";
+
+// The module whose master decides whether a record's node shows live values:
+// the node's own I/O, variable or module, or the output a group or link shows.
+const QBaseModule* moduleShownBy(const QNodeData& record)
+{
+    const QNodeData output = MyTreeWidget::extractOutputFromSpecialNodeForPcActive(record);
+    const QNodeData& shown = output.isValid() ? output : record;
+    QBaseIo* io = nullptr;
+    if (shown.getData(&io))
+        return io->getModule();
+    QBaseModule* module = nullptr;
+    if (shown.getData(&module))
+        return module;
+    return nullptr;
+}
+
+// The master and every module under it, each once (a parent loop read from a
+// damaged file ends the walk).
+QList<const QBaseModule*> modulesUnder(const QBaseModule& master)
+{
+    QList<const QBaseModule*> modules{&master};
+    QSet<const QBaseModule*> seen{&master};
+    for (int i = 0; i < modules.size(); ++i) {
+        for (const QBaseModule* child : modules.at(i)->getChildModules()) {
+            if (child && !seen.contains(child)) {
+                seen.insert(child);
+                modules.append(child);
+            }
+        }
+    }
+    return modules;
+}
+
 } // namespace mainwindowpcactive
 
+void MainWindow::setupLiveRule()
+{
+    for (MyTreeWidget* tree : {ui->inputTree, ui->outputTree, ui->roomTree})
+        tree->setLiveRule([this](const QNodeData& record) { return showsLiveValues(record); });
+}
+
+bool MainWindow::isMasterLive(const MyTreatComPc* taskManager)
+{
+    if (!taskManager || !taskManager->isConnected())
+        return false;
+    // Pending or refused, the session lets no status push through.
+    const MyTreatComPc::SessionIdentity identity = taskManager->getSessionIdentity();
+    return identity == MyTreatComPc::IdentityConfirmed || identity == MyTreatComPc::IdentityUnbound;
+}
+
+bool MainWindow::showsLiveValues(const QNodeData& record) const
+{
+    // One master, the usual site: its state is every node's, and a push's
+    // refresh costs no walk to the node's master.
+    if (m_taskManagers.size() == 1)
+        return isMasterLive(m_taskManagers.cbegin().value());
+    const QBaseModule* module = mainwindowpcactive::moduleShownBy(record);
+    const QBaseModule* master = module ? MyObxManager::getParentXjervConst(module) : nullptr;
+    // An object of no master (a clock, a scene) shows what the mode shows.
+    if (!master)
+        return true;
+    return isMasterLive(getTaskManager(master->getAbsoluteAdr()));
+}
+
+void MainWindow::followMasterLiveness(MyTreatComPc* taskManager)
+{
+    using namespace mainwindowpcactive;
+    if (!taskManager || !m_obx)
+        return;
+    const bool live = isMasterLive(taskManager);
+    if (taskManager->property(liveProperty).toBool() == live)
+        return;
+    taskManager->setProperty(liveProperty, live);
+    const quint32 key = keyOfTaskManager(taskManager);
+    const QBaseModule* master = key != 0 ? m_obx->getModuleFromAddress(key) : nullptr;
+    if (!master)
+        return;
+    // What the master pushed before it was lost is not true now: its values
+    // are unknown until it pushes them again.
+    QList<QBaseIo*> objects;
+    for (const QBaseModule* module : modulesUnder(*master)) {
+        for (int i = 0; i < module->getNumberOfIo(); ++i) {
+            if (QBaseIo* io = module->getIo(i))
+                objects.append(io);
+        }
+    }
+    for (QVarObj* variable : m_obx->getVariableList()) {
+        if (variable && variable->getModule() == master)
+            objects.append(variable);
+    }
+    for (QVarSysObj* variable : m_obx->getVariableSysList()) {
+        if (variable && variable->getModule() == master)
+            objects.append(variable);
+    }
+    if (!live) {
+        for (QBaseIo* object : qAsConst(objects))
+            object->resetStatus();
+    }
+    if (!m_pcActive)
+        return;
+    for (MyTreeWidget* tree : {ui->inputTree, ui->outputTree, ui->roomTree}) {
+        const MyTreeWidget::ItemBatch batch(*tree);
+        for (QBaseIo* object : qAsConst(objects))
+            refreshItems(tree->findTreewidgetItemToUpdate(static_cast<long long>(reinterpret_cast<quintptr>(object))));
+    }
+}
+
 void MainWindow::on_actionPC_Active_toggled(bool checked)
+{
+    switchPcActive(checked, true);
+}
+
+void MainWindow::switchPcActive(bool checked, bool byUser)
 {
     // Switching off is never refused: the routing of status pushes must stop.
     if (checked) {
@@ -76,7 +195,8 @@ void MainWindow::on_actionPC_Active_toggled(bool checked)
     connectAllObjPcActive(true);
     refreshPcActiveIcon();
     refreshTrees();
-    if (!m_settings.getDontShow(QIniSettings::DialogPcActive))
+    // The help comes when the user switches the mode on, not when a flow puts it back.
+    if (byUser && !m_settings.getDontShow(QIniSettings::DialogPcActive))
         on_actionHow_to_use_PC_active_triggered();
 }
 
@@ -171,12 +291,13 @@ void MainWindow::on_actionHow_to_use_PC_active_triggered()
     const MyTreatComPc* first = nullptr;
     if (m_obx && !m_obx->getMasterModuleList().isEmpty())
         first = getTaskManager(m_obx->getMasterModuleList().cbegin().key());
-    // The highlighted widgets and the style each had before.
-    QList<QPair<QWidget*, QString>> highlighted;
+    QList<QWidget*> widgets;
     if (!first || !first->isConnected()) {
-        question.text = tr("You are not connected to the Master. Please click on the connect button (currently "
-                           "highlighted in %1green%2) to be able to use PC active mode.")
+        question.text = tr("You are not connected to the Master. Please select it in the list of Masters and click on "
+                           "the connect button (currently highlighted in %1green%2) to be able to use PC active mode.")
                             .arg(green, close);
+        if (QWidget* button = connectButtonWidget())
+            widgets.append(button);
     } else {
         QToolButton* button =
             m_secondToolBar ? m_secondToolBar->findChild<QToolButton*>(QStringLiteral("tbPcActive")) : nullptr;
@@ -184,30 +305,55 @@ void MainWindow::on_actionHow_to_use_PC_active_triggered()
             qDebug() << "Unable to find connect button in MainToolbar";
             return;
         }
-        QList<QWidget*> widgets = {button, ui->menuDisplay};
+        widgets = {button, ui->menuDisplay};
         const QList<QWidget*> associated = ui->actionPC_Active->associatedWidgets();
         if (!associated.isEmpty() && !widgets.contains(associated.first()))
             widgets.append(associated.first());
-        for (QWidget* widget : qAsConst(widgets)) {
-            highlighted.append({widget, widget->styleSheet()});
-            widget->setStyleSheet(QLatin1String(greenStyle));
+        // What the trees allow is read now: the setting may have changed since the mode was entered.
+        const bool linksAllowed = m_settings.getControlKeyActive();
+        const QString allow = ui->actionAllow_link_creation_in_pc_active->text();
+        QStringList lines;
+        lines << tr("PC active mode can be toggled using the PC Active button of the toolbar or the PC Active entry "
+                    "of the Display menu (currently highlighted in %1green%2).")
+                     .arg(green, close)
+              << QString() << tr("When PC active is enabled :");
+        if (linksAllowed) {
+            lines << tr("- To toggle an output or to execute links related to an input, hold CTRL key (CMD on Mac "
+                        "OS) while clicking on the input/output.")
+                  << tr("- Double-click to show properties of an element is disabled.")
+                  << tr("- Links can still be created by drag-and-drop (\"%1\" is ticked in the Display menu).")
+                         .arg(allow);
+        } else {
+            lines << tr("- To toggle an output or to execute links related to an input, click on the input/output.")
+                  << tr("- Double-click to show properties of an element is disabled.")
+                  << tr("- Selection is disabled.")
+                  << tr("- Drag-and-drop is disabled: links cannot be created (tick \"%1\" in the Display menu to "
+                        "create them).")
+                         .arg(allow);
         }
-        const QString br = QStringLiteral("<br>");
-        question.text =
-            tr("PC active mode can be toggled using the PC active button in the toolbar and then click on the PC "
-               "Active button (currently highlighted in %1green%2).%3%3When PC active is enabled :%3- To toggle an "
-               "output or to execute links related to an input, hold CTRL key (CMD on Mac OS) while clicking on the "
-               "input/output.%3- Double-click to show properties of an element is disabled%3- Multiple selection is "
-               "disabled.%3- Drag-and-drop is disabled. It is not possible to create link.%3- Long and short clicks "
-               "have different behaviour depending the clicked element.")
-                .arg(green, close, br);
+        lines << tr("- Long and short clicks have different behaviour depending the clicked element.");
+        question.text = lines.join(QStringLiteral("<br>"));
+    }
+    // The highlighted widgets and the style each had before.
+    QList<QPair<QPointer<QWidget>, QString>> highlighted;
+    for (QWidget* widget : qAsConst(widgets)) {
+        highlighted.append({widget, widget->styleSheet()});
+        widget->setStyleSheet(QLatin1String(greenStyle));
     }
     bool dontShow = m_settings.getDontShow(QIniSettings::DialogPcActive);
     MyMessageBoxQuestion::current().askDontShowAgain(question, dontShow);
     m_settings.setDontShow(QIniSettings::DialogPcActive, dontShow);
     // The button keeps the colour it had for the masters' connections.
     for (const auto& entry : qAsConst(highlighted))
-        entry.first->setStyleSheet(entry.second == QLatin1String(greenStyle) ? QString() : entry.second);
+        if (entry.first)
+            entry.first->setStyleSheet(entry.second == QLatin1String(greenStyle) ? QString() : entry.second);
+}
+
+QWidget* MainWindow::connectButtonWidget() const
+{
+    QToolBar* bar = ui->multimasterWidget->getToolbar();
+    auto* action = ui->multimasterWidget->findChild<QAction*>(QStringLiteral("actionConnect"));
+    return bar && action && action->isVisible() ? bar->widgetForAction(action) : nullptr;
 }
 
 void MainWindow::on_actionAllow_link_creation_in_pc_active_toggled(bool checked)

@@ -50,9 +50,10 @@ void tellUnreadableImages(const QString& reason)
     question.icon = MyUserQuestion::IconWarning;
     question.title = QCoreApplication::translate("MainWindow", "Images database");
     question.text = QCoreApplication::translate("MainWindow",
-                                                "The images database cannot be read: every picture number of the "
-                                                "project is saved as it is.\n%1")
-                        .arg(reason);
+                                                "The images database cannot be read. The project is saved with the "
+                                                "picture numbers it already holds.");
+    // The database's own words are for support, behind the details button.
+    question.detailedText = reason;
     question.buttons = MyUserQuestion::Ok;
     MyMessageBoxQuestion::current().ask(question);
 }

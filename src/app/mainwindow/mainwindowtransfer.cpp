@@ -69,7 +69,7 @@ void MainWindow::performWriteApplication()
 
     if (pcActive) {
         const QSignalBlocker blocker(ui->actionPC_Active);
-        on_actionPC_Active_toggled(true);
+        switchPcActive(true, false);
         // Refused (no master connected any more), the action stays unchecked.
         ui->actionPC_Active->setChecked(m_pcActive);
     }

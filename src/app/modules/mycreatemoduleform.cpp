@@ -50,9 +50,9 @@ void MyCreateModuleForm::on_buttonBox_accepted()
 
 void MyCreateModuleForm::reject()
 {
-    const QString text = QStringLiteral("%1\n%2 ?")
+    const QString text = QStringLiteral("%1\n%2")
                              .arg(tr("If you cancel, the module will not be created."),
-                                  tr("Do you really want to continue ?"));
+                                  tr("Do you really want to cancel?"));
     if (MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconInformation, windowTitle(), text,
                                          MyUserQuestion::Yes | MyUserQuestion::No)
         != MyUserQuestion::No)

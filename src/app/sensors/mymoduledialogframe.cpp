@@ -129,6 +129,21 @@ void MyModuleDialogFrame::connectFrame()
     connect(m_project, &MyObxManager::moduleStatusChanged, this, &MyModuleDialogFrame::cb_obx_moduleStatusChanged);
     connect(m_treatComPc, &MyTreatComPc::connectStateChanged, this,
             &MyModuleDialogFrame::cb_treatComPc_connectStateChanged);
+    followSessionIdentity(m_treatComPc);
+}
+
+void MyModuleDialogFrame::followSessionIdentity(MyTreatComPc* session)
+{
+    if (!session)
+        return;
+    // A refused session carries none of its master's pushes: the list would
+    // keep showing what it showed, as if it were still true.
+    connect(session, &MyTreatComPc::sessionIdentityChanged, this, [this](MyTreatComPc::SessionIdentity identity) {
+        if (identity == MyTreatComPc::IdentityRefused)
+            enableStatus(false);
+        else if (identity == MyTreatComPc::IdentityConfirmed)
+            enableStatus(isConnected());
+    });
 }
 
 void MyModuleDialogFrame::connectLiveLink(MyObxManager* project, MyTreatComPc* treatComPc)
@@ -136,9 +151,11 @@ void MyModuleDialogFrame::connectLiveLink(MyObxManager* project, MyTreatComPc* t
     enableStatus(treatComPc && treatComPc->isConnected());
     if (project)
         connect(project, &MyObxManager::moduleStatusChanged, this, &MyModuleDialogFrame::cb_obx_moduleStatusChanged);
-    if (treatComPc)
+    if (treatComPc) {
         connect(treatComPc, &MyTreatComPc::connectStateChanged, this,
                 &MyModuleDialogFrame::cb_treatComPc_connectStateChanged);
+        followSessionIdentity(treatComPc);
+    }
 }
 
 QList<QBaseIo*> MyModuleDialogFrame::iosOf(const QBaseModule* module)

@@ -170,6 +170,8 @@ protected:
 
     void enableStatus(bool connected);
     void refreshInterface();
+    // The status list shows the session refused as not connected.
+    void followSessionIdentity(MyTreatComPc* session);
 
     MyObxManager* m_project = nullptr;
     MyTreatComPc* m_treatComPc = nullptr;

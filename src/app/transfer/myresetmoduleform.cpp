@@ -103,7 +103,8 @@ MyTreatComPc* MyResetModuleForm::sessionFor(quint32 address, QString& master, bo
         owner = module->getParentModule().second;
     }
     if (owner && m_sessionOf) {
-        master = owner->getModuleNameWithAdr(false, false);
+        // Named as the module is, by its reference: the lines say "master" before it.
+        master = QBaseModuleDefs::getRefNameWithAdr(owner->getAbsoluteAdr(), QVersionNumber());
         return m_sessionOf(owner->getAbsoluteAdr());
     }
     // An address the project lacks goes through the caller's session.

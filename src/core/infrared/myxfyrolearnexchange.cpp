@@ -100,7 +100,7 @@ void MyXfyroLearnExchange::cb_learnCodeManager(MyTreatComPc::returnOfTaskStatus 
     if (status == MyTreatComPc::TaskTimeout) {
         qDebug() << " task time out at taskindex: " << m_learnStep;
         if (m_learnStep >= LearnSubscribe && m_learnStep <= LearnStartSent) {
-            emit codeTextChanged(learnFyroText("No answer from module %1.").arg(moduleName()));
+            emit codeTextChanged(learnFyroText("No answer from %1.").arg(moduleName()));
         }
         endOfLearnCodeManager();
         return;

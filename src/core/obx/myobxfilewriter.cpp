@@ -496,8 +496,8 @@ bool MyObxFileWriter::writeQtData(QIODevice& device)
         case ModuleRecordResult::NotWritten:
             addSaveReport(myObxConversionInfo::ErrModule, myObxConversionInfo::LevelError,
                           QCoreApplication::translate("MyObxFileWriter",
-                                                      "The data of the module %1 cannot be saved. The project has "
-                                                      "not been saved.")
+                                                      "The data of %1 cannot be saved. The project has not been "
+                                                      "saved.")
                               .arg(module->getModuleNameWithAdr(true, false)),
                           module->getExtendedAddr());
             return false;

@@ -501,6 +501,7 @@ QTreeWidgetItem* MyTreeWidget::addNode(QTreeWidgetItem* parent, QNodeData* data,
     item->setData(0, NodeDataRole, QVariant::fromValue(data));
     // Shown before it joins the tree: in a tree, each change of an item is
     // announced to the views, and a drawing sets text and icon of thousands.
+    pcActive = pcActive && data && showsLiveValues(*data);
     if (data)
         applyNodeRule(item, *data, pcActive, serialHexa, localeAddress);
     if (parent)
@@ -1118,6 +1119,10 @@ void MyTreeWidget::refreshNode(QTreeWidgetItem* item, bool pcActive, bool serial
     const QNodeData* record = nodeDataOf(item);
     if (!record)
         return;
+    if (pcActive) {
+        if (const auto* tree = qobject_cast<const MyTreeWidget*>(item->treeWidget()))
+            pcActive = tree->showsLiveValues(*record);
+    }
     applyNodeRule(item, *record, pcActive, serialHexa, localeAddress);
     applyParentClockLook(item, nodeDataOf(item->parent()), pcActive);
 }

@@ -14,6 +14,8 @@
 #include <QTreeWidget>
 #include <QVector>
 
+#include <functional>
+
 class QDragEnterEvent;
 class QDragLeaveEvent;
 class QDragMoveEvent;
@@ -142,6 +144,13 @@ public:
     static QString getTitleIconName(MyTreeWidget::NodeType kind);
     static MyTreeWidget::NodeType getIoNodeType(const QBaseIoDefs::TypeIo& type);
 
+    // Whether a record's node may show live values now (its master answers,
+    // say). Asked for each node drawn or refreshed with live values; unset,
+    // every node may. A node it refuses is drawn as without live values.
+    using LiveRule = std::function<bool(const QNodeData&)>;
+    void setLiveRule(LiveRule rule) { m_liveRule = std::move(rule); }
+    bool showsLiveValues(const QNodeData& data) const { return !m_liveRule || m_liveRule(data); }
+
     static void refreshNode(QTreeWidgetItem* item, bool pcActive, bool serialHexa, bool localeAddress);
     // Every item, in one batch (see ItemBatch).
     void refresh(bool pcActive, bool serialHexa, bool localeAddress);
@@ -262,6 +271,7 @@ private:
     // The ids each indexed item was entered under, so removing an item's
     // entries does not scan the whole index.
     QHash<QTreeWidgetItem*, QList<long long>> m_itemIds;
+    LiveRule m_liveRule;
 };
 
 // A line of a list widget showing the record as the trees do (its icon, and

@@ -2124,7 +2124,7 @@ void TstMainWindowConnect::helpBox_data()
     QTest::addColumn<QString>("start");
     QTest::newRow("no port") << 0 << QStringList() << "No port has been found. Be sure that this computer";
     QTest::newRow("two scanned and one custom") << 2 << QStringList({"ws://10.0.0.3:1"})
-                                                << "3 ports are available. Select the one";
+                                                << "3 ports are available. Select the Master";
 }
 
 void TstMainWindowConnect::helpBox()
@@ -2146,7 +2146,8 @@ void TstMainWindowConnect::helpBox()
     const MyUserQuestion::Question& box = m_answers->asked.first();
     QVERIFY2(box.text.startsWith(start), qPrintable(box.text));
     QVERIFY(box.richText);
-    QVERIFY(box.text.contains("<span style=\"background-color:'Light Salmon';\">orange</span>"));
+    // The window has no orange control to point at.
+    QVERIFY(!box.text.contains("orange"));
     QCOMPARE(box.text.contains("<span style=\"background-color:'Green Yellow';\">green</span>"), scanned > 0);
 
     // A call not from the searcher changes nothing.
@@ -2173,7 +2174,7 @@ void TstMainWindowConnect::helpBoxCountsEachPortOnce_data()
 {
     QTest::addColumn<QStringList>("custom");
     QTest::addColumn<QString>("start");
-    QTest::newRow("one custom port") << QStringList({"ws://10.0.0.3:17481"}) << "1 ports are available.";
+    QTest::newRow("one custom port") << QStringList({"ws://10.0.0.3:17481"}) << "1 port is available.";
     QTest::newRow("two custom ports") << QStringList({"ws://10.0.0.3:17481", "ws://10.0.0.4:17481"})
                                       << "2 ports are available.";
     QTest::newRow("three custom ports")
@@ -2208,9 +2209,9 @@ void TstMainWindowConnect::helpBoxCountsTheMastersPorts_data()
     QTest::addColumn<QStringList>("custom");
     QTest::addColumn<QString>("start");
     // Nothing scanned: the master's own port is there, connected or not.
-    QTest::newRow("master connected") << true << QStringList() << "1 ports are available.";
-    QTest::newRow("master not connected") << false << QStringList() << "1 ports are available.";
-    QTest::newRow("the master's port also custom") << true << QStringList({"<master>"}) << "1 ports are available.";
+    QTest::newRow("master connected") << true << QStringList() << "1 port is available.";
+    QTest::newRow("master not connected") << false << QStringList() << "1 port is available.";
+    QTest::newRow("the master's port also custom") << true << QStringList({"<master>"}) << "1 port is available.";
     QTest::newRow("and another custom port") << true << QStringList({"ws://10.0.0.3:17481"})
                                              << "2 ports are available.";
 }

@@ -97,13 +97,24 @@ class HelpAnswers : public TestUserQuestion
 public:
     Button askDontShowAgain(const Question& question, bool& dontShowAgain) override
     {
-        if (window)
+        if (window) {
             if (auto* button = window->findChild<QToolButton*>(QStringLiteral("tbPcActive")))
                 buttonStyles.append(button->styleSheet());
+            QWidget* connect = connectButton(*window);
+            connectStyles.append(connect ? connect->styleSheet() : QStringLiteral("<none>"));
+        }
         return TestUserQuestion::askDontShowAgain(question, dontShowAgain);
+    }
+    // The masters list's connect button, as the user sees it in its toolbar.
+    static QWidget* connectButton(const QWidget& window)
+    {
+        auto* bar = window.findChild<QToolBar*>(QStringLiteral("toolBarMasters"));
+        auto* action = window.findChild<QAction*>(QStringLiteral("actionConnect"));
+        return bar && action ? bar->widgetForAction(action) : nullptr;
     }
     QWidget* window = nullptr;
     QStringList buttonStyles;
+    QStringList connectStyles;
 };
 
 // A window on a project of one or two masters served by fake masters, with
@@ -131,8 +142,9 @@ struct PcRig
         return module;
     }
 
-    // The masters, then the modules; the trees drawn.
-    void build(bool twoMasters)
+    // The masters, then the modules; the trees drawn. A relay module under
+    // the second master when asked.
+    void build(bool twoMasters, bool moduleUnderOther = false)
     {
         window = std::make_unique<MainWindow>();
         answers.window = window.get();
@@ -183,6 +195,13 @@ struct PcRig
         clock = new QHorlObj(MyZvEnum::ClockStandard);
         clock->zv2_setOffset(3);
         project()->getClockList().append(clock);
+        if (twoMasters && moduleUnderOther) {
+            QBaseModule* module = project()->CreateModuleItem(QBaseModuleDefs::XMIRE01, 0x108, QVersionNumber(2));
+            QVERIFY(module);
+            module->assignNewParentModule(other);
+            otherRelay = firstIoOf(module, QBaseIoDefs::TypeTorIo);
+            QVERIFY(otherRelay);
+        }
 
         window->obxAfterReadStuff();
         project()->setModified(false);
@@ -255,6 +274,7 @@ struct PcRig
     MyBaseJervNgModule* master = nullptr;
     MyBaseJervNgModule* other = nullptr;
     QBaseIo* relay = nullptr;
+    QBaseIo* otherRelay = nullptr;
     QBaseIo* fan = nullptr;
     QList<QInputIo*> pushButtons;
     QTempIo* sensor = nullptr;
@@ -275,6 +295,35 @@ MyStatusData pressedPush(const QBaseIo& io)
     push.appendStatusItem(qMakePair(io.getModule()->getIoTypeIndex(&io),
                                     QVariant::fromValue(MyZvEnum::InputPushStatusEvent(MyZvEnum::DEB_LONG, true))));
     return push;
+}
+
+// A push of one I/O or variable with a value it shows.
+MyStatusData samplePush(const QBaseIo& io)
+{
+    MyStatusData push;
+    push.setType(io.getQBaseIoType());
+    if (io.getQBaseIoType() == QBaseIoDefs::TypeVarObj) {
+        push.setAdrAbsolue(static_cast<const QVarObj&>(io).getAbsoluteAdr());
+        push.appendStatusItem(qMakePair(0, QVariant(7u)));
+        return push;
+    }
+    push.setAdrAbsolue(io.getModule()->getAbsoluteAdr());
+    push.appendStatusItem(qMakePair(io.getModule()->getIoTypeIndex(&io), TestStatusIos::sampleValue(io.getQBaseIoType())));
+    return push;
+}
+
+// What every node showing or acting on each object shows (its text and
+// icon), item by item, in both trees.
+QStringList shownBy(const PcRig& rig, const QList<const QBaseIo*>& objects)
+{
+    QStringList shown;
+    for (const QBaseIo* object : objects) {
+        for (bool input : {true, false}) {
+            for (QTreeWidgetItem* item : rig.tree(input)->findTreewidgetItemToUpdate(idOf(object)))
+                shown.append(QStringLiteral("%1 %2 | %3").arg(input ? "in" : "out", item->text(0)).arg(item->icon(0).cacheKey()));
+        }
+    }
+    return shown;
 }
 
 // The test class stays in the namespace too: the folder's test files are
@@ -315,6 +364,12 @@ private slots:
     void resetTags();
     void writingTurnsTheModeOffAndOnOnce();
     void helpBoxHighlights();
+    void lostMasterShowsNoLiveValues_data();
+    void lostMasterShowsNoLiveValues();
+    void helpNamesWhatExists_data();
+    void helpNamesWhatExists();
+    void helpComesAtItsMoment_data();
+    void helpComesAtItsMoment();
     void tooltips();
     void widgetPicture();
     void doubleClickOpensLinkEditor();
@@ -414,7 +469,7 @@ void TstMainWindowPcActive::enteringUnchecksTagsAndShowsHelp()
     QCOMPARE(rig.answers.asked.size(), dontShow ? 0 : 1);
     if (!dontShow) {
         QCOMPARE(rig.answers.asked.first().title, QStringLiteral("Help"));
-        QVERIFY(rig.answers.asked.first().text.startsWith("PC active mode can be toggled using the PC active button"));
+        QVERIFY(rig.answers.asked.first().text.startsWith("PC active mode can be toggled using the PC Active button"));
         QVERIFY(rig.window->getSettings().getDontShow(QIniSettings::DialogPcActive));
     }
 
@@ -999,13 +1054,13 @@ void TstMainWindowPcActive::writingTurnsTheModeOffAndOnOnce()
     QVERIFY(rig.window->isPcActive());
     QVERIFY(pcActive->isChecked());
     QVERIFY(rig.pcButton()->isChecked());
-    // The action's own signal never ran the slot: one help box, from the
-    // one switch back on.
+    // The action's own signal never ran the slot.
     QCOMPARE(toggled.count(), 0);
     QStringList titles;
     for (const MyUserQuestion::Question& question : rig.answers.asked)
         titles.append(question.title);
-    QCOMPARE(titles, QStringList({"Send the application", "Help"}));
+    // Put back after the send, the mode shows no help: it is no new start.
+    QCOMPARE(titles, QStringList({"Send the application"}));
 }
 
 void TstMainWindowPcActive::helpBoxHighlights()
@@ -1017,18 +1072,284 @@ void TstMainWindowPcActive::helpBoxHighlights()
     QCOMPARE(rig.answers.asked.size(), 1);
     QVERIFY(rig.answers.asked.first().text.startsWith("You are not connected to the Master."));
     QVERIFY(rig.answers.asked.first().text.contains("<span style=\"background-color:'Green Yellow';\">green</span>"));
+    // The green control named is the masters list's connect button, put back after.
+    QCOMPARE(rig.answers.connectStyles, QStringList({"background: 'Green Yellow';"}));
+    QCOMPARE(HelpAnswers::connectButton(*rig.window)->styleSheet(), QString());
 
     QVERIFY(rig.connectMaster(firstAddress));
     rig.answers.asked.clear();
     rig.answers.buttonStyles.clear();
+    rig.answers.connectStyles.clear();
     help->trigger();
     QCOMPARE(rig.answers.asked.size(), 1);
     const QString text = rig.answers.asked.first().text;
     QVERIFY(text.contains("<br><br>When PC active is enabled :<br>- To toggle an output"));
+    QCOMPARE(rig.answers.connectStyles, QStringList({QString()}));
     QVERIFY(text.endsWith("- Long and short clicks have different behaviour depending the clicked element."));
     QCOMPARE(rig.answers.buttonStyles, QStringList({"background: 'Green Yellow';"}));
     QCOMPARE(rig.pcButton()->styleSheet(), QString());
     QCOMPARE(rig.window->findChild<QMenu*>("menuDisplay")->styleSheet(), QString());
+}
+
+void TstMainWindowPcActive::lostMasterShowsNoLiveValues_data()
+{
+    QTest::addColumn<QString>("loss");
+    QTest::newRow("connection lost") << "lost";
+    QTest::newRow("identity refused") << "refused";
+    QTest::newRow("closed by the user") << "closed";
+}
+
+// Of two masters, one is lost: its nodes of every kind (outputs, sensors,
+// inputs, variables, the links and groups acting on them) drop back to what
+// they show without live values, at once and until it pushes again; the
+// other master's nodes keep theirs.
+void TstMainWindowPcActive::lostMasterShowsNoLiveValues()
+{
+    QFETCH(QString, loss);
+    PcRig& rig = *m_rig;
+    rig.build(true, true);
+    const QList<const QBaseIo*> lostOnes = {rig.relay, rig.sensor, rig.pushButtons.first(), rig.motion, rig.numeric};
+    const QList<const QBaseIo*> keptOnes = {rig.otherRelay};
+    const QStringList plain = shownBy(rig, lostOnes);
+    QVERIFY(plain.size() > lostOnes.size());
+    QHash<const QBaseIo*, QStringList> plainShown;
+    for (const QBaseIo* io : lostOnes)
+        plainShown.insert(io, shownBy(rig, {io}));
+    const auto plainOf = [&plainShown](const QBaseIo* io) { return plainShown.value(io); };
+    QVERIFY(rig.enterPcActive(true));
+    const auto pushAll = [&rig, lostOnes]() {
+        for (const QBaseIo* io : lostOnes)
+            rig.first.sendStatusPushToAll(samplePush(*io));
+        rig.second.sendStatusPushToAll(samplePush(*rig.otherRelay));
+    };
+    const auto received = [&]() {
+        for (const QBaseIo* io : lostOnes + keptOnes) {
+            if (!io->isInitialStatusReceived())
+                return false;
+        }
+        return true;
+    };
+    pushAll();
+    QTRY_VERIFY(received());
+    const QStringList live = shownBy(rig, lostOnes);
+    const QStringList otherLive = shownBy(rig, keptOnes);
+    QCOMPARE(live.size(), plain.size());
+    // Each object shows its live value somewhere.
+    for (const QBaseIo* io : lostOnes)
+        QVERIFY2(shownBy(rig, {io}) != plainOf(io), qPrintable(io->getIoName(false)));
+
+    MyTreatComPc* lost = rig.taskManager(firstAddress);
+    if (loss == "lost") {
+        rig.first.closeAll();
+    } else if (loss == "refused") {
+        FakeMasterFrame answer;
+        answer.command = 42;
+        answer.data = QByteArray::fromHex("54000299");
+        rig.first.sendFrameToAll(answer);
+    } else {
+        emit rig.masters()->requestConnect(firstAddress, false);
+    }
+    QTRY_VERIFY(!lost->isConnected() || lost->getSessionIdentity() == MyTreatComPc::IdentityRefused);
+    QVERIFY(rig.window->isPcActive());
+    QCOMPARE(shownBy(rig, lostOnes), plain);
+    QCOMPARE(shownBy(rig, keptOnes), otherLive);
+    // Redrawn or refreshed while it is lost, its nodes still show no live values.
+    rig.window->drawTrees(0, 0);
+    QCOMPARE(shownBy(rig, lostOnes), plain);
+    QCOMPARE(shownBy(rig, keptOnes), otherLive);
+    rig.window->refreshTrees();
+    QCOMPARE(shownBy(rig, lostOnes), plain);
+    QCOMPARE(shownBy(rig, keptOnes), otherLive);
+
+    // Back: nothing it pushed before shows again until it pushes it anew.
+    if (lost->isConnected()) {
+        emit rig.masters()->requestConnect(firstAddress, false);
+        QTRY_VERIFY(!lost->isConnected());
+    }
+    // The identification of the new session, not the first one's.
+    rig.first.clearReceived();
+    QVERIFY(rig.connectMaster(firstAddress));
+    QVERIFY(lost->isConnected());
+    QCOMPARE(int(lost->getSessionIdentity()), int(MyTreatComPc::IdentityConfirmed));
+    const QStringList back = shownBy(rig, lostOnes);
+    QCOMPARE(back.size(), live.size());
+    for (int i = 0; i < back.size(); ++i) {
+        if (live.at(i) != plain.at(i))
+            QVERIFY2(back.at(i) != live.at(i), qPrintable(back.at(i)));
+    }
+    pushAll();
+    QTRY_COMPARE(shownBy(rig, lostOnes), live);
+    QCOMPARE(shownBy(rig, keptOnes), otherLive);
+}
+
+void TstMainWindowPcActive::helpNamesWhatExists_data()
+{
+    QTest::addColumn<QString>("help");
+    QTest::addColumn<int>("ports");
+    QTest::addColumn<bool>("searchOnStart");
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<bool>("linksAllowed");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("absent");
+    QTest::addColumn<QString>("green");
+
+    const QStringList never = {"orange", "refresh button", "list of the toolbar", "1 ports"};
+    QTest::newRow("connect: no port, searched at start")
+        << "actionHow_to_connect" << 0 << true << false << true
+        << QStringList({"No port has been found.", "as the Master (XJERV02, XJERV04, ...).",
+                        "Ambervault searches for them each time it starts (\"Search for Ethernet modules on "
+                        "start\" is ticked in the Tools menu)."})
+        << never + QStringList({"green"}) << "";
+    QTest::newRow("connect: no port, no search at start")
+        << "actionHow_to_connect" << 0 << false << false << true
+        << QStringList({"No port has been found.",
+                        "Tick \"Search for Ethernet modules on start\" in the Tools menu so that Ambervault "
+                        "searches for them when it starts."})
+        << never + QStringList({"green", "each time it starts"}) << "";
+    QTest::newRow("connect: one port")
+        << "actionHow_to_connect" << 1 << false << false << true
+        << QStringList({"1 port is available. Select the Master you want to connect to in the list of Masters and "
+                        "then click on the connect button (currently highlighted in <span "
+                        "style=\"background-color:'Green Yellow';\">green</span>)."})
+        << never << "connect";
+    QTest::newRow("connect: two ports")
+        << "actionHow_to_connect" << 2 << false << false << true
+        << QStringList({"2 ports are available. Select the Master"}) << never << "connect";
+    QTest::newRow("pc active: not connected")
+        << "actionHow_to_use_PC_active" << -1 << false << false << true
+        << QStringList({"You are not connected to the Master. Please select it in the list of Masters and click on "
+                        "the connect button"})
+        << never << "connect";
+    QTest::newRow("pc active: links allowed")
+        << "actionHow_to_use_PC_active" << -1 << false << true << true
+        << QStringList({"the PC Active button of the toolbar or the PC Active entry of the Display menu",
+                        "hold CTRL key (CMD on Mac OS) while clicking on the input/output.",
+                        "- Links can still be created by drag-and-drop (\"Allow link creation in pc active\" is "
+                        "ticked in the Display menu)."})
+        << never + QStringList({"It is not possible to create link", "Selection is disabled", "Multiple selection"})
+        << "pcActive";
+    QTest::newRow("pc active: links not allowed")
+        << "actionHow_to_use_PC_active" << -1 << false << true << false
+        << QStringList({"- To toggle an output or to execute links related to an input, click on the input/output.",
+                        "- Selection is disabled.",
+                        "- Drag-and-drop is disabled: links cannot be created (tick \"Allow link creation in pc "
+                        "active\" in the Display menu to create them)."})
+        << never + QStringList({"hold CTRL", "Links can still be created"}) << "pcActive";
+}
+
+// Each help box names controls the window has and what the settings allow
+// at the moment it is shown; the control it calls green is green while it
+// is shown, and only then.
+void TstMainWindowPcActive::helpNamesWhatExists()
+{
+    QFETCH(QString, help);
+    QFETCH(int, ports);
+    QFETCH(bool, searchOnStart);
+    QFETCH(bool, connected);
+    QFETCH(bool, linksAllowed);
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, absent);
+    QFETCH(QString, green);
+    PcRig& rig = *m_rig;
+    if (ports >= 0) {
+        // A project without masters: only the ports of the settings count.
+        QIniSettings settings;
+        for (int i = 0; i < ports; ++i)
+            settings.addCustomComPort(QStringLiteral("ws://10.0.0.%1:17481").arg(i + 3));
+        rig.window = std::make_unique<MainWindow>();
+        rig.answers.window = rig.window.get();
+    } else {
+        rig.build(false);
+    }
+    MainWindow& window = *rig.window;
+    window.getSettings().setComSearchPortType(
+        QFlags<MyZvFtdi::SearchFlag>(QFlag(searchOnStart ? int(MyZvFtdi::SearchEthernet) : 0)));
+    if (connected)
+        QVERIFY(rig.enterPcActive());
+    // The setting changed after the mode was entered: the help reads it as it is shown.
+    rig.action("actionAllow_link_creation_in_pc_active")->setChecked(linksAllowed);
+    if (connected) {
+        // What the help says of links is what the trees do.
+        QCOMPARE(rig.tree(true)->dragEnabled(), linksAllowed);
+        QCOMPARE(rig.tree(false)->selectionMode() == QAbstractItemView::NoSelection, !linksAllowed);
+    }
+    rig.answers.asked.clear();
+    rig.answers.buttonStyles.clear();
+    rig.answers.connectStyles.clear();
+
+    rig.action(qPrintable(help))->trigger();
+    QCOMPARE(rig.answers.asked.size(), 1);
+    const QString text = rig.answers.asked.first().text;
+    for (const QString& part : qAsConst(present))
+        QVERIFY2(text.contains(part), qPrintable(part + "\n in: " + text));
+    for (const QString& part : qAsConst(absent))
+        QVERIFY2(!text.contains(part), qPrintable(part + "\n in: " + text));
+
+    const QString greenStyle = QStringLiteral("background: 'Green Yellow';");
+    QWidget* connect = HelpAnswers::connectButton(window);
+    QVERIFY(connect);
+    QVERIFY(rig.action("actionConnect")->isVisible());
+    QCOMPARE(rig.answers.connectStyles, QStringList({green == "connect" ? greenStyle : QString()}));
+    if (rig.pcButton())
+        QCOMPARE(rig.answers.buttonStyles, QStringList({green == "pcActive" ? greenStyle : QString()}));
+    QCOMPARE(connect->styleSheet(), QString());
+    if (rig.pcButton())
+        QCOMPARE(rig.pcButton()->styleSheet(), QString());
+}
+
+void TstMainWindowPcActive::helpComesAtItsMoment_data()
+{
+    QTest::addColumn<bool>("ticked");
+    QTest::addColumn<bool>("tickInTheBox");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("boxes");
+    QTest::newRow("entered, unticked") << false << false << QStringList({"enter"}) << 1;
+    QTest::newRow("entered, ticked") << true << false << QStringList({"enter"}) << 0;
+    QTest::newRow("entered twice, unticked") << false << false << QStringList({"enter", "leave", "enter"}) << 2;
+    QTest::newRow("ticked in the box, entered again")
+        << false << true << QStringList({"enter", "leave", "enter", "leave", "enter"}) << 1;
+    QTest::newRow("sends while on, unticked") << false << false << QStringList({"enter", "send", "send"}) << 1;
+    QTest::newRow("sends while on, ticked") << true << false << QStringList({"enter", "send"}) << 0;
+    QTest::newRow("asked from the menu, ticked") << true << true << QStringList({"menu"}) << 1;
+}
+
+// The PC-active help shows when the user switches the mode on, as the
+// "Don't show this dialog again" box says, and never because a send put
+// the mode back.
+void TstMainWindowPcActive::helpComesAtItsMoment()
+{
+    QFETCH(bool, ticked);
+    QFETCH(bool, tickInTheBox);
+    QFETCH(QStringList, steps);
+    QFETCH(int, boxes);
+    PcRig& rig = *m_rig;
+    rig.build(false);
+    QVERIFY(rig.connectMaster(firstAddress));
+    rig.window->getSettings().setDontShow(QIniSettings::DialogPcActive, ticked);
+    rig.answers.setDontShowAgain(tickInTheBox);
+    rig.answers.setDriver("MySendForm", [](QObject*) { return int(QDialog::Rejected); });
+    rig.answers.asked.clear();
+    QAction* pcActive = rig.action("actionPC_Active");
+    for (const QString& step : qAsConst(steps)) {
+        if (step == "enter") {
+            pcActive->setChecked(true);
+            QVERIFY(rig.window->isPcActive());
+        } else if (step == "leave") {
+            pcActive->setChecked(false);
+            QVERIFY(!rig.window->isPcActive());
+        } else if (step == "send") {
+            rig.answers.addAnswer(MyUserQuestion::Yes);
+            rig.window->performWriteApplication();
+            QVERIFY(rig.window->isPcActive());
+        } else {
+            rig.action("actionHow_to_use_PC_active")->trigger();
+        }
+    }
+    int shown = 0;
+    for (const MyUserQuestion::Question& question : qAsConst(rig.answers.asked))
+        shown += question.title == "Help" ? 1 : 0;
+    QCOMPARE(shown, boxes);
+    QCOMPARE(rig.window->getSettings().getDontShow(QIniSettings::DialogPcActive), boxes > 0 ? tickInTheBox : ticked);
 }
 
 void TstMainWindowPcActive::tooltips()

@@ -342,8 +342,12 @@ void TestMainWindowPictures::damagedDatabaseKeepsPictureNumbersOnSave()
     int boxes = 0;
     for (const MyUserQuestion::Question& question : answers.asked)
         boxes += question.text.startsWith(QLatin1String("The images database cannot be read")) ? 1 : 0;
-    if (told)
-        QVERIFY(answers.asked.last().text.section(QLatin1Char('\n'), 1).size() > 0);
+    if (told) {
+        // A plain sentence; the database's own words only behind the details.
+        QCOMPARE(answers.asked.last().text, QStringLiteral("The images database cannot be read. The project is saved "
+                                                           "with the picture numbers it already holds."));
+        QVERIFY(!answers.asked.last().detailedText.isEmpty());
+    }
     QCOMPARE(boxes, told ? 1 : 0);
 }
 

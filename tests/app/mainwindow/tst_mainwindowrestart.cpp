@@ -200,7 +200,7 @@ void TstMainWindowRestart::restartGoesThroughItsMaster()
     const QString expected =
         QString(lastLine)
             .replace(QLatin1String("%1"), moduleText)
-            .replace(QLatin1String("%2"), master->getModuleNameWithAdr(false, false))
+            .replace(QLatin1String("%2"), refName(master->getAbsoluteAdr()))
             .replace(QLatin1String("%3"),
                      m_rig->window->getTaskManager(master->getAbsoluteAdr())->getErrorText(MyTreatComPc::ComFailure));
 

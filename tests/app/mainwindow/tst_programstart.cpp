@@ -162,7 +162,7 @@ void TstProgramStart::boxesComeOverTheShownWindow()
         QVERIFY2(dialog.modal || dialog.what.startsWith("TasksLoadProgressDialog"), qPrintable(dialog.what));
     }
     QCOMPARE(seen, dialogs);
-    QVERIFY(m_answers->asked.first().text.startsWith("1 ports are available."));
+    QVERIFY(m_answers->asked.first().text.startsWith("1 port is available."));
     QVERIFY(QIniSettings().getDontShow(QIniSettings::GplShown));
 
     // Once the start is over, a box is asked when it comes.

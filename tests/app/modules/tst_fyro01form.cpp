@@ -469,7 +469,7 @@ private slots:
         if (start == QLatin1String("refused"))
             QCOMPARE(text, QStringLiteral("%1 refused to learn a code (error 12).").arg(name));
         else if (start == QLatin1String("silent"))
-            QCOMPARE(text, QStringLiteral("No answer from module %1.").arg(name));
+            QCOMPARE(text, QStringLiteral("No answer from %1.").arg(name));
         else
             QCOMPARE(text, QStringLiteral("00800 "));
         QCOMPARE(learn->isCodeReceived(), start == QLatin1String("accepted"));

@@ -195,7 +195,7 @@ void TestMyCreateModuleForm::cancelAsksFirst()
     QCOMPARE(int(question.icon), int(MyUserQuestion::IconInformation));
     QCOMPARE(question.title, QStringLiteral("Create virtual module"));
     QCOMPARE(question.text, QStringLiteral("If you cancel, the module will not be created.\n"
-                                           "Do you really want to continue ? ?"));
+                                           "Do you really want to cancel?"));
     QCOMPARE(question.buttons, MyUserQuestion::Buttons(MyUserQuestion::Yes | MyUserQuestion::No));
     const bool stays = answer == MyUserQuestion::No;
     QCOMPARE(form.isVisible(), stays);

@@ -11,6 +11,7 @@
 #include "app/modules/xhumoform.h"
 #include "app/objects/objecteditorsrig.h"
 #include "app/voice/myvoiceassistantioconfigform.h"
+#include "core/com/mytreatcompc.h"
 #include "core/status/mystatusdata.h"
 #include "gui/status/mystatuslistwidget.h"
 #include "support/testmain.h"
@@ -131,6 +132,12 @@ private slots:
             QCOMPARE(line->text(), connected ? QString() : message);
             QCOMPARE(status->toolTip(), connected ? QString() : "<font color=red>" + message + "</font>");
         }
+        // Connected, then refused: the master's pushes no longer come through.
+        emit m_rig->manager->connectStateChanged(true, MyZvFtdi::SessionState(6), QString());
+        QVERIFY(status->isEnabled());
+        emit m_rig->manager->sessionIdentityChanged(MyTreatComPc::IdentityRefused);
+        QVERIFY(!status->isEnabled());
+        QCOMPARE(line->text(), message);
         // Pushes for another module, or none, are ignored; the module's own refresh.
         auto other = QSharedPointer<MyStatusData>::create();
         other->setAdrAbsolue(m_rig->project->getModuleList().last()->getAbsoluteAdr() + 1);

@@ -177,7 +177,7 @@ private slots:
         QVERIFY(rig.waitIdle());
         QCOMPARE(texts.size(), 1);
         QCOMPARE(texts.first().first().toString(),
-                 QStringLiteral("No answer from module %1.").arg(rig.module->getModuleNameWithAdr(false, false)));
+                 QStringLiteral("No answer from %1.").arg(rig.module->getModuleNameWithAdr(false, false)));
         QVERIFY(rig.learn->isLearnMode());
         QVERIFY(!rig.learn->isCodeReceived());
         QVERIFY(!rig.learn->isSubscribed());

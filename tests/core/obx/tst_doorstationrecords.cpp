@@ -341,7 +341,7 @@ void TestDoorStationRecords::unwritableRecordFailsTheSave()
     QCOMPARE(report.first().level, myObxConversionInfo::LevelError);
     QCOMPARE(report.first().object, module->getExtendedAddr());
     QCOMPARE(report.first().description,
-             QStringLiteral("The data of the module %1 cannot be saved. The project has not been saved.")
+             QStringLiteral("The data of %1 cannot be saved. The project has not been saved.")
                  .arg(module->getModuleNameWithAdr(true, false)));
 
     // Once the station can be written, the next save writes it.
