@@ -53,11 +53,9 @@ MyDateTimeSetup::MyDateTimeSetup(QWidget* parent, MyTreatComPc* taskManager, MyO
     m_expectedMaster = m_taskManager->getComDevice().getSerial();
     MyTimeZoneChoice::fillCombo(ui->comboBoxContinentTZ);
     const MyParamGlobal& global = m_obx.getParamGlobalConst();
-    // A project zone the combo does not offer leaves the selection as it is.
-    const int zone = ui->comboBoxContinentTZ->findText(QString::fromLatin1(global.getTimeZone().id()),
-                                                       Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (zone >= 0)
-        ui->comboBoxContinentTZ->setCurrentIndex(zone);
+    // The project's zone as stored, also one the combo does not offer or this
+    // computer does not know: Apply writes back what the dialog shows.
+    MyTimeZoneChoice::selectZone(ui->comboBoxContinentTZ, global.getNtpInfo().getTimeZone());
     ui->groupBoxNtp->setChecked(global.getNtpInfo().getEnabled());
     const QDateTime now = MyDateTime::currentDateTime();
     ui->calendarWidget->setSelectedDate(now.date());

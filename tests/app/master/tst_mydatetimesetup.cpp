@@ -204,6 +204,7 @@ private slots:
     void applyWithNtpSendsNowInZone();
     void serverNames_data();
     void serverNames();
+    void applyUnchangedLeavesProject_data();
     void applyUnchangedLeavesProject();
     void applyChangedStoresZoneAndNtpOnly();
     void noAnswerEndsRequest_data();
@@ -453,6 +454,8 @@ void TstMyDateTimeSetup::zoneWithAZeroByteIsNotShown()
 
 void TstMyDateTimeSetup::zonesOfPlatformAndList()
 {
+    // A listed zone: a stored one the list lacks is appended to it.
+    setProjectNtp("Europe/Brussels", true);
     QVERIFY(openMaster());
     auto dialog = makeDialog();
     const QStringList listed = resourceZones();
@@ -479,25 +482,28 @@ void TstMyDateTimeSetup::zonesOfPlatformAndList()
 void TstMyDateTimeSetup::projectZoneSelection_data()
 {
     QTest::addColumn<QByteArray>("projectZone");
-    QTest::addColumn<int>("expectedIndex"); // -1: the zone's own item
-    QTest::newRow("offered") << QByteArray("Asia/Tokyo") << -1;
-    QTest::newRow("not offered: selection unchanged") << QByteArray("Asia/Qostanay") << 0;
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("appended");
+    QTest::newRow("offered") << QByteArray("Asia/Tokyo") << "Asia/Tokyo" << false;
+    // Shown as stored, so Apply keeps it.
+    QTest::newRow("not offered") << QByteArray("Asia/Qostanay") << "Asia/Qostanay" << true;
+    QTest::newRow("unknown on this computer")
+        << QByteArray("Mars/Olympus") << "Mars/Olympus (unknown on this computer)" << true;
 }
 
 void TstMyDateTimeSetup::projectZoneSelection()
 {
     QFETCH(QByteArray, projectZone);
-    QFETCH(int, expectedIndex);
-    if (!QTimeZone::isTimeZoneIdAvailable(projectZone))
-        QSKIP("the platform does not know the zone");
+    QFETCH(QString, shown);
+    QFETCH(bool, appended);
     setProjectNtp(projectZone, true);
+    QCOMPARE(m_rig->project->getParamGlobalConst().getNtpInfo().getTimeZone(), projectZone);
     QVERIFY(openMaster());
     auto dialog = makeDialog();
     auto* combo = child<QComboBox>(*dialog, "comboBoxContinentTZ");
-    if (expectedIndex < 0)
-        QCOMPARE(combo->currentText(), QString::fromLatin1(projectZone));
-    else
-        QCOMPARE(combo->currentIndex(), expectedIndex);
+    QCOMPARE(combo->currentText(), shown);
+    QCOMPARE(combo->currentData().toByteArray(), projectZone);
+    QCOMPARE(combo->currentIndex() == combo->count() - 1, appended);
 }
 
 void TstMyDateTimeSetup::applyWithoutNtpSendsManualTime()
@@ -592,9 +598,18 @@ void TstMyDateTimeSetup::serverNames()
              QList<QString>{QString::fromLatin1(MyNtpInfo::DefaultServer)});
 }
 
+void TstMyDateTimeSetup::applyUnchangedLeavesProject_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::newRow("offered") << QByteArray("Europe/Brussels");
+    QTest::newRow("not offered") << QByteArray("Asia/Qostanay");
+    QTest::newRow("unknown on this computer") << QByteArray("Mars/Olympus");
+}
+
 void TstMyDateTimeSetup::applyUnchangedLeavesProject()
 {
-    setProjectNtp("Europe/Brussels", true);
+    QFETCH(QByteArray, zone);
+    setProjectNtp(zone, true);
     const MyNtpInfo before = m_rig->project->getParamGlobalConst().getNtpInfo();
     auto dialog = openAndRead();
     QVERIFY(dialog);
@@ -604,7 +619,7 @@ void TstMyDateTimeSetup::applyUnchangedLeavesProject()
     QVERIFY(m_rig->project->getParamGlobalConst().getNtpInfo() == before);
     const NtpRecord sent = decodeRecord(m_rig->master->clockWrites().first());
     QVERIFY(sent.enabled);
-    QCOMPARE(sent.zone, QByteArray("Europe/Brussels"));
+    QCOMPARE(sent.zone, zone);
 }
 
 void TstMyDateTimeSetup::applyChangedStoresZoneAndNtpOnly()
