@@ -378,6 +378,7 @@ void MyObxFileReader::clear()
     m_farChainRecords.clear();
     m_chainSerial = 1;
     m_paramGlobalMissingSaid = false;
+    m_zoneIdDamageSaid = false;
     resetConditionLookups();
     m_linkLookups.reset();
 }

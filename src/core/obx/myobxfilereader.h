@@ -413,6 +413,7 @@ public:
     bool m_readQtDataRecord = false;
     // The missing installation settings are built twice, and said once.
     bool m_paramGlobalMissingSaid = false;
+    bool m_zoneIdDamageSaid = false;
     bool m_lastLineUnread = false;
     MyKeyring* m_keyring = nullptr;
     CredentialsDone m_credentialsRestored;

@@ -294,8 +294,10 @@ void MyParamGlobal::setNtpInfo(const MyNtpInfo& info)
     // well-formed id this computer's zone database lacks (a zone named after
     // it was built) is kept: the project and its masters may know it.
     const QByteArray zoneId = m_ntpInfo.getTimeZone();
+    m_zoneIdReplaced = false;
     if (MyDateTime::isWellFormedZoneId(zoneId))
         return;
+    m_zoneIdReplaced = !zoneId.isEmpty();
     m_ntpInfo.setTimeZone(MyNtpInfo::DefaultTimeZone);
     qDebug() << "Invalid TZ ID" << info << "Default to" << m_ntpInfo.getTimeZone();
 }

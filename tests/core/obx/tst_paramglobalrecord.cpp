@@ -472,6 +472,7 @@ void TestParamGlobalRecord::keptWhatThisComputerLacks()
     // What opening and saving the file as it was written gives.
     MyObxManager baseline;
     QVERIFY(openParamGlobalFile(baseline, saved));
+    const bool baselineModified = baseline.isModified();
     const QByteArray baselineSaved = TestObxProject::savedBytes(baseline);
 
     MyObxManager opened;
@@ -493,13 +494,19 @@ void TestParamGlobalRecord::keptWhatThisComputerLacks()
     QCOMPARE(opened.getHouseLayoutRef().getNumberOfFloor(), 1);
     QCOMPARE(opened.getHouseLayoutRef().getFloorByOffset(0)->getName(), InstallationNameTstParamGlobal);
 
+    // Only a damaged field is a change the next save makes, and the opening
+    // tells it.
+    const bool damaged = keptZone != zoneId;
+    QCOMPARE(opened.isModified(), baselineModified || damaged);
+    int told = 0;
+    for (const myObxConversionInfo::ErrorItem& item : opened.getConversionInfoConst().getErrors())
+        told += item.description.contains(QLatin1String("time zone")) ? 1 : 0;
+    QCOMPARE(told, damaged ? 1 : 0);
+
     const QByteArray expected = withInstallationZoneTstParamGlobal(baselineSaved, savedZone, savedDateTimeZone);
     QVERIFY(!expected.isEmpty());
     const QByteArray resaved = TestObxProject::savedBytes(opened);
     QVERIFY2(resaved == expected, qPrintable(TestObxProject::savedDifference(expected, resaved)));
-    // Only a damaged field is a change the next save makes.
-    if (keptZone == zoneId)
-        QCOMPARE(opened.isModified(), baseline.isModified());
 }
 
 AMBERVAULT_TEST_APPLESS(TestParamGlobalRecord)
