@@ -274,13 +274,24 @@ void MyDateTimeSetup::showMasterSettings(const MyNtpInfo& info)
 {
     const QByteArray zone = info.getTimeZone();
     const int end = zone.indexOf('\0');
-    ui->labelTzVal->setText(QString::fromLatin1(end < 0 ? zone : zone.left(end)));
+    const QString zoneText = QString::fromLatin1(end < 0 ? zone : zone.left(end));
+    // A zone this computer's zone database lacks is the master's, shown as
+    // it sent it and said to be unknown here.
+    ui->labelTzVal->setText(zone.isEmpty() || MyDateTime::timeZone(zone).isValid()
+                                ? zoneText
+                                : tr("%1 (unknown on this computer)").arg(zoneText));
     ui->labelNtpVal->setPixmap(QPixmap(info.getSynchronized() ? QStringLiteral(":/Icons/YesVGreen")
                                                               : QStringLiteral(":/Icons/NoXRed")));
     ui->labelNtpVal->setToolTip(tr("Enabled: %1 - Synchronized: %2")
                                     .arg(info.getEnabled() ? tr("true") : tr("false"),
                                          info.getSynchronized() ? tr("true") : tr("false")));
-    showMasterTime(info.getDateTime().toString());
+    const MyStreamTools::UnknownZoneDateTime& unknown = info.getUnknownZoneDateTime();
+    if (unknown.isNull())
+        showMasterTime(info.getDateTime().toString());
+    else
+        showMasterTime(tr("%1 %2 (%3, unknown on this computer)")
+                           .arg(unknown.date.toString(Qt::ISODate), unknown.time.toString(Qt::ISODate),
+                                unknown.zoneId));
 }
 
 void MyDateTimeSetup::showMasterTime(const QString& text)

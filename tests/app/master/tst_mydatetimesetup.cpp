@@ -197,6 +197,7 @@ private slots:
     void readShowsMasterSettings_data();
     void readShowsMasterSettings();
     void zoneWithAZeroByteIsNotShown();
+    void zoneUnknownHereIsShownAsSent();
     void zonesOfPlatformAndList();
     void projectZoneSelection_data();
     void projectZoneSelection();
@@ -450,6 +451,28 @@ void TstMyDateTimeSetup::zoneWithAZeroByteIsNotShown()
     QVERIFY(!child<QLabel>(*dialog, "labelTzVal")->text().contains(QLatin1String("Europe/Paris")));
     const QDateTime sent(reply.date, reply.time, Qt::OffsetFromUTC, 3600);
     QVERIFY(child<QLabel>(*dialog, "labelMasterTime")->text() != sent.toString());
+}
+
+// A zone newer than this computer's zone database (as "Europe/Kyiv" is for
+// one of before 2022) is the master's own: shown as sent, said unknown here.
+void TstMyDateTimeSetup::zoneUnknownHereIsShownAsSent()
+{
+    NtpRecord reply;
+    reply.enabled = true;
+    reply.synchronized = true;
+    reply.zone = "Mars/Olympus";
+    reply.date = QDate(2025, 12, 31);
+    reply.time = QTime(23, 59, 58);
+    reply.spec = Qt::TimeZone;
+    reply.specZone = QStringLiteral("Mars/Olympus");
+    m_rig->master->setNtpRecord(recordBytes(reply));
+    QVERIFY(openMaster());
+    auto dialog = makeDialog();
+    QVERIFY(waitForTreatComPc([&] { return askTimer(*dialog)->isActive(); }, WaitMs));
+    QCOMPARE(dialog->getCurrentRequest(), qint32(MyDateTimeSetup::RequestIdle));
+    QCOMPARE(child<QLabel>(*dialog, "labelTzVal")->text(), QStringLiteral("Mars/Olympus (unknown on this computer)"));
+    QCOMPARE(child<QLabel>(*dialog, "labelMasterTime")->text(),
+             QStringLiteral("2025-12-31 23:59:58 (Mars/Olympus, unknown on this computer)"));
 }
 
 void TstMyDateTimeSetup::zonesOfPlatformAndList()
