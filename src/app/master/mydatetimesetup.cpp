@@ -254,8 +254,16 @@ void MyDateTimeSetup::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus taskSt
         info.setEnabled(ui->groupBoxNtp->isChecked());
         info.setTimeZone(zone);
         info.setServerList(MyTimeZoneChoice::splitServerNames(ui->lineEditNtpServers->text()));
-        if (!info.getEnabled())
-            info.setDateTime(QDateTime(ui->calendarWidget->selectedDate(), ui->timeEdit->time(), QTimeZone(zone)));
+        if (!info.getEnabled()) {
+            const QDate date = ui->calendarWidget->selectedDate();
+            const QTime time = ui->timeEdit->time();
+            // A zone this computer's database lacks still labels what was typed.
+            const QTimeZone known = MyDateTime::timeZone(zone);
+            if (known.isValid())
+                info.setDateTime(QDateTime(date, time, known));
+            else
+                info.setUnknownZoneDateTime({date, time, QString::fromLatin1(zone)});
+        }
         showMasterTime(tr("This operation can take up to 15 seconds, please wait !"));
         sendRequest(MyMasterConfigCodec::writeNtp(masterType(), info), WriteRetryTicks);
         break;

@@ -68,6 +68,15 @@ void MyNtpInfo::setDateTime(const QDateTime& dateTime)
     }
 }
 
+void MyNtpInfo::setUnknownZoneDateTime(const MyStreamTools::UnknownZoneDateTime& dateTime)
+{
+    if (dateTime.isNull())
+        return;
+    m_unknownZoneDateTime = dateTime;
+    m_dateTime = QDateTime();
+    m_dateTimeFromClear = false;
+}
+
 bool MyNtpInfo::operator==(const MyNtpInfo& other) const
 {
     return m_enabled == other.m_enabled && m_timeZone == other.m_timeZone
@@ -183,9 +192,7 @@ void MyNtpInfo::read(QDataStream& in, MyNtpInfo& info, bool keepDamagedZone)
     info.setServerList(servers);
     if (!unknownZoneDateTime.isNull()) {
         info.m_timeZone = zoneId;
-        info.m_dateTime = QDateTime();
-        info.m_dateTimeFromClear = false;
-        info.m_unknownZoneDateTime = unknownZoneDateTime;
+        info.setUnknownZoneDateTime(unknownZoneDateTime);
         return;
     }
     // A date-time read replaces whatever the zone would have converted.

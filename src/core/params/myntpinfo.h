@@ -46,6 +46,9 @@ public:
     // and written back as it came until a date-time or a known zone is set;
     // null otherwise.
     const MyStreamTools::UnknownZoneDateTime& getUnknownZoneDateTime() const { return m_unknownZoneDateTime; }
+    // A date and clock time in a zone this computer does not know, to be
+    // written as given; a null one is ignored.
+    void setUnknownZoneDateTime(const MyStreamTools::UnknownZoneDateTime& dateTime);
 
     QList<QString> getServerList() const { return m_servers; }
     void setServerList(const QList<QString>& servers) { m_servers = servers; }

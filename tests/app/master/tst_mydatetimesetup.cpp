@@ -201,6 +201,7 @@ private slots:
     void zonesOfPlatformAndList();
     void projectZoneSelection_data();
     void projectZoneSelection();
+    void applyWithoutNtpSendsManualTime_data();
     void applyWithoutNtpSendsManualTime();
     void applyWithNtpSendsNowInZone();
     void serverNames_data();
@@ -529,15 +530,28 @@ void TstMyDateTimeSetup::projectZoneSelection()
     QCOMPARE(combo->currentIndex() == combo->count() - 1, appended);
 }
 
+void TstMyDateTimeSetup::applyWithoutNtpSendsManualTime_data()
+{
+    QTest::addColumn<QByteArray>("projectZone");
+    QTest::addColumn<QByteArray>("zone");
+    QTest::newRow("a listed zone") << QByteArray("Europe/Brussels") << QByteArray("America/New_York");
+    // The project's zone, which this computer's zone database lacks: the
+    // date and time typed still go, in that zone.
+    QTest::newRow("a zone unknown here") << QByteArray("Mars/Olympus") << QByteArray("Mars/Olympus");
+}
+
 void TstMyDateTimeSetup::applyWithoutNtpSendsManualTime()
 {
-    setProjectNtp("Europe/Brussels", true);
+    QFETCH(QByteArray, projectZone);
+    QFETCH(QByteArray, zone);
+    setProjectNtp(projectZone, true);
     auto dialog = openAndRead();
     QVERIFY(dialog);
     auto* ntp = child<QGroupBox>(*dialog, "groupBoxNtp");
     ntp->setChecked(false);
     auto* combo = child<QComboBox>(*dialog, "comboBoxContinentTZ");
-    combo->setCurrentIndex(combo->findText(QStringLiteral("America/New_York")));
+    combo->setCurrentIndex(combo->findData(zone));
+    QCOMPARE(combo->currentData().toByteArray(), zone);
     child<QCalendarWidget>(*dialog, "calendarWidget")->setSelectedDate(QDate(2024, 3, 9));
     child<QTimeEdit>(*dialog, "timeEdit")->setTime(QTime(21, 5, 7));
     apply(*dialog);
@@ -548,13 +562,13 @@ void TstMyDateTimeSetup::applyWithoutNtpSendsManualTime()
     QCOMPARE(writes.size(), 1);
     NtpRecord sent;
     sent.enabled = false;
-    sent.zone = "America/New_York";
+    sent.zone = zone;
     sent.synchronized = false;
     sent.servers = QStringList{QStringLiteral("0.pool.ntp.org")};
     sent.date = QDate(2024, 3, 9);
     sent.time = QTime(21, 5, 7);
     sent.spec = Qt::TimeZone;
-    sent.specZone = QStringLiteral("America/New_York");
+    sent.specZone = QString::fromLatin1(zone);
     QCOMPARE(writes.first().data, QByteArray::fromHex("5205") + QByteArray("GUARD") + recordBytes(sent));
     QVERIFY(writes.first().ackRequested);
     QCOMPARE(m_rig->master->clockWrites().first(), recordBytes(sent));
@@ -566,7 +580,7 @@ void TstMyDateTimeSetup::applyWithoutNtpSendsManualTime()
     QCOMPARE(child<QLabel>(*dialog, "labelTzVal")->text(), QStringLiteral("Europe/Brussels"));
 
     const MyNtpInfo stored = m_rig->project->getParamGlobalConst().getNtpInfo();
-    QCOMPARE(stored.getTimeZone(), QByteArray("America/New_York"));
+    QCOMPARE(stored.getTimeZone(), zone);
     QVERIFY(!stored.getEnabled());
     QVERIFY(m_rig->project->isModified());
 }
