@@ -53,11 +53,9 @@ MyDateTimeSetup::MyDateTimeSetup(QWidget* parent, MyTreatComPc* taskManager, MyO
     m_expectedMaster = m_taskManager->getComDevice().getSerial();
     MyTimeZoneChoice::fillCombo(ui->comboBoxContinentTZ);
     const MyParamGlobal& global = m_obx.getParamGlobalConst();
-    // A project zone the combo does not offer leaves the selection as it is.
-    const int zone = ui->comboBoxContinentTZ->findText(QString::fromLatin1(global.getTimeZone().id()),
-                                                       Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (zone >= 0)
-        ui->comboBoxContinentTZ->setCurrentIndex(zone);
+    // The project's zone as stored, also one the combo does not offer or this
+    // computer does not know: Apply writes back what the dialog shows.
+    MyTimeZoneChoice::selectZone(ui->comboBoxContinentTZ, global.getNtpInfo().getTimeZone());
     ui->groupBoxNtp->setChecked(global.getNtpInfo().getEnabled());
     const QDateTime now = MyDateTime::currentDateTime();
     ui->calendarWidget->setSelectedDate(now.date());
@@ -256,8 +254,16 @@ void MyDateTimeSetup::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus taskSt
         info.setEnabled(ui->groupBoxNtp->isChecked());
         info.setTimeZone(zone);
         info.setServerList(MyTimeZoneChoice::splitServerNames(ui->lineEditNtpServers->text()));
-        if (!info.getEnabled())
-            info.setDateTime(QDateTime(ui->calendarWidget->selectedDate(), ui->timeEdit->time(), QTimeZone(zone)));
+        if (!info.getEnabled()) {
+            const QDate date = ui->calendarWidget->selectedDate();
+            const QTime time = ui->timeEdit->time();
+            // A zone this computer's database lacks still labels what was typed.
+            const QTimeZone known = MyDateTime::timeZone(zone);
+            if (known.isValid())
+                info.setDateTime(QDateTime(date, time, known));
+            else
+                info.setUnknownZoneDateTime({date, time, QString::fromLatin1(zone)});
+        }
         showMasterTime(tr("This operation can take up to 15 seconds, please wait !"));
         sendRequest(MyMasterConfigCodec::writeNtp(masterType(), info), WriteRetryTicks);
         break;
@@ -276,13 +282,24 @@ void MyDateTimeSetup::showMasterSettings(const MyNtpInfo& info)
 {
     const QByteArray zone = info.getTimeZone();
     const int end = zone.indexOf('\0');
-    ui->labelTzVal->setText(QString::fromLatin1(end < 0 ? zone : zone.left(end)));
+    const QString zoneText = QString::fromLatin1(end < 0 ? zone : zone.left(end));
+    // A zone this computer's zone database lacks is the master's, shown as
+    // it sent it and said to be unknown here.
+    ui->labelTzVal->setText(zone.isEmpty() || MyDateTime::timeZone(zone).isValid()
+                                ? zoneText
+                                : tr("%1 (unknown on this computer)").arg(zoneText));
     ui->labelNtpVal->setPixmap(QPixmap(info.getSynchronized() ? QStringLiteral(":/Icons/YesVGreen")
                                                               : QStringLiteral(":/Icons/NoXRed")));
     ui->labelNtpVal->setToolTip(tr("Enabled: %1 - Synchronized: %2")
                                     .arg(info.getEnabled() ? tr("true") : tr("false"),
                                          info.getSynchronized() ? tr("true") : tr("false")));
-    showMasterTime(info.getDateTime().toString());
+    const MyStreamTools::UnknownZoneDateTime& unknown = info.getUnknownZoneDateTime();
+    if (unknown.isNull())
+        showMasterTime(info.getDateTime().toString());
+    else
+        showMasterTime(tr("%1 %2 (%3, unknown on this computer)")
+                           .arg(unknown.date.toString(Qt::ISODate), unknown.time.toString(Qt::ISODate),
+                                unknown.zoneId));
 }
 
 void MyDateTimeSetup::showMasterTime(const QString& text)

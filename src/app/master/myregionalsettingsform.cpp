@@ -121,13 +121,8 @@ MyRegionalSettingsForm::MyRegionalSettingsForm(QWidget* parent, MyParamGlobal& p
     // 3, 5. Zones the platform and the masters both know.
     const MyNtpInfo ntp = m_paramGlobal.getNtpInfo();
     MyTimeZoneChoice::fillCombo(ui->comboBoxContinentTZ);
-    int zoneIndex = ui->comboBoxContinentTZ->findData(ntp.getTimeZone());
-    if (zoneIndex < 0 && !ntp.getTimeZone().isEmpty()) {
-        // A zone the masters' list lacks is shown and kept as stored.
-        ui->comboBoxContinentTZ->addItem(QString::fromLatin1(ntp.getTimeZone()), ntp.getTimeZone());
-        zoneIndex = ui->comboBoxContinentTZ->count() - 1;
-    }
-    ui->comboBoxContinentTZ->setCurrentIndex(zoneIndex);
+    // A zone the masters' list or this computer lacks is shown and kept as stored.
+    const int zoneIndex = MyTimeZoneChoice::selectZone(ui->comboBoxContinentTZ, ntp.getTimeZone());
     m_shownZone = zoneIndex >= 0 ? ntp.getTimeZone() : QByteArray();
 
     // 6. NTP.

@@ -1,6 +1,9 @@
 #include "app/master/mytimezonechoice.h"
 
+#include "core/foundation/mydatetime.h"
+
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -36,6 +39,24 @@ void MyTimeZoneChoice::fillCombo(QComboBox* combo)
 {
     for (const QByteArray& id : masterZoneIds())
         combo->addItem(QString::fromLatin1(id), id);
+}
+
+int MyTimeZoneChoice::selectZone(QComboBox* combo, const QByteArray& zoneId)
+{
+    int index = zoneId.isEmpty() ? -1 : combo->findData(zoneId);
+    if (index < 0 && !zoneId.isEmpty()) {
+        // Only what the framework shows of it: up to a zero it may hold.
+        const int end = zoneId.indexOf('\0');
+        const QString shown = QString::fromLatin1(end < 0 ? zoneId : zoneId.left(end));
+        const QString text = MyDateTime::timeZone(zoneId).isValid()
+                                 ? shown
+                                 : QCoreApplication::translate("MyTimeZoneChoice", "%1 (unknown on this computer)")
+                                       .arg(shown);
+        combo->addItem(text, zoneId);
+        index = combo->count() - 1;
+    }
+    combo->setCurrentIndex(index);
+    return index;
 }
 
 QStringList MyTimeZoneChoice::splitServerNames(const QString& text)

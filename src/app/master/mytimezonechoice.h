@@ -21,6 +21,11 @@ public:
     static QList<QByteArray> masterZoneIds();
     // Appends each of them, text and data the identifier.
     static void fillCombo(QComboBox* combo);
+    // Selects the item of zoneId. A stored id the list lacks is appended and
+    // selected, so an untouched dialog writes it back; its text says when this
+    // computer's zone database does not know it. An empty id selects nothing.
+    // Answers the index selected, -1 for none.
+    static int selectZone(QComboBox* combo, const QByteArray& zoneId);
     // NTP servers as typed: split at every single space, empty names kept.
     static QStringList splitServerNames(const QString& text);
     // The first public pool server, and the tool tip: toolTipIntro followed by

@@ -112,13 +112,38 @@ QByteArray systemTimeZoneId()
     return t_sameInstant.systemZone;
 }
 
+bool isWellFormedZoneId(const QByteArray& ianaId)
+{
+    // Far longer than any zone name, short enough for a log line.
+    constexpr int MaxZoneIdLength = 128;
+    if (ianaId.isEmpty() || ianaId.size() > MaxZoneIdLength)
+        return false;
+    int sectionStart = 0;
+    for (int i = 0; i <= ianaId.size(); ++i) {
+        if (i == ianaId.size() || ianaId.at(i) == '/') {
+            const int length = i - sectionStart;
+            if (length == 0 || (length <= 2 && ianaId.mid(sectionStart, length) == QByteArray(length, '.')))
+                return false;
+            sectionStart = i + 1;
+            continue;
+        }
+        const char c = ianaId.at(i);
+        const bool letterOrDigit = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        if (!letterOrDigit && c != '.' && c != '_' && c != '+' && c != '-' && c != ':')
+            return false;
+    }
+    return true;
+}
+
 QTimeZone timeZone(const QByteArray& ianaId)
 {
     // Ids come from project files and peers: a bounded cache.
     constexpr int MaxZones = 64;
     thread_local QHash<QByteArray, QTimeZone> zones;
-    // The framework reads an id up to its first zero: an id holding one names no zone.
-    if (ianaId.contains('\0'))
+    // The framework reads an id up to its first zero, and opens the zone
+    // database's file of that name: only a well-formed id is looked up (an
+    // empty one names the system's zone, as the framework has it).
+    if (!ianaId.isEmpty() && !isWellFormedZoneId(ianaId))
         return QTimeZone();
     const auto found = zones.constFind(ianaId);
     if (found != zones.constEnd())

@@ -39,8 +39,15 @@ public:
 // QTimeZone::systemTimeZoneId(); under a SameInstant, asked for once.
 QByteArray systemTimeZoneId();
 
+// Whether an id has the shape of a zone id, whatever this computer's zone
+// database holds: slash-separated names of letters, digits and "._+-:", none
+// empty, "." or "..". A well-formed id the database lacks (a zone named after
+// the database was built) is an unknown zone, not damage.
+bool isWellFormedZoneId(const QByteArray& ianaId);
+
 // The zone of an IANA id, as QTimeZone(ianaId) gives it; looked up once per
-// id and thread. An id holding a zero byte gives the invalid zone.
+// id and thread. A non-empty id that is not well formed gives the invalid zone
+// without a look-up.
 QTimeZone timeZone(const QByteArray& ianaId);
 
 } // namespace MyDateTime

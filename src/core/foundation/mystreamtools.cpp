@@ -63,7 +63,9 @@ MyStreamTools::VersionRead readVersionMyStreamTools(Stream& in, V& version, std:
 // zones within the offsets a zone may have, are taken: an unknown id makes an
 // invalid zone that the framework cannot write again, and is never opened as
 // a file path.
-bool readTimeZoneMyStreamTools(QDataStream& in, QTimeZone& zone)
+// unknownId, when given, takes a well-formed id the system does not know
+// (the zone left invalid) instead of the refusal.
+bool readTimeZoneMyStreamTools(QDataStream& in, QTimeZone& zone, QString* unknownId = nullptr)
 {
     QString id;
     if (!MyStreamTools::readQString(in, id))
@@ -76,6 +78,11 @@ bool readTimeZoneMyStreamTools(QDataStream& in, QTimeZone& zone)
             || (!zoneId.isEmpty() && zoneId == MyDateTime::systemTimeZoneId());
         const QTimeZone read = known ? QTimeZone(zoneId) : QTimeZone();
         if (!read.isValid()) {
+            if (unknownId && MyDateTime::isWellFormedZoneId(zoneId)) {
+                *unknownId = id;
+                zone = QTimeZone();
+                return true;
+            }
             MyStreamTools::fail(in, QDataStream::ReadCorruptData);
             return false;
         }
@@ -437,8 +444,13 @@ bool readTime(QDataStream& in, QTime& time)
     return true;
 }
 
-bool readDateTime(QDataStream& in, QDateTime& dateTime)
+} // namespace MyStreamTools
+
+namespace {
+
+bool readDateTimeMyStreamTools(QDataStream& in, QDateTime& dateTime, MyStreamTools::UnknownZoneDateTime* unknown)
 {
+    using namespace MyStreamTools;
     if (in.version() < QDataStream::Qt_5_2) {
         // The older forms carry no zone; only the time-spec value needs checking.
         QDateTime read;
@@ -486,8 +498,14 @@ bool readDateTime(QDataStream& in, QDateTime& dateTime)
     }
     case Qt::TimeZone: {
         QTimeZone zone;
-        if (!readTimeZoneMyStreamTools(in, zone))
+        QString unknownId;
+        if (!readTimeZoneMyStreamTools(in, zone, unknown ? &unknownId : nullptr))
             return false;
+        if (!unknownId.isNull()) {
+            *unknown = {date, time, unknownId};
+            dateTime = QDateTime();
+            return true;
+        }
         dateTime = QDateTime(date, time, zone);
         return true;
     }
@@ -495,6 +513,32 @@ bool readDateTime(QDataStream& in, QDateTime& dateTime)
         fail(in, QDataStream::ReadCorruptData);
         return false;
     }
+}
+
+} // namespace
+
+namespace MyStreamTools {
+
+bool readDateTime(QDataStream& in, QDateTime& dateTime)
+{
+    return readDateTimeMyStreamTools(in, dateTime, nullptr);
+}
+
+bool readDateTime(QDataStream& in, QDateTime& dateTime, UnknownZoneDateTime& unknown)
+{
+    QDateTime read;
+    UnknownZoneDateTime carried;
+    if (!readDateTimeMyStreamTools(in, read, &carried))
+        return false;
+    dateTime = read;
+    unknown = carried;
+    return true;
+}
+
+void writeDateTime(QDataStream& out, const UnknownZoneDateTime& unknown)
+{
+    // The framework's zone form of a system zone: its id alone.
+    out << unknown.date << unknown.time << qint8(Qt::TimeZone) << unknown.zoneId;
 }
 
 bool readVersionNumber(QDataStream& in, QVersionNumber& version)

@@ -2,15 +2,15 @@
 
 #include <QByteArray>
 #include <QDataStream>
+#include <QDate>
 #include <QList>
 #include <QString>
+#include <QTime>
 
 #include <initializer_list>
 
 class MyByteReader;
-class QDate;
 class QDateTime;
-class QTime;
 class QVersionNumber;
 
 // Bounded readers for records that come from files and frames. Every length and
@@ -97,6 +97,28 @@ VersionRead readVersionOrOlderForm(QDataStream& in, qint32& version, qint32 know
 bool readDate(QDataStream& in, QDate& date);
 bool readTime(QDataStream& in, QTime& time);
 bool readDateTime(QDataStream& in, QDateTime& dateTime);
+
+// A date-time in a zone whose id is well formed but unknown to this
+// computer's zone database: what was stored, to be written back as it came.
+struct UnknownZoneDateTime
+{
+    QDate date;
+    QTime time;
+    QString zoneId;
+
+    bool isNull() const { return zoneId.isNull(); }
+    bool operator==(const UnknownZoneDateTime& other) const
+    {
+        return date == other.date && time == other.time && zoneId == other.zoneId;
+    }
+    bool operator!=(const UnknownZoneDateTime& other) const { return !(*this == other); }
+};
+// As readDateTime, but a zone id that is well formed and unknown here is no
+// damage: dateTime is then invalid and unknown holds what was stored (null
+// otherwise).
+bool readDateTime(QDataStream& in, QDateTime& dateTime, UnknownZoneDateTime& unknown);
+// Writes what readDateTime carried, in the framework's form.
+void writeDateTime(QDataStream& out, const UnknownZoneDateTime& unknown);
 
 // The framework's version number form (a count and that many 32-bit segments),
 // with the count checked against what is left before room is made for it.

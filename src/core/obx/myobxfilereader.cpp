@@ -167,10 +167,15 @@ public:
         , m_recorded(recorded)
         , m_known(known ? known->data() : nullptr)
         , m_knownCount(known ? known->size() : 0)
+        , m_maxSteps(qint64(content.size()) + 1)
     {
     }
 
-    bool atEnd() const { return m_at >= m_end; }
+    // Also once more lines were stepped over than the content can hold (each
+    // takes at least its line feed): a reader that stops advancing ends.
+    bool atEnd() const { return m_at >= m_end || overrun(); }
+    bool overrun() const { return m_steps > m_maxSteps; }
+    qint64 steps() const { return m_steps; }
 
     // Whether the next line starts with c.
     bool nextStartsWith(char c) const { return m_at < m_end && *m_at == c; }
@@ -178,6 +183,7 @@ public:
     // Passes over the next line.
     void skip()
     {
+        ++m_steps;
         const char* newline = nextNewline();
         m_at = newline ? newline + 1 : m_end;
     }
@@ -186,6 +192,7 @@ public:
     // empty or too long); they point into the content.
     inline void next(int maxLength, bool& tooLong, const char*& line, int& size)
     {
+        ++m_steps;
         const char* start = m_at;
         const char* newline = nextNewline();
         const char* lineEnd = newline ? newline : m_end;
@@ -225,6 +232,8 @@ private:
     const quint32* m_known;
     size_t m_knownCount;
     size_t m_knownNext = 0;
+    qint64 m_steps = 0;
+    qint64 m_maxSteps;
 };
 
 // The type id of each name MyObxFileReader::qtDataTypeNames() holds, for
@@ -369,6 +378,7 @@ void MyObxFileReader::clear()
     m_farChainRecords.clear();
     m_chainSerial = 1;
     m_paramGlobalMissingSaid = false;
+    m_zoneIdDamageSaid = false;
     resetConditionLookups();
     m_linkLookups.reset();
 }
@@ -906,6 +916,16 @@ void MyObxFileReader::readFirstPass(const QByteArray& content, std::vector<quint
             readQtDataLine(line, size, true, &found);
         }
     }
+    countLinesRead(lines.steps(), lines.overrun());
+}
+
+void MyObxFileReader::countLinesRead(qint64 steps, bool overrun)
+{
+    m_linesRead += steps;
+    if (overrun && !m_linesOverrun) {
+        m_linesOverrun = true;
+        qWarning() << "Project file reading stopped: more lines read than the file holds";
+    }
 }
 
 void MyObxFileReader::dispatchRecord(int section, unsigned char version, QByteArray& line)
@@ -1001,6 +1021,7 @@ void MyObxFileReader::readSecondPass(const QByteArray& content, const std::vecto
                 m_tables.setTableVersion(table, version);
         }
     }
+    countLinesRead(lines.steps(), lines.overrun());
     m_lastSection = int(table);
     // The loaders take the most recently stored block first.
     std::reverse(m_openingParamNgBlocks.begin(), m_openingParamNgBlocks.end());
@@ -1058,6 +1079,8 @@ bool MyObxFileReader::openObxDevice(QIODevice& device, const QString& path, bool
         return false;
     device.setTextModeEnabled(true);
     clear();
+    m_linesRead = 0;
+    m_linesOverrun = false;
     myObxConversionInfo& report = m_project.getConversionInfoRef();
 
     // The file is read once, from its start: the first section and both
@@ -1103,6 +1126,11 @@ bool MyObxFileReader::openObxDevice(QIODevice& device, const QString& path, bool
     m_lastLineUnread = false;
     readSecondPass(content, &lineEnds);
     std::vector<quint32>().swap(lineEnds);
+    if (m_linesOverrun) {
+        report.addErrorFirst(myObxConversionInfo::ErrTables, myObxConversionInfo::LevelError,
+                             tr("The project file could not be read: its reading did not advance."));
+        return false;
+    }
     // A file cut short says so before anything else the report lists, and
     // the project is one to save again.
     if (endsEarly(content)) {

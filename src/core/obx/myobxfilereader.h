@@ -143,6 +143,10 @@ public:
     // Longest record or QtData line read; a longer line is skipped.
     static constexpr int MaxObxLineLength = 16 * 1024 * 1024;
 
+    // Lines the last opening stepped over, in both its passes: at most the
+    // file's lines each time, however damaged it is.
+    qint64 getLinesRead() const { return m_linesRead; }
+
 private:
     bool readFirstSection(QIODevice& device);
     bool checkVersions();
@@ -151,6 +155,7 @@ private:
     void readFirstPass(const QByteArray& content, std::vector<quint32>* lineEnds);
     void readSecondPass(const QByteArray& content, const std::vector<quint32>* lineEnds);
     bool endsEarly(const QByteArray& content) const;
+    void countLinesRead(qint64 steps, bool overrun);
     void dispatchRecord(int section, unsigned char version, QByteArray& line);
     // A QtData line of size bytes at line, which are not kept.
     void readQtDataLine(const char* line, int size, bool paramGlobalOnly, bool* foundParamGlobal);
@@ -385,6 +390,8 @@ public:
     qZV2_TableManager m_tables;
     bool m_converted = false;
     bool m_modified = false;
+    qint64 m_linesRead = 0;
+    bool m_linesOverrun = false;
     MyAppInformation m_appInfo;
     QHash<int, quint16> m_roomMap;
     MyObxAddressMap m_objectMap;
@@ -406,6 +413,7 @@ public:
     bool m_readQtDataRecord = false;
     // The missing installation settings are built twice, and said once.
     bool m_paramGlobalMissingSaid = false;
+    bool m_zoneIdDamageSaid = false;
     bool m_lastLineUnread = false;
     MyKeyring* m_keyring = nullptr;
     CredentialsDone m_credentialsRestored;

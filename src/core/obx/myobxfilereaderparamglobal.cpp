@@ -40,7 +40,20 @@ bool MyObxFileReader::createParamGlobalObject()
             qWarning() << "Wrong metatype. Expect MyParamGlobal" << item.typeName();
             return false;
         }
-        m_project.getParamGlobal() = item.value<MyParamGlobal>();
+        const MyParamGlobal read = item.value<MyParamGlobal>();
+        // A damaged zone id costs the zone alone; the next save writes the
+        // default that replaced it.
+        if (read.isZoneIdReplaced() && !m_zoneIdDamageSaid) {
+            m_zoneIdDamageSaid = true;
+            m_modified = true;
+            m_project.getConversionInfoRef().addError(
+                myObxConversionInfo::ErrParameters, myObxConversionInfo::LevelWarning,
+                tr("The time zone of the installation settings is damaged in the project file: the zone %1 is "
+                   "used.")
+                    .arg(QString::fromLatin1(read.getNtpInfo().getTimeZone())),
+                QByteArray(), 0, false);
+        }
+        m_project.getParamGlobal() = read;
         return true;
     }
 

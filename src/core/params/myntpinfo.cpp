@@ -32,6 +32,7 @@ void MyNtpInfo::clear()
     m_timeZone = DefaultTimeZone;
     m_clearedAt = MyDateTime::currentMSecsSinceEpoch();
     m_dateTimeFromClear = true;
+    m_unknownZoneDateTime = MyStreamTools::UnknownZoneDateTime();
 }
 
 const QDateTime& MyNtpInfo::dateTime() const
@@ -47,10 +48,15 @@ void MyNtpInfo::setTimeZone(const QByteArray& zoneId)
 {
     m_timeZone = zoneId;
     const QTimeZone zone = MyDateTime::timeZone(zoneId);
-    if (zone.isValid()) {
-        const QDateTime& current = dateTime();
-        m_dateTime = QDateTime(current.date(), current.time(), zone);
+    if (!zone.isValid())
+        return;
+    if (!m_unknownZoneDateTime.isNull()) {
+        m_dateTime = QDateTime(m_unknownZoneDateTime.date, m_unknownZoneDateTime.time, zone);
+        m_unknownZoneDateTime = MyStreamTools::UnknownZoneDateTime();
+        return;
     }
+    const QDateTime& current = dateTime();
+    m_dateTime = QDateTime(current.date(), current.time(), zone);
 }
 
 void MyNtpInfo::setDateTime(const QDateTime& dateTime)
@@ -58,14 +64,24 @@ void MyNtpInfo::setDateTime(const QDateTime& dateTime)
     if (dateTime.isValid()) {
         m_dateTime = dateTime;
         m_dateTimeFromClear = false;
+        m_unknownZoneDateTime = MyStreamTools::UnknownZoneDateTime();
     }
+}
+
+void MyNtpInfo::setUnknownZoneDateTime(const MyStreamTools::UnknownZoneDateTime& dateTime)
+{
+    if (dateTime.isNull())
+        return;
+    m_unknownZoneDateTime = dateTime;
+    m_dateTime = QDateTime();
+    m_dateTimeFromClear = false;
 }
 
 bool MyNtpInfo::operator==(const MyNtpInfo& other) const
 {
     return m_enabled == other.m_enabled && m_timeZone == other.m_timeZone
         && m_synchronized == other.m_synchronized && m_servers == other.m_servers
-        && dateTime() == other.dateTime();
+        && m_unknownZoneDateTime == other.m_unknownZoneDateTime && dateTime() == other.dateTime();
 }
 
 bool MyNtpInfo::operator==(const MyNtpInfo* other) const
@@ -105,15 +121,29 @@ QDataStream& operator<<(QDataStream& out, const MyNtpInfo& info)
         << quint32(servers.size());
     for (const QString& server : servers)
         out << server;
-    out << info.getDateTime();
+    if (info.getUnknownZoneDateTime().isNull())
+        out << info.getDateTime();
+    else
+        MyStreamTools::writeDateTime(out, info.getUnknownZoneDateTime());
     return out;
 }
 
 QDataStream& operator>>(QDataStream& in, MyNtpInfo& info)
 {
+    MyNtpInfo::read(in, info, false);
+    return in;
+}
+
+void MyNtpInfo::readInstallationRecord(QDataStream& in, MyNtpInfo& info)
+{
+    read(in, info, true);
+}
+
+void MyNtpInfo::read(QDataStream& in, MyNtpInfo& info, bool keepDamagedZone)
+{
     qint32 version = 0;
     if (!MyStatusRecord::readRecordVersion(in, version, {1, NtpInfoVersion}, "MyNtpInfo"))
-        return in;
+        return;
 
     bool enabled = true;
     QByteArray zoneId;
@@ -123,46 +153,55 @@ QDataStream& operator>>(QDataStream& in, MyNtpInfo& info)
     // large allocation.
     in >> enabled >> zoneId >> synchronized;
     if (in.status() != QDataStream::Ok)
-        return in;
+        return;
     // The framework cuts an id at its first zero: "UTC\0junk" would read as
-    // UTC and go back to the master as it came. Such an id, or one naming no
-    // zone, is damage; an empty id names none and stays empty.
-    if (!zoneId.isEmpty() && (zoneId.contains('\0') || !MyDateTime::timeZone(zoneId).isValid())) {
+    // UTC and go back to the master as it came. Such an id, or one of another
+    // shape, is damage; a well-formed id this computer's zone database lacks
+    // is kept as it came, and an empty id names none and stays empty. The
+    // damaged id is framed by its length, so where the record's holder
+    // replaces it, it costs only itself.
+    if (!keepDamagedZone && !zoneId.isEmpty() && !MyDateTime::isWellFormedZoneId(zoneId)) {
         in.setStatus(QDataStream::ReadCorruptData);
-        return in;
+        return;
     }
     if (!MyStreamTools::readCount(in, count, MinServerSizeMyNtpInfo))
-        return in;
+        return;
     QList<QString> servers;
     servers.reserve(int(count));
     for (quint32 i = 0; i < count; ++i) {
         QString server;
         if (!MyStreamTools::readQString(in, server))
-            return in;
+            return;
         servers.append(server);
     }
     QDateTime dateTime;
+    MyStreamTools::UnknownZoneDateTime unknownZoneDateTime;
     if (version == NtpInfoVersion) {
-        // A Qt::TimeSpec outside the four, or a zone that cannot exist, is damage.
-        if (!MyStreamTools::readDateTime(in, dateTime))
-            return in;
-        if (!MyNtpInfo::isWritableDateTime(dateTime)) {
+        // A Qt::TimeSpec outside the four, or a custom zone that cannot exist,
+        // is damage; a well-formed zone id unknown here is carried.
+        if (!MyStreamTools::readDateTime(in, dateTime, unknownZoneDateTime))
+            return;
+        if (unknownZoneDateTime.isNull() && !MyNtpInfo::isWritableDateTime(dateTime)) {
             in.setStatus(QDataStream::ReadCorruptData);
-            return in;
+            return;
         }
     }
 
     info.setEnabled(enabled);
+    info.setSynchronized(synchronized);
+    info.setServerList(servers);
+    if (!unknownZoneDateTime.isNull()) {
+        info.m_timeZone = zoneId;
+        info.setUnknownZoneDateTime(unknownZoneDateTime);
+        return;
+    }
     // A date-time read replaces whatever the zone would have converted.
     if (dateTime.isValid())
         info.m_timeZone = zoneId;
     else
         info.setTimeZone(zoneId);
-    info.setSynchronized(synchronized);
-    info.setServerList(servers);
     // Version 1 carries no date-time; setDateTime ignores the invalid one.
     info.setDateTime(dateTime);
-    return in;
 }
 
 QDataStream& operator<<(QDataStream& out, const QList<MyNtpInfo>& list)
@@ -183,6 +222,11 @@ QDebug operator<<(QDebug debug, const MyNtpInfo& info)
     debug.nospace() << "(Enabled: " << info.getEnabled() << ", time zone: " << info.getTimeZone().constData()
                     << ", sync'ed: " << info.getSynchronized() << ", servers: ("
                     << QStringList(info.getServerList()).join(QLatin1Char(',')).toUtf8().constData()
-                    << "), datetime: " << info.getDateTime() << ')';
+                    << "), datetime: ";
+    const MyStreamTools::UnknownZoneDateTime& unknown = info.getUnknownZoneDateTime();
+    if (unknown.isNull())
+        debug << info.getDateTime() << ')';
+    else
+        debug << unknown.date << ' ' << unknown.time << " in unknown zone " << unknown.zoneId << ')';
     return debug;
 }

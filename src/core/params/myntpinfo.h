@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/foundation/mystreamtools.h"
+
 #include <QByteArray>
 #include <QDataStream>
 #include <QDateTime>
@@ -36,9 +38,17 @@ public:
     // as it was: a date-time in an invalid zone cannot be written.
     void setTimeZone(const QByteArray& zoneId);
 
+    // Invalid while the date-time read is in a zone unknown here.
     QDateTime getDateTime() const { return dateTime(); }
     // An invalid date-time is ignored.
     void setDateTime(const QDateTime& dateTime);
+    // The date-time read in a zone this computer's zone database lacks, kept
+    // and written back as it came until a date-time or a known zone is set;
+    // null otherwise.
+    const MyStreamTools::UnknownZoneDateTime& getUnknownZoneDateTime() const { return m_unknownZoneDateTime; }
+    // A date and clock time in a zone this computer does not know, to be
+    // written as given; a null one is ignored.
+    void setUnknownZoneDateTime(const MyStreamTools::UnknownZoneDateTime& dateTime);
 
     QList<QString> getServerList() const { return m_servers; }
     void setServerList(const QList<QString>& servers) { m_servers = servers; }
@@ -58,8 +68,14 @@ public:
     // and a known zone for a zone spec.
     static bool isWritableDateTime(const QDateTime& dateTime);
 
+    // As operator>>, but a zone id of the wrong shape (a zero in it) is read
+    // as it came instead of failing the record, for a holder that replaces it:
+    // the damage then costs the zone alone.
+    static void readInstallationRecord(QDataStream& in, MyNtpInfo& info);
+
 private:
     friend QDataStream& operator>>(QDataStream& in, MyNtpInfo& info);
+    static void read(QDataStream& in, MyNtpInfo& info, bool keepDamagedZone);
 
     bool m_enabled = true;
     QByteArray m_timeZone = DefaultTimeZone;
@@ -72,12 +88,14 @@ private:
     qint64 m_clearedAt = 0;
     mutable bool m_dateTimeFromClear = false;
     QList<QString> m_servers;
+    MyStreamTools::UnknownZoneDateTime m_unknownZoneDateTime;
 };
 
 QDataStream& operator<<(QDataStream& out, const MyNtpInfo& info);
 // Reads versions 1 and 2 into locals and applies them only when the whole
-// record was read; a date-time the framework could not write back marks the
-// stream corrupt.
+// record was read; a date-time the framework could not write back, or a zone
+// id of the wrong shape, marks the stream corrupt. A well-formed zone id this
+// computer does not know is no damage.
 QDataStream& operator>>(QDataStream& in, MyNtpInfo& info);
 QDataStream& operator<<(QDataStream& out, const QList<MyNtpInfo>& list);
 QDataStream& operator>>(QDataStream& in, QList<MyNtpInfo>& list);

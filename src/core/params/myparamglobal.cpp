@@ -139,7 +139,8 @@ bool readStoredGlobalMyParamGlobal(QDataStream& in, qint32 version, StoredGlobal
         if (version >= GlobalVersionLanguage)
             in >> stored.language;
     } else {
-        in >> stored.ntp;
+        // A damaged zone id costs the zone alone: setNtpInfo replaces it.
+        MyNtpInfo::readInstallationRecord(in, stored.ntp);
         if (in.status() != QDataStream::Ok)
             return false;
         if (version < GlobalVersionDynDns && !skipLegacyTextsMyParamGlobal(in))
@@ -289,10 +290,14 @@ void MyParamGlobal::setTempFrost(quint8 whole, quint8 tenths)
 void MyParamGlobal::setNtpInfo(const MyNtpInfo& info)
 {
     m_ntpInfo = info;
-    // The framework reads an empty id as the system's zone; it names none.
+    // The framework reads an empty id as the system's zone; it names none. A
+    // well-formed id this computer's zone database lacks (a zone named after
+    // it was built) is kept: the project and its masters may know it.
     const QByteArray zoneId = m_ntpInfo.getTimeZone();
-    if (!zoneId.isEmpty() && MyDateTime::timeZone(zoneId).isValid())
+    m_zoneIdReplaced = false;
+    if (MyDateTime::isWellFormedZoneId(zoneId))
         return;
+    m_zoneIdReplaced = !zoneId.isEmpty();
     m_ntpInfo.setTimeZone(MyNtpInfo::DefaultTimeZone);
     qDebug() << "Invalid TZ ID" << info << "Default to" << m_ntpInfo.getTimeZone();
 }

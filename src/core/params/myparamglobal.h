@@ -71,9 +71,14 @@ public:
     void setTempFrost(quint8 whole, quint8 tenths);
 
     MyNtpInfo getNtpInfo() const { return m_ntpInfo; }
-    // A zone id that names no time zone (an empty one included) becomes
-    // "Europe/Brussels".
+    // A zone id of the wrong shape (an empty one included) becomes
+    // "Europe/Brussels"; a well-formed id this computer's zone database lacks
+    // is kept, as a newer database may know it.
     void setNtpInfo(const MyNtpInfo& info);
+    // Whether the last setNtpInfo replaced a zone id of the wrong shape (a
+    // damaged one; an empty id is none): a reader tells it. Not copied by
+    // assignment.
+    bool isZoneIdReplaced() const { return m_zoneIdReplaced; }
     // Invalid when the zone id is not a known IANA id.
     QTimeZone getTimeZone() const;
 
@@ -143,6 +148,7 @@ private:
     bool m_debugUiMode = false;
     bool m_dstAuto = true;
     bool m_multiMaster = false;
+    bool m_zoneIdReplaced = false;
     qint8 m_cloudAllowed = CloudNotAnswered;
     quint16 m_codePage = DefaultCodePage;
     quint32 m_cityId = 0;

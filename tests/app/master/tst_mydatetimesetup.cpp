@@ -197,13 +197,16 @@ private slots:
     void readShowsMasterSettings_data();
     void readShowsMasterSettings();
     void zoneWithAZeroByteIsNotShown();
+    void zoneUnknownHereIsShownAsSent();
     void zonesOfPlatformAndList();
     void projectZoneSelection_data();
     void projectZoneSelection();
+    void applyWithoutNtpSendsManualTime_data();
     void applyWithoutNtpSendsManualTime();
     void applyWithNtpSendsNowInZone();
     void serverNames_data();
     void serverNames();
+    void applyUnchangedLeavesProject_data();
     void applyUnchangedLeavesProject();
     void applyChangedStoresZoneAndNtpOnly();
     void noAnswerEndsRequest_data();
@@ -451,8 +454,32 @@ void TstMyDateTimeSetup::zoneWithAZeroByteIsNotShown()
     QVERIFY(child<QLabel>(*dialog, "labelMasterTime")->text() != sent.toString());
 }
 
+// A zone newer than this computer's zone database (as "Europe/Kyiv" is for
+// one of before 2022) is the master's own: shown as sent, said unknown here.
+void TstMyDateTimeSetup::zoneUnknownHereIsShownAsSent()
+{
+    NtpRecord reply;
+    reply.enabled = true;
+    reply.synchronized = true;
+    reply.zone = "Mars/Olympus";
+    reply.date = QDate(2025, 12, 31);
+    reply.time = QTime(23, 59, 58);
+    reply.spec = Qt::TimeZone;
+    reply.specZone = QStringLiteral("Mars/Olympus");
+    m_rig->master->setNtpRecord(recordBytes(reply));
+    QVERIFY(openMaster());
+    auto dialog = makeDialog();
+    QVERIFY(waitForTreatComPc([&] { return askTimer(*dialog)->isActive(); }, WaitMs));
+    QCOMPARE(dialog->getCurrentRequest(), qint32(MyDateTimeSetup::RequestIdle));
+    QCOMPARE(child<QLabel>(*dialog, "labelTzVal")->text(), QStringLiteral("Mars/Olympus (unknown on this computer)"));
+    QCOMPARE(child<QLabel>(*dialog, "labelMasterTime")->text(),
+             QStringLiteral("2025-12-31 23:59:58 (Mars/Olympus, unknown on this computer)"));
+}
+
 void TstMyDateTimeSetup::zonesOfPlatformAndList()
 {
+    // A listed zone: a stored one the list lacks is appended to it.
+    setProjectNtp("Europe/Brussels", true);
     QVERIFY(openMaster());
     auto dialog = makeDialog();
     const QStringList listed = resourceZones();
@@ -479,36 +506,52 @@ void TstMyDateTimeSetup::zonesOfPlatformAndList()
 void TstMyDateTimeSetup::projectZoneSelection_data()
 {
     QTest::addColumn<QByteArray>("projectZone");
-    QTest::addColumn<int>("expectedIndex"); // -1: the zone's own item
-    QTest::newRow("offered") << QByteArray("Asia/Tokyo") << -1;
-    QTest::newRow("not offered: selection unchanged") << QByteArray("Asia/Qostanay") << 0;
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("appended");
+    QTest::newRow("offered") << QByteArray("Asia/Tokyo") << "Asia/Tokyo" << false;
+    // Shown as stored, so Apply keeps it.
+    QTest::newRow("not offered") << QByteArray("Asia/Qostanay") << "Asia/Qostanay" << true;
+    QTest::newRow("unknown on this computer")
+        << QByteArray("Mars/Olympus") << "Mars/Olympus (unknown on this computer)" << true;
 }
 
 void TstMyDateTimeSetup::projectZoneSelection()
 {
     QFETCH(QByteArray, projectZone);
-    QFETCH(int, expectedIndex);
-    if (!QTimeZone::isTimeZoneIdAvailable(projectZone))
-        QSKIP("the platform does not know the zone");
+    QFETCH(QString, shown);
+    QFETCH(bool, appended);
     setProjectNtp(projectZone, true);
+    QCOMPARE(m_rig->project->getParamGlobalConst().getNtpInfo().getTimeZone(), projectZone);
     QVERIFY(openMaster());
     auto dialog = makeDialog();
     auto* combo = child<QComboBox>(*dialog, "comboBoxContinentTZ");
-    if (expectedIndex < 0)
-        QCOMPARE(combo->currentText(), QString::fromLatin1(projectZone));
-    else
-        QCOMPARE(combo->currentIndex(), expectedIndex);
+    QCOMPARE(combo->currentText(), shown);
+    QCOMPARE(combo->currentData().toByteArray(), projectZone);
+    QCOMPARE(combo->currentIndex() == combo->count() - 1, appended);
+}
+
+void TstMyDateTimeSetup::applyWithoutNtpSendsManualTime_data()
+{
+    QTest::addColumn<QByteArray>("projectZone");
+    QTest::addColumn<QByteArray>("zone");
+    QTest::newRow("a listed zone") << QByteArray("Europe/Brussels") << QByteArray("America/New_York");
+    // The project's zone, which this computer's zone database lacks: the
+    // date and time typed still go, in that zone.
+    QTest::newRow("a zone unknown here") << QByteArray("Mars/Olympus") << QByteArray("Mars/Olympus");
 }
 
 void TstMyDateTimeSetup::applyWithoutNtpSendsManualTime()
 {
-    setProjectNtp("Europe/Brussels", true);
+    QFETCH(QByteArray, projectZone);
+    QFETCH(QByteArray, zone);
+    setProjectNtp(projectZone, true);
     auto dialog = openAndRead();
     QVERIFY(dialog);
     auto* ntp = child<QGroupBox>(*dialog, "groupBoxNtp");
     ntp->setChecked(false);
     auto* combo = child<QComboBox>(*dialog, "comboBoxContinentTZ");
-    combo->setCurrentIndex(combo->findText(QStringLiteral("America/New_York")));
+    combo->setCurrentIndex(combo->findData(zone));
+    QCOMPARE(combo->currentData().toByteArray(), zone);
     child<QCalendarWidget>(*dialog, "calendarWidget")->setSelectedDate(QDate(2024, 3, 9));
     child<QTimeEdit>(*dialog, "timeEdit")->setTime(QTime(21, 5, 7));
     apply(*dialog);
@@ -519,13 +562,13 @@ void TstMyDateTimeSetup::applyWithoutNtpSendsManualTime()
     QCOMPARE(writes.size(), 1);
     NtpRecord sent;
     sent.enabled = false;
-    sent.zone = "America/New_York";
+    sent.zone = zone;
     sent.synchronized = false;
     sent.servers = QStringList{QStringLiteral("0.pool.ntp.org")};
     sent.date = QDate(2024, 3, 9);
     sent.time = QTime(21, 5, 7);
     sent.spec = Qt::TimeZone;
-    sent.specZone = QStringLiteral("America/New_York");
+    sent.specZone = QString::fromLatin1(zone);
     QCOMPARE(writes.first().data, QByteArray::fromHex("5205") + QByteArray("GUARD") + recordBytes(sent));
     QVERIFY(writes.first().ackRequested);
     QCOMPARE(m_rig->master->clockWrites().first(), recordBytes(sent));
@@ -537,7 +580,7 @@ void TstMyDateTimeSetup::applyWithoutNtpSendsManualTime()
     QCOMPARE(child<QLabel>(*dialog, "labelTzVal")->text(), QStringLiteral("Europe/Brussels"));
 
     const MyNtpInfo stored = m_rig->project->getParamGlobalConst().getNtpInfo();
-    QCOMPARE(stored.getTimeZone(), QByteArray("America/New_York"));
+    QCOMPARE(stored.getTimeZone(), zone);
     QVERIFY(!stored.getEnabled());
     QVERIFY(m_rig->project->isModified());
 }
@@ -592,9 +635,18 @@ void TstMyDateTimeSetup::serverNames()
              QList<QString>{QString::fromLatin1(MyNtpInfo::DefaultServer)});
 }
 
+void TstMyDateTimeSetup::applyUnchangedLeavesProject_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::newRow("offered") << QByteArray("Europe/Brussels");
+    QTest::newRow("not offered") << QByteArray("Asia/Qostanay");
+    QTest::newRow("unknown on this computer") << QByteArray("Mars/Olympus");
+}
+
 void TstMyDateTimeSetup::applyUnchangedLeavesProject()
 {
-    setProjectNtp("Europe/Brussels", true);
+    QFETCH(QByteArray, zone);
+    setProjectNtp(zone, true);
     const MyNtpInfo before = m_rig->project->getParamGlobalConst().getNtpInfo();
     auto dialog = openAndRead();
     QVERIFY(dialog);
@@ -604,7 +656,7 @@ void TstMyDateTimeSetup::applyUnchangedLeavesProject()
     QVERIFY(m_rig->project->getParamGlobalConst().getNtpInfo() == before);
     const NtpRecord sent = decodeRecord(m_rig->master->clockWrites().first());
     QVERIFY(sent.enabled);
-    QCOMPARE(sent.zone, QByteArray("Europe/Brussels"));
+    QCOMPARE(sent.zone, zone);
 }
 
 void TstMyDateTimeSetup::applyChangedStoresZoneAndNtpOnly()

@@ -301,6 +301,10 @@ void TestMyRegionalSettingsForm::untouchedOkKeepsStored_data()
     const QStringList pool{"pool.ntp.org"};
     QTest::newRow("zone the masters' list lacks") << QByteArray("Europe/Kyiv") << int(QLocale::English) << quint32(0)
                                                   << pool << "Europe/Kyiv" << "Brussels";
+    // A zone named after this computer's zone database was built.
+    QTest::newRow("zone unknown on this computer") << QByteArray("Mars/Olympus") << int(QLocale::English)
+                                                   << quint32(0) << pool << "Mars/Olympus (unknown on this computer)"
+                                                   << "Brussels";
     QTest::newRow("master language without a translation")
         << QByteArray("Europe/Brussels") << int(QLocale::Polish) << quint32(0) << pool << "Europe/Brussels"
         << "Brussels";

@@ -20,6 +20,8 @@ private slots:
     void timeZoneAsTheFramework_data();
     void timeZoneAsTheFramework();
     void timeZoneCacheStaysRight();
+    void wellFormedZoneIds_data();
+    void wellFormedZoneIds();
 };
 
 namespace {
@@ -103,26 +105,62 @@ void TestMyDateTime::fixedClockWinsOverSameInstant()
 void TestMyDateTime::timeZoneAsTheFramework_data()
 {
     QTest::addColumn<QByteArray>("id");
-    QTest::newRow("Brussels") << QByteArray("Europe/Brussels");
-    QTest::newRow("UTC") << QByteArray("UTC");
-    QTest::newRow("offset") << QByteArray("UTC+02:00");
-    QTest::newRow("unknown") << QByteArray("Atlantis/Capital");
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("garbage") << QByteArray("\xff/..\n", 5);
+    // Whether the framework is asked; an id of another shape names no zone.
+    QTest::addColumn<bool>("lookedUp");
+    QTest::newRow("Brussels") << QByteArray("Europe/Brussels") << true;
+    QTest::newRow("UTC") << QByteArray("UTC") << true;
+    QTest::newRow("offset") << QByteArray("UTC+02:00") << true;
+    QTest::newRow("unknown") << QByteArray("Atlantis/Capital") << true;
+    QTest::newRow("empty") << QByteArray() << true;
+    QTest::newRow("garbage") << QByteArray("\xff/..\n", 5) << false;
+    QTest::newRow("a parent folder") << QByteArray("Europe/../../etc/passwd") << false;
     // The framework reads these up to the zero, as another zone: they name none.
-    QTest::newRow("UTC, then zeros") << QByteArray("UTC\0\0ji(\0\0", 10);
-    QTest::newRow("a zone, then a zero") << QByteArray("Europe/Brussels\0", 16);
+    QTest::newRow("UTC, then zeros") << QByteArray("UTC\0\0ji(\0\0", 10) << false;
+    QTest::newRow("a zone, then a zero") << QByteArray("Europe/Brussels\0", 16) << false;
 }
 
 void TestMyDateTime::timeZoneAsTheFramework()
 {
     QFETCH(QByteArray, id);
-    const QTimeZone expected = id.contains('\0') ? QTimeZone() : QTimeZone(id);
+    QFETCH(bool, lookedUp);
+    const QTimeZone expected = lookedUp ? QTimeZone(id) : QTimeZone();
     for (int round = 0; round < 2; ++round) {
         const QTimeZone zone = MyDateTime::timeZone(id);
         QCOMPARE(zone.isValid(), expected.isValid());
         QCOMPARE(zone, expected);
     }
+}
+
+void TestMyDateTime::wellFormedZoneIds_data()
+{
+    QTest::addColumn<QByteArray>("id");
+    QTest::addColumn<bool>("wellFormed");
+    // Whatever this computer's zone database holds.
+    QTest::newRow("a zone") << QByteArray("Europe/Kyiv") << true;
+    QTest::newRow("a zone none has") << QByteArray("Mars/Olympus") << true;
+    QTest::newRow("three levels") << QByteArray("America/Argentina/ComodRivadavia") << true;
+    QTest::newRow("an offset zone") << QByteArray("Etc/GMT-14") << true;
+    QTest::newRow("a custom offset") << QByteArray("UTC+05:45") << true;
+    QTest::newRow("a single name") << QByteArray("UTC") << true;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("a slash first") << QByteArray("/Europe/Kyiv") << false;
+    QTest::newRow("a slash last") << QByteArray("Europe/") << false;
+    QTest::newRow("two slashes") << QByteArray("Europe//Kyiv") << false;
+    QTest::newRow("a parent folder") << QByteArray("Europe/../Kyiv") << false;
+    QTest::newRow("this folder") << QByteArray("./Kyiv") << false;
+    QTest::newRow("a zero") << QByteArray("UTC\0", 4) << false;
+    QTest::newRow("a blank") << QByteArray("Europe/New York") << false;
+    QTest::newRow("a sign no zone has") << QByteArray("Europe/!russels") << false;
+    QTest::newRow("a letter beyond ASCII") << QByteArray("Europe/Z\xc3\xbcrich") << false;
+    QTest::newRow("too long") << QByteArray(129, 'a') << false;
+    QTest::newRow("as long as may be") << QByteArray(128, 'a') << true;
+}
+
+void TestMyDateTime::wellFormedZoneIds()
+{
+    QFETCH(QByteArray, id);
+    QFETCH(bool, wellFormed);
+    QCOMPARE(MyDateTime::isWellFormedZoneId(id), wellFormed);
 }
 
 void TestMyDateTime::timeZoneCacheStaysRight()

@@ -13,7 +13,6 @@
 #include "support/testobxfilelines.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -433,14 +432,19 @@ void TestMyObxFileReader::damagedFiles()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, opened);
-    QElapsedTimer timer;
-    timer.start();
     MyObxManager project;
-    QCOMPARE(openObxBytes(project, bytes), opened);
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    MyObxFileReader reader(project);
+    QCOMPARE(reader.openObx(buffer, QStringLiteral("/projects/villa.obx"), false), opened);
     if (!opened)
         QVERIFY(project.getConversionInfoConst().hasError());
-    // Only a read that never ends reaches this; a slow machine does not.
-    QVERIFY2(timer.elapsed() < TestMain::scaledMs(120000), qPrintable(QString::number(timer.elapsed())));
+    // Each of the two passes steps over each line once at most: a reader
+    // that stops advancing on the damage goes past this, and the reader's
+    // own bound ends it instead of a hang.
+    const qint64 lines = bytes.count('\n') + 1;
+    QVERIFY2(reader.getLinesRead() <= 2 * lines,
+             qPrintable(QStringLiteral("%1 steps, %2 lines").arg(reader.getLinesRead()).arg(lines)));
 }
 
 void TestMyObxFileReader::foreignQtDataTypeIsNotRead()

@@ -5,12 +5,17 @@
 #include "core/params/mydyndnsitem.h"
 #include "core/params/myntpinfo.h"
 #include "core/params/myparamglobal.h"
+#include "core/objects/myroomobject.h"
+#include "core/objects/myhouselayout.h"
 #include "core/project/myobxmanager.h"
 #include "support/testloglines.h"
 #include "support/testmain.h"
+#include "support/testobxfilelines.h"
+#include "support/testobxproject.h"
 
 #include <QBuffer>
 #include <QTextCodec>
+#include <QTimeZone>
 #include <QtEndian>
 #include <QtTest>
 
@@ -37,6 +42,8 @@ private slots:
     void legacyFileOpened();
     void valueWinsOverLegacyRecord();
     void lastStoredValueWins();
+    void keptWhatThisComputerLacks_data();
+    void keptWhatThisComputerLacks();
 };
 
 namespace {
@@ -110,6 +117,73 @@ bool openParamGlobalFile(MyObxManager& project, QByteArray bytes)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     return MyObxFileReader(project).openObx(buffer, QStringLiteral("legacy.obx"), false);
+}
+
+// The zone the installation record of installationProject is saved with,
+// and a floor name only its code page holds.
+const QByteArray InstallationZoneTstParamGlobal("Europe/Warsaw");
+const QString InstallationNameTstParamGlobal = QStringLiteral("\u0141azienka \u017C\u00F3\u0142\u0107");
+
+// A project of a Polish installation: its code page, language, city, cloud
+// answer and zone, with a date-time in that zone, and a name in its code page.
+QByteArray installationProjectTstParamGlobal()
+{
+    MyObxManager project;
+    project.clear();
+    MyParamGlobal& param = project.getParamGlobal();
+    param.setCharsetFromRaw(1250);
+    param.setLanguage(QLocale::Polish);
+    param.setCityId(7);
+    param.setCloudAllowed(1);
+    MyNtpInfo ntp = param.getNtpInfo();
+    ntp.setServerList({QStringLiteral("pl.pool.ntp.org")});
+    ntp.setDateTime(QDateTime(QDate(2026, 3, 7), QTime(9, 5), QTimeZone(InstallationZoneTstParamGlobal)));
+    ntp.setTimeZone(InstallationZoneTstParamGlobal);
+    param.setNtpInfo(ntp);
+    project.getHouseLayoutRef().addnewFloor(InstallationNameTstParamGlobal);
+    return TestObxProject::savedBytes(project);
+}
+
+// A zone id as the NTP record holds it, and as a date-time's zone.
+QByteArray zoneIdFieldTstParamGlobal(const QByteArray& id)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << id;
+    return bytes;
+}
+
+QByteArray dateTimeZoneFieldTstParamGlobal(const QByteArray& id)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << QString::fromLatin1(id);
+    return bytes;
+}
+
+// The file with the installation record's zone id, and its date-time's zone
+// when given, replaced; empty when the record does not hold them once each.
+QByteArray withInstallationZoneTstParamGlobal(const QByteArray& file, const QByteArray& zoneId,
+                                              const QByteArray& dateTimeZone)
+{
+    TestObxFileLines lines(file);
+    for (const int index : lines.records("QtData")) {
+        QByteArray record = QByteArray::fromHex(lines.lines.at(index).trimmed());
+        if (!record.contains("MyParamGlobal"))
+            continue;
+        const QByteArray zoneField = zoneIdFieldTstParamGlobal(InstallationZoneTstParamGlobal);
+        const QByteArray dateTimeField = dateTimeZoneFieldTstParamGlobal(InstallationZoneTstParamGlobal);
+        if (record.count(zoneField) != 1 || record.count(dateTimeField) != 1)
+            return QByteArray();
+        record.replace(zoneField, zoneIdFieldTstParamGlobal(zoneId));
+        record.replace(dateTimeField, dateTimeZoneFieldTstParamGlobal(dateTimeZone));
+        const QByteArray& line = lines.lines.at(index);
+        const bool upper = line.toUpper() == line;
+        const QByteArray hex = upper ? record.toHex().toUpper() : record.toHex();
+        lines.lines[index] = hex + line.mid(line.trimmed().size());
+        return lines.join();
+    }
+    return QByteArray();
 }
 
 } // namespace
@@ -348,6 +422,91 @@ void TestParamGlobalRecord::lastStoredValueWins()
     MyObxManager opened;
     QVERIFY(openParamGlobalFile(opened, bytes));
     QCOMPARE(int(opened.getParamGlobalConst().getCityId()), 9);
+}
+
+void TestParamGlobalRecord::keptWhatThisComputerLacks_data()
+{
+    QTest::addColumn<QByteArray>("zoneId");
+    QTest::addColumn<QByteArray>("dateTimeZone");
+    // The zone the opened project holds, and the zone ids its next save writes.
+    QTest::addColumn<QByteArray>("keptZone");
+    QTest::addColumn<QByteArray>("savedZone");
+    QTest::addColumn<QByteArray>("savedDateTimeZone");
+
+    // A zone named after this computer's zone database was built, as
+    // "Europe/Kyiv" is for one of before 2022: kept and written back.
+    const QByteArray unknown("Europe/Novaria");
+    const QByteArray known = InstallationZoneTstParamGlobal;
+    QTest::newRow("zone unknown here") << unknown << known << unknown << unknown << known;
+    QTest::newRow("zone and date-time unknown here") << unknown << unknown << unknown << unknown << unknown;
+    QTest::newRow("date-time unknown here") << known << unknown << known << known << unknown;
+    const QByteArray offset("Etc/GMT+13");
+    QTest::newRow("offset zone unknown here") << offset << offset << offset << offset << offset;
+    // Damage in the zone id costs the zone alone: the default zone, which the
+    // date-time then takes.
+    const QByteArray fallback(MyNtpInfo::DefaultTimeZone);
+    QTest::newRow("zone id with a zero") << QByteArray("Europe/War\0aw", 13) << known << fallback << fallback
+                                         << fallback;
+    QTest::newRow("zone id of another shape")
+        << QByteArray("Europe/../Warsaw") << known << fallback << fallback << fallback;
+}
+
+// A project saved where the zone database differs opens with every value of
+// its installation record, and saves them back as they came.
+void TestParamGlobalRecord::keptWhatThisComputerLacks()
+{
+    QFETCH(QByteArray, zoneId);
+    QFETCH(QByteArray, dateTimeZone);
+    QFETCH(QByteArray, keptZone);
+    QFETCH(QByteArray, savedZone);
+    QFETCH(QByteArray, savedDateTimeZone);
+
+    MyDateTime::setFixed(QDateTime(QDate(2026, 3, 7), QTime(9, 5), Qt::UTC));
+    for (const QByteArray& id : {zoneId, dateTimeZone}) {
+        if (id != InstallationZoneTstParamGlobal)
+            QVERIFY2(!QTimeZone::isTimeZoneIdAvailable(id), id.constData());
+    }
+    const QByteArray saved = installationProjectTstParamGlobal();
+    const QByteArray file = withInstallationZoneTstParamGlobal(saved, zoneId, dateTimeZone);
+    QVERIFY(!file.isEmpty());
+    // What opening and saving the file as it was written gives.
+    MyObxManager baseline;
+    QVERIFY(openParamGlobalFile(baseline, saved));
+    const bool baselineModified = baseline.isModified();
+    const QByteArray baselineSaved = TestObxProject::savedBytes(baseline);
+
+    MyObxManager opened;
+    if (keptZone != zoneId)
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Invalid TZ ID .* Default to \"Europe/Brussels\"$")));
+    {
+        TestLog::Lines log;
+        QVERIFY(openParamGlobalFile(opened, file));
+        for (const QString& line : log.lines())
+            QVERIFY2(!line.contains(QLatin1String("could not be read")), qPrintable(line));
+    }
+    const MyParamGlobal& param = opened.getParamGlobalConst();
+    QCOMPARE(int(param.getCharsetRaw()), 1250);
+    QCOMPARE(param.getLanguage(), QLocale::Polish);
+    QCOMPARE(int(param.getCityId()), 7);
+    QCOMPARE(int(param.getCloudAllowed()), 1);
+    QCOMPARE(param.getNtpInfo().getServerList(), QList<QString>{QStringLiteral("pl.pool.ntp.org")});
+    QCOMPARE(param.getNtpInfo().getTimeZone(), keptZone);
+    QCOMPARE(opened.getHouseLayoutRef().getNumberOfFloor(), 1);
+    QCOMPARE(opened.getHouseLayoutRef().getFloorByOffset(0)->getName(), InstallationNameTstParamGlobal);
+
+    // Only a damaged field is a change the next save makes, and the opening
+    // tells it.
+    const bool damaged = keptZone != zoneId;
+    QCOMPARE(opened.isModified(), baselineModified || damaged);
+    int told = 0;
+    for (const myObxConversionInfo::ErrorItem& item : opened.getConversionInfoConst().getErrors())
+        told += item.description.contains(QLatin1String("time zone")) ? 1 : 0;
+    QCOMPARE(told, damaged ? 1 : 0);
+
+    const QByteArray expected = withInstallationZoneTstParamGlobal(baselineSaved, savedZone, savedDateTimeZone);
+    QVERIFY(!expected.isEmpty());
+    const QByteArray resaved = TestObxProject::savedBytes(opened);
+    QVERIFY2(resaved == expected, qPrintable(TestObxProject::savedDifference(expected, resaved)));
 }
 
 AMBERVAULT_TEST_APPLESS(TestParamGlobalRecord)

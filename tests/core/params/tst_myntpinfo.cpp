@@ -59,6 +59,8 @@ private slots:
     void emptyServerList();
     void refusedRecordsChangeNothing_data();
     void refusedRecordsChangeNothing();
+    void unknownZonesKeptAsStored_data();
+    void unknownZonesKeptAsStored();
     void debugText();
     void variantMadeBeforeRegistrationStillStreams();
     void listRoundTrip();
@@ -320,15 +322,15 @@ void TestMyNtpInfo::refusedRecordsChangeNothing_data()
     QTest::newRow("server count beyond the data")
         << QByteArray::fromHex("00000002" "01" "00000000" "00" "7fffffff") << int(QDataStream::ReadPastEnd)
         << QString();
-    // A zone the framework could not write back.
-    QByteArray unknownZone = golden;
-    unknownZone.replace(golden.size() - 30, 30,
-                        QByteArray::fromHex("004d006100720073002f004f006c0079006d007000750073"));
-    unknownZone.replace(golden.size() - 34, 4, QByteArray::fromHex("00000018"));
-    QTest::newRow("date-time in an unknown zone") << unknownZone << int(QDataStream::ReadCorruptData) << QString();
-    // The framework cuts a zone id at its first zero, and knows no zone of
-    // some names: such an id would be shown as another zone, or as none, and
-    // go back to the master as it came.
+    // A date-time zone id of a shape no zone has.
+    QByteArray badZone = golden;
+    badZone.replace(golden.size() - 30, 30, QByteArray::fromHex("004d006100720073002f002e002e"));
+    badZone.replace(golden.size() - 34, 4, QByteArray::fromHex("0000000e"));
+    QTest::newRow("date-time in a zone of another shape") << badZone << int(QDataStream::ReadCorruptData)
+                                                          << QString();
+    // The framework cuts a zone id at its first zero: such an id would be
+    // shown as another zone, and go back to the master as it came. An id of
+    // a shape no zone has is damage too.
     const struct
     {
         const char* name;
@@ -337,8 +339,8 @@ void TestMyNtpInfo::refusedRecordsChangeNothing_data()
         {"zone id with zeros after UTC", QByteArray("UTC\0\0ji(\0\0", 10)},
         {"zone id with a zero at its end", QByteArray("Europe/Brussels\0", 16)},
         {"zone id of a zero", QByteArray(1, '\0')},
-        {"zone id naming no zone", QByteArray("Nowhere/Land")},
-        {"zone id naming no zone, with a date-time", QByteArray("Europe/!russels")},
+        {"zone id of another shape", QByteArray("Nowhere/../Land")},
+        {"zone id of another shape, with a date-time", QByteArray("Europe/!russels")},
     };
     for (const auto& zone : zoneIds) {
         const bool withDateTime = QByteArray(zone.name).endsWith("date-time");
@@ -363,6 +365,62 @@ void TestMyNtpInfo::refusedRecordsChangeNothing()
     const MyNtpInfo after = TestStreams::readInto(bytes, before, got);
     QCOMPARE(int(got), status);
     QCOMPARE(after, before);
+}
+
+void TestMyNtpInfo::unknownZonesKeptAsStored_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("zoneId");
+    QTest::addColumn<QString>("dateTimeZone");
+
+    // Well-formed ids this computer's zone database lacks: a newer database
+    // may hold them, as "Europe/Kyiv" came in 2022.
+    const QByteArray golden = QByteArray::fromHex(ReportedNtpHexTstNtp);
+    QByteArray unknownDateTimeZone = golden;
+    unknownDateTimeZone.replace(golden.size() - 30, 30,
+                                QByteArray::fromHex("004d006100720073002f004f006c0079006d007000750073"));
+    unknownDateTimeZone.replace(golden.size() - 34, 4, QByteArray::fromHex("00000018"));
+    QTest::newRow("date-time in a zone unknown here")
+        << unknownDateTimeZone << QByteArray("Europe/Brussels") << QStringLiteral("Mars/Olympus");
+    const auto record = [](const QByteArray& zoneId, const QDateTime& dateTime) {
+        return TestStreams::written([&](QDataStream& out) {
+            out << qint32(2) << true << zoneId << true << QList<QString>{QStringLiteral("pool.ntp.org")} << dateTime;
+        });
+    };
+    const QDateTime utc(QDate(2024, 3, 5), QTime(10, 20), Qt::UTC);
+    QTest::newRow("zone id unknown here") << record("Nowhere/Land", utc) << QByteArray("Nowhere/Land") << QString();
+    QByteArray both = record("Mars/Olympus", QDateTime(QDate(2024, 3, 5), QTime(10, 20, 30), QTimeZone("Asia/Tokyo")));
+    both.replace(both.size() - 20, 20, QByteArray::fromHex("004d006100720073002f004f006c0079006d007000750073"));
+    both.replace(both.size() - 28, 4, QByteArray::fromHex("00000018"));
+    QTest::newRow("zone and date-time unknown here") << both << QByteArray("Mars/Olympus")
+                                                     << QStringLiteral("Mars/Olympus");
+}
+
+// Read, kept and written back byte for byte; a known zone set later takes
+// the stored date and clock time.
+void TestMyNtpInfo::unknownZonesKeptAsStored()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, zoneId);
+    QFETCH(QString, dateTimeZone);
+
+    QDataStream::Status status = QDataStream::Ok;
+    const MyNtpInfo read = TestStreams::readInto(bytes, MyNtpInfo(), status);
+    QCOMPARE(int(status), int(QDataStream::Ok));
+    QCOMPARE(read.getTimeZone(), zoneId);
+    QCOMPARE(read.getServerList(), QList<QString>{QStringLiteral("pool.ntp.org")});
+    QCOMPARE(read.getUnknownZoneDateTime().zoneId, dateTimeZone);
+    QCOMPARE(read.getDateTime().isValid(), dateTimeZone.isEmpty());
+    QCOMPARE(TestStreams::streamed(read).toHex(), bytes.toHex());
+    QCOMPARE(MyNtpInfo(read), read);
+
+    MyNtpInfo moved = read;
+    moved.setTimeZone("Asia/Tokyo");
+    QVERIFY(moved.getUnknownZoneDateTime().isNull());
+    if (!dateTimeZone.isEmpty()) {
+        QCOMPARE(moved.getDateTime(), QDateTime(QDate(2024, 3, 5), QTime(10, 20, 30), QTimeZone("Asia/Tokyo")));
+        QVERIFY(moved != read);
+    }
 }
 
 void TestMyNtpInfo::debugText()

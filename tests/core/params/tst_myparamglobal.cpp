@@ -430,7 +430,10 @@ void TestMyParamGlobal::timeZoneMapping_data()
     QTest::newRow("Europe/Brussels") << QByteArray("Europe/Brussels") << QByteArray("Europe/Brussels") << false;
     QTest::newRow("Asia/Tokyo") << QByteArray("Asia/Tokyo") << QByteArray("Asia/Tokyo") << false;
     QTest::newRow("UTC") << QByteArray("UTC") << QByteArray("UTC") << false;
-    QTest::newRow("no such zone") << QByteArray("Mars/Olympus") << QByteArray("Europe/Brussels") << true;
+    // A newer zone database may know it: kept.
+    QTest::newRow("zone unknown here") << QByteArray("Mars/Olympus") << QByteArray("Mars/Olympus") << false;
+    QTest::newRow("id of another shape") << QByteArray("Mars/../Olympus") << QByteArray("Europe/Brussels") << true;
+    QTest::newRow("id with a zero") << QByteArray("UTC\0", 4) << QByteArray("Europe/Brussels") << true;
     QTest::newRow("empty") << QByteArray() << QByteArray("Europe/Brussels") << true;
 }
 
@@ -452,7 +455,7 @@ void TestMyParamGlobal::timeZoneMapping()
     QCOMPARE(param.getNtpInfo().getEnabled(), false);
     QCOMPARE(param.getNtpInfo().getServerList(), QList<QString>{QStringLiteral("time.example")});
     QCOMPARE(param.getTimeZone(), QTimeZone(stored));
-    QVERIFY(param.getTimeZone().isValid());
+    QCOMPARE(param.getTimeZone().isValid(), QTimeZone::isTimeZoneIdAvailable(stored));
 }
 
 void TestMyParamGlobal::comparison_data()
