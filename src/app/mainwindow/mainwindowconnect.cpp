@@ -533,7 +533,8 @@ void MainWindow::refuseSession(MyTreatComPc* taskManager, quint32 key, quint32 a
     const QString reason = MyMasterIdentityCheck::refusal(masterNameWithAddress(key), answered, key);
     taskManager->refuseSessionIdentity(answered, reason);
     queueConnectionLine(reason + QLatin1Char(' ')
-                        + tr("Nothing is sent through this connection; it is checked again when it reconnects."));
+                            + tr("Nothing is sent through this connection; it is checked again when it reconnects."),
+                        taskManager);
     taskManager->setProperty(mainwindowconnect::refusalBoxProperty, m_sessionErrorBoxesShown);
 }
 
@@ -562,15 +563,17 @@ void MainWindow::tellSessionError(quint32 key, MyZvFtdi::SessionState state, boo
                 return;
             }
         }
-        queueConnectionLine(tr("The connection to %1 was lost: %2.").arg(name, reason));
+        queueConnectionLine(tr("The connection to %1 was lost: %2.").arg(name, reason), taskManager);
     } else {
         queueConnectionLine(tr("Unable to connect to %1: %2.").arg(name, reason));
     }
 }
 
-void MainWindow::queueConnectionLine(const QString& line)
+void MainWindow::queueConnectionLine(const QString& line, MyTreatComPc* owner)
 {
     m_sessionErrorLines.append(line);
+    if (owner)
+        m_sessionLossOwners.insert(line, owner);
     // Sessions that end together, or while the box is shown, share the next box.
     if (m_sessionErrorBoxDue || m_sessionErrorBoxOpen)
         return;
@@ -581,6 +584,14 @@ void MainWindow::queueConnectionLine(const QString& line)
 void MainWindow::showSessionErrors()
 {
     m_sessionErrorBoxDue = false;
+    // A loss or refusal its flow's own window told is not told again.
+    for (auto it = m_sessionLossOwners.cbegin(); it != m_sessionLossOwners.cend(); ++it) {
+        if (it.value() && it.value()->takeSessionFailureTold()) {
+            qInfo().noquote() << it.key() << "(told by its flow)";
+            m_sessionErrorLines.removeAll(it.key());
+        }
+    }
+    m_sessionLossOwners.clear();
     while (!m_sessionErrorLines.isEmpty()) {
         const QString text = m_sessionErrorLines.join(QLatin1Char('\n'));
         m_sessionErrorLines.clear();
