@@ -371,6 +371,7 @@ DeviceFlow flowTuner()
     DeviceFlow flow;
     flow.name = QStringLiteral("Tuner switched on");
     flow.steps = {MyFrameDecEnum::COSOUND, MyFrameDecEnum::COREADLOCALADR};
+    flow.before = MyFrameDecEnum::COREADLOCALADR;
     flow.prepare = [](FlowRig& rig) {
         rig.module = rig.project->CreateModuleItem(QBaseModuleDefs::XSONA01, FlowAmplifierSerial, QVersionNumber(1));
         if (!rig.module)
@@ -729,6 +730,7 @@ DeviceFlow flowDmxValues()
     DeviceFlow flow;
     flow.name = QStringLiteral("DMX channel values sent");
     flow.steps = {MyFrameDecEnum::CODMX, MyFrameDecEnum::COREADLOCALADR};
+    flow.before = MyFrameDecEnum::COREADLOCALADR;
     flow.prepare = [](FlowRig& rig) {
         auto* dmx = new QDmxModule(FlowDmxModule, QVersionNumber(1));
         rig.ownModule.reset(dmx);
