@@ -274,6 +274,9 @@ void MySendForm::endLostConnection()
     setCurrentIcon(IconFailed);
     m_currentLine = nullptr;
     addIndentedLine(tr("The connection to %1 was lost.").arg(masterText(target.key)), true);
+    // Told here: the main window does not tell it again.
+    if (target.taskManager)
+        target.taskManager->noteSessionFailureTold();
     m_error = true;
     m_connectionLost = true;
     // At once: no answer can come on a closed session.
