@@ -462,6 +462,7 @@ DeviceFlow flowLightBusReset()
     DeviceFlow flow;
     flow.name = QStringLiteral("Light-bus driver counter reset");
     flow.steps = {MyFrameDecEnum::COASKDATA};
+    flow.before = MyFrameDecEnum::COREADLOCALADR;
     flow.prepare = [](FlowRig& rig) {
         auto* gateway = dynamic_cast<MyVedalo01Module*>(
             rig.project->CreateModuleItem(QBaseModuleDefs::XVEDALO01, FlowLightBusSerial, QVersionNumber(2)));
