@@ -89,16 +89,23 @@ DmxTestDialog::DmxTestDialog(QDmxIo* io, MyTreatComPc* taskManager, QWidget* par
                 [this](MyTreatComPc::ComError error, const MyFrameDec& frame) {
                     if (!MyXfyroFrames::isToModule(frame, m_io->getModule()))
                         return;
-                    if (!m_taskManager->isConnected())
+                    if (!m_taskManager->isConnected()) {
+                        if (m_sequenceRunning)
+                            m_taskManager->noteSessionFailureTold();
                         failRunning(text("the connection to the master was lost"));
+                    }
                     else if (error == MyTreatComPc::ComTaskNoAnswer)
                         failRunning(text("the module did not answer"));
                     else
                         failRunning(m_taskManager->getErrorText(error));
                 });
         connect(m_taskManager, &MyTreatComPc::connectStateChanged, this, [this](bool connected) {
-            if (!connected)
-                failRunning(text("the connection to the master was lost"));
+            if (connected)
+                return;
+            // Told by this window: the main window does not tell it again.
+            if (m_sequenceRunning)
+                m_taskManager->noteSessionFailureTold();
+            failRunning(text("the connection to the master was lost"));
         });
     }
     ui->gbChannels->hide();

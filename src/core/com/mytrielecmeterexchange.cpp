@@ -83,6 +83,8 @@ MyTriElecMeterExchange::MyTriElecMeterExchange(MyTreatComPc* taskManager, QBaseM
             const bool resetting = m_resetting;
             cb_formEndOfTask(MyTreatComPc::TaskAborted);
             m_resetting = resetting;
+            // Told by the meter's window: the main window does not tell it again.
+            m_treatComPc->noteSessionFailureTold();
             tell(tr("the connection to the master was lost"));
         });
 }
@@ -243,8 +245,11 @@ void MyTriElecMeterExchange::cb_formErrorSendFrame(MyTreatComPc::ComError error,
     const bool wasRunning = m_running;
     const bool resetting = m_resetting;
     QString why;
-    if (!m_treatComPc || !m_treatComPc->isConnected())
+    if (!m_treatComPc || !m_treatComPc->isConnected()) {
         why = tr("the connection to the master was lost");
+        if (m_treatComPc && wasRunning)
+            m_treatComPc->noteSessionFailureTold();
+    }
     else if (error == MyTreatComPc::ComTaskNoAnswer)
         why = tr("the meter did not answer");
     else

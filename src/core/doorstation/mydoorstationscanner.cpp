@@ -424,6 +424,7 @@ void MyDoorstationScanner::cb_treatCom_connectStateChanged(bool connected)
         return;
     m_manager->abortRetry(m_manager->getRetryFrame());
     abortTask();
+    m_manager->noteSessionFailureTold();
     emit scanError(tr("The connection to %1 was lost.").arg(m_module->getModuleNameWithAdr(false, false)));
 }
 

@@ -178,8 +178,10 @@ void MyXfyroLearnExchange::fail(const QString& text)
 void MyXfyroLearnExchange::cb_connectionChanged(bool connected)
 {
     // At once: no answer, and no key, can come on a closed session.
-    if (!connected && m_learnStep >= LearnSubscribe && m_learnStep <= LearnWaitingKey)
+    if (!connected && m_learnStep >= LearnSubscribe && m_learnStep <= LearnWaitingKey) {
+        m_taskManager->noteSessionFailureTold();
         fail(learnFyroText("The connection to the master was lost while %1 learnt a code.").arg(moduleName()));
+    }
 }
 
 void MyXfyroLearnExchange::cb_sessionIdentityChanged(MyTreatComPc::SessionIdentity identity)

@@ -1969,6 +1969,9 @@ void TstDeviceFlows::everyFailureIsTold()
         const QString after = flowFramesAfterTheRefusal(rig);
         QVERIFY2(after.isEmpty(), qPrintable(after));
     }
+    // The loss it told is its own to tell: the main window does not tell it again.
+    if (fault == FaultLost)
+        QVERIFY2(rig.manager->takeSessionFailureTold(), qPrintable(told));
     // Only the flow's own device, or the project's own modules, were addressed.
     for (const FakeMasterFrame& frame : rig.fake->receivedFrames()) {
         if (frame.rxType != 3 || frame.rxAddr == FlowMarkerModule)
