@@ -596,6 +596,8 @@ void FakeMaster::handleItem(QObject* socket, const QByteArray& item)
         out.append(answersFor(frame));
         break;
     }
+    if (lateAcknowledgeHolds(frame, out))
+        return;
     if (fault.kind == Garble) {
         for (QByteArray& bytes : out)
             bytes = garbleFakeMasterItem(bytes);

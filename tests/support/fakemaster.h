@@ -214,6 +214,16 @@ public:
     // connected; a test's step thus comes before the answers it must precede.
     void releaseHeld();
     int heldCount() const { return m_held.size(); }
+    // ---- Late acknowledges (fakemasterlateack.cpp) ----
+    // The first frame of command gets nothing until it is sent again; its
+    // acknowledge and answers (these asking for an acknowledge) then leave,
+    // and those of the resend (and of any later resend) wait for the
+    // program's next frame of another command, its acknowledge included, and
+    // leave ahead of that frame's own answers. So the resend's acknowledge
+    // comes after whatever the program sent on reading the first answer, as
+    // when an acknowledge crosses the resend on a busy line, and before the
+    // answer to a frame that waited for it. The faults above still apply.
+    void setLateAcknowledge(quint8 command);
 
     // Written to every client, in one write (one message on a WebSocket).
     void sendToAll(const QByteArray& bytes);
@@ -491,6 +501,11 @@ private:
     const QList<QByteArray>* prefixScriptFor(const FakeMasterFrame& frame) const;
     QHash<quint8, Fault> m_commandFaults;
     QList<QPair<QObject*, QByteArray>> m_held;
+    // True when what frame's answers out are now waits for later.
+    bool lateAcknowledgeHolds(const FakeMasterFrame& frame, QList<QByteArray>& out);
+    quint8 m_lateAckCommand = 0;
+    int m_lateAckSeen = 0;
+    QList<QByteArray> m_lateAckHeld;
     int m_nextFramesLeft = 0;
     Fault m_nextFramesFault;
     QList<Received> m_received;

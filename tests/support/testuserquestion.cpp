@@ -26,6 +26,8 @@ MyUserQuestion::Button TestUserQuestion::ask(const Question& question)
     if (!fault.isEmpty())
         QTest::qFail(qPrintable(fault), __FILE__, __LINE__);
     asked.append(question);
+    if (onAsk)
+        onAsk(question);
     return m_answers.isEmpty() ? NoButton : m_answers.takeFirst();
 }
 

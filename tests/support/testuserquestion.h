@@ -44,6 +44,8 @@ public:
     int exec(QObject* dialog) override;
 
     QList<Question> asked;
+    // Called as each box is asked, before its answer: what the windows show then.
+    std::function<void(const Question&)> onAsk;
     // The state each "Don't show this dialog again" box was shown in.
     QList<bool> dontShowAgainShown;
     QList<FileQuestion> filesAsked;

@@ -5,6 +5,7 @@
 #include "app/dmx/dmxtestchannelsmodel.h"
 #include "app/dmx/dmxtestchannelsmodeldelegate.h"
 #include "core/com/myframedec.h"
+#include "core/com/myowedacknowledges.h"
 #include "core/dmxdali/mydmxtestframes.h"
 #include "core/foundation/myzvenum.h"
 #include "core/infrared/myxfyroframes.h"
@@ -75,22 +76,36 @@ DmxTestDialog::DmxTestDialog(QDmxIo* io, MyTreatComPc* taskManager, QWidget* par
     }
     commandTimer.setSingleShot(true);
     connect(&commandTimer, &QTimer::timeout, this, &DmxTestDialog::pendingDmxTestTaskManager);
+    // The values leave once the connection check's every send was
+    // acknowledged: a late acknowledge of a resent check would pass for theirs.
+    m_helloAcks = new MyOwedAcknowledges(m_taskManager, m_io->getModule(), this);
+    connect(m_helloAcks, &MyOwedAcknowledges::settled, this, [this] {
+        if (m_sequenceRunning && taskStep == StepSendValues)
+            dmxTestTaskManagerSendColors(MyTreatComPc::TaskWip);
+    });
     if (m_taskManager) {
         // A step that cannot go on ends its sequence at once, and the status line says why.
         connect(m_taskManager, &MyTreatComPc::errorSendFrame, this,
                 [this](MyTreatComPc::ComError error, const MyFrameDec& frame) {
                     if (!MyXfyroFrames::isToModule(frame, m_io->getModule()))
                         return;
-                    if (!m_taskManager->isConnected())
+                    if (!m_taskManager->isConnected()) {
+                        if (m_sequenceRunning)
+                            m_taskManager->noteSessionFailureTold();
                         failRunning(text("the connection to the master was lost"));
+                    }
                     else if (error == MyTreatComPc::ComTaskNoAnswer)
                         failRunning(text("the module did not answer"));
                     else
                         failRunning(m_taskManager->getErrorText(error));
                 });
         connect(m_taskManager, &MyTreatComPc::connectStateChanged, this, [this](bool connected) {
-            if (!connected)
-                failRunning(text("the connection to the master was lost"));
+            if (connected)
+                return;
+            // Told by this window: the main window does not tell it again.
+            if (m_sequenceRunning)
+                m_taskManager->noteSessionFailureTold();
+            failRunning(text("the connection to the master was lost"));
         });
     }
     ui->gbChannels->hide();
@@ -447,6 +462,8 @@ void DmxTestDialog::endOfTaskSynchronizeColors(MyTreatComPc::returnOfTaskStatus 
 void DmxTestDialog::endOfTaskSendColors(MyTreatComPc::returnOfTaskStatus status)
 {
     m_sequenceRunning = false;
+    if (m_helloAcks)
+        m_helloAcks->stop();
     if (m_taskManager) {
         disconnect(m_taskManager, &MyTreatComPc::endofSubTask, this, &DmxTestDialog::dmxTestTaskManagerSendColors);
         disconnect(m_taskManager, &MyTreatComPc::newFrameReceived, this, &DmxTestDialog::dmxTestTreatFrameSendColors);
@@ -609,6 +626,7 @@ void DmxTestDialog::dmxTestTaskManagerSendColors(MyTreatComPc::returnOfTaskStatu
                 Qt::UniqueConnection);
         m_sequenceRunning = true;
         if (handleSubTaskBegin()) {
+            m_helloAcks->start(MyTreatComPc::defaultRetryData());
             taskStep = StepSendValues;
         } else {
             endOfTask(MyTreatComPc::TaskError);
@@ -652,7 +670,10 @@ void DmxTestDialog::dmxTestTreatFrameSendColors(MyFrameDec myFrame)
     }
     switch (taskStep) {
     case StepSendValues:
-        dmxTestTaskManagerSendColors(MyTreatComPc::TaskWip);
+        if (m_helloAcks->counting())
+            m_helloAcks->answered();
+        else
+            dmxTestTaskManagerSendColors(MyTreatComPc::TaskWip);
         break;
     case StepDone:
         endOfTaskSendColors(MyTreatComPc::TaskOk);

@@ -10,6 +10,7 @@
 class DmxTestChannelsModel;
 class DmxTestChannelsModelDelegate;
 class MyFrameDec;
+class MyOwedAcknowledges;
 class QDmxIo;
 class QSlider;
 
@@ -86,6 +87,8 @@ private:
     void failRunning(const QString& why);
     // A sequence is linked to the task manager: its last frame may still be unanswered.
     bool m_sequenceRunning = false;
+    // What the connection check still owes before the values may leave.
+    MyOwedAcknowledges* m_helloAcks = nullptr;
 
     // Sends data to the output's module, awaiting the replies given; the
     // status line shows before, then after on success or failure.

@@ -104,8 +104,12 @@ void MyLuxa02TestDialog::dmxTestTimeout(MyFrameDec myFrame)
 
 void MyLuxa02TestDialog::connectionChanged(bool connected)
 {
-    if (!connected)
-        tell(tr("The connection to the master was lost."));
+    if (connected)
+        return;
+    // Told by this window: the main window does not tell it again.
+    if (m_taskManager)
+        m_taskManager->noteSessionFailureTold();
+    tell(tr("The connection to the master was lost."));
 }
 
 bool MyLuxa02TestDialog::sendDmx(const QByteArray& data, qint32 interval)

@@ -69,6 +69,10 @@ MyDoorStationScanForm::MyDoorStationScanForm(QWidget* parent, MyObxManager& proj
     connect(&m_scanner, &MyDoorstationScanner::pbSendLoginEnd, this,
             &MyDoorStationScanForm::cb_myDoorStationScanner_pbSendLoginEnd);
     connect(&m_scanner, &MyDoorstationScanner::timeout, this, &MyDoorStationScanForm::cb_myDoorStationScanner_timeout);
+    connect(&m_scanner, &MyDoorstationScanner::entriesLeftOut, this, [this](const QString& text) {
+        setStatus(text);
+        openErrorDialog(text);
+    });
     connect(&m_scanner, &MyDoorstationScanner::scanCancelled, this,
             &MyDoorStationScanForm::cb_myDoorStationScanner_scanCancelled);
 

@@ -15,6 +15,7 @@
 #include <QList>
 #include <QLocale>
 #include <QMainWindow>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QTimer>
 
@@ -97,6 +98,8 @@ public:
     QIniSettings& getSettings() { return m_settings; }
     // Never null once the window is built.
     MyObxManager* getObxManager() const { return m_obx; }
+    // Connection lines wait to be told together in one box.
+    bool sessionErrorBoxDue() const { return m_sessionErrorBoxDue; }
     const QString& getCurrentOpenFile() const { return m_currentFile; }
 
     // The title is name + " - BETATEST".
@@ -685,7 +688,8 @@ private:
     // One "Connection" box for the masters whose sessions ended with an
     // error, or were refused, together; shown shortly after the first.
     void tellSessionError(quint32 key, MyZvFtdi::SessionState state, bool wasOpen, const QString& message);
-    void queueConnectionLine(const QString& line);
+    // owner: the session whose loss the line tells, which a flow may have told already.
+    void queueConnectionLine(const QString& line, MyTreatComPc* owner = nullptr);
     void showSessionErrors();
     // The masters list's port editor for a refused session's master, from
     // its refusal: the corrected port is stored and the session reopened on it.
@@ -860,6 +864,7 @@ private:
     MyMasterIdentityCheck* m_eraseCheck = nullptr;
     // Lines of the "Connection" box to come, and whether one is being shown.
     QStringList m_sessionErrorLines;
+    QHash<QString, QPointer<MyTreatComPc>> m_sessionLossOwners;
     bool m_sessionErrorBoxDue = false;
     bool m_sessionErrorBoxOpen = false;
     // Boxes taken from those lines so far.

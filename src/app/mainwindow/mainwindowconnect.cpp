@@ -649,7 +649,8 @@ void MainWindow::refuseSession(MyTreatComPc* taskManager, quint32 key, quint32 a
     const QString reason = MyMasterIdentityCheck::refusal(masterNameWithAddress(key), answered, key);
     taskManager->refuseSessionIdentity(answered, reason);
     queueConnectionLine(reason + QLatin1Char(' ')
-                        + tr("Nothing is sent through this connection; it is checked again when it reconnects."));
+                            + tr("Nothing is sent through this connection; it is checked again when it reconnects."),
+                        taskManager);
     taskManager->setProperty(mainwindowconnect::refusalBoxProperty, m_sessionErrorBoxesShown);
     taskManager->setProperty(mainwindowconnect::addressOfferProperty, m_sessionErrorBoxesShown);
 }
@@ -679,7 +680,7 @@ void MainWindow::tellSessionError(quint32 key, MyZvFtdi::SessionState state, boo
                 return;
             }
         }
-        queueConnectionLine(tr("The connection to %1 was lost: %2.").arg(name, reason));
+        queueConnectionLine(tr("The connection to %1 was lost: %2.").arg(name, reason), taskManager);
     } else if (MyTreatComPc* taskManager = m_taskManagers.value(key, nullptr);
                taskManager && taskManager->getSessionLastError() == MyZvFtdi::SessionTlsError
                && mainwindowconnect::isUntrustedCertificate(reason)) {
@@ -694,9 +695,11 @@ void MainWindow::tellSessionError(quint32 key, MyZvFtdi::SessionState state, boo
     }
 }
 
-void MainWindow::queueConnectionLine(const QString& line)
+void MainWindow::queueConnectionLine(const QString& line, MyTreatComPc* owner)
 {
     m_sessionErrorLines.append(line);
+    if (owner)
+        m_sessionLossOwners.insert(line, owner);
     // Sessions that end together, or while the box is shown, share the next box.
     if (m_sessionErrorBoxDue || m_sessionErrorBoxOpen)
         return;
@@ -707,6 +710,14 @@ void MainWindow::queueConnectionLine(const QString& line)
 void MainWindow::showSessionErrors()
 {
     m_sessionErrorBoxDue = false;
+    // A loss or refusal its flow's own window told is not told again.
+    for (auto it = m_sessionLossOwners.cbegin(); it != m_sessionLossOwners.cend(); ++it) {
+        if (it.value() && it.value()->takeSessionFailureTold()) {
+            qInfo().noquote() << it.key() << "(told by its flow)";
+            m_sessionErrorLines.removeAll(it.key());
+        }
+    }
+    m_sessionLossOwners.clear();
     // The refused sessions whose masters the user chose to edit, in the box's order.
     QList<QPointer<MyTreatComPc>> toEdit;
     while (!m_sessionErrorLines.isEmpty()) {

@@ -155,6 +155,8 @@ void MyDateTimeSetup::cb_identityChecked()
     if (m_currentRequest != RequestIdentify)
         return;
     if (!m_taskManager || !m_taskManager->isConnected()) {
+        if (m_taskManager)
+            m_taskManager->noteSessionFailureTold();
         tellWriteFailure(tr("The connection to %1 was lost: its clock was not set.").arg(masterText()));
         return;
     }
@@ -179,6 +181,8 @@ void MyDateTimeSetup::tellWriteFailure(const QString& reason)
 
 void MyDateTimeSetup::cb_connectionChanged(bool connected)
 {
+    if (!connected && m_currentRequest == RequestWrite && m_taskManager)
+        m_taskManager->noteSessionFailureTold();
     if (!connected && m_currentRequest == RequestWrite)
         tellWriteFailure(tr("The connection to %1 was lost: its clock may not be set.").arg(masterText()));
 }

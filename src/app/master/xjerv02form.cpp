@@ -526,6 +526,8 @@ void xjerv02form::cb_treatComPc_connectStateChanged(bool connected, MyZvFtdi::Se
     if (!connected && m_currentStep != MyMasterEthPlan::SubTaskIdle && !m_endQueued && !applying) {
         m_stepWatch.disarm();
         m_failReason = tr("the connection to the master was lost");
+        // Told by this window: the main window does not tell it again.
+        m_treatComPc->noteSessionFailureTold();
         queueEndOfTask(MyTreatComPc::TaskAborted);
     }
 }

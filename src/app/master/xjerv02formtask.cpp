@@ -205,6 +205,8 @@ void xjerv02form::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
     if (!isConnected()) {
         if (m_failReason.isEmpty())
             m_failReason = tr("the connection to the master was lost");
+        // Told by this window: the main window does not tell it again.
+        m_treatComPc->noteSessionFailureTold();
         queueEndOfTask(MyTreatComPc::TaskAborted);
         return;
     }
@@ -399,6 +401,8 @@ void xjerv02form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFr
     Q_UNUSED(frame)
     m_stepWatch.disarm();
     qWarning() << "ErrorSendFrame" << int(error) << "in task" << m_currentStep;
+    if (!m_treatComPc->isConnected())
+        m_treatComPc->noteSessionFailureTold();
     if (m_failReason.isEmpty())
         m_failReason = !m_treatComPc->isConnected()         ? tr("the connection to the master was lost")
                        : error == MyTreatComPc::ComTaskNoAnswer ? tr("the master did not answer")

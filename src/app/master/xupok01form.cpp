@@ -128,6 +128,8 @@ xupok01form::xupok01form(QWidget* parent, QBaseModule* module, MyTreatComPc* tre
             if (connected || m_currentStep == SubTaskIdle || m_endQueued || applying)
                 return;
             m_stepWatch.disarm();
+            // Told by this window: the main window does not tell it again.
+            m_treatComPc->noteSessionFailureTold();
             noteFailure(tr("the connection to the master was lost"));
             queueEndOfTask(MyTreatComPc::TaskAborted);
         });

@@ -298,6 +298,9 @@ void MyModbusTestDialog::cb_com_connectStateChanged(bool connected, MyZvFtdi::Se
     Q_UNUSED(state)
     if (!connected) {
         m_replyDeadline->stop();
+        // A request running is told lost by this window: the main window does not tell it again.
+        if (m_state == ComAskClearCfg || m_state == ComReadReg || m_state == ComWriteReg || m_state == ComResetModule)
+            m_taskManager.noteSessionFailureTold();
         const bool restoring = m_state == ComResetModule;
         m_state = ComNotReady;
         setStatusModuleNotConnected(message);

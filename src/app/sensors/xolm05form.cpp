@@ -681,6 +681,8 @@ void xolm05form::cb_treatComPc_connectStateChanged(bool connected)
         return;
     if (m_failReason.isEmpty())
         m_failReason = MyXolm02NetworkExchange::lostReason();
+    // Told by this window: the main window does not tell it again.
+    m_treatComPc->noteSessionFailureTold();
     m_treatComPc->abortRetry(m_treatComPc->getRetryFrame());
     cb_formEndOfTask(MyTreatComPc::TaskAborted);
 }
@@ -1160,6 +1162,9 @@ void xolm05form::showUnreachable()
 void xolm05form::showWriteFailed(MyTreatComPc::returnOfTaskStatus value)
 {
     QString reason = m_failReason;
+    // Told in this window's box: the main window does not tell it again.
+    if (m_treatComPc && !isConnected())
+        m_treatComPc->noteSessionFailureTold();
     if (reason.isEmpty())
         reason = !isConnected() ? MyXolm02NetworkExchange::lostReason()
             : value == MyTreatComPc::TaskTimeout
@@ -1641,6 +1646,9 @@ void xolm05form::cb_fileManager_finished(bool success, QString reason)
                                          dialogText("New wallpaper has been installed on XOLM05."),
                                          MyUserQuestion::Ok);
     } else {
+        // Told in this box: the main window does not tell a lost connection again.
+        if (m_treatComPc && !isConnected())
+            m_treatComPc->noteSessionFailureTold();
         //: %1 will be the reason of fail
         MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconCritical, dialogText("Error"),
                                          QCoreApplication::translate("QDialog", "New wallpaper has not been "

@@ -65,6 +65,7 @@ MyReadAppForm::MyReadAppForm(QWidget* parent, MyObxManager& project, MyTreatComP
         // not even its identity is asked.
         const QString refusal = m_taskManager->sessionRefusal();
         if (!refusal.isEmpty()) {
+            m_taskManager->noteSessionFailureTold();
             endWithFailure(refusal + QLatin1Char('\n') + nothingReadText());
             return;
         }
@@ -123,11 +124,12 @@ void MyReadAppForm::cb_identityChecked()
     if (m_step != StepIdentityAsked)
         return;
     if (!m_taskManager || !m_taskManager->isConnected()) {
-        endWithFailure(tr("The connection to %1 was lost: nothing was read.").arg(masterText()));
+        endWithLoss();
         return;
     }
     if (!check->allMatch()) {
         const MyMasterIdentityCheck::Master& master = check->masters().first();
+        m_taskManager->noteSessionFailureTold();
         endWithFailure(MyMasterIdentityCheck::refusal(masterText(), master.answered, master.expected)
                        + QLatin1Char('\n') + nothingReadText());
         return;
@@ -140,6 +142,14 @@ void MyReadAppForm::cb_connectionChanged(bool connected)
 {
     if (connected || m_step == StepFinished)
         return;
+    endWithLoss();
+}
+
+void MyReadAppForm::endWithLoss()
+{
+    // Told here alone: the main window does not tell it again.
+    if (m_taskManager)
+        m_taskManager->noteSessionFailureTold();
     endWithFailure(tr("The connection to %1 was lost: nothing was read.").arg(masterText()));
 }
 
@@ -150,6 +160,7 @@ void MyReadAppForm::cb_sessionIdentityChanged(MyTreatComPc::SessionIdentity iden
     if (identity != MyTreatComPc::IdentityRefused || m_step == StepFinished || m_step == StepIdentityAsked
         || !m_taskManager)
         return;
+    m_taskManager->noteSessionFailureTold();
     endWithFailure(m_taskManager->sessionRefusal() + QLatin1Char('\n') + nothingReadText());
 }
 
@@ -161,9 +172,16 @@ QString MyReadAppForm::nothingReadText()
 void MyReadAppForm::endWithFailure(const QString& text)
 {
     qWarning().noquote() << "Read of the application ended:" << text;
-    m_step = StepFinished;
     m_label->setText(text);
-    showCritical(windowTitle(), text);
+    endWithBox(windowTitle(), text);
+}
+
+void MyReadAppForm::endWithBox(const QString& title, const QString& text, MyUserQuestion::Icon icon)
+{
+    m_step = StepFinished;
+    // The progress box ends at once, not when its one box is closed.
+    reject();
+    MyMessageBoxQuestion::askCurrent(icon, title, text, MyUserQuestion::Ok);
     postEndOfTask(MyTreatComPc::TaskError);
 }
 
@@ -350,9 +368,7 @@ void MyReadAppForm::cb_formTreatFrame(MyFrameDec frame)
             postTaskManager(MyTreatComPc::TaskWip);
             return;
         }
-        MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconWarning, windowTitle(),
-                           tr("Unable to read application"), MyUserQuestion::Ok);
-        postEndOfTask(MyTreatComPc::TaskError);
+        endWithBox(windowTitle(), tr("Unable to read application"), MyUserQuestion::IconWarning);
         return;
     case StepApplicationAsked:
         if (frame.getCommand() == MyFrameDecEnum::CODATA)
@@ -406,9 +422,7 @@ void MyReadAppForm::endWithRefusal(int errorCode)
         text = tr("No application in the XJERV !");
     else if (errorCode >= 0)
         text = tr("%1 refused to give its application (error %2): nothing was read.").arg(masterText()).arg(errorCode);
-    showCritical(windowTitle(), text);
-    m_step = StepFinished;
-    postEndOfTask(MyTreatComPc::TaskError);
+    endWithBox(windowTitle(), text);
 }
 
 void MyReadAppForm::showCritical(const QString& title, const QString& text)
@@ -487,8 +501,7 @@ void MyReadAppForm::cb_fileManager_finished(bool success, QString finishMessage)
     QString text = tr("No application in the XJERV or application can not be read !");
     if (!finishMessage.isEmpty())
         text += QStringLiteral("\n\nReason : ") + finishMessage;
-    showCritical(windowTitle(), text);
-    postEndOfTask(MyTreatComPc::TaskError);
+    endWithBox(windowTitle(), text);
 }
 
 bool MyReadAppForm::createObxFromObxFileContent(QIODevice& device, const QString& name)

@@ -2,6 +2,7 @@
 
 #include "core/com/myframedec.h"
 #include "core/com/mytreatcompc.h"
+#include "core/foundation/myuserquestion.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -79,6 +80,11 @@ private:
     QString masterText() const;
     // Ends the read in error, after a box saying why.
     void endWithFailure(const QString& text);
+    // Closes the progress box, then tells why in one box.
+    void endWithBox(const QString& title, const QString& text,
+                    MyUserQuestion::Icon icon = MyUserQuestion::IconCritical);
+    // The session was lost: told once, here.
+    void endWithLoss();
     // A request that could not leave, with the task manager's reason.
     void endWithUnsent(MyTreatComPc::ComError error);
     static QString nothingReadText();

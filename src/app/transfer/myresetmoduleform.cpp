@@ -83,6 +83,8 @@ void MyResetModuleForm::cb_com_connectStateChanged(bool connected)
 {
     if (connected || !m_pendingFrame.isValid() || sender() != m_pendingSession.data())
         return;
+    // Told in this window's log: the main window does not tell it again.
+    m_pendingSession->noteSessionFailureTold();
     if (m_pendingIsMaster)
         log(QStringLiteral("The connection to master %1 was lost: it may not have restarted").arg(m_pendingModule));
     else

@@ -7,6 +7,7 @@
 #include "core/com/mymasteridentitycheck.h"
 #include "core/foundation/myuserquestion.h"
 #include "core/images/obxdbimagesmanager.h"
+#include "core/com/myconackreason.h"
 #include "core/lcd/myfontmanager.h"
 #include "core/lcd/mysendvokenimagemanager.h"
 #include "core/modules/ip/mybasejervngmodule.h"
@@ -273,6 +274,9 @@ void MySendForm::endLostConnection()
     setCurrentIcon(IconFailed);
     m_currentLine = nullptr;
     addIndentedLine(tr("The connection to %1 was lost.").arg(masterText(target.key)), true);
+    // Told here: the main window does not tell it again.
+    if (target.taskManager)
+        target.taskManager->noteSessionFailureTold();
     m_error = true;
     m_connectionLost = true;
     // At once: no answer can come on a closed session.
@@ -364,11 +368,10 @@ void MySendForm::treatStageFrame(const MyFrameDec& frame)
         if (m_stage == StageErase && m_targetIndex >= 0)
             m_targets[m_targetIndex].held = HeldUntouched;
         if (m_targetIndex >= 0) {
-            const QByteArray reason = frame.getConstData();
-            const QString code = reason.isEmpty() ? QString() : tr(" (error %1)").arg(quint8(reason.at(0)));
+            const QString reason = MyConackReason::ofData(frame.getConstData());
             const QString name = masterText(m_targets.at(m_targetIndex).key);
-            addIndentedLine(m_stage == StageErase ? tr("%1 refused the erase%2.").arg(name, code)
-                                                  : tr("%1 refused the request%2.").arg(name, code),
+            addIndentedLine(m_stage == StageErase ? tr("%1 refused the erase: %2.").arg(name, reason)
+                                                  : tr("%1 refused the request: %2.").arg(name, reason),
                             true);
         }
         m_error = true;
@@ -405,19 +408,41 @@ void MySendForm::linkOwnProject()
     m_moduleInfo = connect(
         m_taskManager, &MyTreatComPc::taskInfo, this,
         [this](const QString& text, MyTreatComPc::EnumSubTask task, int, MyTreatComPc::ComError error) {
-            if (task == MyTreatComPc::SubTaskVokenFont && text == MyFontManager::placeholderRefusal())
+            if (task == MyTreatComPc::SubTaskVokenFont && text == MyFontManager::placeholderRefusal()) {
                 m_fontRefusal = text;
+                m_stepShort = true;
+            }
             // Why an image or font stage fails, under its module's line (the
             // base shows only the progress texts of these sub-tasks).
             if ((task == MyTreatComPc::SubTaskVokenImage || task == MyTreatComPc::SubTaskVokenFont)
                 && error != MyTreatComPc::ComSuccess)
                 addIndentedLine(text, true);
         });
+    // A module's refusal of a job's frame, with its reason, for the job's failure line.
+    m_moduleRefusals = connect(m_taskManager, &MyTreatComPc::transfertFrame, this, [this](const MyFrameDec& frame) {
+        if (frame.getCommand() != MyFrameDecEnum::CONACK || !m_jobsRunning || m_targetIndex < 0)
+            return;
+        const QList<MySendModuleJobs::Job>& jobs = m_targets.at(m_targetIndex).jobs->jobs();
+        if (m_jobIndex < 0 || m_jobIndex >= jobs.size() || !jobs.at(m_jobIndex).module
+            || frame.getTXType() != MyFrameDecEnum::TXRX_MODULE
+            || frame.getAddressFormat() != MyFrameDecEnum::ADR_ABSOLUTE
+            || frame.getAddrTXAbsolue() != jobs.at(m_jobIndex).module->getAbsoluteAdr())
+            return;
+        m_jobRefusal = MyConackReason::ofData(frame.getConstData());
+    });
+}
+
+void MySendForm::closeModuleStep()
+{
+    setCurrentIcon(m_stepShort ? IconFailed : IconSucceeded);
+    m_stepShort = false;
+    m_currentLine = nullptr;
 }
 
 void MySendForm::restoreLinkedProject()
 {
     disconnect(m_moduleInfo);
+    disconnect(m_moduleRefusals);
     if (!m_linkedOwn)
         return;
     m_linkedOwn = false;
@@ -446,8 +471,7 @@ void MySendForm::runNextModuleJob()
     const QList<MySendModuleJobs::Job>& jobs = m_targets.at(m_targetIndex).jobs->jobs();
     const int previous = m_jobIndex > 0 ? int(jobs.at(m_jobIndex - 1).kind) : -1;
     if (m_jobIndex >= jobs.size()) {
-        setCurrentIcon(IconSucceeded);
-        m_currentLine = nullptr;
+        closeModuleStep();
         m_jobsRunning = false;
         restoreLinkedProject();
         MyTransferStageForm::runStage(StageTransfer);
@@ -455,10 +479,8 @@ void MySendForm::runNextModuleJob()
     }
     const MySendModuleJobs::Job& job = jobs.at(m_jobIndex);
     if (int(job.kind) != previous) {
-        if (m_currentLine) {
-            setCurrentIcon(IconSucceeded);
-            m_currentLine = nullptr;
-        }
+        if (m_currentLine)
+            closeModuleStep();
         switch (job.kind) {
         case MySendModuleJobs::KindInfrared:
             addStepLine(tr("Sending infrared codes..."));
@@ -473,6 +495,7 @@ void MySendForm::runNextModuleJob()
     }
     m_progress->setRange(0, 100);
     m_progress->setValue(0);
+    m_jobRefusal.clear();
     MyTreatComPc::ComError started = MyTreatComPc::ComSuccess;
     switch (job.kind) {
     case MySendModuleJobs::KindInfrared:
@@ -503,6 +526,7 @@ void MySendForm::moduleJobFailed(int kind, const QBaseModule* module, MyTreatCom
     m_jobsRunning = false;
     restoreLinkedProject();
     setCurrentIcon(IconFailed);
+    m_stepShort = false;
     m_currentLine = nullptr;
     const QString text = MySendModuleJobs::moduleText(module);
     switch (kind) {
@@ -518,6 +542,8 @@ void MySendForm::moduleJobFailed(int kind, const QBaseModule* module, MyTreatCom
     }
     if (!reason.isEmpty())
         addIndentedLine(reason, true);
+    else if (!m_jobRefusal.isEmpty())
+        addIndentedLine(tr("%1 refused it: %2.").arg(text, m_jobRefusal), true);
     if (status == MyTreatComPc::TaskTimeout)
         addIndentedLine(tr("No answer from the module (timeout)."), true);
     m_error = true;

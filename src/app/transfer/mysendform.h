@@ -144,4 +144,11 @@ private:
     QString m_fontRefusal;
     // The module stages' texts the dialog shows itself.
     QMetaObject::Connection m_moduleInfo;
+    QMetaObject::Connection m_moduleRefusals;
+    // The running module step left something undone (fonts refused): it is not ticked as done.
+    bool m_stepShort = false;
+    // Why the running job's module refused it, from its CONACK; empty while it did not.
+    QString m_jobRefusal;
+    // Ends the running module step's line, ticked only when all of it was done.
+    void closeModuleStep();
 };

@@ -39,8 +39,12 @@ void MyTunerControl::linkSession()
     connect(m_treatComPc, &MyTreatComPc::transfertFrame, this, &MyTunerControl::xsonaDecodeFrequency);
     connect(m_treatComPc, &MyTreatComPc::errorSendFrame, this, &MyTunerControl::onSendError);
     connect(m_treatComPc, &MyTreatComPc::connectStateChanged, this, [this](bool connected) {
-        if (!connected)
-            failTask(tr("the connection to the master was lost"));
+        if (connected)
+            return;
+        // Told by the running task's window: the main window does not tell it again.
+        if (m_taskSlot)
+            m_treatComPc->noteSessionFailureTold();
+        failTask(tr("the connection to the master was lost"));
     });
 }
 
@@ -225,9 +229,10 @@ void MyTunerControl::onSendError(MyTreatComPc::ComError error, const MyFrameDec&
 {
     if (!m_taskSlot || !m_module || frame.getAddrRXAbsolue() != m_module->getAbsoluteAdr())
         return;
-    if (!m_treatComPc->isConnected())
+    if (!m_treatComPc->isConnected()) {
+        m_treatComPc->noteSessionFailureTold();
         failTask(tr("the connection to the master was lost"));
-    else if (error == MyTreatComPc::ComTaskNoAnswer)
+    } else if (error == MyTreatComPc::ComTaskNoAnswer)
         failTask(tr("the amplifier did not answer"));
     else
         failTask(m_treatComPc->getErrorText(error));

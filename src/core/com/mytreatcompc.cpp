@@ -107,6 +107,8 @@ MyTreatComPc::MyTreatComPc(QIniSettings& settings, MyObxManager* project)
     // a new or closed session owing nothing yet.
     connect(m_connectionManager, &MyConnectionManager::connectStateChanged, this,
             [this](bool connected, MyZvFtdi::SessionState state) {
+                if (connected)
+                    m_sessionFailureTold = false;
                 if (!connected)
                     stopAnswerWatch();
                 else if (state == MyZvFtdi::SessionOpened)

@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 class MyAppInformation;
 class MyBaseVokenModule;
@@ -281,6 +282,11 @@ public:
     // How many times the pending frame was sent again so far; once it is
     // answered, how many times it had been until then.
     int getRetryResends() const { return m_retryCounter; }
+    // A flow told the loss or the refusal of this session in its own
+    // window, so that nobody tells it a second time: taken by whoever would
+    // have, and cleared when a session opens.
+    void noteSessionFailureTold() { m_sessionFailureTold = true; }
+    bool takeSessionFailureTold() { return std::exchange(m_sessionFailureTold, false); }
 
     // The announcement group, for the owner to move it (tests use port 0).
     MyMulticastGroup* getMulticastGroup() const { return m_multicastGroup; }
@@ -493,6 +499,7 @@ private:
     bool m_pendingOpen = false;
     // The session's count of received items when the pending frame was sent.
     quint64 m_pendingAfterItem = 0;
+    bool m_sessionFailureTold = false;
     // Number of the item being treated; 0 outside the session's queue.
     quint64 m_currentItemNumber = 0;
 

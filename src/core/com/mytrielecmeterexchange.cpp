@@ -1,7 +1,9 @@
 #include "core/com/mytrielecmeterexchange.h"
 
+#include "core/com/myconackreason.h"
 #include "core/com/myframedec.h"
 #include "core/com/mymoduleexchange.h"
+#include "core/com/myowedacknowledges.h"
 #include "core/foundation/mydatetime.h"
 #include "core/foundation/myuserquestion.h"
 #include "core/modules/bus/qmonelecmodule.h"
@@ -65,7 +67,14 @@ MyTriElecMeterExchange::MyTriElecMeterExchange(MyTreatComPc* taskManager, QBaseM
     , m_module(module)
     , m_wiredModule(wiredModule)
     , m_taskStep(model.restingStep)
+    , m_helloAcks(new MyOwedAcknowledges(taskManager, module, this))
 {
+    // The reset leaves once the hello's every send was acknowledged: a late
+    // acknowledge of a resent hello would pass for the reset's own.
+    connect(m_helloAcks, &MyOwedAcknowledges::settled, this, [this] {
+        if (m_taskStep == StepReset)
+            cb_formTaskManager(MyTreatComPc::TaskOk);
+    });
     // A lost session ends the running sequence at once; the retries would only tell it later.
     if (m_treatComPc)
         connect(m_treatComPc, &MyTreatComPc::connectStateChanged, this, [this](bool connected) {
@@ -74,6 +83,8 @@ MyTriElecMeterExchange::MyTriElecMeterExchange(MyTreatComPc* taskManager, QBaseM
             const bool resetting = m_resetting;
             cb_formEndOfTask(MyTreatComPc::TaskAborted);
             m_resetting = resetting;
+            // Told by the meter's window: the main window does not tell it again.
+            m_treatComPc->noteSessionFailureTold();
             tell(tr("the connection to the master was lost"));
         });
 }
@@ -185,6 +196,8 @@ void MyTriElecMeterExchange::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus
     }
     case StepResetHello:
         send(MyFrameDecEnum::COREADLOCALADR, QByteArray(), MyFrameDecEnum::COHELLO, 0);
+        // No acknowledge is read before the send returns.
+        m_helloAcks->start(MyModuleExchange::retryFor(MyFrameDecEnum::COHELLO));
         m_taskStep = StepReset;
         break;
     case StepReset:
@@ -205,6 +218,7 @@ void MyTriElecMeterExchange::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus
 void MyTriElecMeterExchange::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus status)
 {
     Q_UNUSED(status)
+    m_helloAcks->stop();
     m_taskStep = StepEnded;
     m_running = false;
     m_resetting = false;
@@ -231,8 +245,11 @@ void MyTriElecMeterExchange::cb_formErrorSendFrame(MyTreatComPc::ComError error,
     const bool wasRunning = m_running;
     const bool resetting = m_resetting;
     QString why;
-    if (!m_treatComPc || !m_treatComPc->isConnected())
+    if (!m_treatComPc || !m_treatComPc->isConnected()) {
         why = tr("the connection to the master was lost");
+        if (m_treatComPc && wasRunning)
+            m_treatComPc->noteSessionFailureTold();
+    }
     else if (error == MyTreatComPc::ComTaskNoAnswer)
         why = tr("the meter did not answer");
     else
@@ -275,7 +292,7 @@ void MyTriElecMeterExchange::cb_formTreatFrame(MyFrameDec frame)
         && frame.getAddressFormat() == MyFrameDecEnum::ADR_ABSOLUTE
         && frame.getAddrTXAbsolue() == m_module->getAbsoluteAdr()) {
         cb_formEndOfTask(MyTreatComPc::TaskError);
-        tell(tr("the meter refused the request (CONACK %1)").arg(data.isEmpty() ? 0 : quint8(data.at(0))));
+        tell(tr("the meter refused the request: %1").arg(MyConackReason::ofData(data)));
         return;
     }
     const quint8 type = quint8(m_module->getModuleType());
@@ -313,7 +330,7 @@ void MyTriElecMeterExchange::cb_formTreatFrame(MyFrameDec frame)
         break;
     case StepReset:
         if (frame.getCommand() == MyFrameDecEnum::COHELLO)
-            cb_formTaskManager(MyTreatComPc::TaskOk);
+            m_helloAcks->answered();
         break;
     case StepResetSent:
         if (frame.getCommand() == MyFrameDecEnum::COACKN)

@@ -8,6 +8,7 @@
 #include <QObject>
 
 class MyFrameDec;
+class MyOwedAcknowledges;
 class MyUserQuestion;
 class QMonElecModule;
 
@@ -99,4 +100,6 @@ private:
     quint8 m_year = 0;
     Phase m_phases[3];
     double m_energyWh = 0.0;
+    // What the reset's hello still owes before the reset may leave.
+    MyOwedAcknowledges* m_helloAcks = nullptr;
 };

@@ -36,6 +36,8 @@ MyXolm02NetworkExchange::MyXolm02NetworkExchange(QXolm02Module* module, MyTreatC
             if (connected || !m_active || m_step == StepIdle)
                 return;
             m_failReason = lostReason();
+            // Told by the exchange's window: the main window does not tell it again.
+            m_taskManager->noteSessionFailureTold();
             m_taskManager->abortRetry(m_taskManager->getRetryFrame());
             release();
             queueEnd(MyTreatComPc::TaskAborted);

@@ -295,9 +295,12 @@ void MyXseluCommissioning::failCommissioning(const QString& reason, MyTreatComPc
 
 void MyXseluCommissioning::cb_connectionChanged(bool connected)
 {
-    if (!connected && m_step == StepRunning)
+    if (!connected && m_step == StepRunning) {
+        if (auto* manager = qobject_cast<MyTreatComPc*>(sender()))
+            manager->noteSessionFailureTold();
         failCommissioning(trForm("The DALI commissioning failed: the connection to the master was lost."),
                           MyTreatComPc::TaskAborted);
+    }
 }
 
 void MyXseluCommissioning::cb_scanDaliTaskManager(MyTreatComPc::returnOfTaskStatus status)

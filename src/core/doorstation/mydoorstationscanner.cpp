@@ -176,7 +176,8 @@ void MyDoorstationScanner::sendPbSearchCommand()
     sendRequest(data, ScanRetryTicks, SubList);
 }
 
-QByteArray MyDoorstationScanner::loginData(const QList<QSharedPointer<MyDoorStationItem>>& doorStationList) const
+QByteArray MyDoorstationScanner::loginData(const QList<QSharedPointer<MyDoorStationItem>>& doorStationList,
+                                           QStringList* leftOut) const
 {
     QByteArray data;
     QDataStream stream(&data, QIODevice::WriteOnly);
@@ -186,10 +187,14 @@ QByteArray MyDoorstationScanner::loginData(const QList<QSharedPointer<MyDoorStat
     for (const QSharedPointer<MyDoorStationItem>& item : doorStationList) {
         if (item && item->getDeviceType() == MyDoorStationItem::DoorStationDoorBird)
             stations << item.data();
-        else
+        else {
+            const QString mac = item ? item->getMAC() : QStringLiteral("(none)");
             qWarning().noquote() << QStringLiteral("Door station %1 is no door station of a known type: its login is "
                                                    "not sent")
-                                        .arg(item ? item->getMAC() : QStringLiteral("(none)"));
+                                        .arg(mac);
+            if (leftOut)
+                leftOut->append(mac);
+        }
     }
     stream << quint8(m_module->getModuleType()) << SubList << qint32(stations.size());
     for (const MyDoorStationItem* item : qAsConst(stations))
@@ -205,7 +210,12 @@ void MyDoorstationScanner::sendLoginCommand(QList<QSharedPointer<MyDoorStationIt
     }
     // Logins and passwords never reach a log: the count only.
     qDebug() << "Sending DoorStation login command frame for" << doorStationList.size() << "door stations";
-    sendRequest(loginData(doorStationList), LoginRetryTicks, SubInfo);
+    QStringList leftOut;
+    const QByteArray data = loginData(doorStationList, &leftOut);
+    sendRequest(data, LoginRetryTicks, SubInfo);
+    if (!leftOut.isEmpty())
+        emit entriesLeftOut(tr("The login of %1 was not sent: it is no door station of a known type.")
+                                .arg(leftOut.join(QStringLiteral(", "))));
 }
 
 bool MyDoorstationScanner::isFromScannedModule(const MyFrameDec& frame) const
@@ -301,7 +311,7 @@ namespace doorstationscanner {
 // the entry cannot be read; another device type has no known layout, so the
 // rest of the reply cannot be read either. A whole record that does not read
 // as the door station its entry names is left out, and the reply goes on.
-QSharedPointer<MyDoorStationItem> readEntry(QDataStream& stream, bool& stop, qint32 index)
+QSharedPointer<MyDoorStationItem> readEntry(QDataStream& stream, bool& stop, qint32 index, QStringList& leftOut)
 {
     qint32 type = 0;
     stream >> type;
@@ -326,6 +336,7 @@ QSharedPointer<MyDoorStationItem> readEntry(QDataStream& stream, bool& stop, qin
         qWarning().noquote() << QStringLiteral("Door station entry %1 (%2) does not read as a door station: it is left out")
                                     .arg(index + 1)
                                     .arg(item->getMAC());
+        leftOut.append(QStringLiteral("%1 (%2)").arg(index + 1).arg(item->getMAC()));
         return {};
     }
     return item;
@@ -339,11 +350,13 @@ void MyDoorstationScanner::treatDoorStationSearch(QDataStream& stream)
     stream >> count;
     endTask(TaskScan);
     bool stop = false;
+    QStringList leftOut;
     for (qint32 i = 0; i < count && stream.status() == QDataStream::Ok && !stop; ++i) {
-        const QSharedPointer<MyDoorStationItem> item = doorstationscanner::readEntry(stream, stop, i);
+        const QSharedPointer<MyDoorStationItem> item = doorstationscanner::readEntry(stream, stop, i, leftOut);
         if (item)
             emit doorStationFound(item);
     }
+    tellLeftOut(leftOut);
     qDebug() << "Ending scan after receiving DoorStation list";
 }
 
@@ -353,8 +366,9 @@ void MyDoorstationScanner::treatDoorStationInfo(QDataStream& stream)
     stream >> count;
     QList<QSharedPointer<MyDoorStationItem>> items;
     bool stop = false;
+    QStringList leftOut;
     for (qint32 i = 0; i < count && stream.status() == QDataStream::Ok && !stop; ++i) {
-        const QSharedPointer<MyDoorStationItem> item = doorstationscanner::readEntry(stream, stop, i);
+        const QSharedPointer<MyDoorStationItem> item = doorstationscanner::readEntry(stream, stop, i, leftOut);
         if (!item)
             continue;
         qInfo() << item->getMAC() << "has" << item->getButtonCount() << "buttons";
@@ -363,7 +377,16 @@ void MyDoorstationScanner::treatDoorStationInfo(QDataStream& stream)
     if (m_currentTask == TaskSendLogins || m_currentTask == TaskPbSearch)
         endTask(m_currentTask);
     emit doorStationInfo(items);
+    tellLeftOut(leftOut);
     qDebug() << "Ending scan after receiving DoorStation info";
+}
+
+void MyDoorstationScanner::tellLeftOut(const QStringList& entries)
+{
+    if (entries.isEmpty())
+        return;
+    emit entriesLeftOut(tr("%1 left out of its answer the entries that do not read as a door station: %2.")
+                            .arg(m_module->getModuleNameWithAdr(false, false), entries.join(QStringLiteral(", "))));
 }
 
 void MyDoorstationScanner::abortTask()
@@ -401,6 +424,7 @@ void MyDoorstationScanner::cb_treatCom_connectStateChanged(bool connected)
         return;
     m_manager->abortRetry(m_manager->getRetryFrame());
     abortTask();
+    m_manager->noteSessionFailureTold();
     emit scanError(tr("The connection to %1 was lost.").arg(m_module->getModuleNameWithAdr(false, false)));
 }
 

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QSharedPointer>
+#include <QStringList>
 #include <QTimer>
 
 class MyDoorStationItem;
@@ -57,7 +58,9 @@ public:
     void cancelScan();
 
     // The payload of a login request, as sent.
-    QByteArray loginData(const QList<QSharedPointer<MyDoorStationItem>>& doorStationList) const;
+    // leftOut, when given, gets the addresses of the stations whose login is not sent.
+    QByteArray loginData(const QList<QSharedPointer<MyDoorStationItem>>& doorStationList,
+                         QStringList* leftOut = nullptr) const;
 
 public slots:
     void cb_myDoorStationScanForm_startDoorStationScan();
@@ -82,8 +85,11 @@ signals:
     void pbSearchEnd();
     void pbSendLoginEnd();
     void timeout();
+    // Entries of a reply, or logins, that were left out; the task goes on.
+    void entriesLeftOut(QString text);
 
 private:
+    void tellLeftOut(const QStringList& entries);
     void startTask(MyDoorStationTaskType type);
     void endTask(MyDoorStationTaskType type);
     void sendScanCommand();

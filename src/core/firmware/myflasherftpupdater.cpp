@@ -413,6 +413,7 @@ void MyFlasherFtpUpdater::cb_taskManagerConnectStateChanged(bool connected)
     if (connected || !m_runningEnd || !m_taskManager)
         return;
     qWarning().noquote() << "Connection to the master lost while updating" << nameWithAdr();
+    m_taskManager->noteSessionFailureTold();
     endRunningTask(tr("the connection to the master was lost"));
 }
 

@@ -1,5 +1,6 @@
 #include "core/infrared/myxfyrolearnexchange.h"
 
+#include "core/com/myconackreason.h"
 #include "core/infrared/myxfyroframes.h"
 #include "core/modules/bus/qfyromodule.h"
 #include "core/objects/mycodeirclass.h"
@@ -177,8 +178,10 @@ void MyXfyroLearnExchange::fail(const QString& text)
 void MyXfyroLearnExchange::cb_connectionChanged(bool connected)
 {
     // At once: no answer, and no key, can come on a closed session.
-    if (!connected && m_learnStep >= LearnSubscribe && m_learnStep <= LearnWaitingKey)
+    if (!connected && m_learnStep >= LearnSubscribe && m_learnStep <= LearnWaitingKey) {
+        m_taskManager->noteSessionFailureTold();
         fail(learnFyroText("The connection to the master was lost while %1 learnt a code.").arg(moduleName()));
+    }
 }
 
 void MyXfyroLearnExchange::cb_sessionIdentityChanged(MyTreatComPc::SessionIdentity identity)
@@ -210,9 +213,9 @@ void MyXfyroLearnExchange::cb_formXfyroTreatFrame(MyFrameDec myFrame)
         return;
     const QByteArray& data = myFrame.getConstData();
     const MyFrameDecEnum::HDR_Command command = myFrame.getCommand();
-    if ((m_learnStep == LearnHelloSent || m_learnStep == LearnStartSent) && command == MyFrameDecEnum::CONACK) {
-        const QString code = data.isEmpty() ? QString() : QStringLiteral(" (error %1)").arg(quint8(data.at(0)));
-        fail(learnFyroText("%1 refused to learn a code%2.").arg(moduleName(), code));
+    if (m_learnStep >= LearnHelloSent && m_learnStep <= LearnWaitingKey && command == MyFrameDecEnum::CONACK) {
+        // Also once it waits for the key: the emitter may still refuse then.
+        fail(learnFyroText("%1 refused to learn a code: %2.").arg(moduleName(), MyConackReason::ofData(data)));
     } else if (m_learnStep == LearnHelloSent && command == MyFrameDecEnum::COACKN) {
         // Each acknowledge of the presence check is awaited before the start leaves.
         ++m_helloAcks;

@@ -96,6 +96,8 @@ void MyXfyroTestExchange::cb_connectionChanged(bool connected)
     }
     if (m_waitingPlay) {
         m_taskManager->abortRetry(m_playFrame);
+        // Told by the test's window: the main window does not tell it again.
+        m_taskManager->noteSessionFailureTold();
         fail(tr("The connection to the master was lost while %1 played the code.").arg(moduleText()));
     }
 }
@@ -127,11 +129,13 @@ void MyXfyroTestExchange::cb_UpdateTaskWriteIr(MyTreatComPc::returnOfTaskStatus 
     if (taskStatus == MyTreatComPc::TaskTimeout || taskStatus == MyTreatComPc::TaskAborted)
         qWarning() << "task aborted";
     // Part of the table may already be written.
-    if (m_connectionLost || !m_taskManager || !m_taskManager->isConnected())
+    if (m_connectionLost || !m_taskManager || !m_taskManager->isConnected()) {
+        if (m_taskManager)
+            m_taskManager->noteSessionFailureTold();
         fail(tr("The connection to the master was lost while the infrared table of %1 was written: the "
                 "emitter's table may be left changed.")
                  .arg(moduleText()));
-    else if (!m_taskManager->sessionRefusal().isEmpty())
+    } else if (!m_taskManager->sessionRefusal().isEmpty())
         fail(tr("The infrared table of %1 was not all written: %2 The emitter's table may be left changed.")
                  .arg(moduleText(), m_taskManager->sessionRefusal()));
     else if (taskStatus == MyTreatComPc::TaskTimeout)

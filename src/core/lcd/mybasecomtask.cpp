@@ -15,6 +15,8 @@ MyBaseComTask::MyBaseComTask(QObject* parent, MyTreatComPc& treatComPc)
             return;
         m_waiting = false;
         m_failureTaken = true;
+        // Told by the job's window: the main window does not tell it again.
+        m_treatComPc.noteSessionFailureTold();
         reportComError(errorText(MyTreatComPc::ComFailure));
     });
 }

@@ -41,8 +41,10 @@ MyBvokIoExchange::MyBvokIoExchange(MyTreatComPc* taskManager, MyBvokIo* driver, 
             [this](MyTreatComPc::ComError error, const MyFrameDec& frame) {
                 if (m_taskIndex == TaskIdle || !m_module || frame.getAddrRXAbsolue() != m_module->getAbsoluteAdr())
                     return;
-                if (!m_treatComPc->isConnected())
+                if (!m_treatComPc->isConnected()) {
+                    m_treatComPc->noteSessionFailureTold();
                     failStep(MyTreatComPc::TaskAborted, bvokTr("the connection to the master was lost"));
+                }
                 else if (error == MyTreatComPc::ComTaskNoAnswer)
                     failStep(MyTreatComPc::TaskTimeout, bvokTr("%1 did not answer").arg(m_module->getRefName()));
                 else
@@ -50,8 +52,11 @@ MyBvokIoExchange::MyBvokIoExchange(MyTreatComPc* taskManager, MyBvokIo* driver, 
             });
     connect(m_treatComPc, &MyTreatComPc::connectStateChanged, this, [this](bool connected) {
         using MyBvokIoExchangeDetail::bvokTr;
-        if (!connected && m_taskIndex != TaskIdle)
+        if (!connected && m_taskIndex != TaskIdle) {
+            // Told by the sequence's window: the main window does not tell it again.
+            m_treatComPc->noteSessionFailureTold();
             failStep(MyTreatComPc::TaskAborted, bvokTr("the connection to the master was lost"));
+        }
     });
 }
 

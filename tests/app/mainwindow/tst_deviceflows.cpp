@@ -122,6 +122,13 @@ enum FlowFault : int {
     // The session was confirmed; the step's frame is then answered by an
     // identity answer naming another master of the project.
     FaultLaterOtherMaster = 6,
+    // The frame before the step is resent and both its sends' acknowledges
+    // come late, the second after the step's frame left; a CONACK then
+    // answers the step.
+    FaultRefusedAfterLateAck = 7,
+    // The step's frame is acknowledged; a CONACK from the device follows
+    // (a flow's refuseAfterAck makes it so).
+    FaultRefusedAfterAck = 8,
 };
 
 // One flow of the program that changes a device: opened on a task manager
@@ -153,6 +160,12 @@ struct DeviceFlow
     QString refusalWords;
     // Its FaultOtherDevice row: another device answers for the one asked.
     std::function<void(FlowRig&)> otherDevice;
+    // The command of the frame that goes before the step, whose late
+    // acknowledge must not pass for the step's (its FaultRefusedAfterLateAck
+    // row); 0: none.
+    quint8 before = 0;
+    // Its FaultRefusedAfterAck row: the device acknowledges the step, then refuses it.
+    std::function<void(FlowRig&)> refuseAfterAck;
 };
 
 struct FlowRig
@@ -358,6 +371,7 @@ DeviceFlow flowTuner()
     DeviceFlow flow;
     flow.name = QStringLiteral("Tuner switched on");
     flow.steps = {MyFrameDecEnum::COSOUND, MyFrameDecEnum::COREADLOCALADR};
+    flow.before = MyFrameDecEnum::COREADLOCALADR;
     flow.prepare = [](FlowRig& rig) {
         rig.module = rig.project->CreateModuleItem(QBaseModuleDefs::XSONA01, FlowAmplifierSerial, QVersionNumber(1));
         if (!rig.module)
@@ -395,6 +409,7 @@ DeviceFlow flowMeterReset()
     DeviceFlow flow;
     flow.name = QStringLiteral("Energy meter counters reset");
     flow.steps = {MyFrameDecEnum::COSETDATA, MyFrameDecEnum::COREADLOCALADR};
+    flow.before = MyFrameDecEnum::COREADLOCALADR;
     flow.prepare = [](FlowRig& rig) {
         rig.module = rig.project->CreateModuleItem(QBaseModuleDefs::XUNIBATO01, FlowMeterSerial, QVersionNumber(1));
         if (!rig.module)
@@ -447,6 +462,7 @@ DeviceFlow flowLightBusReset()
     DeviceFlow flow;
     flow.name = QStringLiteral("Light-bus driver counter reset");
     flow.steps = {MyFrameDecEnum::COASKDATA};
+    flow.before = MyFrameDecEnum::COREADLOCALADR;
     flow.prepare = [](FlowRig& rig) {
         auto* gateway = dynamic_cast<MyVedalo01Module*>(
             rig.project->CreateModuleItem(QBaseModuleDefs::XVEDALO01, FlowLightBusSerial, QVersionNumber(2)));
@@ -715,6 +731,7 @@ DeviceFlow flowDmxValues()
     DeviceFlow flow;
     flow.name = QStringLiteral("DMX channel values sent");
     flow.steps = {MyFrameDecEnum::CODMX, MyFrameDecEnum::COREADLOCALADR};
+    flow.before = MyFrameDecEnum::COREADLOCALADR;
     flow.prepare = [](FlowRig& rig) {
         auto* dmx = new QDmxModule(FlowDmxModule, QVersionNumber(1));
         rig.ownModule.reset(dmx);
@@ -914,6 +931,20 @@ DeviceFlow flowIrLearn()
     flow.name = QStringLiteral("IR code learnt");
     // The start of the learn, after the emitter's presence check.
     flow.steps = {MyFrameDecEnum::COPARAMIRCODE, MyFrameDecEnum::COREADLOCALADR};
+    flow.before = MyFrameDecEnum::COREADLOCALADR;
+    // The emitter takes the start, asks for the key, then cannot learn it.
+    flow.refuseAfterAck = [](FlowRig& rig) {
+        FakeMasterFrame request;
+        request.addressFormat = 0x18;
+        request.rxType = 3;
+        request.rxAddr = rig.module->getAbsoluteAdr();
+        request.txType = quint8(rig.manager->getPcComType());
+        rig.fake->setScriptFor(
+            MyFrameDecEnum::COPARAMIRCODE, QByteArray(1, char(MyXfyroLearnExchange::IrStartLearning)),
+            {FakeMaster::moduleReplyTo(request, MyFrameDecEnum::CONACK,
+                                       QByteArray(1, char(MyFrameDecEnum::ERR_IR_LEARN)))
+                 .toWire()});
+    };
     flow.start = [](FlowRig& rig) { rig.click("pushButtonLearn"); };
     flow.shown = [](FlowRig& rig) { return rig.child<QTextEdit>("textEditCode")->toPlainText(); };
     flow.ended = [](FlowRig& rig) {
@@ -1629,6 +1660,10 @@ QString flowFaultName(FlowFault fault)
         return QStringLiteral("another device answering");
     case FaultLaterOtherMaster:
         return QStringLiteral("a later answer names another master");
+    case FaultRefusedAfterLateAck:
+        return QStringLiteral("refused after late acknowledges");
+    case FaultRefusedAfterAck:
+        return QStringLiteral("refused after its acknowledge");
     }
     return QString();
 }
@@ -1640,6 +1675,8 @@ QRegularExpression flowReasonOf(FlowFault fault)
     case FaultLost:
         return QRegularExpression(QStringLiteral("connect"), QRegularExpression::CaseInsensitiveOption);
     case FaultRefused:
+    case FaultRefusedAfterLateAck:
+    case FaultRefusedAfterAck:
         return QRegularExpression(QStringLiteral("refus|reject|CONACK|NACK"), QRegularExpression::CaseInsensitiveOption);
     case FaultOtherMaster:
     case FaultLaterOtherMaster:
@@ -1660,6 +1697,7 @@ FakeMaster::Fault flowFakeFault(FlowFault fault)
     case FaultLost:
         return FakeMaster::close();
     case FaultRefused:
+    case FaultRefusedAfterLateAck:
         return FakeMaster::nack(12);
     case FaultGarbled:
         return FakeMaster::garble();
@@ -1668,6 +1706,7 @@ FakeMaster::Fault flowFakeFault(FlowFault fault)
     case FaultSilent:
     case FaultOtherMaster:
     case FaultOtherDevice:
+    case FaultRefusedAfterAck:
         break;
     }
     return FakeMaster::drop();
@@ -1818,6 +1857,12 @@ void TstDeviceFlows::everyFailureIsTold_data()
             : flow.faults;
         for (FlowFault fault : faults)
             add(flow.name + QStringLiteral(": ") + flowFaultName(fault), flow.name, fault, 0);
+        if (flow.before != 0)
+            add(flow.name + QStringLiteral(": ") + flowFaultName(FaultRefusedAfterLateAck), flow.name,
+                FaultRefusedAfterLateAck, 0);
+        if (flow.refuseAfterAck)
+            add(flow.name + QStringLiteral(": ") + flowFaultName(FaultRefusedAfterAck), flow.name,
+                FaultRefusedAfterAck, 0);
         // Every flow: its session may be contradicted at any time.
         add(flow.name + QStringLiteral(": ") + flowFaultName(FaultLaterOtherMaster), flow.name,
             FaultLaterOtherMaster, 0);
@@ -1872,10 +1917,14 @@ void TstDeviceFlows::everyFailureIsTold()
     rig.fake->clearReceived();
     const quint8 command = subject.steps.at(step);
     rig.faulted = step == 0 || !lost;
-    if (fault == FaultRefused && subject.refuse)
+    if (fault == FaultRefusedAfterLateAck)
+        rig.fake->setLateAcknowledge(subject.before);
+    if ((fault == FaultRefused || fault == FaultRefusedAfterLateAck) && subject.refuse)
         subject.refuse(rig);
     else if (fault == FaultOtherDevice && subject.otherDevice)
         subject.otherDevice(rig);
+    else if (fault == FaultRefusedAfterAck)
+        subject.refuseAfterAck(rig);
     else
         rig.fake->setCommandFault(command, flowFakeFault(FlowFault(fault)));
     // At the refusal a frame from a module no project has asks for an
@@ -1896,7 +1945,8 @@ void TstDeviceFlows::everyFailureIsTold()
     const int bound = TestMain::scaledMs(lost ? 15000 : 30000);
     QElapsedTimer clock;
     clock.start();
-    const QRegularExpression reason = fault == FaultRefused && !subject.refusalWords.isEmpty()
+    const QRegularExpression reason =
+        (fault == FaultRefused || fault == FaultRefusedAfterLateAck) && !subject.refusalWords.isEmpty()
         ? QRegularExpression(QRegularExpression::escape(subject.refusalWords))
         : flowReasonOf(FlowFault(fault));
     // The step was reached, the flow is over and has told the reason: a box
@@ -1919,6 +1969,9 @@ void TstDeviceFlows::everyFailureIsTold()
         const QString after = flowFramesAfterTheRefusal(rig);
         QVERIFY2(after.isEmpty(), qPrintable(after));
     }
+    // The loss it told is its own to tell: the main window does not tell it again.
+    if (fault == FaultLost)
+        QVERIFY2(rig.manager->takeSessionFailureTold(), qPrintable(told));
     // Only the flow's own device, or the project's own modules, were addressed.
     for (const FakeMasterFrame& frame : rig.fake->receivedFrames()) {
         if (frame.rxType != 3 || frame.rxAddr == FlowMarkerModule)

@@ -467,7 +467,7 @@ private slots:
         const QString text = child<QTextEdit>(dialog, "textEditCode")->toPlainText();
         const QString name = module->getModuleNameWithAdr(false, false);
         if (start == QLatin1String("refused"))
-            QCOMPARE(text, QStringLiteral("%1 refused to learn a code (error 12).").arg(name));
+            QCOMPARE(text, QStringLiteral("%1 refused to learn a code: the data format is wrong (CONACK 12).").arg(name));
         else if (start == QLatin1String("silent"))
             QCOMPARE(text, QStringLiteral("No answer from %1.").arg(name));
         else

@@ -405,7 +405,9 @@ void TstMySendForm::failuresOfTheMaster_data()
                                                              "No answer from master (timeout).",
                                                              "Error while sending application.",
                                                              "    <master> keeps its application."});
-    QTest::newRow("erase refused") << 1 << QStringList({"    Error while sending application.",
+    QTest::newRow("erase refused") << 1 << QStringList({"    <master> refused the erase: the data format is wrong "
+                                                        "(CONACK 12).",
+                                                        "    Error while sending application.",
                                                         "    <master> keeps its application."});
     QTest::newRow("no application to load") << 18 << QStringList({"    Scanning bus...", "    Configuring modules...",
                                                                    "    No application to load, abort",
@@ -564,8 +566,10 @@ void TstMySendForm::sendsTheModulesBeforeTheFile()
     const int fileLine = lines.indexOf(QRegularExpression("^Sending application to .*"));
     QVERIFY2(irLine > 0 && irLine < imagesLine && imagesLine < fontsLine && fontsLine < fileLine,
              qPrintable(lines.join('\n')));
-    for (const int line : {irLine, imagesLine, fontsLine, fileLine})
+    // A step is ticked only when done: the fonts were not sent.
+    for (const int line : {irLine, imagesLine, fileLine})
         QCOMPARE(transferIcon(dialog->findChild<QListWidget*>("listWidgetStatus")->item(line)), QString("ok"));
+    QCOMPARE(transferIcon(dialog->findChild<QListWidget*>("listWidgetStatus")->item(fontsLine)), QString("failed"));
     // The infrared codes say nothing of themselves.
     QCOMPARE(imagesLine, irLine + 1);
     // Each LCD push-button's images and fonts under its own line; the fonts
@@ -628,9 +632,13 @@ void TstMySendForm::moduleFailuresStopTheSend_data()
     QTest::addColumn<int>("failure");
     QTest::addColumn<QList<int>>("steps");
     QTest::addColumn<QString>("step");
+    // The line that tells why, under the step's; empty: the time-out line.
+    QTest::addColumn<QString>("why");
     // The first emitter is silent: not even its infrared memory is asked.
-    QTest::newRow("failing emitter") << 1 << QList<int>() << "Unable to send infrared codes to %1 !";
-    QTest::newRow("refused image area") << 2 << QList<int>({1, 2}) << "Unable to send LCD images to %1 !";
+    QTest::newRow("failing emitter") << 1 << QList<int>() << "Unable to send infrared codes to %1 !"
+                                     << "No answer from the module (timeout).";
+    QTest::newRow("refused image area") << 2 << QList<int>({1, 2}) << "Unable to send LCD images to %1 !"
+                                        << "%1 refused it: the data format is wrong (CONACK 12).";
 }
 
 void TstMySendForm::moduleFailuresStopTheSend()
@@ -638,6 +646,7 @@ void TstMySendForm::moduleFailuresStopTheSend()
     QFETCH(int, failure);
     QFETCH(QList<int>, steps);
     QFETCH(QString, step);
+    QFETCH(QString, why);
     QVERIFY(openFullProject());
     FakeMaster& fake = *m_rig->com.master;
     QBaseModule* failing = failure == 1 ? m_emitters.first() : static_cast<QBaseModule*>(m_lcds.first());
@@ -656,6 +665,9 @@ void TstMySendForm::moduleFailuresStopTheSend()
     const QString failed = "    " + step.arg(moduleLine(failing->getAbsoluteAdr()).mid(4));
     QVERIFY2(lines.contains(failed), qPrintable(lines.join('\n')));
     QVERIFY(transferLineRed(*dialog, failed));
+    const QString reason = "    " + why.arg(moduleLine(failing->getAbsoluteAdr()).mid(4));
+    QVERIFY2(lines.indexOf(reason) > lines.indexOf(failed), qPrintable(lines.join('\n')));
+    QVERIFY(transferLineRed(*dialog, reason));
     // The session's key names the master: the full project's master has another address.
     QCOMPARE(lines.mid(lines.size() - 2),
              QStringList({"    Error while sending application.", "    54000123 is erased and has no application."}));

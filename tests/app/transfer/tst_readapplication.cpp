@@ -23,6 +23,7 @@
 #include "support/testuserquestion.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHostAddress>
 #include <QMenu>
 #include <QTcpServer>
@@ -377,13 +378,28 @@ void TstReadApplication::failedReadKeepsTheProject()
         break;
     }
     driveReadDialog();
+    // What the connection told before the read is not the read's.
+    QVERIFY(waitForTreatComPc([this] { return !m_window->sessionErrorBoxDue(); }, TestMain::scaledMs(10000)));
+    m_answers->asked.clear();
+    // The progress box is over when the box telling why shows.
+    QStringList progressAtBox;
+    m_answers->onAsk = [&progressAtBox](const MyUserQuestion::Question& question) {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (qobject_cast<MyReadAppForm*>(widget) && widget->isVisible())
+                progressAtBox << question.text;
+    };
     emit mastersList(*m_window)->requestRead(readMasterAddress);
+    // The main window's gathered connection boxes are shown by now.
+    QVERIFY(waitForTreatComPc([this] { return !m_window->sessionErrorBoxDue(); }, TestMain::scaledMs(10000)));
+    m_answers->onAsk = nullptr;
 
     QCOMPARE(m_answers->dialogsRun, QStringList{"MyReadAppForm"});
     QStringList texts;
     for (const MyUserQuestion::Question& question : m_answers->asked)
         texts << question.text.section('\n', 0, 0);
-    QVERIFY2(texts.contains(told), qPrintable(texts.join('\n')));
+    // One box for the one loss, in the read's own words.
+    QVERIFY2(texts == QStringList{told}, qPrintable(texts.join('\n')));
+    QCOMPARE(progressAtBox, QStringList());
     QVERIFY(!texts.contains("Unable to read OBX file !"));
     QVERIFY(m_answers->filesAsked.isEmpty());
     QCOMPARE(m_window->getObxManager(), before);

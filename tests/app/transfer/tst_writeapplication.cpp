@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -90,6 +91,7 @@ private slots:
     void nothingIsSent_data();
     void nothingIsSent();
     void neverSavedProjectIsRefusedByTheSendDialog();
+    void lostSendIsToldOnceInItsWindow();
     void getLogFileReadsTheFirstMastersLog();
 
 private:
@@ -240,6 +242,31 @@ void TstWriteApplication::writeThroughTheMastersList()
     QVERIFY(!writeFileContent(sent).isEmpty());
     // The dialog goes once control is back in the event loop.
     QTRY_VERIFY_WITH_TIMEOUT(!window->findChild<MySendForm*>(), TestMain::scaledMs(5000));
+}
+
+// The send's list tells the lost connection; the main window tells it no
+// second time.
+void TstWriteApplication::lostSendIsToldOnceInItsWindow()
+{
+    const quint32 address = 0x54000123;
+    auto fake = makeFake(address, true);
+    QVERIFY(fake);
+    const QString path = m_root->path() + "/house.obx";
+    QVERIFY(writeProject({{address, fake.get(), true}}, path));
+    auto window = openAndConnect(path, {fake.get()});
+    QVERIFY(window);
+    // The erase closes the connection.
+    fake->setCommandFault(MyFrameDecEnum::COSETDATA, FakeMaster::close());
+    m_answers->addAnswer(MyUserQuestion::Yes);
+    driveSendDialog();
+    emit writeMastersList(*window)->requestWrite();
+    QVERIFY(TestMain::waitFor([&window] { return !window->sessionErrorBoxDue(); }, TestMain::scaledMs(10000)));
+    QVERIFY2(m_sendLines.filter(QRegularExpression("^    The connection to .* was lost\\.$")).size() == 1,
+             qPrintable(m_sendLines.join('\n')));
+    QStringList boxes;
+    for (const MyUserQuestion::Question& question : m_answers->asked)
+        boxes << question.title + ": " + question.text;
+    QCOMPARE(boxes, QStringList({"Send the application: Do you really want to write application to the Master ?"}));
 }
 
 void TstWriteApplication::twoMastersTwoFakes()

@@ -385,6 +385,8 @@ void TestMyDoorstationScanner::entryThatIsNoDoorStationIsLeftOut()
                     read << item->getMAC();
                 done = true;
             });
+    QStringList told;
+    connect(&scanner, &MyDoorstationScanner::entriesLeftOut, this, [&told](const QString& text) { told << text; });
     scannerLogLines.clear();
     const QtMessageHandler previous = qInstallMessageHandler(scannerLogHandler);
     if (sub == 13)
@@ -399,6 +401,9 @@ void TestMyDoorstationScanner::entryThatIsNoDoorStationIsLeftOut()
     QVERIFY2(scannerLogLines.contains(
                  "Door station entry 2 (1CCAE3700002) does not read as a door station: it is left out"),
              qPrintable(scannerLogLines.join('\n')));
+    // Told once for the reply, for the window to show, naming the entry.
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(QLatin1String("2 (1CCAE3700002)")), qPrintable(told.first()));
 }
 
 // The login list holds door stations only, so the master reads it as it was
@@ -415,6 +420,8 @@ void TestMyDoorstationScanner::loginListReadsBackAsWritten()
     bool got = false;
     connect(&scanner, &MyDoorstationScanner::doorStationInfo, this,
             [&got](QList<QSharedPointer<MyDoorStationItem>>) { got = true; });
+    QStringList told;
+    connect(&scanner, &MyDoorstationScanner::entriesLeftOut, this, [&told](const QString& text) { told << text; });
     scannerLogLines.clear();
     const QtMessageHandler previous = qInstallMessageHandler(scannerLogHandler);
     scanner.cb_myDoorStationScanForm_pbSendLogins({first, unknown, {}, second});
@@ -424,6 +431,8 @@ void TestMyDoorstationScanner::loginListReadsBackAsWritten()
     QVERIFY(scannerLogLines.contains("Door station 1CCAE3700009 is no door station of a known type: its login is "
                                      "not sent"));
     QVERIFY(scannerLogLines.contains("Door station (none) is no door station of a known type: its login is not sent"));
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(QLatin1String("1CCAE3700009, (none)")), qPrintable(told.first()));
 
     const QByteArray sent = m_rig->master->receivedFrames(MyFrameDecEnum::COASKDATA).first().data;
     QDataStream in(sent);
