@@ -224,6 +224,12 @@ public:
     void startRepeating(const QByteArray& bytes, int intervalMs);
     void stopRepeating();
     int repeatedWrites() const { return m_repeatedWrites; }
+    // copies of bytes written to every TCP client again each time the
+    // last ones left for the link, until stopped: a master that sends as
+    // fast as the program reads, whatever it answers.
+    void startFlooding(const QByteArray& bytes, int copies);
+    void stopFlooding();
+    int floodWrites() const { return m_floodWrites; }
     void closeAll();
     int clientCount() const { return m_clients.size(); }
 
@@ -479,6 +485,9 @@ private:
     QTimer* m_repeatTimer = nullptr;
     QByteArray m_repeatBytes;
     int m_repeatedWrites = 0;
+    void flood(QTcpSocket* socket);
+    QByteArray m_floodBytes;
+    int m_floodWrites = 0;
 
     quint32 m_absoluteAddress = 0x52000100; // an XJERV02
     quint16 m_localAddress = 1;

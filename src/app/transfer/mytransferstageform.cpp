@@ -478,6 +478,10 @@ void MyTransferStageForm::cb_waitInitFrame(MyFrameDec frame)
         disconnect(m_taskManager, &MyTreatComPc::transfertFrame, this, &MyTransferStageForm::cb_waitInitFrame);
         cb_endOfSubTask(status);
     };
+    // A master busy initialising reports its steps and may leave questions
+    // unanswered meanwhile: the steps show it alive.
+    if (frame.getCommand() == MyFrameDecEnum::COINITREPORT || frame.getCommand() == MyFrameDecEnum::COSENDTASK)
+        m_taskManager->flowTookReport(frame);
     switch (frame.getCommand()) {
     case MyFrameDecEnum::COINITREPORT:
         addIndentedLine(tr("Done."));

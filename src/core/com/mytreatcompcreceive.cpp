@@ -46,7 +46,8 @@ public:
     }
     bool hasRoom() const
     {
-        return m_spent < RxSliceMaxItems && (m_spent == 0 || m_clock.elapsed() < RxSliceBudgetMs);
+        return m_spent < RxSliceMaxItems
+            && (m_spent == 0 || m_budgetMs <= 0 || m_clock.elapsed() < m_budgetMs);
     }
     int room() const { return RxSliceMaxItems - m_spent; }
     void spend() { ++m_spent; }
@@ -67,6 +68,8 @@ public:
     void forget(MyTreatComPc* manager) { m_waiting.removeAll(manager); }
 
     quint64 started() const { return m_started; }
+    int budgetMs() const { return m_budgetMs; }
+    void setBudgetMs(int ms) { m_budgetMs = ms; }
     void join() { ++m_managers; }
     // True when the last manager left and this may go.
     bool leave() { return --m_managers <= 0; }
@@ -101,6 +104,7 @@ private:
     QElapsedTimer m_clock;
     quint64 m_started = 0;
     int m_spent = 0;
+    int m_budgetMs = RxSliceBudgetMs;
     int m_managers = 0;
     int m_serving = 0;
     bool m_open = false;
@@ -128,6 +132,17 @@ void MyTreatComPc::leaveRxTurns(MyTreatComPc* manager)
     // Left from within its own turn: it goes once that turn is over.
     if (!turns->serving())
         delete turns;
+}
+
+void MyTreatComPc::setRxSliceBudgetMs(int ms)
+{
+    if (s_rxTurns)
+        s_rxTurns->setBudgetMs(qMax(0, ms));
+}
+
+int MyTreatComPc::rxSliceBudgetMs()
+{
+    return s_rxTurns ? s_rxTurns->budgetMs() : RxSliceBudgetMs;
 }
 
 quint64 MyTreatComPc::rxTurnsStarted()
@@ -190,6 +205,9 @@ bool MyTreatComPc::handleRxSlice(int most)
                            QStringLiteral("Unhandled MyRxFrame type %1").arg(int(item.getType())));
             break;
         }
+        // The last item a silent master was waited for: the deadline decides now.
+        if (m_lastAwaitedItem != 0 && item.getNumber() >= m_lastAwaitedItem)
+            m_answerTimer->start(0);
     }
     return false;
 }
