@@ -1906,7 +1906,7 @@ void TstMyTreatComPc::onlyAnswersKeepTheSessionOpen()
         QVERIFY(TestMain::waitFor([&] { return connection->getTakenCount() > taken; }, wait));
     };
     if (sent == QLatin1String("flood")) {
-        link.master.startFlooding(item, 64);
+        link.master.startFlooding(item, 4 * MyTreatComPc::RxSliceMaxItems);
         QVERIFY(TestMain::waitFor([&] { return connection->getTakenCount() > 4 * MyTreatComPc::RxSliceMaxItems; },
                                   wait));
     }
