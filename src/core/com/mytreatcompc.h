@@ -162,6 +162,9 @@ public:
     // Turns of the event loop in which this thread's task managers handled
     // received items, counted while any task manager lives.
     static quint64 rxTurnsStarted();
+    // The most received items one of those turns handled since the reset.
+    static int rxLargestTurn();
+    static void resetRxLargestTurn();
     // An open session's master shows it is alive by answering: a frame that
     // answers the one waiting for it, an acknowledge, a refusal or its
     // identity (a push or a frame of its own is no answer), whatever frame

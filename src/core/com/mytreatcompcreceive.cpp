@@ -50,7 +50,13 @@ public:
             && (m_spent == 0 || m_budgetMs <= 0 || m_clock.elapsed() < m_budgetMs);
     }
     int room() const { return RxSliceMaxItems - m_spent; }
-    void spend() { ++m_spent; }
+    void spend()
+    {
+        ++m_spent;
+        m_largest = qMax(m_largest, m_spent);
+    }
+    int largest() const { return m_largest; }
+    void resetLargest() { m_largest = 0; }
     // A session's share when it comes while nobody waits: as if every task
     // manager of the thread came in this turn.
     int firstShare() const { return qMax(1, RxSliceMaxItems / qMax(1, m_managers)); }
@@ -105,6 +111,7 @@ private:
     quint64 m_started = 0;
     int m_spent = 0;
     int m_budgetMs = RxSliceBudgetMs;
+    int m_largest = 0;
     int m_managers = 0;
     int m_serving = 0;
     bool m_open = false;
@@ -143,6 +150,17 @@ void MyTreatComPc::setRxSliceBudgetMs(int ms)
 int MyTreatComPc::rxSliceBudgetMs()
 {
     return s_rxTurns ? s_rxTurns->budgetMs() : RxSliceBudgetMs;
+}
+
+int MyTreatComPc::rxLargestTurn()
+{
+    return s_rxTurns ? s_rxTurns->largest() : 0;
+}
+
+void MyTreatComPc::resetRxLargestTurn()
+{
+    if (s_rxTurns)
+        s_rxTurns->resetLargest();
 }
 
 quint64 MyTreatComPc::rxTurnsStarted()
