@@ -268,9 +268,9 @@ void TstMainWindowLive::floodKeepsTheWindowAnswering()
     ticker.stop();
 
     // Each turn of the event loop that handled received items kept to the budget.
-    QVERIFY(MyTreatComPc::rxTurnsStarted() - turnsBefore >= quint64(pushes / MyTreatComPc::RxSliceMaxItems));
     QVERIFY2(MyTreatComPc::rxLargestTurn() <= MyTreatComPc::RxSliceMaxItems,
              qPrintable(QStringLiteral("%1 items in one turn").arg(MyTreatComPc::rxLargestTurn())));
+    QVERIFY(MyTreatComPc::rxTurnsStarted() - turnsBefore >= quint64(pushes / MyTreatComPc::RxSliceMaxItems));
     QVERIFY2(largestTurn <= 4 * MyTreatComPc::RxSliceMaxItems,
              qPrintable(QStringLiteral("%1 items between two zero timers").arg(largestTurn)));
     QVERIFY2(largestBacklog <= MyZvFtdi::MaxQueuedItems + int(MyZvFtdi::ReadBufferBytes / 10),
