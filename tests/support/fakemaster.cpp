@@ -582,7 +582,8 @@ void FakeMaster::handleItem(QObject* socket, const QByteArray& item)
 
     const bool silentKind = frame.command == 29 && frame.data.size() >= 2
         && m_silentDataKinds.contains(quint8(frame.data.at(1)));
-    const Fault fault = silentKind ? drop() : faultFor(frame.command);
+    // Busy loading its application, the master answers nothing.
+    const Fault fault = silentKind || m_initialising ? drop() : faultFor(frame.command);
     QList<QByteArray> out;
     switch (fault.kind) {
     case Drop:

@@ -272,7 +272,11 @@ void MySendForm::endLostConnection()
     restoreLinkedProject();
     setCurrentIcon(IconFailed);
     m_currentLine = nullptr;
-    addIndentedLine(tr("The connection to %1 was lost.").arg(masterText(target.key)), true);
+    // Why, as the session tells it: a master that stopped answering is no dropped cable.
+    const QString reason = target.taskManager->getSessionLastReason();
+    addIndentedLine(reason.isEmpty() ? tr("The connection to %1 was lost.").arg(masterText(target.key))
+                                     : tr("The connection to %1 was lost: %2.").arg(masterText(target.key), reason),
+                    true);
     m_error = true;
     m_connectionLost = true;
     // At once: no answer can come on a closed session.

@@ -439,6 +439,19 @@ QString MyTreatComPc::getSessionLastMessage() const
     return m_connectionManager->getSessionLastMessage();
 }
 
+QString MyTreatComPc::getSessionLastReason() const
+{
+    QString text = getSessionLastMessage().trimmed();
+    if (text.startsWith(QLatin1String("ERROR:")))
+        text.remove(0, 6);
+    if (text.endsWith(QLatin1String(":ERROR")))
+        text.chop(6);
+    text = text.trimmed();
+    while (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
 QUrl MyTreatComPc::getUrl(bool withQuery) const
 {
     return m_connectionManager->getUrl(withQuery);

@@ -205,6 +205,8 @@ public:
     MyZvFtdi::SessionState getSessionState() const;
     MyZvFtdi::SessionState getSessionLastError() const;
     QString getSessionLastMessage() const;
+    // The last message in plain words: "ERROR:text:ERROR" as "text", without a final full stop.
+    QString getSessionLastReason() const;
     QUrl getUrl(bool withQuery) const;
 
     MyFrameDecEnum::HDR_TxRxType getPcComType() const;
