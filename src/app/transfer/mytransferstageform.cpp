@@ -442,6 +442,7 @@ void MyTransferStageForm::cb_sendObx_status(MyFrameDec frame)
     const quint8 masterType = m_master ? MyFileTransfertProtocol::moduleTypeOf(m_master->getAbsoluteAdr()) : 0;
     if (quint8(moduleType) != masterType || quint8(kind) != MyFileTransfertProtocol::SubReadRequest)
         return;
+    m_taskManager->flowTookReport(frame);
     const quint8 code = quint8(status);
     if (code == 0 || code > 6) {
         stopWatchingReports();
