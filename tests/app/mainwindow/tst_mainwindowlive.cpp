@@ -292,45 +292,73 @@ void TstMainWindowLive::muteMasterIsNamed_data()
 }
 
 // A master whose session stays open but that answers nothing is named as
-// not answering, with the reason, in the masters list and the flow's box,
-// and PC-active ends with it; one that answers stays as it is.
+// not answering, with the reason, in the masters list and the flow's box, at
+// the second deadline on the clock the test moves, and PC-active ends with
+// it; one that answers stays as it is deadlines past it.
 void TstMainWindowLive::muteMasterIsNamed()
 {
     QFETCH(QString, flow);
     QFETCH(bool, mute);
     LiveRig& rig = *m_rig;
     rig.build(1);
+    MyTreatComPc* manager = rig.taskManager();
+    constexpr int deadline = 1000;
+    manager->setAnswerTimeoutMs(deadline);
+    qint64 now = 0;
+    manager->setAnswerClock([&now] { return now; });
+    const auto clockTo = [&](qint64 ms) {
+        now = ms;
+        manager->answerClockMoved();
+    };
     const QString reason = QStringLiteral("ERROR:The master has not answered for 1 s:ERROR");
-    if (mute)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not answering: The master has not")));
     if (flow == QLatin1String("identification")) {
         rig.fake.setNextFramesFault(100000, FakeMaster::drop());
         emit rig.masters()->requestConnect(masterAddress, true);
-        QTRY_VERIFY(rig.taskManager()->isConnected());
+        QTRY_VERIFY(manager->isConnected());
     } else {
         rig.action("actionAllow_link_creation_in_pc_active")->setChecked(false);
         QVERIFY(rig.enterPcActive());
         // What entering asked is answered before the master falls silent.
-        QTRY_VERIFY(!rig.taskManager()->isRetryTimerActive());
-        QTest::qWait(100);
+        QTRY_VERIFY(!manager->isRetryTimerActive());
         if (mute)
             rig.fake.setNextFramesFault(100000, FakeMaster::drop());
         rig.fake.clearReceived();
         rig.toggle(rig.relays.first());
         QTRY_VERIFY(!rig.fake.pcActiveCommands(toggleCommand).isEmpty());
+        QTRY_VERIFY(!manager->isRetryTimerActive());
     }
+    int answers = 0;
+    connect(manager, &MyTreatComPc::transfertFrame, this, [&](MyFrameDec frame) {
+        answers += frame.getCommand() == MyFrameDecEnum::COANSMASTERID ? 1 : 0;
+    });
+    // Each step from the last answer on: the toggle's acknowledge, or the session's opening.
+    const qint64 start = now;
     if (!mute) {
-        // Still open at three times the deadline.
-        QTest::qWait(3 * answerBoundMs);
+        for (int step = 1; step <= 3; ++step) {
+            clockTo(start + step * deadline);
+            QTRY_COMPARE(answers, step);
+            QCOMPARE(rig.fake.receivedFrames(MyFrameDecEnum::COASKMASTERID).size(), step);
+        }
+        QTRY_VERIFY(!manager->isRetryTimerActive());
         const MyMultiMasterData row = rig.masters()->getData(masterAddress);
-        QVERIFY(rig.taskManager()->isConnected());
+        QVERIFY(manager->isConnected());
         QCOMPARE(row.getCurrentSessionState(), MyZvFtdi::SessionOpened);
         QVERIFY(rig.window->isPcActive());
         QVERIFY(rig.answers.asked.isEmpty());
+        manager->setAnswerClock({});
         return;
     }
+    // The identification's own question is the one left unanswered: one
+    // deadline after it; otherwise the one asked at the first deadline.
+    const qint64 named = start + (flow == QLatin1String("identification") ? 1 : 2) * deadline;
+    clockTo(named - deadline);
+    clockTo(named - 1);
+    QVERIFY(manager->isConnected());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not answering: The master has not")));
+    clockTo(named);
     // Closed one unanswered question after the deadline.
-    QTRY_VERIFY_WITH_TIMEOUT(!rig.taskManager()->isConnected(), TestMain::pastDeadlineMs(2 * answerBoundMs));
+    QTRY_VERIFY_WITH_TIMEOUT(!manager->isConnected(), TestMain::scaledMs(5000));
+    manager->setAnswerClock({});
     const MyMultiMasterData row = rig.masters()->getData(masterAddress);
     QCOMPARE(row.getCurrentSessionState(), MyZvFtdi::SessionClosed);
     QCOMPARE(row.getInfo(), reason);
