@@ -337,8 +337,8 @@ bool MyTreatComPc::isAnswerCommand(MyFrameDecEnum::HDR_Command command)
 
 void MyTreatComPc::askMasterIdentity()
 {
-    // The identification's own question is pending: its answer or silence
-    // is the one awaited.
+    // While the identification runs only its own frames leave: their
+    // answers, or their silence, are what the deadline waits on.
     if (m_identifying) {
         m_identityAskedAt = answerNow();
         return;
