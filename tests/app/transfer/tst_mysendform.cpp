@@ -493,6 +493,13 @@ void TstMySendForm::busyInitialisationIsNoSilence()
     QVERIFY(waitForTreatComPc([&] { return !manager->isRetryTimerActive(); }, wait));
     fake.clearReceived();
     MyConnectionManager* connection = manager->connectionManagerForTest();
+    // The file server's report went out before the master fell busy: it is
+    // taken before the clock moves, the item after it marking its arrival.
+    const quint64 received = connection->getReceivedCount();
+    fake.sendToAll(FakeMaster::objectItem(QStringLiteral("MyOtherRecord"), QByteArray(4, 'x')));
+    QVERIFY(waitForTreatComPc(
+        [&] { return connection->getReceivedCount() > received && connection->getTakenCount() == connection->getReceivedCount(); },
+        wait));
     const auto questions = [&] { return fake.receivedFrames(MyFrameDecEnum::COASKMASTERID).size(); };
     if (alive) {
         for (int step = 0; step < steps; ++step) {
