@@ -298,6 +298,29 @@ qint64 MyTreatComPc::answerNow() const
         .count();
 }
 
+bool MyTreatComPc::answerCheckDue() const
+{
+    if (m_answeredAt < 0)
+        return false;
+    const qint64 since = m_identityAskedAt >= 0 ? m_identityAskedAt : m_answeredAt;
+    return answerNow() - since >= m_answerTimeoutMs;
+}
+
+void MyTreatComPc::postAnswerCheck()
+{
+    if (m_answerCheckPosted)
+        return;
+    m_answerCheckPosted = true;
+    // A posted call, not a timer: it runs at the next turn of the loop however busy.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_answerCheckPosted = false;
+            checkAnswerDeadline();
+        },
+        Qt::QueuedConnection);
+}
+
 void MyTreatComPc::startAnswerWatch()
 {
     m_answeredAt = answerNow();

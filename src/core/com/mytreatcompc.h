@@ -495,6 +495,12 @@ private:
     // In the queue of the sessions waiting for their share of a turn.
     bool m_rxWaiting = false;
     qint64 answerNow() const;
+    // Whether the deadline is due on the answer clock; the receive path
+    // looks at it itself, as a flood keeps the loop from ever being idle
+    // and timers then wait.
+    bool answerCheckDue() const;
+    void postAnswerCheck();
+    bool m_answerCheckPosted = false;
     // When the open session last answered, on the answer clock; -1 while no session is open.
     qint64 m_answeredAt = -1;
     // When an identity question left that no answer followed yet; -1: none.

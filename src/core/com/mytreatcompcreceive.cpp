@@ -192,6 +192,9 @@ bool MyTreatComPc::handleRxSlice(int most)
     RxTurns* turns = s_rxTurns;
     if (!turns)
         return false;
+    // While input keeps coming the deadline's timer may not get its turn.
+    if (answerCheckDue())
+        postAnswerCheck();
     const MyLogRepeats read;
     for (int handled = 0; m_rxPort && m_rxPort->countFrame() > 0; ++handled) {
         if (handled >= most || !turns->hasRoom())
@@ -225,7 +228,7 @@ bool MyTreatComPc::handleRxSlice(int most)
         }
         // The last item a silent master was waited for: the deadline decides now.
         if (m_lastAwaitedItem != 0 && item.getNumber() >= m_lastAwaitedItem)
-            m_answerTimer->start(0);
+            postAnswerCheck();
     }
     return false;
 }
