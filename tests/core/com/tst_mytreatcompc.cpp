@@ -159,8 +159,10 @@ struct AnswerClockTreatComPc
     void to(qint64 ms)
     {
         now = ms;
-        manager.answerClockMoved();
+        if (announced)
+            manager.answerClockMoved();
     }
+    bool announced = true;
 };
 
 // A task manager with an open session to a fake master, and its recorder.
@@ -1841,6 +1843,8 @@ void TstMyTreatComPc::onlyAnswersKeepTheSessionOpen_data()
     QTest::newRow("status pushes") << "pushes" << none << false;
     QTest::newRow("frames asking for acknowledge") << "frames" << none << false;
     QTest::newRow("status pushes as fast as read") << "flood" << none << false;
+    // The deadline's timers never come: the receive path sees the clock itself.
+    QTest::newRow("status pushes as fast as read, no timer") << "flood unannounced" << none << false;
     QTest::newRow("initialisation steps nobody takes") << "reports" << none << false;
     QTest::newRow("a module's report a flow takes") << "module reports" << int(E::CODATA) << false;
     QTest::newRow("answering its identity") << "answers" << none << true;
@@ -1861,8 +1865,14 @@ void TstMyTreatComPc::onlyAnswersKeepTheSessionOpen()
     QFETCH(bool, alive);
     LinkTreatComPc link(*m_settings, nullptr);
     QVERIFY(link.open());
-    constexpr int deadline = MyTreatComPc::DefaultAnswerTimeoutMs;
+    // Beyond any wait of the test: only the clock it moves decides.
+    constexpr int deadline = 60000;
+    link.manager.setAnswerTimeoutMs(deadline);
     AnswerClockTreatComPc clock(link.manager);
+    const bool unannounced = sent == QLatin1String("flood unannounced");
+    if (unannounced)
+        sent = QStringLiteral("flood");
+    clock.announced = !unannounced;
     const bool answering = sent == QLatin1String("answers");
     if (!answering)
         link.master.setNextFramesFault(100000000, FakeMaster::drop());
@@ -1944,7 +1954,7 @@ void TstMyTreatComPc::onlyAnswersKeepTheSessionOpen()
     QTRY_VERIFY_WITH_TIMEOUT(!link.manager.isConnected(), wait);
     link.master.stopFlooding();
     QCOMPARE(questions(), 1);
-    QCOMPARE(link.manager.getSessionLastMessage(), QStringLiteral("ERROR:The master has not answered for 10 s:ERROR"));
+    QCOMPARE(link.manager.getSessionLastMessage(), QStringLiteral("ERROR:The master has not answered for 60 s:ERROR"));
     // Without acknowledge: no pending frame takes the master's acknowledge for its own.
     QVERIFY(!link.master.receivedFrames(E::COASKMASTERID).first().ackRequested);
 }
