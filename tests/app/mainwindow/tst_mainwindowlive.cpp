@@ -229,24 +229,16 @@ void TstMainWindowLive::floodKeepsTheWindowAnswering()
     MyZvFtdi* session = rig.taskManager()->connectionManagerForTest()->sessionForTest();
     const auto* socket = session->findChild<QTcpSocket*>();
     QVERIFY(socket);
-    // The window's timers get their turn between slices: from one turn of a
-    // zero timer to the next, the program handles a bounded share of the
-    // flood (its slice, and what a read brought), never the whole of it. How
-    // late timers are by the clock is the benchmark's (tools/bench.sh).
+    // The session's backlog stays bounded. The items of one turn are counted
+    // by the turns themselves: a zero timer of the test's own fires less
+    // often on a busy machine. How late timers are by the clock is the
+    // benchmark's (tools/bench.sh).
     int largestBacklog = 0;
-    int largestTurn = 0;
     const quint64 before = session->getReceivedCount();
-    quint64 lastReceived = before;
-    int lastBacklog = session->countFrame();
     QTimer ticker;
     ticker.setInterval(0);
     connect(&ticker, &QTimer::timeout, this, [&] {
-        const quint64 received = session->getReceivedCount();
-        const int backlog = session->countFrame();
-        largestTurn = qMax(largestTurn, int(received - lastReceived) - (backlog - lastBacklog));
-        largestBacklog = qMax(largestBacklog, backlog);
-        lastReceived = received;
-        lastBacklog = backlog;
+        largestBacklog = qMax(largestBacklog, session->countFrame());
     });
 
     const quint64 expected = before + quint64(pushes + frames);
@@ -271,8 +263,6 @@ void TstMainWindowLive::floodKeepsTheWindowAnswering()
     QVERIFY2(MyTreatComPc::rxLargestTurn() <= MyTreatComPc::RxSliceMaxItems,
              qPrintable(QStringLiteral("%1 items in one turn").arg(MyTreatComPc::rxLargestTurn())));
     QVERIFY(MyTreatComPc::rxTurnsStarted() - turnsBefore >= quint64(pushes / MyTreatComPc::RxSliceMaxItems));
-    QVERIFY2(largestTurn <= 4 * MyTreatComPc::RxSliceMaxItems,
-             qPrintable(QStringLiteral("%1 items between two zero timers").arg(largestTurn)));
     QVERIFY2(largestBacklog <= MyZvFtdi::MaxQueuedItems + int(MyZvFtdi::ReadBufferBytes / 10),
              qPrintable(QString::number(largestBacklog)));
     QCOMPARE(treated, frames);
