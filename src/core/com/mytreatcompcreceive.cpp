@@ -21,18 +21,14 @@
 // The receive budget of one turn of the event loop belongs to every task
 // manager of the thread together. A session whose items arrive while nobody
 // waits handles its share at once; what is left, and every session that comes
-// while others wait, joins the queue of waiting sessions, which a zero timer
+// while others wait, joins the queue of waiting sessions, which a posted call
 // serves in later turns, each session its share in turn. A turn ends when the
-// event loop comes round again: its posted events come first.
+// event loop comes round again: its posted events come first. Not a zero
+// timer: while a socket keeps the loop busy, timers wait for it to be idle.
 class MyTreatComPc::RxTurns : public QObject
 {
 public:
-    RxTurns()
-    {
-        m_timer.setSingleShot(true);
-        m_timer.setInterval(0);
-        connect(&m_timer, &QTimer::timeout, this, &RxTurns::serve);
-    }
+    RxTurns() = default;
 
     void open()
     {
@@ -68,8 +64,7 @@ public:
             return;
         manager->m_rxWaiting = true;
         m_waiting.append(manager);
-        if (!m_timer.isActive())
-            m_timer.start();
+        schedule();
     }
     void forget(MyTreatComPc* manager) { m_waiting.removeAll(manager); }
 
@@ -98,14 +93,28 @@ private:
             if (manager->handleRxSlice(qMin(share, room())) && manager)
                 wait(manager);
         }
-        if (!m_waiting.isEmpty() && !m_timer.isActive())
-            m_timer.start();
+        if (!m_waiting.isEmpty())
+            schedule();
         --m_serving;
         if (m_serving == 0 && m_managers <= 0)
             deleteLater();
     }
 
-    QTimer m_timer;
+    void schedule()
+    {
+        if (m_scheduled)
+            return;
+        m_scheduled = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_scheduled = false;
+                serve();
+            },
+            Qt::QueuedConnection);
+    }
+
+    bool m_scheduled = false;
     QList<QPointer<MyTreatComPc>> m_waiting;
     QElapsedTimer m_clock;
     quint64 m_started = 0;
