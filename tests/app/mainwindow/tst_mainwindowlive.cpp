@@ -209,6 +209,9 @@ void TstMainWindowLive::floodKeepsTheWindowAnswering()
     rig.build(4);
     QVERIFY(rig.enterPcActive());
     rig.fake.clearReceived();
+    // The answer deadline stands still: the master's answers wait behind its
+    // own flood for as long as the machine takes to read it.
+    rig.taskManager()->setAnswerClock([] { return qint64(0); });
 
     QByteArray flood;
     QHash<QTorIo*, bool> last;
@@ -270,6 +273,7 @@ void TstMainWindowLive::floodKeepsTheWindowAnswering()
     for (auto it = last.cbegin(); it != last.cend(); ++it)
         QCOMPARE(it.key()->getTorIoStatus().getValue(), it.value());
     QVERIFY(rig.window->isPcActive());
+    rig.taskManager()->setAnswerClock({});
 }
 
 void TstMainWindowLive::muteMasterIsNamed_data()
