@@ -386,6 +386,30 @@ void FakeMaster::stopRepeating()
         m_repeatTimer->stop();
 }
 
+void FakeMaster::startFlooding(const QByteArray& bytes, int copies)
+{
+    m_floodBytes = bytes.repeated(qMax(1, copies));
+    for (const Client& client : qAsConst(m_clients)) {
+        if (client.tcp)
+            flood(client.tcp);
+    }
+}
+
+void FakeMaster::stopFlooding()
+{
+    m_floodBytes.clear();
+}
+
+void FakeMaster::flood(QTcpSocket* socket)
+{
+    // Only once the last copies left: the kernel's buffer holds the master
+    // back as the program's reading does.
+    if (m_floodBytes.isEmpty() || socket->bytesToWrite() > 0 || !m_clients.contains(socket))
+        return;
+    ++m_floodWrites;
+    socket->write(m_floodBytes);
+}
+
 void FakeMaster::closeAll()
 {
     const QList<QObject*> sockets = m_clients.keys();
@@ -481,6 +505,7 @@ void FakeMaster::addTcpClient(QTcpSocket* socket)
     connect(socket, &QTcpSocket::readyRead, this,
             [this, socket] { readItems(socket, socket->read(socket->bytesAvailable())); });
     connect(socket, &QTcpSocket::disconnected, this, [this, socket] { removeClient(socket); });
+    connect(socket, &QTcpSocket::bytesWritten, this, [this, socket] { flood(socket); });
     emit clientConnected();
 }
 
@@ -557,7 +582,8 @@ void FakeMaster::handleItem(QObject* socket, const QByteArray& item)
 
     const bool silentKind = frame.command == 29 && frame.data.size() >= 2
         && m_silentDataKinds.contains(quint8(frame.data.at(1)));
-    const Fault fault = silentKind ? drop() : faultFor(frame.command);
+    // Busy loading its application, the master answers nothing.
+    const Fault fault = silentKind || m_initialising ? drop() : faultFor(frame.command);
     QList<QByteArray> out;
     switch (fault.kind) {
     case Drop:

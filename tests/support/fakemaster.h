@@ -234,6 +234,12 @@ public:
     void startRepeating(const QByteArray& bytes, int intervalMs);
     void stopRepeating();
     int repeatedWrites() const { return m_repeatedWrites; }
+    // copies of bytes written to every TCP client again each time the
+    // last ones left for the link, until stopped: a master that sends as
+    // fast as the program reads, whatever it answers.
+    void startFlooding(const QByteArray& bytes, int copies);
+    void stopFlooding();
+    int floodWrites() const { return m_floodWrites; }
     void closeAll();
     int clientCount() const { return m_clients.size(); }
 
@@ -308,6 +314,15 @@ public:
         m_initDelayMs = delayMs;
     }
     int applicationErases() const { return m_applicationErases; }
+    // A master busy loading what it stored: from the stored "zorvapp.obx"
+    // on it answers nothing at all (identity questions included) and reports
+    // only when the test calls reportInitStep: a COSENDTASK step each time
+    // (scan, configuration, Ethernet modules, clocks, LCD modules, in turn),
+    // and after steps of them COSENDTASK 35 and COINITREPORT, its end.
+    void setBusyInitialisation(int steps) { m_busyInitSteps = steps; }
+    bool isInitialising() const { return m_initialising; }
+    int initStepsReported() const { return m_initStepsReported; }
+    void reportInitStep();
     // A frame from the master to the program (TX type 0, RX type 2), as its
     // reports and its loading steps go out.
     static FakeMasterFrame masterFrame(quint8 command, const QByteArray& data);
@@ -489,6 +504,9 @@ private:
     QTimer* m_repeatTimer = nullptr;
     QByteArray m_repeatBytes;
     int m_repeatedWrites = 0;
+    void flood(QTcpSocket* socket);
+    QByteArray m_floodBytes;
+    int m_floodWrites = 0;
 
     quint32 m_absoluteAddress = 0x52000100; // an XJERV02
     quint16 m_localAddress = 1;
@@ -539,6 +557,9 @@ private:
     int m_initOutcome = 0;
     int m_initDelayMs = 50;
     int m_applicationErases = 0;
+    int m_busyInitSteps = -1;
+    int m_initStepsReported = 0;
+    bool m_initialising = false;
     // ---- Emulated bus modules (fakemastermodules.cpp) ----
     QList<QByteArray> moduleAnswersFor(const FakeMasterFrame& frame);
     QHash<quint32, EmulatedModule> m_modules;

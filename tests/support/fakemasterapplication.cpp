@@ -63,6 +63,11 @@ void FakeMaster::afterFileStored(int finishCode, const QString& path)
     if (finishCode != MyFileManagerServer::FinishOk || m_applicationFolder.isEmpty()
         || QDir::cleanPath(path) != m_applicationFolder + QStringLiteral("/zorvapp.obx"))
         return;
+    if (m_busyInitSteps >= 0) {
+        m_initialising = true;
+        m_initStepsReported = 0;
+        return;
+    }
     QList<FakeMasterFrame> frames;
     frames << masterFrame(fakemasterapplication::coSendTask, QByteArray(1, 2))
            << masterFrame(fakemasterapplication::coSendTask, QByteArray(1, 3));
@@ -78,4 +83,20 @@ void FakeMaster::afterFileStored(int finishCode, const QString& path)
         for (const FakeMasterFrame& frame : frames)
             sendFrameToAll(frame);
     });
+}
+
+void FakeMaster::reportInitStep()
+{
+    if (!m_initialising)
+        return;
+    static const char steps[] = {2, 3, 43, 37, 38, 48, 13};
+    if (m_initStepsReported < m_busyInitSteps) {
+        sendFrameToAll(masterFrame(fakemasterapplication::coSendTask,
+                                   QByteArray(1, steps[m_initStepsReported % int(sizeof(steps))])));
+        ++m_initStepsReported;
+        return;
+    }
+    m_initialising = false;
+    sendFrameToAll(masterFrame(fakemasterapplication::coSendTask, QByteArray(1, 35)));
+    sendFrameToAll(masterFrame(fakemasterapplication::coInitReport, QByteArray()));
 }

@@ -273,7 +273,11 @@ void MySendForm::endLostConnection()
     restoreLinkedProject();
     setCurrentIcon(IconFailed);
     m_currentLine = nullptr;
-    addIndentedLine(tr("The connection to %1 was lost.").arg(masterText(target.key)), true);
+    // Why, as the session tells it: a master that stopped answering is no dropped cable.
+    const QString reason = target.taskManager ? target.taskManager->getSessionLastReason() : QString();
+    addIndentedLine(reason.isEmpty() ? tr("The connection to %1 was lost.").arg(masterText(target.key))
+                                     : tr("The connection to %1 was lost: %2.").arg(masterText(target.key), reason),
+                    true);
     // Told here: the main window does not tell it again.
     if (target.taskManager)
         target.taskManager->noteSessionFailureTold();

@@ -442,6 +442,7 @@ void MyTransferStageForm::cb_sendObx_status(MyFrameDec frame)
     const quint8 masterType = m_master ? MyFileTransfertProtocol::moduleTypeOf(m_master->getAbsoluteAdr()) : 0;
     if (quint8(moduleType) != masterType || quint8(kind) != MyFileTransfertProtocol::SubReadRequest)
         return;
+    m_taskManager->flowTookReport(frame);
     const quint8 code = quint8(status);
     if (code == 0 || code > 6) {
         stopWatchingReports();
@@ -478,6 +479,10 @@ void MyTransferStageForm::cb_waitInitFrame(MyFrameDec frame)
         disconnect(m_taskManager, &MyTreatComPc::transfertFrame, this, &MyTransferStageForm::cb_waitInitFrame);
         cb_endOfSubTask(status);
     };
+    // A master busy initialising reports its steps and may leave questions
+    // unanswered meanwhile: the steps show it alive.
+    if (frame.getCommand() == MyFrameDecEnum::COINITREPORT || frame.getCommand() == MyFrameDecEnum::COSENDTASK)
+        m_taskManager->flowTookReport(frame);
     switch (frame.getCommand()) {
     case MyFrameDecEnum::COINITREPORT:
         addIndentedLine(tr("Done."));

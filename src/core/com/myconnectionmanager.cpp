@@ -103,6 +103,12 @@ quint64 MyConnectionManager::getReceivedCount() const
     return m_session ? m_session->getReceivedCount() : 0;
 }
 
+quint64 MyConnectionManager::getTakenCount() const
+{
+    // Items are numbered in arrival order and the queue holds the newest.
+    return m_session ? m_session->getReceivedCount() - quint64(m_session->countFrame()) : 0;
+}
+
 bool MyConnectionManager::hasInputWaiting() const
 {
     return m_session && m_session->hasInputWaiting();

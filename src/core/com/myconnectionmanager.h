@@ -41,6 +41,8 @@ public:
     int sendFrame(QByteArray frame);
     // Items the session has received so far: the number of the last one.
     quint64 getReceivedCount() const;
+    // Of those, the items taken from the session's queue (or dropped with it).
+    quint64 getTakenCount() const;
     bool hasInputWaiting() const;
 
     // Test hook: the session this manager owns.

@@ -15,6 +15,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <chrono>
+
 namespace {
 
 // How soon the answer deadline looks again while received input waits.
@@ -273,30 +275,83 @@ void MyTreatComPc::setAnswerTimeoutMs(int ms)
 {
     m_answerTimeoutMs = qMax(1, ms);
     // An open session's deadline follows at once.
-    if (m_sinceAnswer.isValid())
+    if (m_answeredAt >= 0)
         m_answerTimer->start(0);
+}
+
+void MyTreatComPc::setAnswerClock(AnswerClock clock)
+{
+    m_answerClock = std::move(clock);
+    // The times taken so far were on the other clock.
+    if (m_answeredAt >= 0)
+        startAnswerWatch();
+}
+
+void MyTreatComPc::answerClockMoved()
+{
+    checkAnswerDeadline();
+}
+
+qint64 MyTreatComPc::answerNow() const
+{
+    if (m_answerClock)
+        return m_answerClock();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+bool MyTreatComPc::answerCheckDue() const
+{
+    if (m_answeredAt < 0)
+        return false;
+    const qint64 since = m_identityAskedAt >= 0 ? m_identityAskedAt : m_answeredAt;
+    return answerNow() - since >= m_answerTimeoutMs;
+}
+
+void MyTreatComPc::postAnswerCheck()
+{
+    if (m_answerCheckPosted)
+        return;
+    m_answerCheckPosted = true;
+    // A posted call, not a timer: it runs at the next turn of the loop however busy.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_answerCheckPosted = false;
+            checkAnswerDeadline();
+        },
+        Qt::QueuedConnection);
 }
 
 void MyTreatComPc::startAnswerWatch()
 {
-    m_sinceAnswer.start();
-    m_sinceIdentityAsked.invalidate();
+    m_answeredAt = answerNow();
+    m_identityAskedAt = -1;
+    m_lastAwaitedItem = 0;
     m_answerTimer->start(m_answerTimeoutMs);
 }
 
 void MyTreatComPc::stopAnswerWatch()
 {
-    m_sinceAnswer.invalidate();
-    m_sinceIdentityAsked.invalidate();
+    m_answeredAt = -1;
+    m_identityAskedAt = -1;
+    m_lastAwaitedItem = 0;
     m_answerTimer->stop();
 }
 
 void MyTreatComPc::masterAnswered()
 {
     // The timer sees the new start when it comes: nothing to do per answer.
-    if (m_sinceAnswer.isValid())
-        m_sinceAnswer.restart();
-    m_sinceIdentityAsked.invalidate();
+    if (m_answeredAt >= 0)
+        m_answeredAt = answerNow();
+    m_identityAskedAt = -1;
+    m_lastAwaitedItem = 0;
+}
+
+void MyTreatComPc::flowTookReport(const MyFrameDec& frame)
+{
+    if (frame.getTXType() == MyFrameDecEnum::TXRX_MASTER)
+        masterAnswered();
 }
 
 bool MyTreatComPc::isAnswerCommand(MyFrameDecEnum::HDR_Command command)
@@ -307,37 +362,46 @@ bool MyTreatComPc::isAnswerCommand(MyFrameDecEnum::HDR_Command command)
 
 void MyTreatComPc::askMasterIdentity()
 {
+    // While the identification runs only its own frames leave: their
+    // answers, or their silence, are what the deadline waits on.
+    if (m_identifying) {
+        m_identityAskedAt = answerNow();
+        return;
+    }
+    qDebug("Asking COASKMASTERID: no answer for %lld ms", static_cast<long long>(answerNow() - m_answeredAt));
     MyFrameDec frame;
     frame.fillFrame(MyFrameDecEnum::SEND_MODE_1, MyFrameDecEnum::ACK_NONE, MyFrameDecEnum::ADR_NONE,
                     MyFrameDecEnum::PRIORITY_1, getPcComType(), MyFrameDecEnum::TXRX_MASTER, 0, 0,
                     MyFrameDecEnum::COASKMASTERID, QByteArray());
-    const QByteArray bytes = frame.getFrame(MyFrameDecEnum::FORMAT_STX_HEX_ETX);
-    m_logFile->noteSent(quint8(frame.getCommand()), frame.getConstData());
-    dataLog(bytes);
-    // Not written whole, it still waits its deadline: the link is going.
-    const int written = m_connectionManager->sendFrame(bytes);
-    qDebug("Sent COASKMASTERID: no answer for %lld ms (%d bytes written)",
-           static_cast<long long>(m_sinceAnswer.elapsed()), written);
-    if (!m_sinceIdentityAsked.isValid())
-        m_sinceIdentityAsked.start();
+    // Not sent, it still waits its deadline: the link is going.
+    sendFrame(frame, defaultNoRetry());
+    if (m_identityAskedAt < 0)
+        m_identityAskedAt = answerNow();
 }
 
 void MyTreatComPc::checkAnswerDeadline()
 {
-    if (!m_sinceAnswer.isValid() || !linkReady())
+    if (m_answeredAt < 0 || !linkReady())
         return;
-    if (m_sinceIdentityAsked.isValid()) {
-        const qint64 left = m_answerTimeoutMs - m_sinceIdentityAsked.elapsed();
-        if (left > 0)
+    const qint64 now = answerNow();
+    if (m_identityAskedAt >= 0) {
+        const qint64 left = m_answerTimeoutMs - (now - m_identityAskedAt);
+        if (left > 0) {
             m_answerTimer->start(int(left));
-        else if (m_rxWaiting || m_connectionManager->hasInputWaiting())
-            // The answer may be in what the master sent and is not read yet.
+            return;
+        }
+        // The answer may be in what the master sent by now and is not read
+        // yet; what comes later is not waited for.
+        if (m_lastAwaitedItem == 0 && (m_rxWaiting || m_connectionManager->hasInputWaiting()))
+            m_lastAwaitedItem = qMax<quint64>(1, m_connectionManager->getReceivedCount());
+        if (m_lastAwaitedItem != 0 && m_connectionManager->getTakenCount() < m_lastAwaitedItem) {
             m_answerTimer->start(treatComPcInputRecheckMs);
-        else
-            closeNotAnswering();
+            return;
+        }
+        closeNotAnswering();
         return;
     }
-    const qint64 left = m_answerTimeoutMs - m_sinceAnswer.elapsed();
+    const qint64 left = m_answerTimeoutMs - (now - m_answeredAt);
     if (left > 0) {
         m_answerTimer->start(int(left));
         return;
@@ -398,6 +462,19 @@ MyZvFtdi::SessionState MyTreatComPc::getSessionLastError() const
 QString MyTreatComPc::getSessionLastMessage() const
 {
     return m_connectionManager->getSessionLastMessage();
+}
+
+QString MyTreatComPc::getSessionLastReason() const
+{
+    QString text = getSessionLastMessage().trimmed();
+    if (text.startsWith(QLatin1String("ERROR:")))
+        text.remove(0, 6);
+    if (text.endsWith(QLatin1String(":ERROR")))
+        text.chop(6);
+    text = text.trimmed();
+    while (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
 }
 
 QUrl MyTreatComPc::getUrl(bool withQuery) const

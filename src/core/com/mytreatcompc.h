@@ -156,17 +156,31 @@ public:
     // the sessions that have items waiting.
     static constexpr int RxSliceMaxItems = 256;
     static constexpr int RxSliceBudgetMs = 5;
+    // The time budget of this thread's turns while its task managers live;
+    // 0 leaves only the item count (tests whose verdict counts items).
+    static void setRxSliceBudgetMs(int ms);
+    static int rxSliceBudgetMs();
     // Turns of the event loop in which this thread's task managers handled
     // received items, counted while any task manager lives.
     static quint64 rxTurnsStarted();
+    // The most received items one of those turns handled since the reset.
+    static int rxLargestTurn();
+    static void resetRxLargestTurn();
     // An open session's master shows it is alive by answering: a frame that
     // answers the one waiting for it, an acknowledge, a refusal or its
     // identity (a push or a frame of its own is no answer), whatever frame
-    // it answers. When none has come for this long, the master is asked who
-    // it is; when that question (or a flow's own) stays unanswered as long
-    // again, and nothing the master sent waits to be read, the session is
-    // closed as not answering.
+    // it answers; and a report a running flow takes as its progress
+    // (flowTookReport). When none has come for this long, the master is
+    // asked who it is; when that question (or a flow's own) stays unanswered
+    // as long again, the session is closed as not answering once the input
+    // that had arrived by then is handled, however much more comes.
     static constexpr int DefaultAnswerTimeoutMs = 10000;
+    // The steady clock of the answer deadline, in milliseconds; a test sets
+    // one it drives and calls answerClockMoved after each step. Null: the
+    // system's steady clock.
+    using AnswerClock = std::function<qint64()>;
+    void setAnswerClock(AnswerClock clock);
+    void answerClockMoved();
 
     MyTreatComPc(QIniSettings& settings, MyObxManager* project);
     ~MyTreatComPc() override;
@@ -192,6 +206,8 @@ public:
     MyZvFtdi::SessionState getSessionState() const;
     MyZvFtdi::SessionState getSessionLastError() const;
     QString getSessionLastMessage() const;
+    // The last message in plain words: "ERROR:text:ERROR" as "text", without a final full stop.
+    QString getSessionLastReason() const;
     QUrl getUrl(bool withQuery) const;
 
     MyFrameDecEnum::HDR_TxRxType getPcComType() const;
@@ -275,6 +291,10 @@ public:
     void setPeriodicMs(int ms);
     int getAnswerTimeoutMs() const { return m_answerTimeoutMs; }
     void setAnswerTimeoutMs(int ms);
+    // A running flow took frame, received on this session, as its progress
+    // (an initialisation step, a transfer's report): the master is alive as
+    // if it had answered. Frames not from the session's master count nothing.
+    void flowTookReport(const MyFrameDec& frame);
     // Interval of the running retry timer (120 ms until the first send).
     int getRetryTimerInterval() const;
     bool isRetryTimerActive() const;
@@ -480,10 +500,21 @@ private:
     bool handleRxSlice(int most);
     // In the queue of the sessions waiting for their share of a turn.
     bool m_rxWaiting = false;
-    // Since the open session's last answer; invalid while no session is open.
-    QElapsedTimer m_sinceAnswer;
-    // Since an identity question left that no answer followed yet.
-    QElapsedTimer m_sinceIdentityAsked;
+    qint64 answerNow() const;
+    // Whether the deadline is due on the answer clock; the receive path
+    // looks at it itself, as a flood keeps the loop from ever being idle
+    // and timers then wait.
+    bool answerCheckDue() const;
+    void postAnswerCheck();
+    bool m_answerCheckPosted = false;
+    // When the open session last answered, on the answer clock; -1 while no session is open.
+    qint64 m_answeredAt = -1;
+    // When an identity question left that no answer followed yet; -1: none.
+    qint64 m_identityAskedAt = -1;
+    // Past the second deadline: the received count whose items are the last
+    // the master is waited for; 0: not marked.
+    quint64 m_lastAwaitedItem = 0;
+    AnswerClock m_answerClock;
     QTimer* m_answerTimer = nullptr;
     int m_answerTimeoutMs = DefaultAnswerTimeoutMs;
     QPointer<MyZvFtdi> m_rxPort;

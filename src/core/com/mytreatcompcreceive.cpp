@@ -21,18 +21,14 @@
 // The receive budget of one turn of the event loop belongs to every task
 // manager of the thread together. A session whose items arrive while nobody
 // waits handles its share at once; what is left, and every session that comes
-// while others wait, joins the queue of waiting sessions, which a zero timer
+// while others wait, joins the queue of waiting sessions, which a posted call
 // serves in later turns, each session its share in turn. A turn ends when the
-// event loop comes round again: its posted events come first.
+// event loop comes round again: its posted events come first. Not a zero
+// timer: while a socket keeps the loop busy, timers wait for it to be idle.
 class MyTreatComPc::RxTurns : public QObject
 {
 public:
-    RxTurns()
-    {
-        m_timer.setSingleShot(true);
-        m_timer.setInterval(0);
-        connect(&m_timer, &QTimer::timeout, this, &RxTurns::serve);
-    }
+    RxTurns() = default;
 
     void open()
     {
@@ -46,10 +42,17 @@ public:
     }
     bool hasRoom() const
     {
-        return m_spent < RxSliceMaxItems && (m_spent == 0 || m_clock.elapsed() < RxSliceBudgetMs);
+        return m_spent < RxSliceMaxItems
+            && (m_spent == 0 || m_budgetMs <= 0 || m_clock.elapsed() < m_budgetMs);
     }
     int room() const { return RxSliceMaxItems - m_spent; }
-    void spend() { ++m_spent; }
+    void spend()
+    {
+        ++m_spent;
+        m_largest = qMax(m_largest, m_spent);
+    }
+    int largest() const { return m_largest; }
+    void resetLargest() { m_largest = 0; }
     // A session's share when it comes while nobody waits: as if every task
     // manager of the thread came in this turn.
     int firstShare() const { return qMax(1, RxSliceMaxItems / qMax(1, m_managers)); }
@@ -61,12 +64,13 @@ public:
             return;
         manager->m_rxWaiting = true;
         m_waiting.append(manager);
-        if (!m_timer.isActive())
-            m_timer.start();
+        schedule();
     }
     void forget(MyTreatComPc* manager) { m_waiting.removeAll(manager); }
 
     quint64 started() const { return m_started; }
+    int budgetMs() const { return m_budgetMs; }
+    void setBudgetMs(int ms) { m_budgetMs = ms; }
     void join() { ++m_managers; }
     // True when the last manager left and this may go.
     bool leave() { return --m_managers <= 0; }
@@ -89,18 +93,34 @@ private:
             if (manager->handleRxSlice(qMin(share, room())) && manager)
                 wait(manager);
         }
-        if (!m_waiting.isEmpty() && !m_timer.isActive())
-            m_timer.start();
+        if (!m_waiting.isEmpty())
+            schedule();
         --m_serving;
         if (m_serving == 0 && m_managers <= 0)
             deleteLater();
     }
 
-    QTimer m_timer;
+    void schedule()
+    {
+        if (m_scheduled)
+            return;
+        m_scheduled = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_scheduled = false;
+                serve();
+            },
+            Qt::QueuedConnection);
+    }
+
+    bool m_scheduled = false;
     QList<QPointer<MyTreatComPc>> m_waiting;
     QElapsedTimer m_clock;
     quint64 m_started = 0;
     int m_spent = 0;
+    int m_budgetMs = RxSliceBudgetMs;
+    int m_largest = 0;
     int m_managers = 0;
     int m_serving = 0;
     bool m_open = false;
@@ -128,6 +148,28 @@ void MyTreatComPc::leaveRxTurns(MyTreatComPc* manager)
     // Left from within its own turn: it goes once that turn is over.
     if (!turns->serving())
         delete turns;
+}
+
+void MyTreatComPc::setRxSliceBudgetMs(int ms)
+{
+    if (s_rxTurns)
+        s_rxTurns->setBudgetMs(qMax(0, ms));
+}
+
+int MyTreatComPc::rxSliceBudgetMs()
+{
+    return s_rxTurns ? s_rxTurns->budgetMs() : RxSliceBudgetMs;
+}
+
+int MyTreatComPc::rxLargestTurn()
+{
+    return s_rxTurns ? s_rxTurns->largest() : 0;
+}
+
+void MyTreatComPc::resetRxLargestTurn()
+{
+    if (s_rxTurns)
+        s_rxTurns->resetLargest();
 }
 
 quint64 MyTreatComPc::rxTurnsStarted()
@@ -159,6 +201,9 @@ bool MyTreatComPc::handleRxSlice(int most)
     RxTurns* turns = s_rxTurns;
     if (!turns)
         return false;
+    // While input keeps coming the deadline's timer may not get its turn.
+    if (answerCheckDue())
+        postAnswerCheck();
     const MyLogRepeats read;
     for (int handled = 0; m_rxPort && m_rxPort->countFrame() > 0; ++handled) {
         if (handled >= most || !turns->hasRoom())
@@ -190,6 +235,9 @@ bool MyTreatComPc::handleRxSlice(int most)
                            QStringLiteral("Unhandled MyRxFrame type %1").arg(int(item.getType())));
             break;
         }
+        // The last item a silent master was waited for: the deadline decides now.
+        if (m_lastAwaitedItem != 0 && item.getNumber() >= m_lastAwaitedItem)
+            postAnswerCheck();
     }
     return false;
 }

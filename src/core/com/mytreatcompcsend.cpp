@@ -98,9 +98,8 @@ MyTreatComPc::ComError MyTreatComPc::sendFrame(MyFrameDec frame, retryParams par
     else
         qDebug("Sent %ls", qUtf16Printable(MyFrameDecEnum::getCommandName(frame.getCommand())));
     // A flow's identity question is the one the answer deadline waits on.
-    if (frame.getCommand() == MyFrameDecEnum::COASKMASTERID && m_sinceAnswer.isValid()
-        && !m_sinceIdentityAsked.isValid())
-        m_sinceIdentityAsked.start();
+    if (frame.getCommand() == MyFrameDecEnum::COASKMASTERID && m_answeredAt >= 0 && m_identityAskedAt < 0)
+        m_identityAskedAt = answerNow();
     if (params.retryInterval != 0)
         startRetryTimer(frame, params);
     return ComSuccess;

@@ -209,6 +209,9 @@ void TstMainWindowLive::floodKeepsTheWindowAnswering()
     rig.build(4);
     QVERIFY(rig.enterPcActive());
     rig.fake.clearReceived();
+    // The answer deadline stands still: the master's answers wait behind its
+    // own flood for as long as the machine takes to read it.
+    rig.taskManager()->setAnswerClock([] { return qint64(0); });
 
     QByteArray flood;
     QHash<QTorIo*, bool> last;
@@ -229,27 +232,21 @@ void TstMainWindowLive::floodKeepsTheWindowAnswering()
     MyZvFtdi* session = rig.taskManager()->connectionManagerForTest()->sessionForTest();
     const auto* socket = session->findChild<QTcpSocket*>();
     QVERIFY(socket);
-    // The window's timers get their turn between slices: from one turn of a
-    // zero timer to the next, the program handles a bounded share of the
-    // flood (its slice, and what a read brought), never the whole of it. How
-    // late timers are by the clock is the benchmark's (tools/bench.sh).
+    // The session's backlog stays bounded. The items of one turn are counted
+    // by the turns themselves: a zero timer of the test's own fires less
+    // often on a busy machine. How late timers are by the clock is the
+    // benchmark's (tools/bench.sh).
     int largestBacklog = 0;
-    int largestTurn = 0;
     const quint64 before = session->getReceivedCount();
-    quint64 lastReceived = before;
-    int lastBacklog = session->countFrame();
     QTimer ticker;
     ticker.setInterval(0);
     connect(&ticker, &QTimer::timeout, this, [&] {
-        const quint64 received = session->getReceivedCount();
-        const int backlog = session->countFrame();
-        largestTurn = qMax(largestTurn, int(received - lastReceived) - (backlog - lastBacklog));
-        largestBacklog = qMax(largestBacklog, backlog);
-        lastReceived = received;
-        lastBacklog = backlog;
+        largestBacklog = qMax(largestBacklog, session->countFrame());
     });
 
     const quint64 expected = before + quint64(pushes + frames);
+    MyTreatComPc::resetRxLargestTurn();
+    const quint64 turnsBefore = MyTreatComPc::rxTurnsStarted();
     rig.fake.sendToAll(flood);
     ticker.start();
     // The program's own loop, which never sleeps while work is due.
@@ -265,8 +262,10 @@ void TstMainWindowLive::floodKeepsTheWindowAnswering()
     QVERIFY(session->getReceivedCount() >= expected && session->countFrame() == 0);
     ticker.stop();
 
-    QVERIFY2(largestTurn <= 4 * MyTreatComPc::RxSliceMaxItems,
-             qPrintable(QStringLiteral("%1 items in one turn").arg(largestTurn)));
+    // Each turn of the event loop that handled received items kept to the budget.
+    QVERIFY2(MyTreatComPc::rxLargestTurn() <= MyTreatComPc::RxSliceMaxItems,
+             qPrintable(QStringLiteral("%1 items in one turn").arg(MyTreatComPc::rxLargestTurn())));
+    QVERIFY(MyTreatComPc::rxTurnsStarted() - turnsBefore >= quint64(pushes / MyTreatComPc::RxSliceMaxItems));
     QVERIFY2(largestBacklog <= MyZvFtdi::MaxQueuedItems + int(MyZvFtdi::ReadBufferBytes / 10),
              qPrintable(QString::number(largestBacklog)));
     QCOMPARE(treated, frames);
@@ -274,6 +273,7 @@ void TstMainWindowLive::floodKeepsTheWindowAnswering()
     for (auto it = last.cbegin(); it != last.cend(); ++it)
         QCOMPARE(it.key()->getTorIoStatus().getValue(), it.value());
     QVERIFY(rig.window->isPcActive());
+    rig.taskManager()->setAnswerClock({});
 }
 
 void TstMainWindowLive::muteMasterIsNamed_data()
@@ -286,45 +286,73 @@ void TstMainWindowLive::muteMasterIsNamed_data()
 }
 
 // A master whose session stays open but that answers nothing is named as
-// not answering, with the reason, in the masters list and the flow's box,
-// and PC-active ends with it; one that answers stays as it is.
+// not answering, with the reason, in the masters list and the flow's box, at
+// the second deadline on the clock the test moves, and PC-active ends with
+// it; one that answers stays as it is deadlines past it.
 void TstMainWindowLive::muteMasterIsNamed()
 {
     QFETCH(QString, flow);
     QFETCH(bool, mute);
     LiveRig& rig = *m_rig;
     rig.build(1);
+    MyTreatComPc* manager = rig.taskManager();
+    constexpr int deadline = 1000;
+    manager->setAnswerTimeoutMs(deadline);
+    qint64 now = 0;
+    manager->setAnswerClock([&now] { return now; });
+    const auto clockTo = [&](qint64 ms) {
+        now = ms;
+        manager->answerClockMoved();
+    };
     const QString reason = QStringLiteral("ERROR:The master has not answered for 1 s:ERROR");
-    if (mute)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not answering: The master has not")));
     if (flow == QLatin1String("identification")) {
         rig.fake.setNextFramesFault(100000, FakeMaster::drop());
         emit rig.masters()->requestConnect(masterAddress, true);
-        QTRY_VERIFY(rig.taskManager()->isConnected());
+        QTRY_VERIFY(manager->isConnected());
     } else {
         rig.action("actionAllow_link_creation_in_pc_active")->setChecked(false);
         QVERIFY(rig.enterPcActive());
         // What entering asked is answered before the master falls silent.
-        QTRY_VERIFY(!rig.taskManager()->isRetryTimerActive());
-        QTest::qWait(100);
+        QTRY_VERIFY(!manager->isRetryTimerActive());
         if (mute)
             rig.fake.setNextFramesFault(100000, FakeMaster::drop());
         rig.fake.clearReceived();
         rig.toggle(rig.relays.first());
         QTRY_VERIFY(!rig.fake.pcActiveCommands(toggleCommand).isEmpty());
+        QTRY_VERIFY(!manager->isRetryTimerActive());
     }
+    int answers = 0;
+    connect(manager, &MyTreatComPc::transfertFrame, this, [&](MyFrameDec frame) {
+        answers += frame.getCommand() == MyFrameDecEnum::COANSMASTERID ? 1 : 0;
+    });
+    // Each step from the last answer on: the toggle's acknowledge, or the session's opening.
+    const qint64 start = now;
     if (!mute) {
-        // Still open at three times the deadline.
-        QTest::qWait(3 * answerBoundMs);
+        for (int step = 1; step <= 3; ++step) {
+            clockTo(start + step * deadline);
+            QTRY_COMPARE(answers, step);
+            QCOMPARE(rig.fake.receivedFrames(MyFrameDecEnum::COASKMASTERID).size(), step);
+        }
+        QTRY_VERIFY(!manager->isRetryTimerActive());
         const MyMultiMasterData row = rig.masters()->getData(masterAddress);
-        QVERIFY(rig.taskManager()->isConnected());
+        QVERIFY(manager->isConnected());
         QCOMPARE(row.getCurrentSessionState(), MyZvFtdi::SessionOpened);
         QVERIFY(rig.window->isPcActive());
         QVERIFY(rig.answers.asked.isEmpty());
+        manager->setAnswerClock({});
         return;
     }
+    // The identification's own question is the one left unanswered: one
+    // deadline after it; otherwise the one asked at the first deadline.
+    const qint64 named = start + (flow == QLatin1String("identification") ? 1 : 2) * deadline;
+    clockTo(named - deadline);
+    clockTo(named - 1);
+    QVERIFY(manager->isConnected());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not answering: The master has not")));
+    clockTo(named);
     // Closed one unanswered question after the deadline.
-    QTRY_VERIFY_WITH_TIMEOUT(!rig.taskManager()->isConnected(), TestMain::pastDeadlineMs(2 * answerBoundMs));
+    QTRY_VERIFY_WITH_TIMEOUT(!manager->isConnected(), TestMain::scaledMs(5000));
+    manager->setAnswerClock({});
     const MyMultiMasterData row = rig.masters()->getData(masterAddress);
     QCOMPARE(row.getCurrentSessionState(), MyZvFtdi::SessionClosed);
     QCOMPARE(row.getInfo(), reason);
@@ -345,6 +373,7 @@ void TstMainWindowLive::silentMasterIsNamedWhateverTheWindowDoes_data()
     QTest::addColumn<bool>("frozen");
     QTest::newRow("idle") << "idle" << true;
     QTest::newRow("PC-active, live status pushed") << "pushing" << true;
+    QTest::newRow("PC-active, live status pushed as fast as read") << "flooding" << true;
     QTest::newRow("network master dialog open") << "dialog" << true;
     QTest::newRow("master trickling frames of its own") << "trickle" << true;
     QTest::newRow("answering master, idle") << "idle" << false;
@@ -353,20 +382,22 @@ void TstMainWindowLive::silentMasterIsNamedWhateverTheWindowDoes_data()
 
 // A master that stops answering, while the session stays open, is asked who
 // it is once nothing answered for the deadline, and named "not answering"
-// when that question stays unanswered as long again: idle, in PC-active with
-// live status still pushed, under its own dialog (which reaches it as a
+// when that question stays unanswered as long again, not before and not
+// later, on the clock the test moves: idle, in PC-active with live status
+// still pushed (however fast), under its own dialog (which reaches it as a
 // module), or while it sends frames of its own. One that answers is asked
-// now and then and stays as it is.
+// at each deadline and stays as it is.
 void TstMainWindowLive::silentMasterIsNamedWhateverTheWindowDoes()
 {
     QFETCH(QString, activity);
     QFETCH(bool, frozen);
     LiveRig& rig = *m_rig;
     rig.build(1);
-    // An answering master is given time enough on any machine.
-    const int bound = frozen ? answerBoundMs : TestMain::scaledMs(1500);
-    rig.taskManager()->setAnswerTimeoutMs(bound);
-    if (activity == QLatin1String("pushing")) {
+    constexpr int deadline = 1000;
+    MyTreatComPc* manager = rig.taskManager();
+    manager->setAnswerTimeoutMs(deadline);
+    const bool pushing = activity == QLatin1String("pushing") || activity == QLatin1String("flooding");
+    if (pushing) {
         rig.action("actionAllow_link_creation_in_pc_active")->setChecked(false);
         QVERIFY(rig.enterPcActive());
     } else {
@@ -374,42 +405,78 @@ void TstMainWindowLive::silentMasterIsNamedWhateverTheWindowDoes()
     }
     std::unique_ptr<xjerv02form> dialog;
     if (activity == QLatin1String("dialog")) {
-        dialog = std::make_unique<xjerv02form>(nullptr, rig.master, rig.taskManager(), rig.window->getObxManager(),
-                                               nullptr);
+        dialog = std::make_unique<xjerv02form>(nullptr, rig.master, manager, rig.window->getObxManager(), nullptr);
         dialog->show();
         QTRY_VERIFY(!rig.fake.receivedFrames(MyFrameDecEnum::COETH).isEmpty());
     }
-    if (frozen) {
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not answering: The master has not")));
+    // What the window asked is answered before the master falls silent.
+    QTRY_VERIFY(!manager->isRetryTimerActive());
+    qint64 now = 0;
+    manager->setAnswerClock([&now] { return now; });
+    const auto clockTo = [&](qint64 ms) {
+        now = ms;
+        manager->answerClockMoved();
+    };
+    if (frozen)
         rig.fake.setNextFramesFault(100000000, FakeMaster::drop());
-    }
     rig.fake.clearReceived();
     rig.answers.asked.clear();
-    QElapsedTimer silence;
-    silence.start();
-    if (activity == QLatin1String("pushing"))
-        rig.fake.startRepeating(FakeMaster::statusPushItem(relayPush(*rig.relays.first(), true)), 20);
+    int answers = 0;
+    connect(manager, &MyTreatComPc::transfertFrame, this, [&](MyFrameDec frame) {
+        answers += frame.getCommand() == MyFrameDecEnum::COANSMASTERID ? 1 : 0;
+    });
+    MyConnectionManager* connection = manager->connectionManagerForTest();
+    const int wait = TestMain::scaledMs(5000);
+    QByteArray item;
+    if (pushing)
+        item = FakeMaster::statusPushItem(relayPush(*rig.relays.first(), true));
     else if (activity == QLatin1String("trickle"))
-        rig.fake.startRepeating(taskFrame(1).toWire(), 20);
+        item = taskFrame(1).toWire();
+    // What the master sends between two steps of the clock, handled first.
+    const auto between = [&] {
+        if (item.isEmpty() || activity == QLatin1String("flooding"))
+            return;
+        const quint64 taken = connection->getTakenCount();
+        rig.fake.sendToAll(item);
+        QVERIFY(TestMain::waitFor([&] { return connection->getTakenCount() > taken; }, wait));
+    };
+    if (activity == QLatin1String("flooding")) {
+        rig.fake.startFlooding(item, 4 * MyTreatComPc::RxSliceMaxItems);
+        QVERIFY(TestMain::waitFor([&] { return connection->getTakenCount() > 4 * MyTreatComPc::RxSliceMaxItems; },
+                                  wait));
+    }
     const auto questions = [&] { return rig.fake.receivedFrames(MyFrameDecEnum::COASKMASTERID).size(); };
 
     if (!frozen) {
-        // Asked twice, answered twice: nothing else comes of it.
-        QTRY_VERIFY_WITH_TIMEOUT(questions() >= 2, TestMain::scaledMs(20000));
-        QVERIFY(rig.taskManager()->isConnected());
+        for (int step = 1; step <= 4; ++step) {
+            between();
+            clockTo(now + deadline);
+            QVERIFY(TestMain::waitFor([&] { return answers == step; }, wait));
+            QCOMPARE(questions(), step);
+            QVERIFY(manager->isConnected());
+        }
         QCOMPARE(rig.masters()->getData(masterAddress).getCurrentSessionState(), MyZvFtdi::SessionOpened);
-        QCOMPARE(rig.window->isPcActive(), activity == QLatin1String("pushing"));
+        QCOMPARE(rig.window->isPcActive(), pushing);
         QVERIFY(rig.answers.asked.isEmpty());
-        rig.fake.stopRepeating();
+        manager->setAnswerClock({});
         return;
     }
-    QTRY_VERIFY_WITH_TIMEOUT(!rig.taskManager()->isConnected(), TestMain::scaledMs(20000));
-    rig.fake.stopRepeating();
-    // Never before the deadline, and after one question the master left unanswered.
-    QVERIFY2(silence.elapsed() >= bound, qPrintable(QString::number(silence.elapsed())));
+    between();
+    clockTo(deadline - 1);
+    between();
+    clockTo(deadline);
+    QVERIFY(TestMain::waitFor([&] { return questions() == 1; }, wait));
+    between();
+    clockTo(2 * deadline - 1);
+    QVERIFY(manager->isConnected());
+    QVERIFY(rig.answers.asked.isEmpty());
+    between();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not answering: The master has not")));
+    clockTo(2 * deadline);
+    QTRY_VERIFY_WITH_TIMEOUT(!manager->isConnected(), wait);
+    rig.fake.stopFlooding();
+    manager->setAnswerClock({});
     QCOMPARE(questions(), 1);
-    QVERIFY(rig.fake.repeatedWrites() > 0 || activity == QLatin1String("idle")
-            || activity == QLatin1String("dialog"));
     const MyMultiMasterData row = rig.masters()->getData(masterAddress);
     QCOMPARE(row.getCurrentSessionState(), MyZvFtdi::SessionClosed);
     QCOMPARE(row.getInfo(), QStringLiteral("ERROR:The master has not answered for 1 s:ERROR"));

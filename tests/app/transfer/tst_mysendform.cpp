@@ -1,5 +1,6 @@
 #include "app/transfer/mysendform.h"
 
+#include "core/com/myconnectionmanager.h"
 #include "core/com/mytreatcompc.h"
 #include "core/com/myzvftdi.h"
 #include "core/images/obxdbimagesmanager.h"
@@ -130,6 +131,8 @@ private slots:
     void failuresOfTheMaster_data();
     void failuresOfTheMaster();
     void reportAfterTheAcceptedRequest();
+    void busyInitialisationIsNoSilence_data();
+    void busyInitialisationIsNoSilence();
     void closingAsksWhileSending();
     void sendsTheModulesBeforeTheFile();
     void moduleFailuresStopTheSend_data();
@@ -453,6 +456,95 @@ void TstMySendForm::failuresOfTheMaster()
     QVERIFY(dialog->hasError());
     if (failure == 0 || failure == 1)
         QVERIFY(!QFile::exists(m_rig->masterFolder + "/zorvapp.obx"));
+}
+
+void TstMySendForm::busyInitialisationIsNoSilence_data()
+{
+    QTest::addColumn<QString>("master");
+    QTest::addColumn<bool>("alive");
+    QTest::newRow("reporting its steps, questions unanswered") << "reporting" << true;
+    QTest::newRow("silent in every way") << "silent" << false;
+    QTest::newRow("mute, sending as fast as read") << "flooding" << false;
+}
+
+// The master, erased and written, loads the application and answers
+// nothing meanwhile: its steps, one every deadline and a half on the clock
+// the test moves, keep the session for many deadlines until the send
+// completes; a master that reports nothing is named at the second deadline,
+// in the send's window with the reason, however much else it sends.
+void TstMySendForm::busyInitialisationIsNoSilence()
+{
+    QFETCH(QString, master);
+    QFETCH(bool, alive);
+    FakeMaster& fake = *m_rig->com.master;
+    MyTreatComPc* manager = m_rig->com.manager.get();
+    constexpr int deadline = MyTreatComPc::DefaultAnswerTimeoutMs;
+    constexpr int steps = 12;
+    qint64 now = 0;
+    manager->setAnswerClock([&now] { return now; });
+    const auto clockTo = [&](qint64 ms) {
+        now = ms;
+        manager->answerClockMoved();
+    };
+    fake.setBusyInitialisation(alive ? steps : 0);
+    auto dialog = makeDialog(m_rig->projectPath);
+    const int wait = TestMain::scaledMs(10000);
+    QVERIFY(waitForTreatComPc([&] { return fake.isInitialising(); }, wait));
+    QVERIFY(waitForTreatComPc([&] { return transferLines(*dialog).contains("Waiting end of initialization..."); },
+                              wait));
+    QVERIFY(waitForTreatComPc([&] { return !manager->isRetryTimerActive(); }, wait));
+    fake.clearReceived();
+    MyConnectionManager* connection = manager->connectionManagerForTest();
+    // The file server's report went out before the master fell busy: it is
+    // taken before the clock moves, the item after it marking its arrival.
+    const quint64 received = connection->getReceivedCount();
+    fake.sendToAll(FakeMaster::objectItem(QStringLiteral("MyOtherRecord"), QByteArray(4, 'x')));
+    QVERIFY(waitForTreatComPc(
+        [&] { return connection->getReceivedCount() > received && connection->getTakenCount() == connection->getReceivedCount(); },
+        wait));
+    const auto questions = [&] { return fake.receivedFrames(MyFrameDecEnum::COASKMASTERID).size(); };
+    if (alive) {
+        for (int step = 0; step < steps; ++step) {
+            const quint64 taken = connection->getTakenCount();
+            fake.reportInitStep();
+            QVERIFY(waitForTreatComPc([&] { return connection->getTakenCount() > taken; }, wait));
+            clockTo(now + deadline + deadline / 2);
+            QVERIFY(manager->isConnected());
+        }
+        // Asked who it is after each step, and never answered.
+        QVERIFY(waitForTreatComPc([&] { return questions() == steps; }, wait));
+        fake.reportInitStep();
+        QVERIFY(waitForTreatComPc([&] { return transferLines(*dialog).contains("File transfered with success."); },
+                                  wait));
+        QVERIFY(!dialog->hasError());
+        QVERIFY(manager->isConnected());
+        QCOMPARE(transferLines(*dialog).mid(5, 3),
+                 QStringList({"Waiting end of initialization...", "    Scanning bus...", "    Configuring modules..."}));
+        QCOMPARE(sendContentOf(m_rig->masterFolder + "/zorvapp.obx"), sendContentOf(m_rig->projectPath));
+        manager->setAnswerClock({});
+        return;
+    }
+    if (master == QLatin1String("flooding")) {
+        fake.startFlooding(FakeMaster::objectItem(QStringLiteral("MyOtherRecord"), QByteArray(40, 'x')),
+                           4 * MyTreatComPc::RxSliceMaxItems);
+        QVERIFY(waitForTreatComPc(
+            [&] { return connection->getTakenCount() > 4 * MyTreatComPc::RxSliceMaxItems; }, wait));
+    }
+    clockTo(deadline - 1);
+    clockTo(deadline);
+    QVERIFY(waitForTreatComPc([&] { return questions() == 1; }, wait));
+    clockTo(2 * deadline - 1);
+    QVERIFY(manager->isConnected());
+    QVERIFY(!transferButtons(*dialog).contains("Close"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not answering: The master has not")));
+    clockTo(2 * deadline);
+    QVERIFY(waitForTreatComPc([&] { return !manager->isConnected(); }, wait));
+    fake.stopFlooding();
+    manager->setAnswerClock({});
+    QVERIFY(waitForTreatComPc([&] { return transferButtons(*dialog) == QStringList({"Close"}); }, wait));
+    QVERIFY(dialog->hasError());
+    const QStringList lines = transferLines(*dialog);
+    QVERIFY2(lines.join('\n').contains("The master has not answered for 10 s"), qPrintable(lines.join('\n')));
 }
 
 void TstMySendForm::reportAfterTheAcceptedRequest()

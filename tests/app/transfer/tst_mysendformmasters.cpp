@@ -626,7 +626,7 @@ void TstMySendFormMasters::lostConnectionEndsAtOnce()
     QVERIFY2(sinceClosed.isValid(), qPrintable(lines.join('\n')));
     const QString first = moduleText(TestTransferRig::MasterAddress);
     const QString secondName = moduleText(SecondMaster);
-    const QString lost = "    The connection to " + secondName + " was lost.";
+    const QString lost = "    The connection to " + secondName + " was lost: Connection closed by the master.";
     const int lostLine = lines.indexOf(lost);
     QVERIFY2(lostLine > 0, qPrintable(lines.join('\n')));
     QVERIFY(transferLineRed(*dialog, lost));

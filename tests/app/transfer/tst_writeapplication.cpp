@@ -261,7 +261,7 @@ void TstWriteApplication::lostSendIsToldOnceInItsWindow()
     driveSendDialog();
     emit writeMastersList(*window)->requestWrite();
     QVERIFY(TestMain::waitFor([&window] { return !window->sessionErrorBoxDue(); }, TestMain::scaledMs(10000)));
-    QVERIFY2(m_sendLines.filter(QRegularExpression("^    The connection to .* was lost\\.$")).size() == 1,
+    QVERIFY2(m_sendLines.filter(QRegularExpression("^    The connection to .* was lost: Connection closed by the master\\.$")).size() == 1,
              qPrintable(m_sendLines.join('\n')));
     QStringList boxes;
     for (const MyUserQuestion::Question& question : m_answers->asked)

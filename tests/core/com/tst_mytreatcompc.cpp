@@ -144,6 +144,27 @@ FakeMasterFrame fromMasterTreatComPcTest(quint8 command, const QByteArray& data,
     return frame;
 }
 
+// The answer deadline on a clock the test moves: each step looks at the
+// deadline at once, so no verdict waits on the machine's time.
+struct AnswerClockTreatComPc
+{
+    MyTreatComPc& manager;
+    qint64 now = 0;
+    explicit AnswerClockTreatComPc(MyTreatComPc& treatComPc)
+        : manager(treatComPc)
+    {
+        manager.setAnswerClock([this] { return now; });
+    }
+    ~AnswerClockTreatComPc() { manager.setAnswerClock({}); }
+    void to(qint64 ms)
+    {
+        now = ms;
+        if (announced)
+            manager.answerClockMoved();
+    }
+    bool announced = true;
+};
+
 // A task manager with an open session to a fake master, and its recorder.
 struct LinkTreatComPc
 {
@@ -1525,6 +1546,10 @@ void TstMyTreatComPc::repeatedLinesCountedPerRead()
     QFETCH(QStringList, lines);
     LinkTreatComPc link(*m_settings, nullptr);
     QVERIFY(link.open());
+    // A read is as many items as the turn's count allows, however slow the machine.
+    MyTreatComPc::setRxSliceBudgetMs(0);
+    const std::unique_ptr<void, void (*)(void*)> budget(
+        &link, [](void*) { MyTreatComPc::setRxSliceBudgetMs(MyTreatComPc::RxSliceBudgetMs); });
     QList<MyRxFrame> items;
     for (int n = 0; n < count; ++n) {
         FakeMasterFrame frame = fromMasterTreatComPcTest(E::COTORSTATUS, QByteArray(1, char(n + 1)));
@@ -1743,6 +1768,9 @@ void TstMyTreatComPc::muteMasterSessionClosed_data()
     QTest::newRow("module silent") << true << true << false;
 }
 
+// A flow's own frame left unanswered: the master is asked who it is one
+// deadline after its last answer and named at the second, on the clock the
+// test moves; one that answers stays open deadlines past it.
 void TstMyTreatComPc::muteMasterSessionClosed()
 {
     QFETCH(bool, silent);
@@ -1754,35 +1782,50 @@ void TstMyTreatComPc::muteMasterSessionClosed()
     project.addModule(relay);
     LinkTreatComPc link(*m_settings, &project);
     QVERIFY(link.open());
-    constexpr int bound = 300;
     QCOMPARE(link.manager.getAnswerTimeoutMs(), MyTreatComPc::DefaultAnswerTimeoutMs);
-    link.manager.setAnswerTimeoutMs(bound);
+    constexpr int deadline = MyTreatComPc::DefaultAnswerTimeoutMs;
+    AnswerClockTreatComPc clock(link.manager);
     if (silent && toModule)
         link.master.setCommandFault(E::COASKVERSION, FakeMaster::drop());
     else if (silent)
         link.master.setNextFramesFault(1000, FakeMaster::drop());
+    link.master.clearReceived();
     MyTreatComPc::retryParams params = MyTreatComPc::defaultRetryData();
     params.retryInterval = 4;
     params.retryCount = 2;
     QSignalSpy states(&link.manager, &MyTreatComPc::connectStateChanged);
+    int answers = 0;
+    connect(&link.manager, &MyTreatComPc::transfertFrame, this, [&](MyFrameDec frame) {
+        answers += frame.getCommand() == E::COANSMASTERID ? 1 : 0;
+    });
     MyFrameDec frame;
     if (toModule)
         QCOMPARE(link.manager.SendCmdToModule(E::COASKVERSION, relay, QByteArray(), params, frame, E::ACK_REQUESTED),
                  MyTreatComPc::ComSuccess);
     else
         QCOMPARE(link.manager.SendCmdToMaster(E::COASKVERSION, QByteArray(), params, frame), MyTreatComPc::ComSuccess);
+    // The flow's frame has its own end: given up, or answered.
+    QVERIFY(TestMain::waitFor([&] { return !link.manager.isRetryTimerActive(); }, TestMain::scaledMs(WaitTreatComPcTest)));
+    const auto questions = [&] { return link.master.receivedFrames(E::COASKMASTERID).size(); };
+    clock.to(deadline - 1);
+    clock.to(deadline);
+    QVERIFY(TestMain::waitFor([&] { return questions() == 1; }, TestMain::scaledMs(WaitTreatComPcTest)));
+    if (!closed)
+        QVERIFY(TestMain::waitFor([&] { return answers == 1; }, TestMain::scaledMs(WaitTreatComPcTest)));
+    clock.to(2 * deadline - 1);
+    QVERIFY(link.manager.isConnected());
     if (closed)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not answering: The master has not")));
-    // Closed within twice the bound; one that answers stays open past it.
+    clock.to(2 * deadline);
     if (closed)
         QTRY_VERIFY_WITH_TIMEOUT(!link.manager.isConnected(), TestMain::scaledMs(WaitTreatComPcTest));
     else
-        QTest::qWait(4 * bound);
+        QVERIFY(TestMain::waitFor([&] { return questions() == 2; }, TestMain::scaledMs(WaitTreatComPcTest)));
     QCOMPARE(link.manager.isConnected(), !closed);
     if (closed) {
         QCOMPARE(link.manager.getSessionState(), MyZvFtdi::SessionClosed);
         QCOMPARE(link.manager.getSessionLastMessage(),
-                 QStringLiteral("ERROR:The master has not answered for 1 s:ERROR"));
+                 QStringLiteral("ERROR:The master has not answered for 10 s:ERROR"));
         QCOMPARE(states.size(), 1);
         QCOMPARE(states.first().at(0).toBool(), false);
     } else {
@@ -1793,52 +1836,127 @@ void TstMyTreatComPc::muteMasterSessionClosed()
 void TstMyTreatComPc::onlyAnswersKeepTheSessionOpen_data()
 {
     QTest::addColumn<QString>("sent");
-    QTest::addColumn<bool>("answering");
-    QTest::newRow("nothing") << "nothing" << false;
-    QTest::newRow("status pushes") << "pushes" << false;
-    QTest::newRow("frames asking for acknowledge") << "frames" << false;
-    QTest::newRow("answering its identity") << "nothing" << true;
+    QTest::addColumn<int>("report");
+    QTest::addColumn<bool>("alive");
+    const int none = 0;
+    QTest::newRow("nothing") << "nothing" << none << false;
+    QTest::newRow("status pushes") << "pushes" << none << false;
+    QTest::newRow("frames asking for acknowledge") << "frames" << none << false;
+    QTest::newRow("status pushes as fast as read") << "flood" << none << false;
+    // The deadline's timers never come: the receive path sees the clock itself.
+    QTest::newRow("status pushes as fast as read, no timer") << "flood unannounced" << none << false;
+    QTest::newRow("initialisation steps nobody takes") << "reports" << none << false;
+    QTest::newRow("a module's report a flow takes") << "module reports" << int(E::CODATA) << false;
+    QTest::newRow("answering its identity") << "answers" << none << true;
+    // Every report a flow takes as its progress from the session's master.
+    QTest::newRow("initialisation steps a send takes") << "reports" << int(E::COSENDTASK) << true;
+    QTest::newRow("the end of initialisation a send takes") << "reports" << int(E::COINITREPORT) << true;
+    QTest::newRow("transfer reports a send or read back takes") << "reports" << int(E::CODATA) << true;
 }
 
-// Nothing waits for an answer: once none has come for the deadline, the
-// master is asked who it is; a master that does not answer is closed one
-// deadline later, whatever else it sends; one that answers stays.
+// On the clock the test moves: once no answer has come for the deadline,
+// the master is asked who it is; a master that does not answer is named at
+// the next deadline, not before and not later, however much else it sends.
+// One that answers, or whose reports a running flow takes, stays open.
 void TstMyTreatComPc::onlyAnswersKeepTheSessionOpen()
 {
     QFETCH(QString, sent);
-    QFETCH(bool, answering);
+    QFETCH(int, report);
+    QFETCH(bool, alive);
     LinkTreatComPc link(*m_settings, nullptr);
     QVERIFY(link.open());
-    // An answering master is given time enough on any machine.
-    const int bound = answering ? TestMain::scaledMs(1000) : 300;
-    link.manager.setAnswerTimeoutMs(bound);
-    if (!answering) {
+    // Beyond any wait of the test: only the clock it moves decides.
+    constexpr int deadline = 60000;
+    link.manager.setAnswerTimeoutMs(deadline);
+    AnswerClockTreatComPc clock(link.manager);
+    const bool unannounced = sent == QLatin1String("flood unannounced");
+    if (unannounced)
+        sent = QStringLiteral("flood");
+    clock.announced = !unannounced;
+    const bool answering = sent == QLatin1String("answers");
+    if (!answering)
         link.master.setNextFramesFault(100000000, FakeMaster::drop());
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not answering: The master has not")));
-    }
     link.master.clearReceived();
-    if (sent == QLatin1String("pushes"))
-        link.master.startRepeating(FakeMaster::objectItem(QStringLiteral("MyStatusData"),
-                                                          statusBytesTreatComPcTest(RelayAdrTreatComPcTest, true)),
-                                   20);
-    else if (sent == QLatin1String("frames")) {
+    // A flow takes each report of its kind as it comes.
+    if (report != 0)
+        connect(&link.manager, &MyTreatComPc::transfertFrame, this, [&](MyFrameDec frame) {
+            if (frame.getCommand() == E::HDR_Command(report))
+                link.manager.flowTookReport(frame);
+        });
+    int answers = 0;
+    connect(&link.manager, &MyTreatComPc::transfertFrame, this, [&](MyFrameDec frame) {
+        answers += frame.getCommand() == E::COANSMASTERID ? 1 : 0;
+    });
+    MyConnectionManager* connection = link.manager.connectionManagerForTest();
+    QByteArray item;
+    if (sent == QLatin1String("pushes") || sent == QLatin1String("flood")) {
+        item = FakeMaster::objectItem(QStringLiteral("MyStatusData"),
+                                      statusBytesTreatComPcTest(RelayAdrTreatComPcTest, true));
+    } else if (sent == QLatin1String("frames")) {
         FakeMasterFrame task = fromMasterTreatComPcTest(E::COSENDTASK, QByteArray(1, '\x01'));
         task.ackRequested = true;
-        link.master.startRepeating(task.toWire(), 20);
+        item = task.toWire();
+    } else if (sent == QLatin1String("reports")) {
+        const int command = report != 0 ? report : int(E::COSENDTASK);
+        item = fromMasterTreatComPcTest(quint8(command), QByteArray(1, '\x02')).toWire();
+    } else if (sent == QLatin1String("module reports")) {
+        FakeMasterFrame frame = fromMasterTreatComPcTest(quint8(report), QByteArray("\x3F\x05", 2));
+        frame.txType = 3;
+        frame.addressFormat = 0x18;
+        frame.txAddr = RelayAdrTreatComPcTest;
+        item = frame.toWire();
     }
-    const auto questions = [&] { return link.master.receivedFrames(E::COASKMASTERID); };
-    if (answering) {
-        QTRY_VERIFY_WITH_TIMEOUT(questions().size() >= 2, TestMain::scaledMs(20000));
-        QVERIFY(link.manager.isConnected());
-    } else {
-        QTRY_VERIFY_WITH_TIMEOUT(!link.manager.isConnected(), TestMain::scaledMs(20000));
-        QCOMPARE(questions().size(), 1);
-        QCOMPARE(link.manager.getSessionLastMessage(),
-                 QStringLiteral("ERROR:The master has not answered for 1 s:ERROR"));
+    const int wait = TestMain::scaledMs(WaitTreatComPcTest);
+    // What the master sends between two steps of the clock, handled first.
+    const auto between = [&] {
+        if (item.isEmpty() || sent == QLatin1String("flood"))
+            return;
+        const quint64 taken = connection->getTakenCount();
+        link.master.sendToAll(item);
+        QVERIFY(TestMain::waitFor([&] { return connection->getTakenCount() > taken; }, wait));
+    };
+    if (sent == QLatin1String("flood")) {
+        link.master.startFlooding(item, 4 * MyTreatComPc::RxSliceMaxItems);
+        QVERIFY(TestMain::waitFor([&] { return connection->getTakenCount() > 4 * MyTreatComPc::RxSliceMaxItems; },
+                                  wait));
     }
-    link.master.stopRepeating();
+    const auto questions = [&] { return link.master.receivedFrames(E::COASKMASTERID).size(); };
+    QSignalSpy states(&link.manager, &MyTreatComPc::connectStateChanged);
+    if (alive) {
+        // Eight deadlines and more; an answering master is asked at each.
+        for (int step = 1; step <= 8; ++step) {
+            between();
+            QVERIFY(!QTest::currentTestFailed());
+            clock.to(clock.now + (answering ? deadline : deadline - 1));
+            if (answering) {
+                QVERIFY(TestMain::waitFor([&] { return answers == step; }, wait));
+                QCOMPARE(questions(), step);
+            }
+            QVERIFY(link.manager.isConnected());
+        }
+        QCOMPARE(questions(), answering ? 8 : 0);
+        QCOMPARE(states.size(), 0);
+        return;
+    }
+    between();
+    clock.to(deadline - 1);
+    between();
+    clock.to(deadline);
+    QVERIFY(TestMain::waitFor([&] { return questions() == 1; }, wait));
+    between();
+    clock.to(2 * deadline - 1);
+    QVERIFY(link.manager.isConnected());
+    QCOMPARE(states.size(), 0);
+    between();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not answering: The master has not")));
+    clock.to(2 * deadline);
+    // What came after the second deadline is not waited for: a flood ends no later.
+    QTRY_VERIFY_WITH_TIMEOUT(!link.manager.isConnected(), wait);
+    link.master.stopFlooding();
+    QCOMPARE(questions(), 1);
+    QCOMPARE(link.manager.getSessionLastMessage(), QStringLiteral("ERROR:The master has not answered for 60 s:ERROR"));
     // Without acknowledge: no pending frame takes the master's acknowledge for its own.
-    QVERIFY(!questions().first().ackRequested);
+    QVERIFY(!link.master.receivedFrames(E::COASKMASTERID).first().ackRequested);
 }
 
 void TstMyTreatComPc::debugAndTaskFrames_data()
