@@ -211,6 +211,8 @@ void MyTreatComPc::treatStatusItem(const QByteArray& bytes)
         MY_LOG_REPEATS(QtDebugMsg, "unreadable push", QStringLiteral("Unreadable MyStatusData, dropped"));
         return;
     }
+    // A master's own state names it: another master's refuses the session.
+    noteMasterAddress(masterAddressOf(status.getAdrAbsolue()));
     // Another master's modules are not the project's.
     if (!identityAllows(MyFrameDecEnum::CONONE))
         return;

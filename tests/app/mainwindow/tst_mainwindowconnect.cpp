@@ -54,6 +54,8 @@ private slots:
     void sessionBoundToTheMasterNamed();
     void laterIdentityAnswerRefusesTheSession_data();
     void laterIdentityAnswerRefusesTheSession();
+    void masterFrameNamingAnotherMasterRefusesTheSession_data();
+    void masterFrameNamingAnotherMasterRefusesTheSession();
     void flowDuringTheIdentificationIsRefused_data();
     void flowDuringTheIdentificationIsRefused();
     void versionOnlyFromTheMaster_data();
@@ -722,6 +724,114 @@ void TstMainWindowConnect::laterIdentityAnswerRefusesTheSession()
         QVERIFY2(command == 41 || (atConnection && command == 34), qPrintable(QString::number(command)));
     QVERIFY(fake.clockWrites().isEmpty());
     QCOMPARE(fake.applicationErases(), 0);
+}
+
+void TstMainWindowConnect::masterFrameNamingAnotherMasterRefusesTheSession_data()
+{
+    // Which frame of the master names another master of the project, and
+    // whether it comes during the identification or once the session is confirmed.
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<bool>("later");
+    for (const char* frame : {"identity answer", "hello", "version", "state", "debug frame"}) {
+        QTest::addRow("%s at connection", frame) << QString::fromLatin1(frame) << false;
+        QTest::addRow("%s later", frame) << QString::fromLatin1(frame) << true;
+    }
+}
+
+// Every frame that names the master's address, whenever it comes, is held
+// against the address the session was confirmed under: another master's
+// refuses the session for every flow, with one box and both addresses shown.
+void TstMainWindowConnect::masterFrameNamingAnotherMasterRefusesTheSession()
+{
+    QFETCH(QString, frame);
+    QFETCH(bool, later);
+    const quint32 key = 0x54000201;
+    const quint32 other = 0x54000202;
+    FakeMaster fake;
+    QVERIFY(fake.listen());
+    fake.setAbsoluteAddress(key);
+    auto window = makeWindow();
+    QVERIFY(addMaster(*window, key, fake.tcpUrl()));
+    QVERIFY(addMaster(*window, other, QUrl()));
+    QBaseModule* module = window->getObxManager()->CreateModuleItem(QBaseModuleDefs::XMIRE01, 0x103, QVersionNumber(2));
+    QVERIFY(module);
+    window->getObxManager()->getParamGlobal().setMultiMaster(true);
+    window->obxAfterReadStuff();
+    MyTreatComPc* taskManager = window->getTaskManager(key);
+    QVERIFY(taskManager);
+
+    // What the master sends, naming the other master; at connection, the step it answers.
+    QByteArray item;
+    quint8 step = 0;
+    QList<QByteArray> answers;
+    if (frame == QLatin1String("identity answer")) {
+        item = identityAnswer(other);
+        step = 41;
+        answers = {identityAnswer(key), item};
+    } else if (frame == QLatin1String("hello")) {
+        item = FakeMaster::fromBusAddress(other, 50, FakeMaster::helloData(1, 2)).toWire();
+        step = 54;
+        answers = {item};
+    } else if (frame == QLatin1String("version")) {
+        item = FakeMaster::fromBusAddress(other, 35, "PROG C 28.13.1").toWire();
+        FakeMasterFrame question;
+        question.txType = 1;
+        question.rxType = 0;
+        question.command = 34;
+        step = 34;
+        answers = {item, FakeMaster::replyTo(question, 35, "PROG C 28.13.1").toWire()};
+    } else if (frame == QLatin1String("state")) {
+        MyStatusData state;
+        state.setType(QBaseIoDefs::TypeIo(0));
+        state.setAdrAbsolue(other);
+        state.appendStatusItem(qMakePair(0, QVariant(true)));
+        item = FakeMaster::statusPushItem(state);
+        step = 128;
+        answers = {item};
+    } else {
+        item = FakeMaster::fromBusAddress(other, 6, "Tboot").toWire();
+        step = 54;
+        answers = {item, FakeMaster::fromBusAddress(key, 50, FakeMaster::helloData(1, 2)).toWire()};
+    }
+    if (!later)
+        fake.setScript(step, answers);
+
+    emit mastersList(*window)->requestConnect(key, true);
+    if (later) {
+        QVERIFY(TestMain::waitFor([&] { return commands(fake).contains(128); }, TestMain::scaledMs(5000)));
+        // The state push the question brings names the master itself.
+        QVERIFY(TestMain::waitFor([&] { return !taskManager->isIdentifying(); }, TestMain::scaledMs(5000)));
+        QCOMPARE(int(taskManager->getSessionIdentity()), int(MyTreatComPc::IdentityConfirmed));
+        QVERIFY(taskManager->sessionRefusal().isEmpty());
+        QVERIFY(m_answers->asked.isEmpty());
+        fake.sendToAll(item);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(textsTitled(*m_answers, "Connection").size(), 1, TestMain::scaledMs(5000));
+
+    const auto hex = [](quint32 address) { return QString::number(address, 16).rightJustified(8, '0'); };
+    const QString reason = window->getObxManager()->getModuleFromAddress(key)->getModuleNameWithAdr(false, false)
+        + ": the master on its connection is " + hex(other) + ", not " + hex(key) + ".";
+    QCOMPARE(textsTitled(*m_answers, "Connection"),
+             QStringList({reason + " Nothing is sent through this connection; it is checked again when it reconnects."}));
+    QCOMPARE(titles(*m_answers), QStringList({"Connection"}));
+    QCOMPARE(mastersList(*window)->getData(key).getInfo(), reason);
+    QCOMPARE(int(taskManager->getSessionIdentity()), int(MyTreatComPc::IdentityRefused));
+    QVERIFY(taskManager->isConnected());
+    QVERIFY(!taskManager->isIdentifying());
+    QCOMPARE(taskManager->sessionRefusal(), reason);
+    // Every flow through the session ends at once with the reason, and nothing leaves.
+    fake.clearReceived();
+    QSignalSpy errors(taskManager, &MyTreatComPc::errorSendFrame);
+    MyFrameDec sent;
+    QCOMPARE(int(taskManager->SendCmdToMaster(MyFrameDecEnum::COASKVERSION, QByteArray(),
+                                              MyTreatComPc::defaultRetryData(), sent)),
+             int(MyTreatComPc::ComIdentityRefused));
+    QCOMPARE(int(taskManager->SendCmdToModule(MyFrameDecEnum::COSETDATA, module, QByteArray(1, '\x01'),
+                                              MyTreatComPc::defaultRetryData(), sent, MyFrameDecEnum::ACK_REQUESTED)),
+             int(MyTreatComPc::ComIdentityRefused));
+    QCOMPARE(errors.size(), 2);
+    QCOMPARE(taskManager->getLastErrorLabel(), reason);
+    QVERIFY(commands(fake).isEmpty());
 }
 
 void TstMainWindowConnect::flowDuringTheIdentificationIsRefused_data()
