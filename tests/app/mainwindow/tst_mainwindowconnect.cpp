@@ -756,12 +756,13 @@ void TstMainWindowConnect::laterIdentityAnswerRefusesTheSession()
 void TstMainWindowConnect::masterFrameNamingAnotherMasterRefusesTheSession_data()
 {
     // Which frame of the master names another master of the project, and
-    // whether it comes during the identification or once the session is confirmed.
+    // when: before its identity answer, as the answer to the identification's
+    // step it belongs to, or once the session is confirmed.
     QTest::addColumn<QString>("frame");
-    QTest::addColumn<bool>("later");
+    QTest::addColumn<QString>("moment");
     for (const char* frame : {"identity answer", "hello", "version", "state", "debug frame"}) {
-        QTest::addRow("%s at connection", frame) << QString::fromLatin1(frame) << false;
-        QTest::addRow("%s later", frame) << QString::fromLatin1(frame) << true;
+        for (const char* moment : {"before the identity answer", "at connection", "later"})
+            QTest::addRow("%s %s", frame, moment) << QString::fromLatin1(frame) << QString::fromLatin1(moment);
     }
 }
 
@@ -771,7 +772,8 @@ void TstMainWindowConnect::masterFrameNamingAnotherMasterRefusesTheSession_data(
 void TstMainWindowConnect::masterFrameNamingAnotherMasterRefusesTheSession()
 {
     QFETCH(QString, frame);
-    QFETCH(bool, later);
+    QFETCH(QString, moment);
+    const bool later = moment == QLatin1String("later");
     const quint32 key = 0x54000201;
     const quint32 other = 0x54000202;
     FakeMaster fake;
@@ -820,7 +822,9 @@ void TstMainWindowConnect::masterFrameNamingAnotherMasterRefusesTheSession()
         step = 54;
         answers = {item, FakeMaster::fromBusAddress(key, 50, FakeMaster::helloData(1, 2)).toWire()};
     }
-    if (!later)
+    if (moment == QLatin1String("before the identity answer"))
+        fake.setScript(41, {item, identityAnswer(key)});
+    else if (!later)
         fake.setScript(step, answers);
 
     emit mastersList(*window)->requestConnect(key, true);
