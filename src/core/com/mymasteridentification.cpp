@@ -101,11 +101,9 @@ void MyMasterIdentification::onFrame(const MyFrameDec& frame)
         return;
     case StepVersion:
         if (frame.getCommand() == MyFrameDecEnum::COVERSION) {
-            // Only the master's own version is the master's.
-            if (frame.getTXType() != MyFrameDecEnum::TXRX_MASTER) {
-                end(QStringLiteral("the version came from a module"));
+            // Only the master's own version is the master's; a module's is ignored.
+            if (frame.getTXType() != MyFrameDecEnum::TXRX_MASTER)
                 return;
-            }
             const QVersionNumber version = MyTreatComPc::decodePrj4Version(frame.getConstData());
             m_taskManager->setComDeviceVersion(version);
             if (MyObxManager* project = m_taskManager->getLinkedObx()) {
