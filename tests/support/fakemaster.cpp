@@ -189,6 +189,13 @@ FakeMaster::~FakeMaster()
     closeAll();
 }
 
+void FakeMaster::setAbsoluteAddress(quint32 address)
+{
+    m_absoluteAddress = address;
+    if (!m_statusPushSet)
+        m_statusPush.setAdrAbsolue(address);
+}
+
 bool FakeMaster::listen()
 {
     if (!m_tcpServer) {
@@ -477,6 +484,20 @@ FakeMasterFrame FakeMaster::replyTo(const FakeMasterFrame& request, quint8 comma
     return reply;
 }
 
+FakeMasterFrame FakeMaster::fromBusAddress(quint32 absoluteAddress, quint8 command, const QByteArray& data)
+{
+    FakeMasterFrame frame;
+    frame.sendMode = 1;
+    frame.priority = 0x40;
+    frame.addressFormat = 0x18;
+    frame.txType = 3;
+    frame.txAddr = absoluteAddress;
+    frame.rxType = 2;
+    frame.command = command;
+    frame.data = data;
+    return frame;
+}
+
 QByteArray FakeMaster::objectItem(const QString& className, const QByteArray& data)
 {
     QByteArray envelope;
@@ -709,18 +730,11 @@ QList<QByteArray> FakeMaster::answersFor(const FakeMasterFrame& frame) const
     case FakeCoReadLocalAdr:
     case FakeCoReadAbsolAdr: {
         // The master answers as a module: its absolute address, to the program.
-        FakeMasterFrame hello;
-        hello.sendMode = 1;
-        hello.priority = 0x40;
-        hello.addressFormat = 0x18;
-        hello.txType = 3;
-        hello.txAddr = m_absoluteAddress;
-        hello.rxType = 2;
-        hello.command = FakeCoHello;
-        appendFakeMasterAddress(hello.data, m_localAddress, 2);
-        hello.data.append('\0');
-        hello.data.append(char(m_helloVersion));
-        return {hello.toWire()};
+        QByteArray data;
+        appendFakeMasterAddress(data, m_localAddress, 2);
+        data.append('\0');
+        data.append(char(m_helloVersion));
+        return {fromBusAddress(m_absoluteAddress, FakeCoHello, data).toWire()};
     }
     case FakeCoReadState:
         return {statusPushItem(m_statusPush)};

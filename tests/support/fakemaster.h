@@ -147,12 +147,17 @@ public:
     QUrl wssUrl() const;
 
     quint32 absoluteAddress() const { return m_absoluteAddress; }
-    void setAbsoluteAddress(quint32 address) { m_absoluteAddress = address; }
+    // The state push names the master too, until setStatusPush.
+    void setAbsoluteAddress(quint32 address);
     void setLocalAddress(quint16 address) { m_localAddress = address; }
     void setVersionText(const QByteArray& text) { m_versionText = text; }
     void setHelloVersion(quint8 version) { m_helloVersion = version; }
     // The push COREADSTATE brings.
-    void setStatusPush(const MyStatusData& status) { m_statusPush = status; }
+    void setStatusPush(const MyStatusData& status)
+    {
+        m_statusPush = status;
+        m_statusPushSet = true;
+    }
     // Whether frames asking for it are acknowledged (they are by default).
     void setAutoAck(bool on) { m_autoAck = on; }
     // What the master tells a scan, each only once set: COASKDATA (type, 1)
@@ -266,6 +271,9 @@ public:
     static FakeMasterFrame ackFor(const FakeMasterFrame& request);
     // An answer from the master to whoever sent request.
     static FakeMasterFrame replyTo(const FakeMasterFrame& request, quint8 command, const QByteArray& data);
+    // A frame to the program (TX type 3, format 24) from absoluteAddress, as
+    // the master sends its hello, or any frame of a module of its bus.
+    static FakeMasterFrame fromBusAddress(quint32 absoluteAddress, quint8 command, const QByteArray& data);
     // A serialised-object item: the envelope (class name, data) in the program's item form.
     static QByteArray objectItem(const QString& className, const QByteArray& data);
     static QByteArray statusPushItem(const MyStatusData& status);
@@ -509,6 +517,7 @@ private:
     int m_floodWrites = 0;
 
     quint32 m_absoluteAddress = 0x52000100; // an XJERV02
+    bool m_statusPushSet = false;
     quint16 m_localAddress = 1;
     QByteArray m_versionText = "PROG C 2.31";
     quint8 m_helloVersion = 231;

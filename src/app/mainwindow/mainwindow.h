@@ -2,6 +2,7 @@
 
 #include "app/mainwindow/mynodeeditors.h"
 #include "core/com/myframedec.h"
+#include "core/com/mymasteridentification.h"
 #include "core/com/myzvcomdevice.h"
 #include "core/com/myzvftdi.h"
 #include "core/foundation/qinisettings.h"
@@ -413,7 +414,6 @@ public slots:
 
     // Master connections, port search and multi-master (mainwindowconnect.cpp).
     void cb_connectStatusChanged(bool connected, MyZvFtdi::SessionState state, QString message);
-    void cb_com_TreatFrame(MyFrameDec frame);
     void cb_eraseApplication(MyFrameDec frame);
     void cb_com_credentialRequired();
     void cb_portSearcher_scannedPorts(QList<MyZvComDevice> ports);
@@ -673,13 +673,12 @@ private:
     void applyMultiMasterRule();
     // The key of taskManager in the table; 0 when it is not there.
     quint32 keyOfTaskManager(const MyTreatComPc* taskManager) const;
-    // Routes a task manager's frames to the identification exchange and asks the master who it is.
+    // The task manager's identification (its core object) from the identity question.
     void startIdentification(MyTreatComPc* taskManager);
-    // Stops routing a task manager's frames to the identification exchange.
     void stopIdentification(MyTreatComPc* taskManager);
-    // The exchange's next question; one that cannot leave holds no flow back.
-    void identificationStep(MyTreatComPc* taskManager, MyFrameDecEnum::HDR_Command command,
-                            MyFrameDecEnum::HDR_Command reply);
+    // The verdict on the address the master of a new session gave (0: none):
+    // refused, asked to the user ("Serial numbers mismatch"), or matched.
+    MyMasterIdentification::Verdict judgeMasterIdentity(MyTreatComPc* taskManager, quint32 address);
     // The session of key reaches the master that answered, not key's: it is
     // used for nothing, and a box names both.
     void refuseSession(MyTreatComPc* taskManager, quint32 key, quint32 answered);

@@ -225,17 +225,11 @@ MyTreatComPc* MainWindow::addComPorts(const MyBaseJervNgModule& master)
         refreshConnectionIcons(taskManager);
         showSessionIdentity(taskManager);
     });
-    // A master silent at the identity question is not known to be this one.
-    connect(taskManager, &MyTreatComPc::timeoutOccurs, this, [this, taskManager](const MyFrameDec& frame) {
-        if (frame.getCommand() == MyFrameDecEnum::COASKMASTERID
-            && taskManager->getSessionIdentity() == MyTreatComPc::IdentityPending
-            && !(m_eraseCheck && m_eraseCheck->isAsking(taskManager)) && keyOfTaskManager(taskManager) != 0)
-            refuseSession(taskManager, keyOfTaskManager(taskManager), 0);
-        else if (taskManager->isIdentifying())
-            // A later step of the identification unanswered: it ends there, the master being known.
-            stopIdentification(taskManager);
+    // Asks the master who it is at each opening, and ends on every branch.
+    new MyMasterIdentification(taskManager, [this, taskManager](quint32 address) {
+        return judgeMasterIdentity(taskManager, address);
     });
-    // An identity answer naming another master, at any time: refused as at connection.
+    // A frame naming another master, at any time: refused as at connection.
     connect(taskManager, &MyTreatComPc::identityContradicted, this, [this, taskManager](quint32 answered) {
         const quint32 key = keyOfTaskManager(taskManager);
         if (key != 0)
@@ -384,30 +378,15 @@ void MainWindow::showSessionIdentity(MyTreatComPc* taskManager)
 
 void MainWindow::startIdentification(MyTreatComPc* taskManager)
 {
-    connect(taskManager, &MyTreatComPc::newFrameReceived, this, &MainWindow::cb_com_TreatFrame,
-            Qt::UniqueConnection);
-    // No flow's frame takes the place of the exchange's until it ends.
-    taskManager->beginIdentification();
-    MyFrameDec frame;
-    // A question that cannot leave holds no flow back.
-    if (taskManager->sendIdentificationCmd(MyFrameDecEnum::COASKMASTERID,
-                                           mainwindowconnect::waitFor(MyFrameDecEnum::COANSMASTERID, 100), frame)
-        != MyTreatComPc::ComSuccess)
-        taskManager->endIdentification();
+    if (MyMasterIdentification* identification = MyMasterIdentification::of(taskManager))
+        identification->start();
 }
 
 void MainWindow::stopIdentification(MyTreatComPc* taskManager)
 {
-    disconnect(taskManager, &MyTreatComPc::newFrameReceived, this, &MainWindow::cb_com_TreatFrame);
-    taskManager->endIdentification();
-}
-
-void MainWindow::identificationStep(MyTreatComPc* taskManager, MyFrameDecEnum::HDR_Command command,
-                                    MyFrameDecEnum::HDR_Command reply)
-{
-    MyFrameDec sent;
-    if (taskManager->sendIdentificationCmd(command, mainwindowconnect::waitFor(reply, 100), sent)
-        != MyTreatComPc::ComSuccess)
+    if (MyMasterIdentification* identification = MyMasterIdentification::of(taskManager))
+        identification->stop();
+    else
         taskManager->endIdentification();
 }
 
@@ -493,154 +472,106 @@ void MainWindow::cb_connectStatusChanged(bool connected, MyZvFtdi::SessionState 
     refreshConnectionIcons(taskManager);
 }
 
-// ---- Identification exchange ----
+// ---- Identification verdict ----
 
-void MainWindow::cb_com_TreatFrame(MyFrameDec frame)
+MyMasterIdentification::Verdict MainWindow::judgeMasterIdentity(MyTreatComPc* taskManager, quint32 address)
 {
-    auto* taskManager = qobject_cast<MyTreatComPc*>(sender());
-    if (!taskManager) {
-        qWarning() << "sender object is not a MyTreatComPc";
-        return;
+    const quint32 key = keyOfTaskManager(taskManager);
+    // A task manager outside the table names no master.
+    if (key == 0)
+        return MyMasterIdentification::VerdictEnded;
+    // No address, a refused or an unanswered question: not known to be this master.
+    if (address == 0) {
+        refuseSession(taskManager, key, 0);
+        return MyMasterIdentification::VerdictEnded;
     }
-    MyFrameDec sent;
-    switch (frame.getCommand()) {
-    case MyFrameDecEnum::COANSMASTERID: {
-        // The answer to an erase's question: the check compares it with the project.
-        if (m_eraseCheck && m_eraseCheck->isAsking(taskManager))
-            return;
-        const quint32 key = keyOfTaskManager(taskManager);
-        const QByteArray data = frame.getData();
-        if (data.size() < 4) {
-            qWarning() << "Incomplete MasterID" << int(frame.getCommand()) << data.toHex();
-            if (key != 0)
-                refuseSession(taskManager, key, 0);
-            return;
-        }
-        const quint32 address = qFromBigEndian<quint32>(reinterpret_cast<const uchar*>(data.constData()));
-        if (mainwindowconnect::isUnsupportedMaster(address)) {
-            const QString refName = QBaseModuleDefs::getRefName(address, QVersionNumber());
-            const QString subject = QStringLiteral("Unsupported %1 with %2 v%3")
-                                        .arg(QBaseModuleDefs::getRefNameWithAdr(address, QVersionNumber()),
-                                             QStringLiteral("Ambervault"),
-                                             QLatin1String(MyGlobalObjects::programVersion));
-            const QString link = QStringLiteral("<a href=\"mailto:%1?subject=%2\">%1</a>")
-                                     .arg(mainwindowconnect::supportAddress,
-                                          QString::fromLatin1(QUrl::toPercentEncoding(subject)));
-            mainwindowconnect::askUser(
-                MyUserQuestion::IconCritical, tr("Unsupported Master"),
-                tr("Your %1 with serial number %2 is not supported by this version of %3.%4Please contact "
-                   "Zorvanis support at %5.%6")
-                    .arg(refName, QString::number(address & 0xFFFFFF), QStringLiteral("Ambervault"),
-                         QStringLiteral("<br><font color=red>"), link, QStringLiteral("</font>")),
-                MyUserQuestion::Ok, true);
-            disconnectFromPort(taskManager);
-            stopIdentification(taskManager);
-            return;
-        }
-        // A task manager outside the table names no master.
-        if (key == 0) {
-            stopIdentification(taskManager);
-            return;
-        }
-        if (address != key) {
-            // Another master of the project, or another module: never this master.
-            if (m_obx->getModuleFromAddress(address)) {
-                refuseSession(taskManager, key, address);
-                return;
-            }
-            QBaseModuleDefs::ModuleType type;
-            if (!QBaseModuleDefs::validateModuleType(quint8(address >> 24), type)) {
-                qWarning() << "Unable to convert modtype from" << (address >> 24);
-                refuseSession(taskManager, key, address);
-                return;
-            }
-            // Only this session's own master may take the address, and only one of the same type.
-            QBaseModule* master = m_obx->getModuleFromAddress(key);
-            if (!master || (key >> 24) != (address >> 24)) {
-                refuseSession(taskManager, key, address);
-                return;
-            }
-            const quint32 oldAddress = key;
-            if ((oldAddress & 0xFFFFFF) != 0) {
-                const MyUserQuestion::Button replace = mainwindowconnect::askUser(
-                    MyUserQuestion::IconQuestion, tr("Serial numbers mismatch"),
-                    tr("The serial number of the Master in the currently opened application is not the "
-                       "same than the Master you are connected to. Do you want to replace the serial "
-                       "number of the Master in the application by the serial number of the "
-                       "connected Master ?"),
-                    MyUserQuestion::Yes | MyUserQuestion::No);
-                // The question may outlive the session or the task manager's entry.
-                if (keyOfTaskManager(taskManager) != key || !taskManager->isConnected()
-                    || m_obx->getModuleFromAddress(key) != master)
-                    return;
-                if (replace != MyUserQuestion::Yes) {
-                    refuseSession(taskManager, key, address);
-                    return;
-                }
-                Utils::askNewObxUid(*m_obx, oldAddress, address, MyMessageBoxQuestion::current());
-                warningRegionalPref();
-            }
-            master->setModuleAdress(address);
-            m_obx->reloadModuleHash();
-            // The rebuilt index leaves the masters' own hash under the old address.
-            m_obx->updateModuleAddress(oldAddress, 0);
-            master->setAway(false);
-            // The table, the row and the session follow the master, so
-            // that it keeps one task manager under its new address.
-            if (!m_taskManagers.contains(address)) {
-                m_taskManagers.remove(key);
-                m_taskManagers.insert(address, taskManager);
-                taskManager->setProperty(mainwindowconnect::keyProperty, address);
-                ui->multimasterWidget->updateSerial(key, address);
-                taskManager->setComDeviceSerial(address);
-                if (auto* jerv = dynamic_cast<MyBaseJervNgModule*>(master)) {
-                    MyZvComDevice port = jerv->getAssociatedPort();
-                    port.setSerial(address);
-                    jerv->setAssociatedPort(port);
-                }
-            }
-            if (!m_obx->isEmpty(true))
-                m_obx->setModified(true);
-            refreshTrees();
-        } else {
-            const quint32 serial = taskManager->getComDevice().getSerial();
-            if (serial != address && !mainwindowconnect::hasSerial(serial))
-                taskManager->setComDeviceSerial(address);
-        }
-        taskManager->confirmSessionIdentity(address);
-        // It also said it is another master: refused, the exchange is over.
-        if (taskManager->getSessionIdentity() != MyTreatComPc::IdentityConfirmed)
-            return;
-        identificationStep(taskManager, MyFrameDecEnum::COASKVERSION, MyFrameDecEnum::COVERSION);
-        return;
+    if (mainwindowconnect::isUnsupportedMaster(address)) {
+        const QString refName = QBaseModuleDefs::getRefName(address, QVersionNumber());
+        const QString subject = QStringLiteral("Unsupported %1 with %2 v%3")
+                                    .arg(QBaseModuleDefs::getRefNameWithAdr(address, QVersionNumber()),
+                                         QStringLiteral("Ambervault"),
+                                         QLatin1String(MyGlobalObjects::programVersion));
+        const QString link = QStringLiteral("<a href=\"mailto:%1?subject=%2\">%1</a>")
+                                 .arg(mainwindowconnect::supportAddress,
+                                      QString::fromLatin1(QUrl::toPercentEncoding(subject)));
+        mainwindowconnect::askUser(
+            MyUserQuestion::IconCritical, tr("Unsupported Master"),
+            tr("Your %1 with serial number %2 is not supported by this version of %3.%4Please contact "
+               "Zorvanis support at %5.%6")
+                .arg(refName, QString::number(address & 0xFFFFFF), QStringLiteral("Ambervault"),
+                     QStringLiteral("<br><font color=red>"), link, QStringLiteral("</font>")),
+            MyUserQuestion::Ok, true);
+        disconnectFromPort(taskManager);
+        return MyMasterIdentification::VerdictEnded;
     }
-    case MyFrameDecEnum::COVERSION: {
-        if (frame.getTXType() != MyFrameDecEnum::TXRX_MASTER)
-            return;
-        const QVersionNumber version = MyTreatComPc::decodePrj4Version(frame.getData());
-        taskManager->setComDeviceVersion(version);
-        if (QBaseModule* module = m_obx->getModuleFromAddress(taskManager->getComDevice().getSerial()))
-            module->setOsVersion(version);
-        identificationStep(taskManager, MyFrameDecEnum::COREADABSOLADR, MyFrameDecEnum::COHELLO);
-        return;
+    if (address == key) {
+        const quint32 serial = taskManager->getComDevice().getSerial();
+        if (serial != address && !mainwindowconnect::hasSerial(serial))
+            taskManager->setComDeviceSerial(address);
+        return MyMasterIdentification::VerdictMatched;
     }
-    case MyFrameDecEnum::COHELLO:
-        qDebug() << "ComDevice Master AbsAddr" << Qt::hex << taskManager->getComDevice().getSerial();
-        qDebug() << "Hello TX frame AbsAddr" << Qt::hex << frame.getAddrTX();
-        taskManager->sendIdentificationCmd(MyFrameDecEnum::COREADSTATE, MyTreatComPc::defaultRetryData(), sent);
-        stopIdentification(taskManager);
-        return;
-    case MyFrameDecEnum::CONACK:
-        // A refused identity question gives no address; a later step refused ends the exchange there.
-        if (taskManager->getSessionIdentity() == MyTreatComPc::IdentityPending && keyOfTaskManager(taskManager) != 0
-            && !(m_eraseCheck && m_eraseCheck->isAsking(taskManager)))
-            refuseSession(taskManager, keyOfTaskManager(taskManager), 0);
-        else
-            stopIdentification(taskManager);
-        return;
-    default:
-        return;
+    // Another master of the project, or another module: never this master.
+    if (m_obx->getModuleFromAddress(address)) {
+        refuseSession(taskManager, key, address);
+        return MyMasterIdentification::VerdictEnded;
     }
+    QBaseModuleDefs::ModuleType type;
+    if (!QBaseModuleDefs::validateModuleType(quint8(address >> 24), type)) {
+        qWarning() << "Unable to convert modtype from" << (address >> 24);
+        refuseSession(taskManager, key, address);
+        return MyMasterIdentification::VerdictEnded;
+    }
+    // Only this session's own master may take the address, and only one of the same type.
+    QBaseModule* master = m_obx->getModuleFromAddress(key);
+    if (!master || (key >> 24) != (address >> 24)) {
+        refuseSession(taskManager, key, address);
+        return MyMasterIdentification::VerdictEnded;
+    }
+    const quint32 oldAddress = key;
+    if ((oldAddress & 0xFFFFFF) != 0) {
+        const MyUserQuestion::Button replace = mainwindowconnect::askUser(
+            MyUserQuestion::IconQuestion, tr("Serial numbers mismatch"),
+            tr("The serial number of the Master in the currently opened application is not the "
+               "same than the Master you are connected to. Do you want to replace the serial "
+               "number of the Master in the application by the serial number of the "
+               "connected Master ?"),
+            MyUserQuestion::Yes | MyUserQuestion::No);
+        // The question may outlive the session or the task manager's entry;
+        // a table changed meanwhile is asked about again, as it is now.
+        if (!taskManager->isConnected() || keyOfTaskManager(taskManager) == 0)
+            return MyMasterIdentification::VerdictEnded;
+        if (keyOfTaskManager(taskManager) != key || m_obx->getModuleFromAddress(key) != master)
+            return MyMasterIdentification::VerdictAskAgain;
+        if (replace != MyUserQuestion::Yes) {
+            refuseSession(taskManager, key, address);
+            return MyMasterIdentification::VerdictEnded;
+        }
+        Utils::askNewObxUid(*m_obx, oldAddress, address, MyMessageBoxQuestion::current());
+        warningRegionalPref();
+    }
+    master->setModuleAdress(address);
+    m_obx->reloadModuleHash();
+    // The rebuilt index leaves the masters' own hash under the old address.
+    m_obx->updateModuleAddress(oldAddress, 0);
+    master->setAway(false);
+    // The table, the row and the session follow the master, so
+    // that it keeps one task manager under its new address.
+    if (!m_taskManagers.contains(address)) {
+        m_taskManagers.remove(key);
+        m_taskManagers.insert(address, taskManager);
+        taskManager->setProperty(mainwindowconnect::keyProperty, address);
+        ui->multimasterWidget->updateSerial(key, address);
+        taskManager->setComDeviceSerial(address);
+        if (auto* jerv = dynamic_cast<MyBaseJervNgModule*>(master)) {
+            MyZvComDevice port = jerv->getAssociatedPort();
+            port.setSerial(address);
+            jerv->setAssociatedPort(port);
+        }
+    }
+    if (!m_obx->isEmpty(true))
+        m_obx->setModified(true);
+    refreshTrees();
+    return MyMasterIdentification::VerdictMatched;
 }
 
 void MainWindow::refuseSession(MyTreatComPc* taskManager, quint32 key, quint32 answered)

@@ -583,14 +583,36 @@ QString MyTreatComPc::sessionRefusal() const
     }
 }
 
+quint32 MyTreatComPc::masterAddressNamed(const MyFrameDec& frame)
+{
+    // The identity answer carries it in its payload; a master speaking as a
+    // module (its hello, a version, any frame sent from its bus address)
+    // carries it in the header.
+    if (frame.getCommand() == MyFrameDecEnum::COANSMASTERID && frame.getTXType() == MyFrameDecEnum::TXRX_MASTER)
+        return MyMasterIdentityCheck::answeredAddress(frame);
+    if (frame.getTXType() == MyFrameDecEnum::TXRX_MODULE
+        && frame.getAddressFormat() == MyFrameDecEnum::ADR_ABSOLUTE)
+        return masterAddressOf(frame.getAddrTXAbsolue());
+    return 0;
+}
+
+quint32 MyTreatComPc::masterAddressOf(quint32 absoluteAddress)
+{
+    QBaseModuleDefs::ModuleType type;
+    if (!QBaseModuleDefs::getModuleTypeFromAbsoluteAdr(absoluteAddress, type) || !QBaseModuleDefs::isXjerv(type))
+        return 0;
+    return absoluteAddress;
+}
+
 void MyTreatComPc::noteIdentityAnswer(const MyFrameDec& frame)
 {
-    if (!m_identityBound || frame.getCommand() != MyFrameDecEnum::COANSMASTERID
-        || frame.getTXType() != MyFrameDecEnum::TXRX_MASTER)
-        return;
-    // An answer without address names no master: whoever asked tells it.
-    const quint32 address = MyMasterIdentityCheck::answeredAddress(frame);
-    if (address == 0)
+    noteMasterAddress(masterAddressNamed(frame));
+}
+
+void MyTreatComPc::noteMasterAddress(quint32 address)
+{
+    // No address names no master: whoever asked tells it.
+    if (!m_identityBound || address == 0)
         return;
     switch (m_identity) {
     case IdentityPending:

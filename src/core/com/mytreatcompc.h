@@ -226,6 +226,11 @@ public:
     void refuseSessionIdentity(quint32 answered, const QString& reason);
     // Empty when a flow may use the session as its master; otherwise why not.
     QString sessionRefusal() const;
+    // The master address a received frame names (its identity answer, or a
+    // frame sent from a master's bus address: a hello, a version); 0 when none.
+    static quint32 masterAddressNamed(const MyFrameDec& frame);
+    // absoluteAddress when it is a master's, 0 otherwise.
+    static quint32 masterAddressOf(quint32 absoluteAddress);
 
     // ---- The owner's identification of a new session ----
     // From beginIdentification to endIdentification (or the session's end)
@@ -420,10 +425,10 @@ signals:
     void credentialsRequired();
     // Confirmed, refused, or pending again (a new session).
     void sessionIdentityChanged(MyTreatComPc::SessionIdentity identity);
-    // The master of a bound session answered the identity question, whoever
-    // asked it, with another address than the one it was confirmed under
-    // (also an answer that came while it was pending): the session is
-    // refused already, with a reason naming both; the owner tells it.
+    // A frame of a bound session's master named another master's address
+    // than the one it was confirmed under (an identity answer, whoever asked
+    // it, a hello, a state; also one that came while it was pending): the
+    // session is refused already, with a reason naming both; the owner tells it.
     void identityContradicted(quint32 answered);
 
 public slots:
@@ -450,8 +455,10 @@ private:
     bool identityAllows(MyFrameDecEnum::HDR_Command command) const;
     // While the owner identifies the session, only its frames and acknowledges leave.
     bool identificationAllows(MyFrameDecEnum::HDR_Command command) const;
-    // Every identity answer of a bound session is held against the address it was confirmed under.
+    // Every frame of a bound session that names a master's address is held
+    // against the address the session was confirmed under.
     void noteIdentityAnswer(const MyFrameDec& frame);
+    void noteMasterAddress(quint32 address);
     void contradictIdentity(quint32 answered);
     void cb_sessionStateForIdentity(bool connected, MyZvFtdi::SessionState state);
     // The answer deadline of the open session: started at its opening,

@@ -259,6 +259,8 @@ void MyTreatComPc::treatStatusItem(const QByteArray& bytes)
         MY_LOG_REPEATS(QtDebugMsg, "unreadable push", QStringLiteral("Unreadable MyStatusData, dropped"));
         return;
     }
+    // A master's own state names it: another master's refuses the session.
+    noteMasterAddress(masterAddressOf(status.getAdrAbsolue()));
     // Another master's modules are not the project's.
     if (!identityAllows(MyFrameDecEnum::CONONE))
         return;
@@ -274,9 +276,10 @@ void MyTreatComPc::treatNewFrame(const MyFrameDec& frame)
     // Only answers say that the master is alive: pushes and frames of its own do not.
     if (answer || isAnswerCommand(frame.getCommand()))
         masterAnswered();
-    // Until the master said it is this one, only its identity reaches anyone.
+    // Until the master said it is this one, only its identity (or its
+    // refusal of the question) reaches anyone.
     if (!identityAllows(MyFrameDecEnum::CONONE) && frame.getCommand() != MyFrameDecEnum::COANSMASTERID
-        && frame.getCommand() != MyFrameDecEnum::COACKN)
+        && frame.getCommand() != MyFrameDecEnum::COACKN && !(answer && frame.getCommand() == MyFrameDecEnum::CONACK))
         return;
     emit transfertFrame(frame);
     if (answer) {

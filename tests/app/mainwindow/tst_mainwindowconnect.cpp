@@ -58,6 +58,10 @@ private slots:
     void sessionBoundToTheMasterNamed();
     void laterIdentityAnswerRefusesTheSession_data();
     void laterIdentityAnswerRefusesTheSession();
+    void masterFrameNamingAnotherMasterRefusesTheSession_data();
+    void masterFrameNamingAnotherMasterRefusesTheSession();
+    void identificationEndsOnEveryBranch_data();
+    void identificationEndsOnEveryBranch();
     void flowDuringTheIdentificationIsRefused_data();
     void flowDuringTheIdentificationIsRefused();
     void versionOnlyFromTheMaster_data();
@@ -341,6 +345,31 @@ QList<QPair<quint32, QString>> listRows(MainWindow& window)
     }
     return rows;
 }
+
+// Answers as the script does; the first box of its title runs action first,
+// as what happens while the box waits for the user.
+class ActingAnswers : public TestUserQuestion
+{
+public:
+    ActingAnswers(const QString& title, std::function<void()> action)
+        : m_title(title)
+        , m_action(std::move(action))
+    {
+    }
+    Button ask(const Question& question) override
+    {
+        if (m_action && question.title == m_title) {
+            const std::function<void()> action = std::move(m_action);
+            m_action = nullptr;
+            action();
+        }
+        return TestUserQuestion::ask(question);
+    }
+
+private:
+    QString m_title;
+    std::function<void()> m_action;
+};
 
 } // namespace tstmainwindowconnect
 
@@ -796,6 +825,283 @@ void TstMainWindowConnect::laterIdentityAnswerRefusesTheSession()
     QCOMPARE(fake.applicationErases(), 0);
 }
 
+void TstMainWindowConnect::masterFrameNamingAnotherMasterRefusesTheSession_data()
+{
+    // Which frame of the master names another master of the project, and
+    // when: before its identity answer, as the answer to the identification's
+    // step it belongs to, or once the session is confirmed.
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QString>("moment");
+    for (const char* frame : {"identity answer", "hello", "version", "state", "debug frame"}) {
+        for (const char* moment : {"before the identity answer", "at connection", "later"})
+            QTest::addRow("%s %s", frame, moment) << QString::fromLatin1(frame) << QString::fromLatin1(moment);
+    }
+}
+
+// Every frame that names the master's address, whenever it comes, is held
+// against the address the session was confirmed under: another master's
+// refuses the session for every flow, with one box and both addresses shown.
+void TstMainWindowConnect::masterFrameNamingAnotherMasterRefusesTheSession()
+{
+    QFETCH(QString, frame);
+    QFETCH(QString, moment);
+    const bool later = moment == QLatin1String("later");
+    const quint32 key = 0x54000201;
+    const quint32 other = 0x54000202;
+    FakeMaster fake;
+    QVERIFY(fake.listen());
+    fake.setAbsoluteAddress(key);
+    auto window = makeWindow();
+    QVERIFY(addMaster(*window, key, fake.tcpUrl()));
+    QVERIFY(addMaster(*window, other, QUrl()));
+    QBaseModule* module = window->getObxManager()->CreateModuleItem(QBaseModuleDefs::XMIRE01, 0x103, QVersionNumber(2));
+    QVERIFY(module);
+    window->getObxManager()->getParamGlobal().setMultiMaster(true);
+    window->obxAfterReadStuff();
+    MyTreatComPc* taskManager = window->getTaskManager(key);
+    QVERIFY(taskManager);
+
+    // What the master sends, naming the other master; at connection, the step it answers.
+    QByteArray item;
+    quint8 step = 0;
+    QList<QByteArray> answers;
+    if (frame == QLatin1String("identity answer")) {
+        item = identityAnswer(other);
+        step = 41;
+        answers = {identityAnswer(key), item};
+    } else if (frame == QLatin1String("hello")) {
+        item = FakeMaster::fromBusAddress(other, 50, FakeMaster::helloData(1, 2)).toWire();
+        step = 54;
+        answers = {item};
+    } else if (frame == QLatin1String("version")) {
+        item = FakeMaster::fromBusAddress(other, 35, "PROG C 28.13.1").toWire();
+        FakeMasterFrame question;
+        question.txType = 1;
+        question.rxType = 0;
+        question.command = 34;
+        step = 34;
+        answers = {item, FakeMaster::replyTo(question, 35, "PROG C 28.13.1").toWire()};
+    } else if (frame == QLatin1String("state")) {
+        MyStatusData state;
+        state.setType(QBaseIoDefs::TypeIo(0));
+        state.setAdrAbsolue(other);
+        state.appendStatusItem(qMakePair(0, QVariant(true)));
+        item = FakeMaster::statusPushItem(state);
+        step = 128;
+        answers = {item};
+    } else {
+        item = FakeMaster::fromBusAddress(other, 6, "Tboot").toWire();
+        step = 54;
+        answers = {item, FakeMaster::fromBusAddress(key, 50, FakeMaster::helloData(1, 2)).toWire()};
+    }
+    if (moment == QLatin1String("before the identity answer"))
+        fake.setScript(41, {item, identityAnswer(key)});
+    else if (!later)
+        fake.setScript(step, answers);
+
+    emit mastersList(*window)->requestConnect(key, true);
+    if (later) {
+        QVERIFY(TestMain::waitFor([&] { return commands(fake).contains(128); }, TestMain::scaledMs(5000)));
+        // The state push the question brings names the master itself.
+        QVERIFY(TestMain::waitFor([&] { return !taskManager->isIdentifying(); }, TestMain::scaledMs(5000)));
+        QCOMPARE(int(taskManager->getSessionIdentity()), int(MyTreatComPc::IdentityConfirmed));
+        QVERIFY(taskManager->sessionRefusal().isEmpty());
+        QVERIFY(m_answers->asked.isEmpty());
+        fake.sendToAll(item);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(textsTitled(*m_answers, "Connection").size(), 1, TestMain::scaledMs(5000));
+
+    const auto hex = [](quint32 address) { return QString::number(address, 16).rightJustified(8, '0'); };
+    const QString reason = window->getObxManager()->getModuleFromAddress(key)->getModuleNameWithAdr(false, false)
+        + ": the master on its connection is " + hex(other) + ", not " + hex(key) + ".";
+    QCOMPARE(textsTitled(*m_answers, "Connection"),
+             QStringList({reason + " Nothing is sent through this connection; it is checked again when it reconnects."}));
+    QCOMPARE(titles(*m_answers), QStringList({"Connection"}));
+    QCOMPARE(mastersList(*window)->getData(key).getInfo(), reason);
+    QCOMPARE(int(taskManager->getSessionIdentity()), int(MyTreatComPc::IdentityRefused));
+    QVERIFY(taskManager->isConnected());
+    QVERIFY(!taskManager->isIdentifying());
+    QCOMPARE(taskManager->sessionRefusal(), reason);
+    // Every flow through the session ends at once with the reason, and nothing leaves.
+    fake.clearReceived();
+    QSignalSpy errors(taskManager, &MyTreatComPc::errorSendFrame);
+    MyFrameDec sent;
+    QCOMPARE(int(taskManager->SendCmdToMaster(MyFrameDecEnum::COASKVERSION, QByteArray(),
+                                              MyTreatComPc::defaultRetryData(), sent)),
+             int(MyTreatComPc::ComIdentityRefused));
+    QCOMPARE(int(taskManager->SendCmdToModule(MyFrameDecEnum::COSETDATA, module, QByteArray(1, '\x01'),
+                                              MyTreatComPc::defaultRetryData(), sent, MyFrameDecEnum::ACK_REQUESTED)),
+             int(MyTreatComPc::ComIdentityRefused));
+    QCOMPARE(errors.size(), 2);
+    QCOMPARE(taskManager->getLastErrorLabel(), reason);
+    QVERIFY(commands(fake).isEmpty());
+}
+
+void TstMainWindowConnect::identificationEndsOnEveryBranch_data()
+{
+    // What the master on the connection answers (its address, a fault on one
+    // step), the answers to "Serial numbers mismatch", what happens while that
+    // box waits, and how the identification ends: the session's identity,
+    // whether it is still open, and what the master was asked (a step sent
+    // again counted once: unanswered steps are resent at short ticks).
+    QTest::addColumn<quint32>("answering");
+    QTest::addColumn<int>("faultCommand");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QList<int>>("boxAnswers");
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<int>("identity");
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<QList<int>>("asked");
+
+    const quint32 named = 0x54000201;
+    const quint32 lacking = 0x54000299;
+    const int ok = FakeMaster::NoFault;
+    const int yes = MyUserQuestion::Yes;
+    const int no = MyUserQuestion::No;
+    const int confirmed = MyTreatComPc::IdentityConfirmed;
+    const int refused = MyTreatComPc::IdentityRefused;
+    const int pending = MyTreatComPc::IdentityPending;
+    const QList<int> all{41, 34, 54, 128};
+    QTest::newRow("matched") << named << 0 << ok << QList<int>() << QString() << confirmed << true << all;
+    QTest::newRow("another master of the project") << 0x54000202u << 0 << ok << QList<int>() << QString() << refused
+                                                   << true << QList<int>{41};
+    QTest::newRow("mismatch, Yes") << lacking << 0 << ok << QList<int>{yes} << QString() << confirmed << true << all;
+    QTest::newRow("mismatch, No") << lacking << 0 << ok << QList<int>{no} << QString() << refused << true
+                                  << QList<int>{41};
+    // The master is asked again, and judged against the table as it is now.
+    QTest::newRow("the table changed during the box, then Yes")
+        << lacking << 0 << ok << QList<int>{yes, yes} << QString("replace") << confirmed << true << all;
+    QTest::newRow("the table changed during the box, then No")
+        << lacking << 0 << ok << QList<int>{yes, no} << QString("replace") << refused << true << QList<int>{41};
+    QTest::newRow("the session closed during the box, Yes")
+        << lacking << 0 << ok << QList<int>{yes} << QString("close") << pending << false << QList<int>{41};
+    QTest::newRow("the session closed during the box, No")
+        << lacking << 0 << ok << QList<int>{no} << QString("close") << pending << false << QList<int>{41};
+    QTest::newRow("identity question refused") << named << 41 << int(FakeMaster::Nack) << QList<int>() << QString()
+                                               << refused << true << QList<int>{41};
+    // A later step refused or unanswered: the master is known, the exchange ends
+    // there (a refused hello is no answer: its question runs out of retries).
+    QTest::newRow("version refused") << named << 34 << int(FakeMaster::Nack) << QList<int>() << QString() << confirmed
+                                     << true << QList<int>{41, 34};
+    QTest::newRow("version unanswered") << named << 34 << int(FakeMaster::Drop) << QList<int>() << QString()
+                                        << confirmed << true << QList<int>{41, 34};
+    QTest::newRow("hello refused") << named << 54 << int(FakeMaster::Nack) << QList<int>() << QString() << confirmed
+                                   << true << QList<int>{41, 34, 54};
+    QTest::newRow("connection closed at the version") << named << 34 << int(FakeMaster::Close) << QList<int>()
+                                                      << QString() << pending << false << QList<int>{41, 34};
+}
+
+// However it goes, the identification of a new session ends, and the session
+// then serves the flows (confirmed) or tells why not (refused, closed); it is
+// never left refusing them as not identified yet.
+void TstMainWindowConnect::identificationEndsOnEveryBranch()
+{
+    QFETCH(quint32, answering);
+    QFETCH(int, faultCommand);
+    QFETCH(int, fault);
+    QFETCH(QList<int>, boxAnswers);
+    QFETCH(QString, meanwhile);
+    QFETCH(int, identity);
+    QFETCH(bool, open);
+    QFETCH(QList<int>, asked);
+    const quint32 key = 0x54000201;
+    const int confirmed = MyTreatComPc::IdentityConfirmed;
+    FakeMaster fake;
+    QVERIFY(fake.listen());
+    fake.setAbsoluteAddress(answering);
+    if (faultCommand != 0)
+        fake.setCommandFault(quint8(faultCommand), {FakeMaster::FaultKind(fault), 0, 12});
+    MainWindow* shown = nullptr;
+    const auto action = [&] {
+        MyObxManager* project = shown->getObxManager();
+        if (meanwhile == QLatin1String("replace")) {
+            // The project's master is replaced by another of the same address
+            // (freed last, so that the new one cannot take its place in memory).
+            std::unique_ptr<QBaseModule> old(project->takeModule(key));
+            QVERIFY(addMaster(*shown, key, fake.tcpUrl()));
+            shown->obxAfterReadStuff();
+        } else if (meanwhile == QLatin1String("close")) {
+            emit mastersList(*shown)->requestConnect(key, false);
+            QTRY_VERIFY(!shown->getTaskManager(key)->isConnected());
+        }
+    };
+    m_answers = std::make_unique<ActingAnswers>(QStringLiteral("Serial numbers mismatch"), action);
+    m_answers->install();
+    for (const int answer : boxAnswers)
+        m_answers->addAnswer(MyUserQuestion::Button(answer));
+    auto window = makeWindow();
+    shown = window.get();
+    QVERIFY(addMaster(*window, key, fake.tcpUrl()));
+    QVERIFY(addMaster(*window, 0x54000202, QUrl()));
+    window->getObxManager()->getParamGlobal().setMultiMaster(true);
+    window->obxAfterReadStuff();
+    MyTreatComPc* taskManager = window->getTaskManager(key);
+    QVERIFY(taskManager);
+    // An unanswered step runs out of retries at once; the step before it is
+    // held until then, so that it was sent at the program's own ticks.
+    const int heldCommand = fault == FakeMaster::Drop ? 41 : faultCommand == 54 ? 34 : 0;
+    if (heldCommand != 0)
+        fake.setCommandFault(quint8(heldCommand), FakeMaster::hold());
+    const auto steps = [&] {
+        QList<int> result;
+        for (const int command : commands(fake)) {
+            if (result.isEmpty() || result.last() != command)
+                result.append(command);
+        }
+        return result;
+    };
+
+    emit mastersList(*window)->requestConnect(key, true);
+    if (heldCommand != 0) {
+        QVERIFY(TestMain::waitFor([&] { return commands(fake).contains(heldCommand); }, TestMain::scaledMs(5000)));
+        taskManager->setRetryTickMs(TestMain::scaledMs(2));
+        fake.setCommandFault(quint8(heldCommand), FakeMaster::Fault());
+        fake.releaseHeld();
+    }
+    // Over once the master was asked, and whatever it brought was handled.
+    QVERIFY(TestMain::waitFor([&] { return commands(fake).contains(41); }, TestMain::scaledMs(5000)));
+    const auto state = [&] {
+        QStringList sent;
+        for (const int command : steps())
+            sent << QString::number(command);
+        return QStringLiteral("identifying %1, identity %2, connected %3, asked %4, refusal \"%5\"")
+            .arg(taskManager->isIdentifying())
+            .arg(int(taskManager->getSessionIdentity()))
+            .arg(taskManager->isConnected())
+            .arg(sent.join(' '), taskManager->sessionRefusal());
+    };
+    QVERIFY2(TestMain::waitFor(
+                 [&] {
+                     MyTreatComPc* now =
+                         window->getTaskManagers().value(identity == confirmed ? answering : key, nullptr);
+                     return now && !now->isIdentifying() && steps() == asked
+                         && (!open || int(now->getSessionIdentity()) == identity) && now->isConnected() == open;
+                 },
+                 TestMain::scaledMs(5000)),
+             qPrintable(state()));
+    MyTreatComPc* now = window->getTaskManagers().value(identity == confirmed ? answering : key, nullptr);
+    QCOMPARE(now, taskManager);
+    QCOMPARE(window->getTaskManagers().size(), 2);
+    if (open)
+        QCOMPARE(int(taskManager->getSessionIdentity()), identity);
+    QCOMPARE(titles(*m_answers).count("Serial numbers mismatch"), boxAnswers.size());
+    if (identity == confirmed) {
+        QVERIFY2(taskManager->sessionRefusal().isEmpty(), qPrintable(taskManager->sessionRefusal()));
+        // A flow reaches the master.
+        fake.clearReceived();
+        MyFrameDec sent;
+        QCOMPARE(int(taskManager->SendCmdToMaster(MyFrameDecEnum::COASKVERSION, QByteArray(),
+                                                  MyTreatComPc::defaultRetryData(), sent)),
+                 int(MyTreatComPc::ComSuccess));
+        QVERIFY(TestMain::waitFor([&] { return commands(fake).contains(34); }, TestMain::scaledMs(5000)));
+    } else if (open) {
+        // Refused for what the master said, not as still being identified.
+        const QString refusal = taskManager->sessionRefusal();
+        QVERIFY2(refusal.contains("the master on its connection"), qPrintable(refusal));
+        QTRY_COMPARE_WITH_TIMEOUT(titles(*m_answers).count("Connection"), 1, TestMain::scaledMs(5000));
+    }
+}
+
 void TstMainWindowConnect::flowDuringTheIdentificationIsRefused_data()
 {
     QTest::addColumn<QString>("flow");
@@ -882,27 +1188,45 @@ void TstMainWindowConnect::flowDuringTheIdentificationIsRefused()
 
 void TstMainWindowConnect::versionOnlyFromTheMaster_data()
 {
-    QTest::addColumn<bool>("fromMaster");
-    QTest::newRow("from the master") << true;
-    QTest::newRow("from a module") << false;
+    QTest::addColumn<bool>("moduleFirst");
+    QTest::newRow("from the master") << false;
+    QTest::newRow("a module's first") << true;
 }
 
+// The identification takes the master's own version, never a module's.
 void TstMainWindowConnect::versionOnlyFromTheMaster()
 {
-    QFETCH(bool, fromMaster);
+    QFETCH(bool, moduleFirst);
+    const quint32 key = 0x54000201;
+    FakeMaster fake;
+    QVERIFY(fake.listen());
+    fake.setAbsoluteAddress(key);
+    FakeMasterFrame question;
+    question.txType = 1;
+    question.rxType = 0;
+    question.command = 34;
+    QList<QByteArray> versions{FakeMaster::replyTo(question, 35, "PROG C 28.13.1").toWire()};
+    if (moduleFirst) {
+        FakeMasterFrame module;
+        module.addressFormat = 0x18;
+        module.txType = 3;
+        module.txAddr = 0x01000005;
+        module.rxType = 1;
+        module.command = 35;
+        module.data = "PROG C 9.9";
+        versions.prepend(module.toWire());
+    }
+    fake.setScript(34, versions);
     auto window = makeWindow();
-    QVERIFY(addMaster(*window, 0x54000201, QUrl("tcp://127.0.0.1:1")));
+    QVERIFY(addMaster(*window, key, fake.tcpUrl()));
     window->obxAfterReadStuff();
-    MyTreatComPc* taskManager = window->getTaskManager(0x54000201);
-    // Routes the frames to the exchange (the identity question itself cannot leave).
-    emit taskManager->connectStateChanged(true, MyZvFtdi::SessionOpened, QString());
-    emit taskManager->newFrameReceived(frameFrom(MyFrameDecEnum::COVERSION, "PROG C 28.13.1",
-                                                 fromMaster ? MyFrameDecEnum::TXRX_MASTER
-                                                            : MyFrameDecEnum::TXRX_MODULE,
-                                                 0x01000005));
-    QCOMPARE(taskManager->getComDeviceVersion(), fromMaster ? QVersionNumber(28, 13, 1) : QVersionNumber());
-    QCOMPARE(window->getObxManager()->getModuleFromAddress(quint32(0x54000201))->getOsVersion(),
-             fromMaster ? QVersionNumber(28, 13, 1) : QVersionNumber(2));
+    MyTreatComPc* taskManager = window->getTaskManager(key);
+    emit mastersList(*window)->requestConnect(key, true);
+    QVERIFY(TestMain::waitFor([&] { return commands(fake).contains(128); }, TestMain::scaledMs(5000)));
+    QCOMPARE(commands(fake), QList<int>({41, 34, 54, 128}));
+    QCOMPARE(taskManager->getComDeviceVersion(), QVersionNumber(28, 13, 1));
+    QCOMPARE(window->getObxManager()->getModuleFromAddress(key)->getOsVersion(), QVersionNumber(28, 13, 1));
+    QVERIFY(!taskManager->isIdentifying());
 }
 
 void TstMainWindowConnect::stateChanges_data()

@@ -28,6 +28,8 @@ private slots:
     void builtInAnswers_data();
     void builtInAnswers();
     void statusRequestPushesStatus();
+    void defaultStatusPushNamesTheMaster_data();
+    void defaultStatusPushNamesTheMaster();
     void scriptReplacesAnswer();
     void faults_data();
     void faults();
@@ -230,6 +232,40 @@ void TstFakeMaster::statusRequestPushesStatus()
     const MyQtClassCodec codec(envelope, MyQtClassCodec::FormatDataStream);
     QCOMPARE(codec.getSendClassName(), QStringLiteral("MyStatusData"));
     QCOMPARE(MyStatusData(codec.getData()), status);
+}
+
+void TstFakeMaster::defaultStatusPushNamesTheMaster_data()
+{
+    // Whether a push was set before the address, and the address the push names.
+    QTest::addColumn<bool>("pushSet");
+    QTest::addColumn<quint32>("named");
+    QTest::newRow("the default push") << false << 0x54000201u;
+    QTest::newRow("a push set first") << true << 0x0C000042u;
+}
+
+// A master's own state names it: the default push follows the address the
+// master is given; a push set by a test stays as set.
+void TstFakeMaster::defaultStatusPushNamesTheMaster()
+{
+    QFETCH(bool, pushSet);
+    QFETCH(quint32, named);
+    FakeMaster master;
+    QVERIFY(master.listen());
+    if (pushSet) {
+        MyStatusData status;
+        status.setAdrAbsolue(0x0C000042);
+        master.setStatusPush(status);
+    }
+    master.setAbsoluteAddress(0x54000201);
+    FakeMasterTestClient client(master.tcpPort());
+    QVERIFY(client.waitConnected());
+    client.send(requestFakeMasterTest(128));
+    QTRY_COMPARE_WITH_TIMEOUT(client.items().size(), 2, TimeoutFakeMasterTest);
+    MyRxFrame::RxFrameType type = MyRxFrame::RxFrameNone;
+    QByteArray envelope;
+    QVERIFY(MyRxFrame::fromWire(client.items().at(1), type, envelope));
+    const MyQtClassCodec codec(envelope, MyQtClassCodec::FormatDataStream);
+    QCOMPARE(MyStatusData(codec.getData()).getAdrAbsolue(), named);
 }
 
 void TstFakeMaster::scriptReplacesAnswer()

@@ -315,6 +315,8 @@ private slots:
     void boundSessionCarriesOnlyItsIdentity();
     void identityAnswersHeldAgainstTheBinding_data();
     void identityAnswersHeldAgainstTheBinding();
+    void masterAddressNamedByAFrame_data();
+    void masterAddressNamedByAFrame();
     void identificationCarriesOnlyItsFrames();
     void resendWhileDownKeepsRetrying();
     void sendToModule();
@@ -876,6 +878,59 @@ void TstMyTreatComPc::boundSessionCarriesOnlyItsIdentity()
         QCOMPARE(int(link.manager.getSessionIdentity()), int(MyTreatComPc::IdentityPending));
         QCOMPARE(identities.size(), identity == MyTreatComPc::IdentityPending ? 0 : 1);
     }
+}
+
+void TstMyTreatComPc::masterAddressNamedByAFrame_data()
+{
+    // A received frame (command, sender type, address format, sender
+    // address, data) and the master address it names, 0 for none.
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("tx");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<quint32>("txAddress");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<quint32>("named");
+    const int master = E::TXRX_MASTER;
+    const int module = E::TXRX_MODULE;
+    const int none = E::ADR_NONE;
+    const int absolute = E::ADR_ABSOLUTE;
+    const QByteArray address("\x54\x00\x02\x02", 4);
+    const QByteArray hello("\x00\x01\x00\x02", 4);
+    QTest::newRow("identity answer") << int(E::COANSMASTERID) << master << none << 0u << address << 0x54000202u;
+    QTest::newRow("identity answer without address")
+        << int(E::COANSMASTERID) << master << none << 0u << QByteArray("\x54\x00", 2) << 0u;
+    QTest::newRow("hello from a master's bus address")
+        << int(E::COHELLO) << module << absolute << 0x54000202u << hello << 0x54000202u;
+    QTest::newRow("hello from a bus module") << int(E::COHELLO) << module << absolute << 0x06000103u << hello << 0u;
+    QTest::newRow("version from the master, no address")
+        << int(E::COVERSION) << master << none << 0u << QByteArray("PROG C 2.31") << 0u;
+    QTest::newRow("version from a master's bus address")
+        << int(E::COVERSION) << module << absolute << 0x52000100u << QByteArray("PROG C 2.31") << 0x52000100u;
+    QTest::newRow("a module's frame naming a master in its data")
+        << int(E::COANSMASTERID) << module << absolute << 0x06000103u << address << 0u;
+    QTest::newRow("a frame from a local bus address")
+        << int(E::CODEBUGFRAME) << module << int(E::ADR_LOCAL) << 0x0201u << QByteArray("Tx") << 0u;
+    QTest::newRow("a frame from an unknown type") << int(E::CODEBUGFRAME) << module << absolute << 0xFE000001u
+                                                  << QByteArray("Tx") << 0u;
+}
+
+// Which received frames name a master's address: the identity answer's
+// data, and the header of any frame sent from a master's bus address.
+void TstMyTreatComPc::masterAddressNamedByAFrame()
+{
+    QFETCH(int, command);
+    QFETCH(int, tx);
+    QFETCH(int, format);
+    QFETCH(quint32, txAddress);
+    QFETCH(QByteArray, data);
+    QFETCH(quint32, named);
+    MyFrameDec sent;
+    QVERIFY(sent.fillFrame(E::SEND_MODE_1, E::ACK_NONE, E::HDR_AddressFormat(format), E::PRIORITY_2,
+                           E::HDR_TxRxType(tx), E::TXRX_PC_NETWORK, txAddress, 0, E::HDR_Command(command), data));
+    // As received: decoded from the wire.
+    const MyFrameDec received(sent.getFrame(E::FORMAT_STX_HEX_ETX), E::FORMAT_STX_HEX_ETX);
+    QVERIFY(received.isValid());
+    QCOMPARE(MyTreatComPc::masterAddressNamed(received), named);
 }
 
 void TstMyTreatComPc::identityAnswersHeldAgainstTheBinding_data()
