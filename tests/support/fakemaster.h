@@ -435,6 +435,17 @@ public:
         quint64 meterCounters[3] = {45000000, 7200000, 123456789}; // W.s
         QDate meterDate = QDate(2025, 11, 3);
         QList<QByteArray> meterRequests;
+        // A light-bus module (type 90, fakemasterbusmodules.cpp): COSETDATA
+        // (90, 6) starts a scan, acknowledged, then answered by the running
+        // count and the list of these drivers (absolute address, firmware
+        // version), each record ending with 0x44. The scans are counted.
+        // COASKDATA (90, 4, driver address) answers (90, 4, the address, the
+        // driver's light-on seconds, otherLightOnSeconds for a driver not
+        // listed there); (90, 5, driver address) clears them, acknowledged only.
+        QList<QPair<quint32, quint8>> lightBusDrivers;
+        int lightBusScans = 0;
+        QHash<quint32, qint32> lightOnSeconds;
+        qint32 otherLightOnSeconds = 3 * 86400 + 4 * 3600 + 5 * 60 + 6;
     };
     static constexpr int EmulatedFlashSize = 0x200000;
     static constexpr int EmulatedProgramSize = 0x40000;
@@ -448,8 +459,10 @@ public:
     EmulatedModule* emulatedModule(quint32 absoluteAddress);
     // The bus module of that type answers what its dialog's buttons ask it
     // (fakemasterbusmodules.cpp): the energy meters (46, 47) their counters
-    // and live values, the pulse counter (61) its counts; its hello carries
-    // majorVersion. Null, nothing added, for a type without such answers.
+    // and live values, the pulse counter (61) its counts, the amplifier (35)
+    // its tuner, the light-bus module (90) a scan finding one driver; its
+    // hello carries majorVersion. Null, nothing added, for a type without
+    // such answers.
     EmulatedModule* addBusModule(quint32 absoluteAddress, quint8 moduleType, quint8 majorVersion);
     bool isEmulatedModuleFrame(const FakeMasterFrame& frame) const;
     // A tuner report of an emulated amplifier, as from the module to the program.

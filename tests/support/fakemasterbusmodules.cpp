@@ -14,6 +14,17 @@ constexpr quint8 CoSetData = 31;
 constexpr quint8 SinglePhaseMeterType = 46;
 constexpr quint8 ThreePhaseMeterType = 47;
 constexpr quint8 PulseCounterType = 61;
+constexpr quint8 AmplifierType = 35;
+constexpr quint8 LightBusType = 90;
+constexpr quint8 LightBusScan = 6;
+constexpr quint8 DriverListKind = 1;
+constexpr quint8 RunningCountKind = 2;
+constexpr quint8 LightOnKind = 4;
+constexpr quint8 LightOnResetKind = 5;
+constexpr char DriverRecordEnd = 0x44;
+// A driver (XBVOKD500, type 81) that no project of the suite holds.
+constexpr quint32 ScannedDriver = 0x51000123;
+constexpr quint8 ScannedDriverVersion = 3;
 
 constexpr quint8 LiveKind = 6;
 constexpr quint8 CounterKind = 7;
@@ -92,11 +103,16 @@ bool readReset(const QByteArray& data, const FakeMaster::EmulatedModule& module,
 FakeMaster::EmulatedModule* FakeMaster::addBusModule(quint32 absoluteAddress, quint8 moduleType, quint8 majorVersion)
 {
     using namespace fakemasterbusmodules;
-    if (moduleType != SinglePhaseMeterType && moduleType != ThreePhaseMeterType && moduleType != PulseCounterType)
+    if (moduleType != SinglePhaseMeterType && moduleType != ThreePhaseMeterType && moduleType != PulseCounterType
+        && moduleType != AmplifierType && moduleType != LightBusType)
         return nullptr;
     EmulatedModule& module = addLightModule(absoluteAddress);
     module.helloVersion = majorVersion;
-    if (moduleType == PulseCounterType) {
+    if (moduleType == AmplifierType) {
+        module.amplifier = true;
+    } else if (moduleType == LightBusType) {
+        module.lightBusDrivers = {{ScannedDriver, ScannedDriverVersion}};
+    } else if (moduleType == PulseCounterType) {
         module.pulseCounter = true;
         module.absoluteCounts = {{1, 1048576}, {2, 73}, {3, 0}};
         module.partialCounts = {{1, 2048}, {2, 5}, {3, 0}};
@@ -111,9 +127,41 @@ bool FakeMaster::busModuleAnswersFor(const FakeMasterFrame& frame, EmulatedModul
 {
     using namespace fakemasterbusmodules;
     refused = false;
+    const QByteArray& data = frame.data;
+    if (!module.lightBusDrivers.isEmpty() && frame.command == CoSetData && data.size() == 2
+        && quint8(data.at(0)) == LightBusType && quint8(data.at(1)) == LightBusScan) {
+        ++module.lightBusScans;
+        QByteArray count = data.left(1);
+        count.append(char(RunningCountKind)).append(char(module.lightBusDrivers.size()));
+        QByteArray list = data.left(1);
+        list.append(char(DriverListKind)).append(char(1));
+        for (const auto& driver : qAsConst(module.lightBusDrivers)) {
+            for (int shift = 24; shift >= 0; shift -= 8)
+                list.append(char((driver.first >> shift) & 0xFF));
+            list.append('\0').append(char(driver.second)).append(DriverRecordEnd);
+        }
+        out << moduleReplyTo(frame, CoData, count).toWire() << moduleReplyTo(frame, CoData, list).toWire();
+        return true;
+    }
+    if (!module.lightBusDrivers.isEmpty() && frame.command == CoAskData && data.size() == 6
+        && quint8(data.at(0)) == LightBusType
+        && (quint8(data.at(1)) == LightOnKind || quint8(data.at(1)) == LightOnResetKind)) {
+        quint32 driver = 0;
+        for (int i = 2; i < 6; ++i)
+            driver = driver << 8 | quint8(data.at(i));
+        if (quint8(data.at(1)) == LightOnResetKind) {
+            module.lightOnSeconds.insert(driver, 0);
+            return true;
+        }
+        const qint32 seconds = module.lightOnSeconds.value(driver, module.otherLightOnSeconds);
+        QByteArray answer = data;
+        for (int shift = 24; shift >= 0; shift -= 8)
+            answer.append(char((quint32(seconds) >> shift) & 0xFF));
+        out << moduleReplyTo(frame, CoData, answer).toWire();
+        return true;
+    }
     if (module.meterPhases == 0 || (frame.command != CoAskData && frame.command != CoSetData))
         return false;
-    const QByteArray& data = frame.data;
     const quint8 type = module.meterPhases == 3 ? ThreePhaseMeterType : SinglePhaseMeterType;
     if (data.size() < 2 || quint8(data.at(0)) != type)
         return false;
