@@ -464,6 +464,9 @@ public:
     // hello carries majorVersion. Null, nothing added, for a type without
     // such answers.
     EmulatedModule* addBusModule(quint32 absoluteAddress, quint8 moduleType, quint8 majorVersion);
+    // A DALI interface's reports (EmulatedModule::daliReports) of a
+    // commissioning that finds one LED slave at short address 9.
+    static QList<QByteArray> oneLedSlaveCommissioning();
     bool isEmulatedModuleFrame(const FakeMasterFrame& frame) const;
     // A tuner report of an emulated amplifier, as from the module to the program.
     static FakeMasterFrame tunerReport(const FakeMasterFrame& request, const EmulatedModule& module);

@@ -1,7 +1,8 @@
 // What the bus modules behind a fake master answer to their dialogs'
-// buttons: the energy meters' live values, counters and reset, and the pulse
-// counter's counts, written from the meters' byte layouts (not from the
-// program's decoders).
+// buttons: the energy meters' live values, counters and reset, the pulse
+// counter's counts, the amplifier's tuner, the light-bus module's scan and
+// its drivers' light-on time, and a DALI commissioning's reports, written
+// from the modules' byte layouts (not from the program's decoders).
 
 #include "support/fakemaster.h"
 
@@ -16,6 +17,10 @@ constexpr quint8 ThreePhaseMeterType = 47;
 constexpr quint8 PulseCounterType = 61;
 constexpr quint8 AmplifierType = 35;
 constexpr quint8 LightBusType = 90;
+constexpr quint8 DaliInterfaceType = 63;
+constexpr quint8 DaliProgress = 0x82;
+constexpr quint8 DaliHardware = 0x86;
+constexpr quint8 DaliEnd = 0x88;
 constexpr quint8 LightBusScan = 6;
 constexpr quint8 DriverListKind = 1;
 constexpr quint8 RunningCountKind = 2;
@@ -98,7 +103,35 @@ bool readReset(const QByteArray& data, const FakeMaster::EmulatedModule& module,
     return date.isValid();
 }
 
+QByteArray daliReport(quint8 sub, const QByteArray& rest)
+{
+    QByteArray report(1, char(DaliInterfaceType));
+    report.append(char(sub));
+    return report + rest;
+}
+
+// One LED slave (device type 6) at short address 9: EAN, serial, versions,
+// type, five bytes nobody reads, physical minimum, minimum and maximum
+// levels, system failure level, fade rate and time, no collision, supported.
+QByteArray daliSlave()
+{
+    QByteArray slave(1, char(9));
+    slave.append(QByteArray::fromHex("0401234567890a0b0c0d"));
+    slave.append(char(2)).append(char(1)).append(char(6));
+    slave.append(QByteArray(5, '\0'));
+    slave.append(char(85)).append(char(1)).append(char(254)).append(char(254)).append(char(0x27));
+    slave.append(char(0)).append(char(1));
+    return slave;
+}
+
 } // namespace fakemasterbusmodules
+
+QList<QByteArray> FakeMaster::oneLedSlaveCommissioning()
+{
+    using namespace fakemasterbusmodules;
+    return {daliReport(DaliProgress, QByteArray(1, char(1))), daliReport(DaliHardware, daliSlave()),
+            daliReport(DaliEnd, QByteArray(1, char(1)))};
+}
 
 FakeMaster::EmulatedModule* FakeMaster::addBusModule(quint32 absoluteAddress, quint8 moduleType, quint8 majorVersion)
 {
