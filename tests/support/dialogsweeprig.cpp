@@ -1146,6 +1146,7 @@ const DeviceButton DeviceButtons[] = {
     {"MyVokenFontChecker", "pbReboot", "restarts the module", DeviceWork::Nothing, false, true},
     {"XseluForm", "pushButtonComDali", "commissions the DALI bus", DeviceWork::Nothing, true, true},
     {"ternbato01form", "pushButtonRefresh", "reads the battery's state", DeviceWork::Fields},
+    {"ternbato01form", "pushButtonReset", "resets the meter's counters and reads them again", DeviceWork::Fields},
     {"kipo01form", "pushButtonRead", "reads the counters from the module", DeviceWork::Fields},
     {"xolm05form", "pbTestSndTouch", "plays the touch sound on the screen", DeviceWork::Nothing, false, true},
     {"xolm05form", "pbTestSndCall", "plays the call sound on the screen", DeviceWork::Nothing, false, true},
@@ -2668,6 +2669,17 @@ void Rig::serveMasters()
         port.setModType(MyCustomPortEditor::convertModTypeToFtModType(master->getModuleType()));
         master->setAssociatedPort(port);
         m_masters.push_back(std::move(fake));
+    }
+    // The bus modules whose dialogs read from them answer through their own
+    // master; their hellos carry the version the project holds, which the
+    // meters' version check would otherwise store even on Cancel.
+    for (QBaseModule* module : m_generated->getModuleList()) {
+        const QBaseModule* master = MyObxManager::getParentXjervConst(module);
+        for (const auto& fake : m_masters) {
+            if (master && fake->absoluteAddress() == master->getAbsoluteAdr())
+                fake->addBusModule(module->getAbsoluteAdr(), quint8(module->getModuleType()),
+                                   quint8(module->getVersion().segmentCount() ? module->getVersion().segmentAt(0) : 0));
+        }
     }
     // The network masters' door-station scans find a station through their
     // master, and a login sent to it brings its information.

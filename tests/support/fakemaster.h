@@ -3,6 +3,7 @@
 #include "core/status/mystatusdata.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QDateTime>
 #include <QHash>
 #include <QList>
@@ -453,6 +454,31 @@ public:
         QHash<int, quint64> partialCounts;
         QDateTime countersDate = QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53));
         QList<QByteArray> pulseRequests;
+        // An energy meter (fakemasterbusmodules.cpp), once meterPhases is 1
+        // (type 46) or 3 (type 47): COASKDATA (type, 6) answers the live
+        // values of each phase, COASKDATA (type, 7, any wiring byte) the
+        // counter record dated meterDate, and COSETDATA (type, 7, sequence,
+        // "RAZCP", the three-phase meter's counting mode 4, yy, mm, dd, zeros)
+        // clears the counters from that date, acknowledged only. The
+        // requests are kept in order.
+        int meterPhases = 0;
+        quint16 meterVoltage[3] = {231, 229, 230};  // V
+        quint16 meterCurrent[3] = {512, 48, 1375};  // 1/100 A
+        qint16 meterAngle[3] = {300, -125, 0};      // 1/10 degree
+        quint64 meterCounters[3] = {45000000, 7200000, 123456789}; // W.s
+        QDate meterDate = QDate(2025, 11, 3);
+        QList<QByteArray> meterRequests;
+        // A light-bus module (type 90, fakemasterbusmodules.cpp): COSETDATA
+        // (90, 6) starts a scan, acknowledged, then answered by the running
+        // count and the list of these drivers (absolute address, firmware
+        // version), each record ending with 0x44. The scans are counted.
+        // COASKDATA (90, 4, driver address) answers (90, 4, the address, the
+        // driver's light-on seconds, otherLightOnSeconds for a driver not
+        // listed there); (90, 5, driver address) clears them, acknowledged only.
+        QList<QPair<quint32, quint8>> lightBusDrivers;
+        int lightBusScans = 0;
+        QHash<quint32, qint32> lightOnSeconds;
+        qint32 otherLightOnSeconds = 3 * 86400 + 4 * 3600 + 5 * 60 + 6;
     };
     static constexpr int EmulatedFlashSize = 0x200000;
     static constexpr int EmulatedProgramSize = 0x40000;
@@ -464,6 +490,16 @@ public:
     // scan's questions, and refuses what needs memory.
     EmulatedModule& addLightModule(quint32 absoluteAddress);
     EmulatedModule* emulatedModule(quint32 absoluteAddress);
+    // The bus module of that type answers what its dialog's buttons ask it
+    // (fakemasterbusmodules.cpp): the energy meters (46, 47) their counters
+    // and live values, the pulse counter (61) its counts, the amplifier (35)
+    // its tuner, the light-bus module (90) a scan finding one driver; its
+    // hello carries majorVersion. Null, nothing added, for a type without
+    // such answers.
+    EmulatedModule* addBusModule(quint32 absoluteAddress, quint8 moduleType, quint8 majorVersion);
+    // A DALI interface's reports (EmulatedModule::daliReports) of a
+    // commissioning that finds one LED slave at short address 9.
+    static QList<QByteArray> oneLedSlaveCommissioning();
     bool isEmulatedModuleFrame(const FakeMasterFrame& frame) const;
     // A tuner report of an emulated amplifier, as from the module to the program.
     static FakeMasterFrame tunerReport(const FakeMasterFrame& request, const EmulatedModule& module);
@@ -571,6 +607,10 @@ private:
     bool m_initialising = false;
     // ---- Emulated bus modules (fakemastermodules.cpp) ----
     QList<QByteArray> moduleAnswersFor(const FakeMasterFrame& frame);
+    // The answers of a bus module added by addBusModule (before any
+    // acknowledge); false when the frame is none of its exchanges.
+    static bool busModuleAnswersFor(const FakeMasterFrame& frame, EmulatedModule& module, QList<QByteArray>& out,
+                                    bool& refused);
     QHash<quint32, EmulatedModule> m_modules;
     // ---- What the master tells a scan (fakemasterscan.cpp) ----
     // The answers to a scan's question to the master, addressed as the

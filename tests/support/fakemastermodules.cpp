@@ -242,6 +242,12 @@ QList<QByteArray> FakeMaster::moduleAnswersFor(const FakeMasterFrame& frame)
     }
     if (module.dmx && frame.command == EmuCoDmx)
         return acked({});
+    {
+        QList<QByteArray> answers;
+        bool refused = false;
+        if (busModuleAnswersFor(frame, module, answers, refused))
+            return refused ? nack(EmuErrFormat) : acked(answers);
+    }
     if (module.pulseCounter && frame.command == EmuCoDataPulse) {
         // (counter, 3, input 1-3, what): 0 asks the absolute counter, any
         // other value the partial one; the answer is (counter, 4, input,

@@ -63,6 +63,7 @@ private slots:
     void missingDriverReplaced();
     void usedDriverCannotBeDeleted();
     void cancelledScanEmptiesTheTable();
+    void fakeLightBusModuleScan();
 
 private:
     std::unique_ptr<Xvedalo01Form> open();
@@ -409,6 +410,37 @@ void TestXvedalo01Form::cancelledScanEmptiesTheTable()
     pressOk(*dialog);
     QCOMPARE(m_rig->module->getIoList().size(), 1);
     QVERIFY(!m_rig->module->getIoList().first()->isAway());
+}
+
+// The light-bus module a fake master emulates for the sweeps answers a scan
+// with one driver the project lacks, in the layout the dialog decodes; the
+// hello carries the stored version, so the opening check changes nothing.
+void TestXvedalo01Form::fakeLightBusModuleScan()
+{
+    QVERIFY(m_rig->connect());
+    const QVersionNumber version = m_rig->module->getVersion();
+    FakeMaster::EmulatedModule* fake = m_rig->com.master->addBusModule(
+        m_rig->module->getAbsoluteAdr(), 90, quint8(version.segmentCount() ? version.segmentAt(0) : 0));
+    QVERIFY(fake);
+    auto dialog = open();
+    Xvedalo01Form* shown = dialog.get();
+    QVERIFY(waitForTreatComPc([shown] { return !shown->scan()->isOpeningCheck(); }, 5000));
+    QCOMPARE(m_rig->module->getVersion(), version);
+    QTest::mouseClick(child<QPushButton>(*dialog, "pb_scanBVOK"), Qt::LeftButton);
+    QVERIFY(waitForTreatComPc(
+        [shown] { return shown->scan()->getScanState() == MyLightBusScan::StateIdle && !shown->scan()->hasScanTimer(); },
+        5000));
+    QCOMPARE(fake->lightBusScans, 1);
+    QVERIFY(m_rig->answers.asked.isEmpty());
+    QCOMPARE(child<QTableWidget>(*dialog, "xbvokioTable")->rowCount(), 1);
+    pressOk(*dialog);
+    const QList<MyBvokIo*> drivers = m_rig->module->getIoList();
+    QCOMPARE(drivers.size(), 1);
+    const quint32 address = fake->lightBusDrivers.first().first;
+    QCOMPARE(drivers.first()->getAddress(), address);
+    QCOMPARE(drivers.first()->getIoName(),
+             QBaseModuleDefs::getRefName(address, QVersionNumber(fake->lightBusDrivers.first().second))
+                 + QStringLiteral(" #%1").arg(address & 0xFFFFFF));
 }
 
 AMBERVAULT_TEST_WIDGETS(TestXvedalo01Form)

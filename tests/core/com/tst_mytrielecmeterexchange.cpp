@@ -11,6 +11,7 @@
 #include "support/testuserquestion.h"
 
 #include <QSignalSpy>
+#include <memory>
 #include <QVersionNumber>
 #include <QtEndian>
 
@@ -97,6 +98,8 @@ private slots:
     void taskErrorLines();
     void confirmReset_data();
     void confirmReset();
+    void fakeMeterAnswersReadAndReset_data();
+    void fakeMeterAnswersReadAndReset();
 
 private:
     QStringList sentTo(quint32 address) const;
@@ -502,6 +505,70 @@ void TestMyTriElecMeterExchange::confirmReset()
     QCOMPARE(exchange->referenceDate(), reset ? QDate(2027, 11, 5) : QDate());
     if (!reset)
         QCOMPARE(exchange->getTaskStep(), resting);
+}
+
+// The meters a fake master emulates for the sweeps answer what the exchange
+// reads, in the layout its decoders take, and keep a reset's date; the
+// stored version comes back in the hello, so the version stays.
+void TestMyTriElecMeterExchange::fakeMeterAnswersReadAndReset_data()
+{
+    QTest::addColumn<bool>("threePhase");
+    QTest::addColumn<int>("version");
+    QTest::newRow("three-phase, version 3") << true << 3;
+    QTest::newRow("three-phase, version 5 (longer live record)") << true << 5;
+    QTest::newRow("single-phase") << false << 1;
+}
+
+void TestMyTriElecMeterExchange::fakeMeterAnswersReadAndReset()
+{
+    QFETCH(bool, threePhase);
+    QFETCH(int, version);
+    QBaseModule* module = threePhase ? static_cast<QBaseModule*>(m_module) : m_monModule;
+    module->setVersion(QVersionNumber(version));
+    FakeMaster::EmulatedModule* meter =
+        m_rig.master->addBusModule(module->getAbsoluteAdr(), quint8(module->getModuleType()), quint8(version));
+    QVERIFY(meter);
+    QVERIFY(m_rig.open());
+    std::unique_ptr<MyTriElecMeterExchange> exchange(threePhase
+                                                         ? new MyTriElecMeterExchange(m_rig.manager.get(), m_module)
+                                                         : new MyTriElecMeterExchange(m_rig.manager.get(), m_monModule));
+    connect(m_rig.manager.get(), &MyTreatComPc::newFrameReceived, exchange.get(),
+            &MyTriElecMeterExchange::cb_formTreatFrame);
+    connect(m_rig.manager.get(), &MyTreatComPc::errorSendFrame, exchange.get(),
+            &MyTriElecMeterExchange::cb_formErrorSendFrame);
+    QSignalSpy failed(exchange.get(), &MyTriElecMeterExchange::failed);
+    QSignalSpy counters(exchange.get(), &MyTriElecMeterExchange::countersRead);
+    const auto ended = [&] { return exchange->getTaskStep() == MyTriElecMeterExchange::StepEnded; };
+    exchange->startRead();
+    QVERIFY(waitForTreatComPc(ended, 5000));
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(counters.count(), 1);
+    QCOMPARE(module->getVersion(), QVersionNumber(version));
+    const int phases = threePhase ? 3 : 1;
+    double total = 0;
+    for (int i = 0; i < phases; ++i)
+        total += double(meter->meterCounters[i]);
+    QCOMPARE(exchange->energyWh(), total / 3600.0);
+    QCOMPARE(exchange->referenceDate(), meter->meterDate);
+    if (threePhase) {
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(exchange->phase(i).voltage, double(meter->meterVoltage[i]));
+            QCOMPARE(exchange->phase(i).current, meter->meterCurrent[i] / 100.0);
+            QCOMPARE(exchange->phase(i).angle, meter->meterAngle[i] / 10.0);
+        }
+    }
+
+    const QDate today(2027, 11, 5);
+    exchange->startReset(today);
+    QVERIFY(waitForTreatComPc(ended, 5000));
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(meter->meterDate, today);
+    // The three-phase meter reads again after its reset; the single-phase one is read on demand.
+    if (!threePhase)
+        exchange->startRead();
+    QVERIFY(waitForTreatComPc([&] { return counters.count() == 2 && ended(); }, 5000));
+    QCOMPARE(exchange->energyWh(), 0.0);
+    QCOMPARE(exchange->referenceDate(), today);
 }
 
 AMBERVAULT_TEST_GUILESS(TestMyTriElecMeterExchange)

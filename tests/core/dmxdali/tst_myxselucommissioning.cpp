@@ -105,6 +105,7 @@ private slots:
     void classification();
     void applyToModule_data();
     void applyToModule();
+    void fakeInterfaceCommissioning();
 
 private:
     QDaliIo* addOutput(int number, const DaliHwCommissioning& hw);
@@ -749,6 +750,27 @@ void TstMyXseluCommissioning::applyToModule()
         QCOMPARE(m_com->daliIos.value(usnCommissioning(4))->getDaliParamConst().getDaliAddress(), quint8(60));
     }
     QCOMPARE(MyXseluCommissioning::incrementUsn(0x123456781DFFFFFFull), quint64(0x123456781D000000ull));
+}
+
+// The reports of a fake DALI interface's commissioning that finds one LED
+// slave are in the layout the decoder reads: a
+// slave the module lacks, offered for adding.
+void TstMyXseluCommissioning::fakeInterfaceCommissioning()
+{
+    m_rig.master->emulatedModule(SeluAdrCommissioning)->daliReports = FakeMaster::oneLedSlaveCommissioning();
+    QVERIFY(m_rig.open());
+    makeCommissioning();
+    QVERIFY(m_com->on_pushButtonComDali_clicked());
+    QVERIFY(runUntilEnded());
+    QCOMPARE(m_rig.master->emulatedModule(SeluAdrCommissioning)->daliStarts.size(), 1);
+    QCOMPARE(m_com->getStatusText(), QStringLiteral("DALI commissioning done. 1 slave found."));
+    QVERIFY(m_question->asked.isEmpty());
+    QVERIFY(m_com->scannedSlaves.contains(9));
+    const MyDaliSlaveData& slave = m_com->scannedSlaves.value(9);
+    QCOMPARE(int(slave.getMode()), int(MyDaliSlaveData::ModeToAdd));
+    QCOMPARE(int(slave.getParam().getDaliType()), 6);
+    QCOMPARE(slave.getParam().getDaliSerial(), quint32(0x0a0b0c0d));
+    QCOMPARE(int(slave.getParam().getMaxValue()), 254);
 }
 
 AMBERVAULT_TEST_GUILESS(TstMyXseluCommissioning)

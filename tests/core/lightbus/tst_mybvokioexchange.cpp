@@ -43,6 +43,8 @@ private slots:
     void resetThenRead();
     void loaderEndsTheSequence();
     void anotherModulesFramesAreIgnored();
+    void fakeLightBusModuleAnswers_data();
+    void fakeLightBusModuleAnswers();
 
 private:
     FakeMasterFrame requestToModule() const;
@@ -223,6 +225,43 @@ void TestMyBvokIoExchange::anotherModulesFramesAreIgnored()
     QVERIFY(waitIdle(exchange));
     QCOMPARE(m_driver->getVersion(), QVersionNumber(7));
     QCOMPARE(ended.count(), 1);
+}
+
+// The light-bus module a fake master emulates for the sweeps answers the
+// driver's light-on read in the layout the exchange decodes, and clears it
+// on a reset.
+void TestMyBvokIoExchange::fakeLightBusModuleAnswers_data()
+{
+    QTest::addColumn<bool>("listed");
+    QTest::addColumn<qint32>("seconds");
+    QTest::newRow("a driver of its own") << true << qint32(86399);
+    QTest::newRow("any other driver") << false << qint32(0);
+}
+
+void TestMyBvokIoExchange::fakeLightBusModuleAnswers()
+{
+    QFETCH(bool, listed);
+    QFETCH(qint32, seconds);
+    FakeMaster::EmulatedModule* module = m_rig.master->addBusModule(VedaloAdr, 90, 2);
+    QVERIFY(module);
+    module->gateway = true;
+    if (listed)
+        module->lightOnSeconds.insert(DriverAdr, seconds);
+    const qint32 expected = listed ? seconds : module->otherLightOnSeconds;
+    MyBvokIoExchange exchange(m_rig.manager.get(), m_driver, m_module);
+    QSignalSpy read(&exchange, &MyBvokIoExchange::lightOnRead);
+    QSignalSpy ended(&exchange, &MyBvokIoExchange::ended);
+    exchange.start(MyBvokIoExchange::ModeReadCounter);
+    QVERIFY(waitIdle(exchange));
+    QCOMPARE(read.count(), 1);
+    QCOMPARE(read.first().first().value<qint32>(), expected);
+    exchange.start(MyBvokIoExchange::ModeResetCounter);
+    QVERIFY(waitIdle(exchange));
+    QCOMPARE(read.count(), 2);
+    QCOMPARE(read.last().first().value<qint32>(), qint32(0));
+    QCOMPARE(ended.count(), 2);
+    QCOMPARE(ended.last().first().value<MyTreatComPc::returnOfTaskStatus>(), MyTreatComPc::TaskOk);
+    QCOMPARE(m_driver->getVersion(), QVersionNumber(1));
 }
 
 AMBERVAULT_TEST_GUILESS(TestMyBvokIoExchange)
