@@ -226,6 +226,9 @@ void TestMyFlasherFtpUpdater::oversizedFileIsNotRead_data()
     QTest::newRow("OS archive of 2 GB") << int(Kind::OsArchive) << "XREF-2.0.0.tar.gpg" << twoGiB << "the file is too large";
     QTest::newRow("image one byte over 24 bits") << int(Kind::EspImage) << "XREF-2.0.0.bin" << qint64(0x1000000)
                                                  << "an image must fit 24 bits";
+    // Readable, but no image: told from its size, not after reading its 256 MiB.
+    QTest::newRow("STM32 image of 256 MiB") << int(Kind::Stm32Image) << "XREF-OS-STM32-v3-x.bin" << (qint64(256) << 20)
+                                            << "an image must fit 24 bits";
 }
 
 void TestMyFlasherFtpUpdater::oversizedFileIsNotRead()
