@@ -24,6 +24,8 @@
 #include <QWebSocket>
 #include <QWebSocketServer>
 
+#include <algorithm>
+
 namespace {
 
 constexpr char StxFakeMaster = 0x02;
@@ -642,6 +644,14 @@ void FakeMaster::handleItem(QObject* socket, const QByteArray& item)
             out.append(ackFor(frame).toWire());
         out.append(answersFor(frame));
         break;
+    }
+    if (fault.kind == LoseAck) {
+        out.erase(std::remove_if(out.begin(), out.end(),
+                                 [](const QByteArray& bytes) {
+                                     FakeMasterFrame sent;
+                                     return FakeMasterFrame::fromWire(bytes, sent) && sent.command == FakeCoAckn;
+                                 }),
+                  out.end());
     }
     if (lateAcknowledgeHolds(frame, out))
         return;

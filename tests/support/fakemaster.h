@@ -79,6 +79,8 @@ public:
         // Instead of acknowledge and answers, an identity answer (COANSMASTERID)
         // naming address, as from another master on the connection.
         AnswerAs = 8,
+        // The answers leave (after delayMs), the acknowledge is lost on the way.
+        LoseAck = 9,
     };
 
     struct Fault
@@ -98,6 +100,7 @@ public:
     static Fault close() { return {Close, 0, 0}; }
     static Fault hold() { return {Hold, 0, 0}; }
     static Fault answerAs(quint32 address) { return {AnswerAs, 0, 0, address}; }
+    static Fault loseAck(int ms = 0) { return {LoseAck, ms, 0}; }
 
     // One item received: its bytes STX..ETX, and the frame when it decoded.
     struct Received

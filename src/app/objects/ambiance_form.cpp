@@ -63,7 +63,7 @@ ambiance_form::ambiance_form(QWidget* parent, QAmbScene* scene, MyObxManager* pr
     ui->tableAmbiance->resizeRowsToContents();
 }
 
-namespace {
+namespace ambianceform {
 
 // What the cell's controls show, in their order.
 QStringList shownControls(const QWidget& cell)
@@ -82,7 +82,7 @@ QStringList shownControls(const QWidget& cell)
     return shown;
 }
 
-} // namespace
+} // namespace ambianceform
 
 ambiance_form::~ambiance_form()
 {
@@ -130,7 +130,7 @@ void ambiance_form::watchEdits(QWidget* cell)
     // values its widgets cannot show; any change of one of its controls
     // (new controls come with a change of action) makes OK write the cell.
     const auto touched = [this, cell]() { m_editedCells.insert(cell); };
-    m_shownCells.insert(cell, shownControls(*cell));
+    m_shownCells.insert(cell, ambianceform::shownControls(*cell));
     for (QComboBox* combo : cell->findChildren<QComboBox*>()) {
         connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, touched);
         connect(combo, &QComboBox::editTextChanged, this, touched);
@@ -187,7 +187,7 @@ void ambiance_form::on_buttonBox_accepted()
     QTableWidget* table = ui->tableAmbiance;
     for (int row = 0; row < table->rowCount(); ++row) {
         auto* cell = qobject_cast<MyComboBoxTableItem*>(table->cellWidget(row, 0));
-        if (cell && m_editedCells.contains(cell) && shownControls(*cell) != m_shownCells.value(cell))
+        if (cell && m_editedCells.contains(cell) && ambianceform::shownControls(*cell) != m_shownCells.value(cell))
             m_scene->setAmbianceData(cell->getRow(), cell->getData());
     }
     // Voice control is written where it can be edited (an XUPOK02 present);

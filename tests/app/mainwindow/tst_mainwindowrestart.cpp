@@ -13,6 +13,7 @@
 #include "support/testwindowmasters.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -64,8 +65,9 @@ struct RestartRig
         return module;
     }
 
-    // With an amplifier under the master of that address, when given.
-    void build(quint32 amplifierMaster = 0)
+    // With an amplifier under the master of that address, when given, and
+    // with another before it under the other master when asked.
+    void build(quint32 amplifierMaster = 0, bool otherMastersFirst = false)
     {
         window = std::make_unique<MainWindow>();
         masterOne = addServedMaster(*project(), FirstMaster, first.tcpUrl());
@@ -78,6 +80,13 @@ struct RestartRig
         for (FakeMaster* fake : {&first, &second}) {
             fake->addModule(moduleOne->getAbsoluteAdr());
             fake->addModule(moduleTwo->getAbsoluteAdr());
+        }
+        if (amplifierMaster != 0 && otherMastersFirst) {
+            otherAmplifier = project()->CreateModuleItem(QBaseModuleDefs::XSONA01, 0x122, QVersionNumber(1));
+            QVERIFY(otherAmplifier);
+            otherAmplifier->assignNewParentModule(amplifierMaster == FirstMaster ? masterTwo : masterOne);
+            for (FakeMaster* fake : {&first, &second})
+                fake->addModule(otherAmplifier->getAbsoluteAdr()).amplifier = true;
         }
         if (amplifierMaster != 0) {
             amplifier = project()->CreateModuleItem(QBaseModuleDefs::XSONA01, 0x123, QVersionNumber(1));
@@ -107,6 +116,7 @@ struct RestartRig
     QBaseModule* moduleOne = nullptr;
     QBaseModule* moduleTwo = nullptr;
     QBaseModule* amplifier = nullptr;
+    QBaseModule* otherAmplifier = nullptr;
 };
 
 QString refName(quint32 address)
@@ -234,9 +244,14 @@ void TstMainWindowRestart::tunerGoesThroughItsMaster_data()
 {
     QTest::addColumn<bool>("ofSecond");
     QTest::addColumn<int>("reach");
-    QTest::newRow("amplifier of the first master") << false << int(BothConnected);
-    QTest::newRow("amplifier of the second master") << true << int(BothConnected);
-    QTest::newRow("its master not connected") << true << int(SecondNotConnected);
+    QTest::addColumn<bool>("chosenLater");
+    QTest::newRow("amplifier of the first master") << false << int(BothConnected) << false;
+    QTest::newRow("amplifier of the second master") << true << int(BothConnected) << false;
+    QTest::newRow("its master not connected") << true << int(SecondNotConnected) << false;
+    // The dialog opens on another master's amplifier; the one chosen then
+    // takes its own master's session.
+    QTest::newRow("amplifier of the first master, chosen after the second's") << false << int(BothConnected) << true;
+    QTest::newRow("amplifier of the second master, chosen after the first's") << true << int(BothConnected) << true;
 }
 
 // "Station control" drives each amplifier's tuner through its own master's
@@ -245,7 +260,8 @@ void TstMainWindowRestart::tunerGoesThroughItsMaster()
 {
     QFETCH(bool, ofSecond);
     QFETCH(int, reach);
-    m_rig->build(ofSecond ? SecondMaster : FirstMaster);
+    QFETCH(bool, chosenLater);
+    m_rig->build(ofSecond ? SecondMaster : FirstMaster, chosenLater);
     QVERIFY(m_rig->connectMaster(FirstMaster));
     if (reach == BothConnected)
         QVERIFY(m_rig->connectMaster(SecondMaster));
@@ -256,9 +272,24 @@ void TstMainWindowRestart::tunerGoesThroughItsMaster()
     const bool reachable = reach == BothConnected;
 
     bool played = false;
+    bool switchedOff = !chosenLater;
     m_rig->answers.setDriver("MyStationManagementDialog", [&](QObject* object) {
         auto* dialog = qobject_cast<MyStationManagementDialog*>(object);
         const auto button = [dialog](const char* name) { return dialog->findChild<QPushButton*>(QLatin1String(name)); };
+        if (chosenLater) {
+            auto* modules = dialog->findChild<QComboBox*>(QStringLiteral("cbModules"));
+            const int index = modules->findText(m_rig->amplifier->getModuleNameWithAdr(false, false));
+            if (modules->currentText() != m_rig->otherAmplifier->getModuleNameWithAdr(false, false) || index < 0)
+                return int(QDialog::Rejected);
+            modules->setCurrentIndex(index);
+            // The outputs of the amplifier left are switched off first, through its own master.
+            if (!TestMain::waitFor([&] { return modules->isEnabled(); }, Wait))
+                return int(QDialog::Rejected);
+            switchedOff = !other.receivedFrames(MyFrameDecEnum::COSOUND).isEmpty()
+                && own.receivedFrames(MyFrameDecEnum::COSOUND).isEmpty();
+            own.clearReceived();
+            other.clearReceived();
+        }
         QTest::mouseClick(button("btnHp1"), Qt::LeftButton);
         // Choosing the output reads its state.
         const bool read = TestMain::waitFor(
@@ -274,6 +305,7 @@ void TstMainWindowRestart::tunerGoesThroughItsMaster()
     });
     m_rig->window->findChild<QAction*>(QStringLiteral("actionStation_management"))->trigger();
     QCOMPARE(m_rig->answers.dialogsRun, QStringList({"MyStationManagementDialog"}));
+    QVERIFY(switchedOff);
     // Nothing reaches the other master, whatever the master's session.
     QVERIFY(other.receivedFrames(MyFrameDecEnum::COSOUND).isEmpty());
     QCOMPARE(own.receivedFrames(MyFrameDecEnum::COSOUND).isEmpty(), !reachable);

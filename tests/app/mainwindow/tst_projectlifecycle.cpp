@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QMenu>
 #include <QMimeData>
 #include <QScopeGuard>
@@ -641,6 +642,8 @@ void TestProjectLifeCycle::saveKeepsWhatTheFileSystemSays_data()
     QTest::newRow("another's project, Exit, No") << "root 0644" << true << false << "Permission denied";
     QTest::newRow("the user's read-only project, Exit, saved elsewhere") << "user 0444" << true << true
                                                                          << "Permission denied";
+    QTest::newRow("the user's read-only project, changed on disk since") << "user 0444 changed on disk" << false
+                                                                         << false << "Permission denied";
     QTest::newRow("a folder at the path, No") << "folder" << false << false << "Is a directory";
     QTest::newRow("a folder at the path, saved elsewhere") << "folder" << false << true << "Is a directory";
     QTest::newRow("the user's own project") << "user 0640" << false << false << QString();
@@ -674,6 +677,15 @@ void TestProjectLifeCycle::saveKeepsWhatTheFileSystemSays()
     answers.filesAsked.clear();
     MyDateTime::setFixed(QDateTime(QDate(2026, 3, 11), QTime(9, 6, 0)));
     const bool userSaves = file.startsWith("user") ? !file.endsWith("by root") : file == "root 0644";
+    QByteArray onDisk = saved;
+    if (file.endsWith("changed on disk")) {
+        // Another program wrote it since: the refusal still comes before the
+        // question about that change, whose Yes could only fail.
+        onDisk = saved + '\n';
+        QFile changed(project);
+        QVERIFY(changed.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(changed.write(onDisk), qint64(onDisk.size()));
+    }
     if (file == "folder") {
         QVERIFY(QFile::remove(project));
         QVERIFY(QDir().mkdir(project));
@@ -726,7 +738,7 @@ void TestProjectLifeCycle::saveKeepsWhatTheFileSystemSays()
     if (file == "folder")
         QVERIFY(QFileInfo(project).isDir());
     else
-        QCOMPARE(TestFiles::read(project), saved);
+        QCOMPARE(TestFiles::read(project), onDisk);
     QCOMPARE(answers.filesAsked.size(), elsewhere ? 1 : 0);
     QCOMPARE(closed, viaExit && elsewhere);
     QCOMPARE(window.getObxManager()->isModified(), !elsewhere);

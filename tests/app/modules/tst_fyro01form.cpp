@@ -431,6 +431,9 @@ private slots:
         QTest::newRow("start refused") << "refused";
         QTest::newRow("start unanswered") << "silent";
         QTest::newRow("start accepted") << "accepted";
+        // Acknowledges that never come are not waited for beyond the
+        // presence check's own tries: the start still leaves.
+        QTest::newRow("presence check's acknowledges lost, start accepted") << "accepted, acknowledges lost";
     }
 
     // A slow bus: the presence check is sent again before its answer comes,
@@ -451,7 +454,10 @@ private slots:
         // Ticks of 10 ms: the presence check goes again every 200 ms, its
         // answers come 500 ms after each send reaches the module.
         QVERIFY(com.open(10, 40));
-        com.master->setCommandFault(ReadLocalAdrCommand, FakeMaster::delay(500));
+        const bool acknowledgesLost = start.endsWith(QLatin1String("acknowledges lost"));
+        com.master->setCommandFault(ReadLocalAdrCommand,
+                                    acknowledgesLost ? FakeMaster::loseAck(500) : FakeMaster::delay(500));
+        const bool accepted = start.startsWith(QLatin1String("accepted"));
         if (start == QLatin1String("refused"))
             com.master->setCommandFault(ParamIrCodeCommand, FakeMaster::nackAfter(12, 300));
         else if (start == QLatin1String("silent"))
@@ -472,7 +478,7 @@ private slots:
             QCOMPARE(text, QStringLiteral("No answer from %1.").arg(name));
         else
             QCOMPARE(text, QStringLiteral("00800 "));
-        QCOMPARE(learn->isCodeReceived(), start == QLatin1String("accepted"));
+        QCOMPARE(learn->isCodeReceived(), accepted);
         QVERIFY(m_rig->answers.asked.isEmpty());
     }
 

@@ -307,6 +307,7 @@ void TstFakeMaster::faults_data()
     QTest::newRow("CONACK 13") << int(FakeMaster::Nack) << QList<quint8>{2} << false;
     // An identity answer naming 52000202, neither acknowledge nor answer.
     QTest::newRow("answer as another master") << int(FakeMaster::AnswerAs) << QList<quint8>{42} << false;
+    QTest::newRow("acknowledge lost") << int(FakeMaster::LoseAck) << QList<quint8>{35} << false;
 }
 
 void TstFakeMaster::faults()

@@ -103,6 +103,8 @@ private slots:
     void stm32EndToEnd();
     void espEndToEnd();
     void ftpEndToEndWithNotices();
+    void osUpdateEndIsTold_data();
+    void osUpdateEndIsTold();
     void interruptions_data();
     void interruptions();
     void moduleWithoutPathEndsItsTask();
@@ -224,6 +226,9 @@ void TestMyFlasherFtpUpdater::oversizedFileIsNotRead_data()
     QTest::newRow("OS archive of 2 GB") << int(Kind::OsArchive) << "XREF-2.0.0.tar.gpg" << twoGiB << "the file is too large";
     QTest::newRow("image one byte over 24 bits") << int(Kind::EspImage) << "XREF-2.0.0.bin" << qint64(0x1000000)
                                                  << "an image must fit 24 bits";
+    // Readable, but no image: told from its size, not after reading its 256 MiB.
+    QTest::newRow("STM32 image of 256 MiB") << int(Kind::Stm32Image) << "XREF-OS-STM32-v3-x.bin" << (qint64(256) << 20)
+                                            << "an image must fit 24 bits";
 }
 
 void TestMyFlasherFtpUpdater::oversizedFileIsNotRead()
@@ -516,6 +521,47 @@ void TestMyFlasherFtpUpdater::ftpEndToEndWithNotices()
     QVERIFY(m_rig.waitVersionText(Upok02Adr, "Updated to version 2.0.0."));
     QCOMPARE(upok->getOsVersion(), QVersionNumber(2, 0, 0));
     QVERIFY(!m_rig.rig.project->isModified());
+}
+
+// Each path's end puts the module's outcome on the status line, which would
+// otherwise keep "Updating O.S. of ..." once the update is over.
+void TestMyFlasherFtpUpdater::osUpdateEndIsTold_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("bus module, flashed through its master") << "stm32";
+    QTest::newRow("bus module with its own network image") << "esp";
+    QTest::newRow("network module, archive by file transfer") << "ftp";
+}
+
+void TestMyFlasherFtpUpdater::osUpdateEndIsTold()
+{
+    QFETCH(QString, path);
+    QBaseModule* module = nullptr;
+    if (path == "stm32") {
+        module = m_rig.add(new QJalen02Module(Stm32Adr, QVersionNumber(1, 0)));
+        m_rig.rig.master->addModule(Stm32Adr, 4).helloVersion = 7;
+        m_rig.writeFirmware(stm32Name(module->getRefName(), 7), image(3000, 7), false);
+    } else if (path == "esp") {
+        module = m_rig.add(new MyBato01Module(EspAdr, QVersionNumber(3, 0, 0)));
+        FakeMaster::EmulatedModule& emulated = m_rig.rig.master->addModule(EspAdr);
+        emulated.esp = true;
+        emulated.versionText = "PROG C 2.1.0";
+        m_rig.writeFirmware(module->getRefName() + "-2.1.0.bin", image(1500, 9));
+    } else {
+        auto* upok = m_rig.add(new MyUpok02Module(Upok02Adr, QVersionNumber(1)));
+        upok->setOsVersion(QVersionNumber(1, 0, 0));
+        m_rig.rig.master->addModule(Upok02Adr).versionText = "PROG C 2.0.0";
+        m_rig.writeFirmware(upok->getRefName() + "-2.0.0.tar.gpg", image(40000, 93));
+        module = upok;
+    }
+    m_rig.build();
+    QSignalSpy status(m_rig.updater.get(), &MyFlasherFtpUpdater::updateStatus);
+    m_rig.updater->cb_addToUpdateList(module);
+    QVERIFY(m_rig.runAll());
+    QCOMPARE(m_rig.errors, QStringList());
+    QVERIFY(!status.isEmpty());
+    QCOMPARE(status.last().at(0).toString(),
+             "The O.S. of " + module->getModuleNameWithAdr(false, false) + " is updated.");
 }
 
 void TestMyFlasherFtpUpdater::interruptions_data()
