@@ -2,45 +2,66 @@
 
 #include "core/foundation/mydatetime.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QMessageLogger>
-
-#include <cstring>
+#include <QMutex>
 
 namespace mylogrepeats {
 
 thread_local MyLogRepeats* current = nullptr;
 
+// Every kind of the program, numbered as its first site is reached. Sites
+// reach this once each (their static is made once), so the lock is not on
+// the path of a line.
+struct Registry
+{
+    QMutex mutex;
+    QHash<QByteArray, int> ids;
+};
+
+Registry& registry()
+{
+    static Registry kinds;
+    return kinds;
+}
+
+int idOf(const char* kind)
+{
+    Registry& kinds = registry();
+    QMutexLocker lock(&kinds.mutex);
+    const QByteArray name(kind);
+    const auto found = kinds.ids.constFind(name);
+    if (found != kinds.ids.constEnd())
+        return found.value();
+    const int id = kinds.ids.size();
+    kinds.ids.insert(name, id);
+    return id;
+}
+
 // What one kind of line may still write on this thread, and what it holds
-// back: the lines of reads that came while it could write none.
+// back: the lines that came while it could write none.
 struct Budget
 {
-    const char* kind = nullptr;
     qint64 creditMs = MyLogRepeats::BurstLines * MyLogRepeats::LineIntervalMs;
     qint64 lastMs = 0;
     bool started = false;
+    bool pending = false;
     QtMsgType type = QtDebugMsg;
     QString heldFirst;
     qint64 held = 0;
 };
 
-// Few kinds exist (one per call site): searched in order.
+// Indexed by kind: a line finds its budget at once however many kinds exist.
 thread_local QVector<Budget> budgets;
+// The kinds holding lines back, so that telling them costs what they hold.
+thread_local QVector<int> pendingKinds;
 
-bool sameKind(const char* a, const char* b)
+Budget& budgetOf(int id)
 {
-    return a == b || std::strcmp(a, b) == 0;
-}
-
-Budget& budgetOf(const char* kind)
-{
-    for (Budget& budget : budgets) {
-        if (sameKind(budget.kind, kind))
-            return budget;
-    }
-    Budget budget;
-    budget.kind = kind;
-    budgets.append(budget);
-    return budgets.last();
+    if (id >= budgets.size())
+        budgets.resize(id + 1);
+    return budgets[id];
 }
 
 // Takes one line of the budget when it has one.
@@ -63,13 +84,22 @@ bool spend(Budget& budget, qint64 now)
     return true;
 }
 
-void hold(Budget& budget, QtMsgType type, const QString& line, qint64 count)
+void markPending(int id, Budget& budget)
+{
+    if (budget.pending)
+        return;
+    budget.pending = true;
+    pendingKinds.append(id);
+}
+
+void hold(int id, Budget& budget, QtMsgType type, const QString& line, qint64 count)
 {
     if (budget.held == 0) {
         budget.heldFirst = line;
         budget.type = type;
     }
     budget.held += count;
+    markPending(id, budget);
 }
 
 // Tells what the kind held back, when its budget allows a line.
@@ -85,7 +115,50 @@ void tellHeld(Budget& budget, qint64 now, const QMessageLogger& logger)
     MyLogRepeats::writeLine(logger, type, line);
 }
 
+// Tells every kind held back whose budget allows it; the others stay pending.
+void tellPending(qint64 now, const QMessageLogger& logger)
+{
+    if (pendingKinds.isEmpty())
+        return;
+    const QVector<int> kinds = pendingKinds;
+    pendingKinds.clear();
+    for (const int id : kinds) {
+        Budget& budget = budgets[id];
+        budget.pending = false;
+        tellHeld(budget, now, logger);
+        if (budget.held > 0)
+            markPending(id, budget);
+    }
+}
+
 } // namespace mylogrepeats
+
+MyLogRepeats::Site::Site(const char* kind)
+    : m_kind(kind)
+    , m_id(mylogrepeats::idOf(kind))
+{
+}
+
+MyLogRepeats::Stream::Stream(QtMsgType type, const Site& site, const char* file, int line, const char* function)
+    : m_type(type)
+    , m_site(site)
+    , m_file(file)
+    , m_line(line)
+    , m_function(function)
+{
+    m_debug.emplace(&m_text);
+}
+
+MyLogRepeats::Stream::~Stream()
+{
+    // As the message handler gets it: without the space after the last item.
+    const bool spaced = m_debug->autoInsertSpaces();
+    m_debug.reset();
+    if (spaced && m_text.endsWith(QLatin1Char(' ')))
+        m_text.chop(1);
+    if (write(m_type, m_site, m_text))
+        writeLine(QMessageLogger(m_file, m_line, m_function), m_type, m_text);
+}
 
 MyLogRepeats::MyLogRepeats()
     : m_outer(mylogrepeats::current)
@@ -110,50 +183,64 @@ MyLogRepeats::~MyLogRepeats()
     for (const Kind& kind : qAsConst(m_kinds)) {
         if (kind.more == 0)
             continue;
-        Budget& budget = budgetOf(kind.kind);
+        Budget& budget = budgetOf(kind.site);
         if (kind.firstWritten && budget.held == 0 && spend(budget, clock()))
             writeLine(logger, kind.type, QStringLiteral("%1 ... and %2 more like it").arg(kind.first).arg(kind.more));
-        else if (kind.firstWritten)
-            hold(budget, kind.type, kind.first, kind.more);
         else
-            budget.held += kind.more;
+            hold(kind.site, budget, kind.type, kind.first, kind.more);
     }
-    // Whatever an earlier read held back is told once its kind may write again.
-    if (!m_outer) {
-        for (Budget& budget : budgets) {
-            if (budget.held > 0)
-                tellHeld(budget, clock(), logger);
-        }
-    }
+    // Whatever was held back before is told once its kind may write again.
+    if (!m_outer && !pendingKinds.isEmpty())
+        tellPending(clock(), logger);
+}
+
+bool MyLogRepeats::write(QtMsgType type, const Site& site, const QString& line)
+{
+    using namespace mylogrepeats;
+    if (current)
+        return current->count(type, site.id(), line);
+    Budget& budget = budgetOf(site.id());
+    const qint64 now = MyDateTime::currentMSecsSinceEpoch();
+    tellHeld(budget, now, QMessageLogger());
+    if (budget.held == 0 && spend(budget, now))
+        return true;
+    hold(site.id(), budget, type, line, 1);
+    return false;
 }
 
 bool MyLogRepeats::write(QtMsgType type, const char* kind, const QString& line)
 {
-    return !mylogrepeats::current || mylogrepeats::current->count(type, kind, line);
+    return write(type, Site(kind), line);
 }
 
-bool MyLogRepeats::count(QtMsgType type, const char* kind, const QString& line)
+bool MyLogRepeats::count(QtMsgType type, int site, const QString& line)
 {
     using namespace mylogrepeats;
     for (Kind& known : m_kinds) {
-        if (sameKind(known.kind, kind)) {
+        if (known.site == site) {
             ++known.more;
             return false;
         }
     }
-    Budget& budget = budgetOf(kind);
+    Budget& budget = budgetOf(site);
     const qint64 now = MyDateTime::currentMSecsSinceEpoch();
     tellHeld(budget, now, QMessageLogger());
     const bool written = budget.held == 0 && spend(budget, now);
     if (!written)
-        hold(budget, type, line, 1);
-    m_kinds.append({kind, type, line, 0, written});
+        hold(site, budget, type, line, 1);
+    m_kinds.append({site, type, line, 0, written});
     return written;
+}
+
+void MyLogRepeats::tellHeldLines()
+{
+    mylogrepeats::tellPending(MyDateTime::currentMSecsSinceEpoch(), QMessageLogger());
 }
 
 void MyLogRepeats::forgetBudgetsForTest()
 {
     mylogrepeats::budgets.clear();
+    mylogrepeats::pendingKinds.clear();
 }
 
 void MyLogRepeats::writeLine(const QMessageLogger& logger, QtMsgType type, const QString& line)

@@ -1,5 +1,6 @@
 #include "core/images/obxdbimagesmanager.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/images/obxdbconnector.h"
 #include "core/images/sqlblobconverter.h"
 #include "core/images/sqlforeignkeyenabler.h"
@@ -293,7 +294,7 @@ qint32 ObxDbImagesManager::getIdImageFromPath(const QString& imageName, const QS
         || !query.exec()) {
         warnPieces("Fail to query/select the image with the name '", imageName, "' in path '", directory,
                    "' in database: ", query.lastError().text());
-        qDebug().noquote() << query.lastQuery();
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "obxdbimagesmanager line 296").noquote() << query.lastQuery();
         return -1;
     }
     if (!query.first()) {
@@ -538,10 +539,11 @@ bool ObxDbImagesManager::isXolm0xImagesInSorter(QSqlQuery& query, quint32 imageI
         warnPieces("Images with index ", imageId, " not found in xolm0xSorter: ", query.lastError().text());
         return false;
     }
-    qDebug().noquote() << query.executedQuery();
-    qDebug() << "Record found:" << query.size();
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "obxdbimagesmanager line 541").noquote() << query.executedQuery();
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "obxdbimagesmanager Record found") << "Record found:" << query.size();
     if (query.size() == 0)
-        qWarning() << "Record not found for index" << imageId << query.size();
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "obxdbimagesmanager Record not found for index")
+            << "Record not found for index" << imageId << query.size();
     return true;
 }
 
@@ -554,8 +556,8 @@ bool ObxDbImagesManager::sortXolm0xImage(QSqlQuery& query, const ImageCategories
     query.clear();
     if (!prepareAndBind(query, SelectSorterPosition, {{":categoryId", categoryId}, {":imageId", imageId}})
         || !query.exec()) {
-        qWarning().noquote() << "Unable search image position using query" << query.lastQuery()
-                             << query.lastError().text();
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "obxdbimagesmanager Unable search image position").noquote()
+            << "Unable search image position using query" << query.lastQuery() << query.lastError().text();
         return false;
     }
 
@@ -563,33 +565,38 @@ bool ObxDbImagesManager::sortXolm0xImage(QSqlQuery& query, const ImageCategories
         const quint32 stored = query.value(0).toUInt();
         if (stored == position)
             return true;
-        qWarning().noquote() << "Image index" << imageId << "is in the category" << categoryId << " but at position"
-                             << stored << "while it should be at position" << position;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "obxdbimagesmanager Image index").noquote()
+            << "Image index" << imageId << "is in the category" << categoryId << " but at position" << stored
+            << "while it should be at position" << position;
         query.clear();
         if (!prepareAndBind(query, UpdateSorterPosition,
                             {{":categoryId", categoryId}, {":position", position}, {":imageId", imageId}})
             || !query.exec()) {
-            qWarning().noquote() << "Unable to update position of the image index" << imageId << "with the category"
-                                 << categoryId << "to position" << position << query.lastError().text();
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "obxdbimagesmanager Unable to update position of the").noquote()
+                << "Unable to update position of the image index" << imageId << "with the category" << categoryId
+                << "to position" << position << query.lastError().text();
             return false;
         }
-        qInfo().noquote() << "Image index" << imageId << "is in the category" << categoryId << "is now at position"
-                          << position;
+        MY_LOG_REPEATS_STREAM(QtInfoMsg, "obxdbimagesmanager Image index (576)").noquote()
+            << "Image index" << imageId << "is in the category" << categoryId << "is now at position" << position;
         return true;
     }
 
-    qWarning().noquote() << "Can't find position for the image index" << imageId << "with the category" << categoryId
-                         << "in the xolm0xSorter";
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "obxdbimagesmanager Can't find position for the").noquote()
+        << "Can't find position for the image index" << imageId << "with the category" << categoryId
+        << "in the xolm0xSorter";
     query.clear();
     if (!prepareAndBind(query, InsertSorterPosition,
                         {{":categoryId", categoryId}, {":position", position}, {":imageId", imageId}})
         || !query.exec()) {
-        qWarning().noquote() << "Can't add the image index" << imageId << "with the category" << categoryId
-                             << "at position" << position << " for the XOLM0X: " << query.lastError().text();
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "obxdbimagesmanager Can't add the image index").noquote()
+            << "Can't add the image index" << imageId << "with the category" << categoryId << "at position" << position
+            << " for the XOLM0X: " << query.lastError().text();
         return false;
     }
-    qInfo().noquote() << "Image index" << imageId << "with the category" << categoryId << "added at position"
-                      << position << "in the xolm0xSorter";
+    MY_LOG_REPEATS_STREAM(QtInfoMsg, "obxdbimagesmanager Image index (591)").noquote()
+        << "Image index" << imageId << "with the category" << categoryId << "added at position" << position
+        << "in the xolm0xSorter";
     return true;
 }
 
