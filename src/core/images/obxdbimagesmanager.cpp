@@ -12,8 +12,10 @@
 #include <QImage>
 #include <QPixmap>
 #include <QSet>
+#include <QSqlDriver>
 #include <QSqlError>
 
+#include <cstddef>
 #include <initializer_list>
 
 namespace ObxDbImagesManagerDetail {
@@ -92,18 +94,30 @@ QSqlDatabase imagesDatabase()
     return *ObxDbConnector::getInstance()->getDatabase();
 }
 
-template <typename... Pieces>
-void warnPieces(const Pieces&... pieces)
+// A failed query can come once per picture of a project: counted over time,
+// each text of the first piece a kind of its own.
+template <std::size_t N, typename... Pieces>
+void warnPieces(const char (&first)[N], const Pieces&... pieces)
 {
-    QDebug line = qWarning();
-    line.nospace().noquote();
+    const MyLogRepeats::Site site(first);
+    MyLogRepeats::Stream stream(QtWarningMsg, site, QT_MESSAGELOG_FILE, QT_MESSAGELOG_LINE, QT_MESSAGELOG_FUNC);
+    QDebug line = stream.debug();
+    line.nospace().noquote() << first;
     (void)std::initializer_list<int> {((line << pieces), 0)...};
+}
+
+// A closed database fails every statement at once: it is not handed to the
+// driver, which would log a line of its own for each.
+bool databaseOpen(const QSqlQuery& query)
+{
+    const QSqlDriver* driver = query.driver();
+    return driver && driver->isOpen() && !driver->isOpenError();
 }
 
 // False when the statement cannot be prepared (the error is in the query).
 bool prepareAndBind(QSqlQuery& query, const char* sql, std::initializer_list<Binding> bindings)
 {
-    if (!query.prepare(QString::fromLatin1(sql)))
+    if (!databaseOpen(query) || !query.prepare(QString::fromLatin1(sql)))
         return false;
     for (const Binding& binding : bindings)
         query.bindValue(QString::fromLatin1(binding.name), binding.value);
@@ -116,7 +130,8 @@ QSqlQuery runQuery(const char* sql, std::initializer_list<Binding> bindings, Log
 {
     QSqlQuery query(imagesDatabase());
     if (!prepareAndBind(query, sql, bindings) || !query.exec())
-        logFailure(query.lastError().text());
+        logFailure(databaseOpen(query) ? query.lastError().text() : QStringLiteral("database not open"));
+
     return query;
 }
 
@@ -318,9 +333,9 @@ quint32 ObxDbImagesManager::insertImageFile(const QString& path, const QString& 
 {
     if (!imagesWritable(withPixels ? "insertImage" : "insertImageWithoutBlob"))
         return 0;
-    const QString unreadable = "Can't read the image at " + path + " : is it really an readable image ?";
+    const QString unreadable = path + " : is it really an readable image ?";
     if (!QImageReader(path).canRead()) {
-        warnPieces(unreadable);
+        warnPieces("Can't read the image at ", unreadable);
         return 0;
     }
     const QFileInfo file(path);
@@ -336,7 +351,7 @@ quint32 ObxDbImagesManager::insertImageFile(const QString& path, const QString& 
         // Decoded as an image: the importer's save runs on a pool thread.
         const QImage image(path);
         if (image.isNull()) {
-            warnPieces(unreadable);
+            warnPieces("Can't read the image at ", unreadable);
             return 0;
         }
         blob = SqlBlobConverter::fromImageFileToBlob(image, path, format);
@@ -358,7 +373,7 @@ quint32 ObxDbImagesManager::insertImageFile(const QString& path, const QString& 
                          {":pixelDepth", depth},
                          {":checksum", SqlBlobConverter::getHashedBlob(blob)}})
         || !query.exec()) {
-        warnPieces("Can't insert the image at " + path + " in Sql table: " + query.lastError().text());
+        warnPieces("Can't insert the image at ", path, " in Sql table: ", query.lastError().text());
         return 0;
     }
     return query.lastInsertId().toUInt();
