@@ -14,7 +14,10 @@
 #include "core/images/obxdbimagesmanager.h"
 #include "core/io/qbaseio.h"
 #include "core/io/qelecio.h"
+#include "core/com/mymulticastframe.h"
 #include "core/modules/bus/qmiremodule.h"
+#include "core/modules/ip/mybaseipmodule.h"
+#include "core/modules/qbasemoduledefs.h"
 #include "core/modules/mybusmoduletools.h"
 #include "core/project/myobxmanager.h"
 #include "core/status/mystatusdata.h"
@@ -392,6 +395,8 @@ void TestMyGlobalObjects::repeatingLinesCountedOverTime_data()
                                                        << "Wrong absolute address, abort";
     QTest::newRow("an energy value for an unknown phase") << "energy phase" << "ElecPhaseNumber is unknown";
     QTest::newRow("a master's debug frames, a read each") << "debug frame" << "master says hello";
+    QTest::newRow("a status announcement from another address") << "announcement"
+                                                                  << "from 192.168.1.99 ignored";
 }
 
 // A line that can come once per item or once per frame, written twenty times
@@ -430,6 +435,19 @@ void TestMyGlobalObjects::repeatingLinesCountedOverTime()
     } else if (site == QLatin1String("energy phase")) {
         meter = std::make_unique<QElecIo>(nullptr, 0);
         once = [&meter]() { meter->setVoltage(MyZvEnum::ElecPhaseNumber(7), 230); };
+    } else if (site == QLatin1String("announcement")) {
+        QVERIFY(rig.create(true));
+        auto* ip = dynamic_cast<MyBaseIpModule*>(
+            rig.project->CreateModuleItem(QBaseModuleDefs::XJERV04, 0x123, QVersionNumber(2)));
+        QVERIFY(ip);
+        QNetworkAddressEntry entry;
+        entry.setIp(QHostAddress(QStringLiteral("192.168.1.20")));
+        ip->setCurrentIp(entry);
+        rig.manager->linkObx(rig.project.get());
+        const MyMulticastFrame frame(ip->getAbsoluteAdr(), MyMulticastFrame::TypeUpdateStatus, QByteArray("\x01", 1));
+        once = [&rig, frame]() {
+            rig.manager->cb_multicastgroup_newFrame(frame, QHostAddress(QStringLiteral("192.168.1.99")));
+        };
     } else {
         QVERIFY(rig.create(false));
         QVERIFY(rig.open());
