@@ -54,8 +54,10 @@ struct Budget
 
 // Indexed by kind: a line finds its budget at once however many kinds exist.
 thread_local QVector<Budget> budgets;
-// The kinds holding lines back, so that telling them costs what they hold.
+// The kinds holding lines back, so that telling them costs what they hold;
+// the second list is the first's spare, so a flood allocates nothing.
 thread_local QVector<int> pendingKinds;
+thread_local QVector<int> tellingKinds;
 
 Budget& budgetOf(int id)
 {
@@ -120,9 +122,10 @@ void tellPending(qint64 now, const QMessageLogger& logger)
 {
     if (pendingKinds.isEmpty())
         return;
-    const QVector<int> kinds = pendingKinds;
-    pendingKinds.clear();
-    for (const int id : kinds) {
+    tellingKinds.clear();
+    tellingKinds.swap(pendingKinds);
+    for (const int id : qAsConst(tellingKinds)) {
+
         Budget& budget = budgets[id];
         budget.pending = false;
         tellHeld(budget, now, logger);
