@@ -52,15 +52,31 @@ struct Budget
     qint64 held = 0;
 };
 
-// Indexed by kind: a line finds its budget at once however many kinds exist.
-thread_local QVector<Budget> budgets;
-// The kinds holding lines back, so that telling them costs what they hold;
-// the second list is the first's spare, so a flood allocates nothing.
-thread_local QVector<int> pendingKinds;
-thread_local QVector<int> tellingKinds;
+// What this thread's kinds may write. Lines still come while the program
+// ends, after the thread's own objects are gone: from then on every line is
+// written, as without a budget.
+struct ThreadBudgets
+{
+    // Indexed by kind: a line finds its budget at once however many kinds exist.
+    QVector<Budget> budgets;
+    // The kinds holding lines back, so that telling them costs what they hold;
+    // the second list is the first's spare, so a flood allocates nothing.
+    QVector<int> pendingKinds;
+    QVector<int> tellingKinds;
+    ~ThreadBudgets();
+};
+
+thread_local bool budgetsGone = false;
+thread_local ThreadBudgets threadBudgets;
+
+ThreadBudgets::~ThreadBudgets()
+{
+    budgetsGone = true;
+}
 
 Budget& budgetOf(int id)
 {
+    QVector<Budget>& budgets = threadBudgets.budgets;
     if (id >= budgets.size())
         budgets.resize(id + 1);
     return budgets[id];
@@ -91,7 +107,7 @@ void markPending(int id, Budget& budget)
     if (budget.pending)
         return;
     budget.pending = true;
-    pendingKinds.append(id);
+    threadBudgets.pendingKinds.append(id);
 }
 
 void hold(int id, Budget& budget, QtMsgType type, const QString& line, qint64 count)
@@ -120,13 +136,14 @@ void tellHeld(Budget& budget, qint64 now, const QMessageLogger& logger)
 // Tells every kind held back whose budget allows it; the others stay pending.
 void tellPending(qint64 now, const QMessageLogger& logger)
 {
-    if (pendingKinds.isEmpty())
+    if (budgetsGone || threadBudgets.pendingKinds.isEmpty())
         return;
+    QVector<int>& tellingKinds = threadBudgets.tellingKinds;
     tellingKinds.clear();
-    tellingKinds.swap(pendingKinds);
+    tellingKinds.swap(threadBudgets.pendingKinds);
     for (const int id : qAsConst(tellingKinds)) {
 
-        Budget& budget = budgets[id];
+        Budget& budget = threadBudgets.budgets[id];
         budget.pending = false;
         tellHeld(budget, now, logger);
         if (budget.held > 0)
@@ -186,6 +203,10 @@ MyLogRepeats::~MyLogRepeats()
     for (const Kind& kind : qAsConst(m_kinds)) {
         if (kind.more == 0)
             continue;
+        if (budgetsGone) {
+            writeLine(logger, kind.type, QStringLiteral("%1 ... and %2 more like it").arg(kind.first).arg(kind.more));
+            continue;
+        }
         Budget& budget = budgetOf(kind.site);
         if (kind.firstWritten && budget.held == 0 && spend(budget, clock()))
             writeLine(logger, kind.type, QStringLiteral("%1 ... and %2 more like it").arg(kind.first).arg(kind.more));
@@ -193,13 +214,15 @@ MyLogRepeats::~MyLogRepeats()
             hold(kind.site, budget, kind.type, kind.first, kind.more);
     }
     // Whatever was held back before is told once its kind may write again.
-    if (!m_outer && !pendingKinds.isEmpty())
+    if (!m_outer && !budgetsGone && !threadBudgets.pendingKinds.isEmpty())
         tellPending(clock(), logger);
 }
 
 bool MyLogRepeats::write(QtMsgType type, const Site& site, const QString& line)
 {
     using namespace mylogrepeats;
+    if (budgetsGone)
+        return true;
     if (current)
         return current->count(type, site.id(), line);
     Budget& budget = budgetOf(site.id());
@@ -242,8 +265,10 @@ void MyLogRepeats::tellHeldLines()
 
 void MyLogRepeats::forgetBudgetsForTest()
 {
-    mylogrepeats::budgets.clear();
-    mylogrepeats::pendingKinds.clear();
+    if (mylogrepeats::budgetsGone)
+        return;
+    mylogrepeats::threadBudgets.budgets.clear();
+    mylogrepeats::threadBudgets.pendingKinds.clear();
 }
 
 void MyLogRepeats::writeLine(const QMessageLogger& logger, QtMsgType type, const QString& line)

@@ -6,6 +6,10 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <cstdlib>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace tstmylogrepeats {
 
 // Two call sites, as a program has them; a third names its kind at run time.
@@ -64,6 +68,7 @@ private slots:
     void kindsKeepTheirOwnBudget();
     void heldLinesToldOnceTheKindMayWrite();
     void streamWritesAsQDebug();
+    void linesWhileTheProgramEnds();
 };
 
 void TestMyLogRepeats::init()
@@ -162,6 +167,35 @@ void TestMyLogRepeats::streamWritesAsQDebug()
     MY_LOG_REPEATS_STREAM(QtDebugMsg, "test quoted") << "quoted" << QStringLiteral("text") << 3;
     MY_LOG_REPEATS_STREAM(QtDebugMsg, "test unspaced").nospace() << "a" << 1 << "b";
     QCOMPARE(log.lines(), QStringList({"other line 7 ok", "quoted \"text\" 3", "a1b"}));
+}
+
+// Lines written by objects that go after the thread's own (a static object's
+// destructor at exit) are written, and the program ends normally.
+void TestMyLogRepeats::linesWhileTheProgramEnds()
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        floodLine(0);
+        struct LogsAtExit
+        {
+            ~LogsAtExit()
+            {
+                for (int n = 0; n < 3 * MyLogRepeats::BurstLines; ++n)
+                    floodLine(n);
+                const MyLogRepeats read;
+                otherLine(1);
+                otherLine(2);
+            }
+        };
+        static LogsAtExit atExit;
+        std::exit(0);
+    }
+    QVERIFY(child > 0);
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY2(WIFEXITED(status), qPrintable(QStringLiteral("status %1").arg(status)));
+    QCOMPARE(WEXITSTATUS(status), 0);
 }
 
 AMBERVAULT_TEST_APPLESS(TestMyLogRepeats)
