@@ -1,6 +1,7 @@
 #include "support/testmain.h"
 
 #include "core/com/mymulticastgroup.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/scripting/myluarunner.h"
 #include "gui/widgets/mymessageboxquestion.h"
 #include "support/testresources.h"
@@ -77,6 +78,9 @@ int runOne(const Entry& entry, int argc, char** argv)
     // QtTest's own limit per test function (5 minutes), scaled like the waits.
     if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT") && timeoutScale() > 1)
         qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(300000LL * timeoutScale()));
+
+    // Each class meets its lines' whole burst, whatever class ran before.
+    MyLogRepeats::forgetBudgetsForTest();
 
     std::unique_ptr<QObject> test(entry.factory());
     QTest::setMainSourcePath(entry.sourceFile);

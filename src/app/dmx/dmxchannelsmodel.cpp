@@ -1,5 +1,6 @@
 #include "app/dmx/dmxchannelsmodel.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/modules/bus/qdmxmodule.h"
 
 #include <QCoreApplication>
@@ -108,7 +109,7 @@ QVariant DmxChannelsModel::headerData(int section, Qt::Orientation orientation, 
     case 3:
         return QStringLiteral("Max");
     default:
-        qDebug() << "Column index not handled";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "dmxchannelsmodel Column index not handled") << "Column index not handled";
         return QVariant();
     }
 }
@@ -126,7 +127,7 @@ QVariant DmxChannelsModel::data(const QModelIndex& index, int role) const
     case 3:
         return QStringLiteral("  255  ");
     default:
-        qDebug() << "Column index not handled";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "dmxchannelsmodel Column index not handled") << "Column index not handled";
         return QVariant();
     }
 }

@@ -1,4 +1,5 @@
 #include "app/firmware/myflasherfirmwarelist.h"
+#include "core/foundation/mylogrepeats.h"
 #include "gui/widgets/myiconcache.h"
 
 #include "app/firmware/myflasherrows.h"
@@ -111,7 +112,7 @@ QString linkedText(const LinkedText (&texts)[4], QStringList versions, const QSt
 
 void warnAndTell(const QString& log, const QString& box)
 {
-    qWarning().noquote() << log;
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "myflasherfirmwarelist line 114").noquote() << log;
     MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconCritical, QCoreApplication::translate(Context, "Error"), box,
                                      MyUserQuestion::Ok);
 }
@@ -403,7 +404,8 @@ void MyFlasherFirmwareList::on_listFirmware_customContextMenuRequested(const QPo
     for (const QBaseModule* entry : m_updater->getListToUpdate())
         listed = listed || (entry && entry->getAbsoluteAdr() == module->getAbsoluteAdr());
     if (!listed) {
-        qWarning().noquote() << QStringLiteral("Module not in list to update ") + module->getModuleName();
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myflasherfirmwarelist Module not in list to update").noquote()
+            << QStringLiteral("Module not in list to update ") + module->getModuleName();
         return;
     }
 
@@ -434,17 +436,20 @@ void MyFlasherFirmwareList::cb_copyOsToSdCard()
     const QVariant data = action ? action->data() : QVariant();
     QNodeData* record = data.userType() == qMetaTypeId<QNodeData*>() ? data.value<QNodeData*>() : nullptr;
     if (!record) {
-        qWarning() << "Unable to get QNodeData";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myflasherfirmwarelist Unable to get QNodeData")
+            << "Unable to get QNodeData";
         return;
     }
     QBaseModule* module = nullptr;
     if (!record->getData(&module)) {
-        qWarning() << "Unable to get module associated to QNodeData";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myflasherfirmwarelist Unable to get module associated")
+            << "Unable to get module associated to QNodeData";
         return;
     }
     auto* ipModule = dynamic_cast<MyBaseIpModule*>(module);
     if (!ipModule) {
-        qWarning() << "Can't cast basemodule to ip module";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myflasherfirmwarelist Can't cast basemodule to ip")
+            << "Can't cast basemodule to ip module";
         return;
     }
 

@@ -1,6 +1,7 @@
 #include "app/infrared/myxfyrotreemanager.h"
 
 #include "app/infrared/myxfyrobaseitem.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qfyroio.h"
 #include "core/modules/bus/qfyromodule.h"
 #include "core/project/myobxmanager.h"
@@ -113,7 +114,8 @@ QTreeWidgetItem* MyXfyroTreeManager::AddIrCode(MyXfyroBaseItem* outputItem, MyCo
 {
     QTreeWidgetItem* outputRow = getParentTreeWidgetItem(outputItem);
     if (!outputRow) {
-        qDebug() << "Parent treeWidgetItem not found";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myxfyrotreemanager Parent treeWidgetItem not found")
+            << "Parent treeWidgetItem not found";
         return nullptr;
     }
     QTreeWidgetItem* row = addCodeRow(outputRow, outputItem, code);

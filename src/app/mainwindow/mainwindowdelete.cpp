@@ -8,6 +8,7 @@
 #include "ui_mainwindow.h"
 
 #include "app/transfer/mymultimasterwidget.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qbaseio.h"
 #include "core/io/qdmxio.h"
 #include "core/io/qtempio.h"
@@ -262,7 +263,8 @@ bool MainWindow::deleteTreeItem(MyTreeWidget* tree, QTreeWidgetItem* item)
         m_obx->deleteFromScreen(scene);
         QAmbGroupObj* group = scene->getParentAmbianceGroup();
         if (!group) {
-            qWarning().noquote() << "Unable to get group associated to this scene" << scene->getName();
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "mainwindowdelete Unable to get group associated").noquote()
+                << "Unable to get group associated to this scene" << scene->getName();
             return false;
         }
         if (group->deleteScene(scene))
@@ -407,7 +409,8 @@ bool MainWindow::deleteTreeItem(MyTreeWidget* tree, QTreeWidgetItem* item)
             }
             break;
         default:
-            qWarning() << "Type of follower not handled" << node->getDataType();
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "mainwindowdelete Type of follower not handled")
+                << "Type of follower not handled" << node->getDataType();
             qWarning("Unable to get QBaseIo associated to the follower");
             return false;
         }
@@ -451,7 +454,8 @@ bool MainWindow::deleteTreeItem(MyTreeWidget* tree, QTreeWidgetItem* item)
         return true;
     }
     default:
-        qDebug() << "Cannot delete this type of node" << node->getNodeType();
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindowdelete Cannot delete this type of node")
+            << "Cannot delete this type of node" << node->getNodeType();
         return false;
     }
 }
@@ -482,7 +486,8 @@ bool MainWindow::deleteLink(QNodeData* node)
             return periodic->deleteLink(link);
         return true;
     default:
-        qDebug() << " Delete not handled" << link->getInputObjectType();
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindowdelete Delete not handled")
+            << " Delete not handled" << link->getInputObjectType();
         return true;
     }
 }
@@ -694,7 +699,8 @@ void MainWindow::cb_renameNode()
     }
     QNodeData* node = action->data().value<QNodeData*>();
     if (!node) {
-        qWarning().noquote() << "QAction does not have QnodeData" << action->text();
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mainwindowdelete QAction does not have QnodeData").noquote()
+            << "QAction does not have QnodeData" << action->text();
         return;
     }
     renameNode(node);
@@ -763,7 +769,8 @@ void MainWindow::renameNode(QNodeData* node)
         break;
     }
     if (!item) {
-        qWarning() << "QTreeWidgetItem not found for nodetype" << type;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mainwindowdelete QTreeWidgetItem not found for")
+            << "QTreeWidgetItem not found for nodetype" << type;
         return;
     }
 
@@ -814,7 +821,8 @@ void MainWindow::renameNode(QNodeData* node)
                 return;
             name = dialog.getText();
             if (dialog.getChecked() && !copiesNameToLed(io->getQBaseIoType()))
-                qWarning() << "QBaseIo type not handled to use with copyNameToLed" << int(io->getQBaseIoType());
+                MY_LOG_REPEATS_STREAM(QtWarningMsg, "mainwindowdelete QBaseIo type not handled to use")
+                    << "QBaseIo type not handled to use with copyNameToLed" << int(io->getQBaseIoType());
         } else {
             name = askName(this, io->getIoName());
             if (name.isEmpty())

@@ -7,6 +7,7 @@
 #include "app/mainwindow/mainwindow.h"
 #include "app/objects/myfollowerform.h"
 #include "app/objects/myregulationlinkform.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qbaseio.h"
 #include "core/io/qtempio.h"
 #include "core/links/qbaselink.h"
@@ -247,13 +248,14 @@ void MainWindow::cb_inputTreeMoveDrag(QTreeWidgetItem* item, QDragMoveEvent* eve
     }
     QTreeWidgetItem* sourceItem = sourceTree->currentItem();
     if (!sourceItem) {
-        qDebug() << "no item selected in the source treewidget !!";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindowdrag no item selected in the source")
+            << "no item selected in the source treewidget !!";
         setAccepted(event, false);
         return;
     }
     const QNodeData* dragged = recordOf(sourceItem);
     if (!dragged) {
-        qDebug() << "no data for source node ";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindowdrag no data for source node") << "no data for source node ";
         setAccepted(event, false);
         return;
     }
@@ -262,18 +264,20 @@ void MainWindow::cb_inputTreeMoveDrag(QTreeWidgetItem* item, QDragMoveEvent* eve
         return;
     }
     if (!recordOf(sourceItem->parent())) {
-        qDebug() << "no data for source parent node ";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindowdrag no data for source parent node")
+            << "no data for source parent node ";
         setAccepted(event, false);
         return;
     }
     const QNodeData* target = recordOf(item);
     if (!target) {
-        qDebug() << "no data for dest node ";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindowdrag no data for dest node") << "no data for dest node ";
         setAccepted(event, false);
         return;
     }
     if (item->parent() && !recordOf(item->parent())) {
-        qDebug() << "no data for destination node ";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindowdrag no data for destination node")
+            << "no data for destination node ";
         setAccepted(event, false);
         return;
     }
@@ -353,22 +357,24 @@ void MainWindow::cb_inputTreeDropDrag(QDropEvent* event, QTreeWidgetItem* source
     if (!sourceTree || (sourceTree != ui->inputTree && sourceTree != ui->outputTree))
         return;
     if (!sourceItem) {
-        qWarning() << "Invalid sourceItem !!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mainwindowdrag Invalid sourceItem") << "Invalid sourceItem !!";
         return;
     }
     const QNodeData* dragged = recordOf(sourceItem);
     if (!dragged) {
-        qWarning() << "sourceItem has no data !!" << sourceItem->text(0);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mainwindowdrag sourceItem has no data")
+            << "sourceItem has no data !!" << sourceItem->text(0);
         setAccepted(event, false);
         return;
     }
     if (!destItem) {
-        qWarning() << "Invalid destItem !!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mainwindowdrag Invalid destItem") << "Invalid destItem !!";
         return;
     }
     const QNodeData* target = recordOf(destItem);
     if (!target) {
-        qWarning() << "destItem has no data !!" << destItem->text(0);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mainwindowdrag destItem has no data")
+            << "destItem has no data !!" << destItem->text(0);
         setAccepted(event, false);
         return;
     }
@@ -399,54 +405,61 @@ void MainWindow::dropFromOutputTree(QDropEvent* event, const QNodeData& dragged,
     case TitleNode: {
         signed char kind = 0;
         if (!target.getExtraData(kind)) {
-            qDebug() << "No treedata title ";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindowdrag No treedata title") << "No treedata title ";
         } else if (kind == MyTreeWidget::NodeTypeTitleFollowers) {
             dropOnFollowers(dragged);
         } else if (kind == MyTreeWidget::NodeTypeTitleOnChange) {
             dropOnOnChangeTitle(dragged);
         } else {
-            qDebug() << "No drop expected here : Node Title " << int(kind);
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindowdrag No drop expected here : Node")
+                << "No drop expected here : Node Title " << int(kind);
         }
         return;
     }
     case QNodeData::NodeModule:
-        qDebug() << "[ERROR] Module type not handled";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindowdrag [ERROR] Module type not handled")
+            << "[ERROR] Module type not handled";
         return;
     case QNodeData::NodeInput:
     case QNodeData::NodeIrInput:
         if (isLinkOutputKind(draggedKind))
             openLinkEditor(createLink(*m_obx, ioOf(target), dragged), event);
         else if (draggedKind == QNodeData::NodeModule)
-            qDebug() << "Module not handled to create link ";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindowdrag Module not handled to create")
+                << "Module not handled to create link ";
         else
-            qDebug() << "[WARNING ]Link creation not handled in inputTreeDropDrag()";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindowdrag [WARNING ]Link creation not")
+                << "[WARNING ]Link creation not handled in inputTreeDropDrag()";
         return;
     case QNodeData::NodeClock:
         if (isLinkOutputKind(draggedKind))
             openLinkEditor(createLink(*m_obx, objectOf<QHorlObj>(target), dragged), event);
         else
-            qDebug() << "Output type not handle in link Horloge";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindowdrag Output type not handle in link")
+                << "Output type not handle in link Horloge";
         return;
     case QNodeData::NodePeriodic:
         if (isLinkOutputKind(draggedKind))
             openLinkEditor(createLink(*m_obx, objectOf<QPeriodicObj>(target), dragged), event);
         else if (draggedKind == QNodeData::NodeModule)
-            qDebug() << "Module not handled to create link ";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindowdrag Module not handled to create")
+                << "Module not handled to create link ";
         else
-            qDebug() << "[ERROR ]periodic event: Output not handled  in inputTreeDropDrag()";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindowdrag [ERROR ]periodic event: Output")
+                << "[ERROR ]periodic event: Output not handled  in inputTreeDropDrag()";
         return;
     case QNodeData::NodeTempSensor:
         if (draggedKind == QNodeData::NodeOutput || draggedKind == QNodeData::NodeMemo
             || draggedKind == QNodeData::NodeFollowMemo || draggedKind == QNodeData::NodeVariable)
             dropOnTempSensor(event, dragged, target);
         else
-            qDebug() << "Not handeled";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindowdrag Not handeled") << "Not handeled";
         return;
     case OnChangeNode:
         dropOnOnChangeEvent(event, dragged, target);
         return;
     default:
-        qDebug() << "Link creation not handled";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindowdrag Link creation not handled") << "Link creation not handled";
         return;
     }
 }
@@ -496,7 +509,8 @@ void MainWindow::dropOnFollowers(const QNodeData& dragged)
         }
         chooseFollowed(group);
     } else {
-        qDebug() << "No drop on Followers with this kind a node" << kind;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindowdrag No drop on Followers with this")
+            << "No drop on Followers with this kind a node" << kind;
     }
 }
 
@@ -526,7 +540,7 @@ template<typename Follower> void MainWindow::chooseFollowed(Follower* follower)
                             || chosen.getType() == MyAbstractObject::AbstractVarSys;
     if (!followed) {
         if (followable)
-            qDebug() << " No io selected to follow";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindowdrag No io selected to follow") << " No io selected to follow";
         // Nothing chosen: nothing follows, the project is as it was.
         return;
     }
@@ -544,14 +558,16 @@ void MainWindow::dropOnOnChangeTitle(const QNodeData& dragged)
     using namespace mainwindowdrag;
     const qint32 kind = dragged.getNodeType();
     if (kind != QNodeData::NodeVariable && kind != QNodeData::NodeSystemVariable && kind != QNodeData::NodeOutput) {
-        qDebug() << " No on-change events for this node";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindowdrag No on-change events for this")
+            << " No on-change events for this node";
         return;
     }
     QBaseIo* source = ioOf(dragged);
     if (!source)
         return;
     if (!source->getOnChangeEnabled())
-        qDebug() << " No on-change events for this node";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindowdrag No on-change events for this")
+            << " No on-change events for this node";
     if (kind == QNodeData::NodeOutput) {
         if (QBaseIo* driver = m_obx->ioIsInOnChangeEvent(source)) {
             const bool hexa = m_settings.getSerialHexa();
@@ -574,7 +590,7 @@ void MainWindow::dropOnOnChangeEvent(QDropEvent* event, const QNodeData& dragged
         return;
     QBaseIo* source = ioOf(target);
     if (!source) {
-        qDebug() << "QBaseIo *input  not found";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindowdrag QBaseIo *input not found") << "QBaseIo *input  not found";
         return;
     }
     const bool hexa = m_settings.getSerialHexa();
@@ -611,10 +627,12 @@ void MainWindow::dropOnOnChangeEvent(QDropEvent* event, const QNodeData& dragged
     case QNodeData::DataCloudNotification:
         break;
     case QNodeData::DataModule:
-        qDebug() << "Module not handled to create link ";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindowdrag Module not handled to create")
+            << "Module not handled to create link ";
         return;
     default:
-        qDebug() << "[ERROR] Onchange not allowed" << int(dragged.getDataType()) << int(targetData);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindowdrag [ERROR] Onchange not allowed")
+            << "[ERROR] Onchange not allowed" << int(dragged.getDataType()) << int(targetData);
         return;
     }
     QBaseLink* link = createLink(*m_obx, source, dragged);
@@ -631,16 +649,17 @@ void MainWindow::dropOnTempSensor(QDropEvent* event, const QNodeData& dragged, c
     using namespace mainwindowdrag;
     QBaseIo* io = ioOf(target);
     if (!io) {
-        qWarning() << "QBaseIo *input not found";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mainwindowdrag QBaseIo *input not found (634)")
+            << "QBaseIo *input not found";
         return;
     }
     if (!io->getModule()) {
-        qDebug() << "module not found";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindowdrag module not found") << "module not found";
         return;
     }
     auto* sensor = dynamic_cast<QTempIo*>(io);
     if (!sensor) {
-        qWarning() << "inputIo is not a QTempIo";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mainwindowdrag inputIo is not a QTempIo") << "inputIo is not a QTempIo";
         return;
     }
     MyTreatComPc* taskManager = taskManagerOfModule(io->getModule());
@@ -650,14 +669,16 @@ void MainWindow::dropOnTempSensor(QDropEvent* event, const QNodeData& dragged, c
     if (kind == QNodeData::NodeOutput) {
         QBaseIo* output = ioOf(dragged);
         if (!output) {
-            qWarning() << "QBaseIo *Output not found";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "mainwindowdrag QBaseIo *Output not found")
+                << "QBaseIo *Output not found";
             return;
         }
         link = new QRegulationLink(m_obx, sensor, output);
     } else if (kind == QNodeData::NodeMemo || kind == QNodeData::NodeFollowMemo) {
         auto* group = objectOf<QMemoObj>(dragged);
         if (!group) {
-            qWarning() << "QMemoObj *Output not found";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "mainwindowdrag QMemoObj *Output not found")
+                << "QMemoObj *Output not found";
             return;
         }
         link = new QRegulationLink(m_obx, sensor, group);
@@ -702,7 +723,7 @@ void MainWindow::cb_linkAccept()
                 input->setExpand(true);
                 drawTrees(0, 0);
             } else {
-                qDebug() << "input Io not found ";
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindowdrag input Io not found") << "input Io not found ";
             }
             break;
         case QBaseLink::LinkObjClock:
@@ -712,7 +733,7 @@ void MainWindow::cb_linkAccept()
                 m_obx->setModified(true);
                 drawTrees(0, 0);
             } else {
-                qDebug() << "Horloge not found ";
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindowdrag Horloge not found") << "Horloge not found ";
             }
             break;
         case QBaseLink::LinkObjPeriodic:
@@ -723,11 +744,12 @@ void MainWindow::cb_linkAccept()
                 m_obx->setModified(true);
                 drawTrees(0, 0);
             } else {
-                qDebug() << "Periodic not found ";
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindowdrag Periodic not found") << "Periodic not found ";
             }
             break;
         default:
-            qDebug() << "Input type not handled in link";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindowdrag Input type not handled in link")
+                << "Input type not handled in link";
             break;
         }
         // Nothing else owns a link its input did not take.
@@ -751,7 +773,7 @@ void MainWindow::cb_linkRejected()
         mainwindowdrag::releaseLinkSerial(*m_obx, *link);
         delete link;
     } else {
-        qDebug() << "link not found";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindowdrag link not found") << "link not found";
     }
     disconnect(editor, nullptr, this, nullptr);
     editor->deleteLater();

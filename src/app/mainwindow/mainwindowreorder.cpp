@@ -3,6 +3,7 @@
 // tree, and objects dropped on a room (or the house) of the room tree.
 
 #include "app/mainwindow/mainwindow.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qbaseio.h"
 #include "core/io/qtempio.h"
 #include "core/links/qbaselink.h"
@@ -198,7 +199,7 @@ bool MainWindow::moveInParent(QDropEvent* event, const QNodeData& parent, const 
     const auto notHandled = [event](const char* line, const QNodeData& parentRecord) {
         if (event)
             event->accept();
-        qDebug() << line << int(parentRecord.getDataType());
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindowreorder line 201") << line << int(parentRecord.getDataType());
         return false;
     };
     const QNodeData::EnumDataType parentData = parent.getDataType();
@@ -210,8 +211,8 @@ bool MainWindow::moveInParent(QDropEvent* event, const QNodeData& parent, const 
             auto* sibling = target.getNodeType() == QNodeData::NodeClock ? objectOf<QHorlObj>(target) : nullptr;
             if (!clock || (!onParent && !sibling))
                 return refuse();
-            qDebug() << "Move clock" << draggedKind;
-            qDebug() << "to " << target.getNodeType();
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindowreorder Move clock") << "Move clock" << draggedKind;
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindowreorder to") << "to " << target.getNodeType();
             return moveInList(m_obx->getClockList(), clock, sibling, onParent) || refuse();
         }
         if (draggedKind == QNodeData::NodePeriodic) {
@@ -220,8 +221,8 @@ bool MainWindow::moveInParent(QDropEvent* event, const QNodeData& parent, const 
                 target.getNodeType() == QNodeData::NodePeriodic ? objectOf<QPeriodicObj>(target) : nullptr;
             if (!periodic || (!onParent && !sibling))
                 return refuse();
-            qDebug() << "Move periodic" << draggedKind;
-            qDebug() << "to " << target.getNodeType();
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindowreorder Move periodic") << "Move periodic" << draggedKind;
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindowreorder to") << "to " << target.getNodeType();
             return moveInList(m_obx->getPeriodicList(), periodic, sibling, onParent) || refuse();
         }
         return refuse();
@@ -258,7 +259,8 @@ bool MainWindow::moveInParent(QDropEvent* event, const QNodeData& parent, const 
             return notHandled("moving this kind of IO not handled on NodeInput", parent);
         return moveLinkOf(objectOf<QPeriodicObj>(parent), dragged, target, onParent) || refuse();
     default:
-        qDebug() << "moving this kind of parent not handled";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindowreorder moving this kind of parent not")
+            << "moving this kind of parent not handled";
         if (event)
             event->accept();
         return false;
@@ -367,14 +369,16 @@ bool MainWindow::placeInRoom(const QNodeData& dragged, int room)
             place(group, QNodeData::DataMemo, {ui->outputTree});
             return true;
         }
-        qDebug() << "Error: Memo data not found";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindowreorder Error: Memo data not found")
+            << "Error: Memo data not found";
         return false;
     case QNodeData::NodeScene:
         if (auto* scene = objectOf<QAmbScene>(dragged)) {
             place(scene, QNodeData::DataScene, {ui->outputTree});
             return true;
         }
-        qDebug() << "Error: Memo data not found";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindowreorder Error: Memo data not found")
+            << "Error: Memo data not found";
         return false;
     case QNodeData::NodeVariable:
     case QNodeData::NodeSystemVariable:
@@ -393,17 +397,20 @@ bool MainWindow::placeInRoom(const QNodeData& dragged, int room)
             }
             return true;
         }
-        qDebug() << "Error: Memo data not found";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindowreorder Error: Memo data not found")
+            << "Error: Memo data not found";
         return false;
     case QNodeData::NodeZone:
         if (auto* zone = objectOf<QZoneObj>(dragged)) {
             place(zone, QNodeData::DataZone, {ui->outputTree});
             return true;
         }
-        qDebug() << "Error: Memo data not found";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindowreorder Error: Memo data not found")
+            << "Error: Memo data not found";
         return false;
     default:
-        qWarning() << "roomTree move allowed but drop not handled for type of node" << kind;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mainwindowreorder roomTree move allowed but drop")
+            << "roomTree move allowed but drop not handled for type of node" << kind;
         return true;
     }
 }

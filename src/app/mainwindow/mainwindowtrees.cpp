@@ -7,6 +7,7 @@
 #include "ui_mainwindow.h"
 
 #include "app/transfer/mymultimasterwidget.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/utils.h"
 #include "core/io/mytempmodbusio.h"
 #include "core/io/qbaseio.h"
@@ -506,7 +507,8 @@ QList<QBaseModule*> modulesToDraw(const MyObxManager& project, const MyMultiMast
             if (!masters.getData(master->getAbsoluteAdr()).isChecked())
                 continue;
         } catch (const std::out_of_range&) {
-            qWarning().noquote() << master->getModuleNameWithAdr(false, false) + QLatin1String("has not asscoiated comport !");
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "mainwindowtrees has not asscoiated comport").noquote()
+                << master->getModuleNameWithAdr(false, false) + QLatin1String("has not asscoiated comport !");
         }
         table.insert(master->getAbsoluteAdr(), master);
         const QHash<quint32, QBaseModule*> children = Utils::getChildModulesRecursive(*master);
@@ -907,7 +909,8 @@ void MainWindow::cb_refreshNode(QSharedPointer<MyStatusData> status, bool ignore
     default: {
         QBaseModule* module = m_obx->getModuleFromAddress(address);
         if (!module) {
-            qDebug().noquote() << "module not found" << QStringLiteral("0x%1").arg(address, 8, 16, QLatin1Char('0'));
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindowtrees module not found").noquote()
+                << "module not found" << QStringLiteral("0x%1").arg(address, 8, 16, QLatin1Char('0'));
             return;
         }
         for (const auto& pair : status->getIoStatusList()) {
@@ -928,7 +931,7 @@ void MainWindow::cb_refreshNode(QSharedPointer<MyStatusData> status, bool ignore
     }
     if (missing) {
         if (!single) {
-            qDebug() << missing << address;
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindowtrees line 931") << missing << address;
             return;
         }
         objects.append(mainwindowtrees::idOf(single));

@@ -2,6 +2,7 @@
 
 #include "app/mainwindow/mainwindow.h"
 #include "app/mainwindow/mystartsplash.h"
+#include "core/foundation/mystartupnotices.h"
 #include "core/images/obxdbstartup.h"
 
 #include <QApplication>
@@ -22,7 +23,11 @@ std::unique_ptr<MainWindow> MyProgramStart::showMainWindow()
     qApp->installEventFilter(window.get());
     window->show();
     splash.finish(window.get());
+    // What the start repaired is told over the shown window, not only logged.
+    for (const QString& notice : MyStartupNotices::take())
+        window->addStartupNotice(notice);
     window->addStartupNotice(ObxDbStartup::takeNotice());
+
     // Once the window is up: the images checks, then the boxes of the start.
     QTimer::singleShot(0, window.get(), &MainWindow::finishStartup);
     return window;

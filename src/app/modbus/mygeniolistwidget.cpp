@@ -1,4 +1,5 @@
 #include "app/modbus/mygeniolistwidget.h"
+#include "core/foundation/mylogrepeats.h"
 #include "gui/widgets/myiconcache.h"
 
 #include "ui_mygeniolistwidget.h"
@@ -87,8 +88,8 @@ QListWidgetItem* MyGenIoListWidget::createWidgetAndAddIoToList(QBaseIo* io)
         MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconCritical, tr("Error"),
                                          tr("This type of IO is not handled ! Please, contact the support.") + details,
                                          MyUserQuestion::Ok);
-        qWarning() << "IO" << io->getIoName() << "of type" << static_cast<int>(io->getQBaseIoType())
-                   << "is not handled";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mygeniolistwidget IO")
+            << "IO" << io->getIoName() << "of type" << static_cast<int>(io->getQBaseIoType()) << "is not handled";
         return nullptr;
     }
 
@@ -193,7 +194,8 @@ void MyGenIoListWidget::saveIo(QBaseIo* io) const
 {
     auto* widget = qobject_cast<MyBaseIoWidget*>(m_ioWidgets.value(io));
     if (!widget) {
-        qCritical() << "Widget associated to" << io->getIoName() << "is not a MyBaseIoWidget";
+        MY_LOG_REPEATS_STREAM(QtCriticalMsg, "mygeniolistwidget Widget associated to")
+            << "Widget associated to" << io->getIoName() << "is not a MyBaseIoWidget";
         return;
     }
     widget->saveDataToIo(io);

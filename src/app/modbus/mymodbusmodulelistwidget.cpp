@@ -1,4 +1,5 @@
 #include "app/modbus/mymodbusmodulelistwidget.h"
+#include "core/foundation/mylogrepeats.h"
 #include "gui/widgets/myiconcache.h"
 
 #include "core/foundation/myatomicfile.h"
@@ -272,7 +273,8 @@ bool MyModbusModuleListWidget::checkComCfg(QBaseModule* slave)
         return true;
     auto* modbus = dynamic_cast<MyBaseModbusModule*>(slave);
     if (!modbus) {
-        qWarning() << "Given module" << (slave ? slave->getModuleName() : QString()) << "is not a MyBaseModbusModule";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymodbusmodulelistwidget Given module")
+            << "Given module" << (slave ? slave->getModuleName() : QString()) << "is not a MyBaseModbusModule";
         return true;
     }
     if (comCfgOf(modbus) == m_defaultComCfg)
@@ -338,7 +340,8 @@ QBaseModule* MyModbusModuleListWidget::addModBusModule(QBaseModuleDefs::ModuleTy
         slave = new MyAircoModbusModule(address, QVersionNumber(1));
         break;
     default:
-        qWarning() << "ModType" << int(type) << "is not handled to create a new ModBus module instance";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymodbusmodulelistwidget ModType")
+            << "ModType" << int(type) << "is not handled to create a new ModBus module instance";
         return nullptr;
     }
     slave->setParentModule(m_interfaceModule);
@@ -370,7 +373,8 @@ void MyModbusModuleListWidget::deleteModule(QBaseModule* slave)
     if (!slave)
         return;
     if (m_project && m_project->isModuleUsed(slave)) {
-        qWarning() << "Can not remove in-use module:" << slave->getModuleName() << slave->getAbsoluteAdr();
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymodbusmodulelistwidget Can not remove in-use module")
+            << "Can not remove in-use module:" << slave->getModuleName() << slave->getAbsoluteAdr();
         box(MyUserQuestion::IconCritical, tr("Error"), tr("This module can not be removed as it is still used in application"));
         return;
     }
@@ -464,7 +468,8 @@ QBaseModule* MyModbusModuleListWidget::slaveOf(QListWidgetItem* item) const
         return nullptr;
     QBaseModule* slave = item->data(Qt::UserRole).value<QBaseModule*>();
     if (!slave)
-        qWarning() << "Data associated to widget is not a QBaseModule!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymodbusmodulelistwidget Data associated to widget is not")
+            << "Data associated to widget is not a QBaseModule!";
     return slave;
 }
 
@@ -521,7 +526,7 @@ void MyModbusModuleListWidget::on_listWidgetModule_customContextMenuRequested(QP
 {
     QListWidgetItem* item = ui->listWidgetModule->itemAt(pos);
     if (!item) {
-        qWarning() << "No item selected";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymodbusmodulelistwidget No item selected") << "No item selected";
         return;
     }
     QBaseModule* slave = slaveOf(item);
@@ -546,7 +551,8 @@ void MyModbusModuleListWidget::cb_editAction_triggered()
     auto* action = qobject_cast<QAction*>(sender());
     QBaseModule* slave = action ? action->data().value<QBaseModule*>() : nullptr;
     if (!slave) {
-        qWarning() << "Data associated to widget is not a QBaseModule!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymodbusmodulelistwidget Data associated to widget is not")
+            << "Data associated to widget is not a QBaseModule!";
         return;
     }
     editModule(slave);
@@ -557,7 +563,8 @@ void MyModbusModuleListWidget::cb_deleteAction_triggered()
     auto* action = qobject_cast<QAction*>(sender());
     QBaseModule* slave = action ? action->data().value<QBaseModule*>() : nullptr;
     if (!slave) {
-        qWarning() << "Data associated to widget is not a QBaseModule!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymodbusmodulelistwidget Data associated to widget is not")
+            << "Data associated to widget is not a QBaseModule!";
         return;
     }
     deleteModule(slave);
@@ -686,7 +693,8 @@ void MyModbusModuleListWidget::cb_pbImportJson_clicked()
     if (cut)
         addProblem(problems, tr("Names longer than %1 characters have been cut.").arg(MaxImportedNameLength));
     if (!problems.isEmpty()) {
-        qWarning().noquote() << "Non fatal issues when extracting ModBus device from JSON!" << shownText(problems);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymodbusmodulelistwidget Non fatal issues when extracting").noquote()
+            << "Non fatal issues when extracting ModBus device from JSON!" << shownText(problems);
         box(MyUserQuestion::IconWarning, tr("Warning"),
             //: %1 will be replaced by the name of file; %2 will be replaced by the error message
             tr("Some issues found when creating the Zorvanis module from %1 : %2")
@@ -741,7 +749,8 @@ bool MyModbusModuleListWidget::createModbusModuleFromJsonDev(QJsonDocument& docu
 {
     using mymodbusmodulelistwidget::addProblem;
     if (!slave) {
-        qCritical() << "No pointer passed to return newly allocated Zorvanis ModBus module!";
+        MY_LOG_REPEATS_STREAM(QtCriticalMsg, "mymodbusmodulelistwidget No pointer passed to return")
+            << "No pointer passed to return newly allocated Zorvanis ModBus module!";
         addProblem(problems, QStringLiteral("Internal error!"));
         return false;
     }
@@ -750,7 +759,8 @@ bool MyModbusModuleListWidget::createModbusModuleFromJsonDev(QJsonDocument& docu
     const MyJsonModbusDev::MbDevType kind = MyJsonModbusDevParser::detectJsonDevType(document, parserText);
     switch (kind) {
     case MyJsonModbusDev::MbDevNone:
-        qWarning() << "Unexpected ModBus device type from JSON!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymodbusmodulelistwidget Unexpected ModBus device type")
+            << "Unexpected ModBus device type from JSON!";
         addProblem(problems, tr("Unexpected ModBus device type from JSON!") + QLatin1Char('\n') + parserText);
         return false;
     case MyJsonModbusDev::MbDevHeatPump:
@@ -761,14 +771,15 @@ bool MyModbusModuleListWidget::createModbusModuleFromJsonDev(QJsonDocument& docu
                                 : kind == MyJsonModbusDev::MbDevEvCharger
                                     ? tr("The E.V. charger ModBus device type is not handled for now!")
                                     : tr("The battery ModBus device type is not handled for now!");
-        qWarning().noquote() << message;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymodbusmodulelistwidget line 764").noquote() << message;
         addProblem(problems, message);
         return false;
     }
     case MyJsonModbusDev::MbDevAirco: {
         MyJsonModbusDevAirco definition;
         if (!MyJsonModbusDevAircoParser::extractFromJson(document, definition, parserText)) {
-            qWarning() << "Unable to extract ModBus device from JSON!" << parserText;
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymodbusmodulelistwidget Unable to extract ModBus device")
+                << "Unable to extract ModBus device from JSON!" << parserText;
             addProblem(problems, tr("Unable to extract the ModBus device!") + QLatin1Char('\n') + parserText);
             return false;
         }
@@ -777,7 +788,8 @@ bool MyModbusModuleListWidget::createModbusModuleFromJsonDev(QJsonDocument& docu
         *slave = addModBusModule(QBaseModuleDefs::ModuleType(243));
         auto* module = dynamic_cast<MyAircoModbusModule*>(*slave);
         if (!module) {
-            qWarning() << "Unable to create MyAircoModBusModule!";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymodbusmodulelistwidget Unable to create")
+                << "Unable to create MyAircoModBusModule!";
             //: HVAC stands for 'Heating, ventilation, and air conditioning'
             addProblem(problems, tr("Unable to create the HVAC module!"));
             return false;
@@ -795,7 +807,8 @@ bool MyModbusModuleListWidget::createModbusModuleFromJsonDev(QJsonDocument& docu
     case MyJsonModbusDev::MbDevGeneric: {
         MyJsonModbusDevGen definition;
         if (!MyJsonModbusDevGenParser::extractFromJson(document, definition, parserText)) {
-            qWarning() << "Unable to extract ModBus device from JSON!" << parserText;
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymodbusmodulelistwidget Unable to extract ModBus device")
+                << "Unable to extract ModBus device from JSON!" << parserText;
             addProblem(problems, tr("Unable to extract the ModBus device!") + QLatin1Char('\n') + parserText);
             return false;
         }
@@ -804,7 +817,8 @@ bool MyModbusModuleListWidget::createModbusModuleFromJsonDev(QJsonDocument& docu
         *slave = addModBusModule(QBaseModuleDefs::ModuleType(241));
         auto* module = dynamic_cast<MyGenModbusModule*>(*slave);
         if (!module) {
-            qWarning() << "Unable to create MyGenModBusModule!";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymodbusmodulelistwidget Unable to create")
+                << "Unable to create MyGenModBusModule!";
             addProblem(problems, tr("Unable to create the generic module!"));
             return false;
         }
@@ -819,7 +833,8 @@ bool MyModbusModuleListWidget::createModbusModuleFromJsonDev(QJsonDocument& docu
     }
     }
     // A kind number the detection never gives.
-    qWarning() << "Unexpected ModBus device type from JSON!";
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymodbusmodulelistwidget Unexpected ModBus device type")
+        << "Unexpected ModBus device type from JSON!";
     addProblem(problems, tr("Unexpected ModBus device type from JSON!") + QLatin1Char('\n') + parserText);
     return false;
 }

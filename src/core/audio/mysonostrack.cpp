@@ -1,6 +1,7 @@
 #include "core/audio/mysonostrack.h"
 
 #include "core/audio/myaudiostreams.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 
 #include <QtDebug>
@@ -35,7 +36,8 @@ QDataStream& operator>>(QDataStream& in, MySonosTrack& track)
     const MyStreamTools::VersionRead versionRead =
         MyStreamTools::readVersion(in, version, {MySonosTrack::StreamVersion});
     if (versionRead == MyStreamTools::VersionUnknown)
-        qDebug() << "!! version of MySonosTrack not handled" << quint32(version);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mysonostrack version of MySonosTrack not")
+            << "!! version of MySonosTrack not handled" << quint32(version);
     if (versionRead != MyStreamTools::VersionKnown)
         return in;
     QString trackName;

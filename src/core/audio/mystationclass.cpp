@@ -1,5 +1,6 @@
 #include "core/audio/mystationclass.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mymetatype.h"
 #include "core/foundation/mystreamtools.h"
 
@@ -52,7 +53,8 @@ QDataStream& operator>>(QDataStream& in, MyStationClass& station)
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {StationVersion});
     if (versionRead == MyStreamTools::VersionUnknown)
-        qDebug() << "!! version of MyStationClass not handled" << quint32(version);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mystationclass version of MyStationClass not")
+            << "!! version of MyStationClass not handled" << quint32(version);
     if (versionRead != MyStreamTools::VersionKnown)
         return in;
     qint32 id = 0;

@@ -1,6 +1,7 @@
 #include "core/audio/mytunercontrol.h"
 
 #include "core/com/myframedec.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/modules/qbasemodule.h"
 
 #include <QRandomGenerator>
@@ -328,13 +329,15 @@ bool MyTunerControl::handleMyTreatComPcError(MyTreatComPc::returnOfTaskStatus st
         return false;
     endOfTask(status);
     if (status == MyTreatComPc::TaskTimeout)
-        qDebug().noquote() << "Communication error. No reply from Master.";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mytunercontrol Communication error. No reply").noquote()
+            << "Communication error. No reply from Master.";
     return true;
 }
 
 void MyTunerControl::logStepNotHandled() const
 {
-    qDebug().nospace().noquote() << "SubTask index not handled " << m_taskStep;
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "mytunercontrol SubTask index not handled").nospace().noquote()
+        << "SubTask index not handled " << m_taskStep;
 }
 
 bool MyTunerControl::taskMayGoOn(TaskSlot taskSlot, FrameSlot frameSlot, MyTreatComPc::returnOfTaskStatus status)
@@ -375,13 +378,13 @@ void MyTunerControl::runTask(TaskSlot taskSlot, FrameSlot frameSlot, MyTreatComP
             endTask(taskSlot, frameSlot, MyTreatComPc::TaskError);
         return;
     }
-    qDebug().noquote() << "Unknown task step";
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "mytunercontrol Unknown task step").noquote() << "Unknown task step";
     endTask(taskSlot, frameSlot, MyTreatComPc::TaskError);
 }
 
 void MyTunerControl::xsonaTaskManagerStart(MyTreatComPc::returnOfTaskStatus status)
 {
-    qDebug().nospace().noquote() << "TM start > " << m_taskStep;
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "mytunercontrol TM start >").nospace().noquote() << "TM start > " << m_taskStep;
     runTask(&MyTunerControl::xsonaTaskManagerStart, &MyTunerControl::xsonaTreatFrameStart, status,
             {{StepStarting, &MyTunerControl::handleSubTaskBegin, StepCheckSent},
              {StepCheckSent, &MyTunerControl::handleSubTaskSetSource, StepSetSourceSent},
@@ -393,7 +396,7 @@ void MyTunerControl::xsonaTreatFrameStart(MyFrameDec frame)
 {
     if (!isFromModule(frame) || takeRefusal(frame))
         return;
-    qDebug().nospace().noquote() << "TF start > " << m_taskStep;
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "mytunercontrol TF start >").nospace().noquote() << "TF start > " << m_taskStep;
     switch (m_taskStep) {
     case StepCheckSent:
     case StepSetFrequencySent:

@@ -1,6 +1,7 @@
 #include "core/audio/mywebradioitem.h"
 
 #include "core/audio/myaudiostreams.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mymetatype.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/params/myrecordlists.h"
@@ -95,7 +96,8 @@ QDataStream& operator>>(QDataStream& in, MyWebradioItem& item)
     const MyStreamTools::VersionRead versionRead =
         MyStreamTools::readVersion(in, version, {MyWebradioItem::StreamVersion});
     if (versionRead == MyStreamTools::VersionUnknown)
-        qDebug() << "!! version of MyWebradioItem not handled" << quint32(version);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mywebradioitem version of MyWebradioItem not")
+            << "!! version of MyWebradioItem not handled" << quint32(version);
     if (versionRead != MyStreamTools::VersionKnown)
         return in;
     QString name;

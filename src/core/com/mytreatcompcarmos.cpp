@@ -6,6 +6,7 @@
 
 #include "core/com/myscannedcardinfo.h"
 #include "core/foundation/mycrc32.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/utils.h"
 #include "core/modules/qbasemodule.h"
 
@@ -123,7 +124,7 @@ void MyTreatComPc::sendNextArmOsChunk()
 
 void MyTreatComPc::cb_treat_subTaskSendArmOs(MyFrameDec reply)
 {
-    qDebug().noquote() << "sendArm index " << int(m_armOsStep);
+    MY_LOG_REPEATS(QtDebugMsg, "ARM update step", QStringLiteral("sendArm index  %1").arg(int(m_armOsStep)));
     emit taskIndexDescription(getOsStepText(m_armOsStep));
     // A refused step never moves on: an erase or loader switch refused would
     // leave the old program under the new image.
@@ -157,7 +158,8 @@ void MyTreatComPc::cb_treat_subTaskSendArmOs(MyFrameDec reply)
         m_armOsAddress += m_armOsChunkLength;
         if (int(m_armOsAddress) < size) {
             const int percent = int(quint64(m_armOsAddress) * 100 / quint64(size));
-            qDebug().noquote() << "procent:" << percent;
+            MY_LOG_REPEATS(QtDebugMsg, "ARM update progress", QStringLiteral("procent: %1").arg(percent));
+
             emit subtask_upDateProcent(percent);
             sendNextArmOsChunk();
             return;

@@ -4,6 +4,7 @@
 
 #include "core/com/mytreatcompc.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/modules/qbasemodule.h"
 
 #include <QDataStream>
@@ -117,7 +118,8 @@ void MyTreatComPc::cb_treat_subTaskSendEspOs(MyFrameDec reply)
         return;
     case EspOsChunks: {
         const int percent = int(quint32(m_espWritten) * 100u / quint32(m_espImage.size()));
-        qDebug().noquote() << "written : " << m_espWritten;
+        MY_LOG_REPEATS(QtDebugMsg, "ESP update progress", QStringLiteral("written :  %1").arg(m_espWritten));
+
         emit subtask_upDateProcent(percent);
         if (m_espWritten < m_espImage.size()) {
             if (sendEspChunk() != ComSuccess)

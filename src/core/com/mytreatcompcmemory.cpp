@@ -2,6 +2,7 @@
 
 #include "core/com/mytreatcompc.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/modules/qbasemodule.h"
 
 #include <QDebug>
@@ -59,7 +60,8 @@ MyTreatComPc::ComError MyTreatComPc::WriteModuleMemory(QBaseModule* module, quin
         return ComLengthExceedsBuffer;
     if (!memoryLengthMatches(length, data))
         return ComTaskData;
-    qDebug().noquote() << " adr: " + memoryHex(address) << " length: " << length;
+    MY_LOG_REPEATS(QtDebugMsg, "memory write",
+                   QStringLiteral(" adr: %1  length:  %2").arg(memoryHex(address)).arg(length));
     QByteArray payload;
     MyFrameDecEnum::appendAddress24(payload, address);
     appendMemory16(payload, length);
@@ -73,7 +75,9 @@ MyTreatComPc::ComError MyTreatComPc::ReadModuleMemory(QBaseModule* module, quint
 {
     if (length > getMaxFrameLength())
         return ComLengthExceedsBuffer;
-    qDebug().noquote() << "read adr: " + memoryHex(address) << " length: " << length;
+    MY_LOG_REPEATS(QtDebugMsg, "memory read",
+                   QStringLiteral("read adr: %1  length:  %2").arg(memoryHex(address)).arg(length));
+
     QByteArray payload;
     MyFrameDecEnum::appendAddress24(payload, address);
     appendMemory16(payload, length);

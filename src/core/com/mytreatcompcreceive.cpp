@@ -305,9 +305,10 @@ void MyTreatComPc::decodeNewFrame(const MyFrameDec& frame)
     case MyFrameDecEnum::CODEBUGFRAME:
         if (!data.isEmpty() && data.at(0) == 'T') {
             if (data.size() >= 2)
-                qDebug().noquote() << QString::fromLatin1(data.mid(1));
+                MY_LOG_REPEATS(QtDebugMsg, "master debug text", QString::fromLatin1(data.mid(1)));
         } else if (!data.isEmpty()) {
-            qDebug().noquote() << "dbg" << QString::fromLatin1(data.toHex(' '));
+            MY_LOG_REPEATS(QtDebugMsg, "master debug bytes",
+                           QStringLiteral("dbg ") + QString::fromLatin1(data.toHex(' ')));
         }
         break;
     case MyFrameDecEnum::COFRAMECOPY: {
@@ -316,7 +317,7 @@ void MyTreatComPc::decodeNewFrame(const MyFrameDec& frame)
         raw.append(char(MyFrameDec::computeChecksum(raw)));
         const MyFrameDec inner(raw, MyFrameDecEnum::FORMAT_RAW);
         if (!inner.isValid()) {
-            qDebug().noquote() << "Unable to decode the framecopy";
+            MY_LOG_REPEATS(QtDebugMsg, "undecoded frame copy", QStringLiteral("Unable to decode the framecopy"));
             break;
         }
         emit transfertFrame(inner);
@@ -325,14 +326,16 @@ void MyTreatComPc::decodeNewFrame(const MyFrameDec& frame)
     }
     case MyFrameDecEnum::COGIVENBRMOD:
         if (data.size() < 2) {
-            qDebug().noquote() << MyFrameDecEnum::getCommandName(frame.getCommand()) + QStringLiteral(" bad data");
+            MY_LOG_REPEATS(QtDebugMsg, "bus speed answer short",
+                           MyFrameDecEnum::getCommandName(frame.getCommand()) + QStringLiteral(" bad data"));
             emitError(ComTaskDataLength, frame);
         }
         break;
     case MyFrameDecEnum::COSENDTASK:
         if (data.isEmpty())
-            qDebug().noquote() << MyFrameDecEnum::getCommandName(frame.getCommand())
-                    + QStringLiteral(" Incomplete frame");
+            MY_LOG_REPEATS(QtDebugMsg, "task frame empty",
+                           MyFrameDecEnum::getCommandName(frame.getCommand()) + QStringLiteral(" Incomplete frame"));
+
         break;
     default:
         break;

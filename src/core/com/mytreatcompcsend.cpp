@@ -96,7 +96,8 @@ MyTreatComPc::ComError MyTreatComPc::sendFrame(MyFrameDec frame, retryParams par
     if (frame.getCommand() == MyFrameDecEnum::COACKN)
         MY_LOG_REPEATS(QtDebugMsg, "acknowledge", QStringLiteral("Sent COACKN"));
     else
-        qDebug("Sent %ls", qUtf16Printable(MyFrameDecEnum::getCommandName(frame.getCommand())));
+        MY_LOG_REPEATS(QtDebugMsg, "sent frame",
+                       QStringLiteral("Sent ") + MyFrameDecEnum::getCommandName(frame.getCommand()));
     // A flow's identity question is the one the answer deadline waits on.
     if (frame.getCommand() == MyFrameDecEnum::COASKMASTERID && m_answeredAt >= 0 && m_identityAskedAt < 0)
         m_identityAskedAt = answerNow();
@@ -130,7 +131,7 @@ void MyTreatComPc::startRetryTimer(MyFrameDec frame, retryParams params)
     // What the session received up to now was on its way before this frame.
     m_pendingAfterItem = m_connectionManager ? m_connectionManager->getReceivedCount() : 0;
     const qint64 nominal = qint64(m_retryInterval) * m_retryTickMs;
-    qDebug("Start retry timer for %lld", static_cast<long long>(nominal));
+    MY_LOG_REPEATS(QtDebugMsg, "retry timer started", QStringLiteral("Start retry timer for %1").arg(nominal));
     m_retryTimer->start(int(qBound<qint64>(m_retryFloorMs, nominal, std::numeric_limits<int>::max())));
 }
 
@@ -141,7 +142,7 @@ void MyTreatComPc::startRetryTimer(MyFrameDec frame)
 
 void MyTreatComPc::stopRetryTimer()
 {
-    qDebug("Stop retry timer");
+    MY_LOG_REPEATS(QtDebugMsg, "retry timer stopped", QStringLiteral("Stop retry timer"));
     m_retryTimer->stop();
 }
 
@@ -177,7 +178,9 @@ void MyTreatComPc::cb_retryTimer_timeout()
     }
     const QByteArray bytes = pending.getFrame(MyFrameDecEnum::FORMAT_STX_HEX_ETX);
     // Named, not dumped: the bytes may hold a password or a guard word.
-    qDebug().noquote() << "retryTimerTimeoutCallBack: retry" << MyFrameDecEnum::getCommandName(pending.getCommand());
+    MY_LOG_REPEATS(QtDebugMsg, "frame resent",
+                   QStringLiteral("retryTimerTimeoutCallBack: retry ")
+                       + MyFrameDecEnum::getCommandName(pending.getCommand()));
     int written = m_connectionManager->sendFrame(bytes);
     dataLog(bytes);
     if (written == bytes.size())
@@ -289,24 +292,29 @@ bool MyTreatComPc::matchExpectedReplies(const MyFrameDec& received)
             continue;
         if (command == MyFrameDecEnum::CODATAMEM) {
             if (data.size() < 5) {
-                qWarning().noquote() << "CODATAMEM frame too short" << data.size();
+                MY_LOG_REPEATS(QtWarningMsg, "memory answer short",
+                               QStringLiteral("CODATAMEM frame too short %1").arg(data.size()));
                 continue;
             }
             if (request.size() < 5) {
-                qWarning().noquote() << "CODATAMEM request too short" << request.size();
+                MY_LOG_REPEATS(QtWarningMsg, "memory request short",
+                               QStringLiteral("CODATAMEM request too short %1").arg(request.size()));
                 continue;
             }
             const int length = (quint8(request.at(3)) << 8) | quint8(request.at(4));
             if (data.size() <= length + 4) {
-                qWarning().noquote() << "CODATAMEM bad total" << data.size();
+                MY_LOG_REPEATS(QtWarningMsg, "memory answer total",
+                               QStringLiteral("CODATAMEM bad total %1").arg(data.size()));
                 continue;
             }
             // A block of another place or size is not the one asked for.
             bool same = true;
             for (int i = 0; i < 3; ++i) {
                 if (data.at(i) != request.at(i)) {
-                    qWarning().noquote() << "Not expected address : Exp=" + treatComPcHex(quint8(request.at(i)), 2)
-                                         << "Rx=" + treatComPcHex(quint8(data.at(i)), 2);
+                    MY_LOG_REPEATS(
+                        QtWarningMsg, "memory answer address",
+                        QStringLiteral("Not expected address : Exp=%1 Rx=%2")
+                            .arg(treatComPcHex(quint8(request.at(i)), 2), treatComPcHex(quint8(data.at(i)), 2)));
                     same = false;
                 }
             }
@@ -314,8 +322,11 @@ bool MyTreatComPc::matchExpectedReplies(const MyFrameDec& received)
                 (quint32(quint8(request.at(0))) << 16) | (quint32(quint8(request.at(1))) << 8) | quint8(request.at(2));
             const int receivedLength = (quint8(data.at(3)) << 8) | quint8(data.at(4));
             if (receivedLength != length) {
-                qWarning().noquote() << "Not expected length @" + treatComPcHex(address, 6)
-                                     << "Exp=" + QString::number(length) << "Rx=" + QString::number(receivedLength);
+                MY_LOG_REPEATS(QtWarningMsg, "memory answer length",
+                               QStringLiteral("Not expected length @%1 Exp=%2 Rx=%3")
+                                   .arg(treatComPcHex(address, 6))
+                                   .arg(length)
+                                   .arg(receivedLength));
                 same = false;
             }
             if (!same)
@@ -326,16 +337,20 @@ bool MyTreatComPc::matchExpectedReplies(const MyFrameDec& received)
                 continue;
             const quint8 first = quint8(data.at(0));
             if (entry.matchData0 != 0 && entry.matchData0 != first) {
-                qDebug().noquote() << "XJERV Data";
+                MY_LOG_REPEATS(QtDebugMsg, "data answer of another kind", QStringLiteral("XJERV Data"));
                 continue;
             }
             const quint8 second = data.size() > 1 ? quint8(data.at(1)) : 0;
             // Card lists, door-station logins and the like stay out of the program log.
-            qDebug().noquote() << "CODATA"
-                               << (m_logFile->isSecretReply(command, data)
-                                       ? QStringLiteral("(%1 bytes not shown)").arg(data.size())
-                                       : QString::fromLatin1(data.toHex()))
-                               << first << "->" << second << "!=" << entry.matchData1;
+            MY_LOG_REPEATS(QtDebugMsg, "data answer",
+                           QStringLiteral("CODATA %1 %2 -> %3 != %4")
+                               .arg(m_logFile->isSecretReply(command, data)
+                                        ? QStringLiteral("(%1 bytes not shown)").arg(data.size())
+                                        : QString::fromLatin1(data.toHex()))
+                               .arg(first)
+                               .arg(second)
+                               .arg(entry.matchData1));
+
             if (second != entry.matchData1)
                 continue;
             accepted = true;

@@ -5,6 +5,7 @@
 
 #include "core/com/mytreatcompc.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/modules/qbasemodule.h"
 
 #include <QDebug>
@@ -77,7 +78,8 @@ MyTreatComPc::ComError MyTreatComPc::subTask_SendXbvokArmOSFile(QBaseModule* gat
 bool MyTreatComPc::sendNextXbvokChunk()
 {
     m_xbvokChunkLength = quint16(qMin(m_xbvokImage.size() - int(m_xbvokAddress), int(XbvokChunkSize)));
-    qDebug().noquote() << " adr: " + QString::number(m_xbvokAddress, 16) << " length: " << m_xbvokChunkLength;
+    MY_LOG_REPEATS(QtDebugMsg, "gateway update chunk",
+                   QStringLiteral(" adr: %1  length:  %2").arg(m_xbvokAddress, 0, 16).arg(m_xbvokChunkLength));
     if (m_xbvokChunkLength > getMaxFrameLength()) {
         qWarning().noquote() << "Chunk of" << m_xbvokChunkLength << "bytes exceeds the frame length"
                              << getMaxFrameLength();
@@ -92,7 +94,7 @@ bool MyTreatComPc::sendNextXbvokChunk()
 
 void MyTreatComPc::cb_treat_subTaskSendXbvokArmOs(MyFrameDec reply)
 {
-    qDebug().noquote() << "sendArm index " << m_xbvokStep;
+    MY_LOG_REPEATS(QtDebugMsg, "gateway update step", QStringLiteral("sendArm index  %1").arg(m_xbvokStep));
     emit taskIndexDescription(getOsStepText(EnumSubTaskSendArmOs(m_xbvokStep)));
     if (armOsRefused(reply))
         return;
@@ -122,7 +124,8 @@ void MyTreatComPc::cb_treat_subTaskSendXbvokArmOs(MyFrameDec reply)
         m_xbvokAddress += m_xbvokChunkLength;
         if (int(m_xbvokAddress) < size) {
             const int percent = int(quint64(m_xbvokAddress) * 100 / quint64(size));
-            qDebug().noquote() << "procent:" << percent;
+            MY_LOG_REPEATS(QtDebugMsg, "gateway update progress", QStringLiteral("procent: %1").arg(percent));
+
             emit subtask_upDateProcent(percent);
             if (!sendNextXbvokChunk())
                 queueCloseSubTask(TaskError);

@@ -5,6 +5,7 @@
 #include "core/com/mymoduleexchange.h"
 #include "core/com/myowedacknowledges.h"
 #include "core/foundation/mydatetime.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/myuserquestion.h"
 #include "core/modules/bus/qmonelecmodule.h"
 
@@ -168,8 +169,8 @@ void MyTriElecMeterExchange::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus
 {
     using namespace MyTriElecMeterDetail;
     if (status != MyTreatComPc::TaskOk && status != MyTreatComPc::TaskWip) {
-        qDebug().noquote() << m_model.taskErrorLine
-                           << QMetaEnum::fromType<MyTreatComPc::returnOfTaskStatus>().valueToKey(status);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mytrielecmeterexchange line 160").noquote()
+            << m_model.taskErrorLine << QMetaEnum::fromType<MyTreatComPc::returnOfTaskStatus>().valueToKey(status);
         cb_formEndOfTask(status);
         return;
     }
@@ -271,7 +272,8 @@ void MyTriElecMeterExchange::checkVersion(const QByteArray& data)
     }
     // A hello without its version byte leaves the version alone.
     if (data.size() < 4) {
-        qWarning() << "Hello too short for a version" << data.size();
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mytrielecmeterexchange Hello too short for a version")
+            << "Hello too short for a version" << data.size();
         return;
     }
     const int version = qint8(data.at(3));
@@ -302,7 +304,8 @@ void MyTriElecMeterExchange::cb_formTreatFrame(MyFrameDec frame)
             return false;
         // The awaited reply cut short: nothing is decoded, the sequence waits for the next request.
         if (data.size() < size) {
-            qWarning() << "Meter reply too short, ignored:" << data.size() << "bytes instead of" << size;
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "mytrielecmeterexchange Meter reply too short, ignored")
+                << "Meter reply too short, ignored:" << data.size() << "bytes instead of" << size;
             return false;
         }
         return true;
@@ -376,7 +379,8 @@ void MyTriElecMeterExchange::triElecDecodeAbso(QByteArray record)
 {
     using namespace MyTriElecMeterDetail;
     if (record.size() <= m_model.tooShortCounterRecord)
-        qDebug() << "Error : Frame AskAbso too short";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mytrielecmeterexchange Error : Frame AskAbso too short")
+            << "Error : Frame AskAbso too short";
     const int size = (m_model.countingMode ? 1 : 0) + DateSize + m_model.phases * CounterSize
         + (m_model.phases - 1) * CounterGap;
     // Fields past a short record's end read as zero.

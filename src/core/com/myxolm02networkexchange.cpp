@@ -1,5 +1,6 @@
 #include "core/com/myxolm02networkexchange.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/modules/ip/qxolm02module.h"
 #include "core/params/qparamxolm.h"
 
@@ -57,7 +58,7 @@ void MyXolm02NetworkExchange::setApplySettings(bool useDhcp, const QHostAddress&
 
 void MyXolm02NetworkExchange::startRead()
 {
-    qDebug() << "task" << m_step;
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myxolm02networkexchange task") << "task" << m_step;
     if (m_step != StepIdle || m_active)
         return;
     m_active = true;
@@ -164,7 +165,8 @@ void MyXolm02NetworkExchange::send(MyFrameDecEnum::HDR_Command command, const QB
     const MyTreatComPc::ComError error =
         m_taskManager->SendCmdToModule(command, m_module, data, params, frame, MyFrameDecEnum::ACK_REQUESTED);
     if (error != MyTreatComPc::ComSuccess) {
-        qDebug().noquote() << m_taskManager->getErrorText(error);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myxolm02networkexchange line 165").noquote()
+            << m_taskManager->getErrorText(error);
         queueTask(MyTreatComPc::TaskError);
     }
 }
@@ -178,7 +180,8 @@ void MyXolm02NetworkExchange::cb_formTaskManager(MyTreatComPc::returnOfTaskStatu
         return;
     }
     if (status == MyTreatComPc::TaskTimeout) {
-        qWarning() << "Communication error. No reply from Module.";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myxolm02networkexchange Communication error. No reply")
+            << "Communication error. No reply from Module.";
         queueEnd(MyTreatComPc::TaskTimeout);
         return;
     }
@@ -303,7 +306,8 @@ void MyXolm02NetworkExchange::cb_formTreatFrame(MyFrameDec frame)
     if (m_step == StepIdle || m_step == StepApplyDone)
         return;
     if (m_step < StepAskVersion || m_step > StepSetDhcp || m_step == StepApplyStart) {
-        qDebug() << "SubTask index not handlded " << m_step;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myxolm02networkexchange SubTask index not handlded")
+            << "SubTask index not handlded " << m_step;
         return;
     }
     if (treatStepReply(frame)) {
@@ -318,7 +322,8 @@ void MyXolm02NetworkExchange::cb_formTreatFrame(MyFrameDec frame)
         frame.getCommand() == Cmd::CONACK && !data.isEmpty() && quint8(data.at(0)) == xolm02NackKeepsRetrying;
     if (keepsRetrying)
         return;
-    qWarning() << "Unusable reply from the touch screen, command" << int(frame.getCommand()) << "at step" << m_step;
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "myxolm02networkexchange Unusable reply from the touch")
+        << "Unusable reply from the touch screen, command" << int(frame.getCommand()) << "at step" << m_step;
     if (m_failReason.isEmpty())
         m_failReason = replyFailureReason(frame);
     m_taskManager->abortRetry(m_taskManager->getRetryFrame());

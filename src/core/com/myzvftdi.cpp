@@ -214,7 +214,8 @@ bool MyZvFtdi::connectPort()
         connect(m_webSocket, &QWebSocket::stateChanged, this, &MyZvFtdi::onSocketStateChanged);
         connect(m_webSocket, &QWebSocket::binaryMessageReceived, this, &MyZvFtdi::readWebSocketMessage);
         connect(m_webSocket, &QWebSocket::textMessageReceived, this, [](const QString& message) {
-            qDebug() << "Session: text message of" << message.size() << "characters ignored";
+            MY_LOG_REPEATS(QtDebugMsg, "session text message",
+                           QStringLiteral("Session: text message of %1 characters ignored").arg(message.size()));
         });
     }
 
@@ -447,7 +448,9 @@ void MyZvFtdi::readWebSocketMessage(const QByteArray& message)
         throttleWebSocket(true);
     }
     if (!buffer.isEmpty())
-        qWarning() << "Session: message ended inside an item," << buffer.size() << "bytes dropped";
+        MY_LOG_REPEATS(QtWarningMsg, "session message cut",
+                       QStringLiteral("Session: message ended inside an item, %1 bytes dropped").arg(buffer.size()));
+
     if (queued > 0)
         emit newFrame(this);
 }

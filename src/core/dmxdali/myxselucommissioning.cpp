@@ -1,5 +1,6 @@
 #include "core/dmxdali/myxselucommissioning.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/myuserquestion.h"
 #include "core/io/qdaliio.h"
 #include "core/modules/bus/qselumodule.h"
@@ -162,7 +163,8 @@ void MyXseluCommissioning::cb_HelloTaskManager(MyTreatComPc::returnOfTaskStatus 
 {
     if (status != MyTreatComPc::TaskOk && status != MyTreatComPc::TaskWip) {
         HelloEndOfTask(status);
-        qDebug().noquote() << "commissioning Error : " << (m_manager ? int(m_manager->getLastError()) : -1);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myxselucommissioning commissioning Error").noquote()
+            << "commissioning Error : " << (m_manager ? int(m_manager->getLastError()) : -1);
         return;
     }
     if (m_step != StepIdle || !m_manager) {
@@ -287,8 +289,9 @@ void MyXseluCommissioning::failCommissioning(const QString& reason, MyTreatComPc
 {
     if (m_manager)
         m_manager->abortRetry(m_lastStartFrame);
-    qWarning().noquote() << "DALI commissioning of" << (m_module ? m_module->getAbsoluteAdrInString(true) : QString())
-                         << "ended:" << reason;
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "myxselucommissioning DALI commissioning of").noquote()
+        << "DALI commissioning of" << (m_module ? m_module->getAbsoluteAdrInString(true) : QString())
+        << "ended:" << reason;
     setStatus(reason, QStringLiteral("color: red"));
     scanDaliEndOfTask(status);
 }
@@ -451,7 +454,7 @@ void MyXseluCommissioning::cb_formTreatFrame(MyFrameDec frame)
         treatReportFrame(frame);
         return;
     }
-    qDebug().noquote() << "Error : not handeled";
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myxselucommissioning Error : not handeled").noquote() << "Error : not handeled";
 }
 
 void MyXseluCommissioning::treatReportFrame(const MyFrameDec& frame)
@@ -469,7 +472,7 @@ void MyXseluCommissioning::treatReportFrame(const MyFrameDec& frame)
         return;
     }
     if (data.isEmpty() || quint8(data.at(0)) != ModuleTypeByte) {
-        qDebug().noquote() << "Error module";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myxselucommissioning Error module").noquote() << "Error module";
         return;
     }
     // The module is alive: it has the whole retry bound again for its next report.
@@ -479,7 +482,8 @@ void MyXseluCommissioning::treatReportFrame(const MyFrameDec& frame)
     case SubProgress:
         if (data.size() <= 2) {
             // Nothing of it can be read: no slave may be marked away for it.
-            qDebug().noquote() << "Error frame too short";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myxselucommissioning Error frame too short").noquote()
+                << "Error frame too short";
             failCommissioning(trForm("The DALI commissioning failed: the module's progress report is unreadable."),
                               MyTreatComPc::TaskError);
             return;
@@ -514,7 +518,8 @@ void MyXseluCommissioning::treatReportFrame(const MyFrameDec& frame)
         return;
     }
     default:
-        qDebug().noquote() << "Sub command not handeled";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myxselucommissioning Sub command not handeled").noquote()
+            << "Sub command not handeled";
         break;
     }
     if (m_step != StepEnded)
@@ -524,7 +529,8 @@ void MyXseluCommissioning::treatReportFrame(const MyFrameDec& frame)
 bool MyXseluCommissioning::decodeHWinfo(QByteArray data)
 {
     if (data.size() < HardwareInfoSize) {
-        qWarning().noquote() << "Unable to decode HWInfo data from XSELU01, abort";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myxselucommissioning Unable to decode HWInfo data").noquote()
+            << "Unable to decode HWInfo data from XSELU01, abort";
         return false;
     }
     const auto byteAt = [&data](int at) { return quint8(data.at(at)); };
@@ -733,7 +739,8 @@ bool MyXseluCommissioning::applyNewCfgToModule()
             continue;
         QDaliIo* io = createNewIoFromSlaveData(slave);
         if (io == nullptr) {
-            qWarning().noquote() << "Unable to create QDaliIo from" << slave.getIoName();
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myxselucommissioning Unable to create QDaliIo from").noquote()
+                << "Unable to create QDaliIo from" << slave.getIoName();
             continue;
         }
         m_module->addDynamicIo(io);

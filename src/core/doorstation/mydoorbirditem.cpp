@@ -1,5 +1,6 @@
 #include "core/doorstation/mydoorbirditem.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mymetatype.h"
 
 #include <QJsonArray>
@@ -79,7 +80,8 @@ size_t appendCappedMyDoorBirdItem(void* data, size_t size, size_t count, std::st
 void logBadHostMyDoorBirdItem()
 {
     // The text itself is not logged: a user may have typed credentials there.
-    qWarning() << "Door station address is neither an IP address nor a host name, refused";
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "mydoorbirditem Door station address is neither")
+        << "Door station address is neither an IP address nor a host name, refused";
 }
 
 // Button count that the model code tells, -1 when the model is unknown.
@@ -183,7 +185,8 @@ void MyDoorBirdItem::initHttpLibrary()
     static std::once_flag once;
     std::call_once(once, [] {
         if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
-            qCritical() << "Error during initialization of curl";
+            MY_LOG_REPEATS_STREAM(QtCriticalMsg, "mydoorbirditem Error during initialization of")
+                << "Error during initialization of curl";
     });
 }
 
@@ -310,7 +313,7 @@ int MyDoorBirdItem::getSession()
             return code;
         const QJsonObject reply = QJsonDocument::fromJson(QByteArray::fromStdString(body)).object();
         // The reply carries the session id and the key: only its layout is logged.
-        qDebug() << "json obj :" << reply.keys();
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mydoorbirditem json obj") << "json obj :" << reply.keys();
         if (reply.contains(QLatin1String("BHA"))) {
             const QJsonObject bha = reply.value(QLatin1String("BHA")).toObject();
             setNotifEncryptionKey(bha.value(QLatin1String("NOTIFICATION_ENCRYPTION_KEY")).toString());
@@ -383,7 +386,8 @@ void MyDoorBirdItem::applyButtons()
     } else if (count == 0) {
         setButtonCountMax(UnlimitedButtons);
     } else {
-        qWarning() << "WARNING: unknown doorbird modelType" << model;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mydoorbirditem WARNING: unknown doorbird")
+            << "WARNING: unknown doorbird modelType" << model;
     }
 }
 
@@ -424,10 +428,12 @@ bool MyDoorBirdItem::isDoorBird(const QHostAddress& address)
         != 0)
         return false;
     if (QString::fromUtf8(body.data(), int(body.size())).contains(QLatin1String("DoorBird"))) {
-        qDebug() << "Target device with Ip:" << address.toString() << "is a DoorBird";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mydoorbirditem Target device with Ip")
+            << "Target device with Ip:" << address.toString() << "is a DoorBird";
         return true;
     }
-    qDebug() << "Target device with Ip:" << address.toString() << "is Not a DoorBird";
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "mydoorbirditem Target device with Ip (430)")
+        << "Target device with Ip:" << address.toString() << "is Not a DoorBird";
     return false;
 }
 
@@ -444,7 +450,8 @@ int MyDoorBirdItem::requestFunction(const QString& url, const QString& credentia
 
     CurlHandle curl;
     if (!curl.handle) {
-        qCritical() << "Error during initialization of curl";
+        MY_LOG_REPEATS_STREAM(QtCriticalMsg, "mydoorbirditem Error during initialization of")
+            << "Error during initialization of curl";
         return RequestInitFailed;
     }
     const QByteArray urlText = url.toUtf8();
@@ -482,18 +489,21 @@ int MyDoorBirdItem::requestFunction(const QString& url, const QString& credentia
         // Only the write function refuses bytes: the reply outgrew its cap.
         header->clear();
         body->clear();
-        qWarning().nospace() << "request failed: reply larger than " << qulonglong(MaxReplyBytes)
-                             << " bytes or header lines larger than " << qulonglong(MaxReplyHeaderBytes) << " bytes";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mydoorbirditem request failed: reply larger").nospace()
+            << "request failed: reply larger than " << qulonglong(MaxReplyBytes)
+            << " bytes or header lines larger than " << qulonglong(MaxReplyHeaderBytes) << " bytes";
         return RequestReplyTooLarge;
     }
     if (result != CURLE_OK) {
-        qWarning().nospace() << "request failed: " << curl_easy_strerror(result);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mydoorbirditem request failed").nospace()
+            << "request failed: " << curl_easy_strerror(result);
         return RequestTransferFailed;
     }
     long status = 0;
     curl_easy_getinfo(curl.handle, CURLINFO_RESPONSE_CODE, &status);
     if (status != 200) {
-        qWarning().nospace() << "HTTP status code = " << status;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mydoorbirditem HTTP status code =").nospace()
+            << "HTTP status code = " << status;
         return RequestBadHttpStatus;
     }
     return 0;

@@ -1,5 +1,6 @@
 #include "core/doorstation/mydoorstationitem.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 
 #include <QIODevice>
@@ -185,7 +186,7 @@ MyDoorStationItem::DoorStationType MyDoorStationItem::validateDoorStationTypes(q
             *ok = true;
         return DoorStationType(value);
     default:
-        qDebug() << "Bad DoorStationTypes" << value;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mydoorstationitem Bad DoorStationTypes") << "Bad DoorStationTypes" << value;
         if (ok)
             *ok = false;
         return DoorStationUnknown;
@@ -268,7 +269,8 @@ QDataStream& operator>>(QDataStream& in, MyDoorStationItem& item)
     const MyStreamTools::VersionRead versionRead =
         MyStreamTools::readVersion(in, version, {ItemVersionNoButtons, ItemVersion});
     if (versionRead == MyStreamTools::VersionUnknown)
-        qDebug() << "!! version of MyDoorStationItem not handled" << version;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mydoorstationitem version of MyDoorStationItem not")
+            << "!! version of MyDoorStationItem not handled" << version;
     if (versionRead != MyStreamTools::VersionKnown)
         return in;
 

@@ -1,6 +1,7 @@
 #include "core/doorstation/mydoorstationitemforobx.h"
 
 #include "core/doorstation/mydoorbirditem.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mymetatype.h"
 #include "core/foundation/mystreamtools.h"
 
@@ -56,7 +57,8 @@ QDataStream& operator>>(QDataStream& in, MyDoorStationItemForObx& record)
     const MyStreamTools::VersionRead read =
         MyStreamTools::readVersion(in, version, {MyDoorStationItemForObx::StreamVersion});
     if (read == MyStreamTools::VersionUnknown)
-        qDebug() << "!! version of MyDoorStationItemForObx not handled" << version;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mydoorstationitemforobx version of")
+            << "!! version of MyDoorStationItemForObx not handled" << version;
     if (read != MyStreamTools::VersionKnown)
         return in;
 
@@ -73,7 +75,8 @@ QDataStream& operator>>(QDataStream& in, MyDoorStationItemForObx& record)
             if (c < 0x20 || c > 0x7e)
                 c = '?';
         }
-        qWarning().noquote() << "Unhandled type for MyDoorStationItemForObx:" << QString::fromLatin1(shown);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mydoorstationitemforobx Unhandled type for").noquote()
+            << "Unhandled type for MyDoorStationItemForObx:" << QString::fromLatin1(shown);
         return in;
     }
     QSharedPointer<MyDoorBirdItem> item(new MyDoorBirdItem);

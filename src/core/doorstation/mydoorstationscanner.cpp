@@ -1,6 +1,7 @@
 #include "core/doorstation/mydoorstationscanner.h"
 
 #include "core/doorstation/mydoorbirditem.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/modules/qbasemodule.h"
 
 #include <QDataStream>
@@ -22,7 +23,8 @@ void MyDoorstationScanner::cancelScan()
 bool MyDoorstationScanner::mayStart()
 {
     if (!m_manager->isConnected()) {
-        qWarning() << "Not connected to XJERV, abort";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mydoorstationscanner Not connected to XJERV, abort")
+            << "Not connected to XJERV, abort";
         return false;
     }
     if (m_timer.isActive()) {
@@ -81,13 +83,15 @@ void MyDoorstationScanner::connectTask(bool on)
 
 void MyDoorstationScanner::startTask(MyDoorStationTaskType type)
 {
-    qDebug() << "Starting task " << int(type);
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "mydoorstationscanner Starting task") << "Starting task " << int(type);
     if (!m_manager->isConnected()) {
-        qWarning() << "Not connected to XJERV, abort";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mydoorstationscanner Not connected to XJERV, abort")
+            << "Not connected to XJERV, abort";
         return;
     }
     if (m_timer.isActive()) {
-        qWarning() << "A task is currently active, end the current task first!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mydoorstationscanner A task is currently active, end")
+            << "A task is currently active, end the current task first!";
         return;
     }
     switch (type) {
@@ -99,25 +103,29 @@ void MyDoorstationScanner::startTask(MyDoorStationTaskType type)
         m_timer.start(type == TaskScan ? s_scanTimeoutMs : s_longTimeoutMs);
         break;
     case TaskNone:
-        qWarning() << "Attempting to start invalid task!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mydoorstationscanner Attempting to start invalid task")
+            << "Attempting to start invalid task!";
         break;
     default:
-        qWarning() << "Invalid task value";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mydoorstationscanner Invalid task value") << "Invalid task value";
         break;
     }
 }
 
 void MyDoorstationScanner::endTask(MyDoorStationTaskType type)
 {
-    qDebug() << "Task end requested!";
-    qDebug() << "Current Scan : " << int(m_currentTask) << "Given type : " << int(type);
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "mydoorstationscanner Task end requested") << "Task end requested!";
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "mydoorstationscanner Current Scan")
+        << "Current Scan : " << int(m_currentTask) << "Given type : " << int(type);
     if (type != m_currentTask) {
-        qWarning() << "Scan type does not match! Check if everything happens in the correct order.";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mydoorstationscanner Scan type does not match! Check")
+            << "Scan type does not match! Check if everything happens in the correct order.";
         return;
     }
     connectTask(false);
     m_timer.stop();
-    qDebug() << "Correct task end type,ending task!";
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "mydoorstationscanner Correct task end type,ending")
+        << "Correct task end type,ending task!";
     switch (m_currentTask) {
     case TaskSendLogins:
         m_currentTask = TaskEnded;
@@ -132,7 +140,8 @@ void MyDoorstationScanner::endTask(MyDoorStationTaskType type)
         emit scanDoorStationEnded();
         break;
     default:
-        qWarning() << "current task cannot be ended :" << int(m_currentTask);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mydoorstationscanner current task cannot be ended")
+            << "current task cannot be ended :" << int(m_currentTask);
         break;
     }
 }
@@ -155,7 +164,8 @@ void MyDoorstationScanner::sendRequest(const QByteArray& data, qint32 retryTicks
 void MyDoorstationScanner::sendScanCommand()
 {
     if (!m_manager->isConnected()) {
-        qWarning() << "Not connected to XJERV, abort";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mydoorstationscanner Not connected to XJERV, abort")
+            << "Not connected to XJERV, abort";
         return;
     }
     QByteArray data;
@@ -167,7 +177,8 @@ void MyDoorstationScanner::sendScanCommand()
 void MyDoorstationScanner::sendPbSearchCommand()
 {
     if (!m_manager->isConnected()) {
-        qWarning() << "Not connected to XJERV, abort";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mydoorstationscanner Not connected to XJERV, abort")
+            << "Not connected to XJERV, abort";
         return;
     }
     QByteArray data;
@@ -189,9 +200,10 @@ QByteArray MyDoorstationScanner::loginData(const QList<QSharedPointer<MyDoorStat
             stations << item.data();
         else {
             const QString mac = item ? item->getMAC() : QStringLiteral("(none)");
-            qWarning().noquote() << QStringLiteral("Door station %1 is no door station of a known type: its login is "
-                                                   "not sent")
-                                        .arg(mac);
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "mydoorstationscanner Door station %1 is no door").noquote()
+                << QStringLiteral("Door station %1 is no door station of a known type: its login is "
+                                  "not sent")
+                       .arg(mac);
             if (leftOut)
                 leftOut->append(mac);
         }
@@ -205,11 +217,13 @@ QByteArray MyDoorstationScanner::loginData(const QList<QSharedPointer<MyDoorStat
 void MyDoorstationScanner::sendLoginCommand(QList<QSharedPointer<MyDoorStationItem>>& doorStationList)
 {
     if (!m_manager->isConnected()) {
-        qWarning() << "Not connected to XJERV, abort";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mydoorstationscanner Not connected to XJERV, abort")
+            << "Not connected to XJERV, abort";
         return;
     }
     // Logins and passwords never reach a log: the count only.
-    qDebug() << "Sending DoorStation login command frame for" << doorStationList.size() << "door stations";
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "mydoorstationscanner Sending DoorStation login")
+        << "Sending DoorStation login command frame for" << doorStationList.size() << "door stations";
     QStringList leftOut;
     const QByteArray data = loginData(doorStationList, &leftOut);
     sendRequest(data, LoginRetryTicks, SubInfo);
@@ -245,9 +259,10 @@ void MyDoorstationScanner::cb_treatCom_transfertFrame(MyFrameDec frameDec)
     const auto commands = MyFrameDecEnum::getCommandMap();
     const auto it = commands.constFind(frameDec.getCommand());
     if (it != commands.cend())
-        qWarning().noquote() << "DATA Rx" << it.value();
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mydoorstationscanner DATA Rx").noquote() << "DATA Rx" << it.value();
     else
-        qWarning() << "MyFrameDec: unknown command : " << int(frameDec.getCommand());
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mydoorstationscanner MyFrameDec: unknown command")
+            << "MyFrameDec: unknown command : " << int(frameDec.getCommand());
     treatFrame(frameDec);
 }
 
@@ -272,7 +287,8 @@ void MyDoorstationScanner::treatConack(MyFrameDec& frame)
     }
     if (code < 1 || code > 70)
         code = MyFrameDecEnum::ERRNOTSUPPORTED;
-    qWarning() << "Bad CONACK error : Rx" << code << "!= Exp" << int(MyFrameDecEnum::ERRPASSWORD);
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "mydoorstationscanner Bad CONACK error : Rx")
+        << "Bad CONACK error : Rx" << code << "!= Exp" << int(MyFrameDecEnum::ERRPASSWORD);
     // The refusal ended the request's retries: nothing else would end the
     // task before its timer. A busy module is asked again by the task manager.
     if (code == MyFrameDecEnum::ERRBUSY)
@@ -288,13 +304,15 @@ void MyDoorstationScanner::treatCodata(MyFrameDec& frame)
     stream >> moduleType;
     const quint8 expected = quint8(m_module->getModuleType());
     if (stream.status() != QDataStream::Ok || moduleType != expected) {
-        qWarning() << "Bad ModType : Rx" << moduleType << "!= Exp" << expected;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mydoorstationscanner Bad ModType : Rx")
+            << "Bad ModType : Rx" << moduleType << "!= Exp" << expected;
         return;
     }
     quint8 sub = 0;
     stream >> sub;
     if (stream.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract CODATA subcommand : Rx" << sub << "!= Exp" << SubList;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mydoorstationscanner Unable to extract CODATA")
+            << "Unable to extract CODATA subcommand : Rx" << sub << "!= Exp" << SubList;
         return;
     }
     if (sub == SubList)
@@ -302,7 +320,8 @@ void MyDoorstationScanner::treatCodata(MyFrameDec& frame)
     else if (sub == SubInfo)
         treatDoorStationInfo(stream);
     else
-        qWarning() << "Bad CODATA subcommand : Rx" << sub << "!= Exp" << SubList;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mydoorstationscanner Bad CODATA subcommand : Rx")
+            << "Bad CODATA subcommand : Rx" << sub << "!= Exp" << SubList;
 }
 
 namespace doorstationscanner {
@@ -316,26 +335,27 @@ QSharedPointer<MyDoorStationItem> readEntry(QDataStream& stream, bool& stop, qin
     qint32 type = 0;
     stream >> type;
     if (stream.status() != QDataStream::Ok) {
-        qWarning() << "Not enough data";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mydoorstationscanner Not enough data") << "Not enough data";
         stop = true;
         return {};
     }
     if (type != MyDoorStationItem::DoorStationDoorBird) {
-        qWarning() << "Unkown DevType" << type;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mydoorstationscanner Unkown DevType") << "Unkown DevType" << type;
         stop = true;
         return {};
     }
     QSharedPointer<MyDoorBirdItem> item(new MyDoorBirdItem());
     stream >> *item;
     if (stream.status() != QDataStream::Ok) {
-        qWarning() << "Not enough data";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mydoorstationscanner Not enough data") << "Not enough data";
         stop = true;
         return {};
     }
     if (item->getDeviceType() != MyDoorStationItem::DoorStationType(type)) {
-        qWarning().noquote() << QStringLiteral("Door station entry %1 (%2) does not read as a door station: it is left out")
-                                    .arg(index + 1)
-                                    .arg(item->getMAC());
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mydoorstationscanner Door station entry %1 (%2) does").noquote()
+            << QStringLiteral("Door station entry %1 (%2) does not read as a door station: it is left out")
+                   .arg(index + 1)
+                   .arg(item->getMAC());
         leftOut.append(QStringLiteral("%1 (%2)").arg(index + 1).arg(item->getMAC()));
         return {};
     }
@@ -357,7 +377,8 @@ void MyDoorstationScanner::treatDoorStationSearch(QDataStream& stream)
             emit doorStationFound(item);
     }
     tellLeftOut(leftOut);
-    qDebug() << "Ending scan after receiving DoorStation list";
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "mydoorstationscanner Ending scan after receiving list")
+        << "Ending scan after receiving DoorStation list";
 }
 
 void MyDoorstationScanner::treatDoorStationInfo(QDataStream& stream)
@@ -371,14 +392,16 @@ void MyDoorstationScanner::treatDoorStationInfo(QDataStream& stream)
         const QSharedPointer<MyDoorStationItem> item = doorstationscanner::readEntry(stream, stop, i, leftOut);
         if (!item)
             continue;
-        qInfo() << item->getMAC() << "has" << item->getButtonCount() << "buttons";
+        MY_LOG_REPEATS_STREAM(QtInfoMsg, "mydoorstationscanner has")
+            << item->getMAC() << "has" << item->getButtonCount() << "buttons";
         items << item;
     }
     if (m_currentTask == TaskSendLogins || m_currentTask == TaskPbSearch)
         endTask(m_currentTask);
     emit doorStationInfo(items);
     tellLeftOut(leftOut);
-    qDebug() << "Ending scan after receiving DoorStation info";
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "mydoorstationscanner Ending scan after receiving info")
+        << "Ending scan after receiving DoorStation info";
 }
 
 void MyDoorstationScanner::tellLeftOut(const QStringList& entries)
@@ -432,7 +455,8 @@ void MyDoorstationScanner::cb_qTimer_timeout()
 {
     if (!m_timer.isActive())
         return;
-    qWarning().noquote() << QStringLiteral("Time out during task %1").arg(int(m_currentTask));
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "mydoorstationscanner Time out during task %1").noquote()
+        << QStringLiteral("Time out during task %1").arg(int(m_currentTask));
     abortTask();
     emit timeout();
 }

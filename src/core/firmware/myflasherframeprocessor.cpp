@@ -4,6 +4,7 @@
 #include "core/com/myscannedcardinfo.h"
 #include "core/com/myzvcomdevice.h"
 #include "core/firmware/myflasherscantaskmanager.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/utils.h"
 #include "core/modules/ip/mybaseipmodule.h"
 #include "core/modules/ip/mybasejervngmodule.h"
@@ -40,13 +41,14 @@ quint32 readBigEndian32(const QByteArray& bytes, int at)
 // already as asked.
 bool listeningChanges(bool on, bool listening, const char* what)
 {
-    qDebug().noquote() << QLatin1String(on ? "MyFlasherFrameProcessor now listening to "
-                                           : "MyFlasherFrameProcessor stopped listening to ")
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myflasherframeprocessor MyFlasherFrameProcessor now").noquote()
+        << QLatin1String(on ? "MyFlasherFrameProcessor now listening to "
+                            : "MyFlasherFrameProcessor stopped listening to ")
             + QLatin1String(what);
     if (on != listening)
         return true;
-    qWarning().noquote() << (on ? "Attempted to connect to MyTreatComPc twice!"
-                                : "Attempted to disconnect from MyTreatComPc twice!");
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "myflasherframeprocessor Attempted to connect to").noquote()
+        << (on ? "Attempted to connect to MyTreatComPc twice!" : "Attempted to disconnect from MyTreatComPc twice!");
     return false;
 }
 
@@ -220,7 +222,8 @@ void MyFlasherFrameProcessor::cb_MyTreatComPc_processFrame(const MyFrameDec& myF
         enterIdleMode();
         break;
     default:
-        qDebug().noquote() << "SubTask index not handled " + MyFlasherScanTaskManager::taskKey(index);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myflasherframeprocessor SubTask index not handled").noquote()
+            << "SubTask index not handled " + MyFlasherScanTaskManager::taskKey(index);
         break;
     }
 }
@@ -229,8 +232,9 @@ void MyFlasherFrameProcessor::refused(const MyFrameDec& frame)
 {
     const MyFlasherEnums::EnumTask index = m_scanManager->taskIndex();
     const QByteArray& data = frame.getConstData();
-    qWarning().noquote() << "Request refused with error" << (data.isEmpty() ? 0 : int(quint8(data.at(0)))) << "at"
-                         << MyFlasherScanTaskManager::taskKey(index);
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "myflasherframeprocessor Request refused with error").noquote()
+        << "Request refused with error" << (data.isEmpty() ? 0 : int(quint8(data.at(0)))) << "at"
+        << MyFlasherScanTaskManager::taskKey(index);
     // At a module step the scan passes the module as if it had not answered.
     finishStep(FlasherFrameDecoding::isMasterStep(index) ? MyTreatComPc::TaskError : MyTreatComPc::TaskTimeout);
 }
@@ -247,7 +251,8 @@ void MyFlasherFrameProcessor::subTaskMasterVersion(const MyFrameDec& frame)
         return;
     MyBaseJervNgModule* master = m_project->getMasterModuleList().value(m_taskManager->getComDevice().getSerial());
     if (!master) {
-        qDebug().noquote() << "No master of the project at" << QString::number(m_taskManager->getComDevice().getSerial(), 16);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myflasherframeprocessor No master of the project at").noquote()
+            << "No master of the project at" << QString::number(m_taskManager->getComDevice().getSerial(), 16);
         return;
     }
     master->setAway(false);
@@ -282,7 +287,8 @@ bool MyFlasherFrameProcessor::readMasterRecord(const MyFrameDec& frame, quint8 k
     in >> record;
     if (in.status() != QDataStream::Ok) {
         // A record read in part is never used.
-        qWarning().noquote() << "Malformed CODATA frame: the" << name << "does not read whole";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myflasherframeprocessor Malformed CODATA frame: the").noquote()
+            << "Malformed CODATA frame: the" << name << "does not read whole";
         finishStep(MyTreatComPc::TaskError);
         return false;
     }
@@ -343,8 +349,8 @@ void MyFlasherFrameProcessor::subTaskGetModOsVersion(const MyFrameDec& frame)
             if (touchButton && reportedFace != expectedFace) {
                 // Another face than the project's: only logged. The project's
                 // modified flag stays as it is, so unsaved edits keep their prompt.
-                qDebug().noquote() << "Face not the same found : " << int(reportedFace) << " expect: "
-                                   << int(expectedFace);
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "myflasherframeprocessor Face not the same found").noquote()
+                    << "Face not the same found : " << int(reportedFace) << " expect: " << int(expectedFace);
                 store = false;
             } else if (m_project) {
                 m_project->setModified(true);
@@ -367,7 +373,8 @@ void MyFlasherFrameProcessor::subTaskGetModCloudStatus(const MyFrameDec& frame)
     qint8 kind = 0;
     in >> type >> kind;
     if (in.status() != QDataStream::Ok) {
-        qWarning().noquote() << "Malformed CODATA-CLOUDINFO frame";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myflasherframeprocessor Malformed CODATA-CLOUDINFO frame").noquote()
+            << "Malformed CODATA-CLOUDINFO frame";
         finishStep(MyTreatComPc::TaskError);
         return;
     }
@@ -376,14 +383,15 @@ void MyFlasherFrameProcessor::subTaskGetModCloudStatus(const MyFrameDec& frame)
     QBaseModule* module = currentModule();
     auto* ipModule = module && module->isBaseIpModule() ? dynamic_cast<MyBaseIpModule*>(module) : nullptr;
     if (!ipModule) {
-        qWarning().noquote() << (module ? module->getModuleNameWithAdr(true, false) : QString())
-                             << "is not a MyBaseIpModule";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myflasherframeprocessor is not a MyBaseIpModule").noquote()
+            << (module ? module->getModuleNameWithAdr(true, false) : QString()) << "is not a MyBaseIpModule";
         return;
     }
     MyCloudStatus status;
     in >> status;
     if (in.status() != QDataStream::Ok) {
-        qWarning().noquote() << "Malformed CODATA-CLOUDINFO frame";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myflasherframeprocessor Malformed CODATA-CLOUDINFO frame").noquote()
+            << "Malformed CODATA-CLOUDINFO frame";
         finishStep(MyTreatComPc::TaskError);
         return;
     }
@@ -398,21 +406,23 @@ void MyFlasherFrameProcessor::subTaskGetModIp(const MyFrameDec& frame)
         return;
     if (data.mid(1, FlasherFrameDecoding::GuardWordLength) == MyFrameDecEnum::guardWord()) {
         // A guarded command that shares the answer's code, not an answer.
-        qDebug().noquote() << "Guarded COETH frame ignored";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myflasherframeprocessor Guarded COETH frame ignored").noquote()
+            << "Guarded COETH frame ignored";
         awaitIpFollowUp();
         return;
     }
     const QByteArray answer = data.mid(1);
     if (answer.size() < FlasherFrameDecoding::MinIpAnswer) {
-        qWarning().noquote() << "Bad IP address size" << answer.size();
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myflasherframeprocessor Bad IP address size").noquote()
+            << "Bad IP address size" << answer.size();
         finishStep(MyTreatComPc::TaskError);
         return;
     }
     QBaseModule* module = currentModule();
     auto* ipModule = module && module->isBaseIpModule() ? dynamic_cast<MyBaseIpModule*>(module) : nullptr;
     if (!ipModule) {
-        qWarning().noquote() << (module ? module->getModuleNameWithAdr(true, false) : QString())
-                             << "is not a MyBaseIpModule";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myflasherframeprocessor is not a MyBaseIpModule").noquote()
+            << (module ? module->getModuleNameWithAdr(true, false) : QString()) << "is not a MyBaseIpModule";
         return;
     }
     const quint8 types = quint8(answer.at(0)) & quint8(~MyFrameDecEnum::ETH_ISANSWER);
@@ -462,7 +472,8 @@ void MyFlasherFrameProcessor::cb_MyTreatComPc_errorSendFrame(MyTreatComPc::ComEr
                                                              const MyFrameDec& sentFrame)
 {
     Q_UNUSED(sentFrame)
-    qDebug().noquote() << "Error Frame received";
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myflasherframeprocessor Error Frame received").noquote()
+        << "Error Frame received";
     switch (error) {
     case MyTreatComPc::ComTaskNoAnswer:
         finishStep(MyTreatComPc::TaskTimeout);
@@ -488,7 +499,8 @@ QBaseModule* MyFlasherFrameProcessor::getFrameSender(const MyFrameDec& frame)
         return m_project->getModuleFromAddress(quint32(frame.getAddrTXAbsolue()));
     case MyFrameDecEnum::ADR_NONE:
     case MyFrameDecEnum::ADR_8BITS:
-        qDebug().noquote() << "Address format not handled" << int(frame.getAddressFormat());
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myflasherframeprocessor Address format not handled").noquote()
+            << "Address format not handled" << int(frame.getAddressFormat());
         return nullptr;
     default:
         return nullptr;
@@ -513,26 +525,29 @@ void MyFlasherFrameProcessor::idleTaskListenVersionFrames(const MyFrameDec& fram
             return;
         const QVersionNumber version = MyTreatComPc::decodePrj4Version(frame.getConstData());
         sender->setOsVersion(version);
-        qDebug().noquote() << "Received COVERSION from " + sender->getModuleNameWithAdr(true, false) + " version:"
-                + version.toString();
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myflasherframeprocessor Received COVERSION from").noquote()
+            << "Received COVERSION from " + sender->getModuleNameWithAdr(true, false)
+                + " version:" + version.toString();
         return;
     }
     if (frame.getCommand() != MyFrameDecEnum::COHELLO)
         return;
-    qDebug().noquote() << "Received COHELLO";
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myflasherframeprocessor Received COHELLO").noquote() << "Received COHELLO";
     bool ok = false;
     const MyScannedCardInfo info = Utils::decodeCoHello(frame, &ok);
     QBaseModule* module = ok && m_project ? m_project->getModuleFromAddress(quint32(info.getAbsAddr())) : nullptr;
     if (!module)
         return;
     if (info.getLoaderMode()) {
-        qDebug().noquote() << "Received COHELLO for loader mode from " + module->getModuleNameWithAdr(true, false);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myflasherframeprocessor Received COHELLO for loader mode").noquote()
+            << "Received COHELLO for loader mode from " + module->getModuleNameWithAdr(true, false);
         module->setVersion(QVersionNumber(0));
         m_project->setModified(true);
         return;
     }
-    qDebug().noquote() << "Received COVERSION from " + module->getModuleNameWithAdr(true, false) + " version:"
-            + info.getVersion().toString();
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myflasherframeprocessor Received COVERSION from (534)").noquote()
+        << "Received COVERSION from " + module->getModuleNameWithAdr(true, false)
+            + " version:" + info.getVersion().toString();
     if (info.getVersion() != module->getVersion())
         m_project->setModified(true);
     module->setVersion(info.getVersion());
@@ -545,8 +560,9 @@ void MyFlasherFrameProcessor::busScanListenHelloFrames(const MyFrameDec& frame)
     bool ok = false;
     MyScannedCardInfo card = Utils::decodeCoHello(frame, &ok);
     if (!ok) {
-        qWarning().noquote() << "Hello answer not decoded, skipped:" << frame.getConstData().size() << "data bytes from"
-                             << QString::number(frame.getAddrTXAbsolue(), 16);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myflasherframeprocessor Hello answer not decoded,").noquote()
+            << "Hello answer not decoded, skipped:" << frame.getConstData().size() << "data bytes from"
+            << QString::number(frame.getAddrTXAbsolue(), 16);
         emit helloNotDecoded();
         return;
     }

@@ -3,6 +3,7 @@
 #include "core/firmware/myflasherscantaskmanager.h"
 #include "core/firmware/mystm32firmware.h"
 #include "core/foundation/mydatetime.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/qinisettings.h"
 #include "core/foundation/qnodedata.h"
 #include "core/foundation/utils.h"
@@ -188,8 +189,8 @@ void MyFlasherFtpUpdater::logTimeout() const
 {
     const MyFlasherEnums::EnumTask index =
         m_scanSequence ? m_scanSequence->taskIndex() : MyFlasherEnums::SubTaskDone;
-    qDebug().noquote() << "pcActiveTaskManager task time out at taskindex:"
-                       << MyFlasherScanTaskManager::taskKey(index);
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myflasherftpupdater pcActiveTaskManager task time").noquote()
+        << "pcActiveTaskManager task time out at taskindex:" << MyFlasherScanTaskManager::taskKey(index);
 }
 
 // ---- Update list and order ----------------------------------------------------------
@@ -242,14 +243,16 @@ void MyFlasherFtpUpdater::updateAll(int index)
         startUpdate();
     } else if (index == count) {
         m_refreshVersionTimer->start(m_refreshVersionMs);
-        qInfo().noquote() << " Update all is finished at index: " << index;
+        MY_LOG_REPEATS_STREAM(QtInfoMsg, "myflasherftpupdater Update all is finished at index").noquote()
+            << " Update all is finished at index: " << index;
         emit setButtonBoxEnabled(true);
         emit setStatAllLabel(QString());
         emit displayErrorList();
         emit refreshFirmwareList();
         queueUpdateNext();
     } else {
-        qInfo().noquote() << "After-update scan done";
+        MY_LOG_REPEATS_STREAM(QtInfoMsg, "myflasherftpupdater After-update scan done").noquote()
+            << "After-update scan done";
     }
 }
 
@@ -268,7 +271,8 @@ void MyFlasherFtpUpdater::cb_updateNext()
     }
     if (m_updateAllIndex < m_listToUpdate.size()) {
         ++m_updateAllIndex;
-        qInfo().noquote() << "Indexing update : " << m_updateAllIndex;
+        MY_LOG_REPEATS_STREAM(QtInfoMsg, "myflasherftpupdater Indexing update").noquote()
+            << "Indexing update : " << m_updateAllIndex;
         updateAll(m_updateAllIndex);
         return;
     }
@@ -287,20 +291,24 @@ void MyFlasherFtpUpdater::updateModule(const QVariant& nodeData)
 {
     QNodeData* record = nodeData.canConvert<QNodeData*>() ? nodeData.value<QNodeData*>() : nullptr;
     if (!record) {
-        qWarning().noquote() << "Unable to get QNodeData";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myflasherftpupdater Unable to get QNodeData").noquote()
+            << "Unable to get QNodeData";
         return;
     }
     QBaseModule* module = nullptr;
     if (!record->getData(&module)) {
-        qWarning().noquote() << "Unable to get module associated to QNodeData";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myflasherftpupdater Unable to get module associated").noquote()
+            << "Unable to get module associated to QNodeData";
         return;
     }
     m_moduleToUpdate = module;
     if (!m_listToUpdate.contains(module)) {
-        qWarning().noquote() << "Module not in update list";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myflasherftpupdater Module not in update list").noquote()
+            << "Module not in update list";
         return;
     }
-    qInfo().noquote() << "starting update for module " << module->getModuleNameWithAdr(false, false);
+    MY_LOG_REPEATS_STREAM(QtInfoMsg, "myflasherftpupdater starting update for module").noquote()
+        << "starting update for module " << module->getModuleNameWithAdr(false, false);
     emit enableUpdateAllButton(false);
     startUpdate();
 }
@@ -310,7 +318,8 @@ void MyFlasherFtpUpdater::updateModule(const QVariant& nodeData)
 void MyFlasherFtpUpdater::startUpdate()
 {
     if (!m_moduleToUpdate) {
-        qInfo().noquote() << "Error Module is null";
+        MY_LOG_REPEATS_STREAM(QtInfoMsg, "myflasherftpupdater Error Module is null").noquote()
+            << "Error Module is null";
         return;
     }
     // A run finds the files once; a single update looks again.
@@ -345,7 +354,8 @@ void MyFlasherFtpUpdater::startUpdate()
         }
     } else {
         // Nothing would end this task: say so and move on, or a run would hang here.
-        qWarning().noquote() << "Start of update of unhandled stuff !";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myflasherftpupdater Start of update of unhandled").noquote()
+            << "Start of update of unhandled stuff !";
         reportError(tr("No firmware update path for %1").arg(nameWithAdr()));
         queueUpdateNext();
     }
@@ -412,7 +422,8 @@ void MyFlasherFtpUpdater::cb_taskManagerConnectStateChanged(bool connected)
 {
     if (connected || !m_runningEnd || !m_taskManager)
         return;
-    qWarning().noquote() << "Connection to the master lost while updating" << nameWithAdr();
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "myflasherftpupdater Connection to the master lost").noquote()
+        << "Connection to the master lost while updating" << nameWithAdr();
     m_taskManager->noteSessionFailureTold();
     endRunningTask(tr("the connection to the master was lost"));
 }
@@ -517,7 +528,8 @@ void MyFlasherFtpUpdater::imageTaskReport(bool stm32, Status status)
             m_tcpStep = MyFlasherEnums::TaskTcpDone;
     };
     if (!m_moduleToUpdate || !m_taskManager) {
-        qInfo().noquote() << (m_moduleToUpdate ? "No Com open" : "No module to update");
+        MY_LOG_REPEATS_STREAM(QtInfoMsg, "myflasherftpupdater No Com open").noquote()
+            << (m_moduleToUpdate ? "No Com open" : "No module to update");
         // Nothing else would end the task.
         done();
         (this->*endOfTask)(MyTreatComPc::TaskAborted);
@@ -557,7 +569,8 @@ void MyFlasherFtpUpdater::startImageUpload(bool stm32)
     QString reason;
     if (!readCheckedFirmware(fileName, refName, stm32 ? FirmwareKind::Stm32Image : FirmwareKind::EspImage, image,
                              md5File, reason)) {
-        qWarning().noquote() << "Error: couldn't open: " << fileName << reason;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myflasherftpupdater Error: couldn't open").noquote()
+            << "Error: couldn't open: " << fileName << reason;
         emit displayWarning(tr("Error"), tr("The O.S. file can not be opened (%1: %2)").arg(fileName, reason));
         // Nothing was sent: the task ends here and a run goes on.
         if (stm32) {
@@ -599,7 +612,8 @@ bool MyFlasherFtpUpdater::initFtpUpdate()
     const QString file = newestFile(module);
     auto* ipModule = dynamic_cast<MyBaseIpModule*>(module);
     if (!ipModule) {
-        qWarning().noquote() << module->getRefName() << "is not an Ip Module";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myflasherftpupdater is not an Ip Module").noquote()
+            << module->getRefName() << "is not an Ip Module";
         const QString info = module->getRefName() + QLatin1Char(' ') + QStringLiteral("is not an Ip Module");
         emit displayInfo(info);
         emit addError(info);
@@ -627,13 +641,15 @@ bool MyFlasherFtpUpdater::ftpCategoryReady(FileCategory category, bool projectFi
         return false;
     };
     if (!m_destFileList.contains(category)) {
-        qDebug().noquote() << "m_destFileList has no entry for category" << int(category);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myflasherftpupdater m_destFileList has no entry for").noquote()
+            << "m_destFileList has no entry for category" << int(category);
         emit displayInfo(checksum ? tr("Destination update checksum file is not defined for %1, abort !").arg(nameWithAdr())
                                   : tr("Destination update file is not defined for %1, abort !").arg(nameWithAdr()));
         return abort();
     }
     if (!m_sourceFileList.contains(category)) {
-        qDebug().noquote() << "m_sourceFileList has no entry for category" << int(category);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myflasherftpupdater m_sourceFileList has no entry").noquote()
+            << "m_sourceFileList has no entry for category" << int(category);
         emit displayInfo(tr("Source update file is not defined for %1, abort !").arg(nameWithAdr()));
         return abort();
     }
@@ -641,14 +657,17 @@ bool MyFlasherFtpUpdater::ftpCategoryReady(FileCategory category, bool projectFi
     if (QFileInfo(source).isFile())
         return true;
     if (projectFile && !checksum) {
-        qWarning().noquote() << "OBX File not found :" << source;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myflasherftpupdater OBX File not found").noquote()
+            << "OBX File not found :" << source;
     } else if (projectFile) {
-        qWarning().noquote() << "OBX MD5 File not found :" << source;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myflasherftpupdater OBX MD5 File not found").noquote()
+            << "OBX MD5 File not found :" << source;
         emit displayWarning(tr("Error"), tr("The OBX MD5 file was not found (%1)").arg(source));
     } else if (!checksum) {
         emit displayInfo(tr("Firmware file not found : %1").arg(source));
     } else {
-        qWarning().noquote() << "OS MD5 File not found :" << source;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myflasherftpupdater OS MD5 File not found").noquote()
+            << "OS MD5 File not found :" << source;
         emit displayWarning(tr("Error"), tr("The O.S. MD5 file was not found (%1)").arg(source));
     }
     return abort();
@@ -665,7 +684,8 @@ bool MyFlasherFtpUpdater::sendFtpCategory(FileCategory category, bool projectFil
     if (!m_checkedFiles.contains(category)) {
         QFile file(source);
         if (!file.open(QIODevice::ReadOnly)) {
-            qWarning().noquote() << "Error: couldn't open: " << source << file.errorString();
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myflasherftpupdater Error: couldn't open (667)").noquote()
+                << "Error: couldn't open: " << source << file.errorString();
             (this->*endOfTask)(MyTreatComPc::TaskError);
             return false;
         }
@@ -677,7 +697,8 @@ bool MyFlasherFtpUpdater::sendFtpCategory(FileCategory category, bool projectFil
     m_uploadFile = std::make_unique<QFile>(m_uploadDir->filePath(QStringLiteral("category-%1").arg(int(category))));
     if (!m_uploadDir->isValid() || !m_uploadFile->open(QIODevice::WriteOnly | QIODevice::Truncate)
         || m_uploadFile->write(bytes) != bytes.size()) {
-        qWarning().noquote() << "Error: couldn't copy for upload: " << source << m_uploadFile->errorString();
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myflasherftpupdater Error: couldn't copy for upload").noquote()
+            << "Error: couldn't copy for upload: " << source << m_uploadFile->errorString();
         m_uploadFile->close();
         (this->*endOfTask)(MyTreatComPc::TaskError);
         return false;
@@ -694,8 +715,10 @@ bool MyFlasherFtpUpdater::ftpPathReady(void (MyFlasherFtpUpdater::*endOfTask)(St
 {
     if (m_moduleToUpdate && !m_moduleToUpdate->isAway() && m_taskManager)
         return true;
-    qInfo().noquote() << (!m_moduleToUpdate ? "No module to update"
-                                            : m_moduleToUpdate->isAway() ? "Module is away, skip" : "No Com open");
+    MY_LOG_REPEATS_STREAM(QtInfoMsg, "myflasherftpupdater No module to update").noquote()
+        << (!m_moduleToUpdate                ? "No module to update"
+                : m_moduleToUpdate->isAway() ? "Module is away, skip"
+                                             : "No Com open");
     (this->*endOfTask)(MyTreatComPc::TaskAborted);
     return false;
 }
@@ -740,7 +763,8 @@ void MyFlasherFtpUpdater::cb_ftpOsUpdateTaskManager(MyTreatComPc::returnOfTaskSt
         QString reason;
         if (!readCheckedFirmware(archive, FlasherUpdaterRules::fileRefName(m_moduleToUpdate), FirmwareKind::OsArchive,
                                  bytes, md5File, reason)) {
-            qWarning().noquote() << "Error: couldn't open: " << archive << reason;
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myflasherftpupdater Error: couldn't open (742)").noquote()
+                << "Error: couldn't open: " << archive << reason;
             emit displayWarning(tr("Error"), tr("The O.S. file can not be opened (%1: %2)").arg(archive, reason));
             m_ftpStep = MyFlasherEnums::TaskFtpDone;
             cb_ftpOsUpdateEndOfTask(MyTreatComPc::TaskError);
@@ -900,7 +924,8 @@ void MyFlasherFtpUpdater::endNetworkTask(Status status, const char* logLine,
 {
     ++m_taskEnds;
     emit resetStatLabels();
-    qInfo().noquote() << logLine << FlasherUpdaterRules::statusKey(status);
+    MY_LOG_REPEATS_STREAM(QtInfoMsg, "myflasherftpupdater line 902").noquote()
+        << logLine << FlasherUpdaterRules::statusKey(status);
     addPathError(status, false);
     m_runningEnd = nullptr;
     m_taskReason.clear();
@@ -913,7 +938,8 @@ void MyFlasherFtpUpdater::cb_ftpObxUpdateEndOfTask(MyTreatComPc::returnOfTaskSta
 {
     ++m_taskEnds;
     emit resetStatLabels();
-    qInfo().noquote() << "ftpObxUpdateEndOfTask with status" << FlasherUpdaterRules::statusKey(taskStatus);
+    MY_LOG_REPEATS_STREAM(QtInfoMsg, "myflasherftpupdater ftpObxUpdateEndOfTask with").noquote()
+        << "ftpObxUpdateEndOfTask with status" << FlasherUpdaterRules::statusKey(taskStatus);
     if (taskStatus != MyTreatComPc::TaskOk)
         reportError(tr("Error when updating ") + nameWithAdr());
     m_runningEnd = nullptr;
@@ -1295,7 +1321,8 @@ void MyFlasherFtpUpdater::requestVersionNumberStm32(QBaseModule* module, MyModul
     if (!module)
         return;
     if (requestVersionToStm32Mod(m_taskManager, module) != MyTreatComPc::ComSuccess)
-        qDebug().noquote() << "A network error happened during Stm32 version request!";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myflasherftpupdater A network error happened during").noquote()
+            << "A network error happened during Stm32 version request!";
     else
         record.setUpgradedVersionState(MyFlasherEnums::VersionStateRequested);
 }
@@ -1304,7 +1331,8 @@ MyTreatComPc::ComError MyFlasherFtpUpdater::requestVersionToFtpMod(MyTreatComPc*
 {
     if (!taskManager || !module)
         return MyTreatComPc::ComTaskUndefined;
-    qDebug().noquote() << "Sending COASKVERSION to " << module->getModuleNameWithAdr(false, false);
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myflasherftpupdater Sending COASKVERSION to").noquote()
+        << "Sending COASKVERSION to " << module->getModuleNameWithAdr(false, false);
     MyTreatComPc::retryParams retry = MyTreatComPc::defaultNoRetry();
     retry.expectedReplies = {{MyFrameDecEnum::COVERSION, 0, 0}};
     MyFrameDec frame;
@@ -1316,7 +1344,8 @@ MyTreatComPc::ComError MyFlasherFtpUpdater::requestVersionToStm32Mod(MyTreatComP
 {
     if (!taskManager || !module)
         return MyTreatComPc::ComTaskUndefined;
-    qDebug().noquote() << "Sending COREADABSOLADR to " << module->getModuleNameWithAdr(false, false);
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myflasherftpupdater Sending COREADABSOLADR to").noquote()
+        << "Sending COREADABSOLADR to " << module->getModuleNameWithAdr(false, false);
     MyTreatComPc::retryParams retry = MyTreatComPc::defaultNoRetry();
     retry.expectedReplies = {{MyFrameDecEnum::COHELLO, 0, 0}};
     MyFrameDec frame;
@@ -1377,10 +1406,12 @@ void MyFlasherFtpUpdater::emitVersionChanges(MyModuleInfoModel& record)
     }
     if (module->isStm32Updatable()) {
         const QVersionNumber now = module->getVersion();
-        qInfo().noquote() << "State" << QMetaEnum::fromType<MyFlasherEnums::EnumModuleState>().valueToKey(int(state))
-                          << "of" << module->getModuleName();
-        qDebug().noquote() << module->getModuleNameWithAdr(false, false) + " current version : "
-                                  + record.getCurrentVersion().toString() + " new version :" + now.toString();
+        MY_LOG_REPEATS_STREAM(QtInfoMsg, "myflasherftpupdater State").noquote()
+            << "State" << QMetaEnum::fromType<MyFlasherEnums::EnumModuleState>().valueToKey(int(state)) << "of"
+            << module->getModuleName();
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myflasherftpupdater current version").noquote()
+            << module->getModuleNameWithAdr(false, false)
+                + " current version : " + record.getCurrentVersion().toString() + " new version :" + now.toString();
         if (now.segmentCount() == 1 && now.segmentAt(0) == 0) {
             record.setLastStatusStep(MyFlasherEnums::ModuleStateUpdating);
             showVersion(record, tr("The module is either in loader mode or currently updating."), blue);
@@ -1422,8 +1453,10 @@ void MyFlasherFtpUpdater::showCheckedVersion(MyModuleInfoModel& record, const QV
         return;
     case MyFlasherEnums::VersionStateRequested:
         if (esp) {
-            qDebug().noquote() << "esp new version: " << now.toString();
-            qDebug().noquote() << "esp old version: " << record.getCurrentVersion().toString();
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myflasherftpupdater esp new version").noquote()
+                << "esp new version: " << now.toString();
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myflasherftpupdater esp old version").noquote()
+                << "esp old version: " << record.getCurrentVersion().toString();
             // An ESP module that reports 0.0.0 is not evaluated: asked again later.
             if (QVersionNumber::compare(now, QVersionNumber(0, 0, 0)) == 0) {
                 record.setUpgradedVersionState(MyFlasherEnums::VersionStateWaiting);

@@ -2,6 +2,7 @@
 
 #include "core/com/myframedec.h"
 #include "core/com/myzvcomdevice.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/modules/ip/mybaseipmodule.h"
 #include "core/modules/qbasemodule.h"
 #include "core/project/myappinformation.h"
@@ -129,7 +130,8 @@ void MyFlasherScanTaskManager::cb_formTaskManager(MyTreatComPc::returnOfTaskStat
     case MyTreatComPc::TaskAborted:
     case MyTreatComPc::TaskTimeoutInTask:
     case MyTreatComPc::TaskErrorVersion:
-        qWarning().noquote() << "### !! Task Error !! ###" << taskKey(m_taskIndex);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myflasherscantaskmanager ### !! Task Error !! ###").noquote()
+            << "### !! Task Error !! ###" << taskKey(m_taskIndex);
         emit formEndOfTask(taskStatus);
         break;
     case MyTreatComPc::TaskTimeout:
@@ -146,7 +148,8 @@ void MyFlasherScanTaskManager::cb_MyFlasherFrameProcessor_errorSendFrame(MyTreat
     m_stepTimer->stop();
     emit masterDisconnected();
     emit errorSendFrame(QStringLiteral("<font color=red>") + tr("Master disconnected.") + QStringLiteral("</font>"));
-    qDebug().noquote() << "Disconnect" << int(error) << "for task" << taskKey(m_taskIndex);
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myflasherscantaskmanager Disconnect").noquote()
+        << "Disconnect" << int(error) << "for task" << taskKey(m_taskIndex);
     m_taskIndex = MyFlasherEnums::SubTaskDone;
 }
 
@@ -158,7 +161,8 @@ void MyFlasherScanTaskManager::cb_nextModCpt()
 MyTreatComPc::ComError MyFlasherScanTaskManager::executeTaskStep(QByteArray& data, QDataStream* stream,
                                                                  MyFrameDec& frame, RetryParams& params)
 {
-    qDebug().noquote() << "Flasher executed task" << taskKey(m_taskIndex);
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myflasherscantaskmanager Flasher executed task").noquote()
+        << "Flasher executed task" << taskKey(m_taskIndex);
     ComError error = MyTreatComPc::ComSuccess;
     switch (m_taskIndex) {
     case MyFlasherEnums::SubTaskBegin:
@@ -195,7 +199,8 @@ MyTreatComPc::ComError MyFlasherScanTaskManager::executeTaskStep(QByteArray& dat
         emit formEndOfTask(MyTreatComPc::TaskError);
         break;
     }
-    qDebug().noquote() << "Flasher executing task" << taskKey(m_taskIndex);
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myflasherscantaskmanager Flasher executing task").noquote()
+        << "Flasher executing task" << taskKey(m_taskIndex);
     return error;
 }
 
@@ -225,7 +230,8 @@ MyTreatComPc::ComError MyFlasherScanTaskManager::subTaskMasterVersion(QByteArray
         return subTaskGetModBusVersion(data, stream, frame, params);
     }
     if (!bufferContainsSVAPP()) {
-        qWarning().noquote() << "The data received does not fit in SVAPP structure";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myflasherscantaskmanager The data received does not fit").noquote()
+            << "The data received does not fit in SVAPP structure";
         emit formEndOfTask(MyTreatComPc::TaskError);
         return MyTreatComPc::ComSuccess;
     }
@@ -315,7 +321,8 @@ MyTreatComPc::ComError MyFlasherScanTaskManager::subTaskGetModBusVersion(QByteAr
             continue;
         params.retryCount = FlasherScanSteps::BusVersionRetries;
         params.expectedReplies = {{MyFrameDecEnum::COHELLO, 0, 0}};
-        qInfo().noquote() << module->getRefName() << module->getModuleName();
+        MY_LOG_REPEATS_STREAM(QtInfoMsg, "myflasherscantaskmanager line 318").noquote()
+            << module->getRefName() << module->getModuleName();
         return sendToModule(MyFrameDecEnum::COREADABSOLADR, module, data, frame, params);
     }
     if (m_busScanOnly) {
@@ -376,8 +383,9 @@ MyTreatComPc::ComError MyFlasherScanTaskManager::subTaskGetModCloudStatus(QByteA
             params.expectedReplies = {{MyFrameDecEnum::CODATA, quint8(type), FlasherScanSteps::TouchScreenCloud}};
             break;
         default:
-            qWarning().noquote() << "Module" << module->getRefName() << module->getModuleNameWithAdr(true, false)
-                                 << "is not handled to get its cloud status";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myflasherscantaskmanager Module").noquote()
+                << "Module" << module->getRefName() << module->getModuleNameWithAdr(true, false)
+                << "is not handled to get its cloud status";
             continue;
         }
         return sendToModule(MyFrameDecEnum::COASKDATA, module, data, frame, params);
@@ -426,7 +434,8 @@ bool MyFlasherScanTaskManager::retryAfterTimeout(MyTreatComPc::returnOfTaskStatu
         status = MyTreatComPc::TaskWip;
         return true;
     default:
-        qWarning().noquote() << "### !! Task timeout !! ###" << taskKey(m_taskIndex);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myflasherscantaskmanager ### !! Task timeout !! ###").noquote()
+            << "### !! Task timeout !! ###" << taskKey(m_taskIndex);
         emit formEndOfTask(MyTreatComPc::TaskTimeout);
         return false;
     }
@@ -458,7 +467,8 @@ void MyFlasherScanTaskManager::cb_stepTimer_timeout()
     default:
         return;
     }
-    qDebug().noquote() << "Module step without an answer it takes" << taskKey(m_taskIndex);
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myflasherscantaskmanager Module step without an answer it").noquote()
+        << "Module step without an answer it takes" << taskKey(m_taskIndex);
     // The request may still be pending: it must not end the next module's step.
     m_taskManager->abortRetry(m_taskManager->getRetryFrame());
     cb_formTaskManager(MyTreatComPc::TaskTimeout);

@@ -1,5 +1,7 @@
 #include "core/firmware/myhexparser.h"
 
+#include "core/foundation/mylogrepeats.h"
+
 #include <QDebug>
 #include <QFile>
 
@@ -47,7 +49,7 @@ void MyHexParser::load(const QString& fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "MHX file not found" << fileName;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myhexparser MHX file not found") << "MHX file not found" << fileName;
         return;
     }
     if (file.size() > MaxFileBytes) {
@@ -64,7 +66,7 @@ void MyHexParser::load(const QString& fileName)
         }
     }
     compactChunks();
-    qDebug() << m_headerChunk.getData();
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myhexparser line 67") << m_headerChunk.getData();
     m_cursor = m_chunks.constBegin();
     file.close();
 }
@@ -72,7 +74,8 @@ void MyHexParser::load(const QString& fileName)
 void MyHexParser::refuse(const QString& error)
 {
     m_errorString = error;
-    qWarning().noquote() << "S-record image refused:" << error;
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "myhexparser S-record image refused").noquote()
+        << "S-record image refused:" << error;
     m_chunks.clear();
     m_headerChunk = MyChunkItem();
     m_cursor = m_chunks.constEnd();
@@ -113,14 +116,15 @@ bool MyHexParser::readLine(const QByteArray& raw, int lineNumber)
     line.chop(2);
     if (line.size() < layout->shortest) {
         if (layout->type == '2')
-            qDebug() << "Invalid line" << line << line.size();
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myhexparser Invalid line") << "Invalid line" << line << line.size();
         return true;
     }
     const QString address = line.mid(4, layout->addressDigits);
     const QString data = line.mid(4 + layout->addressDigits);
     const quint32 value = address.toUInt(nullptr, 16);
     if (layout->type == '2' && value != m_headerAddress && (value < myhexparser::flashStart || value > myhexparser::flashEnd)) {
-        qDebug().noquote() << QStringLiteral("Address outside range %1").arg(value, 8, 16, QLatin1Char('0'));
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myhexparser Address outside range %1").noquote()
+            << QStringLiteral("Address outside range %1").arg(value, 8, 16, QLatin1Char('0'));
         return true;
     }
     storeRecord(value, QByteArray::fromHex(data.toLatin1()));

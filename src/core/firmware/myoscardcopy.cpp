@@ -1,6 +1,7 @@
 #include "core/firmware/myoscardcopy.h"
 
 #include "core/foundation/myatomicfile.h"
+#include "core/foundation/mylogrepeats.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -47,7 +48,7 @@ bool MyOsCardCopy::copyChecked(const QList<QPair<QString, QString>>& files, QStr
             error = QStringLiteral("Unable to copy %1 to %2").arg(file.first, file.second);
             if (!reason.isEmpty())
                 error += QLatin1Char('\n') + reason;
-            qWarning().noquote() << error;
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myoscardcopy line 50").noquote() << error;
             osCardRemoveParts(files);
             return false;
         }
@@ -68,7 +69,7 @@ bool MyOsCardCopy::copyChecked(const QList<QPair<QString, QString>>& files, QStr
         if (QFile::exists(file.second)) {
             if (!QFile::rename(file.second, aside)) {
                 error = QStringLiteral("Unable to replace %1").arg(file.second);
-                qWarning().noquote() << error;
+                MY_LOG_REPEATS_STREAM(QtWarningMsg, "myoscardcopy line 71").noquote() << error;
                 undo();
                 return false;
             }
@@ -78,7 +79,7 @@ bool MyOsCardCopy::copyChecked(const QList<QPair<QString, QString>>& files, QStr
     for (const auto& file : files) {
         if (!QFile::rename(file.second + QLatin1String(PartSuffix), file.second)) {
             error = QStringLiteral("Unable to replace %1").arg(file.second);
-            qWarning().noquote() << error;
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myoscardcopy line 81").noquote() << error;
             undo();
             return false;
         }
@@ -90,7 +91,8 @@ bool MyOsCardCopy::copyChecked(const QList<QPair<QString, QString>>& files, QStr
     for (const QString& dest : qAsConst(placed)) {
         QString reason;
         if (!MyAtomicFile::syncFile(dest, &reason))
-            qWarning().noquote() << "Unable to sync" << dest << ":" << reason;
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myoscardcopy Unable to sync").noquote()
+                << "Unable to sync" << dest << ":" << reason;
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "core/firmware/mystm32firmware.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/utils.h"
 #include "core/io/mybvokio.h"
 #include "core/modules/qbasemodule.h"
@@ -11,7 +12,8 @@ namespace Stm32FirmwareNames {
 
 void badName()
 {
-    qDebug().noquote() << "bad STM32 filename format";
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "mystm32firmware bad STM32 filename format").noquote()
+        << "bad STM32 filename format";
 }
 
 } // namespace Stm32FirmwareNames
@@ -20,7 +22,8 @@ MyStm32Firmware::MyStm32Firmware(QString folder)
     : m_folder(std::move(folder))
 {
     if (!QDir(m_folder).exists())
-        qDebug().noquote() << "directory doesnt exist";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mystm32firmware directory doesnt exist").noquote()
+            << "directory doesnt exist";
     m_valid = true;
 }
 
@@ -111,15 +114,17 @@ bool MyStm32Firmware::isUpToDate(QBaseModule* module, bool& updatable) const
 {
     updatable = false;
     if (!m_valid) {
-        qDebug().noquote() << "invalid filePath in class";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mystm32firmware invalid filePath in class").noquote()
+            << "invalid filePath in class";
         return true;
     }
     if (!module) {
-        qDebug().noquote() << "QBaseModule = NULL";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mystm32firmware QBaseModule = NULL").noquote() << "QBaseModule = NULL";
         return true;
     }
     if (!module->isStm32Updatable()) {
-        qDebug().noquote() << "This Module cannot be upgrated (type or version)" << module->getModuleName();
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mystm32firmware This Module cannot be upgrated").noquote()
+            << "This Module cannot be upgrated (type or version)" << module->getModuleName();
         return true;
     }
     updatable = true;

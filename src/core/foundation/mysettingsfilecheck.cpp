@@ -1,10 +1,13 @@
 #include "core/foundation/mysettingsfilecheck.h"
 
 #include "core/foundation/myatomicfile.h"
+#include "core/foundation/mystartupnotices.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDateTime>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QTextCodec>
 #include <QTimeZone>
@@ -515,5 +518,19 @@ bool MySettingsFileCheck::repair(const QString& fileName)
         qWarning().noquote() << QStringLiteral("The settings file %1 could not be written back without its "
                                                "unreadable values: %2")
                                     .arg(fileName, reason);
+    // Told on screen too: the user sees the settings back to their defaults.
+    const QString keys = dropped.join(QStringLiteral(", "));
+    const QString shownFile = QDir::toNativeSeparators(fileName);
+    MyStartupNotices::add(
+        QStringLiteral("settings values dropped"),
+        written ? QCoreApplication::translate("MySettingsFileCheck",
+                                              "Some settings could not be read and are back to their defaults: %1. "
+                                              "The settings file as it was is kept as %2.")
+                      .arg(keys, shownFile + QStringLiteral(".damaged"))
+                : QCoreApplication::translate("MySettingsFileCheck",
+                                              "Some settings could not be read and are back to their defaults for "
+                                              "this run: %1. The settings file %2 could not be repaired: %3.")
+                      .arg(keys, shownFile, reason));
     return written;
+
 }

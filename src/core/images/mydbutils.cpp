@@ -1,5 +1,6 @@
 #include "core/images/mydbutils.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/images/obxdbimagesmanager.h"
 #include "core/io/qbaseio.h"
 #include "core/modules/ip/mybasetouchscreenmodule.h"
@@ -100,8 +101,8 @@ void myDbUtils::setImgNumInObx()
     m_imageOfKey.clear();
     visitPictures(Pass::ResolveKeys);
     if (databaseFailed()) {
-        qWarning().noquote() << "The images database cannot be read, every picture number is kept:"
-                             << m_databaseError;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mydbutils The images database cannot be").noquote()
+            << "The images database cannot be read, every picture number is kept:" << m_databaseError;
         return;
     }
     visitPictures(Pass::ToNumbers);
@@ -197,7 +198,7 @@ bool myDbUtils::lookUpKey(const PictureSlot& slot)
         found = m_keyOfName.insert(name, query.first() ? query.value(0).toInt() : -1);
     }
     if (found.value() < 0) {
-        qDebug().noquote() << "image not found " + name;
+        MY_LOG_REPEATS(QtDebugMsg, "image name not found", QStringLiteral("image not found ") + name);
         return false;
     }
     if (slot.key() != found.value())
@@ -238,7 +239,7 @@ void myDbUtils::writeNumber(const PictureSlot& slot)
     if (image.failed)
         return;
     if (image.name.isEmpty()) {
-        qDebug().noquote() << "image not found " << key;
+        MY_LOG_REPEATS(QtDebugMsg, "image key not found", QStringLiteral("image not found  %1").arg(key));
         // A key whose image is gone keeps the number the slot holds; only a
         // slot that references no image takes the default picture.
         if (key <= 0)
@@ -251,9 +252,11 @@ void myDbUtils::writeNumber(const PictureSlot& slot)
         slot.setNumber(number);
         return;
     }
-    qDebug().noquote() << "No image found " + name.left(4);
+    MY_LOG_REPEATS(QtDebugMsg, "image without number", QStringLiteral("No image found ") + name.left(4));
     // The project file keeps numbers only: such a picture cannot be kept.
-    qWarning().noquote() << "The picture" << name << "of" << slot.owner()
-                         << "has no image number the project file can keep: the default picture is written";
+    MY_LOG_REPEATS(QtWarningMsg, "picture without number",
+                   QStringLiteral("The picture %1 of %2 has no image number the project file can keep: the default "
+                                  "picture is written")
+                       .arg(name, slot.owner()));
     slot.setNumber(myDbUtils::DefaultImageNumber);
 }

@@ -1,5 +1,6 @@
 #include "core/images/obxdbconnector.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/images/obxdbresources.h"
 
 #include <QCoreApplication>
@@ -32,9 +33,10 @@ const char* const WritablePragmas[] = {
 
 void logFailedQuery(const QSqlQuery& query)
 {
-    qWarning().noquote() << "ERROR: " + query.lastError().text();
-    qWarning().noquote() << (query.executedQuery().isEmpty() ? query.lastQuery() : query.executedQuery());
-    qWarning() << query.boundValues();
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "obxdbconnector ERROR").noquote() << "ERROR: " + query.lastError().text();
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "obxdbconnector line 36").noquote()
+        << (query.executedQuery().isEmpty() ? query.lastQuery() : query.executedQuery());
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "obxdbconnector line 37") << query.boundValues();
 }
 
 bool runStatement(const QSqlDatabase& db, const QString& statement)
@@ -62,7 +64,8 @@ bool readScript(const QString& path, QStringList& statements)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << "Can't read the images database schema " + path;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "obxdbconnector Can't read the images database").noquote()
+            << "Can't read the images database schema " + path;
         return false;
     }
     const QStringList parts = QString::fromUtf8(file.readAll()).split(QLatin1Char(';'));
@@ -322,7 +325,7 @@ void ObxDbConnector::connect(const QString& path)
     }
 
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        qWarning() << "Unable to create DB path";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "obxdbconnector Unable to create DB path") << "Unable to create DB path";
 
     // The calling thread's connection: the main one only on the main thread.
     QSqlDatabase& db = *getDatabase();
@@ -338,7 +341,8 @@ void ObxDbConnector::connect(const QString& path)
     }
     if (!opened) {
         db.close();
-        qWarning().noquote() << "Can't open the database: " + error.text();
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "obxdbconnector Can't open the database").noquote()
+            << "Can't open the database: " + error.text();
         return;
     }
 
@@ -346,19 +350,22 @@ void ObxDbConnector::connect(const QString& path)
     const bool writable = !foreignVersion && !readOnly && fileCanBeWritten(path) && canWrite(db);
     // Reopened read-only, so that no statement can try to write.
     if (!writable && !readOnly && !openForReading(db, path, version, error, &immutable)) {
-        qWarning().noquote() << "Can't open the database: " + error.text();
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "obxdbconnector Can't open the database").noquote()
+            << "Can't open the database: " + error.text();
         return;
     }
     readOnly = !writable;
     if (version > SchemaVersion) {
         // Written by a newer program: reading is safe, writing could break it.
-        qWarning().nospace() << "The images database has version " << version
-                             << ", newer than this program's " << SchemaVersion << ": opened read-only";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "obxdbconnector The images database has version").nospace()
+            << "The images database has version " << version << ", newer than this program's " << SchemaVersion
+            << ": opened read-only";
     } else if (version < 0) {
-        qWarning().nospace() << "The images database has version " << version
-                             << ", which no program writes: opened read-only";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "obxdbconnector The images database has version (358)").nospace()
+            << "The images database has version " << version << ", which no program writes: opened read-only";
     } else if (readOnly) {
-        qWarning().noquote() << "The images database " + path + " cannot be written: opened read-only";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "obxdbconnector The images database").noquote()
+            << "The images database " + path + " cannot be written: opened read-only";
     }
     {
         QMutexLocker lock(&m_mutex);
@@ -389,7 +396,8 @@ bool ObxDbConnector::upgradeSchema(QSqlDatabase& db, int fromVersion)
         if (!done) {
             // A step that stopped half-way must not leave its transaction open.
             QSqlQuery(db).exec(QStringLiteral("ROLLBACK;"));
-            qWarning() << "Can't bring the images database to version" << version + 1;
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "obxdbconnector Can't bring the images database")
+                << "Can't bring the images database to version" << version + 1;
             return false;
         }
         QMutexLocker lock(&m_mutex);
@@ -432,7 +440,8 @@ QSqlDatabase* ObxDbConnector::getDatabase()
     if (m_open) {
         configure(connection->db, m_path, m_readOnly, m_immutable);
         if (!connection->db.open()) {
-            qWarning().noquote() << "Can't open the database: " + connection->db.lastError().text();
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "obxdbconnector Can't open the database (435)").noquote()
+                << "Can't open the database: " + connection->db.lastError().text();
         } else {
             enableForeignKeys(connection->db);
             if (!m_readOnly)

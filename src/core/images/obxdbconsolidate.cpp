@@ -1,5 +1,6 @@
 #include "core/images/obxdbconsolidate.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/qinisettings.h"
 #include "core/images/obxdbconnector.h"
 #include "core/images/obxdbcreator.h"
@@ -59,8 +60,8 @@ void ObxDbConsolidate::sortXolm0xVariousImages(ImageList& images)
         if (position == -1)
             continue;
         if (!ObxDbImagesManager::sortXolm0xImage(query, CATEGORY_VARIOUS, quint32(position), image.first))
-            qWarning() << "Unable to set image ID" << image.first << "to position" << position
-                       << query.lastError().text();
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "obxdbconsolidate Unable to set image ID")
+                << "Unable to set image ID" << image.first << "to position" << position << query.lastError().text();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/foundation/myatomicfile.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/qinisettings.h"
 #include "core/images/obxdbconnector.h"
 #include "core/images/obxdbimagesmanager.h"
@@ -63,7 +64,8 @@ public:
         const QString folder = m_root + QLatin1String(device.folder);
         QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
         if (!files.hasNext()) {
-            qWarning().noquote() << "No image found in" << folder;
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "obxdbcreator No image found in").noquote()
+                << "No image found in" << folder;
             return;
         }
         while (files.hasNext()) {
@@ -106,12 +108,13 @@ private:
             ObxDbConnector::getInstance()->executeQuery(QStringLiteral("ROLLBACK TO ") + savepoint);
             ObxDbConnector::getInstance()->executeQuery(QStringLiteral("RELEASE ") + savepoint);
             if (imageId != 0)
-                qWarning().noquote() << "Image not added in DB, its links failed:" << path;
+                MY_LOG_REPEATS_STREAM(QtWarningMsg, "obxdbcreator Image not added in DB, its links").noquote()
+                    << "Image not added in DB, its links failed:" << path;
             return;
         }
         ObxDbConnector::getInstance()->executeQuery(QStringLiteral("RELEASE ") + savepoint);
         m_folders[name].append(qMakePair(file.absolutePath(), imageId));
-        qDebug().noquote() << "Image added in DB" << path;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "obxdbcreator Image added in DB").noquote() << "Image added in DB" << path;
         startBlobTask(imageId, path);
     }
 
@@ -171,14 +174,16 @@ private:
     {
         m_filesInBatch = 0;
         if (!m_db.transaction())
-            qWarning().noquote() << "Can't begin entering the system images:" << m_db.lastError().text();
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "obxdbcreator Can't begin entering the system").noquote()
+                << "Can't begin entering the system images:" << m_db.lastError().text();
     }
 
     void commitBatch()
     {
         if (m_db.commit())
             return;
-        qWarning().noquote() << "Can't commit the system images entered:" << m_db.lastError().text();
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "obxdbcreator Can't commit the system images").noquote()
+            << "Can't commit the system images entered:" << m_db.lastError().text();
         m_db.rollback();
         // Keys of the rows rolled back are given again: no blob made for one of
         // them may land on a later row.
@@ -299,7 +304,7 @@ void ObxDbCreator::makeSqlDefaultTables()
 {
     QFile script(m_scriptPath);
     if (!script.open(QIODevice::ReadOnly)) {
-        qWarning().noquote()
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "obxdbcreator Error during database tables").noquote()
             << "Error during database tables creation: unable to open the Sql script file located at " + m_scriptPath;
         m_failures.append(tr("The tables script %1 cannot be read.").arg(m_scriptPath));
         return;
@@ -312,7 +317,8 @@ void ObxDbCreator::makeSqlDefaultTables()
         if (statement.trimmed().isEmpty())
             continue;
         if (!query.exec(statement)) {
-            qWarning().noquote() << "Error during database tables creation: " + query.lastError().text();
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "obxdbcreator Error during database tables").noquote()
+                << "Error during database tables creation: " + query.lastError().text();
             m_failures.append(query.lastError().text());
         }
     }
@@ -327,7 +333,7 @@ void ObxDbCreator::makeSqlDefaultContent()
         makeSqlDefaultImageFilters();
         makeSqlSystemImages();
     } catch (const QString& error) {
-        qWarning().noquote() << error;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "obxdbcreator line 330").noquote() << error;
         m_failures.append(error);
     }
 }
@@ -422,7 +428,7 @@ bool ObxDbCreator::isDatabaseWritable(const char* step)
     ObxDbConnector* connector = ObxDbConnector::getInstance();
     if (!connector->isReadOnly())
         return true;
-    qWarning().noquote().nospace() << "The images database " << connector->readOnlyReason() << ": " << step
-                                   << " skipped";
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "obxdbcreator The images database").noquote().nospace()
+        << "The images database " << connector->readOnlyReason() << ": " << step << " skipped";
     return false;
 }

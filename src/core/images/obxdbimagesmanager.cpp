@@ -1,5 +1,6 @@
 #include "core/images/obxdbimagesmanager.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/images/obxdbconnector.h"
 #include "core/images/sqlblobconverter.h"
 #include "core/images/sqlforeignkeyenabler.h"
@@ -11,8 +12,10 @@
 #include <QImage>
 #include <QPixmap>
 #include <QSet>
+#include <QSqlDriver>
 #include <QSqlError>
 
+#include <cstddef>
 #include <initializer_list>
 
 namespace ObxDbImagesManagerDetail {
@@ -91,18 +94,30 @@ QSqlDatabase imagesDatabase()
     return *ObxDbConnector::getInstance()->getDatabase();
 }
 
-template <typename... Pieces>
-void warnPieces(const Pieces&... pieces)
+// A failed query can come once per picture of a project: counted over time,
+// each text of the first piece a kind of its own.
+template <std::size_t N, typename... Pieces>
+void warnPieces(const char (&first)[N], const Pieces&... pieces)
 {
-    QDebug line = qWarning();
-    line.nospace().noquote();
+    const MyLogRepeats::Site site(first);
+    MyLogRepeats::Stream stream(QtWarningMsg, site, QT_MESSAGELOG_FILE, QT_MESSAGELOG_LINE, QT_MESSAGELOG_FUNC);
+    QDebug line = stream.debug();
+    line.nospace().noquote() << first;
     (void)std::initializer_list<int> {((line << pieces), 0)...};
+}
+
+// A closed database fails every statement at once: it is not handed to the
+// driver, which would log a line of its own for each.
+bool databaseOpen(const QSqlQuery& query)
+{
+    const QSqlDriver* driver = query.driver();
+    return driver && driver->isOpen() && !driver->isOpenError();
 }
 
 // False when the statement cannot be prepared (the error is in the query).
 bool prepareAndBind(QSqlQuery& query, const char* sql, std::initializer_list<Binding> bindings)
 {
-    if (!query.prepare(QString::fromLatin1(sql)))
+    if (!databaseOpen(query) || !query.prepare(QString::fromLatin1(sql)))
         return false;
     for (const Binding& binding : bindings)
         query.bindValue(QString::fromLatin1(binding.name), binding.value);
@@ -115,7 +130,8 @@ QSqlQuery runQuery(const char* sql, std::initializer_list<Binding> bindings, Log
 {
     QSqlQuery query(imagesDatabase());
     if (!prepareAndBind(query, sql, bindings) || !query.exec())
-        logFailure(query.lastError().text());
+        logFailure(databaseOpen(query) ? query.lastError().text() : QStringLiteral("database not open"));
+
     return query;
 }
 
@@ -293,7 +309,7 @@ qint32 ObxDbImagesManager::getIdImageFromPath(const QString& imageName, const QS
         || !query.exec()) {
         warnPieces("Fail to query/select the image with the name '", imageName, "' in path '", directory,
                    "' in database: ", query.lastError().text());
-        qDebug().noquote() << query.lastQuery();
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "obxdbimagesmanager line 296").noquote() << query.lastQuery();
         return -1;
     }
     if (!query.first()) {
@@ -317,9 +333,9 @@ quint32 ObxDbImagesManager::insertImageFile(const QString& path, const QString& 
 {
     if (!imagesWritable(withPixels ? "insertImage" : "insertImageWithoutBlob"))
         return 0;
-    const QString unreadable = "Can't read the image at " + path + " : is it really an readable image ?";
+    const QString unreadable = path + " : is it really an readable image ?";
     if (!QImageReader(path).canRead()) {
-        warnPieces(unreadable);
+        warnPieces("Can't read the image at ", unreadable);
         return 0;
     }
     const QFileInfo file(path);
@@ -335,7 +351,7 @@ quint32 ObxDbImagesManager::insertImageFile(const QString& path, const QString& 
         // Decoded as an image: the importer's save runs on a pool thread.
         const QImage image(path);
         if (image.isNull()) {
-            warnPieces(unreadable);
+            warnPieces("Can't read the image at ", unreadable);
             return 0;
         }
         blob = SqlBlobConverter::fromImageFileToBlob(image, path, format);
@@ -357,7 +373,7 @@ quint32 ObxDbImagesManager::insertImageFile(const QString& path, const QString& 
                          {":pixelDepth", depth},
                          {":checksum", SqlBlobConverter::getHashedBlob(blob)}})
         || !query.exec()) {
-        warnPieces("Can't insert the image at " + path + " in Sql table: " + query.lastError().text());
+        warnPieces("Can't insert the image at ", path, " in Sql table: ", query.lastError().text());
         return 0;
     }
     return query.lastInsertId().toUInt();
@@ -538,10 +554,11 @@ bool ObxDbImagesManager::isXolm0xImagesInSorter(QSqlQuery& query, quint32 imageI
         warnPieces("Images with index ", imageId, " not found in xolm0xSorter: ", query.lastError().text());
         return false;
     }
-    qDebug().noquote() << query.executedQuery();
-    qDebug() << "Record found:" << query.size();
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "obxdbimagesmanager line 541").noquote() << query.executedQuery();
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "obxdbimagesmanager Record found") << "Record found:" << query.size();
     if (query.size() == 0)
-        qWarning() << "Record not found for index" << imageId << query.size();
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "obxdbimagesmanager Record not found for index")
+            << "Record not found for index" << imageId << query.size();
     return true;
 }
 
@@ -554,8 +571,8 @@ bool ObxDbImagesManager::sortXolm0xImage(QSqlQuery& query, const ImageCategories
     query.clear();
     if (!prepareAndBind(query, SelectSorterPosition, {{":categoryId", categoryId}, {":imageId", imageId}})
         || !query.exec()) {
-        qWarning().noquote() << "Unable search image position using query" << query.lastQuery()
-                             << query.lastError().text();
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "obxdbimagesmanager Unable search image position").noquote()
+            << "Unable search image position using query" << query.lastQuery() << query.lastError().text();
         return false;
     }
 
@@ -563,33 +580,38 @@ bool ObxDbImagesManager::sortXolm0xImage(QSqlQuery& query, const ImageCategories
         const quint32 stored = query.value(0).toUInt();
         if (stored == position)
             return true;
-        qWarning().noquote() << "Image index" << imageId << "is in the category" << categoryId << " but at position"
-                             << stored << "while it should be at position" << position;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "obxdbimagesmanager Image index").noquote()
+            << "Image index" << imageId << "is in the category" << categoryId << " but at position" << stored
+            << "while it should be at position" << position;
         query.clear();
         if (!prepareAndBind(query, UpdateSorterPosition,
                             {{":categoryId", categoryId}, {":position", position}, {":imageId", imageId}})
             || !query.exec()) {
-            qWarning().noquote() << "Unable to update position of the image index" << imageId << "with the category"
-                                 << categoryId << "to position" << position << query.lastError().text();
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "obxdbimagesmanager Unable to update position of the").noquote()
+                << "Unable to update position of the image index" << imageId << "with the category" << categoryId
+                << "to position" << position << query.lastError().text();
             return false;
         }
-        qInfo().noquote() << "Image index" << imageId << "is in the category" << categoryId << "is now at position"
-                          << position;
+        MY_LOG_REPEATS_STREAM(QtInfoMsg, "obxdbimagesmanager Image index (576)").noquote()
+            << "Image index" << imageId << "is in the category" << categoryId << "is now at position" << position;
         return true;
     }
 
-    qWarning().noquote() << "Can't find position for the image index" << imageId << "with the category" << categoryId
-                         << "in the xolm0xSorter";
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "obxdbimagesmanager Can't find position for the").noquote()
+        << "Can't find position for the image index" << imageId << "with the category" << categoryId
+        << "in the xolm0xSorter";
     query.clear();
     if (!prepareAndBind(query, InsertSorterPosition,
                         {{":categoryId", categoryId}, {":position", position}, {":imageId", imageId}})
         || !query.exec()) {
-        qWarning().noquote() << "Can't add the image index" << imageId << "with the category" << categoryId
-                             << "at position" << position << " for the XOLM0X: " << query.lastError().text();
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "obxdbimagesmanager Can't add the image index").noquote()
+            << "Can't add the image index" << imageId << "with the category" << categoryId << "at position" << position
+            << " for the XOLM0X: " << query.lastError().text();
         return false;
     }
-    qInfo().noquote() << "Image index" << imageId << "with the category" << categoryId << "added at position"
-                      << position << "in the xolm0xSorter";
+    MY_LOG_REPEATS_STREAM(QtInfoMsg, "obxdbimagesmanager Image index (591)").noquote()
+        << "Image index" << imageId << "with the category" << categoryId << "added at position" << position
+        << "in the xolm0xSorter";
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "core/images/obxdbstartup.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/qinisettings.h"
 #include "core/images/obxdbconnector.h"
 #include "core/images/obxdbconsolidate.h"
@@ -88,14 +89,14 @@ QString ObxDbStartup::takeNotice()
 void ObxDbStartup::prepareImagesDatabase(const ShowMessage& showMessage)
 {
     const QString path = QIniSettings::getImagesDatabasePath();
-    qDebug().noquote() << "Images database:" << path;
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "obxdbstartup Images database").noquote() << "Images database:" << path;
     QString detail;
     // The check reads the whole file: the splash stays responsive meanwhile.
     const ObxDbConnector::FileState state
         = runWhileServingEvents([&path, &detail]() { return ObxDbConnector::inspectFile(path, &detail); });
     if (state == ObxDbConnector::FileState::Unreadable) {
-        qWarning().noquote() << "The images database " + path + " cannot be read (" + detail
-                                    + "): creation and consolidation skipped";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "obxdbstartup The images database").noquote()
+            << "The images database " + path + " cannot be read (" + detail + "): creation and consolidation skipped";
         return;
     }
     QString aside;
@@ -103,11 +104,13 @@ void ObxDbStartup::prepareImagesDatabase(const ShowMessage& showMessage)
         // Never written into nor deleted: it may be the user's own file.
         aside = setAside(path);
         if (aside.isEmpty()) {
-            qWarning().noquote() << "The images database " + path + " is not ours (" + detail
-                                        + ") and cannot be set aside: creation and consolidation skipped";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "obxdbstartup The images database (106)").noquote()
+                << "The images database " + path + " is not ours (" + detail
+                    + ") and cannot be set aside: creation and consolidation skipped";
             return;
         }
-        qWarning().noquote() << "The images database " + path + " is not ours (" + detail + "): kept as " + aside;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "obxdbstartup The images database (110)").noquote()
+            << "The images database " + path + " is not ours (" + detail + "): kept as " + aside;
     }
     if (state != ObxDbConnector::FileState::Ours) {
         showMessage(creationMessage());
@@ -117,8 +120,9 @@ void ObxDbStartup::prepareImagesDatabase(const ShowMessage& showMessage)
         // Nothing made (the folder cannot be written): the connector has said why.
         if (!QFileInfo::exists(path))
             return;
-        qDebug().noquote() << "Images database created:" << created << "in"
-                           << QTime(0, 0).addMSecs(int(elapsed.elapsed())).toString(QStringLiteral("hh:mm:ss"));
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "obxdbstartup Images database created").noquote()
+            << "Images database created:" << created << "in"
+            << QTime(0, 0).addMSecs(int(elapsed.elapsed())).toString(QStringLiteral("hh:mm:ss"));
         if (!aside.isEmpty())
             pendingNotice() = setAsideNotice(aside);
     }

@@ -1,5 +1,6 @@
 #include "core/images/obxdbsystemimagecategories.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/images/obxdbresources.h"
 
 #include <QDebug>
@@ -50,13 +51,14 @@ ObxDbSystemImageCategories::ObxDbSystemImageCategories()
     initObxDbResources();
     QSettings ini(QStringLiteral(":/Sql/imageCategories.ini"), QSettings::IniFormat);
     if (ini.status() == QSettings::AccessError)
-        qDebug() << "ini AccessError";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "obxdbsystemimagecategories ini AccessError") << "ini AccessError";
     else if (ini.status() == QSettings::FormatError)
-        qDebug() << "ini FormatError";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "obxdbsystemimagecategories ini FormatError") << "ini FormatError";
 
     const int version = ini.value(QStringLiteral("iniFileVersion"), 0).toInt();
     if (version != 1)
-        qDebug() << "ini version error" << version;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "obxdbsystemimagecategories ini version error")
+            << "ini version error" << version;
 
     const QStringList groups = ini.value(QStringLiteral("Imagecategory"), QString()).toString().split(QLatin1Char(';'));
     for (const QString& group : groups) {
@@ -80,7 +82,8 @@ ImageCategoriesPK ObxDbSystemImageCategories::convertCategoryType(const QString&
         if (categoryName == QLatin1String(entry.name))
             return entry.key;
     }
-    qDebug().noquote() << "Can't add image category. Enum value not handled for param " + categoryName;
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "obxdbsystemimagecategories Can't add image category. Enum").noquote()
+        << "Can't add image category. Enum value not handled for param " + categoryName;
     return CATEGORY_NONE;
 }
 

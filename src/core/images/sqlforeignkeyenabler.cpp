@@ -1,5 +1,7 @@
 #include "core/images/sqlforeignkeyenabler.h"
 
+#include "core/foundation/mylogrepeats.h"
+
 #include <QDebug>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -8,5 +10,6 @@ SqlForeignKeyEnabler::SqlForeignKeyEnabler(QSqlQuery& query)
 {
     query.exec(QStringLiteral("PRAGMA foreign_keys = ON;"));
     if (!query.exec())
-        qDebug().noquote() << "Can't enable the foreign keys: " + query.lastError().text();
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "sqlforeignkeyenabler Can't enable the foreign keys").noquote()
+            << "Can't enable the foreign keys: " + query.lastError().text();
 }

@@ -1,5 +1,6 @@
 #include "core/images/updateimageblobtask.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/images/sqlblobconverter.h"
 
 #include <QDebug>
@@ -33,7 +34,8 @@ void UpdateImageBlobTask::run()
     const QImage image(m_path);
     if (image.isNull()) {
         // The row keeps its placeholder blob; the next consolidation tries again.
-        qWarning().noquote() << "Can't decode the image at" << m_path << "for the image index" << m_imageId;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "updateimageblobtask Can't decode the image at").noquote()
+            << "Can't decode the image at" << m_path << "for the image index" << m_imageId;
         return;
     }
     UpdatedImageBlob result;

@@ -3,6 +3,7 @@
 #include "core/foundation/myatomicfile.h"
 
 #include "core/foundation/mydatetime.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/qinisettings.h"
 #include "core/images/obxdbconnector.h"
 #include "core/images/obxdbimagesmanager.h"
@@ -172,12 +173,14 @@ void UserImagesSynchronizer::flushDirUserImages()
         return;
     const QString backup = backupFolder();
     if (!QDir().mkpath(backup)) {
-        qWarning().noquote() << "User images not replaced, no backup folder" << backup;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "userimagessynchronizer User images not replaced, no").noquote()
+            << "User images not replaced, no backup folder" << backup;
         return;
     }
     for (const QString& path : paths) {
         if (!QFile::rename(path, backup + QFileInfo(path).fileName()))
-            qWarning().noquote() << "User image not moved to the backup folder" << path;
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "userimagessynchronizer User image not moved to the").noquote()
+                << "User image not moved to the backup folder" << path;
     }
 }
 
@@ -189,19 +192,22 @@ void UserImagesSynchronizer::copyDbImagesToDirUser()
         const QString name = rows.value(NameColumn).toString();
         // A stored name is a file name: nothing may lead out of the folder.
         if (name.isEmpty() || QFileInfo(name).fileName() != name) {
-            qWarning() << "User image not written, bad name" << name;
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "userimagessynchronizer User image not written, bad name")
+                << "User image not written, bad name" << name;
             continue;
         }
         // The stored bytes are an encoded image: written as they are, never
         // decoded and encoded again (which would cost a JPEG its quality).
         const QByteArray blob = rows.value(BinaryColumn).toByteArray();
         if (blob.isEmpty() || QFileInfo::exists(folder + name)) {
-            qWarning().noquote() << "User image not written" << name;
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "userimagessynchronizer User image not written").noquote()
+                << "User image not written" << name;
             continue;
         }
         QString reason;
         if (!MyAtomicFile::writeFile(folder + name, blob, &reason))
-            qWarning().noquote() << "User image not written" << name << ":" << reason;
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "userimagessynchronizer User image not written (204)").noquote()
+                << "User image not written" << name << ":" << reason;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "core/infrared/myxfyroframes.h"
 
 #include "core/com/myframedec.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/modules/qbasemodule.h"
 
 #include <QtDebug>
@@ -12,20 +13,21 @@ bool MyXfyroFrames::isFromModule(const MyFrameDec& frame, const QBaseModule* mod
     switch (frame.getAddressFormat()) {
     case MyFrameDecEnum::ADR_LOCAL:
         if (frame.getAddrTXLocale() != module->getLocalAdr()) {
-            qDebug() << "bad local address";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myxfyroframes bad local address") << "bad local address";
             return false;
         }
         return true;
     case MyFrameDecEnum::ADR_ABSOLUTE:
         if (frame.getAddrTXAbsolue() != module->getAbsoluteAdr()) {
-            qDebug() << "bad absolute address" << module->getAbsoluteAdr() << frame.getAddrTXAbsolue();
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myxfyroframes bad absolute address")
+                << "bad absolute address" << module->getAbsoluteAdr() << frame.getAddrTXAbsolue();
             return false;
         }
         return true;
     case MyFrameDecEnum::ADR_NONE:
         return false;
     default:
-        qDebug() << "bad address format";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myxfyroframes bad address format") << "bad address format";
         return false;
     }
 }

@@ -1,6 +1,7 @@
 #include "core/infrared/myxfyrolearnexchange.h"
 
 #include "core/com/myconackreason.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/infrared/myxfyroframes.h"
 #include "core/modules/bus/qfyromodule.h"
 #include "core/objects/mycodeirclass.h"
@@ -91,7 +92,8 @@ void MyXfyroLearnExchange::send(MyFrameDecEnum::HDR_Command command, const QByte
         endOfLearnCodeManager();
     } else if (error != MyTreatComPc::ComSuccess) {
         // No retry runs, so no time-out would come: end the learn as one.
-        qDebug().noquote() << "learn request not sent:" << m_taskManager->getErrorText(error);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myxfyrolearnexchange learn request not sent").noquote()
+            << "learn request not sent:" << m_taskManager->getErrorText(error);
         cb_learnCodeManager(MyTreatComPc::TaskTimeout);
     }
 }
@@ -99,7 +101,8 @@ void MyXfyroLearnExchange::send(MyFrameDecEnum::HDR_Command command, const QByte
 void MyXfyroLearnExchange::cb_learnCodeManager(MyTreatComPc::returnOfTaskStatus status)
 {
     if (status == MyTreatComPc::TaskTimeout) {
-        qDebug() << " task time out at taskindex: " << m_learnStep;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myxfyrolearnexchange task time out at taskindex")
+            << " task time out at taskindex: " << m_learnStep;
         if (m_learnStep >= LearnSubscribe && m_learnStep <= LearnStartSent) {
             emit codeTextChanged(learnFyroText("No answer from %1.").arg(moduleName()));
         }
@@ -242,10 +245,8 @@ void MyXfyroLearnExchange::treatPacket(const QByteArray& data)
     const QByteArray payload = data.mid(PacketHeaderSize);
     const int size = (number == 1 ? 0 : m_learntData.size()) + payload.size();
     if (!inOrder || size > MaxLearntBytes) {
-        qWarning().noquote() << QStringLiteral("Learnt packet %1 of %2 refused (%3 bytes)")
-                                    .arg(number)
-                                    .arg(total)
-                                    .arg(size);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myxfyrolearnexchange Learnt packet %1 of %2 refused").noquote()
+            << QStringLiteral("Learnt packet %1 of %2 refused (%3 bytes)").arg(number).arg(total).arg(size);
         m_learntData.clear();
         m_lastPacketNumber = 0;
         emit codeTextChanged(learnFyroText("The module sent an unusable code. Please learn the key again."));
@@ -258,12 +259,12 @@ void MyXfyroLearnExchange::treatPacket(const QByteArray& data)
     m_learntData.append(payload);
     if (number == total) {
         const QString text = learntCodeText(m_learntData);
-        qDebug() << "size : " << m_learntData.size() / 2;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myxfyrolearnexchange size") << "size : " << m_learntData.size() / 2;
         emit codeTextChanged(text);
         m_codeReceived = true;
         cb_learnCodeManager(MyTreatComPc::TaskOk);
     }
-    qDebug() << "data received";
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myxfyrolearnexchange data received") << "data received";
 }
 
 void MyXfyroLearnExchange::cb_formXfyroTimeout(MyFrameDec myFrame)

@@ -1,5 +1,6 @@
 #include "core/infrared/myxfyrotestexchange.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/infrared/myxfyroframes.h"
 #include "core/modules/bus/qfyromodule.h"
 #include "core/objects/mycodeirclass.h"
@@ -54,7 +55,8 @@ MyTreatComPc::ComError MyXfyroTestExchange::start(const QByteArray& image, quint
     const MyTreatComPc::ComError error = m_taskManager->subTask_WriteIrCode(m_module, image);
     if (error != MyTreatComPc::ComSuccess) {
         // A refused write reports no end: the test stops here.
-        qWarning().noquote() << "IR code test not started:" << m_taskManager->getErrorText(error);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myxfyrotestexchange IR code test not started").noquote()
+            << "IR code test not started:" << m_taskManager->getErrorText(error);
         m_waitingWrite = false;
         fail(tr("The infrared table could not be sent to %1: %2.")
                  .arg(moduleText(), m_taskManager->getErrorText(error)));
@@ -78,7 +80,8 @@ void MyXfyroTestExchange::fail(const QString& text)
     m_waitingWrite = false;
     m_waitingPlay = false;
     disconnectManager();
-    qWarning().noquote() << "IR code test failed:" << text;
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "myxfyrotestexchange IR code test failed").noquote()
+        << "IR code test failed:" << text;
     emit statusMessage(QString());
     emit failed(text);
 }
@@ -127,7 +130,7 @@ void MyXfyroTestExchange::cb_UpdateTaskWriteIr(MyTreatComPc::returnOfTaskStatus 
         return;
     }
     if (taskStatus == MyTreatComPc::TaskTimeout || taskStatus == MyTreatComPc::TaskAborted)
-        qWarning() << "task aborted";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myxfyrotestexchange task aborted") << "task aborted";
     // Part of the table may already be written.
     if (m_connectionLost || !m_taskManager || !m_taskManager->isConnected()) {
         if (m_taskManager)

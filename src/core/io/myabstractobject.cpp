@@ -1,5 +1,6 @@
 #include "core/io/myabstractobject.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qbaseio.h"
 #include "core/modules/qbasemodule.h"
 #include "core/objects/myroomobject.h"
@@ -233,7 +234,8 @@ qint64 MyAbstractObject::getExtendendAbsAddr(bool packed) const
 QString MyAbstractObject::getNodeText() const
 {
     if (m_type > AbstractNone || m_type < AbstractIo) {
-        qDebug() << "myAbstractObject type not handled" << int(m_type);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myabstractobject myAbstractObject type not")
+            << "myAbstractObject type not handled" << int(m_type);
         return UnknownText;
     }
     if (!m_data)
@@ -262,7 +264,8 @@ QString MyAbstractObject::getNodeText() const
 QString MyAbstractObject::getNodeIcon() const
 {
     if (m_type > AbstractNone || m_type < AbstractIo) {
-        qDebug() << "myAbstractObject type not handled" << int(m_type);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myabstractobject myAbstractObject type not")
+            << "myAbstractObject type not handled" << int(m_type);
         return DefaultIconMyAbstractObject;
     }
     if (!m_data)

@@ -1,5 +1,6 @@
 #include "core/io/mybasemodbusio.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/modules/virtual/mybasemodbusmodule.h"
 #include "core/status/myluascriptstatus.h"
@@ -32,7 +33,8 @@ quint16 MyBaseModbusIo::getSlaveId() const
             break;
         }
     }
-    qWarning() << "Parent module is not an handled MyBaseModbusModule";
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybasemodbusio Parent module is not an handled")
+        << "Parent module is not an handled MyBaseModbusModule";
     return 0;
 }
 
@@ -204,18 +206,21 @@ bool MyBaseModbusIo::readModbusBlock(QDataStream& in, ModbusBlock& block) const
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {1, 2});
     if (versionRead == MyStreamTools::VersionUnreadable) {
-        qWarning() << "Unable to extract version of MyBaseModbusIo parameters !!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybasemodbusio Unable to extract version of")
+            << "Unable to extract version of MyBaseModbusIo parameters !!";
         return false;
     }
     if (versionRead == MyStreamTools::VersionUnknown)
-        qWarning() << "Version" << version << "of MyBaseModbusIo parameters not handled !!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybasemodbusio Version")
+            << "Version" << version << "of MyBaseModbusIo parameters not handled !!";
     if (versionRead != MyStreamTools::VersionKnown)
         return false;
 
     qint32 count32 = 0;
     in >> count32;
     if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract MyBaseModbusIo parameters count32 in version" << version << "!!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybasemodbusio Unable to extract MyBaseModbusIo")
+            << "Unable to extract MyBaseModbusIo parameters count32 in version" << version << "!!";
         return false;
     }
     // The count is not trusted: items are read one by one until it is reached
@@ -226,7 +231,8 @@ bool MyBaseModbusIo::readModbusBlock(QDataStream& in, ModbusBlock& block) const
         MyLuaModbusItem item;
         in >> item;
         if (in.status() != QDataStream::Ok) {
-            qWarning() << "Unable to extract MyLuaModbusItem for MyBaseModbusIo in version" << version << "!!";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybasemodbusio Unable to extract")
+                << "Unable to extract MyLuaModbusItem for MyBaseModbusIo in version" << version << "!!";
             return false;
         }
         items.append(item);
@@ -238,7 +244,8 @@ bool MyBaseModbusIo::readModbusBlock(QDataStream& in, ModbusBlock& block) const
         qint8 bcstRaw8 = 0;
         in >> bcstRaw8;
         if (in.status() != QDataStream::Ok) {
-            qWarning() << "Unable to extract MyBaseModbusIo parameters bcstRaw8 in version" << version << "!!";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybasemodbusio Unable to extract MyBaseModbusIo")
+                << "Unable to extract MyBaseModbusIo parameters bcstRaw8 in version" << version << "!!";
             return false;
         }
         hasBcst = true;
@@ -301,7 +308,8 @@ const MyModbusIoKind::Mandatory* MyBaseModbusIo::mandatoryRow(const RegisterType
 {
     const MyModbusIoKind::Mandatory* row = m_kind.findMandatory(type);
     if (!row)
-        qWarning() << m_kind.className << "has no default script mandatory flag for register type" << int(type);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybasemodbusio has no default script mandatory")
+            << m_kind.className << "has no default script mandatory flag for register type" << int(type);
     return row;
 }
 
@@ -334,11 +342,13 @@ bool MyBaseModbusIo::deSerializeIoParam(QDataStream& in, const char* className, 
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {IoParamVersion});
     if (versionRead == MyStreamTools::VersionUnreadable) {
-        qWarning() << "Unable to extract version of" << className << ioName << "parameters !!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybasemodbusio Unable to extract version of")
+            << "Unable to extract version of" << className << ioName << "parameters !!";
         return false;
     }
     if (versionRead == MyStreamTools::VersionUnknown)
-        qWarning() << "Version" << version << "of" << className << ioName << "parameters not handled !!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybasemodbusio Version (341)")
+            << "Version" << version << "of" << className << ioName << "parameters not handled !!";
     if (versionRead != MyStreamTools::VersionKnown)
         return false;
     if (!readModbusBlock(in, block)) {

@@ -1,5 +1,6 @@
 #include "core/io/mybasetextio.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 
 #include <QDebug>
@@ -135,14 +136,17 @@ void MyBaseTextIo::deSerializeParam(QDataStream& in)
     switch (MyStreamTools::readVersionOrOlderForm(in, version, m_ownVersion, quint32(ParamVersion), olderForm)) {
     case MyStreamTools::VersionKnown:
         if (olderForm)
-            qWarning().nospace() << m_className << "::deSerializeParam : unhandled old version. Rollback.";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybasetextio deSerializeParam : unhandled old").nospace()
+                << m_className << "::deSerializeParam : unhandled old version. Rollback.";
         deSerializeTextRecord(in);
         return;
     case MyStreamTools::VersionUnknown:
-        qWarning() << "Version" << version << "of" << m_className << getIoName(false) << "parameters not handled !!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybasetextio Version")
+            << "Version" << version << "of" << m_className << getIoName(false) << "parameters not handled !!";
         return;
     case MyStreamTools::VersionUnreadable:
-        qWarning() << m_className << ": Unable to deSerializeParam version";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybasetextio Unable to deSerializeParam")
+            << m_className << ": Unable to deSerializeParam version";
         return;
     }
 }

@@ -1,6 +1,7 @@
 #include "core/io/mybvokio.h"
 
 #include "core/foundation/mybytewriter.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/modules/qbasemoduledefs.h"
 
 #include <QDebug>
@@ -78,7 +79,7 @@ bool MyBvokIo::setStatus(const QVariant& value)
     if (!value.isValid())
         return false;
     if (QByteArray(value.typeName()) != MyBvokIoStatus::metatypeName()) {
-        qDebug() << "Bad status type";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mybvokio Bad status type") << "Bad status type";
         return false;
     }
     // A failed conversion gives the default record, level 0 and side 0.
@@ -121,7 +122,7 @@ MyCondition::ConditionResult MyBvokIo::isStatusMatches(const MyCondition::EnumCo
         met = level < value.toInt();
         break;
     default:
-        qWarning() << "Action" << int(action) << "not handled for MyBvokIo";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybvokio Action") << "Action" << int(action) << "not handled for MyBvokIo";
         return MyCondition::CondNotApplicable;
     }
     return met ? MyCondition::CondMet : MyCondition::CondNotMet;

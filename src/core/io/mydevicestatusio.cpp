@@ -1,5 +1,7 @@
 #include "core/io/mydevicestatusio.h"
 
+#include "core/foundation/mylogrepeats.h"
+
 #include <QDebug>
 
 #include <algorithm>
@@ -153,8 +155,8 @@ void MyDeviceStatusIo::deSerializeParam(QDataStream& in)
     if (version == 2 && in.status() == QDataStream::Ok)
         in >> versionEnabled >> serialEnabled >> errorEnabled;
     if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract MyDeviceStatusIo" << getIoName(false) << "parameters in version" << version
-                   << "!!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mydevicestatusio Unable to extract")
+            << "Unable to extract MyDeviceStatusIo" << getIoName(false) << "parameters in version" << version << "!!";
         return;
     }
     QBaseIo::deSerializeParam(in);

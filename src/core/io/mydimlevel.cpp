@@ -1,5 +1,7 @@
 #include "core/io/mydimlevel.h"
 
+#include "core/foundation/mylogrepeats.h"
+
 #include <QDebug>
 
 namespace MyDimLevel {
@@ -43,7 +45,8 @@ MyCondition::ConditionResult matches(quint8 level, const MyCondition::EnumCondit
     case MyCondition::CondActLevelLower:
         return int(level) < value.toInt() ? MyCondition::CondMet : MyCondition::CondNotMet;
     default:
-        qWarning().noquote() << "Action" << int(action) << "not handled for" << className;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mydimlevel Action").noquote()
+            << "Action" << int(action) << "not handled for" << className;
         return MyCondition::CondNotApplicable;
     }
 }

@@ -1,5 +1,7 @@
 #include "core/io/myenvironmentcondition.h"
 
+#include "core/foundation/mylogrepeats.h"
+
 #include <QByteArray>
 #include <QDebug>
 #include <QtMath>
@@ -25,7 +27,7 @@ MyCondition::ConditionResult matches(const MyCondition::EnumConditionAction& act
     if (value.userType() != QMetaType::QByteArray)
         return MyCondition::CondNotApplicable;
     if (!initialStatusReceived) {
-        qDebug() << notUpdatedLine;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myenvironmentcondition line 28") << notUpdatedLine;
         return MyCondition::CondNotApplicable;
     }
     const QByteArray bytes = value.toByteArray();

@@ -1,5 +1,7 @@
 #include "core/io/myfanio.h"
 
+#include "core/foundation/mylogrepeats.h"
+
 #include <QDebug>
 
 MyFanIo::MyFanIo(QBaseModule* module, int number)
@@ -42,7 +44,7 @@ MyCondition::ConditionResult MyFanIo::isStatusMatches(const MyCondition::EnumCon
         return MyCondition::CondNotApplicable;
     if (action == MyCondition::CondActFanSpeed)
         return value.toInt() == int(m_fanSpeed) ? MyCondition::CondMet : MyCondition::CondNotMet;
-    qWarning() << "Action" << int(action) << "not handled for MyFanIo";
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "myfanio Action") << "Action" << int(action) << "not handled for MyFanIo";
     return MyCondition::CondNotMet;
 }
 
@@ -203,7 +205,8 @@ quint8 MyFanIo::getSpeedFromRaw(const quint8& raw)
     case 4:
         return 3;
     default:
-        qWarning() << "bad raw data for three speed xkola";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myfanio bad raw data for three speed")
+            << "bad raw data for three speed xkola";
         return 0;
     }
 }
@@ -238,7 +241,8 @@ void MyFanIo::deSerializeParam(QDataStream& in)
     if (version == ParamVersion)
         in >> autoEnabled;
     if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract MyFanIo" << getIoName(false) << "parameters in version" << version << "!!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myfanio Unable to extract MyFanIo")
+            << "Unable to extract MyFanIo" << getIoName(false) << "parameters in version" << version << "!!";
         return;
     }
     // The first form had no automatic speed and no base part.

@@ -1,6 +1,7 @@
 #include "core/io/myluxio.h"
 
 #include "core/foundation/mybytewriter.h"
+#include "core/foundation/mylogrepeats.h"
 
 #include <QDebug>
 
@@ -52,7 +53,7 @@ MyCondition::ConditionResult MyLuxIo::isStatusMatches(const MyCondition::EnumCon
     if (value.userType() != QMetaType::QByteArray)
         return MyCondition::CondNotApplicable;
     if (!isInitialStatusReceived()) {
-        qDebug() << "Lux not updated yet";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myluxio Lux not updated yet") << "Lux not updated yet";
         return MyCondition::CondNotApplicable;
     }
     const QByteArray bytes = value.toByteArray();

@@ -1,6 +1,7 @@
 #include "core/io/myrgbwio.h"
 
 #include "core/foundation/mybytewriter.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 
 #include <QDebug>
@@ -130,12 +131,13 @@ MyCondition::ConditionResult MyRgbwIo::isStatusMatches(const MyCondition::EnumCo
     if (value.userType() != QMetaType::QByteArray)
         return MyCondition::CondNotApplicable;
     if (!isInitialStatusReceived()) {
-        qDebug() << "RGBW was not yet updated";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myrgbwio RGBW was not yet updated") << "RGBW was not yet updated";
         return MyCondition::CondNotApplicable;
     }
     const QByteArray bytes = value.toByteArray();
     if (bytes.size() < ConditionBytesNeeded) {
-        qDebug() << "Incomplete condition data for RGBW";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myrgbwio Incomplete condition data for")
+            << "Incomplete condition data for RGBW";
         return MyCondition::CondNotApplicable;
     }
 

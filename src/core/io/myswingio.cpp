@@ -1,5 +1,7 @@
 #include "core/io/myswingio.h"
 
+#include "core/foundation/mylogrepeats.h"
+
 #include <QDebug>
 
 MySwingIo::MySwingIo(QBaseModule* module, int number)
@@ -229,8 +231,8 @@ void MySwingIo::deSerializeParam(QDataStream& in)
     qint8 automatic = 0;
     in >> numberOfPosition >> swing >> freeze >> automatic;
     if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract MySwingIo" << getIoName(false) << "parameters in version" << version
-                   << "!!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myswingio Unable to extract MySwingIo")
+            << "Unable to extract MySwingIo" << getIoName(false) << "parameters in version" << version << "!!";
         return;
     }
     QBaseIo::deSerializeParam(in);

@@ -1,6 +1,7 @@
 #include "core/io/mytempmodbusio.h"
 
 #include "core/foundation/mybytewriter.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/params/qparamsensor.h"
 
@@ -194,7 +195,7 @@ bool MyTempModbusIo::isTempInProfileValid() const
 {
     const qint64 step = tenthsOf(m_minimalStep);
     if (step <= 0) {
-        qDebug() << "Increment step is at 0";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mytempmodbusio Increment step is at 0") << "Increment step is at 0";
         return false;
     }
     const auto rangesFit = [step](const ProfilePointer& profile) {
@@ -252,8 +253,8 @@ void MyTempModbusIo::deSerializeParam(QDataStream& in)
     double maxCool = 0.0;
     in >> minimalStep >> minHeat >> maxHeat >> minCool >> maxCool;
     if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract MyTempModbusIo" << getIoName(false) << "parameters in version" << version
-                   << "!!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mytempmodbusio Unable to extract MyTempModbusIo")
+            << "Unable to extract MyTempModbusIo" << getIoName(false) << "parameters in version" << version << "!!";
         return;
     }
     ModbusBlock block;

@@ -1,6 +1,7 @@
 #include "core/io/mywindio.h"
 
 #include "core/foundation/mybytewriter.h"
+#include "core/foundation/mylogrepeats.h"
 
 #include <QDebug>
 #include <QtMath>
@@ -88,7 +89,7 @@ MyCondition::ConditionResult MyWindIo::isStatusMatches(const MyCondition::EnumCo
     if (value.userType() != QMetaType::QByteArray)
         return MyCondition::CondNotApplicable;
     if (!isInitialStatusReceived()) {
-        qDebug() << "WIND was not yet updated";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mywindio WIND was not yet updated") << "WIND was not yet updated";
         return MyCondition::CondNotApplicable;
     }
     const QByteArray bytes = value.toByteArray();

@@ -1,5 +1,7 @@
 #include "core/io/myxhumocomboio.h"
 
+#include "core/foundation/mylogrepeats.h"
+
 #include <QDebug>
 
 namespace {
@@ -47,7 +49,8 @@ MyCondition::ConditionResult MyXhumoComboIo::isStatusMatches(const MyCondition::
     case MyCondition::CondActFanValve:
         return value.toInt() == int(m_status.getRegulation()) ? MyCondition::CondMet : MyCondition::CondNotMet;
     default:
-        qWarning() << "Action" << int(action) << "not handled for QfanIo";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myxhumocomboio Action")
+            << "Action" << int(action) << "not handled for QfanIo";
         return MyCondition::CondNotMet;
     }
 }

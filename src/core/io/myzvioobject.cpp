@@ -1,5 +1,6 @@
 #include "core/io/myzvioobject.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mymetatype.h"
 #include "core/foundation/mystreamtools.h"
 
@@ -28,10 +29,12 @@ void MyZvIoObject::updateIoSerial(const quint32& number)
 void MyZvIoObject::setAbsAddr(const quint32& address)
 {
     if ((m_absAddr & Mask24MyZvIoObject) != Mask24MyZvIoObject) {
-        qWarning() << "Absolute address is already set to" << m_absAddr << "!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myzvioobject Absolute address is already set")
+            << "Absolute address is already set to" << m_absAddr << "!";
         return;
     }
-    qWarning() << "Patching AbsAddr from" << m_absAddr << "to" << address;
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "myzvioobject Patching AbsAddr from")
+        << "Patching AbsAddr from" << m_absAddr << "to" << address;
     // Old records carried a bare 16-bit number: only 24 bits survive, the type byte is cleared.
     m_absAddr = address & Mask24MyZvIoObject;
     setLowWord(m_absAddr);
@@ -90,11 +93,13 @@ void MyZvIoObject::deSerialize(QDataStream& in)
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {ZvIoObjectVersion});
     if (versionRead == MyStreamTools::VersionUnreadable) {
-        qWarning() << "Unable to extract MyZvIoObject in version" << version << "!!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myzvioobject Unable to extract MyZvIoObject")
+            << "Unable to extract MyZvIoObject in version" << version << "!!";
         return;
     }
     if (versionRead == MyStreamTools::VersionUnknown)
-        qDebug() << "!! version of MyZvIoObject not handled" << version;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myzvioobject version of MyZvIoObject not")
+            << "!! version of MyZvIoObject not handled" << version;
     if (versionRead != MyStreamTools::VersionKnown)
         return;
     quint8 type = 0;
@@ -102,13 +107,15 @@ void MyZvIoObject::deSerialize(QDataStream& in)
     quint64 parentExtAddr = 0;
     in >> type >> absAddr >> parentExtAddr;
     if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract MyZvIoObject in version" << version << "!!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myzvioobject Unable to extract MyZvIoObject")
+            << "Unable to extract MyZvIoObject in version" << version << "!!";
         return;
     }
     if (!isAcceptedIoType(type)) {
         // The embedded identity is left unread: the stream is corrupt from here on.
         m_zvIoObjType = QBaseIoDefs::TypeUnknown;
-        qWarning() << "Type of MyZvIoObject is not handled" << int(type);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myzvioobject Type of MyZvIoObject is not")
+            << "Type of MyZvIoObject is not handled" << int(type);
         in.setStatus(QDataStream::ReadCorruptData);
         return;
     }

@@ -1,5 +1,6 @@
 #include "core/io/myzvobject.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mymetatype.h"
 #include "core/foundation/mystreamtools.h"
 
@@ -88,25 +89,29 @@ void MyZvObject::deSerialize(QDataStream& in)
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {ZvObjectVersion});
     if (versionRead == MyStreamTools::VersionUnreadable) {
-        qWarning() << "Unable to extract MyZvObject in version" << version << "!!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myzvobject Unable to extract MyZvObject in")
+            << "Unable to extract MyZvObject in version" << version << "!!";
         return;
     }
     if (versionRead == MyStreamTools::VersionUnknown)
-        qDebug() << "!! version of MyZvObject not handled" << version;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myzvobject version of MyZvObject not")
+            << "!! version of MyZvObject not handled" << version;
     if (versionRead != MyStreamTools::VersionKnown)
         return;
     quint8 type = 0;
     quint64 address = 0;
     in >> type >> address;
     if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract MyZvObject in version" << version << "!!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myzvobject Unable to extract MyZvObject in")
+            << "Unable to extract MyZvObject in version" << version << "!!";
         return;
     }
     bool ok = false;
     const ObjectType validated = validateObjectType(type, &ok);
     if (!ok) {
         m_zvObjType = ZvObjNone;
-        qWarning() << "Type of MyZvObject is not handled" << int(type);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myzvobject Type of MyZvObject is not")
+            << "Type of MyZvObject is not handled" << int(type);
         in.setStatus(QDataStream::ReadCorruptData);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "core/foundation/mybytereader.h"
 #include "core/foundation/mybytewriter.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/links/qbaselink.h"
 #include "core/modules/qbasemodule.h"
@@ -115,7 +116,8 @@ quint8 QBaseIo::getTypeModuleOfParent() const
     case QBaseIoDefs::TypeHorlObj:
         return 0xF8;
     default:
-        qDebug() << "IO has no parent module !" << int(m_typeIo);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaseio IO has no parent module")
+            << "IO has no parent module !" << int(m_typeIo);
         return 0;
     }
 }
@@ -313,12 +315,14 @@ bool readParamVersionQBaseIo(const QBaseIo& io, Stream& in, const char* classNam
     case MyStreamTools::VersionKnown:
         return true;
     case MyStreamTools::VersionUnknown:
-        qWarning() << "Version" << version << "of" << className << io.getIoName(false) << "parameters not handled !!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qbaseio Version")
+            << "Version" << version << "of" << className << io.getIoName(false) << "parameters not handled !!";
         return false;
     case MyStreamTools::VersionUnreadable:
         break;
     }
-    qWarning() << "Unable to extract version of" << className << io.getIoName(false) << "parameters !!";
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "qbaseio Unable to extract version of")
+        << "Unable to extract version of" << className << io.getIoName(false) << "parameters !!";
     return false;
 }
 
@@ -407,7 +411,8 @@ void QBaseIo::deSerializeBaseParam(Stream& in)
     const auto failed = [&]() {
         if (in.status() == QDataStream::Ok)
             return false;
-        qWarning() << "Unable to extract QBaseIo" << getIoName(false) << "parameters in version" << version << "!!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qbaseio Unable to extract QBaseIo")
+            << "Unable to extract QBaseIo" << getIoName(false) << "parameters in version" << version << "!!";
         return true;
     };
 
@@ -447,8 +452,9 @@ void QBaseIo::deSerializeBaseParam(Stream& in)
             return;
         if (quint32(subType) > quint32(QBaseIoDefs::SubTypeReserved3)) {
             in.setStatus(QDataStream::ReadCorruptData);
-            qWarning() << "Bad IO subtype. Unable to extract QBaseIo" << getIoName(false) << "parameters in version"
-                       << version << "!!";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "qbaseio Bad IO subtype. Unable to")
+                << "Bad IO subtype. Unable to extract QBaseIo" << getIoName(false) << "parameters in version" << version
+                << "!!";
             return;
         }
         dynamic = dynamicByte != 0;
@@ -570,7 +576,8 @@ bool QBaseIo::deleteLink(QBaseLink* link)
 bool QBaseIo::deleteLink(int index)
 {
     if (index < 0 || index >= m_links.size()) {
-        qWarning().nospace() << "No link at specified offset " << index << " (max " << m_links.size() << ")";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qbaseio No link at specified offset").nospace()
+            << "No link at specified offset " << index << " (max " << m_links.size() << ")";
         return false;
     }
     QBaseLink* link = m_links.at(index);
@@ -648,7 +655,8 @@ bool QBaseIo::ioIsUsedInLinks(const QBaseIo* io) const
 void QBaseIo::setOnChangeStatus(bool status)
 {
     if (!m_onChangeEnabled) {
-        qDebug() << "this Io don't have on-change event";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaseio this Io don't have on-change")
+            << "this Io don't have on-change event";
         return;
     }
     m_onChangeStatus = status;
@@ -657,7 +665,8 @@ void QBaseIo::setOnChangeStatus(bool status)
 bool QBaseIo::addOnChangeLink(QBaseLink* link)
 {
     if (!m_onChangeEnabled) {
-        qDebug() << "On change link not avaiable for this QBaseIo" << getNameWithAddress(false, false, false);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaseio On change link not avaiable for")
+            << "On change link not avaiable for this QBaseIo" << getNameWithAddress(false, false, false);
         return false;
     }
     // No link, no on-change event: nothing changes.
@@ -678,7 +687,7 @@ bool QBaseIo::ioIsOnChangeItems(const QBaseIo* io) const
         case QBaseLink::LinkObjMemo: {
             const QMemoObj* memo = link->getOutputMemo();
             if (!memo) {
-                qDebug() << "Warning: memo not found";
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaseio Warning: memo not found") << "Warning: memo not found";
                 break;
             }
             if (memo->isIoInList(io))
@@ -734,7 +743,7 @@ QString QBaseIo::getFollowDescription(bool hex, bool local) const
     case MyAbstractObject::AbstractIo: {
         const QBaseIo* io = m_followItem.getIoData();
         if (!io) {
-            qDebug() << "Error follow Io not found";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaseio Error follow Io not found") << "Error follow Io not found";
             break;
         }
         return tr("%1 follows %2")
@@ -743,7 +752,7 @@ QString QBaseIo::getFollowDescription(bool hex, bool local) const
     case MyAbstractObject::AbstractMemo: {
         const QMemoObj* memo = m_followItem.getMemoData();
         if (!memo) {
-            qDebug() << "Error follow memo not found";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaseio Error follow memo not found") << "Error follow memo not found";
             break;
         }
         return autoPrefix(memo) + tr("%1 follows %2").arg(memo->getName(), getNameWithAddress(false, hex, local));
@@ -751,7 +760,7 @@ QString QBaseIo::getFollowDescription(bool hex, bool local) const
     case MyAbstractObject::AbstractFollowMemo: {
         const QMemoObj* memo = m_followItem.getMemoData();
         if (!memo) {
-            qDebug() << "Error follow memo not found";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaseio Error follow memo not found") << "Error follow memo not found";
             break;
         }
         return autoPrefix(memo) + memo->getName();
@@ -769,7 +778,7 @@ QString QBaseIo::getFollowIcon(bool withStatus) const
         const QBaseIo* io = m_followItem.getIoData();
         if (io)
             return io->getNodeIcon(withStatus);
-        qDebug() << "Error follow Io not found";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaseio Error follow Io not found") << "Error follow Io not found";
         break;
     }
     case MyAbstractObject::AbstractMemo:
@@ -777,7 +786,7 @@ QString QBaseIo::getFollowIcon(bool withStatus) const
         const QMemoObj* memo = m_followItem.getMemoData();
         if (memo)
             return memo->getNodeIcon(withStatus);
-        qDebug() << "Error follow memo not found";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaseio Error follow memo not found") << "Error follow memo not found";
         break;
     }
     default:
@@ -800,13 +809,14 @@ QBaseIo* QBaseIo::getFirstFollowableIoinLink() const
     case QBaseLink::LinkObjMemo: {
         const QMemoObj* memo = link->getOutputMemo();
         if (!memo) {
-            qDebug() << "Error memo not found";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaseio Error memo not found") << "Error memo not found";
             return nullptr;
         }
         return memo->getItem(0);
     }
     default:
-        qWarning() << "OutputObjectType not handle as followable IO" << kind;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qbaseio OutputObjectType not handle as")
+            << "OutputObjectType not handle as followable IO" << kind;
         return nullptr;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/doorstation/mydoorbirditem.h"
 #include "core/foundation/mybytewriter.h"
+#include "core/foundation/mylogrepeats.h"
 
 #include <QDebug>
 #include <QUrl>
@@ -39,7 +40,8 @@ bool QCamIo::updateCameraObj(const MyDoorBirdItem& item)
     if (link == old)
         return false;
     // Both URLs carry the station's account: never log their user info.
-    qWarning() << "Update cam URL" << old.toString(QUrl::RemoveUserInfo) << link.toString(QUrl::RemoveUserInfo);
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "qcamio Update cam URL")
+        << "Update cam URL" << old.toString(QUrl::RemoveUserInfo) << link.toString(QUrl::RemoveUserInfo);
     m_camObj.setUrl(link);
     return true;
 }

@@ -1,5 +1,7 @@
 #include "core/io/qdaliio.h"
 
+#include "core/foundation/mylogrepeats.h"
+
 #include <QDebug>
 
 QDaliIo::QDaliIo(QBaseModule* module, int number)
@@ -50,7 +52,7 @@ MyCondition::ConditionResult QDaliIo::isStatusMatches(const MyCondition::EnumCon
     case MyCondition::CondActLevelLower:
         return level < value.toInt() ? MyCondition::CondMet : MyCondition::CondNotMet;
     default:
-        qWarning() << "Action" << int(action) << "not handled for QDaliIo";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qdaliio Action") << "Action" << int(action) << "not handled for QDaliIo";
         return MyCondition::CondNotMet;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/foundation/mybytereader.h"
 #include "core/foundation/mybytewriter.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/mydimlevel.h"
 
 #include <QDebug>
@@ -131,7 +132,8 @@ void QDimIo::deSerializeDimParam(Stream& in)
     QParamDimmer param(m_dimParam);
     MyByteReader::readRecord(in, param);
     if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract QDimIo" << getIoName(false) << "parameters in version" << version << "!!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qdimio Unable to extract QDimIo")
+            << "Unable to extract QDimIo" << getIoName(false) << "parameters in version" << version << "!!";
         return;
     }
     deSerializeBaseParam(in);

@@ -1,6 +1,7 @@
 #include "core/io/qdmxio.h"
 
 #include "core/foundation/mybytewriter.h"
+#include "core/foundation/mylogrepeats.h"
 
 #include <QDebug>
 #include <QStringList>
@@ -113,7 +114,8 @@ void QDmxIo::setChannelMaxValue(int index, const quint8& value)
 quint8 QDmxIo::getChannelValue(const int& index) const
 {
     if (!inRange(index)) {
-        qDebug() << "Error: channel offset out if range";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qdmxio Error: channel offset out if")
+            << "Error: channel offset out if range";
         return 0;
     }
     return m_channels.at(index).value;
@@ -122,7 +124,8 @@ quint8 QDmxIo::getChannelValue(const int& index) const
 MyDmxChannelData::DmxStates QDmxIo::getChanneldmxstate(const int& index) const
 {
     if (!inRange(index)) {
-        qDebug() << "Error: channel offset out if range";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qdmxio Error: channel offset out if")
+            << "Error: channel offset out if range";
         return MyDmxChannelData::DmxStates();
     }
     return m_channels.at(index).dmxState;
@@ -243,7 +246,8 @@ bool QDmxIo::validateChannelType(const int& raw, EnumChannelType& type)
         type = EnumChannelType(raw);
         return true;
     }
-    qDebug() << "Error Bad channel type" << raw << "-> reset to DMX_CH_INTENSITY";
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "qdmxio Error Bad channel type")
+        << "Error Bad channel type" << raw << "-> reset to DMX_CH_INTENSITY";
     type = DMX_CH_INTENSITY;
     return false;
 }
@@ -336,12 +340,13 @@ MyCondition::ConditionResult QDmxIo::isStatusMatches(const MyCondition::EnumCond
     if (value.userType() != QMetaType::QByteArray)
         return MyCondition::CondNotApplicable;
     if (!isInitialStatusReceived()) {
-        qDebug() << "DMXIO was not yet updated";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qdmxio DMXIO was not yet updated") << "DMXIO was not yet updated";
         return MyCondition::CondNotApplicable;
     }
     const QByteArray data = value.toByteArray();
     if (data.size() < 4) {
-        qDebug() << "Incomplete condition data for DMXIO";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qdmxio Incomplete condition data for")
+            << "Incomplete condition data for DMXIO";
         return MyCondition::CondNotApplicable;
     }
 
@@ -411,7 +416,7 @@ MyCondition::ConditionResult QDmxIo::isStatusMatches(const MyCondition::EnumCond
 bool QDmxIo::setDmxIoChannelValue(quint8 value, quint8 index)
 {
     if (!inRange(index)) {
-        qDebug() << "Error: bad channel offset";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qdmxio Error: bad channel offset") << "Error: bad channel offset";
         return false;
     }
     if (value == m_channels.at(index).value && isInitialStatusReceived())
@@ -424,7 +429,7 @@ bool QDmxIo::setDmxIoChannelValue(quint8 value, quint8 index)
 bool QDmxIo::setDmxIoChannelState(MyDmxChannelData::DmxStates states, quint8 index)
 {
     if (!inRange(index)) {
-        qDebug() << "Error: bad channel offset";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qdmxio Error: bad channel offset") << "Error: bad channel offset";
         return false;
     }
     if (states == m_channels.at(index).dmxState && isInitialStatusReceived())
@@ -448,7 +453,7 @@ bool QDmxIo::SetDmxIoStatus(const QList<MyDmxChannelData>& data)
             const bool stateChanged = setDmxIoChannelState(item.getStates(), item.getOffset());
             result = result || valueChanged || stateChanged;
         } else {
-            qDebug() << "offset out of range";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "qdmxio offset out of range") << "offset out of range";
         }
     }
     return result;

@@ -1,5 +1,7 @@
 #include "core/io/qelecio.h"
 
+#include "core/foundation/mylogrepeats.h"
+
 #include <QDebug>
 
 namespace {
@@ -13,7 +15,7 @@ int phaseIndexQElecIo(const Phase& phase)
 {
     if (phase >= MyZvEnum::ElecPhaseL1 && phase <= MyZvEnum::ElecPhaseL3)
         return int(phase) - 1;
-    qWarning() << "ElecPhaseNumber is unknown";
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "qelecio ElecPhaseNumber is unknown") << "ElecPhaseNumber is unknown";
     return -1;
 }
 
@@ -148,7 +150,7 @@ void QElecIo::setPowerFactor(const MyZvEnum::ElecPhaseNumber& phase, float power
         return;
     // Written so that a NaN is refused too.
     if (!(powerFactor >= 0.0f && powerFactor <= 1.0f)) {
-        qWarning() << "powerFactor is out of range";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qelecio powerFactor is out of range") << "powerFactor is out of range";
         return;
     }
     m_powerFactor[i] = powerFactor;
@@ -251,7 +253,8 @@ void QElecIo::deSerializeParam(QDataStream& in)
     qint32 flags = 0;
     in >> flags;
     if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract data of QElecIo" << getIoName(false) << "parameters !!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qelecio Unable to extract data of")
+            << "Unable to extract data of QElecIo" << getIoName(false) << "parameters !!";
         return;
     }
     QBaseIo::deSerializeParam(in);

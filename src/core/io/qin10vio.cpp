@@ -1,5 +1,7 @@
 #include "core/io/qin10vio.h"
 
+#include "core/foundation/mylogrepeats.h"
+
 #include <QDebug>
 
 namespace {
@@ -81,7 +83,7 @@ MyCondition::ConditionResult QIn10VIo::isStatusMatches(const MyCondition::EnumCo
         met = m_value == first;
         break;
     default:
-        qWarning() << "Action" << int(action) << "not handled for QIn10vIo";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qin10vio Action") << "Action" << int(action) << "not handled for QIn10vIo";
         return MyCondition::CondNotApplicable;
     }
     if (bytes.size() < ConditionBytesNeededQIn10VIo)

@@ -2,6 +2,7 @@
 
 #include "core/foundation/mybytereader.h"
 #include "core/foundation/mybytewriter.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/links/qbaselink.h"
 #include "core/modules/qbasemodule.h"
 
@@ -45,7 +46,8 @@ bool QInputIo::setPushStatus(const MyZvEnum::InputPushStatusEvent& event)
     const MyZvEnum::InputPushStatus status = event.first;
     const bool flag = event.second;
     if (quint32(status) > quint32(MyZvEnum::TRIGGERED)) {
-        qDebug() << "Error: unauthorised push type for input";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qinputio Error: unauthorised push type")
+            << "Error: unauthorised push type for input";
         return false;
     }
     const bool repeat = status == m_pushStatus && isInitialStatusReceived();
@@ -94,7 +96,7 @@ MyCondition::ConditionResult QInputIo::isStatusMatches(const MyCondition::EnumCo
     case MyCondition::CondActOff:
         return isPressed(m_pushStatus) ? MyCondition::CondNotMet : MyCondition::CondMet;
     default:
-        qWarning() << "Action" << int(action) << "not handled for QInputIo";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qinputio Action") << "Action" << int(action) << "not handled for QInputIo";
         return MyCondition::CondNotApplicable;
     }
 }

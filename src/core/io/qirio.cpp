@@ -1,6 +1,7 @@
 #include "core/io/qirio.h"
 
 #include "core/foundation/mybytewriter.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/links/qbaselink.h"
 
 #include <QDebug>
@@ -22,7 +23,7 @@ bool QIrIo::isKeyInRange(int key)
 {
     if (key >= 1 && key <= KeyCount)
         return true;
-    qDebug() << "key out of range :" << key;
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "qirio key out of range") << "key out of range :" << key;
     return false;
 }
 
@@ -49,7 +50,8 @@ bool QIrIo::isLongPushForced(QBaseLink* except, quint8 key)
 bool QIrIo::setTelecoPushStatus(const MyZvEnum::TelecoPushStatusEvent& event)
 {
     if (quint32(event.first) > quint32(MyZvEnum::TRIGGERED)) {
-        qDebug() << "Error: unauthorised push type for input";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qirio Error: unauthorised push type")
+            << "Error: unauthorised push type for input";
         return false;
     }
     // A remote event alone is no first status for the conditions: the

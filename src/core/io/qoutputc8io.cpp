@@ -1,5 +1,7 @@
 #include "core/io/qoutputc8io.h"
 
+#include "core/foundation/mylogrepeats.h"
+
 #include <QDebug>
 
 QOutputC8Io::QOutputC8Io(QBaseModule* module, int number)
@@ -37,7 +39,8 @@ MyCondition::ConditionResult QOutputC8Io::isStatusMatches(const MyCondition::Enu
     case MyCondition::CondActOff:
         return m_status ? MyCondition::CondNotMet : MyCondition::CondMet;
     default:
-        qWarning() << "Action" << int(action) << "not handled for QOutputC8Io";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qoutputc8io Action")
+            << "Action" << int(action) << "not handled for QOutputC8Io";
         return MyCondition::CondNotApplicable;
     }
 }

@@ -1,5 +1,7 @@
 #include "core/io/qpoluio.h"
 
+#include "core/foundation/mylogrepeats.h"
+
 #include <QDebug>
 
 QPoluIo::QPoluIo(QBaseModule* module, int number)
@@ -46,7 +48,7 @@ MyCondition::ConditionResult QPoluIo::isStatusMatches(const MyCondition::EnumCon
     case MyCondition::CondActOff:
         return m_iconStatus ? MyCondition::CondNotMet : MyCondition::CondMet;
     default:
-        qWarning() << "Action" << int(action) << "not handled for QPoluIo";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qpoluio Action") << "Action" << int(action) << "not handled for QPoluIo";
         return MyCondition::CondNotApplicable;
     }
 }

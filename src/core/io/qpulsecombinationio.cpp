@@ -2,6 +2,7 @@
 
 #include "core/foundation/mybytereader.h"
 #include "core/foundation/mybytewriter.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qpulseio.h"
 
 #include <QDataStream>
@@ -126,8 +127,9 @@ void QPulseCombinationIo::deSerializeCombinationParam(Stream& in)
         return;
     MyZvEnum::EnumPulse01RefTime refType = m_refType;
     if (version >= 2 && !QPulseIo::readRefTimeParam(in, refType)) {
-        qWarning() << "Unable to extract QPulseCombinationIo" << getIoName(false) << "parameters in version" << version
-                   << "!!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qpulsecombinationio Unable to extract")
+            << "Unable to extract QPulseCombinationIo" << getIoName(false) << "parameters in version" << version
+            << "!!";
         return;
     }
     deSerializeBaseParam(in);

@@ -2,6 +2,7 @@
 
 #include "core/foundation/mybytereader.h"
 #include "core/foundation/mybytewriter.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 
 #include <QDebug>
@@ -37,7 +38,7 @@ bool QPulseIo::nodeIsDislayable() const
 QString QPulseIo::getFullDataDescriptionValue(MyZvEnum::EnumCoDataPulseCounterType kind) const
 {
     if (m_pulseType == MyZvEnum::PulseUnused || m_pulseRef == 0 || m_unitRef == 0) {
-        qDebug() << "PulseIo not configurated";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qpulseio PulseIo not configurated") << "PulseIo not configurated";
         return QStringLiteral("-");
     }
     quint64 counter = 0;
@@ -52,7 +53,7 @@ QString QPulseIo::getFullDataDescriptionValue(MyZvEnum::EnumCoDataPulseCounterTy
         date = m_pulseCounterDate;
         break;
     default:
-        qDebug() << "Unhandled Pulse type" << int(kind);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qpulseio Unhandled Pulse type") << "Unhandled Pulse type" << int(kind);
         return QStringLiteral("-");
     }
     // unit reference x counter / pulse reference, truncated, without letting
@@ -119,7 +120,8 @@ void QPulseIo::deSerializePulseParam(Stream& in)
         return;
     MyZvEnum::EnumPulse01RefTime refType = m_refType;
     if (version >= 2 && !readRefTimeParam(in, refType)) {
-        qWarning() << "Unable to extract QPulseIo" << getIoName(false) << "parameters in version" << version << "!!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qpulseio Unable to extract QPulseIo")
+            << "Unable to extract QPulseIo" << getIoName(false) << "parameters in version" << version << "!!";
         return;
     }
     deSerializeBaseParam(in);

@@ -1,5 +1,6 @@
 #include "core/io/qsoundio.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/modules/bus/qamplimodule.h"
 
 #include <QDebug>
@@ -54,7 +55,8 @@ bool QSoundIo::getLastDimUp() const
 void QSoundIo::setLastSoundLevel(const quint8& level)
 {
     if (level == 0)
-        qDebug() << "QSoundIo::setLastSoundLevel : last power value set to 0 for" << getIoName(false);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qsoundio QSoundIo::setLastSoundLevel :")
+            << "QSoundIo::setLastSoundLevel : last power value set to 0 for" << getIoName(false);
     m_lastPowerValue = level;
 }
 

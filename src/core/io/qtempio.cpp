@@ -3,6 +3,7 @@
 #include "core/foundation/mybytereader.h"
 #include "core/foundation/mybytewriter.h"
 #include "core/foundation/mydatetime.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/links/qregulationlink.h"
 #include "core/params/qparamsensor.h"
@@ -355,7 +356,8 @@ MyCondition::ConditionResult QTempIo::isStatusMatches(const MyCondition::EnumCon
     if (value.userType() != QMetaType::QByteArray)
         return MyCondition::CondNotApplicable;
     if (!isInitialStatusReceived()) {
-        qDebug() << "Temperature was not yet updated";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qtempio Temperature was not yet updated")
+            << "Temperature was not yet updated";
         return MyCondition::CondNotApplicable;
     }
     const QByteArray data = value.toByteArray();
@@ -600,7 +602,8 @@ bool QTempIo::moveRegulationLink(QRegulationLink* link, QRegulationLink* before)
     if (m_regulationLinks.size() < 2)
         return true;
     if (!link) {
-        qWarning() << "No source regulationlink provided, abort. link == nullptr";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qtempio No source regulationlink")
+            << "No source regulationlink provided, abort. link == nullptr";
         return false;
     }
     const int from = m_regulationLinks.indexOf(link);
@@ -621,7 +624,8 @@ bool QTempIo::deleteRegulationLink(QRegulationLink* link)
 {
     const int index = link ? m_regulationLinks.indexOf(link) : -1;
     if (index < 0) {
-        qDebug() << "Error: regulation link not found";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qtempio Error: regulation link not found")
+            << "Error: regulation link not found";
         return false;
     }
     m_regulationLinks.removeAt(index);
@@ -633,7 +637,8 @@ bool QTempIo::removeRegulationList(QRegulationLink* link)
 {
     const int index = link ? m_regulationLinks.indexOf(link) : -1;
     if (index < 0) {
-        qDebug() << "Error unable to erase regulation not in list";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qtempio Error unable to erase regulation")
+            << "Error unable to erase regulation not in list";
         return false;
     }
     m_regulationLinks.removeAt(index);
@@ -863,15 +868,17 @@ void QTempIo::setCurrentModeTemp(const MyZvEnum::ModeTemperature& mode, bool for
             const ProfilePointer heating = m_heatingListProfile.value(entry);
             if (heating) {
                 if (!heating->getSetPointAndTimeValidTo(now.time(), m_currentHeatRange, keep))
-                    qWarning() << "Unable to getSetPointAndTimeValidTo for day" << int(entry)
-                               << "in m_heatingListProfile @" << now.time();
+                    MY_LOG_REPEATS_STREAM(QtWarningMsg, "qtempio Unable to")
+                        << "Unable to getSetPointAndTimeValidTo for day" << int(entry) << "in m_heatingListProfile @"
+                        << now.time();
                 m_lastHeatProfileUpdate = heating->getLastProfileUpdateTime();
             }
             const ProfilePointer cooling = m_coolingListProfile.value(entry);
             if (cooling) {
                 if (!cooling->getSetPointAndTimeValidTo(now.time(), m_currentCoolRange, keep))
-                    qWarning() << "Unable to getSetPointAndTimeValidTo for day" << int(entry)
-                               << "in m_coolingListProfile @" << now.time();
+                    MY_LOG_REPEATS_STREAM(QtWarningMsg, "qtempio Unable to (873)")
+                        << "Unable to getSetPointAndTimeValidTo for day" << int(entry) << "in m_coolingListProfile @"
+                        << now.time();
                 m_lastCoolProfileUpdate = cooling->getLastProfileUpdateTime();
             }
             break;
@@ -880,15 +887,15 @@ void QTempIo::setCurrentModeTemp(const MyZvEnum::ModeTemperature& mode, bool for
             const ProfilePointer heating = m_heatingListProfile.value(MyZvEnum::WeekComfort);
             if (heating) {
                 if (!heating->getSetPointAndTimeValidTo(now.time(), m_currentHeatRange, keep))
-                    qWarning() << "Unable to getSetPointAndTimeValidTo for comfort in m_heatingComfortProfile @"
-                               << now.time();
+                    MY_LOG_REPEATS_STREAM(QtWarningMsg, "qtempio Unable to")
+                        << "Unable to getSetPointAndTimeValidTo for comfort in m_heatingComfortProfile @" << now.time();
                 m_lastHeatProfileUpdate = heating->getLastProfileUpdateTime();
             }
             const ProfilePointer cooling = m_coolingListProfile.value(MyZvEnum::WeekComfort);
             if (cooling) {
                 if (!cooling->getSetPointAndTimeValidTo(now.time(), m_currentCoolRange, keep))
-                    qWarning() << "Unable to getSetPointAndTimeValidTo for comfort in m_coolingComfortProfile @"
-                               << now.time();
+                    MY_LOG_REPEATS_STREAM(QtWarningMsg, "qtempio Unable to (890)")
+                        << "Unable to getSetPointAndTimeValidTo for comfort in m_coolingComfortProfile @" << now.time();
                 m_lastCoolProfileUpdate = cooling->getLastProfileUpdateTime();
             }
             break;
@@ -912,7 +919,8 @@ bool QTempIo::profileNeedspdated(ProfilePointer profile, MyTempPlageItem range, 
 {
     if (!profile) {
         if (hasAtLeastOneLink())
-            qWarning() << "profile not found for" << getIoName();
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "qtempio profile not found for")
+                << "profile not found for" << getIoName();
         return false;
     }
     const QDateTime now = MyDateTime::currentDateTime();
@@ -942,7 +950,7 @@ bool QTempIo::profileNeedspdated(ProfilePointer profile, MyTempPlageItem range, 
 
     const QTime validTo = range.getTimeBegin();
     if (validTo.isValid() && now.time() >= validTo) {
-        qDebug() << "new plage detected";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qtempio new plage detected") << "new plage detected";
         return true;
     }
     return false;
@@ -1095,11 +1103,12 @@ float QTempIo::stepSetPoint(bool heating, bool up) const
 {
     switch (m_status.getModeTemp()) {
     case MyZvEnum::ModeAbsence:
-        qDebug() << (up ? "no set point incrementation in absence mode"
-                        : "no set point decrementation in absence mode");
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qtempio no set point incrementation in")
+            << (up ? "no set point incrementation in absence mode" : "no set point decrementation in absence mode");
         return heating ? m_absenceHeatSetPoint : m_absenceCoolSetPoint;
     case MyZvEnum::ModeFrost:
-        qDebug() << (up ? "no set point incrementation in frost mode" : "no set point decrementation in frost mode");
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qtempio no set point incrementation in")
+            << (up ? "no set point incrementation in frost mode" : "no set point decrementation in frost mode");
         return m_frostSetPoint;
     case MyZvEnum::ModeAuto:
     case MyZvEnum::ModeComfort:
@@ -1110,7 +1119,7 @@ float QTempIo::stepSetPoint(bool heating, bool up) const
 
     const double increment = m_paramSensor ? m_paramSensor->getSetPointIncrement() : 0.0;
     if (increment < 0.1)
-        qDebug() << "increment is at 0";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qtempio increment is at 0") << "increment is at 0";
     const double current = heating ? m_currentHeatRange.getTemperature() : m_currentCoolRange.getTemperature();
     const double value = up ? current + increment : current - increment;
     if (!m_paramSensor)
@@ -1118,13 +1127,15 @@ float QTempIo::stepSetPoint(bool heating, bool up) const
     if (up) {
         const double maximum = heating ? m_paramSensor->getMaxTempHeat() : m_paramSensor->getMaxTempCool();
         if (value > maximum) {
-            qDebug() << "temperature reached max value" << value;
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "qtempio temperature reached max value")
+                << "temperature reached max value" << value;
             return float(maximum);
         }
     } else {
         const double minimum = heating ? m_paramSensor->getMinTempHeat() : m_paramSensor->getMinTempCool();
         if (value < minimum) {
-            qDebug() << "temperature reached min value" << value;
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "qtempio temperature reached min value")
+                << "temperature reached min value" << value;
             return float(minimum);
         }
     }
@@ -1249,7 +1260,8 @@ void QTempIo::deSerializeTempParam(Stream& in)
     const auto failed = [&]() {
         if (in.status() == QDataStream::Ok)
             return false;
-        qWarning() << "Unable to extract QTempIo" << getIoName(false) << "parameters in version" << version << "!!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qtempio Unable to extract QTempIo")
+            << "Unable to extract QTempIo" << getIoName(false) << "parameters in version" << version << "!!";
         return true;
     };
 

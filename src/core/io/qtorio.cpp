@@ -2,6 +2,7 @@
 
 #include "core/foundation/mybytereader.h"
 #include "core/foundation/mybytewriter.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 
 #include <QDebug>
@@ -47,7 +48,7 @@ MyCondition::ConditionResult QTorIo::isStatusMatches(const MyCondition::EnumCond
     case MyCondition::CondActOff:
         return m_torIoStatus.getValue() ? MyCondition::CondNotMet : MyCondition::CondMet;
     default:
-        qWarning() << "Action" << int(action) << "not handled for QTorIo";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qtorio Action") << "Action" << int(action) << "not handled for QTorIo";
         return MyCondition::CondNotApplicable;
     }
 }
@@ -115,10 +116,12 @@ void QTorIo::deSerializeTorParam(Stream& in)
     qint32 version = 0;
     switch (MyStreamTools::readVersion(in, version, {1, ParamVersion})) {
     case MyStreamTools::VersionUnreadable:
-        qWarning() << "Unable to extract version of QTorIo" << getIoName(false) << "parameters !!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qtorio Unable to extract version of")
+            << "Unable to extract version of QTorIo" << getIoName(false) << "parameters !!";
         return;
     case MyStreamTools::VersionUnknown:
-        qWarning() << "Unable to extract QTorIo" << getIoName(false) << "parameters in version" << version << "!!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qtorio Unable to extract QTorIo")
+            << "Unable to extract QTorIo" << getIoName(false) << "parameters in version" << version << "!!";
         return;
     case MyStreamTools::VersionKnown:
         break;
@@ -135,11 +138,12 @@ void QTorIo::deSerializeTorParam(Stream& in)
     try {
         in >> useVoiceControl >> friendlyName;
     } catch (const std::exception&) {
-        qWarning() << "Unable to de-serialize";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qtorio Unable to de-serialize") << "Unable to de-serialize";
         in.setStatus(QDataStream::ReadCorruptData);
     }
     if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract QTorIo" << getIoName(false) << "parameters in version" << version << "!!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qtorio Unable to extract QTorIo")
+            << "Unable to extract QTorIo" << getIoName(false) << "parameters in version" << version << "!!";
         return;
     }
     MyParamVoiceControl voiceControl = getParamVoiceControl();

@@ -1,5 +1,6 @@
 #include "core/io/qvokenoutio.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/modules/qbasemodule.h"
 
 #include <QDebug>
@@ -84,7 +85,8 @@ MyCondition::ConditionResult QVokenOutIo::isStatusMatches(const MyCondition::Enu
     case MyCondition::CondActOff:
         return m_iconStatus ? MyCondition::CondNotMet : MyCondition::CondMet;
     default:
-        qWarning() << "Action" << int(action) << "not handled for QVokenOutIo";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qvokenoutio Action")
+            << "Action" << int(action) << "not handled for QVokenOutIo";
         return MyCondition::CondNotApplicable;
     }
 }

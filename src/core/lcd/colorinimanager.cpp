@@ -1,5 +1,7 @@
 #include "core/lcd/colorinimanager.h"
 
+#include "core/foundation/mylogrepeats.h"
+
 #include <QDebug>
 #include <QSettings>
 
@@ -21,7 +23,8 @@ void ColorIniManager::init()
         const QStringList keys = settings.childKeys();
         // A theme without both colours cannot be shown: left out.
         if (keys.size() < 2) {
-            qWarning().noquote() << "Colour theme" << name << "lacks its colours, ignore it";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "colorinimanager Colour theme").noquote()
+                << "Colour theme" << name << "lacks its colours, ignore it";
             settings.endGroup();
             continue;
         }

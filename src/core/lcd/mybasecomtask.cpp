@@ -1,5 +1,7 @@
 #include "core/lcd/mybasecomtask.h"
 
+#include "core/foundation/mylogrepeats.h"
+
 #include <QDebug>
 #include <QMetaEnum>
 
@@ -114,5 +116,6 @@ void MyBaseComTask::reportStepError(MyTreatComPc::ComError error)
 
 void MyBaseComTask::logReply(const char* what, const MyFrameDec& reply)
 {
-    qWarning().noquote() << what << MyFrameDecEnum::getCommandName(reply.getCommand());
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybasecomtask line 115").noquote()
+        << what << MyFrameDecEnum::getCommandName(reply.getCommand());
 }

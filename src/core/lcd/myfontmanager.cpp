@@ -1,5 +1,6 @@
 #include "core/lcd/myfontmanager.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/qinisettings.h"
 
 #include <QDebug>
@@ -61,7 +62,8 @@ QString MyFontManager::getFontFilename(const quint16& codePage, const FontSize& 
     if (type == QBaseModuleDefs::XJALEN02) {
         name += QStringLiteral("XPOLU-");
     } else if (type != QBaseModuleDefs::XVOKEN01) {
-        qDebug().noquote() << "Invalid module type" << int(type);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myfontmanager Invalid module type").noquote()
+            << "Invalid module type" << int(type);
         return QString();
     }
     if (codePage == CodePageNone)
@@ -82,7 +84,7 @@ int MyFontManager::getFontBaseAddress(const QBaseModuleDefs::ModuleType& type, c
         case FontBig:
             return 0x160000;
         default:
-            qDebug().noquote() << "Invalid sector type";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myfontmanager Invalid sector type").noquote() << "Invalid sector type";
             return -1;
         }
     }
@@ -95,11 +97,12 @@ int MyFontManager::getFontBaseAddress(const QBaseModuleDefs::ModuleType& type, c
         case FontBig:
             return 0x0D0000;
         default:
-            qDebug().noquote() << "Invalid sector type";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myfontmanager Invalid sector type").noquote() << "Invalid sector type";
             return -1;
         }
     }
-    qDebug().noquote() << "Invalid module type" << int(type);
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myfontmanager Invalid module type").noquote()
+        << "Invalid module type" << int(type);
     return -1;
 }
 
@@ -146,10 +149,10 @@ QByteArray MyFontManager::getFont(const FontCodePage& codePage, const FontSize& 
     const QString name = getFontFilename(quint16(codePage), size, type);
     QFile file(name);
     if (name.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        qDebug().noquote() << "font NotFound" << name;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myfontmanager font NotFound").noquote() << "font NotFound" << name;
         return QByteArray();
     }
-    qDebug().noquote() << "Load font:" << name;
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myfontmanager Load font").noquote() << "Load font:" << name;
     const QByteArray bytes = file.readAll();
     file.close();
     return bytes;
@@ -160,7 +163,7 @@ QByteArray MyFontManager::getFont(const quint16& codePageNumber, const FontSize&
 {
     const FontCodePage codePage = getFontCodePageFromCodePageValue(int(codePageNumber));
     if (codePage == CodePageNone) {
-        qWarning().noquote() << "Unhandled CP" << codePageNumber;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myfontmanager Unhandled CP").noquote() << "Unhandled CP" << codePageNumber;
         return QByteArray();
     }
     return getFont(codePage, size, type);

@@ -1,6 +1,7 @@
 #include "core/lcd/mysendvokenimagemanager.h"
 
 #include "core/foundation/mycrc32.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/images/obxdbimagesmanager.h"
 #include "core/io/qvokenoutio.h"
 #include "core/lcd/colorinimanager.h"
@@ -57,7 +58,8 @@ ImageFiltersPK filterOfGrid(const MyBaseVokenModule* module)
     case XvokenDimensions::GridB6:
         return FILTER_B6;
     default:
-        qDebug().noquote() << " unexpected grid size -> reste to B4";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mysendvokenimagemanager unexpected grid size -> reste to").noquote()
+            << " unexpected grid size -> reste to B4";
         return FILTER_B4;
     }
 }
@@ -108,7 +110,8 @@ bool displayedOutputs(const MyBaseVokenModule* module, QList<QVokenOutIo*>& outp
     for (int i = 0; i < module->getNumberOfDisplayedIo(); ++i) {
         auto* output = dynamic_cast<QVokenOutIo*>(module->getOutIo(i));
         if (!output) {
-            qWarning().noquote() << "Unable to find IO" << i << "for module" << nameWithAddress(module);
+            MY_LOG_REPEATS(QtWarningMsg, "LCD output missing",
+                           QStringLiteral("Unable to find IO %1 for module %2").arg(i).arg(nameWithAddress(module)));
             return false;
         }
         outputs << output;
@@ -164,7 +167,7 @@ QString MySendVokenImageManager::getDefaultImageName(MyBaseVokenModule* module, 
         return voken;
     if (isJalen(module)) {
         if (!dynamic_cast<QJalen02Module*>(module)) {
-            qDebug().noquote()
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "mysendvokenimagemanager MySendVokenImageManager: cannot").noquote()
                 << "MySendVokenImageManager: cannot return default image name because not XJALEN module";
             return QString();
         }
@@ -172,7 +175,9 @@ QString MySendVokenImageManager::getDefaultImageName(MyBaseVokenModule* module, 
             return on ? QStringLiteral("bulb_on.png") : QStringLiteral("bulb_off.png");
         return voken;
     }
-    qDebug().noquote() << "NO Image by default for this module" << (module ? nameWithAddress(module) : QString());
+    MY_LOG_REPEATS(QtDebugMsg, "LCD default image name",
+                   QStringLiteral("NO Image by default for this module ")
+                       + (module ? nameWithAddress(module) : QString()));
     return QString();
 }
 
@@ -180,7 +185,9 @@ quint32 MySendVokenImageManager::getDefaultImage(MyBaseVokenModule* module, bool
 {
     if (!isVoken(module) && !isJalen(module)) {
         getDefaultImageName(module, on);
-        qDebug().noquote() << "NO Image by default for this module" << (module ? nameWithAddress(module) : QString());
+        MY_LOG_REPEATS(QtDebugMsg, "LCD default image",
+                       QStringLiteral("NO Image by default for this module ")
+                           + (module ? nameWithAddress(module) : QString()));
         return 0;
     }
     const ImageFiltersPK filter = filterOfGrid(module);
@@ -203,8 +210,9 @@ bool MySendVokenImageManager::createVokenImageList(MyBaseVokenModule* module, co
 bool MySendVokenImageManager::rebuildVokenImageList(MyBaseVokenModule* module, const QSet<int>* rebuilt)
 {
     if (!isVoken(module) && !isJalen(module)) {
-        qWarning().noquote() << "Unable to define system tranparency. Module not handled"
-                             << (module ? nameWithAddress(module) : QString());
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mysendvokenimagemanager Unable to define system").noquote()
+            << "Unable to define system tranparency. Module not handled"
+            << (module ? nameWithAddress(module) : QString());
         return false;
     }
     const QString extension = extensionOf(module);
@@ -264,13 +272,16 @@ bool MySendVokenImageManager::rebuildVokenImageList(MyBaseVokenModule* module, c
                     id = getDefaultImage(module, on);
                     row.id = id;
                     row.name = getDefaultImageName(module, on);
-                    qDebug().noquote() << "Picture not fond in database" << id;
+                    MY_LOG_REPEATS(QtDebugMsg, "LCD picture not in database",
+                                   QStringLiteral("Picture not fond in database %1").arg(id));
                 }
                 const MyZvEnum::pictureListData entry = pictureEntry(row.id, row.name, transparent);
                 pictures.pictures << entry;
                 if (!taken(row)) {
-                    qDebug().noquote() << (on ? "Add new on img" : "Add new off img") << row.name << "at offset"
-                                       << row.id;
+                    MY_LOG_REPEATS(QtDebugMsg, "LCD picture listed",
+                                   QStringLiteral("%1 %2 at offset %3")
+                                       .arg(QLatin1String(on ? "Add new on img" : "Add new off img"), row.name)
+                                       .arg(row.id));
                     moduleList << entry;
                     listedNames.insert(row.name);
                     used.insert(row.id);
@@ -414,7 +425,7 @@ QList<QImage> MySendVokenImageManager::getImageList(MyBaseVokenModule* module)
         const MyZvEnum::pictureListData& entry = pictures.at(i);
         QImage image = entryImage(entry.pictureId, drawing, transparent, recolour);
         if (image.isNull()) {
-            qDebug().noquote() << "image not found";
+            MY_LOG_REPEATS(QtDebugMsg, "LCD image not found", QStringLiteral("image not found"));
             // Every later picture keeps its index, which the project file and
             // the menus' frames name it by.
             if (!fallbackText) {
@@ -428,8 +439,10 @@ QList<QImage> MySendVokenImageManager::getImageList(MyBaseVokenModule* module)
                     fallbackText = "a blank picture";
                 }
             }
-            qWarning().noquote() << "Picture" << i + 1 << entry.pictureName << "of" << nameWithAddress(module)
-                                 << "missing: replaced by" << fallbackText;
+            MY_LOG_REPEATS(QtWarningMsg, "LCD picture replaced",
+                           QStringLiteral("Picture %1 %2 of %3 missing: replaced by %4")
+                               .arg(i + 1)
+                               .arg(entry.pictureName, nameWithAddress(module), QLatin1String(fallbackText)));
             image = fallback;
         }
         if (entry.systemFlag)
@@ -449,14 +462,15 @@ QByteArray MySendVokenImageManager::encodeArea(const MyBaseVokenModule* module, 
             area.append(4 - area.size() % 4, char(0xFF));
         return area;
     }
-    qWarning().noquote() << "Image conversion not handled for this module" << int(module->getModuleType());
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "mysendvokenimagemanager Image conversion not handled for").noquote()
+        << "Image conversion not handled for this module" << int(module->getModuleType());
     return QByteArray();
 }
 
 QByteArray MySendVokenImageManager::getImageByteArray(MyBaseVokenModule* module)
 {
     if (!module) {
-        qWarning().noquote() << "No module given";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mysendvokenimagemanager No module given").noquote() << "No module given";
         return QByteArray();
     }
     createVokenImageList(module);
@@ -472,7 +486,8 @@ QByteArray MySendVokenImageManager::getScreenSaverByteArray(MyBaseVokenModule* m
         return QByteArray();
     const QPixmap pixmap = m_images.getPixmapForThisImage(backlight.getScreensaverUserImage());
     if (pixmap.isNull()) {
-        qDebug().noquote() << nameWithAddress(module) << "screensaver image not found";
+        MY_LOG_REPEATS(QtDebugMsg, "LCD screensaver not found",
+                       nameWithAddress(module) + QStringLiteral(" screensaver image not found"));
         return QByteArray();
     }
     return encodeArea(module, {pixmap.toImage()});
@@ -484,7 +499,8 @@ int MySendVokenImageManager::getImageBaseAdress(const QBaseModule* module)
         return 0x100000;
     if (isJalen(module))
         return 0;
-    qDebug().noquote() << "Invalid module type" << (module ? int(module->getModuleType()) : 0);
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "mysendvokenimagemanager Invalid module type").noquote()
+        << "Invalid module type" << (module ? int(module->getModuleType()) : 0);
     return -1;
 }
 
@@ -494,7 +510,8 @@ int MySendVokenImageManager::getScreenSaverBaseAdress(const QBaseModule* module)
         return 0x150000;
     if (isJalen(module))
         return 0x0A0000;
-    qDebug().noquote() << "Invalid module type" << (module ? int(module->getModuleType()) : 0);
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "mysendvokenimagemanager Invalid module type").noquote()
+        << "Invalid module type" << (module ? int(module->getModuleType()) : 0);
     return -1;
 }
 
@@ -508,8 +525,10 @@ bool MySendVokenImageManager::veriFyCrc(QByteArray checksum, QByteArray bytes)
     if (checksum.size() == 2) {
         const quint16 computed = calCrc16(bytes);
         const quint16 received = quint16((quint8(checksum.at(0)) << 8) | quint8(checksum.at(1)));
-        qDebug().noquote() << "PC compute crc16 :" << QString::number(computed, 16);
-        qDebug().noquote() << "Received crc16  :" << QString::fromLatin1(checksum.toHex());
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mysendvokenimagemanager PC compute crc16").noquote()
+            << "PC compute crc16 :" << QString::number(computed, 16);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mysendvokenimagemanager Received crc16").noquote()
+            << "Received crc16  :" << QString::fromLatin1(checksum.toHex());
         return computed == received;
     }
     if (checksum.size() == 4) {
@@ -517,7 +536,8 @@ bool MySendVokenImageManager::veriFyCrc(QByteArray checksum, QByteArray bytes)
         crc.addData(bytes);
         return crc.getResult(true) == checksum;
     }
-    qWarning().noquote() << "unexpected crc length " << checksum.size();
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "mysendvokenimagemanager unexpected crc length").noquote()
+        << "unexpected crc length " << checksum.size();
     return false;
 }
 

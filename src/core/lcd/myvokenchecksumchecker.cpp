@@ -2,6 +2,7 @@
 
 #include "core/foundation/mycrc16zorvanis.h"
 #include "core/foundation/mycrc32.h"
+#include "core/foundation/mylogrepeats.h"
 
 #include <QDebug>
 #include <QFile>
@@ -31,7 +32,8 @@ MyVokenChecksumChecker::MyVokenChecksumChecker(QObject* parent, MyTreatComPc& tr
 
 MyVokenChecksumChecker::~MyVokenChecksumChecker()
 {
-    qWarning().noquote() << "Delete font checker";
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "myvokenchecksumchecker Delete font checker").noquote()
+        << "Delete font checker";
 }
 
 MyTreatComPc::ComError MyVokenChecksumChecker::verifyChecksum(unsigned int const& moduleAddress,
@@ -46,13 +48,15 @@ MyTreatComPc::ComError MyVokenChecksumChecker::verifyChecksum(unsigned int const
         return MyTreatComPc::ComTaskNoDataFrame;
     }
     if (algo != ChecksumCrc32 && algo != ChecksumCrc16) {
-        qWarning().noquote() << "Unhandled algo" << int(algo);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myvokenchecksumchecker Unhandled algo").noquote()
+            << "Unhandled algo" << int(algo);
         return MyTreatComPc::ComTaskDataLength;
     }
     // The whole file is compared: a font that differs only in its tail is not the same font.
     const qint64 size = file.size();
     if (size + 3 > MaxLength) {
-        qWarning().noquote() << "File of" << size << "bytes too long for a checksum request:" << fileName;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myvokenchecksumchecker File of").noquote()
+            << "File of" << size << "bytes too long for a checksum request:" << fileName;
         return MyTreatComPc::ComLengthExceedsBuffer;
     }
     m_algo = algo;
@@ -71,13 +75,15 @@ MyTreatComPc::ComError MyVokenChecksumChecker::verifyChecksum(unsigned int const
         crc.clear();
         if (bytes.size() % 4 != 0) {
             const int zeroes = 4 - bytes.size() % 4;
-            qWarning().noquote() << QStringLiteral("Add %1 zeroes").arg(zeroes);
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myvokenchecksumchecker Add %1 zeroes").noquote()
+                << QStringLiteral("Add %1 zeroes").arg(zeroes);
             bytes.append(QByteArray(zeroes, '\0'));
         }
         crc.addData(bytes);
         m_fileChecksum = crc.getResult();
     }
-    qWarning().noquote() << "File CRC" << vokenchecksumchecker::hex8(m_fileChecksum);
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "myvokenchecksumchecker File CRC").noquote()
+        << "File CRC" << vokenchecksumchecker::hex8(m_fileChecksum);
     return requestCheckum(baseAddress, quint32(bytes.size()));
 }
 
@@ -123,13 +129,16 @@ void MyVokenChecksumChecker::cb_com_newFrameReceived(MyFrameDec frame)
     } else if (m_algo == ChecksumCrc32 && data.size() == 10) {
         m_receivedChecksum = vokenchecksumchecker::readBigEndian(data, 6, 4);
     } else {
-        qWarning().noquote() << "Only 16-bit or 32-bit checksum are handled";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myvokenchecksumchecker Only 16-bit or 32-bit checksum").noquote()
+            << "Only 16-bit or 32-bit checksum are handled";
         reportComError(tr("unreadable checksum answer"));
         emit checksumMatch(false);
         return;
     }
-    qWarning().noquote() << "VOKEN CRC" << vokenchecksumchecker::hex8(m_receivedChecksum);
-    qWarning().noquote() << "File CRC" << vokenchecksumchecker::hex8(m_fileChecksum);
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "myvokenchecksumchecker VOKEN CRC").noquote()
+        << "VOKEN CRC" << vokenchecksumchecker::hex8(m_receivedChecksum);
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "myvokenchecksumchecker File CRC").noquote()
+        << "File CRC" << vokenchecksumchecker::hex8(m_fileChecksum);
     emit checksumMatch(m_fileChecksum == m_receivedChecksum);
     emit checksumReceived(m_baseAddress, m_length, m_receivedChecksum, m_algo);
 }

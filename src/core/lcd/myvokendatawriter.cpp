@@ -1,5 +1,6 @@
 #include "core/lcd/myvokendatawriter.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/lcd/myfontmanager.h"
 
 #include <QDebug>
@@ -19,13 +20,15 @@ MyTreatComPc::ComError MyVokenDataWriter::writeData(unsigned int const& moduleAd
                                                     unsigned int const& baseAddress, QByteArray const& data)
 {
     m_data = data;
-    qDebug().noquote() << "Data to write" << QString::fromLatin1(m_data.toHex());
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myvokendatawriter Data to write").noquote()
+        << "Data to write" << QString::fromLatin1(m_data.toHex());
     if (m_data.isEmpty())
         return MyTreatComPc::ComTaskNoDataFrame;
     // A chunk address past 24 bits would wrap round onto the start of the flash.
     if (!fitsFlash(baseAddress, quint64(m_data.size()))) {
-        qWarning().noquote() << "Data of" << m_data.size() << "bytes at" << Qt::hex << baseAddress
-                             << "run past the flash addresses, nothing written";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myvokendatawriter Data of").noquote()
+            << "Data of" << m_data.size() << "bytes at" << Qt::hex << baseAddress
+            << "run past the flash addresses, nothing written";
         return MyTreatComPc::ComAddressOutOfRange;
     }
     m_moduleAddress = moduleAddress;
@@ -47,8 +50,9 @@ MyTreatComPc::ComError MyVokenDataWriter::sendCommand()
                   .arg(quint64(m_bytesSent) * 100 / size),
               false);
     m_chunkLength = qMin(size - m_bytesSent, quint32(MyFontManager::getMaxChunkLength()));
-    qWarning().noquote() << "Send" << m_chunkLength << QStringLiteral("(%1/%2)").arg(m_bytesSent).arg(size)
-                         << QStringLiteral("@%1").arg(address, 0, 16);
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "myvokendatawriter Send").noquote()
+        << "Send" << m_chunkLength << QStringLiteral("(%1/%2)").arg(m_bytesSent).arg(size)
+        << QStringLiteral("@%1").arg(address, 0, 16);
     QByteArray payload;
     MyFrameDecEnum::appendAddress24(payload, address);
     payload.append(char(m_chunkLength >> 8)).append(char(m_chunkLength));

@@ -1,5 +1,7 @@
 #include "core/lcd/myvokeneraser.h"
 
+#include "core/foundation/mylogrepeats.h"
+
 #include <QDebug>
 
 namespace vokeneraser {
@@ -50,8 +52,8 @@ MyTreatComPc::ComError MyVokenEraser::sendCommand()
     const quint32 address = m_position.key();
     const quint8 sizeKb = quint8(m_position.value() & 0xFF);
     if (!fitsFlash(address, quint64(sizeKb) * 1024)) {
-        qWarning().noquote() << "Area of" << sizeKb << "KiB at" << Qt::hex << address
-                             << "runs past the flash addresses, not erased";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myvokeneraser Area of").noquote()
+            << "Area of" << sizeKb << "KiB at" << Qt::hex << address << "runs past the flash addresses, not erased";
         return MyTreatComPc::ComAddressOutOfRange;
     }
     emit info(tr("Erasing address 0x%1...").arg(address, 8, 16, QLatin1Char('0')), false);

@@ -1,5 +1,6 @@
 #include "core/lcd/myvokenframe.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 
 #include <QDataStream>
@@ -49,7 +50,8 @@ QDataStream& operator>>(QDataStream& in, MyVokenFrame& frame)
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {MyVokenFrame::StreamVersion});
     if (versionRead == MyStreamTools::VersionUnknown)
-        qDebug() << "!! version of MyVokenFrame not handled" << version;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myvokenframe version of MyVokenFrame not")
+            << "!! version of MyVokenFrame not handled" << version;
     if (versionRead != MyStreamTools::VersionKnown)
         return in;
 

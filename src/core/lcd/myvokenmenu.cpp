@@ -1,5 +1,6 @@
 #include "core/lcd/myvokenmenu.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/modules/family/mybasevokenmodule.h"
 
 #include <QDebug>
@@ -69,11 +70,11 @@ bool MyVokenMenu::checkModuleAndOutput(const char* className, const MyBaseVokenM
                                        const QVokenOutIo* output, const char* outputWarning)
 {
     if (!module) {
-        qWarning() << className << "vokenModule null";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myvokenmenu vokenModule null") << className << "vokenModule null";
         return false;
     }
     if (!output) {
-        qWarning() << className << outputWarning;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myvokenmenu line 76") << className << outputWarning;
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "core/lcd/myvokenmenuampli.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qsoundio.h"
 #include "core/io/qvokenoutio.h"
 #include "core/lcd/myvokenmenutexts.h"
@@ -45,12 +46,14 @@ MyVokenMenuAmpli::MyVokenMenuAmpli(int& frameCounter, const MyBaseVokenModule* m
         return;
     auto* sound = dynamic_cast<QSoundIo*>(output->getOutput());
     if (!sound) {
-        qWarning() << "MyVokenMenuAmpli" << "soundIo null";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myvokenmenuampli MyVokenMenuAmpli") << "MyVokenMenuAmpli"
+                                                                                 << "soundIo null";
         return;
     }
     const auto* amplifier = dynamic_cast<const QAmpliModule*>(sound->getModule());
     if (!amplifier) {
-        qWarning() << "MyVokenMenuAmpli" << "ampliModule null";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myvokenmenuampli MyVokenMenuAmpli (53)") << "MyVokenMenuAmpli"
+                                                                                      << "ampliModule null";
         return;
     }
 

@@ -1,5 +1,6 @@
 #include "core/lcd/myvokenmenufanio.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/myfanio.h"
 #include "core/io/qvokenoutio.h"
 #include "core/modules/family/mybasevokenmodule.h"
@@ -36,7 +37,8 @@ MyVokenMenuFanIo::MyVokenMenuFanIo(int& frameCounter, const MyBaseVokenModule* m
         return;
     auto* fan = dynamic_cast<MyFanIo*>(output->getOutput());
     if (!fan) {
-        qWarning() << "MyVokenMenuFanIo" << "XkolaIo null";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myvokenmenufanio MyVokenMenuFanIo") << "MyVokenMenuFanIo"
+                                                                                 << "XkolaIo null";
         return;
     }
     const RelatedIos related = {nullptr, fan};

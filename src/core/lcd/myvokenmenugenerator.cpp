@@ -1,5 +1,6 @@
 #include "core/lcd/myvokenmenugenerator.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qvokenoutio.h"
 #include "core/lcd/myvokenmenuampli.h"
 #include "core/lcd/myvokenmenufanio.h"
@@ -15,12 +16,14 @@
 QSharedPointer<MyVokenScreenLayout> MyVokenMenuGenerator::generateScreenLayout(const MyBaseVokenModule* module)
 {
     if (!module) {
-        qWarning() << "vokenModule null, abort";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myvokenmenugenerator vokenModule null, abort")
+            << "vokenModule null, abort";
         return {};
     }
     const int displayed = module->getNumberOfDisplayedIo();
     if (displayed == 0) {
-        qWarning() << "No io to be displayed, abort";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myvokenmenugenerator No io to be displayed, abort")
+            << "No io to be displayed, abort";
         return {};
     }
 

@@ -1,5 +1,6 @@
 #include "core/lcd/myvokenmenuhvac.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/mydevicestatusio.h"
 #include "core/io/myfanio.h"
 #include "core/io/myswingio.h"
@@ -74,27 +75,32 @@ MyVokenMenuHvac::MyVokenMenuHvac(int& frameCounter, const MyBaseVokenModule* mod
         return;
     auto* temp = dynamic_cast<QTempIo*>(output->getOutput());
     if (!temp) {
-        qWarning() << "MyVokenMenuHvac" << "tempIo null";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myvokenmenuhvac MyVokenMenuHvac") << "MyVokenMenuHvac"
+                                                                               << "tempIo null";
         return;
     }
     const auto* unit = dynamic_cast<const MyAircoModbusModule*>(temp->getModule());
     if (!unit) {
-        qWarning() << "MyVokenMenuHvac" << "aircoModule null";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myvokenmenuhvac MyVokenMenuHvac (82)") << "MyVokenMenuHvac"
+                                                                                    << "aircoModule null";
         return;
     }
     auto* swing = dynamic_cast<MySwingIo*>(unit->getIo(QBaseIoDefs::TypeSwingIo, 0));
     if (!swing) {
-        qWarning() << "MyVokenMenuHvac" << "swingIo null";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myvokenmenuhvac MyVokenMenuHvac (87)") << "MyVokenMenuHvac"
+                                                                                    << "swingIo null";
         return;
     }
     auto* fan = dynamic_cast<MyFanIo*>(unit->getIo(QBaseIoDefs::TypeFanIo, 0));
     if (!fan) {
-        qWarning() << "MyVokenMenuHvac" << "xkolaIo null";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myvokenmenuhvac MyVokenMenuHvac (92)") << "MyVokenMenuHvac"
+                                                                                    << "xkolaIo null";
         return;
     }
     auto* status = dynamic_cast<MyDeviceStatusIo*>(unit->getIo(QBaseIoDefs::TypeDeviceStatusIo, 0));
     if (!status) {
-        qWarning() << "MyVokenMenuHvac" << "statusIo null";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myvokenmenuhvac MyVokenMenuHvac (97)") << "MyVokenMenuHvac"
+                                                                                    << "statusIo null";
         return;
     }
 

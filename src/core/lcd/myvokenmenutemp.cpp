@@ -1,5 +1,6 @@
 #include "core/lcd/myvokenmenutemp.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qtempio.h"
 #include "core/io/qvokenoutio.h"
 #include "core/lcd/myvokenmenutexts.h"
@@ -72,13 +73,15 @@ MyVokenMenuTemp::MyVokenMenuTemp(int& frameCounter, const MyBaseVokenModule* mod
         return;
     QTempIo* sensor = dynamic_cast<QTempIo*>(output->getOutput());
     if (!sensor) {
-        qWarning() << "MyVokenMenuTemp"
-                   << "No QTempIo associated to QVokenOutIo. Use QtempIo from this MyBaseVokenModule.";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myvokenmenutemp MyVokenMenuTemp")
+            << "MyVokenMenuTemp"
+            << "No QTempIo associated to QVokenOutIo. Use QtempIo from this MyBaseVokenModule.";
         sensor = module->getSensorIo();
         if (!sensor) {
-            qWarning().noquote() << "MyVokenMenuTemp"
-                                 << "This MyBaseVokenModule do not have Temp sensor, abort."
-                                 << module->getModuleNameWithAdr(false, false);
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myvokenmenutemp MyVokenMenuTemp (79)").noquote()
+                << "MyVokenMenuTemp"
+                << "This MyBaseVokenModule do not have Temp sensor, abort."
+                << module->getModuleNameWithAdr(false, false);
             return;
         }
         output->setOutput(sensor);

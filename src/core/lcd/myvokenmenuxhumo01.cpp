@@ -1,5 +1,6 @@
 #include "core/lcd/myvokenmenuxhumo01.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/myxhumocomboio.h"
 #include "core/io/qtempio.h"
 #include "core/io/qvokenoutio.h"
@@ -58,16 +59,19 @@ MyVokenMenuXhumo01::MyVokenMenuXhumo01(int& frameCounter, const MyBaseVokenModul
         return;
     auto* fanCoil = dynamic_cast<MyXhumoComboIo*>(output->getOutput());
     if (!fanCoil) {
-        qWarning() << "MyVokenMenuXhumo01" << "fanIo null";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myvokenmenuxhumo01 MyVokenMenuXhumo01") << "MyVokenMenuXhumo01"
+                                                                                     << "fanIo null";
         return;
     }
     if (!dynamic_cast<const QFanModule*>(fanCoil->getModule())) {
-        qWarning() << "MyVokenMenuXhumo01" << "fanModule null";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myvokenmenuxhumo01 MyVokenMenuXhumo01 (65)") << "MyVokenMenuXhumo01"
+                                                                                          << "fanModule null";
         return;
     }
     QTempIo* temp = relatedTemp(fanCoil);
     if (!temp) {
-        qWarning() << "MyVokenMenuXhumo01" << "tempIo null";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myvokenmenuxhumo01 MyVokenMenuXhumo01 (70)") << "MyVokenMenuXhumo01"
+                                                                                          << "tempIo null";
         return;
     }
 

@@ -1,5 +1,6 @@
 #include "core/lcd/myvokenscreenlayout.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/lcd/myvokenmenu.h"
 
 #include <QDebug>
@@ -7,7 +8,8 @@
 void MyVokenScreenLayout::addMenu(QSharedPointer<MyVokenMenu> menu, QBaseIo* io, const int& frameCounter)
 {
     if (!menu) {
-        qWarning() << "Unable to add a null menu";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myvokenscreenlayout Unable to add a null menu")
+            << "Unable to add a null menu";
         return;
     }
     // A menu already stored for this type and I/O is replaced; its frames stay
@@ -42,7 +44,7 @@ void MyVokenScreenLayout::addMenu(QSharedPointer<MyVokenMenu> menu, QBaseIo* io,
 QList<int> MyVokenScreenLayout::setCurrentMenuShown(const QSharedPointer<MyVokenMenu>& menu)
 {
     if (!menu) {
-        qWarning() << "Given menu is null";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myvokenscreenlayout Given menu is null") << "Given menu is null";
         return m_currentFrameIds;
     }
     m_currentMenu = menu;
@@ -62,11 +64,12 @@ bool MyVokenScreenLayout::hasMenuFor(const QBaseIo* io) const
 QSharedPointer<MyVokenMenu> MyVokenScreenLayout::getMenuBehindFrame(QSharedPointer<MyVokenFrame> frame) const
 {
     if (!frame) {
-        qWarning() << "Given frame is null";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myvokenscreenlayout Given frame is null") << "Given frame is null";
         return {};
     }
     if (m_menuListByType.isEmpty()) {
-        qWarning() << "functionMenuList is empty";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myvokenscreenlayout functionMenuList is empty")
+            << "functionMenuList is empty";
         return {};
     }
     switch (frame->getType()) {
@@ -79,11 +82,13 @@ QSharedPointer<MyVokenMenu> MyVokenScreenLayout::getMenuBehindFrame(QSharedPoint
         // These frames lead back to the main menu.
         const auto main = m_menuListByType.constFind(MyVokenFrame::FunctionMainMenu);
         if (main == m_menuListByType.constEnd()) {
-            qInfo() << "Main menu not in functionMenuList ! One special menu only.";
+            MY_LOG_REPEATS_STREAM(QtInfoMsg, "myvokenscreenlayout Main menu not in")
+                << "Main menu not in functionMenuList ! One special menu only.";
             return {};
         }
         if (main->isEmpty()) {
-            qWarning() << "Main menu not in menuList !";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myvokenscreenlayout Main menu not in menuList")
+                << "Main menu not in menuList !";
             return {};
         }
         return main->value(nullptr);

@@ -1,5 +1,6 @@
 #include "core/lcd/xjalenflatmanager.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/images/obxdbimagesmanager.h"
 #include "core/images/sqlblobconverter.h"
 #include "core/lcd/flatimagepixelsettertask.h"
@@ -56,7 +57,8 @@ void XjalenFlatManager::copyRawImagesFromDatabase()
         const XvokenDimensions::GridSize size =
             XvokenSizeChecker::getSpectraFormat(query.value(7).toInt(), query.value(8).toInt());
         if (!pixmap.hasAlphaChannel()) {
-            qWarning().noquote() << name << "has no alpha channel, ignore it";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "xjalenflatmanager has no alpha channel, ignore it").noquote()
+                << name << "has no alpha channel, ignore it";
             continue;
         }
         const QImage pixels = pixmap.toImage();
@@ -158,11 +160,13 @@ QImage XjalenFlatManager::colorThisImage(QImage image, QImage mask, QColor drawi
                                          const QColor& transparentColor)
 {
     if (image.isNull()) {
-        qWarning().noquote() << "Image is not valid. Abort colorizing!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "xjalenflatmanager Image is not valid. Abort").noquote()
+            << "Image is not valid. Abort colorizing!";
         return QImage();
     }
     if (mask.isNull()) {
-        qWarning().noquote() << "Mask is not valid. Abort colorizing!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "xjalenflatmanager Mask is not valid. Abort").noquote()
+            << "Mask is not valid. Abort colorizing!";
         return QImage();
     }
     // Opaque pixels read the same premultiplied or not, and only those are

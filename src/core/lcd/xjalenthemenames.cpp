@@ -1,5 +1,6 @@
 #include "core/lcd/xjalenthemenames.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/lcd/colorinimanager.h"
 #include "core/modules/bus/qjalen02module.h"
 #include "core/project/myobxmanager.h"
@@ -15,7 +16,8 @@ void XjalenThemeNames::resolve(MyObxManager* project, const ColorIniManager& the
             continue;
         auto* module = dynamic_cast<QJalen02Module*>(base);
         if (!module) {
-            qDebug().noquote() << " error with MODXJALEN02";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "xjalenthemenames error with MODXJALEN02").noquote()
+                << " error with MODXJALEN02";
             continue;
         }
         const QColor& background = module->getParamConst().getBackColor();
@@ -25,7 +27,8 @@ void XjalenThemeNames::resolve(MyObxManager* project, const ColorIniManager& the
             continue;
         const QString name = themes.getThemeNameFromColors(background, border);
         if (name.isEmpty())
-            qDebug().noquote() << "XJALEN02: theme not found";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "xjalenthemenames XJALEN02: theme not found").noquote()
+                << "XJALEN02: theme not found";
         else
             module->setThemeName(name);
     }

@@ -1,5 +1,7 @@
 #include "core/lcd/xvokenimageconvert.h"
 
+#include "core/foundation/mylogrepeats.h"
+
 #include <QDebug>
 
 namespace XvokenImageConvertDetail {
@@ -81,8 +83,8 @@ QImage XvokenImageConvert::rawToImage(const QImage::Format& format, const QSysIn
     // Two bytes are read for every pixel, whatever the header declares.
     const qint64 required = RawHeaderSize + qint64(width) * height * qMax(bytesPerPixel, 2);
     if (bytes.size() < required) {
-        qDebug() << "Blob is truncated. Current size is" << bytes.size() << "but at least" << required
-                 << "was expected";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "xvokenimageconvert Blob is truncated. Current size")
+            << "Blob is truncated. Current size is" << bytes.size() << "but at least" << required << "was expected";
         return QImage();
     }
     QImage image(width, height, format);
@@ -107,7 +109,8 @@ QByteArray XvokenImageConvert::imageListToRaw(const QImage::Format& format, cons
     const int count = images.size();
     // A wrapped count or index would name other pictures on the module.
     if (count > MaxImages) {
-        qWarning().noquote() << "Too many images for one area:" << count << "of at most" << MaxImages;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "xvokenimageconvert Too many images for one area").noquote()
+            << "Too many images for one area:" << count << "of at most" << MaxImages;
         return QByteArray();
     }
     QByteArray table;
@@ -120,7 +123,8 @@ QByteArray XvokenImageConvert::imageListToRaw(const QImage::Format& format, cons
         const QByteArray raw = imageToRaw(format, endian, images.at(k));
         // An entry without its picture would point at the next one.
         if (raw.isEmpty()) {
-            qWarning().noquote() << "Image" << k + 1 << "of" << count << "cannot be converted";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "xvokenimageconvert Image").noquote()
+                << "Image" << k + 1 << "of" << count << "cannot be converted";
             return QByteArray();
         }
         table.append(char(k + 1));
@@ -158,17 +162,20 @@ QList<QImage> XvokenImageConvert::rawToImageList(const QImage::Format& format, c
     for (int k = 0; k < count; ++k) {
         const qint64 offset = offsets.at(k);
         if (offset > length) {
-            qDebug() << "Address" << offset << "of image" << k << "is outside memory dump" << offset << ">" << length;
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "xvokenimageconvert Address")
+                << "Address" << offset << "of image" << k << "is outside memory dump" << offset << ">" << length;
             continue;
         }
-        qDebug() << "Address" << offset << "of image" << k << "/" << count << "is a valid memory dump" << offset
-                 << ">" << length;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "xvokenimageconvert Address (164)")
+            << "Address" << offset << "of image" << k << "/" << count << "is a valid memory dump" << offset << ">"
+            << length;
         if (offset + RawHeaderSize > length)
             continue;
         const qint64 pixels = 2 * qint64(readBigEndian16(bytes, offset + 4)) * readBigEndian16(bytes, offset + 6);
         if (offset + RawHeaderSize + pixels > length) {
-            qDebug() << "Image data" << pixels << "from address" << offset + RawHeaderSize << "of image" << k
-                     << "is outside memory dump" << offset << ">" << length;
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "xvokenimageconvert Image data")
+                << "Image data" << pixels << "from address" << offset + RawHeaderSize << "of image" << k
+                << "is outside memory dump" << offset << ">" << length;
             continue;
         }
         // The rest of the area, not copied.

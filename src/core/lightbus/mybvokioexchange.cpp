@@ -1,6 +1,7 @@
 #include "core/lightbus/mybvokioexchange.h"
 
 #include "core/com/myframedec.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/infrared/myxfyroframes.h"
 #include "core/io/mybvokio.h"
 #include "core/modules/bus/myvedalo01module.h"
@@ -113,13 +114,14 @@ void MyBvokIoExchange::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus statu
 {
     using namespace MyBvokIoExchangeDetail;
     if (!m_treatComPc) {
-        qDebug() << "No commnication port open";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mybvokioexchange No commnication port open") << "No commnication port open";
         return;
     }
     if (!m_driver || !m_module)
         return;
     if (status == MyTreatComPc::TaskTimeout) {
-        qDebug() << "pcActiveTaskManager task time out at taskindex: " << m_taskIndex;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mybvokioexchange pcActiveTaskManager task time")
+            << "pcActiveTaskManager task time out at taskindex: " << m_taskIndex;
         formEndOfTask(MyTreatComPc::TaskTimeout, QString());
         return;
     }
@@ -180,7 +182,8 @@ void MyBvokIoExchange::cb_formTreatFrame(MyFrameDec frame)
                                                   .arg(m_module->getRefName())
                                                   .arg(data.isEmpty() ? 0 : quint8(data.at(0))));
         else
-            qDebug() << "NACK received, drop this frame";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "mybvokioexchange NACK received, drop this frame")
+                << "NACK received, drop this frame";
         return;
     }
     // Only the driver's own hello comes from elsewhere than the LED-driver module.
@@ -207,7 +210,8 @@ void MyBvokIoExchange::cb_formTreatFrame(MyFrameDec frame)
             return;
         // Address and counter follow two bytes; a shorter reply ends the read.
         if (data.size() < CounterReplySize) {
-            qWarning() << "Counter reply too short" << data.size();
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybvokioexchange Counter reply too short")
+                << "Counter reply too short" << data.size();
             formEndOfTask(MyTreatComPc::TaskError, QString());
             return;
         }
@@ -215,7 +219,8 @@ void MyBvokIoExchange::cb_formTreatFrame(MyFrameDec frame)
         const qint32 address = qFromBigEndian<qint32>(bytes + 2);
         const qint32 seconds = qFromBigEndian<qint32>(bytes + 6);
         if (quint32(address) != m_driver->getAddress()) {
-            qDebug() << "Error wrong xbvok address";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "mybvokioexchange Error wrong xbvok address")
+                << "Error wrong xbvok address";
             formEndOfTask(MyTreatComPc::TaskError, bvokTr("Error: reply received from the wrong device"));
             return;
         }
@@ -234,19 +239,22 @@ void MyBvokIoExchange::cb_formTreatFrame(MyFrameDec frame)
         if (frame.getCommand() != MyFrameDecEnum::COHELLO)
             return;
         if (frame.getAddrTXAbsolue() != m_driver->getAddress()) {
-            qWarning() << "Error Hello received from wrong device";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybvokioexchange Error Hello received from wrong")
+                << "Error Hello received from wrong device";
             formEndOfTask(MyTreatComPc::TaskError, bvokTr("Error: reply received from the wrong device"));
             return;
         }
         if (data.endsWith("LDR")) {
-            qWarning() << "Error device is in loader";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybvokioexchange Error device is in loader")
+                << "Error device is in loader";
             formEndOfTask(MyTreatComPc::TaskError, bvokTr("Error: the device is in loader mode"));
             m_driver->setVersion(QVersionNumber(0));
             emit driverVersionRead(m_driver->getVersion());
             return;
         }
         if (data.size() <= VersionByte) {
-            qWarning() << "Driver hello too short for a version" << data.size();
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybvokioexchange Driver hello too short for a")
+                << "Driver hello too short for a version" << data.size();
             formEndOfTask(MyTreatComPc::TaskError, QString());
             return;
         }

@@ -1,5 +1,6 @@
 #include "core/lightbus/mylightbuslists.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/mybvokio.h"
 #include "core/modules/bus/myvedalo01module.h"
 #include "core/modules/qbasemoduledefs.h"
@@ -83,20 +84,22 @@ void MyLightBusLists::decodeXbvokInfo(QByteArray records)
         const int left = records.size() - at;
         const char* record = records.constData() + at;
         if (left < RecordSize - 1) {
-            qWarning().noquote() << QStringLiteral("Driver record cut short: %1 bytes left").arg(left);
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "mylightbuslists Driver record cut short: %1").noquote()
+                << QStringLiteral("Driver record cut short: %1 bytes left").arg(left);
             return;
         }
         // The last record may come without its separator; any other must end with it.
         if (left >= RecordSize && record[RecordSize - 1] != RecordSeparator) {
-            qWarning().noquote() << QStringLiteral("Driver record without separator at byte %1").arg(at);
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "mylightbuslists Driver record without separator").noquote()
+                << QStringLiteral("Driver record without separator at byte %1").arg(at);
             return;
         }
         const quint32 address = qFromBigEndian<quint32>(record);
         const quint8 version = quint8(record[5]);
         // A driver listed twice is one driver.
         if (m_decoded.contains(address)) {
-            qWarning().noquote() << QStringLiteral("Driver record repeated, ignored: %1")
-                                        .arg(address, 8, 16, QLatin1Char('0'));
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "mylightbuslists Driver record repeated, ignored:").noquote()
+                << QStringLiteral("Driver record repeated, ignored: %1").arg(address, 8, 16, QLatin1Char('0'));
             continue;
         }
         m_decoded.insert(address);
@@ -186,7 +189,8 @@ bool MyLightBusLists::dropToNew(QList<XbvokScannedItem>& list, int row)
         return false;
     const XbvokScannedItem& item = list.at(row);
     if (isUsed(item)) {
-        qWarning().noquote() << "Io: " + item.getName() + " is used in obx";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mylightbuslists Io").noquote()
+            << "Io: " + item.getName() + " is used in obx";
         return false;
     }
     const XbvokScannedItem dropped = list.takeAt(row);

@@ -1,6 +1,7 @@
 #include "core/lightbus/mylightbusscan.h"
 
 #include "core/com/myframedec.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/infrared/myxfyroframes.h"
 #include "core/lightbus/mylightbuslists.h"
 #include "core/modules/bus/myvedalo01module.h"
@@ -146,7 +147,8 @@ void MyLightBusScan::cb_formTreatFrame(MyFrameDec frame)
         }
         break;
     default:
-        qDebug() << "Error task not handled" << m_scanState;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mylightbusscan Error task not handled")
+            << "Error task not handled" << m_scanState;
         break;
     }
 }
@@ -169,7 +171,8 @@ void MyLightBusScan::treatHello(const QByteArray& data)
                 m_project->setModified(true);
         }
     } else {
-        qWarning() << "Hello too short for a version" << data.size();
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mylightbusscan Hello too short for a version")
+            << "Hello too short for a version" << data.size();
     }
     cb_scanLightBusEndOfTask(MyTreatComPc::TaskOk);
     m_scanState = StateIdle;
@@ -180,7 +183,8 @@ void MyLightBusScan::treatScanData(const QByteArray& data)
     using namespace MyLightBusScanDetail;
     const quint8 type = quint8(m_module->getModuleType());
     if (data.isEmpty() || quint8(data.at(0)) != type) {
-        qDebug() << "Error Wrong Modtype" << (data.isEmpty() ? QChar() : QChar(data.at(0)));
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mylightbusscan Error Wrong Modtype")
+            << "Error Wrong Modtype" << (data.isEmpty() ? QChar() : QChar(data.at(0)));
         return;
     }
     if (data.size() < 2)
@@ -190,22 +194,24 @@ void MyLightBusScan::treatScanData(const QByteArray& data)
         if (data.size() > 2) {
             const int count = quint8(data.at(2));
             emit driversCounted(count);
-            qDebug() << "Module found " << count;
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "mylightbusscan Module found") << "Module found " << count;
         } else {
-            qDebug() << "Not enought data in frame dev nbr" << data.size();
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "mylightbusscan Not enought data in frame dev")
+                << "Not enought data in frame dev nbr" << data.size();
         }
     } else if (kind == DriverListKind) {
         if (data.size() > 2) {
             if (data.at(2) != 0) {
                 m_lists.decodeXbvokInfo(data.mid(3));
             } else {
-                qDebug() << "No card scanned";
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "mylightbusscan No card scanned") << "No card scanned";
                 emit noDriverFound();
             }
             m_scanState = StateIdle;
             cb_scanLightBusTaskManager(MyTreatComPc::TaskOk);
         } else {
-            qDebug() << "Not enought data in frame dev info" << data.size();
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "mylightbusscan Not enought data in frame dev")
+                << "Not enought data in frame dev info" << data.size();
             m_scanState = StateIdle;
             cb_scanLightBusTaskManager(MyTreatComPc::TaskError);
         }

@@ -1,5 +1,6 @@
 #include "core/links/myaction.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 
 #include "core/io/qbaseio.h"
@@ -56,8 +57,9 @@ QByteArray MyAction::serializeData() const
             << qint8(m_whiteChecked ? 1 : 0);
         break;
     default:
-        qWarning() << "command not handled in getData()"
-                   << QMetaEnum::fromType<QBaseLinkDefs::EnumCommand>().valueToKey(int(m_action));
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myaction command not handled in getData()")
+            << "command not handled in getData()"
+            << QMetaEnum::fromType<QBaseLinkDefs::EnumCommand>().valueToKey(int(m_action));
         break;
     }
     return data;
@@ -82,7 +84,8 @@ void MyAction::deserializeData(QByteArray data)
     if (action == QBaseLinkDefs::CMDDMXVALDIM)
         in >> intensity >> white;
     if (in.status() != QDataStream::Ok) {
-        qWarning() << "MyAction: byte array cut short, record unchanged";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myaction MyAction: byte array cut short,")
+            << "MyAction: byte array cut short, record unchanged";
         return;
     }
 

@@ -1,5 +1,6 @@
 #include "core/links/mybaselinkanalog.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/myco2io.h"
 #include "core/io/myhumidityio.h"
 #include "core/io/myluxio.h"
@@ -29,7 +30,8 @@ MyBaseLinkAnalog::MyBaseLinkAnalog(const MyBaseLinkAnalog& other, QBaseIo* input
     if (other.m_inputClass == inputClass)
         return;
     // Percent bytes and sensor units do not convert into one another.
-    qDebug() << "Analogue link copied onto another kind of input: thresholds reset";
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "mybaselinkanalog Analogue link copied onto")
+        << "Analogue link copied onto another kind of input: thresholds reset";
     if (getTypeAction() != TA_FUNCTION) {
         setInputValue1(0);
         setInputValue2(0);

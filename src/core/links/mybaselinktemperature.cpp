@@ -1,5 +1,6 @@
 #include "core/links/mybaselinktemperature.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/objects/qzoneobj.h"
 
 #include <QDebug>
@@ -98,7 +99,8 @@ qint32 MyBaseLinkTemperature::getParamType() const
     if (getAction() == QBaseLinkDefs::CMDSETORDER)
         return QBaseParam::ParamKindLinkSetOrder;
     if (!isRecordlessCommand(getAction()))
-        qWarning() << "Unexpected action" << temperatureLinkCommandName(getAction());
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybaselinktemperature Unexpected action")
+            << "Unexpected action" << temperatureLinkCommandName(getAction());
     return QBaseParam::ParamKindNone;
 }
 
@@ -107,14 +109,16 @@ QBaseParam* MyBaseLinkTemperature::getParamLink() const
     if (getAction() == QBaseLinkDefs::CMDSETORDER)
         return m_setOrder;
     if (!isRecordlessCommand(getAction()))
-        qDebug() << "Unexpected action" << temperatureLinkCommandName(getAction());
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mybaselinktemperature Unexpected action")
+            << "Unexpected action" << temperatureLinkCommandName(getAction());
     return nullptr;
 }
 
 double MyBaseLinkTemperature::getSetpointHeat() const
 {
     if (!m_setOrder) {
-        qWarning() << "QParamLinkSetOrder is null";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybaselinktemperature QParamLinkSetOrder is null")
+            << "QParamLinkSetOrder is null";
         return 0.0;
     }
     return m_setOrder->getSetPointHeating();
@@ -123,7 +127,8 @@ double MyBaseLinkTemperature::getSetpointHeat() const
 double MyBaseLinkTemperature::getSetpointCold() const
 {
     if (!m_setOrder) {
-        qWarning() << "QParamLinkSetOrder is null";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybaselinktemperature QParamLinkSetOrder is null")
+            << "QParamLinkSetOrder is null";
         return 0.0;
     }
     return m_setOrder->getSetPointCooling();
@@ -132,7 +137,8 @@ double MyBaseLinkTemperature::getSetpointCold() const
 void MyBaseLinkTemperature::setSetpointHeat(double value)
 {
     if (!m_setOrder) {
-        qWarning() << "QParamLinkSetOrder is null";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybaselinktemperature QParamLinkSetOrder is null")
+            << "QParamLinkSetOrder is null";
         return;
     }
     m_setOrder->setSetPointHeating(value);
@@ -141,7 +147,8 @@ void MyBaseLinkTemperature::setSetpointHeat(double value)
 void MyBaseLinkTemperature::setSetpointCold(double value)
 {
     if (!m_setOrder) {
-        qWarning() << "QParamLinkSetOrder is null";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybaselinktemperature QParamLinkSetOrder is null")
+            << "QParamLinkSetOrder is null";
         return;
     }
     m_setOrder->setSetPointCooling(value);
@@ -151,7 +158,8 @@ void MyBaseLinkTemperature::setSetpointIsHeat(bool heat)
 {
     m_regulMask.setFlag(QParamLinkSetOrder::MaskSetPointHeating, heat);
     if (!m_setOrder) {
-        qWarning() << "QParamLinkSetOrder is null";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybaselinktemperature QParamLinkSetOrder is null")
+            << "QParamLinkSetOrder is null";
         return;
     }
     m_setOrder->setModeRegulMask(m_regulMask);
@@ -161,7 +169,8 @@ void MyBaseLinkTemperature::setSetpointIsCold(bool cold)
 {
     m_regulMask.setFlag(QParamLinkSetOrder::MaskSetPointCooling, cold);
     if (!m_setOrder) {
-        qWarning() << "QParamLinkSetOrder is null";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybaselinktemperature QParamLinkSetOrder is null")
+            << "QParamLinkSetOrder is null";
         return;
     }
     m_setOrder->setModeRegulMask(m_regulMask);
@@ -171,7 +180,8 @@ void MyBaseLinkTemperature::setDefaultParams()
 {
     m_regulMask.setFlag(QParamLinkSetOrder::MaskSetPointHeating);
     if (!m_setOrder) {
-        qWarning() << "QParamLinkSetOrder is null";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybaselinktemperature QParamLinkSetOrder is null")
+            << "QParamLinkSetOrder is null";
         return;
     }
     m_setOrder->setSetPointHeating(21.0);

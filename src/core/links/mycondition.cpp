@@ -1,6 +1,7 @@
 #include "core/links/mycondition.h"
 
 #include "core/foundation/mydatetime.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/myzvenum.h"
 #include "core/io/myrgbwio.h"
 #include "core/io/qdmxio.h"
@@ -254,7 +255,8 @@ bool MyCondition::setConditionAction(EnumConditionAction action)
     clearData();
     if (!getQMap().values().contains(action)) {
         m_conditionData.conditionAction = CondActInvalid;
-        qDebug() << "invalid condition (not in Hash list)" << int(action);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mycondition invalid condition (not in Hash")
+            << "invalid condition (not in Hash list)" << int(action);
         return false;
     }
     switch (action) {
@@ -270,7 +272,8 @@ bool MyCondition::setConditionAction(EnumConditionAction action)
         return true;
     default:
         m_conditionData.conditionAction = CondActInvalid;
-        qDebug() << "this condition needs data" << int(action);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mycondition this condition needs data")
+            << "this condition needs data" << int(action);
         return false;
     }
 }
@@ -292,7 +295,8 @@ bool MyCondition::setMemoNumberOfItems(EnumConditionAction action, quint8 number
         return true;
     default:
         m_conditionData.conditionAction = CondActInvalid;
-        qDebug() << "invalid condition with data for memo" << int(action);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mycondition invalid condition with data for")
+            << "invalid condition with data for memo" << int(action);
         return false;
     }
 }
@@ -312,7 +316,7 @@ bool MyCondition::setVariableValue(EnumConditionAction action, quint8 value)
         return true;
     default:
         m_conditionData.conditionAction = CondActInvalid;
-        qDebug() << "invalid condition " << int(action);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mycondition invalid condition") << "invalid condition " << int(action);
         return false;
     }
 }
@@ -320,12 +324,13 @@ bool MyCondition::setVariableValue(EnumConditionAction action, quint8 value)
 bool MyCondition::setTimeBegin(EnumConditionAction action, QTime time, QList<Qt::DayOfWeek> days)
 {
     if (!isClock()) {
-        qDebug() << "invalid condition data";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mycondition invalid condition data") << "invalid condition data";
         return false;
     }
     clearData();
     if (action != CondActBefore && action != CondActAfter) {
-        qDebug() << "invalid condition for clock with data" << int(action);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mycondition invalid condition for clock with")
+            << "invalid condition for clock with data" << int(action);
         return false;
     }
     setDataByte(5, quint8(time.hour()));
@@ -345,12 +350,13 @@ QTime MyCondition::getTimeBegin() const
 bool MyCondition::setTimeBetween(EnumConditionAction action, QTime start, QTime end, QList<Qt::DayOfWeek> days)
 {
     if (!isClock()) {
-        qDebug() << "invalid condition data";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mycondition invalid condition data") << "invalid condition data";
         return false;
     }
     clearData();
     if (action != CondActTimeBetween) {
-        qDebug() << "invalid condition for clock with data" << int(action);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mycondition invalid condition for clock with")
+            << "invalid condition for clock with data" << int(action);
         return false;
     }
     setDataByte(5, quint8(start.hour()));
@@ -375,13 +381,13 @@ bool MyCondition::getTimeBetween(QTime& start, QTime& end) const
 bool MyCondition::setDateBetween(EnumConditionAction action, int startDay, int startMonth, int endDay, int endMonth)
 {
     if (!isClock()) {
-        qDebug() << "invalid condition data";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mycondition invalid condition data") << "invalid condition data";
         return false;
     }
     clearData();
     if (action != CondActDateBetween) {
         m_conditionData.conditionAction = CondActInvalid;
-        qDebug() << "invalid condition " << int(action);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mycondition invalid condition") << "invalid condition " << int(action);
         return false;
     }
     setDataByte(5, quint8(startDay));
@@ -395,11 +401,13 @@ bool MyCondition::setDateBetween(EnumConditionAction action, int startDay, int s
 bool MyCondition::getDateBetween(int& startDay, int& startMonth, int& endDay, int& endMonth) const
 {
     if (!isClock()) {
-        qDebug() << "invalid condition fot this type (clock)" << int(m_conditionData.conditionAction);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mycondition invalid condition fot this type")
+            << "invalid condition fot this type (clock)" << int(m_conditionData.conditionAction);
         return false;
     }
     if (m_conditionData.conditionAction != CondActDateBetween) {
-        qDebug() << "invalid data fot this condition" << int(m_conditionData.conditionAction);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mycondition invalid data fot this condition")
+            << "invalid data fot this condition" << int(m_conditionData.conditionAction);
         return false;
     }
     startDay = dataByte(5);
@@ -425,7 +433,7 @@ bool MyCondition::isDayOfWeekSelected(Qt::DayOfWeek day) const
 bool MyCondition::setAllDay()
 {
     if (!isClock()) {
-        qDebug() << "invalid condition data";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mycondition invalid condition data") << "invalid condition data";
         return false;
     }
     setDataByte(8, ConditionAllDaysMask);
@@ -435,7 +443,8 @@ bool MyCondition::setAllDay()
 bool MyCondition::isAllDaySelected() const
 {
     if (!isClock()) {
-        qDebug() << "Invalid type for condition data";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mycondition Invalid type for condition data")
+            << "Invalid type for condition data";
         return false;
     }
     switch (m_conditionData.conditionAction) {
@@ -445,7 +454,8 @@ bool MyCondition::isAllDaySelected() const
     case CondActDateBetween:
         return (dataByte(8) & ConditionAllDaysMask) == ConditionAllDaysMask;
     default:
-        qDebug() << "Invalid action for DayOfWeek data" << int(m_conditionData.conditionAction);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mycondition Invalid action for DayOfWeek")
+            << "Invalid action for DayOfWeek data" << int(m_conditionData.conditionAction);
         return false;
     }
 }
@@ -453,7 +463,8 @@ bool MyCondition::isAllDaySelected() const
 QString MyCondition::getSelectedDayOfWeekInString() const
 {
     if (!isClock()) {
-        qDebug() << "Invalid type for condition data";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mycondition Invalid type for condition data")
+            << "Invalid type for condition data";
         return QString();
     }
     switch (m_conditionData.conditionAction) {
@@ -463,7 +474,8 @@ QString MyCondition::getSelectedDayOfWeekInString() const
     case CondActDateBetween:
         break;
     default:
-        qDebug() << "Invalid action for DayOfWeek data" << int(m_conditionData.conditionAction);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mycondition Invalid action for DayOfWeek")
+            << "Invalid action for DayOfWeek data" << int(m_conditionData.conditionAction);
         return QString();
     }
     if ((dataByte(8) & ConditionAllDaysMask) == ConditionAllDaysMask)
@@ -499,7 +511,7 @@ QString MyCondition::getDmxChannel() const
 {
     const auto* dmx = dynamic_cast<const QDmxIo*>(m_inputType == InputIo ? m_io : nullptr);
     if (!dmx) {
-        qDebug() << "Error: dmx io is null";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mycondition Error: dmx io is null") << "Error: dmx io is null";
         return QStringLiteral("Error getting channel");
     }
     // The highest set bit of the mask selects the channel.
@@ -507,7 +519,8 @@ QString MyCondition::getDmxChannel() const
     for (quint8 mask = dataByte(5); mask > 1; mask >>= 1)
         ++channel;
     if (channel >= dmx->getChannels().size()) {
-        qDebug() << "Error: dmx channel" << channel << "is not in the channel list of" << dmx->getIoName();
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mycondition Error: dmx channel")
+            << "Error: dmx channel" << channel << "is not in the channel list of" << dmx->getIoName();
         return QStringLiteral("Error getting channel");
     }
     return dmx->getChannelName(channel);
@@ -755,7 +768,8 @@ MyCondition::ConditionResult MyCondition::isClockMatches() const
         QDate start(today.year(), startMonth, startDay);
         QDate end(today.year(), endMonth, endDay);
         if (!start.isValid() || !end.isValid()) {
-            qWarning() << "One of condition date is not valid";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "mycondition One of condition date is not")
+                << "One of condition date is not valid";
             return CondNotMet;
         }
         if (end < start) {
@@ -780,7 +794,8 @@ MyCondition::ConditionResult MyCondition::isConditionMet() const
         if (!m_io)
             return CondNotApplicable;
         if (!m_io->isInitialStatusReceived()) {
-            qWarning().noquote() << "CHECK COND : BAD INIT STAT" << m_io->getIoName();
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "mycondition CHECK COND : BAD INIT STAT").noquote()
+                << "CHECK COND : BAD INIT STAT" << m_io->getIoName();
             return CondNotMet;
         }
         if (conditionTakesBytes(m_io->getQBaseIoType()))
@@ -801,7 +816,7 @@ MyCondition::ConditionResult MyCondition::isConditionMet() const
         return variable->isStatusMatches(action, QVariant(int(dataByte(5))));
     }
     default:
-        qWarning() << "Type not handled" << m_inputType;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mycondition Type not handled") << "Type not handled" << m_inputType;
         return CondNotApplicable;
     }
 }
@@ -809,15 +824,17 @@ MyCondition::ConditionResult MyCondition::isConditionMet() const
 void MyCondition::replaceIo(QBaseIo* newIo)
 {
     if (m_inputType != InputIo || !m_io) {
-        qWarning() << "This condition is not based on QBaseIo";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mycondition This condition is not based on")
+            << "This condition is not based on QBaseIo";
         return;
     }
     if (!newIo) {
-        qWarning() << "No I/O given to replace" << m_io->getIoName() << "in a condition";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mycondition No I/O given to replace")
+            << "No I/O given to replace" << m_io->getIoName() << "in a condition";
         return;
     }
     if (newIo->getQBaseIoType() != m_io->getQBaseIoType()) {
-        qWarning().noquote() << ioTypeMismatchText(m_io, newIo);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mycondition line 820").noquote() << ioTypeMismatchText(m_io, newIo);
         return;
     }
     m_io = newIo;
@@ -881,7 +898,7 @@ void MyCondition::replaceIoInList(QList<MyCondition>& conditions, QBaseIo* oldIo
     if (!oldIo || !newIo)
         return;
     if (oldIo->getQBaseIoType() != newIo->getQBaseIoType()) {
-        qWarning().noquote() << ioTypeMismatchText(oldIo, newIo);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mycondition line 884").noquote() << ioTypeMismatchText(oldIo, newIo);
         return;
     }
     for (MyCondition& condition : conditions) {
@@ -896,7 +913,8 @@ MyCondition::EnumConditionAction MyCondition::validateCondAction(quint8 raw, boo
     if (ok)
         *ok = valid;
     if (!valid) {
-        qWarning() << "EnumConditionAction not validated !!!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mycondition EnumConditionAction not")
+            << "EnumConditionAction not validated !!!";
         return CondActInvalid;
     }
     return EnumConditionAction(raw);

@@ -1,5 +1,6 @@
 #include "core/links/mylinkavailableactions.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qbaseio.h"
 #include "core/io/qdmxio.h"
 #include "core/io/qmovio.h"
@@ -451,8 +452,8 @@ void checkActionEnableForInput(MyLinkActionEntry& entry, const QBaseIo& input)
     }
     const auto* motion = dynamic_cast<const QMovIo*>(&input);
     if (!motion) {
-        qDebug().nospace() << "This input is not a QMovio (I/O type " << int(input.getQBaseIoType())
-                           << " is not a motion sensor)";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mylinkavailableactions This input is not a QMovio (I/O").nospace()
+            << "This input is not a QMovio (I/O type " << int(input.getQBaseIoType()) << " is not a motion sensor)";
         return;
     }
     if (!motion->isSmartDetectorDisable())
@@ -568,6 +569,6 @@ bool checkColorCycleForDmxIo(const QBaseIo& io)
 {
     if (const auto* dmx = dynamic_cast<const QDmxIo*>(&io))
         return dmx->isRgbSlave(false);
-    qDebug() << "output is not a DMX io";
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "mylinkavailableactions output is not a DMX io") << "output is not a DMX io";
     return false;
 }

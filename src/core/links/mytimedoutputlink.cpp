@@ -1,5 +1,6 @@
 #include "core/links/mytimedoutputlink.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/objects/qmemoobj.h"
 #include "core/objects/qvarobj.h"
 #include "core/objects/qvarsysobj.h"
@@ -106,9 +107,10 @@ QBaseLinkDefs::EnumCommand MyTimedOutputLink::defaultTimedMemoCommand(const QMem
         break;
     }
     if (defaults.unhandledLineNamesType)
-        qDebug() << defaults.unhandledLine << int(memo.getMemoType());
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mytimedoutputlink line 109")
+            << defaults.unhandledLine << int(memo.getMemoType());
     else
-        qDebug() << defaults.unhandledLine;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mytimedoutputlink line 111") << defaults.unhandledLine;
     return defaults.unhandled;
 }
 
@@ -119,7 +121,7 @@ QBaseLinkDefs::EnumCommand MyTimedOutputLink::defaultCommandOf(const QVarSysObj*
 
 void MyTimedOutputLink::warnUnhandledOutput()
 {
-    qWarning() << "Unhandled output";
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "mytimedoutputlink Unhandled output") << "Unhandled output";
 }
 
 QMemoObj* MyTimedOutputLink::getOutputMemo() const

@@ -1,5 +1,6 @@
 #include "core/links/qbaselink.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 
 #include "core/audio/mystationclass.h"
@@ -64,8 +65,8 @@ QBaseParam* copyLinkRecord(const QBaseParam* record, const char* className)
 {
     if (const auto* typed = dynamic_cast<const T*>(record))
         return new T(*typed);
-    qWarning().nospace() << "Link record of kind " << record->getParamType() << " is not a " << className
-                         << ", not copied";
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "qbaselink Link record of kind").nospace()
+        << "Link record of kind " << record->getParamType() << " is not a " << className << ", not copied";
     return nullptr;
 }
 
@@ -206,7 +207,7 @@ int offsetOrMissing(const T* object, const char* missingLine)
 {
     if (object)
         return object->zv2_getOffset();
-    qDebug() << missingLine;
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaselink line 209") << missingLine;
     return 0;
 }
 
@@ -216,7 +217,7 @@ int textItemOffset(const QBaseParam* record)
 {
     if (const auto* text = dynamic_cast<const MyParamLinkText*>(record))
         return text->itemText() ? text->itemText()->getFirstZv2Offset() : -1;
-    qWarning() << "MyParamLinkText not found ";
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "qbaselink MyParamLinkText not found") << "MyParamLinkText not found ";
     return 0;
 }
 
@@ -227,7 +228,8 @@ bool replaceLinkRecord(QBaseParam*& held, QBaseParam* record, bool (*otherSide)(
     if (record == held)
         return true;
     if (record && otherSide(record->getParamType())) {
-        qWarning() << "Link record of kind" << record->getParamType() << refusal;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qbaselink Link record of kind (230)")
+            << "Link record of kind" << record->getParamType() << refusal;
         return false;
     }
     delete held;
@@ -256,7 +258,8 @@ QBaseLink::QBaseLink(const QBaseLink& other)
 quint32 QBaseLink::nextUniqueSerial(MyObxManager* project)
 {
     if (!project) {
-        qWarning() << "Link built without a project: serial 0";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qbaselink Link built without a project:")
+            << "Link built without a project: serial 0";
         return 0;
     }
     return project->getParamGlobal().getNextUniqueSerial();
@@ -318,11 +321,13 @@ void QBaseLink::deSerialize(QDataStream& in)
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {LinkIdentityVersion});
     if (versionRead == MyStreamTools::VersionUnreadable) {
-        qWarning() << "QBaseLink: identity block ends before its version, link unchanged";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qbaselink QBaseLink: identity block ends")
+            << "QBaseLink: identity block ends before its version, link unchanged";
         return;
     }
     if (versionRead == MyStreamTools::VersionUnknown) {
-        qWarning() << "QBaseLink: identity block version" << version << "not handled, link unchanged";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qbaselink QBaseLink: identity block")
+            << "QBaseLink: identity block version" << version << "not handled, link unchanged";
         return;
     }
     QByteArray block;
@@ -334,8 +339,9 @@ void QBaseLink::deSerialize(QDataStream& in)
     QByteArray rest(LinkIdentityRestSize, '\0');
     const int got = in.readRawData(rest.data(), LinkIdentityRestSize);
     if (got != LinkIdentityRestSize) {
-        qWarning() << "QBaseLink: identity block cut short," << qMax(got, 0) << "of" << LinkIdentityRestSize
-                   << "bytes after the version, link unchanged";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qbaselink QBaseLink: identity block cut")
+            << "QBaseLink: identity block cut short," << qMax(got, 0) << "of" << LinkIdentityRestSize
+            << "bytes after the version, link unchanged";
         if (in.status() == QDataStream::Ok)
             in.setStatus(QDataStream::ReadPastEnd);
         return;
@@ -348,19 +354,22 @@ void QBaseLink::deSerialize(QDataStream& in)
     MyZvIoObject identity(*this);
     identity.MyZvIoObject::deSerialize(blockIn);
     if (blockIn.status() != QDataStream::Ok) {
-        qWarning() << "QBaseLink: identity block damaged, link unchanged";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qbaselink QBaseLink: identity block")
+            << "QBaseLink: identity block damaged, link unchanged";
         in.setStatus(QDataStream::ReadCorruptData);
         return;
     }
     if (!blockIn.atEnd()) {
         // The embedded object record had a version its reader left unread.
-        qWarning() << "QBaseLink: embedded object record not readable, link unchanged";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qbaselink QBaseLink: embedded object")
+            << "QBaseLink: embedded object record not readable, link unchanged";
         in.setStatus(QDataStream::ReadCorruptData);
         return;
     }
     if (identity.getZvIoObjType() != QBaseIoDefs::TypeLinkObj) {
-        qWarning() << "QBaseLink: identity block of I/O type" << int(identity.getZvIoObjType())
-                   << "is not a link, link unchanged";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qbaselink QBaseLink: identity block of I/O")
+            << "QBaseLink: identity block of I/O type" << int(identity.getZvIoObjType())
+            << "is not a link, link unchanged";
         in.setStatus(QDataStream::ReadCorruptData);
         return;
     }
@@ -562,7 +571,8 @@ QString QBaseLink::getOutputLinkText(bool hex, bool local, bool withAddress) con
             return notification->getName() + QLatin1Char(' ') + notification->getTitle();
         return missing;
     default:
-        qDebug() << " type not handled in getOutputLinkText " << m_outputObjectType;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaselink type not handled in")
+            << " type not handled in getOutputLinkText " << m_outputObjectType;
         return QString();
     }
 }
@@ -570,7 +580,8 @@ QString QBaseLink::getOutputLinkText(bool hex, bool local, bool withAddress) con
 bool QBaseLink::setTypeAction(QBaseLink::EnumTypeAction type)
 {
     if (m_typeLink == TL_ON_CHANGE && type != TA_OUTPUT_SET && type != TA_OUTPUT_RESET && type != TA_OUTPUT_CHANGE) {
-        qWarning() << "unexpected type action for on-change events" << int(m_typeAction);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qbaselink unexpected type action for")
+            << "unexpected type action for on-change events" << int(m_typeAction);
         return false;
     }
     m_typeAction = type;
@@ -615,7 +626,8 @@ namespace {
 // The slow paths of setAction(), out of line so that its table path stays short.
 Q_DECL_COLD_FUNCTION Q_NEVER_INLINE void logUnhandledLinkAction(int command)
 {
-    qDebug().nospace() << "[ERROR] action not handled " << command;
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaselink [ERROR] action not handled").nospace()
+        << "[ERROR] action not handled " << command;
 }
 
 Q_NEVER_INLINE QBaseLinkDefs::EnumCommand keptCommandPastTable(QBaseLinkDefs::EnumCommand command)
@@ -656,14 +668,16 @@ int QBaseLink::isComplexAction(QBaseLinkDefs::EnumCommand command)
 
 bool QBaseLink::refuseModeDelay(quint8 raw, QBaseLink::EnumModeDelay& out)
 {
-    qWarning().nospace() << "EnumModeDelay not handled " << int(raw);
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "qbaselink EnumModeDelay not handled").nospace()
+        << "EnumModeDelay not handled " << int(raw);
     out = DelayMode0;
     return false;
 }
 
 bool QBaseLink::refuseModeTempo(quint8 raw, QBaseLink::EnumModeTempo& out)
 {
-    qWarning().nospace() << "EnumModeTempo not handled " << int(raw);
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "qbaselink EnumModeTempo not handled").nospace()
+        << "EnumModeTempo not handled " << int(raw);
     out = TempoMode1;
     return false;
 }
@@ -672,11 +686,11 @@ QString QBaseLink::getActionText(const QBaseLinkDefs::EnumCommand& command) cons
 {
     const QString unknown = QStringLiteral("???");
     const auto ioMissing = [&unknown]() {
-        qDebug() << " Error output io not found";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaselink Error output io not found") << " Error output io not found";
         return unknown;
     };
     const auto memoMissing = [&unknown]() {
-        qDebug() << " Error output memo not found";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaselink Error output memo not found") << " Error output memo not found";
         return unknown;
     };
     // Commands 71, 74, 75 and 76 name colour outputs apart from DMX ones.
@@ -792,7 +806,8 @@ QString QBaseLink::getTypeActionText() const
 
 quint16 QBaseLink::cappedTimeTempo()
 {
-    qDebug() << "[WARNING] temporisation >max tempo -> set max value (12 Hours)";
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaselink [WARNING] temporisation >max")
+        << "[WARNING] temporisation >max tempo -> set max value (12 Hours)";
     return MaxTime;
 }
 
@@ -803,7 +818,8 @@ void QBaseLink::setValDimmerPercent(quint8 percent)
 
 quint8 QBaseLink::refusedTouche(quint8 touche)
 {
-    qDebug().nospace() << "Error Invalid key offset: " << int(touche) << " for ir link";
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaselink Error Invalid key offset").nospace()
+        << "Error Invalid key offset: " << int(touche) << " for ir link";
     return 0;
 }
 
@@ -823,7 +839,7 @@ LinkSpeedTarget linkSpeedTarget(const QBaseLink& link, const MyFanIo*& fan)
     case QBaseLink::LinkObjIo: {
         const QBaseIo* io = link.getOutputIo();
         if (!io) {
-            qDebug() << "Error :output Io not found";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaselink Error :output Io not found") << "Error :output Io not found";
             return LinkSpeedTarget::Refused;
         }
         if (io->getQBaseIoType() == QBaseIoDefs::TypeXhumoComboIo)
@@ -832,16 +848,19 @@ LinkSpeedTarget linkSpeedTarget(const QBaseLink& link, const MyFanIo*& fan)
             fan = dynamic_cast<const MyFanIo*>(io);
             if (fan)
                 return LinkSpeedTarget::Validated;
-            qDebug() << "Error :output Io of type 13 is not a MyFanIo";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaselink Error :output Io of type 13 is")
+                << "Error :output Io of type 13 is not a MyFanIo";
             return LinkSpeedTarget::Refused;
         }
-        qDebug() << "no speed data in link for this type of io";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaselink no speed data in link for this")
+            << "no speed data in link for this type of io";
         return LinkSpeedTarget::Refused;
     }
     case QBaseLink::LinkObjMemo: {
         const QMemoObj* memo = link.getOutputMemo();
         if (!memo) {
-            qDebug() << "Error :output memo not found";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaselink Error :output memo not found")
+                << "Error :output memo not found";
             return LinkSpeedTarget::Refused;
         }
         if (memo->getMemoType() == QMemoObj::MemoXhumo)
@@ -851,11 +870,13 @@ LinkSpeedTarget linkSpeedTarget(const QBaseLink& link, const MyFanIo*& fan)
             fan = dynamic_cast<const MyFanIo*>(memo->getItem(0));
             return fan ? LinkSpeedTarget::Validated : LinkSpeedTarget::Ignored;
         }
-        qDebug() << "no speed data in link for this type of io";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaselink no speed data in link for this")
+            << "no speed data in link for this type of io";
         return LinkSpeedTarget::Refused;
     }
     default:
-        qDebug() << "no speed data for this type of link";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaselink no speed data for this type of")
+            << "no speed data for this type of link";
         return LinkSpeedTarget::Refused;
     }
 }
@@ -885,7 +906,8 @@ bool QBaseLink::setSpeed(quint8 speed)
         bool ok = false;
         m_value = fan->validateSpeed(speed, &ok);
         if (!ok)
-            qWarning() << "Unable to set speed to" << int(speed) << " ! Set to default:" << int(m_value);
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "qbaselink Unable to set speed to")
+                << "Unable to set speed to" << int(speed) << " ! Set to default:" << int(m_value);
         return true;
     }
     }
@@ -906,12 +928,14 @@ namespace {
 bool isVideoDisplayLink(const QBaseLink& link)
 {
     if (link.getOutputObjectType() != QBaseLink::LinkObjIo) {
-        qDebug() << "Error set time aut dsiconnect output is not a io";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaselink Error set time aut dsiconnect")
+            << "Error set time aut dsiconnect output is not a io";
         return false;
     }
     const QBaseIo* io = link.getOutputIo();
     if (!io || io->getQBaseIoType() != QBaseIoDefs::TypeVideoIo) {
-        qDebug() << "Error set time aut dsiconnect output is not a video io";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaselink Error set time aut dsiconnect")
+            << "Error set time aut dsiconnect output is not a video io";
         return false;
     }
     return true;
@@ -924,11 +948,11 @@ bool isDmxMaskLink(const QBaseLink& link)
     case QBaseLink::LinkObjIo: {
         const QBaseIo* io = link.getOutputIo();
         if (!io) {
-            qDebug() << "Io not found";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaselink Io not found") << "Io not found";
             return false;
         }
         if (io->getQBaseIoType() != QBaseIoDefs::TypeDmxIo && io->getQBaseIoType() != QBaseIoDefs::TypeRgbwIo) {
-            qDebug() << "Io is not a dmx type";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaselink Io is not a dmx type") << "Io is not a dmx type";
             return false;
         }
         return true;
@@ -936,17 +960,17 @@ bool isDmxMaskLink(const QBaseLink& link)
     case QBaseLink::LinkObjMemo: {
         const QMemoObj* memo = link.getOutputMemo();
         if (!memo) {
-            qDebug() << "memo not found";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaselink memo not found") << "memo not found";
             return false;
         }
         if (memo->getMemoType() != QMemoObj::MemoDmx && memo->getMemoType() != QMemoObj::MemoRgbw) {
-            qDebug() << " memo is not dmx";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaselink memo is not dmx") << " memo is not dmx";
             return false;
         }
         return true;
     }
     default:
-        qDebug() << "invalid type for dmx get mask";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaselink invalid type for dmx get mask") << "invalid type for dmx get mask";
         return false;
     }
 }
@@ -1012,7 +1036,8 @@ void QBaseLink::setStation(const MyStationClass& station)
     }
     auto* stationRecord = dynamic_cast<QParamLinkStation*>(record);
     if (!stationRecord) {
-        qDebug() << "paramLink type mismatch, cast fails";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaselink paramLink type mismatch, cast")
+            << "paramLink type mismatch, cast fails";
         return;
     }
     stationRecord->setStation(station);
@@ -1022,7 +1047,8 @@ QByteArray QBaseLink::getAccessCardUuid() const
 {
     if (const auto* record = dynamic_cast<const MyParamLinkAccessCtrl*>(m_paramLinkInput))
         return record->getUuid();
-    qWarning() << "m_accessCtrlLinkUuid not allocated to load AccessCardUuid";
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "qbaselink m_accessCtrlLinkUuid not")
+        << "m_accessCtrlLinkUuid not allocated to load AccessCardUuid";
     return QByteArray();
 }
 
@@ -1087,7 +1113,7 @@ void QBaseLink::checkInputPushConfiguration()
         return;
     QBaseIo* input = getInput();
     if (!input) {
-        qDebug() << "[ERROR] Input not found";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaselink [ERROR] Input not found") << "[ERROR] Input not found";
         return;
     }
     if (input->getQBaseIoType() != QBaseIoDefs::TypeInputIo)
@@ -1129,7 +1155,7 @@ int QBaseLink::zv2_getInputOffset() const
             }
             return io->zv2_getOffset();
         }
-        qDebug() << "[ERROR] BaseIo not found";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaselink [ERROR] BaseIo not found") << "[ERROR] BaseIo not found";
         return 0;
     case Zv2EndClock:
         return QBaseLinkHelpers::offsetOrMissing(getInputHorloge(), "[ERROR] HorlogeIo not found");
@@ -1138,7 +1164,8 @@ int QBaseLink::zv2_getInputOffset() const
     case Zv2EndPeriodic:
         return QBaseLinkHelpers::offsetOrMissing(getInputPeriodic(), "[ERROR] PeriodicIo not found");
     default:
-        qDebug() << "[ERROR] type of input not handled" << type;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaselink [ERROR] type of input not")
+            << "[ERROR] type of input not handled" << type;
         return 0;
     }
 }
@@ -1162,15 +1189,17 @@ int QBaseLink::zv2_getOutputOffset() const
     case Zv2EndZone:
         // Zones have no table of their own: the offset is always 0.
         if (!getOutputZone())
-            qDebug() << "[ERROR] Zone not found";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaselink [ERROR] Zone not found") << "[ERROR] Zone not found";
         return 0;
     case Zv2EndCloudNotif:
         if (const MyCloudNotificationObj* notification = getCloudNotifOutput())
             return int(notification->getAbsAddr());
-        qDebug() << "[ERROR] Notification not found";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaselink [ERROR] Notification not found")
+            << "[ERROR] Notification not found";
         return 0;
     default:
-        qDebug() << "[ERROR] type of output not handled" << type;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaselink [ERROR] type of output not")
+            << "[ERROR] type of output not handled" << type;
         return 0;
     }
 }
@@ -1223,7 +1252,8 @@ QString QBaseLink::getActionText() const
     case QBaseLinkDefs::CMDSNDFMSETSTAT:
         if (const auto* record = dynamic_cast<const QParamLinkStation*>(getParamLink()))
             return commandText + colon + record->getStation().getNameWithFreq();
-        qDebug() << "Unable to cast paramLink to QParamLinkStation";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaselink Unable to cast paramLink to")
+            << "Unable to cast paramLink to QParamLinkStation";
         return QString();
     case QBaseLinkDefs::CMDIRSENDCODE:
     case QBaseLinkDefs::CMDIRDIM:
@@ -1272,7 +1302,7 @@ QString QBaseLink::getValueActionText(const QString& commandText) const
     case Zv2EndMemo: {
         const QMemoObj* memo = getOutputMemo();
         if (!memo) {
-            qDebug() << "memo not found in link";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaselink memo not found in link") << "memo not found in link";
             return QString();
         }
         switch (memo->getMemoType()) {
@@ -1291,7 +1321,7 @@ QString QBaseLink::getValueActionText(const QString& commandText) const
     case Zv2EndIo: {
         const QBaseIo* io = getOutputIo();
         if (!io) {
-            qDebug() << "output Io not found in link";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaselink output Io not found in link") << "output Io not found in link";
             return QString();
         }
         if (io->getQBaseIoType() == QBaseIoDefs::TypeXhumoComboIo)
@@ -1323,7 +1353,7 @@ QString QBaseLink::getTextActionPart() const
             return QStringLiteral(" '") + record->getText() + QLatin1Char('\'');
         return QString();
     }
-    qDebug() << "Error: QTextOutputIo not found";
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaselink Error: QTextOutputIo not found") << "Error: QTextOutputIo not found";
     return QStringLiteral(" ") + tr("Error, no text found");
 }
 
@@ -1335,16 +1365,17 @@ QString QBaseLink::getSourceActionText(const QString& commandText) const
     case LinkObjIo: {
         const QBaseIo* io = getOutputIo();
         if (!io) {
-            qDebug() << "output Io not found in link";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaselink output Io not found in link") << "output Io not found in link";
             return unknown;
         }
         if (io->getQBaseIoType() != QBaseIoDefs::TypeSoundIo) {
-            qDebug() << "Can't cast output Io";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaselink Can't cast output Io") << "Can't cast output Io";
             return unknown;
         }
         amplifier = dynamic_cast<const QAmpliModule*>(io->getModule());
         if (!amplifier) {
-            qDebug() << "output type not handeled in link";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaselink output type not handeled in link")
+                << "output type not handeled in link";
             return unknown;
         }
         break;
@@ -1354,13 +1385,15 @@ QString QBaseLink::getSourceActionText(const QString& commandText) const
         const QBaseIo* first = memo ? memo->getItem(0) : nullptr;
         amplifier = first ? dynamic_cast<const QAmpliModule*>(first->getModule()) : nullptr;
         if (!amplifier) {
-            qDebug() << "output memo not found in link";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaselink output memo not found in link")
+                << "output memo not found in link";
             return unknown;
         }
         break;
     }
     default:
-        qDebug() << "output type not handeled in link";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaselink output type not handeled in link")
+            << "output type not handeled in link";
         return unknown;
     }
     if (getData1() == LinkTunerSource)
@@ -1372,17 +1405,19 @@ QString QBaseLink::getInfraredActionPart() const
 {
     const QBaseParam* record = getParamLink();
     if (!record) {
-        qDebug() << "Error unable to find param link ir";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaselink Error unable to find param link")
+            << "Error unable to find param link ir";
         return QString();
     }
     const auto* irRecord = dynamic_cast<const QParamLinkIr*>(record);
     if (record->getParamType() != QBaseParam::ParamKindLinkIr || !irRecord) {
-        qDebug() << "Error: Param is not  link ir param";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaselink Error: Param is not link ir")
+            << "Error: Param is not  link ir param";
         return QString();
     }
     MyCodeIrClass code;
     if (!m_project || !m_project->getGlobalData().getIrCode(code, irRecord->getLinkIdCode())) {
-        qDebug() << "Error: Ir code not found";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaselink Error: Ir code not found") << "Error: Ir code not found";
         return QString();
     }
     return QStringLiteral(": ") + code.getName();
@@ -1392,12 +1427,13 @@ QString QBaseLink::getCameraActionPart() const
 {
     const auto* record = dynamic_cast<const QParamLinkCamera*>(getParamLink());
     if (!record || record->getParamType() != QBaseParam::ParamKindLinkCamera) {
-        qDebug() << "Error: Param is not  link ir param";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaselink Error: Param is not link ir")
+            << "Error: Param is not  link ir param";
         return QString();
     }
     if (const QCameraObj* camera = record->getCamera())
         return QStringLiteral(": ") + camera->getName();
-    qDebug() << "Error: camera not found";
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaselink Error: camera not found") << "Error: camera not found";
     return QString();
 }
 
@@ -1461,7 +1497,7 @@ QString QBaseLink::getConditionsDescription(bool withStatus) const
 QString QBaseLink::keyOrGestureText(const QBaseIo* input, const char* keyContext, const char* gestureContext) const
 {
     if (!input) {
-        qWarning() << "Input is null";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qbaselink Input is null") << "Input is null";
         return QString();
     }
     switch (input->getQBaseIoType()) {
@@ -1488,7 +1524,7 @@ QString QBaseLink::dmxChannelMaskTextOf(const QBaseIo* io) const
     case QBaseIoDefs::TypeDmxIo: {
         const auto* dmx = dynamic_cast<const QDmxIo*>(io);
         if (!dmx) {
-            qDebug() << "outputIo is not a QDmxIo *";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaselink outputIo is not a QDmxIo *") << "outputIo is not a QDmxIo *";
             return QString();
         }
         if (dmx->getNumberOfChannel() == 1)
@@ -1561,7 +1597,8 @@ bool QBaseLink::startLink(const char* className, bool endsGiven, qint32 inputKin
 {
     m_valid = false;
     if (!endsGiven) {
-        qWarning().nospace() << className << ": link built without its input or output, left invalid";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qbaselink link built without its input or").nospace()
+            << className << ": link built without its input or output, left invalid";
         return false;
     }
     m_inputObjectType = inputKind;
@@ -1580,7 +1617,7 @@ bool QBaseLink::startLink(const char* className, bool endsGiven, qint32 inputKin
 int QBaseLink::zv2TypeOfTimedOutput(const QBaseIo* output)
 {
     if (!output) {
-        qDebug() << "Error with output clock link";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbaselink Error with output clock link") << "Error with output clock link";
         return Zv2EndNone;
     }
     return output->getQBaseIoType() == QBaseIoDefs::TypeStringOutputIo ? Zv2EndText : Zv2EndIo;
@@ -1591,7 +1628,7 @@ void QBaseLink::refuse(const QString& reason, bool logIt)
     m_valid = false;
     m_refusalReason = reason;
     if (logIt)
-        qWarning().noquote() << reason;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qbaselink line 1594").noquote() << reason;
 }
 
 QBaseLinkDefs::EnumCommand QBaseLink::defaultVariableCommand(const QVarObj& variable)
@@ -1674,7 +1711,8 @@ bool QBaseLink::isIoReplaceable(const QBaseIo* oldIo, const QBaseIo* newIo)
     if (!oldIo || !newIo)
         return false;
     if (oldIo->getQBaseIoType() != newIo->getQBaseIoType()) {
-        qWarning().noquote() << MyCondition::ioTypeMismatchText(oldIo, newIo);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qbaselink line 1677").noquote()
+            << MyCondition::ioTypeMismatchText(oldIo, newIo);
         return false;
     }
     return true;

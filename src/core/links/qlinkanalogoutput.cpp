@@ -1,5 +1,6 @@
 #include "core/links/qlinkanalogoutput.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/myco2io.h"
 #include "core/io/myhumidityio.h"
 #include "core/io/myluxio.h"
@@ -437,7 +438,8 @@ QBaseLinkDefs::EnumCommand QLinkAnalogOutput::defaultMemoCommand(QBaseIoDefs::Ty
     case QMemoObj::MemoVideo:
         return QBaseLinkDefs::CMDSTARTCAMERA;
     default:
-        qDebug() << " default action not handle ";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qlinkanalogoutput default action not handle")
+            << " default action not handle ";
         return QBaseLinkDefs::CMDNOACTION;
     }
 }
@@ -453,7 +455,7 @@ QBaseLink* QLinkAnalogOutput::duplicateLink(QBaseIo* input) const
         if (m_memo)
             return new QLinkAnalogOutput(*this, analogInput, inputClass, AnalogTarget(m_memo));
     }
-    qWarning() << "Unhandled output";
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "qlinkanalogoutput Unhandled output") << "Unhandled output";
     return nullptr;
 }
 

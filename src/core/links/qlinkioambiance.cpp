@@ -1,5 +1,6 @@
 #include "core/links/qlinkioambiance.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qbaseio.h"
 #include "core/objects/qambscene.h"
 
@@ -82,7 +83,7 @@ int QLinkIoAmbiance::validateObjectType(int value, bool* ok)
 QBaseLink* QLinkIoAmbiance::duplicateLink(QBaseIo* input) const
 {
     if (!m_input) {
-        qWarning() << "Unhandled output";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qlinkioambiance Unhandled output") << "Unhandled output";
         return nullptr;
     }
     return new QLinkIoAmbiance(*this, input, m_scene);
@@ -91,7 +92,7 @@ QBaseLink* QLinkIoAmbiance::duplicateLink(QBaseIo* input) const
 QBaseLink* QLinkIoAmbiance::duplicateLink(QHorlObj* input) const
 {
     if (!m_inputClock) {
-        qWarning() << "Unhandled output";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qlinkioambiance Unhandled output") << "Unhandled output";
         return nullptr;
     }
     return new QLinkIoAmbiance(*this, input, m_scene);
@@ -100,7 +101,7 @@ QBaseLink* QLinkIoAmbiance::duplicateLink(QHorlObj* input) const
 QBaseLink* QLinkIoAmbiance::duplicateLink(QPeriodicObj* input) const
 {
     if (!m_inputPeriodic) {
-        qWarning() << "Unhandled output";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qlinkioambiance Unhandled output") << "Unhandled output";
         return nullptr;
     }
     return new QLinkIoAmbiance(*this, input, m_scene);

@@ -1,5 +1,6 @@
 #include "core/links/qlinkioio.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qbaseio.h"
 #include "core/modules/qbasemodule.h"
 
@@ -97,7 +98,8 @@ QBaseLinkDefs::EnumCommand QLinkIoIo::defaultCommand(const QBaseIo& input, const
     case QBaseIoDefs::TypeTorBasicTempoIo:
         return QBaseLinkDefs::CMDTEMPO;
     default:
-        qDebug() << "No action for this link on output" << output.getIoName() << int(output.getQBaseIoType());
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qlinkioio No action for this link on")
+            << "No action for this link on output" << output.getIoName() << int(output.getQBaseIoType());
         return QBaseLinkDefs::CMDNOACTION;
     }
 }
@@ -158,7 +160,7 @@ QString QLinkIoIo::getInputLinkText() const
 QString QLinkIoIo::getDmxChannelMaskText() const
 {
     if (!m_output) {
-        qDebug() << "outputIo is nullptr";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qlinkioio outputIo is nullptr") << "outputIo is nullptr";
         return QString();
     }
     return dmxChannelMaskTextOf(m_output);

@@ -1,5 +1,6 @@
 #include "core/links/qlinkiomemo.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qbaseio.h"
 #include "core/objects/qmemoobj.h"
 
@@ -100,12 +101,12 @@ QString QLinkIoMemo::getInputLinkText() const
 QString QLinkIoMemo::getDmxChannelMaskText() const
 {
     if (!m_output) {
-        qDebug() << "output memo = nullptr";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qlinkiomemo output memo = nullptr") << "output memo = nullptr";
         return QString();
     }
     const QBaseIo* first = m_output->getItem(0);
     if (!first) {
-        qDebug() << "1st memo output is null";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qlinkiomemo 1st memo output is null") << "1st memo output is null";
         return QString();
     }
     return dmxChannelMaskTextOf(first);

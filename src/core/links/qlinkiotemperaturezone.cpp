@@ -1,5 +1,6 @@
 #include "core/links/qlinkiotemperaturezone.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qbaseio.h"
 
 #include <QDebug>
@@ -112,7 +113,7 @@ QLinkIoTemperatureZone::QLinkIoTemperatureZone(const QLinkIoTemperatureZone& oth
 QBaseLink* QLinkIoTemperatureZone::duplicateLink(QBaseIo* input) const
 {
     if (!m_input) {
-        qWarning() << "Unhandled output";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qlinkiotemperaturezone Unhandled output") << "Unhandled output";
         return nullptr;
     }
     return new QLinkIoTemperatureZone(*this, input, getOutputZone());
@@ -121,7 +122,7 @@ QBaseLink* QLinkIoTemperatureZone::duplicateLink(QBaseIo* input) const
 QBaseLink* QLinkIoTemperatureZone::duplicateLink(QHorlObj* input) const
 {
     if (!m_inputClock) {
-        qWarning() << "Unhandled output";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qlinkiotemperaturezone Unhandled output") << "Unhandled output";
         return nullptr;
     }
     return new QLinkIoTemperatureZone(*this, input, getOutputZone());
@@ -130,7 +131,7 @@ QBaseLink* QLinkIoTemperatureZone::duplicateLink(QHorlObj* input) const
 QBaseLink* QLinkIoTemperatureZone::duplicateLink(QPeriodicObj* input) const
 {
     if (!m_inputPeriodic) {
-        qWarning() << "Unhandled output";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qlinkiotemperaturezone Unhandled output") << "Unhandled output";
         return nullptr;
     }
     return new QLinkIoTemperatureZone(*this, input, getOutputZone());
@@ -156,7 +157,8 @@ int QLinkIoTemperatureZone::zv2_getInputType() const
     case LinkObjVarSys:
         return Zv2EndVarSys;
     default:
-        qDebug() << "unexpected type of input in on change link";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qlinkiotemperaturezone unexpected type of input in on")
+            << "unexpected type of input in on change link";
         return -1;
     }
 }
@@ -166,7 +168,7 @@ QString QLinkIoTemperatureZone::getInputLinkText() const
     if (zv2_getInputType() != Zv2EndIo)
         return QString();
     if (!m_input) {
-        qWarning() << "input is null";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qlinkiotemperaturezone input is null") << "input is null";
         return QString();
     }
     return keyOrGestureText(m_input, "QLinkIoTemperatureZone", "QLinkIoTemperatureZone");

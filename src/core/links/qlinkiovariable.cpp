@@ -1,5 +1,6 @@
 #include "core/links/qlinkiovariable.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/objects/qvarobj.h"
 
 #include <QDebug>
@@ -18,7 +19,8 @@ QlinkIoVariable::QlinkIoVariable(MyObxManager* project, QBaseIo* input, QVarObj*
         command = QBaseLinkDefs::CMDINC;
         break;
     default:
-        qDebug() << "[WARNING] type of variable not initialize -> set VARBOOL ";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qlinkiovariable [WARNING] type of variable not")
+            << "[WARNING] type of variable not initialize -> set VARBOOL ";
         output->setTypeofVariable(QVarObj::VarBoolean);
         break;
     }

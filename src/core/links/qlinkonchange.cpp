@@ -1,5 +1,6 @@
 #include "core/links/qlinkonchange.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qbaseio.h"
 #include "core/objects/qmemoobj.h"
 #include "core/objects/qvarobj.h"
@@ -131,7 +132,8 @@ void QLinkOnChange::setDefaultActionIo()
         setAction(QBaseLinkDefs::CMDTEMPO);
         break;
     default:
-        qDebug() << " no default action for this link";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qlinkonchange no default action for this link")
+            << " no default action for this link";
         break;
     }
 }
@@ -164,7 +166,8 @@ void QLinkOnChange::setDefaultActionMemo()
         setAction(QBaseLinkDefs::CMDVALDIM);
         break;
     default:
-        qDebug() << "No default action for this link on memo " << int(m_memo->getMemoType());
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qlinkonchange No default action for this link")
+            << "No default action for this link on memo " << int(m_memo->getMemoType());
         break;
     }
 }
@@ -185,7 +188,7 @@ QBaseLink* QLinkOnChange::duplicateLink(QBaseIo* input) const
         return new QLinkOnChange(*this, input, m_memo);
     if (m_scene)
         return new QLinkOnChange(*this, input, m_scene);
-    qWarning() << "Unhandled output";
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "qlinkonchange Unhandled output") << "Unhandled output";
     return nullptr;
 }
 
@@ -248,7 +251,8 @@ int QLinkOnChange::zv2_getInputType() const
     case QBaseIoDefs::TypeTorBasicTempoIo:
         return -1;
     default:
-        qDebug() << "unexpected type of input in on change link";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qlinkonchange unexpected type of input in on")
+            << "unexpected type of input in on change link";
         return -1;
     }
 }
@@ -327,7 +331,8 @@ QString QLinkOnChange::getDescription(bool hex, bool local) const
     case TA_MAINTAIN:
         break;
     default:
-        qDebug() << "unexpected type action for on-change events" << int(getTypeAction());
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qlinkonchange unexpected type action for")
+            << "unexpected type action for on-change events" << int(getTypeAction());
         text += QStringLiteral(" [???]");
         break;
     }

@@ -1,5 +1,6 @@
 #include "core/links/qlinkstring.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qtextinputio.h"
 #include "core/objects/qmemoobj.h"
 #include "core/objects/qvarobj.h"
@@ -99,14 +100,16 @@ bool QLinkString::startTextLink(QBaseIo* input, bool outputGiven, qint32 outputK
     if (!input || input->getQBaseIoType() != QBaseIoDefs::TypeStringInputIo) {
         dropOutputs();
         setTypeOfLink(TL_NONE);
-        qDebug() << "Input is not a StringIo can't create a QLinkString";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qlinkstring Input is not a StringIo can't")
+            << "Input is not a StringIo can't create a QLinkString";
         refuse(QStringLiteral("QLinkString: the input is not a text input, link refused"), false);
         return false;
     }
     m_input = dynamic_cast<QTextInputIo*>(input);
     if (!m_input) {
         dropOutputs();
-        qWarning() << "Unable to convert QBaseIo to QTextInputIo";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qlinkstring Unable to convert QBaseIo to")
+            << "Unable to convert QBaseIo to QTextInputIo";
         refuse(QStringLiteral("QLinkString: the input is not a text input, link refused"), false);
         return false;
     }
@@ -172,7 +175,7 @@ QBaseLinkDefs::EnumCommand QLinkString::defaultMemoCommand(const QMemoObj& outpu
     case QMemoObj::MemoFan:
         return QBaseLinkDefs::CMDVALDIM;
     default:
-        qDebug() << " default action not handle ";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qlinkstring default action not handle") << " default action not handle ";
         return QBaseLinkDefs::CMDNOACTION;
     }
 }
@@ -192,7 +195,7 @@ QBaseLink* QLinkString::duplicateLink(QBaseIo* input) const
         return new QLinkString(*this, textInput, m_varSys);
     if (m_scene)
         return new QLinkString(*this, textInput, m_scene);
-    qWarning() << "Unhandled output";
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "qlinkstring Unhandled output") << "Unhandled output";
     return nullptr;
 }
 
@@ -223,12 +226,14 @@ void QLinkString::replaceIo(QBaseIo* oldIo, QBaseIo* newIo)
 QTextInputIo* QLinkString::textInputOf(QBaseIo* io)
 {
     if (!io || io->getQBaseIoType() != QBaseIoDefs::TypeStringInputIo) {
-        qDebug() << "Error input is not a stringinput , can't change input";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qlinkstring Error input is not a stringinput")
+            << "Error input is not a stringinput , can't change input";
         return nullptr;
     }
     auto* textInput = dynamic_cast<QTextInputIo*>(io);
     if (!textInput)
-        qWarning() << "Unable to convert QBaseIo to QTextInputIo";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qlinkstring Unable to convert QBaseIo to")
+            << "Unable to convert QBaseIo to QTextInputIo";
     return textInput;
 }
 
@@ -249,28 +254,29 @@ QBaseIo* QLinkString::getInput() const
 QMemoObj* QLinkString::getOutputMemo() const
 {
     if (m_outputObjectType != LinkObjMemo)
-        qDebug() << "Error output is not a memo ";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qlinkstring Error output is not a memo") << "Error output is not a memo ";
     return m_memo;
 }
 
 QVarObj* QLinkString::getOutputVariable() const
 {
     if (m_outputObjectType != LinkObjVariable)
-        qDebug() << "Error output is not a Variable ";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qlinkstring Error output is not a Variable")
+            << "Error output is not a Variable ";
     return m_variable;
 }
 
 QAmbScene* QLinkString::getOutputAmbScene() const
 {
     if (m_outputObjectType != LinkObjScene)
-        qDebug() << "Error output is not a Scene ";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qlinkstring Error output is not a Scene") << "Error output is not a Scene ";
     return m_scene;
 }
 
 QVarSysObj* QLinkString::getOutputVarSys() const
 {
     if (m_outputObjectType != LinkObjVarSys)
-        qDebug() << "Error output is not a VarSys";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qlinkstring Error output is not a VarSys") << "Error output is not a VarSys";
     return m_varSys;
 }
 
@@ -294,14 +300,14 @@ QString QLinkString::getDmxChannelMaskText() const
     switch (m_outputObjectType) {
     case LinkObjIo:
         if (!m_outputIo) {
-            qDebug() << "output = nullptr";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "qlinkstring output = nullptr") << "output = nullptr";
             return QString();
         }
         target = m_outputIo;
         break;
     case LinkObjMemo:
         if (!m_memo) {
-            qDebug() << "output memo = nullptr";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "qlinkstring output memo = nullptr") << "output memo = nullptr";
             return QString();
         }
         target = m_memo->getItem(0);
@@ -309,7 +315,8 @@ QString QLinkString::getDmxChannelMaskText() const
             return QString();
         break;
     default:
-        qDebug() << "output is not a dmxio or memo dmx";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qlinkstring output is not a dmxio or memo")
+            << "output is not a dmxio or memo dmx";
         return QString();
     }
     return dmxChannelMaskTextOf(target);

@@ -1,5 +1,6 @@
 #include "core/links/qregulationlink.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qtempio.h"
 #include "core/modules/qbasemoduledefs.h"
 #include "core/objects/qmemoobj.h"
@@ -100,7 +101,7 @@ QRegulationLink* QRegulationLink::duplicateLink(QTempIo* sensor) const
         return new QRegulationLink(*this, sensor, static_cast<QVarSysObj*>(nullptr));
     if (m_outputMemo)
         return new QRegulationLink(*this, sensor, static_cast<QMemoObj*>(nullptr));
-    qWarning() << "Unhandled output";
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "qregulationlink Unhandled output") << "Unhandled output";
     return nullptr;
 }
 
@@ -153,8 +154,9 @@ bool QRegulationLink::setAction(int action)
     m_action = QBaseLinkDefs::EnumCommand(action);
     if (isRegulationCommand(action))
         return true;
-    qWarning().nospace() << "Invalid action " << action
-                         << " in a regulation link: kept, the link is invalid until a regulation command is chosen";
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "qregulationlink Invalid action").nospace()
+        << "Invalid action " << action
+        << " in a regulation link: kept, the link is invalid until a regulation command is chosen";
     return false;
 }
 
@@ -170,7 +172,8 @@ void QRegulationLink::replaceIo(QBaseIo* oldIo, QBaseIo* newIo)
     if (!oldIo || !newIo)
         return;
     if (oldIo->getQBaseIoType() != newIo->getQBaseIoType()) {
-        qWarning().noquote() << MyCondition::ioTypeMismatchText(oldIo, newIo);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qregulationlink line 173").noquote()
+            << MyCondition::ioTypeMismatchText(oldIo, newIo);
         return;
     }
     if (oldIo == m_input) {
@@ -295,7 +298,8 @@ int QRegulationLink::zv2_getOutputType() const
     case QBaseLink::LinkObjVarSys:
         return QBaseLink::Zv2EndVarSys;
     default:
-        qDebug() << "Error: Type of output not handled";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qregulationlink Error: Type of output not")
+            << "Error: Type of output not handled";
         return -1;
     }
 }

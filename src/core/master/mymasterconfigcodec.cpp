@@ -3,6 +3,7 @@
 #include "core/com/myframedec.h"
 #include "core/com/myframelog.h"
 #include "core/com/mytreatcompc.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/modules/qbasemodule.h"
 #include "core/params/mycardaccessitem.h"
@@ -318,16 +319,18 @@ QByteArray MyMasterConfigCodec::restartPayload()
 bool MyMasterConfigCodec::codataHeader(const QByteArray& data, quint8 type, quint8 sub, int minimum, bool secret)
 {
     if (data.size() < qMax(2, minimum)) {
-        qWarning() << "Not enough param";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymasterconfigcodec Not enough param") << "Not enough param";
         return false;
     }
     const QByteArray logged = secret ? data.left(SecretHeaderSize).toHex() : loggedData(data);
     if (quint8(data.at(0)) != type) {
-        qWarning() << "Incorrect module type" << logged;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymasterconfigcodec Incorrect module type")
+            << "Incorrect module type" << logged;
         return false;
     }
     if (quint8(data.at(1)) != sub) {
-        qWarning() << "Incorrect subcommand" << logged;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymasterconfigcodec Incorrect subcommand")
+            << "Incorrect subcommand" << logged;
         return false;
     }
     return true;
@@ -493,15 +496,17 @@ bool MyMasterConfigCodec::readPort(const MyFrameDec& frame, PortKind kind, quint
         return false;
     const QByteArray& data = frame.getConstData();
     if (data.size() < 4) {
-        qWarning() << "Not enough param";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymasterconfigcodec Not enough param") << "Not enough param";
         return false;
     }
     if (quint8(data.at(0)) != 5) {
-        qWarning() << "Incorrect command" << QString::number(quint8(data.at(0)), 16);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymasterconfigcodec Incorrect command")
+            << "Incorrect command" << QString::number(quint8(data.at(0)), 16);
         return false;
     }
     if (quint8(data.at(1)) != kind) {
-        qWarning() << "Incorrect port type" << QString::number(quint8(data.at(1)), 16);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymasterconfigcodec Incorrect port type")
+            << "Incorrect port type" << QString::number(quint8(data.at(1)), 16);
         return false;
     }
     port = qFromBigEndian<quint16>(data.constData() + 2);
@@ -576,7 +581,8 @@ bool MyMasterConfigCodec::readCardLog(const QByteArray& data, quint8 type, CardL
     if (!codataHeader(data, type, 5, 4, true))
         return false;
     if (quint8(data.at(2)) != AccessIoType) {
-        qWarning() << "Incorrect IO type" << data.left(SecretHeaderSize).toHex();
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymasterconfigcodec Incorrect IO type")
+            << "Incorrect IO type" << data.left(SecretHeaderSize).toHex();
         return false;
     }
     MyCardAccessItem::registerMetaType();
@@ -598,7 +604,8 @@ bool MyMasterConfigCodec::readCardLog(const QByteArray& data, quint8 type, CardL
             read.append(entry);
     }
     if (!whole) {
-        qWarning() << "Unreadable card log from the master: nothing is kept";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymasterconfigcodec Unreadable card log from the")
+            << "Unreadable card log from the master: nothing is kept";
         return true;
     }
     readOk = true;
@@ -613,7 +620,7 @@ MyMasterConfigCodec::SessionsCountResult MyMasterConfigCodec::readSessionsCount(
     if (!codataHeader(data, type, 7, 2))
         return SessionsIgnored;
     if (data.size() - 2 <= 15) {
-        qWarning() << "Not enough param";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymasterconfigcodec Not enough param") << "Not enough param";
         return SessionsShort;
     }
     QDataStream in(data.mid(2));
@@ -624,11 +631,13 @@ MyMasterConfigCodec::SessionsCountResult MyMasterConfigCodec::readSessionsCount(
     quint32 readUsed = 0;
     in >> readService >> readProtocol >> readMaximum >> readUsed;
     if (readService != service) {
-        qWarning() << "XJERV_SESSIONSCOUNT : Unhandled service" << readService;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymasterconfigcodec XJERV_SESSIONSCOUNT : Unhandled")
+            << "XJERV_SESSIONSCOUNT : Unhandled service" << readService;
         return SessionsIgnored;
     }
     if (readProtocol != protocol) {
-        qWarning() << "XJERV_SESSIONSCOUNT : Unhandled protocol" << readProtocol;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymasterconfigcodec XJERV_SESSIONSCOUNT : Unhandled")
+            << "XJERV_SESSIONSCOUNT : Unhandled protocol" << readProtocol;
         return SessionsIgnored;
     }
     maximum = readMaximum;
@@ -678,7 +687,8 @@ MyMasterConfigCodec::Outcome MyMasterConfigCodec::readCloudInfo(const MyFrameDec
     MyCloudStatus read;
     in >> read;
     if (in.status() != QDataStream::Ok) {
-        qWarning() << "Malformed CODATA-CLOUDINFO frame";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymasterconfigcodec Malformed CODATA-CLOUDINFO frame")
+            << "Malformed CODATA-CLOUDINFO frame";
         return Complete;
     }
     status = read;

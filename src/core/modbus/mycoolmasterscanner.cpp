@@ -1,5 +1,7 @@
 #include "core/modbus/mycoolmasterscanner.h"
 
+#include "core/foundation/mylogrepeats.h"
+
 #include <QDebug>
 #include <QTcpSocket>
 #include <QTimer>
@@ -93,7 +95,7 @@ void MyCoolmasterScanner::sendString(QString text)
 bool MyCoolmasterScanner::scanIndoorIo()
 {
     if (!isConnected) {
-        qDebug() << "CoolMaster not connected";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mycoolmasterscanner CoolMaster not connected") << "CoolMaster not connected";
         return false;
     }
     scanRequested = true;
@@ -137,15 +139,16 @@ void MyCoolmasterScanner::failScan(const QString& message)
     indoorsHeaderSeen = false;
     pendingLine.clear();
     indoorUnits.clear();
-    qWarning() << "CoolMaster scan failed:" << message;
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "mycoolmasterscanner CoolMaster scan failed")
+        << "CoolMaster scan failed:" << message;
     emit scanFailed(message);
 }
 
 void MyCoolmasterScanner::cb_tcpStringStateChange(int state)
 {
-    qDebug() << "status" << state << tcpSocket->state();
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "mycoolmasterscanner status") << "status" << state << tcpSocket->state();
     if (!gatewayUrl.isValid()) {
-        qWarning() << "invalid url";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mycoolmasterscanner invalid url") << "invalid url";
         return;
     }
     const QString url = gatewayUrl.toString();
@@ -172,7 +175,7 @@ void MyCoolmasterScanner::cb_tcpStringStateChange(int state)
         return;
     }
     emit connectStateChanged(isConnected, QAbstractSocket::SocketState(state), message);
-    qDebug() << state;
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "mycoolmasterscanner line 175") << state;
 }
 
 void MyCoolmasterScanner::cb_connectTimeout()
@@ -186,13 +189,15 @@ void MyCoolmasterScanner::cb_socketError()
     // A connection refused before the timer ran out ends the wait as well.
     if (connectTimer->isActive()) {
         connectTimer->stop();
-        qDebug() << "Error: " << tcpSocket->errorString() << gatewayUrl;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mycoolmasterscanner Error")
+            << "Error: " << tcpSocket->errorString() << gatewayUrl;
     }
 }
 
 void MyCoolmasterScanner::giveUpConnecting()
 {
-    qDebug() << "Error: " << tcpSocket->errorString() << gatewayUrl;
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "mycoolmasterscanner Error")
+        << "Error: " << tcpSocket->errorString() << gatewayUrl;
     tcpSocket->abort();
 }
 
@@ -204,7 +209,8 @@ bool MyCoolmasterScanner::decodeScanning(QByteArray data)
     QList<QByteArray> lines = data.split('\n');
     QByteArray rest = lines.takeLast();
     if (rest.size() > MaxPendingLine)
-        qWarning() << "CoolMaster line without end dropped:" << rest.size() << "bytes";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mycoolmasterscanner CoolMaster line without end")
+            << "CoolMaster line without end dropped:" << rest.size() << "bytes";
     else
         pendingLine = rest;
 
@@ -236,7 +242,7 @@ bool MyCoolmasterScanner::decodeScanning(QByteArray data)
 bool MyCoolmasterScanner::decodeVaLine(QByteArray line, CoolMasterIndoorUnitData& unit)
 {
     if (line.size() <= 40) {
-        qDebug() << "length too short" << line;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mycoolmasterscanner length too short") << "length too short" << line;
         return false;
     }
     if (line.at(0) != 'L')

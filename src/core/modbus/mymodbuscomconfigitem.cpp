@@ -1,5 +1,6 @@
 #include "core/modbus/mymodbuscomconfigitem.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/status/mystatusrecord.h"
 
@@ -36,14 +37,16 @@ void MyModbusComConfigItem::setComConfig(const MyModbusSlaveTcpConfigItem& tcp)
 const MyModbusSlaveSerialConfigItem& MyModbusComConfigItem::getComSerialConfig() const
 {
     if (m_connectionType != ConnectionSerial)
-        qWarning() << "Serial settings asked of a Modbus link of type" << m_connectionType;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymodbuscomconfigitem Serial settings asked of a")
+            << "Serial settings asked of a Modbus link of type" << m_connectionType;
     return m_serial;
 }
 
 const MyModbusSlaveTcpConfigItem& MyModbusComConfigItem::getComTcpConfig() const
 {
     if (m_connectionType != ConnectionTcp)
-        qWarning() << "TCP settings asked of a Modbus link of type" << m_connectionType;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymodbuscomconfigitem TCP settings asked of a Modbus")
+            << "TCP settings asked of a Modbus link of type" << m_connectionType;
     return m_tcp;
 }
 
@@ -79,7 +82,8 @@ QDataStream& operator>>(QDataStream& in, MyModbusComConfigItem& item)
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {ComConfigVersion});
     if (versionRead == MyStreamTools::VersionUnknown)
-        qWarning() << "!! version of MyModbusComConfigItem not handled" << version;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymodbuscomconfigitem version of MyModbusComConfigItem")
+            << "!! version of MyModbusComConfigItem not handled" << version;
     if (versionRead != MyStreamTools::VersionKnown)
         return in;
     quint8 raw = 0;

@@ -1,5 +1,6 @@
 #include "core/modbus/mymodbusregitem.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/status/mystatusrecord.h"
 
@@ -159,7 +160,7 @@ MyModbusRegItem::EnumModbusRegType MyModbusRegItem::validateRegisterType(quint16
     if (ok)
         *ok = valid;
     if (!valid) {
-        qWarning() << "Bad ModBusRegType" << value;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymodbusregitem Bad ModBusRegType") << "Bad ModBusRegType" << value;
         return ModbusRegTypeNone;
     }
     return EnumModbusRegType(value);
@@ -171,7 +172,7 @@ MyModbusRegItem::RegisterAccess MyModbusRegItem::validateRegisterAccess(quint8 v
     if (ok)
         *ok = valid;
     if (!valid) {
-        qWarning() << "Bad RegAccess" << uint(value);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymodbusregitem Bad RegAccess") << "Bad RegAccess" << uint(value);
         return RegisterAccessNormal;
     }
     return RegisterAccess(value);
@@ -183,7 +184,7 @@ MyModbusRegItem::DataFormat MyModbusRegItem::validateDataFormat(quint8 value, bo
     if (ok)
         *ok = valid;
     if (!valid) {
-        qWarning() << "Bad DataFormat" << uint(value);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymodbusregitem Bad DataFormat") << "Bad DataFormat" << uint(value);
         return DataFormat16Bits;
     }
     return DataFormat(value);
@@ -197,7 +198,7 @@ MyModbusRegItem::ModBusError MyModbusRegItem::validateModbusError(quint8 value, 
     if (ok)
         *ok = valid;
     if (!valid) {
-        qWarning() << "Bad MbError" << uint(value);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymodbusregitem Bad MbError") << "Bad MbError" << uint(value);
         return MbErrorUnknown;
     }
     return ModBusError(value);
@@ -237,7 +238,8 @@ QDataStream& operator>>(QDataStream& in, MyModbusRegItem& item)
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {RegItemVersion});
     if (versionRead == MyStreamTools::VersionUnknown)
-        qWarning() << "!! version of MyModBusRegItem not handled" << quint32(version);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymodbusregitem version of MyModBusRegItem not")
+            << "!! version of MyModBusRegItem not handled" << quint32(version);
     if (versionRead != MyStreamTools::VersionKnown)
         return in;
 
@@ -280,14 +282,16 @@ QDataStream& operator>>(QDataStream& in, MyModbusRegItem& item)
 
     QString name;
     if (!MyStreamTools::readUtf8Text(in, name)) {
-        qWarning() << "Unable to perform MyModbusRegItem::operator>>() for setRegisterName" << in.status();
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymodbusregitem Unable to perform")
+            << "Unable to perform MyModbusRegItem::operator>>() for setRegisterName" << in.status();
         return in;
     }
     read.setRegisterName(name);
 
     QString description;
     if (!MyStreamTools::readUtf8Text(in, description)) {
-        qWarning() << "Unable to perform MyModbusRegItem::operator>>() for setUserDescription" << in.status();
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymodbusregitem Unable to perform (290)")
+            << "Unable to perform MyModbusRegItem::operator>>() for setUserDescription" << in.status();
         return in;
     }
     read.setUserDescription(description);

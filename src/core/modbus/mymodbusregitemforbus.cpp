@@ -1,5 +1,6 @@
 #include "core/modbus/mymodbusregitemforbus.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/status/mystatusrecord.h"
 
 #include <QDebug>
@@ -41,7 +42,8 @@ QDataStream& operator>>(QDataStream& in, MyModbusRegItemForBus& item)
     MyModbusRegItem definition(item);
     in >> definition;
     if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to perform MyModbusRegItemForBus::operator>>() for setUserDescription" << in.status();
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymodbusregitemforbus Unable to perform")
+            << "Unable to perform MyModbusRegItemForBus::operator>>() for setUserDescription" << in.status();
         return in;
     }
     static_cast<MyModbusRegItem&>(item) = definition;

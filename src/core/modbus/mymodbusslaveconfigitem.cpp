@@ -1,5 +1,6 @@
 #include "core/modbus/mymodbusslaveconfigitem.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/status/mystatusrecord.h"
 
@@ -41,7 +42,8 @@ QDataStream& operator>>(QDataStream& in, MyModbusSlaveConfigItem& item)
     if (in.status() != QDataStream::Ok)
         return in;
     if (count < 0) {
-        qWarning() << "Bad number of register configurations in MyModbusSlaveConfigItem" << count;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymodbusslaveconfigitem Bad number of register")
+            << "Bad number of register configurations in MyModbusSlaveConfigItem" << count;
         MyStreamTools::fail(in, QDataStream::ReadCorruptData);
         return in;
     }

@@ -1,5 +1,6 @@
 #include "core/modbus/mymodbusslaveserialconfigitem.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/status/mystatusrecord.h"
 
@@ -43,7 +44,8 @@ QDataStream& operator>>(QDataStream& in, MyModbusSlaveSerialConfigItem& item)
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {SerialConfigVersion});
     if (versionRead == MyStreamTools::VersionUnknown)
-        qWarning() << "!! version of MyModbusSlaveSerialConfigItem not handled" << version;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymodbusslaveserialconfigitem version of")
+            << "!! version of MyModbusSlaveSerialConfigItem not handled" << version;
     if (versionRead != MyStreamTools::VersionKnown)
         return in;
     qint32 baudRate = 0;

@@ -1,5 +1,6 @@
 #include "core/modbus/mymodbusslavetcpconfigitem.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 
 #include <QDebug>
@@ -25,7 +26,8 @@ QDataStream& operator>>(QDataStream& in, MyModbusSlaveTcpConfigItem& item)
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {TcpConfigVersion});
     if (versionRead == MyStreamTools::VersionUnknown)
-        qWarning() << "!! version of MyModbusSlaveTcpConfigItem not handled" << version;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymodbusslavetcpconfigitem version of")
+            << "!! version of MyModbusSlaveTcpConfigItem not handled" << version;
     if (versionRead != MyStreamTools::VersionKnown)
         return in;
     quint16 port = 0;

@@ -1,5 +1,7 @@
 #include "core/modbus/mymodbustcpmanager.h"
 
+#include "core/foundation/mylogrepeats.h"
+
 #include <QDebug>
 #include <QModbusReply>
 #include <QModbusTcpClient>
@@ -127,7 +129,7 @@ QModbusClient* MyModBusTcpManager::client() const
 void MyModBusTcpManager::sendRequest(QModbusReply* reply)
 {
     if (!reply) {
-        qDebug() << "Read Error:" << m_device->errorString();
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mymodbustcpmanager Read Error") << "Read Error:" << m_device->errorString();
         return;
     }
     // A broadcast or a request refused at once: nobody waits for it.
@@ -161,7 +163,7 @@ void MyModBusTcpManager::cb_readReady()
 void MyModBusTcpManager::cb_ModBusStateChange(QModbusDevice::State state)
 {
     if (!m_url.isValid()) {
-        qWarning() << "invalid url";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymodbustcpmanager invalid url") << "invalid url";
         return;
     }
     const QString url = m_url.toString();
@@ -181,15 +183,15 @@ void MyModBusTcpManager::cb_ModBusStateChange(QModbusDevice::State state)
         break;
     }
     emit connectStateChanged(isConnected(), state, message);
-    qDebug() << state;
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "mymodbustcpmanager line 184") << state;
 }
 
 void MyModBusTcpManager::cb_connectionError(QModbusDevice::Error error)
 {
-    qDebug() << error;
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "mymodbustcpmanager line 189") << error;
     // Nothing to report about a device nobody can name, as for a state.
     if (!m_url.isValid()) {
-        qWarning() << "invalid url";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymodbustcpmanager invalid url") << "invalid url";
         return;
     }
     if (m_device)

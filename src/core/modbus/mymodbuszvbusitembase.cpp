@@ -1,5 +1,6 @@
 #include "core/modbus/mymodbuszvbusitembase.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/status/mystatusrecord.h"
 
@@ -96,8 +97,8 @@ bool MyModbusZvBusItemBase::read(QDataStream& in, const char* recordName, bool* 
     const MyZvEnum::EnumThirdPartySensorRegisterType kind =
         MyZvEnum::validateEnumThirdPartySensorRegisterType(quint32(rawKind), &kindOk);
     if (!isAcceptedIoType(rawIoType) || !kindOk || count < 0) {
-        qWarning() << recordName << "refused: I/O type" << rawIoType << "register kind" << rawKind << "registers"
-                   << count;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymodbuszvbusitembase refused: I/O type")
+            << recordName << "refused: I/O type" << rawIoType << "register kind" << rawKind << "registers" << count;
         MyStreamTools::fail(in, QDataStream::ReadCorruptData);
         return false;
     }

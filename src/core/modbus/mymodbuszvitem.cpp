@@ -1,5 +1,6 @@
 #include "core/modbus/mymodbuszvitem.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/status/mymodbusregstatus.h"
 #include "core/status/mystatusrecord.h"
@@ -54,8 +55,9 @@ bool MyModbusZvItem::setRegisterValue(const MyModbusRegItem::EnumModbusRegType& 
         reg.setLastError(error);
         return true;
     }
-    qWarning() << "This ModBus reg not declared for" << qint32(m_zvRegType) << ": type=" << qint32(type)
-               << "- addr=" << address << "- value=" << value << "- error=" << uint(error);
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymodbuszvitem This ModBus reg not declared for")
+        << "This ModBus reg not declared for" << qint32(m_zvRegType) << ": type=" << qint32(type)
+        << "- addr=" << address << "- value=" << value << "- error=" << uint(error);
     return false;
 }
 
@@ -100,7 +102,8 @@ QDataStream& operator>>(QDataStream& in, MyModbusZvItem& item)
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {ZvItemVersion});
     if (versionRead == MyStreamTools::VersionUnknown)
-        qWarning() << "!! version of MyModbusZvItem not handled" << quint32(version);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymodbuszvitem version of MyModbusZvItem not")
+            << "!! version of MyModbusZvItem not handled" << quint32(version);
     if (versionRead != MyStreamTools::VersionKnown)
         return in;
 
@@ -115,12 +118,14 @@ QDataStream& operator>>(QDataStream& in, MyModbusZvItem& item)
     const MyZvEnum::EnumThirdPartySensorRegisterType type =
         MyZvEnum::validateEnumThirdPartySensorRegisterType(quint32(rawType), &ok);
     if (!ok) {
-        qWarning() << "Bad register kind in MyModbusZvItem" << rawType;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymodbuszvitem Bad register kind in")
+            << "Bad register kind in MyModbusZvItem" << rawType;
         MyStreamTools::fail(in, QDataStream::ReadCorruptData);
         return in;
     }
     if (count < 0) {
-        qWarning() << "Bad number of registers in MyModbusZvItem" << count;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymodbuszvitem Bad number of registers in")
+            << "Bad number of registers in MyModbusZvItem" << count;
         MyStreamTools::fail(in, QDataStream::ReadCorruptData);
         return in;
     }

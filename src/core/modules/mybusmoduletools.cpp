@@ -1,6 +1,7 @@
 #include "core/modules/mybusmoduletools.h"
 
 #include "core/foundation/mybytereader.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/io/qbaseio.h"
 #include "core/modules/qbasemodule.h"
@@ -22,11 +23,13 @@ MyBusModuleTools::ParamBlock endParamBlockMyBusModuleTools(MyStreamTools::Versio
 {
     switch (result) {
     case MyStreamTools::VersionUnreadable:
-        qWarning().noquote() << logName + QLatin1String(" : Unable to deSerializeParam version");
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybusmoduletools Unable to deSerializeParam").noquote()
+            << logName + QLatin1String(" : Unable to deSerializeParam version");
         return MyBusModuleTools::ParamBlockUnreadable;
     case MyStreamTools::VersionKnown:
         if (olderForm) {
-            qWarning().noquote() << logName + QLatin1String("::deSerializeParam : unhandled old version. Rollback.");
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybusmoduletools deSerializeParam : unhandled old").noquote()
+                << logName + QLatin1String("::deSerializeParam : unhandled old version. Rollback.");
             return MyBusModuleTools::ParamBlockBaseOnly;
         }
         if (version)
@@ -37,7 +40,8 @@ MyBusModuleTools::ParamBlock endParamBlockMyBusModuleTools(MyStreamTools::Versio
     }
     if (version)
         *version = read;
-    qWarning().noquote() << logName + QLatin1String(": Unexpected version, unable to read param");
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybusmoduletools Unexpected version, unable to").noquote()
+        << logName + QLatin1String(": Unexpected version, unable to read param");
     return MyBusModuleTools::ParamBlockUnknown;
 }
 
@@ -259,7 +263,8 @@ bool MyBusModuleTools::beginModelBlock(MyByteReader& in, const QString& logName,
 bool MyBusModuleTools::isPushForModule(const QBaseModule& module, const MyStatusData& push)
 {
     if (push.getAdrAbsolue() != module.getAbsoluteAdr()) {
-        qWarning() << "Wrong absolute address, abort";
+        // Once per push for another module: counted over time.
+        MY_LOG_REPEATS(QtWarningMsg, "push for another address", QStringLiteral("Wrong absolute address, abort"));
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "core/foundation/mybytereader.h"
 #include "core/foundation/mybytewriter.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mymetatype.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/io/myanaloginputio.h"
@@ -78,7 +79,8 @@ QBaseModule::QBaseModule(const QBaseModuleDefs::ModuleType& type, const TModule*
     , m_absoluteAdr(recordAbsoluteAdr(record))
 {
     if (!record) {
-        qWarning() << "QBaseModule: no module record given, module" << m_absoluteAdr << "left blank";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qbasemodule QBaseModule: no module record")
+            << "QBaseModule: no module record given, module" << m_absoluteAdr << "left blank";
         m_localAdr = NoLocalAdr;
         return;
     }
@@ -288,14 +290,15 @@ void QBaseModule::registerMetaType()
 void QBaseModule::addDynamicIo(QBaseIo* io)
 {
     if (!io) {
-        qWarning() << "Given IO is nullptr";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qbasemodule Given IO is nullptr") << "Given IO is nullptr";
         return;
     }
-    qDebug() << "Want add dyna" << io->getQBaseIoType() << io->getIoName();
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbasemodule Want add dyna")
+        << "Want add dyna" << io->getQBaseIoType() << io->getIoName();
     QList<QBaseIo*>& ios = m_dynamicIos[io->getQBaseIoType()];
     if (!ios.contains(io)) {
         ios.append(io);
-        qDebug() << "Add dyna" << io->getIoName();
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbasemodule Add dyna") << "Add dyna" << io->getIoName();
     }
     io->setIsDynamicIo(true);
     const quint32 ioNumber = quint32(io->getExtendedAddr() & SerialMask);
@@ -312,7 +315,7 @@ void QBaseModule::addDynamicIo(const QList<QBaseIo*>& ios)
 QBaseIo* QBaseModule::takeDynamicIo(QBaseIo* io)
 {
     if (!io) {
-        qWarning() << "Given IO is nullptr";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qbasemodule Given IO is nullptr") << "Given IO is nullptr";
         return nullptr;
     }
     const auto it = m_dynamicIos.find(io->getQBaseIoType());
@@ -341,7 +344,8 @@ void QBaseModule::delDynamicIo(QBaseIo* io)
     // (the class's fixed lists, or a caller that took it out): deleting it
     // here would delete it twice.
     if (!hasDynamicIo(io)) {
-        qWarning() << "IO is not a dynamic IO of this module, not deleted" << io->getIoName();
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qbasemodule IO is not a dynamic IO of this")
+            << "IO is not a dynamic IO of this module, not deleted" << io->getIoName();
         return;
     }
     delete takeDynamicIo(io);
@@ -440,7 +444,7 @@ bool QBaseModule::forEachLink(bool reportNull, Visit visit) const
             QBaseLink* link = io->getLink(l);
             if (!link) {
                 if (reportNull)
-                    qDebug() << "Error link is NULL";
+                    MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbasemodule Error link is NULL") << "Error link is NULL";
                 continue;
             }
             if (visit(link))
@@ -460,7 +464,7 @@ bool QBaseModule::forEachRegulationLink(const char* castWarning, bool reportNull
             continue;
         const auto* sensor = dynamic_cast<const QTempIo*>(io);
         if (!sensor) {
-            qWarning() << castWarning;
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "qbasemodule line 463") << castWarning;
             continue;
         }
         const int links = sensor->getRegulationLinkCount();
@@ -468,7 +472,7 @@ bool QBaseModule::forEachRegulationLink(const char* castWarning, bool reportNull
             QRegulationLink* link = sensor->getRegulationLink(l);
             if (!link) {
                 if (reportNull)
-                    qDebug() << "Error link is NULL";
+                    MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbasemodule Error link is NULL") << "Error link is NULL";
                 continue;
             }
             if (visit(link))
@@ -714,7 +718,7 @@ bool QBaseModule::isIoInRegulLinks(const QBaseIo* io) const
             continue;
         const auto* sensor = dynamic_cast<const QTempIo*>(candidate);
         if (!sensor) {
-            qWarning() << CastWarning;
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "qbasemodule line 717") << CastWarning;
             continue;
         }
         const int links = sensor->getRegulationLinkCount();
@@ -736,7 +740,7 @@ QList<QTempIo*> QBaseModule::searchSlaveSensor(QTempIo* sensor) const
     for (int i = 0; i < count; ++i) {
         auto* master = dynamic_cast<QTempIo*>(getIo(QBaseIoDefs::TypeTempIo, i));
         if (!master) {
-            qDebug() << "Qtempio = nullptr";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbasemodule Qtempio = nullptr") << "Qtempio = nullptr";
             continue;
         }
         if (master == sensor)
@@ -830,14 +834,16 @@ bool QBaseModule::replaceIoInModuleParameter(QBaseIo* oldIo, QBaseIo* newIo)
 QBaseIo* QBaseModule::getInputOfLedFollow(QBaseIo* io) const
 {
     Q_UNUSED(io)
-    qDebug() << "ERROR module don't handle auto follower " << m_moduleName;
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbasemodule ERROR module don't handle auto")
+        << "ERROR module don't handle auto follower " << m_moduleName;
     return nullptr;
 }
 
 QBaseIo* QBaseModule::getLedIOInput(QBaseIo* io) const
 {
     Q_UNUSED(io)
-    qDebug() << "ERROR module don't have led io " << m_moduleName;
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbasemodule ERROR module don't have led io")
+        << "ERROR module don't have led io " << m_moduleName;
     return nullptr;
 }
 
@@ -970,7 +976,8 @@ bool readBaseBlockQBaseModule(Stream& stream, quint32& parentAdr, QVarLengthArra
     const MyStreamTools::VersionRead versionRead =
         MyStreamTools::readVersion(stream, version, {0, ParamBlockVersion});
     if (versionRead == MyStreamTools::VersionUnknown)
-        qDebug() << "!! version of QBaseModule not handled" << version;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qbasemodule version of QBaseModule not")
+            << "!! version of QBaseModule not handled" << version;
     // Version 0 is the empty block.
     if (versionRead != MyStreamTools::VersionKnown || version == 0)
         return false;

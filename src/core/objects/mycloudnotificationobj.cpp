@@ -1,5 +1,6 @@
 #include "core/objects/mycloudnotificationobj.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mymetatype.h"
 #include "core/foundation/mystreamtools.h"
 
@@ -80,7 +81,8 @@ void MyCloudNotificationObj::deSerialize(QDataStream& in)
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {RecordVersion,
                                                                               RecordVersionBareNumber});
     if (versionRead == MyStreamTools::VersionUnknown)
-        qDebug() << "!! version of MyCloudNotificationObj not handled" << version;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mycloudnotificationobj version of")
+            << "!! version of MyCloudNotificationObj not handled" << version;
     if (versionRead != MyStreamTools::VersionKnown)
         return;
 

@@ -1,6 +1,7 @@
 #include "core/objects/myhorlastroobj.h"
 
 #include "core/foundation/mydatetime.h"
+#include "core/foundation/mylogrepeats.h"
 
 #include <QDebug>
 
@@ -10,7 +11,8 @@ MyHorlAstroObj::MyHorlAstroObj(MyZvEnum::ClockType type, const QString& cityName
     , m_astroCfg(cityName, timeZone)
 {
     if (!isAstroType()) {
-        qWarning() << "Error wrong type of clock got this: " << int(type);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myhorlastroobj Error wrong type of clock got")
+            << "Error wrong type of clock got this: " << int(type);
         return;
     }
     setName(type == MyZvEnum::ClockSunset ? tr("Sunset clock") : tr("Sunrise clock"));

@@ -1,5 +1,6 @@
 #include "core/objects/myhouselayout.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/myabstractobject.h"
 #include "core/io/qbaseio.h"
 #include "core/objects/myroomobject.h"
@@ -100,7 +101,7 @@ MyRoomObject* MyHouseLayout::addnewRoom(const QString& name, int floorId)
 {
     structFloorList* floor = findFloor(floorId);
     if (!floor) {
-        qDebug() << "Floor not found" << floorId;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myhouselayout Floor not found") << "Floor not found" << floorId;
         return nullptr;
     }
     auto* room = new MyRoomObject();
@@ -131,7 +132,8 @@ int MyHouseLayout::getNumberOfRoom(int floorId) const
 {
     const structFloorList* floor = findFloor(floorId);
     if (!floor) {
-        qDebug() << "Floor not found by id: " << floorId;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myhouselayout Floor not found by id")
+            << "Floor not found by id: " << floorId;
         return 0;
     }
     return floor->roomIds.size();
@@ -141,11 +143,12 @@ MyRoomObject* MyHouseLayout::getRoomByOffset(int floorId, int offset) const
 {
     const structFloorList* floor = findFloor(floorId);
     if (!floor) {
-        qDebug() << "Floor not found by id: " << floorId;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myhouselayout Floor not found by id")
+            << "Floor not found by id: " << floorId;
         return nullptr;
     }
     if (offset < 0 || offset >= floor->roomIds.size()) {
-        qDebug() << "offset out of range " << offset;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myhouselayout offset out of range") << "offset out of range " << offset;
         return nullptr;
     }
     return getRoomFloor(floor->roomIds.at(offset));
@@ -445,7 +448,7 @@ quint16 MyHouseLayout::getZv2_roomOffset(int id) const
     if (const MyRoomObject* room = m_rooms.value(id, nullptr))
         return quint16(room->getZv2_offset());
     if (id != 0)
-        qDebug() << "RoomFloor id not found" << id;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myhouselayout RoomFloor id not found") << "RoomFloor id not found" << id;
     return 0;
 }
 

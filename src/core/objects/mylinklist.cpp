@@ -1,5 +1,6 @@
 #include "core/objects/mylinklist.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/links/qbaselink.h"
 
 #include <QDebug>
@@ -54,7 +55,8 @@ bool MyLinkList::deleteLink(QBaseLink* link)
 bool MyLinkList::deleteLinkAt(int index)
 {
     if (index < 0 || index >= m_links.size()) {
-        qWarning().nospace() << "No link at specified offset " << index << " (max " << m_links.size() << ")";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mylinklist No link at specified offset").nospace()
+            << "No link at specified offset " << index << " (max " << m_links.size() << ")";
         return false;
     }
     QBaseLink* link = m_links.takeAt(index);

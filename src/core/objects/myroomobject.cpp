@@ -1,5 +1,6 @@
 #include "core/objects/myroomobject.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 
 #include <QDataStream>
@@ -23,7 +24,8 @@ QString MyRoomObject::getIcon(bool selected) const
     case MyZvEnum::EntryRoom:
         return selected ? QStringLiteral(":/Icons/PieceSelectedIco") : QStringLiteral(":/Icons/PieceIco");
     default:
-        qWarning() << "case myType not handled" << int(m_typeOfRoom);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myroomobject case myType not handled")
+            << "case myType not handled" << int(m_typeOfRoom);
         return QStringLiteral(":/Icons/PieceIco");
     }
 }
@@ -71,10 +73,12 @@ void MyRoomObject::deSerializeParam(QDataStream& in)
     qint32 version = 0;
     switch (MyStreamTools::readVersion(in, version, {ParamVersion})) {
     case MyStreamTools::VersionUnreadable:
-        qWarning() << "Unable to extract version of MyRoomObject" << m_name << "parameters !!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myroomobject Unable to extract version of")
+            << "Unable to extract version of MyRoomObject" << m_name << "parameters !!";
         return;
     case MyStreamTools::VersionUnknown:
-        qWarning() << "Version" << version << "of MyRoomObject" << m_name << "parameters not handled !!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myroomobject Version")
+            << "Version" << version << "of MyRoomObject" << m_name << "parameters not handled !!";
         return;
     case MyStreamTools::VersionKnown:
         break;
@@ -84,7 +88,8 @@ void MyRoomObject::deSerializeParam(QDataStream& in)
     QByteArray image;
     in >> image;
     if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract MyRoomObject" << m_name << "parameters in version" << version << "!!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myroomobject Unable to extract MyRoomObject")
+            << "Unable to extract MyRoomObject" << m_name << "parameters in version" << version << "!!";
         return;
     }
     const int end = image.indexOf('\0');
@@ -104,10 +109,12 @@ QDataStream& operator>>(QDataStream& in, MyRoomObject& room)
     qint32 version = 0;
     switch (MyStreamTools::readVersion(in, version, {1, 2})) {
     case MyStreamTools::VersionUnreadable:
-        qWarning() << "Unable to extract version of MyRoomObject" << room.getName();
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myroomobject Unable to extract version of (107)")
+            << "Unable to extract version of MyRoomObject" << room.getName();
         return in;
     case MyStreamTools::VersionUnknown:
-        qWarning() << "Version" << version << "of MyRoomObject" << room.getName() << "not handled !!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myroomobject Version (110)")
+            << "Version" << version << "of MyRoomObject" << room.getName() << "not handled !!";
         return in;
     case MyStreamTools::VersionKnown:
         break;
@@ -130,7 +137,8 @@ QDataStream& operator>>(QDataStream& in, MyRoomObject& room)
     if (ok && version == 2)
         ok = MyStreamTools::readQString(in, image);
     if (!ok) {
-        qWarning() << "Unable to extract MyRoomObject" << room.getName() << "in version" << version << "!!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myroomobject Unable to extract MyRoomObject (133)")
+            << "Unable to extract MyRoomObject" << room.getName() << "in version" << version << "!!";
         return in;
     }
     room.setName(name);

@@ -1,5 +1,7 @@
 #include "core/objects/mysceneitemdata.h"
 
+#include "core/foundation/mylogrepeats.h"
+
 #include <QDebug>
 
 MySceneItemData::MySceneItemData(QAmbScene* scene)
@@ -10,7 +12,7 @@ MySceneItemData::MySceneItemData(QAmbScene* scene)
 void MySceneItemData::setParam(unsigned char value, int position)
 {
     if (position < 0 || position >= ParamCount) {
-        qDebug() << "offset out of range";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mysceneitemdata offset out of range") << "offset out of range";
         return;
     }
     m_params[position] = value;
@@ -24,7 +26,7 @@ unsigned char MySceneItemData::getParam(int position) const
 void MySceneItemData::setData(unsigned char value, int position)
 {
     if (position < 0 || position >= DataCount) {
-        qDebug() << "offset out of range";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mysceneitemdata offset out of range") << "offset out of range";
         return;
     }
     m_data[position] = value;

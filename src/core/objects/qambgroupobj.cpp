@@ -1,5 +1,6 @@
 #include "core/objects/qambgroupobj.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qbaseio.h"
 #include "core/objects/myobjectlisttools.h"
 #include "core/objects/qambscene.h"
@@ -112,7 +113,8 @@ void QAmbGroupObj::addIoInList(QBaseIo* io)
 bool QAmbGroupObj::removeIo(int index)
 {
     if (index >= m_outputs.size()) {
-        qWarning() << "Can't delete io, offset out of range" << index;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qambgroupobj Can't delete io, offset out of")
+            << "Can't delete io, offset out of range" << index;
         return false;
     }
     if (index < 0)

@@ -1,5 +1,6 @@
 #include "core/objects/qambscene.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/objects/mysceneitemdata.h"
 #include "core/objects/qambgroupobj.h"
@@ -64,7 +65,8 @@ const QList<QBaseIo*>& QAmbScene::getAmbianceOutputs() const
 MySceneItemData* QAmbScene::getSceneItemData(int index) const
 {
     if (index < 0 || index >= m_items.size()) {
-        qWarning() << "Error: MySceneItemData not found out of range" << index;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qambscene Error: MySceneItemData not found")
+            << "Error: MySceneItemData not found out of range" << index;
         return nullptr;
     }
     return m_items.at(index);
@@ -73,7 +75,8 @@ MySceneItemData* QAmbScene::getSceneItemData(int index) const
 void QAmbScene::setAmbianceData(int index, const MySceneItemData& data)
 {
     if (index < 0 || index >= m_items.size()) {
-        qWarning() << "Ambiance data not found in scene " << m_name;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qambscene Ambiance data not found in scene")
+            << "Ambiance data not found in scene " << m_name;
         return;
     }
     *m_items[index] = data;
@@ -117,10 +120,13 @@ QDataStream& QAmbScene::deSerializeParam(QDataStream& in)
     qint32 version = 0;
     switch (MyStreamTools::readVersion(in, version, {1, 2, 3})) {
     case MyStreamTools::VersionUnreadable:
-        qWarning() << "deSerializeParam" << "Unable to extract version of scene param NG";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qambscene deSerializeParam")
+            << "deSerializeParam"
+            << "Unable to extract version of scene param NG";
         return in;
     case MyStreamTools::VersionUnknown:
-        qWarning() << "Version of Scene param NG not handled for" << m_name;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qambscene Version of Scene param NG not")
+            << "Version of Scene param NG not handled for" << m_name;
         return in;
     case MyStreamTools::VersionKnown:
         break;
@@ -134,7 +140,9 @@ QDataStream& QAmbScene::deSerializeParam(QDataStream& in)
         QString friendlyName;
         in >> use;
         if (in.status() != QDataStream::Ok || !MyStreamTools::readQString(in, friendlyName)) {
-            qWarning() << "deSerializeParam" << "Unable to extract Scene param NG";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "qambscene deSerializeParam (137)")
+                << "deSerializeParam"
+                << "Unable to extract Scene param NG";
             return in;
         }
         voice.setUseVoiceControl(use != 0);
@@ -144,7 +152,9 @@ QDataStream& QAmbScene::deSerializeParam(QDataStream& in)
         // Version 3 adds bytes whose meaning is not settled: read and dropped.
         QByteArray extra;
         if (in.status() != QDataStream::Ok || (version == 3 && !MyStreamTools::readBytes(in, extra))) {
-            qWarning() << "deSerializeParam" << "Unable to extract Scene param NG";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "qambscene deSerializeParam (147)")
+                << "deSerializeParam"
+                << "Unable to extract Scene param NG";
             return in;
         }
     }

@@ -1,5 +1,6 @@
 #include "core/objects/qcameraobj.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qcamio.h"
 
 #include <QRegularExpression>
@@ -26,7 +27,8 @@ QCameraObj::VideoType QCameraObj::validateVideoType(int value)
     case VideoTypeDoorStation:
         return VideoType(value);
     default:
-        qDebug() << "Variable type not handled, set to default";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qcameraobj Variable type not handled, set")
+            << "Variable type not handled, set to default";
         return VideoTypeIpCamera;
     }
 }

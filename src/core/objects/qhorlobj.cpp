@@ -1,5 +1,6 @@
 #include "core/objects/qhorlobj.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/links/mycondition.h"
 #include "core/links/qbaselink.h"
@@ -68,7 +69,7 @@ ushort QHorlObj::getImage(int index) const
 void QHorlObj::setImage(ushort image, int index)
 {
     if (index < 0 || index >= 4) {
-        qDebug() << "Offset out of range ";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qhorlobj Offset out of range") << "Offset out of range ";
         return;
     }
     m_images[index] = image;
@@ -136,7 +137,8 @@ MyStatusData QHorlObj::updateStatus(MyStatusData status)
 {
     MyStatusData result;
     if (status.getType() != QBaseIoDefs::TypeHorlObj) {
-        qWarning() << "Type of status not handled" << int(status.getType());
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qhorlobj Type of status not handled")
+            << "Type of status not handled" << int(status.getType());
         return result;
     }
 
@@ -159,7 +161,8 @@ MyStatusData QHorlObj::updateStatus(MyStatusData status)
             m_status = updated;
             changed.append(qMakePair(item.first, QVariant::fromValue(m_status)));
         } else {
-            qWarning() << "bad QVariant format" << value.typeName();
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "qhorlobj bad QVariant format")
+                << "bad QVariant format" << value.typeName();
         }
     }
 
@@ -192,17 +195,17 @@ bool QHorlObj::deleteLink(QBaseLink* link)
 {
     if (!link)
         return false;
-    qDebug() << "Ask del Link " << horlLinkDebugText(link);
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "qhorlobj Ask del Link") << "Ask del Link " << horlLinkDebugText(link);
     if (!m_links.contains(link))
         return false;
-    qDebug() << "del Link " << horlLinkDebugText(link);
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "qhorlobj del Link") << "del Link " << horlLinkDebugText(link);
     return m_links.deleteLink(link);
 }
 
 void QHorlObj::deleteAllLink()
 {
     while (QBaseLink* link = m_links.takeFirst()) {
-        qDebug() << "del All Link " << horlLinkDebugText(link);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qhorlobj del All Link") << "del All Link " << horlLinkDebugText(link);
         delete link;
     }
 }
@@ -316,17 +319,21 @@ QDataStream& QHorlObj::deSerializeParam(QDataStream& in)
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {ParamVersion});
     if (versionRead == MyStreamTools::VersionUnreadable) {
-        qWarning() << "deSerializeParam" << "Unable to extract version of clock param NG";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qhorlobj deSerializeParam")
+            << "deSerializeParam"
+            << "Unable to extract version of clock param NG";
         return in;
     }
     if (versionRead == MyStreamTools::VersionUnknown) {
-        qWarning() << "Version of clock param NG not handled for" << m_name;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qhorlobj Version of clock param NG not")
+            << "Version of clock param NG not handled for" << m_name;
         return in;
     }
     // The length is checked against what is left before anything is allocated.
     QByteArray image;
     if (!MyStreamTools::readBytes(in, image)) {
-        qWarning() << "deSerializeParam" << "Unable to extract clock param NG";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qhorlobj deSerializeParam (329)") << "deSerializeParam"
+                                                                               << "Unable to extract clock param NG";
         return in;
     }
     m_imageXolm05 = QString::fromUtf8(image);

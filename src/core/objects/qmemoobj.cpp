@@ -1,5 +1,6 @@
 #include "core/objects/qmemoobj.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/io/mybvokio.h"
 #include "core/io/qbaseio.h"
@@ -53,12 +54,12 @@ bool isHwGroupIoClassQMemoObj(QBaseIo* io)
     if (io->getQBaseIoType() == QBaseIoDefs::TypeDaliIo) {
         if (dynamic_cast<QDaliIo*>(io))
             return true;
-        qWarning() << "Can't cast io in QDaliIo";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qmemoobj Can't cast io in QDaliIo") << "Can't cast io in QDaliIo";
         return false;
     }
     if (dynamic_cast<MyBvokIo*>(io))
         return true;
-    qWarning() << "Can't cast io in MyBvokIo";
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "qmemoobj Can't cast io in MyBvokIo") << "Can't cast io in MyBvokIo";
     return false;
 }
 
@@ -90,11 +91,12 @@ bool isDmxIoTypeQMemoObj(const QBaseIo* io)
 QBaseModule* groupModuleQMemoObj(QBaseIo* io, bool (*accepts)(const QBaseIo*), const char* wrongType)
 {
     if (!io) {
-        qWarning() << "io send in parameter is nullptr";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qmemoobj io send in parameter is nullptr")
+            << "io send in parameter is nullptr";
         return nullptr;
     }
     if (!accepts(io)) {
-        qDebug() << wrongType << int(io->getQBaseIoType());
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qmemoobj line 97") << wrongType << int(io->getQBaseIoType());
         return nullptr;
     }
     return io->getModule();
@@ -351,14 +353,16 @@ void QMemoObj::replaceIo(QBaseIo* oldIo, QBaseIo* newIo)
     if (!oldIo || !newIo)
         return;
     if (oldIo->getQBaseIoType() != newIo->getQBaseIoType()) {
-        qWarning() << oldIo->getNameWithAddress(false, false, false) << "(" << int(oldIo->getQBaseIoType())
-                   << ") does not have the same type as" << newIo->getNameWithAddress(false, false, false) << "("
-                   << int(newIo->getQBaseIoType()) << ")";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qmemoobj (")
+            << oldIo->getNameWithAddress(false, false, false) << "(" << int(oldIo->getQBaseIoType())
+            << ") does not have the same type as" << newIo->getNameWithAddress(false, false, false) << "("
+            << int(newIo->getQBaseIoType()) << ")";
         return;
     }
     const int index = m_items.indexOf(oldIo);
     if (index < 0) {
-        qWarning() << oldIo->getNameWithAddress(false, false, false) << "does not belong to" << m_name;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qmemoobj does not belong to")
+            << oldIo->getNameWithAddress(false, false, false) << "does not belong to" << m_name;
         return;
     }
     if (m_memoType == MemoDmx) {
@@ -474,7 +478,7 @@ MyCondition::ConditionResult QMemoObj::isStatusMatches(const MyCondition::EnumCo
     case MyCondition::CondActOff:
         return met(none(true));
     default:
-        qDebug() << "Condition not handled" << int(action);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qmemoobj Condition not handled") << "Condition not handled" << int(action);
         return MyCondition::CondNotMet;
     }
 }
@@ -509,7 +513,7 @@ void QMemoObj::createConditionMap()
 QString QMemoObj::getNodeIcon(bool withStatus) const
 {
     if (m_items.isEmpty()) {
-        qWarning() << "Memo is empty" << m_name;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qmemoobj Memo is empty") << "Memo is empty" << m_name;
         return getTypeIcon(m_memoType, false, false);
     }
     if (m_memoType > MemoRgbw || m_memoType == MemoType7 || m_memoType == MemoType12 || m_memoType < 0)
@@ -531,7 +535,7 @@ bool QMemoObj::validateLuxa0XMemo() const
     if (m_memoType != MemoDmx)
         return false;
     if (m_items.isEmpty()) {
-        qDebug() << "Memo is empty";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qmemoobj Memo is empty (534)") << "Memo is empty";
         return false;
     }
     return !mixesDmxGenerations(m_items);
@@ -589,17 +593,21 @@ void QMemoObj::deSerializeParam(QDataStream& in)
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {ParamVersion});
     if (versionRead == MyStreamTools::VersionUnreadable) {
-        qWarning() << "deSerializeParam" << "Unable to extract version of memo param NG";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qmemoobj deSerializeParam")
+            << "deSerializeParam"
+            << "Unable to extract version of memo param NG";
         return;
     }
     if (versionRead == MyStreamTools::VersionUnknown) {
-        qWarning() << "Version of memo param NG not handled for" << m_name;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qmemoobj Version of memo param NG not")
+            << "Version of memo param NG not handled for" << m_name;
         return;
     }
     // The length is checked against what is left before anything is read.
     QByteArray image;
     if (!MyStreamTools::readBytes(in, image)) {
-        qWarning() << "deSerializeParam" << "Unable to extract memo param NG";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qmemoobj deSerializeParam (602)") << "deSerializeParam"
+                                                                               << "Unable to extract memo param NG";
         return;
     }
     m_imageXolm05 = QString::fromUtf8(image);
@@ -617,7 +625,8 @@ bool QMemoObj::setIoInHwGroup(QBaseIo* io)
         if (!isHwGroupIoClassQMemoObj(io))
             return false;
         if (entry->second.contains(io)) {
-            qDebug() << "Io already " << io->getIoName() << " in hardwre group";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "qmemoobj Io already")
+                << "Io already " << io->getIoName() << " in hardwre group";
             return dali;
         }
         setHwGroupBitQMemoObj(io, entry->first, true);
@@ -630,24 +639,28 @@ bool QMemoObj::setIoInHwGroup(QBaseIo* io)
     if (dali) {
         const auto* selu = dynamic_cast<const QSeluModule*>(module);
         if (!selu) {
-            qWarning() << "Can't cast module to QSeluModule" << int(module->getModuleType());
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "qmemoobj Can't cast module to QSeluModule")
+                << "Can't cast module to QSeluModule" << int(module->getModuleType());
             return false;
         }
         group = selu->getDaliNextFreeGrp();
         if (group == 0) {
-            qWarning() << "No more group available in dali : " << module->getModuleName();
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "qmemoobj No more group available in dali")
+                << "No more group available in dali : " << module->getModuleName();
             m_isHardwareMemo = false;
             return false;
         }
     } else {
         const auto* vedalo = dynamic_cast<const MyVedalo01Module*>(module);
         if (!vedalo) {
-            qWarning() << "Can't cast module to MyVedalo01Module" << int(module->getModuleType());
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "qmemoobj Can't cast module to")
+                << "Can't cast module to MyVedalo01Module" << int(module->getModuleType());
             return false;
         }
         group = vedalo->getNextFreeGroup();
         if (group == 0) {
-            qWarning() << "No more group available in vedalo01 : " << module->getModuleName();
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "qmemoobj No more group available in")
+                << "No more group available in vedalo01 : " << module->getModuleName();
             return false;
         }
     }
@@ -665,7 +678,8 @@ void QMemoObj::removeIoFromHwGroup(QBaseIo* io)
         return;
     auto entry = m_hardwareGroup.find(module);
     if (entry == m_hardwareGroup.end()) {
-        qDebug() << "module not in hardware group list" << module->getModuleName();
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qmemoobj module not in hardware group")
+            << "module not in hardware group list" << module->getModuleName();
         return;
     }
     if (!isHwGroupIoClassQMemoObj(io))
@@ -693,7 +707,7 @@ void QMemoObj::releaseHardwareGroups()
 void QMemoObj::dropHardwareGroup()
 {
     m_isHardwareMemo = false;
-    qDebug() << "Clear io mask";
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "qmemoobj Clear io mask") << "Clear io mask";
     // The project drops every memo before it gives the DALI groups out
     // again, which rebuilds DALI groups only: LED-driver groups stay.
     if (m_memoType != MemoXbvok && !m_hardwareGroup.isEmpty())
@@ -705,7 +719,7 @@ bool QMemoObj::assignToNextFreeHwGroup()
     if (m_memoType != MemoDali)
         return false;
     if (m_items.isEmpty()) {
-        qDebug() << "Memo is empty";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qmemoobj Memo is empty (708)") << "Memo is empty";
         dropHardwareGroup();
         return false;
     }
@@ -715,20 +729,23 @@ bool QMemoObj::assignToNextFreeHwGroup()
     }
     const auto* reference = dynamic_cast<const QDaliIo*>(m_items.first());
     if (!reference) {
-        qDebug() << "Ref io is nullptr can't continue";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qmemoobj Ref io is nullptr can't continue")
+            << "Ref io is nullptr can't continue";
         return false;
     }
     const QBaseModule* module = reference->getModule();
     for (const QBaseIo* item : m_items) {
         if (!item || item->getModule() != module) {
-            qDebug() << "Ref io parent and at least one io parent don't match create virtual memo";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "qmemoobj Ref io parent and at least one")
+                << "Ref io parent and at least one io parent don't match create virtual memo";
             dropHardwareGroup();
             return false;
         }
     }
     for (QBaseIo* item : qAsConst(m_items)) {
         if (!setIoInHwGroup(item)) {
-            qDebug() << "Error while building hardware group";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "qmemoobj Error while building hardware")
+                << "Error while building hardware group";
             dropHardwareGroup();
             return false;
         }
@@ -746,7 +763,8 @@ void QMemoObj::setIoInDmxGroup(QBaseIo* io)
     auto entry = m_dmxGroup.find(module);
     if (entry != m_dmxGroup.end()) {
         if (entry->contains(number))
-            qDebug() << "Io already " << io->getIoName() << " in hardwre group";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "qmemoobj Io already")
+                << "Io already " << io->getIoName() << " in hardwre group";
         else
             entry->append(number);
         return;
@@ -763,7 +781,8 @@ void QMemoObj::removeIoFromDmxGroup(QBaseIo* io)
         return;
     auto entry = m_dmxGroup.find(module);
     if (entry == m_dmxGroup.end()) {
-        qDebug() << "module not in dmx group list" << module->getModuleName();
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qmemoobj module not in dmx group list")
+            << "module not in dmx group list" << module->getModuleName();
         return;
     }
     // The entry stays, even empty.
@@ -775,7 +794,8 @@ QByteArray QMemoObj::getHardwareGroupMask(QBaseModule* module) const
     if (!module)
         return QByteArray();
     if (module->getModuleType() != QBaseModuleDefs::XLUXA02) {
-        qWarning() << "mod type not handled" << int(module->getModuleType());
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qmemoobj mod type not handled")
+            << "mod type not handled" << int(module->getModuleType());
         return QByteArray();
     }
     quint64 mask = 0;

@@ -1,6 +1,7 @@
 #include "core/objects/qsun.h"
 
 #include "core/foundation/mydatetime.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/objects/mysuncomp.h"
 #include "core/objects/qsuncities.h"
 
@@ -155,7 +156,8 @@ bool QSun::getCitybyIndex(const QString& cityName, const QString& countryName, s
 {
     const int index = getCityIndex(cityName, countryName);
     if (index < 0) {
-        qWarning() << "Unable to find city from index" << countryName << cityName;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qsun Unable to find city from index")
+            << "Unable to find city from index" << countryName << cityName;
         return false;
     }
     city = m_cities.at(index);
@@ -186,7 +188,8 @@ int QSun::getCityIndex(const QString& cityName, const QString& countryName) cons
         if (m_cities.at(i).cityName.toUpper() == city && m_cities.at(i).countryName.toUpper() == country)
             return i;
     }
-    qWarning() << "Unable to find index of" << countryName << cityName;
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "qsun Unable to find index of")
+        << "Unable to find index of" << countryName << cityName;
     return -1;
 }
 
@@ -247,7 +250,8 @@ sCity QSun::setCity(const QString& cityName)
 void QSun::getDefaultCity(sCity& city) const
 {
     if (m_cities.isEmpty()) {
-        qWarning() << "Unable to get default city, cityList is empty";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qsun Unable to get default city,")
+            << "Unable to get default city, cityList is empty";
         return;
     }
     city = m_cities.first();
@@ -319,7 +323,7 @@ int QSun::getNumberOfCities(const QString& countryName) const
 QPair<QString, QString> QSun::translateContinentName(const QString& name)
 {
     if (!sunNameKnown(sunContinentNames, name)) {
-        qWarning() << "Unkonw continent" << name;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qsun Unkonw continent") << "Unkonw continent" << name;
         return qMakePair(name, name);
     }
     return qMakePair(name, QCoreApplication::translate("QSun", name.toUtf8().constData()));
@@ -328,7 +332,7 @@ QPair<QString, QString> QSun::translateContinentName(const QString& name)
 QPair<QString, QString> QSun::translateCountryName(const QString& name)
 {
     if (!sunNameKnown(sunCountryNames, name)) {
-        qWarning() << name;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qsun line 331") << name;
         return qMakePair(name, name);
     }
     return qMakePair(name, QCoreApplication::translate("QSun", name.toUtf8().constData()));
@@ -349,7 +353,7 @@ int QSun::getDailySunTzWithDate(const qint64& julianDay, quint32& sunrise, quint
     quint32 rise = 0;
     quint32 set = 0;
     if (!MySunComp::getSunDataTz(julianDay, row.latitude, row.longitude, utcOffset, rise, set)) {
-        qWarning() << "bad getDailySunTzWithDate()";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qsun bad getDailySunTzWithDate()") << "bad getDailySunTzWithDate()";
         return -1;
     }
     sunrise = rise * 1000u;
@@ -363,7 +367,7 @@ int QSun::getDailySunWithDate(const qint64& julianDay, quint32& sunrise, quint32
     quint32 rise = 0;
     quint32 set = 0;
     if (!MySunComp::getSunDataTz(julianDay, row.latitude, row.longitude, currentUtcOffset(), rise, set)) {
-        qWarning() << "bad getSunDataTz()";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qsun bad getSunDataTz()") << "bad getSunDataTz()";
         return -1;
     }
     sunrise = rise * 1000u;
@@ -376,7 +380,7 @@ int QSun::getDailySunRiseWithDate(const qint64& julianDay, quint32& sunrise) con
     const sCity row = getCity();
     quint32 rise = 0;
     if (!MySunComp::getSunRiseDataTz(julianDay, row.latitude, row.longitude, currentUtcOffset(), rise)) {
-        qWarning() << "bad getSunRiseDataTz()";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qsun bad getSunRiseDataTz()") << "bad getSunRiseDataTz()";
         return -1;
     }
     sunrise = rise * 1000u;
@@ -388,7 +392,7 @@ int QSun::getDailySunSetWithDate(const qint64& julianDay, quint32& sunset) const
     const sCity row = getCity();
     quint32 set = 0;
     if (!MySunComp::getSunSetDataTz(julianDay, row.latitude, row.longitude, currentUtcOffset(), set)) {
-        qWarning() << "bad getSunSetDataTz()";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qsun bad getSunSetDataTz()") << "bad getSunSetDataTz()";
         return -1;
     }
     sunset = set * 1000u;
@@ -417,7 +421,7 @@ int QSun::getDailySunTz(quint32& sunrise, quint32& sunset, const qint32& utcOffs
     quint32 set = 0;
     if (!MySunComp::getSunDataTz(MyDateTime::currentDate().toJulianDay(), row.latitude, row.longitude, utcOffset,
                                  rise, set)) {
-        qWarning() << "bad getSunDataTz()";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qsun bad getSunDataTz()") << "bad getSunDataTz()";
         return -1;
     }
     sunrise = rise * 1000u;
@@ -488,7 +492,7 @@ QString QSun::getCityResume() const
     quint32 set = 0;
     if (!MySunComp::getSunDataTz(MyDateTime::currentDate().toJulianDay(), row.latitude, row.longitude,
                                  currentUtcOffset(), rise, set)) {
-        qDebug() << "bad getSunRiseData()";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qsun bad getSunRiseData()") << "bad getSunRiseData()";
         return row.cityName;
     }
     const quint32 riseMs = rise * 1000u;
@@ -507,7 +511,7 @@ QString QSun::getCityFullResume() const
     quint32 set = 0;
     if (!MySunComp::getSunDataTz(MyDateTime::currentDate().toJulianDay(), row.latitude, row.longitude,
                                  currentUtcOffset(), rise, set)) {
-        qDebug() << "bad getSunRiseData()";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qsun bad getSunRiseData()") << "bad getSunRiseData()";
         return QString();
     }
     const QString dateFormat = QStringLiteral("HH:mm:ss (yyyy/MM/dd)");

@@ -1,5 +1,6 @@
 #include "core/objects/qvarobj.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/links/qbaselink.h"
 
 #include <QDebug>
@@ -51,7 +52,8 @@ void QVarObj::setTypeofVariable(quint8 type)
     if (type == VarBoolean || type == VarNumeric)
         m_typeOfVariable = EnumVariableType(type);
     else
-        qDebug() << "[ERROR] type of variable unknown :" << int(type);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qvarobj [ERROR] type of variable unknown")
+            << "[ERROR] type of variable unknown :" << int(type);
     if (m_typeOfVariable == VarBoolean) {
         // A boolean holds 0 or 1 only, whatever it held as a number.
         m_maxi = 1;
@@ -66,7 +68,8 @@ void QVarObj::setMaxi(quint8 maxi)
     if (m_typeOfVariable == VarBoolean) {
         m_maxi = 1;
     } else if (maxi > MaxNumericValue) {
-        qWarning() << "[WARNING]maxi value too high (max 100)" << int(maxi);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qvarobj [WARNING]maxi value too high")
+            << "[WARNING]maxi value too high (max 100)" << int(maxi);
         m_maxi = MaxNumericValue;
     } else {
         m_maxi = maxi;
@@ -79,7 +82,8 @@ void QVarObj::setMaxi(quint8 maxi)
 void QVarObj::setDefaultValue(quint8 value)
 {
     if (value > m_maxi) {
-        qWarning() << "Default value too high (max " << int(m_maxi) << ")" << int(value);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qvarobj Default value too high (max")
+            << "Default value too high (max " << int(m_maxi) << ")" << int(value);
         m_defaultValue = m_maxi;
         return;
     }
@@ -97,7 +101,8 @@ QVarObj::EnumVariableType QVarObj::validateVariableType(int type)
 {
     if (type == VarBoolean || type == VarNumeric)
         return EnumVariableType(type);
-    qDebug() << "Variable type not handled, set to default" << int(VarNumeric);
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "qvarobj Variable type not handled, set")
+        << "Variable type not handled, set to default" << int(VarNumeric);
     return VarNumeric;
 }
 
@@ -169,7 +174,8 @@ MyStatusData QVarObj::getStatus(const MyZvEnum::StatusType& kind) const
 MyStatusData QVarObj::updateStatus(MyStatusData status)
 {
     if (status.getType() != getQBaseIoType() || status.getAdrAbsolue() != getAbsoluteAdr()) {
-        qDebug() << "Type of status not handled" << int(status.getType());
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qvarobj Type of status not handled")
+            << "Type of status not handled" << int(status.getType());
         return MyStatusData();
     }
     MyStatusData result;
@@ -181,7 +187,8 @@ MyStatusData QVarObj::updateStatus(MyStatusData status)
         bool converted = false;
         const uint value = pair.second.toUInt(&converted);
         if (!converted) {
-            qDebug() << "status can not be converted to an unsigned integer" << pair.second.typeName();
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "qvarobj status can not be converted to")
+                << "status can not be converted to an unsigned integer" << pair.second.typeName();
             continue;
         }
         // A variable has one value only: the rest of the push is not for it.
@@ -313,7 +320,8 @@ MyCondition::ConditionResult QVarObj::isStatusMatches(const MyCondition::EnumCon
     bool handled = false;
     const MyCondition::ConditionResult result = matchState(action, value, handled);
     if (!handled)
-        qWarning() << "Action" << int(action) << "not handled for type QVarObj";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qvarobj Action")
+            << "Action" << int(action) << "not handled for type QVarObj";
     return result;
 }
 

@@ -1,5 +1,7 @@
 #include "core/objects/qvarsysobj.h"
 
+#include "core/foundation/mylogrepeats.h"
+
 #include <QDebug>
 
 QVarSysObj::QVarSysObj(const EnumVarSys& kind)
@@ -46,13 +48,15 @@ QVarSysObj::~QVarSysObj() = default;
 void QVarSysObj::setVarSysType(const EnumVarSys& kind)
 {
     Q_UNUSED(kind)
-    qDebug() << "VarSys type can not be modified, abort";
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "qvarsysobj VarSys type can not be modified,")
+        << "VarSys type can not be modified, abort";
 }
 
 void QVarSysObj::zv2_setOffset(const int& offset)
 {
     Q_UNUSED(offset)
-    qDebug() << "Error offset can not be set for VarSys!";
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "qvarsysobj Error offset can not be set for")
+        << "Error offset can not be set for VarSys!";
 }
 
 void QVarSysObj::setState(const quint8& state)
@@ -79,7 +83,8 @@ MyCondition::ConditionResult QVarSysObj::isStatusMatches(const MyCondition::Enum
     bool handled = false;
     const MyCondition::ConditionResult result = matchState(action, value, handled);
     if (!handled)
-        qWarning() << "Action" << int(action) << "not handled for type QVarSysObj";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qvarsysobj Action")
+            << "Action" << int(action) << "not handled for type QVarSysObj";
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "core/objects/qzoneobj.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/io/qtempio.h"
 #include "core/objects/myobjectlisttools.h"
@@ -90,7 +91,7 @@ bool QZoneObj::isInList(const QBaseIo* io) const
 {
     const auto* tempIo = dynamic_cast<const QTempIo*>(io);
     if (!tempIo) {
-        qDebug() << "Is not a tempio";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qzoneobj Is not a tempio") << "Is not a tempio";
         return false;
     }
     for (const QTempIo* listed : m_tempIos) {
@@ -115,7 +116,8 @@ void QZoneObj::replaceTempIo(QBaseIo* oldIo, QBaseIo* newIo)
     QTempIo* oldTemp = asTempIoQZoneObj(oldIo);
     QTempIo* newTemp = asTempIoQZoneObj(newIo);
     if (!oldTemp || !newTemp) {
-        qWarning() << "Unable to convert QBaseIo to QTempIo";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qzoneobj Unable to convert QBaseIo to")
+            << "Unable to convert QBaseIo to QTempIo";
         return;
     }
     const int index = m_tempIos.indexOf(oldTemp);
@@ -222,10 +224,14 @@ QDataStream& QZoneObj::deSerializeParam(QDataStream& in)
     qint32 version = 0;
     switch (MyStreamTools::readVersion(in, version, {1, 2})) {
     case MyStreamTools::VersionUnreadable:
-        qWarning() << "deSerializeParam" << "Unable to extract version of zone param NG";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qzoneobj deSerializeParam")
+            << "deSerializeParam"
+            << "Unable to extract version of zone param NG";
         return in;
     case MyStreamTools::VersionUnknown:
-        qWarning() << "deSerializeParam" << "Version of zone param NG not handled for" << m_name;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qzoneobj deSerializeParam (228)")
+            << "deSerializeParam"
+            << "Version of zone param NG not handled for" << m_name;
         return in;
     case MyStreamTools::VersionKnown:
         break;
@@ -235,19 +241,22 @@ QDataStream& QZoneObj::deSerializeParam(QDataStream& in)
     qint32 length = 0;
     in >> length;
     if (in.status() != QDataStream::Ok) {
-        qWarning() << "deSerializeParam" << "Unable to extract zone param NG1";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qzoneobj deSerializeParam (238)") << "deSerializeParam"
+                                                                               << "Unable to extract zone param NG1";
         return in;
     }
     QByteArray image;
     if (length < 0 || qint64(length) > MyStreamTools::bytesLeft(in)) {
         MyStreamTools::fail(in, length < 0 ? QDataStream::ReadCorruptData : QDataStream::ReadPastEnd);
-        qWarning() << "deSerializeParam" << "Unable to extract zone param NG2";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qzoneobj deSerializeParam (244)") << "deSerializeParam"
+                                                                               << "Unable to extract zone param NG2";
         return in;
     }
     image.resize(length);
     if (in.readRawData(image.data(), length) != length) {
         MyStreamTools::fail(in, QDataStream::ReadPastEnd);
-        qWarning() << "deSerializeParam" << "Unable to extract zone param NG2";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qzoneobj deSerializeParam (250)") << "deSerializeParam"
+                                                                               << "Unable to extract zone param NG2";
         return in;
     }
     qint32 hideTemp = qint32(m_hideModeTemp);
@@ -255,12 +264,16 @@ QDataStream& QZoneObj::deSerializeParam(QDataStream& in)
     if (version == 2) {
         in >> hideTemp;
         if (in.status() != QDataStream::Ok) {
-            qWarning() << "deSerializeParam" << "Unable to extract zone param NG3";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "qzoneobj deSerializeParam (258)")
+                << "deSerializeParam"
+                << "Unable to extract zone param NG3";
             return in;
         }
         in >> hideRegul;
         if (in.status() != QDataStream::Ok) {
-            qWarning() << "deSerializeParam" << "Unable to extract zone param NG4";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "qzoneobj deSerializeParam (263)")
+                << "deSerializeParam"
+                << "Unable to extract zone param NG4";
             return in;
         }
     }

@@ -1,5 +1,6 @@
 // IP cameras in the master table 54 "Camera List".
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/objects/qcameraobj.h"
 #include "core/obx/myobxfilereader.h"
 #include "core/obx/myobxfiletablesfiller56.h"
@@ -72,9 +73,10 @@ bool MyObxFileTablesFiller56::fillObject(QCameraObj& camera, const MyObxFileTabl
         // An invalid URL has no text of its own to show: the log gets the
         // pieces without user and password.
         if (!url.isValid())
-            qWarning().noquote() << "Invalid stream URL"
-                                 << scheme + host + (port == CameraNoPortSysobj ? QString() : QLatin1Char(':') + QString::number(port))
-                                        + separator + path;
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilecameras Invalid stream URL").noquote()
+                << "Invalid stream URL"
+                << scheme + host + (port == CameraNoPortSysobj ? QString() : QLatin1Char(':') + QString::number(port))
+                    + separator + path;
         camera.setUrl(url);
         camera.setStillJpeg(record.stillJpeg != 0);
     }
@@ -103,7 +105,8 @@ bool MyObxFileReader::CreateCameraObjects()
         const auto* record = static_cast<const MyObxFileTables56::SCameraV2*>(
             m_tables.getItemInObx(MyObxFileTables56::TableCameraList, quint16(i)));
         if (!record) {
-            qDebug() << " ERROR: Struct cameralist NULL";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilecameras ERROR: Struct cameralist NULL")
+                << " ERROR: Struct cameralist NULL";
             continue;
         }
         if (record->deviceType == 0 || !record->used)
@@ -125,10 +128,11 @@ bool MyObxFileWriter::createCameraList(const QTextCodec* codec)
         // numbers: say what this save cannot keep (no URL in the line: it may
         // carry a password).
         if (!isStreamCameraType(camera->getDeviceType())) {
-            qWarning().noquote() << QStringLiteral("Camera \"%1\" of video type %2 is not saved: the camera table "
-                                                   "keeps stream cameras only")
-                                        .arg(camera->getName())
-                                        .arg(int(camera->getDeviceType()));
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilecameras Camera %1 of video type %2 is").noquote()
+                << QStringLiteral("Camera \"%1\" of video type %2 is not saved: the camera table "
+                                  "keeps stream cameras only")
+                       .arg(camera->getName())
+                       .arg(int(camera->getDeviceType()));
             addSaveReport(myObxConversionInfo::ErrParameters, myObxConversionInfo::LevelWarning,
                           QCoreApplication::translate("MyObxFileWriter",
                                                       "The camera \"%1\" is not a stream camera: it has not been "
@@ -141,9 +145,10 @@ bool MyObxFileWriter::createCameraList(const QTextCodec* codec)
         }
         const QString host = camera->getUrl().host();
         if (!host.isEmpty() && QHostAddress(host).protocol() != QAbstractSocket::IPv4Protocol) {
-            qWarning().noquote() << QStringLiteral("Camera \"%1\": the camera table keeps IPv4 addresses only, its "
-                                                   "host is saved as 0.0.0.0")
-                                        .arg(camera->getName());
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilecameras Camera %1: the camera table").noquote()
+                << QStringLiteral("Camera \"%1\": the camera table keeps IPv4 addresses only, its "
+                                  "host is saved as 0.0.0.0")
+                       .arg(camera->getName());
             addSaveReport(myObxConversionInfo::ErrParameters, myObxConversionInfo::LevelWarning,
                           QCoreApplication::translate("MyObxFileWriter",
                                                       "The camera \"%1\" has a host name: the file keeps IPv4 "

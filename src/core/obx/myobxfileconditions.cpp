@@ -1,11 +1,12 @@
 // Conditions of links and regulation links: table 4 "Condition", one record
 // per condition, chained per link from the link's first condition.
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qbaseio.h"
+#include "core/io/qtempio.h"
 #include "core/links/mycondition.h"
 #include "core/links/qbaselink.h"
 #include "core/links/qregulationlink.h"
-#include "core/io/qtempio.h"
 #include "core/modules/qbasemodule.h"
 #include "core/objects/qambgroupobj.h"
 #include "core/objects/qambscene.h"
@@ -207,7 +208,8 @@ quint64 MyObxFileReader::conditionUsnAt(int table, int offset) const
         return 0;
     const quint64 usn = m_tables.getUsnFromIoZv2TableOffset(known, quint16(offset));
     if (usn == 0)
-        qWarning().noquote() << "Error : USN not found for ZV2 Offset" << QStringLiteral("%1-%2").arg(table).arg(offset);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfileconditions Error : USN not found for ZV2").noquote()
+            << "Error : USN not found for ZV2 Offset" << QStringLiteral("%1-%2").arg(table).arg(offset);
     return usn;
 }
 
@@ -283,7 +285,8 @@ MyCondition* MyObxFileReader::createCondition(const MyObxFileTables56::TConditio
         return nullptr;
     }
     default:
-        qWarning() << "Table for this condition not handled" << int(record.inTable);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfileconditions Table for this condition not")
+            << "Table for this condition not handled" << int(record.inTable);
         return nullptr;
     }
 }
@@ -298,11 +301,12 @@ bool MyObxFileReader::readConditionChain(int first, bool memoForms,
         const auto* stored = static_cast<const ConditionRecord*>(
             m_tables.getItemInObx(MyObxFileTables56::TableCondition, quint16(offset)));
         if (!stored) {
-            qDebug() << "[ERROR] Link not Found";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfileconditions [ERROR] Link not Found") << "[ERROR] Link not Found";
             return false;
         }
         if (chainRecordOwner(MyObxFileTables56::TableCondition, offset) == chain) {
-            qDebug() << "Condition chain loops back to record" << offset << ", stopped";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfileconditions Condition chain loops back to")
+                << "Condition chain loops back to record" << offset << ", stopped";
             return false;
         }
         if (!takeChainRecord(MyObxFileTables56::TableCondition, offset, chain))
@@ -409,7 +413,8 @@ int MyObxFileWriter::createConditionTable(const QList<MyCondition>& conditions)
                     table = MyObxFileTables56::TableInputs;
                     inputOffset = place.second;
                 } else {
-                    qDebug() << "Condition on an I/O without record left blank:" << io->getIoName();
+                    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfileconditions Condition on an I/O without")
+                        << "Condition on an I/O without record left blank:" << io->getIoName();
                 }
             }
             break;
@@ -443,7 +448,8 @@ int MyObxFileWriter::createConditionTable(const QList<MyCondition>& conditions)
             }
             break;
         default:
-            qDebug() << "TO DO Add in myCondition::fillZv2Structure" << kind;
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfileconditions TO DO Add in")
+                << "TO DO Add in myCondition::fillZv2Structure" << kind;
             break;
         }
         if (table < 0)
@@ -473,11 +479,12 @@ QList<MyCondition> MyObxFileWriter::zv2_getListOfConditionFromLink(int offset)
                                        m_tables.getItemInObx(MyObxFileTables56::TableCondition, quint16(offset)))
                                  : nullptr;
         if (!stored) {
-            qDebug() << "[ERROR] Link not Found";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfileconditions [ERROR] Link not Found") << "[ERROR] Link not Found";
             return conditions;
         }
         if (visited.contains(offset)) {
-            qDebug() << "Condition chain loops back to record" << offset << ", stopped";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfileconditions Condition chain loops back to")
+                << "Condition chain loops back to record" << offset << ", stopped";
             return conditions;
         }
         visited.insert(offset);

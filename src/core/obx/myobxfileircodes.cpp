@@ -1,5 +1,6 @@
 // Infrared codes (table 36) with their data (241), and analogue functions (44).
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qfyroio.h"
 #include "core/modules/qbasemodule.h"
 #include "core/objects/mycodeirclass.h"
@@ -115,7 +116,7 @@ bool MyObxFileReader::CreateIrCodeObjects()
         const auto* data = static_cast<const MyObxFileTables56::SIRDataV1*>(
             m_tables.getItemInObx(MyObxFileTables56::TableIrData, qFromLittleEndian<quint16>(record->dataOffset)));
         if (!data) {
-            qDebug() << "No Ir data found";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfileircodes No Ir data found") << "No Ir data found";
             continue;
         }
         if (!data->used)
@@ -130,7 +131,8 @@ bool MyObxFileReader::CreateIrCodeObjects()
         if (auto* emitter = dynamic_cast<QFyroIo*>(object))
             emitter->addIrcodeIo(id);
         else
-            qWarning() << "Unable to convert QBaseIo to QFyroIo";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfileircodes Unable to convert QBaseIo to")
+                << "Unable to convert QBaseIo to QFyroIo";
     }
     return true;
 }
@@ -176,7 +178,8 @@ bool MyObxFileWriter::createIrCodeAndIrDataList(const QTextCodec* codec)
         for (int k = 0; k < module->getNumberOfIo(emitterType); ++k) {
             auto* emitter = dynamic_cast<QFyroIo*>(module->getIo(emitterType, k));
             if (!emitter) {
-                qWarning() << "Unable to convert QBaseIo to QFyroIo";
+                MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfileircodes Unable to convert QBaseIo to")
+                    << "Unable to convert QBaseIo to QFyroIo";
                 continue;
             }
             for (int p = 0; p < emitter->getIrCodeItemsCount(); ++p) {
@@ -205,8 +208,8 @@ bool MyObxFileWriter::createIrCodeAndIrDataList(const QTextCodec* codec)
         // A code this save did not write keeps no offset of an earlier save,
         // which could now be another code's: links that send it find none.
         if (!written.at(position)) {
-            qWarning().noquote() << QStringLiteral("IR code \"%1\" is listed by no emitter output: not written")
-                                        .arg(code.getName());
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfileircodes IR code %1 is listed by no").noquote()
+                << QStringLiteral("IR code \"%1\" is listed by no emitter output: not written").arg(code.getName());
             code.setOffset(0);
         }
         global.refreshItem(code, code.getId());
@@ -220,7 +223,8 @@ bool MyObxFileWriter::createFunctionList(const QTextCodec* codec)
     for (int i = 0; i < global.getItemCount(MyGlobalData::TableFunction); ++i) {
         MyFunctionClass* function = global.getFunctionPointerbyOffset(i);
         if (!function) {
-            qDebug().nospace() << "function not found at index: " << i;
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfileircodes function not found at index").nospace()
+                << "function not found at index: " << i;
             continue;
         }
         function->computeTrueValue();

@@ -3,6 +3,7 @@
 #include "core/foundation/mybytereader.h"
 #include "core/foundation/mydatetime.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/qbasemodule.h"
 #include "core/objects/myhorlastroobj.h"
@@ -454,7 +455,8 @@ bool MyObxFileReader::takeChainRecord(int table, int offset, quint32 chain)
             return true;
         }
     }
-    qWarning().noquote() << "Record" << offset << "of table" << table << "already belongs to another chain, chain cut";
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereader Record").noquote()
+        << "Record" << offset << "of table" << table << "already belongs to another chain, chain cut";
     m_project.getConversionInfoRef().addError(
         myObxConversionInfo::ErrTables, myObxConversionInfo::LevelWarning,
         tr("The record %1 of table %2 is part of two chains: it has been read for the first one only, and the "
@@ -572,7 +574,8 @@ bool MyObxFileReader::CreateObjectsFromZv2Tables()
     m_setPointSensorsFound = false;
     for (const ReaderStep& step : readerSteps()) {
         if (!step.build(*this) && step.stops) {
-            qWarning().noquote() << "Project building stopped at" << step.name;
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereader Project building stopped at").noquote()
+                << "Project building stopped at" << step.name;
             m_project.getConversionInfoRef().addError(
                 myObxConversionInfo::ErrTables, myObxConversionInfo::LevelError,
                 tr("The project could not be built (%1).").arg(QString::fromLatin1(step.name)), QByteArray(), 0, false);
@@ -628,18 +631,19 @@ bool MyObxFileReader::checkVersions()
                                  .arg(QStringLiteral("Ambervault"), obxReaderVersionText(file),
                                       obxReaderVersionText(program)) +
                              QLatin1Char('\n') + tr("Unable to open this file.");
-        qWarning().noquote() << text;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereader line 621").noquote() << text;
         report.addError(myObxConversionInfo::ErrNewerSoftware, myObxConversionInfo::LevelError, text, QByteArray(), 0,
                         false);
         return false;
     }
     const unsigned int fileVersion = m_tables.getObxFileVersion();
     if (fileVersion < MinimalObxFileVersion) {
-        qWarning().noquote() << QStringLiteral("This version %1 (%2) of OBX file is not handled. Minimal required "
-                                               "version : %3. Abort")
-                                    .arg(fileVersion)
-                                    .arg(obxReaderVersionText(file))
-                                    .arg(MinimalObxFileVersion);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereader This version %1 (%2) of OBX file").noquote()
+            << QStringLiteral("This version %1 (%2) of OBX file is not handled. Minimal required "
+                              "version : %3. Abort")
+                   .arg(fileVersion)
+                   .arg(obxReaderVersionText(file))
+                   .arg(MinimalObxFileVersion);
         report.addError(myObxConversionInfo::ErrFileVersion, myObxConversionInfo::LevelError,
                         tr("Your OBX file is too old (%1 - %2). Please open it using the Zorvanis2 configuration "
                            "software 1.27.07 or later before opening it with this software.")
@@ -649,9 +653,9 @@ bool MyObxFileReader::checkVersions()
         return false;
     }
     if (fileVersion == MinimalObxFileVersion) {
-        qWarning().noquote() << QStringLiteral("This is an old generation of OBX file (%1). Please contact support : ")
-                                        .arg(fileVersion) +
-                                    QLatin1String(SupportEmail) + QLatin1Char('.');
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereader This is an old generation of OBX").noquote()
+            << QStringLiteral("This is an old generation of OBX file (%1). Please contact support : ").arg(fileVersion)
+                + QLatin1String(SupportEmail) + QLatin1Char('.');
         report.addError(myObxConversionInfo::ErrFileVersion, myObxConversionInfo::LevelWarning,
                         tr("This is a 1.27 OBX file (%1). Please contact support before upgrading an application from "
                            "Zorvanis2 1.27 to %2 to validate the compatibility.")
@@ -711,7 +715,8 @@ bool MyObxFileReader::readOpeningParamNgLine(const char* text, int size)
     in.skipRawData(ObxReaderParamNgHeader);
     MyParamNgForObx::deSerializeView(in, block);
     if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to deserialize data";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereader Unable to deserialize data")
+            << "Unable to deserialize data";
         ++m_unreadLines;
         return true;
     }
@@ -755,7 +760,8 @@ void MyObxFileReader::readQtDataLine(const char* line, int size, bool paramGloba
         if (kept && in.status() == QDataStream::Ok)
             keepOpeningParamNgBlock(block);
         if (in.status() != QDataStream::Ok) {
-            qWarning() << "Unable to deserialize data";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereader Unable to deserialize data")
+                << "Unable to deserialize data";
             if (!paramGlobalOnly)
                 ++m_unreadLines;
             return;
@@ -766,8 +772,9 @@ void MyObxFileReader::readQtDataLine(const char* line, int size, bool paramGloba
     }
     const QByteArray typeName = qtDataTypeName(raw);
     if (!qtDataTypeNames().contains(typeName)) {
-        qWarning().noquote() << "Unable to deserialize data: type" << QString::fromLatin1(typeName.left(64))
-                             << "not read from a project file";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereader Unable to deserialize data: type").noquote()
+            << "Unable to deserialize data: type" << QString::fromLatin1(typeName.left(64))
+            << "not read from a project file";
         if (!paramGlobalOnly)
             ++m_unreadLines;
         return;
@@ -800,7 +807,8 @@ void MyObxFileReader::readQtDataLine(const char* line, int size, bool paramGloba
         status = stream.status();
     }
     if (status != QDataStream::Ok || !value.isValid()) {
-        qWarning() << "Unable to deserialize data";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereader Unable to deserialize data")
+            << "Unable to deserialize data";
         if (!paramGlobalOnly)
             ++m_unreadLines;
         return;
@@ -946,10 +954,11 @@ void MyObxFileReader::dispatchRecord(int section, unsigned char version, QByteAr
             m_appInfoLines.append(QString::fromUtf8(line));
         }
         else
-            qDebug() << "Version" << version << "not handled for table TAPPINFO";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereader Version")
+                << "Version" << version << "not handled for table TAPPINFO";
         return;
     default:
-        qDebug() << "Table not read" << section;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereader Table not read") << "Table not read" << section;
         return;
     }
 }
@@ -975,7 +984,8 @@ void MyObxFileReader::readSecondPass(const QByteArray& content, const std::vecto
         int size = 0;
         lines.next(MaxObxLineLength, tooLong, line, size);
         if (tooLong) {
-            qWarning() << "Project file line too long, skipped";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereader Project file line too long,")
+                << "Project file line too long, skipped";
             continue;
         }
         const int kind = readLineType(line, size, table, version);
@@ -1113,7 +1123,7 @@ bool MyObxFileReader::openObxDevice(QIODevice& device, const QString& path, bool
     if (m_project.getParamGlobalConst().getCloudAllowed() == MyParamGlobal::CloudNotAnswered) {
         const QString text = tr("The Zorvanis cloud is not yet configured ! Please go to regional settings dialog or "
                                 "settings dialog of the XJERV to configure it.");
-        qWarning().noquote() << text;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereader line 1093").noquote() << text;
         report.addError(myObxConversionInfo::ErrCloud, myObxConversionInfo::LevelWarning, text, QByteArray(), 0,
                         false);
     }
@@ -1141,14 +1151,15 @@ bool MyObxFileReader::openObxDevice(QIODevice& device, const QString& path, bool
                                 int(content.count('\n')) + (content.endsWith('\n') ? 0 : 1))
                                  .arg(content.size())
                                  .arg(obxReaderSectionName(m_lastSection));
-        qWarning().noquote() << text;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereader line 1116").noquote() << text;
         report.addErrorFirst(myObxConversionInfo::ErrTables, myObxConversionInfo::LevelError, text);
     }
     // A cut or damaged line is left out; the user must know the project
     // opened without it, and that saving keeps it out.
     if (m_unreadLines > 0) {
         m_modified = true;
-        qWarning().noquote() << m_unreadLines << "lines of the project file could not be read";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereader lines of the project file could").noquote()
+            << m_unreadLines << "lines of the project file could not be read";
         report.addError(myObxConversionInfo::ErrTables, myObxConversionInfo::LevelWarning,
                         tr("%n line(s) of the project file could not be read and have been left out.", nullptr,
                            m_unreadLines),
@@ -1156,7 +1167,8 @@ bool MyObxFileReader::openObxDevice(QIODevice& device, const QString& path, bool
     }
 
     createAppInformation();
-    qInfo().noquote() << "Tables read. Loading :" << m_appInfo.getAppName();
+    MY_LOG_REPEATS_STREAM(QtInfoMsg, "myobxfilereader Tables read. Loading").noquote()
+        << "Tables read. Loading :" << m_appInfo.getAppName();
 
     if (m_tables.createUnhandledModuleList() > 0) {
         const QString list = m_tables.getUnhandleModuleListinString();

@@ -1,5 +1,6 @@
 #include "core/obx/myobxfilereader.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qbaseio.h"
 #include "core/io/qtempio.h"
 #include "core/io/qvokenoutio.h"
@@ -32,27 +33,32 @@ bool extraDataShownKindMatches(int function, const QBaseIo& io, quint16 index)
     case QVokenOutIo::FunctionTemperature:
         if (type == QBaseIoDefs::TypeTempIo)
             return true;
-        qDebug().nospace() << " QBaseIo is not a sensor Io " << index;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderextradata QBaseIo is not a sensor Io").nospace()
+            << " QBaseIo is not a sensor Io " << index;
         return false;
     case QVokenOutIo::FunctionSound:
         if (type == QBaseIoDefs::TypeSoundIo)
             return true;
-        qDebug().nospace() << " QBaseIo is not a QSoundIo Io " << index;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderextradata QBaseIo is not a QSoundIo Io").nospace()
+            << " QBaseIo is not a QSoundIo Io " << index;
         return false;
     case QVokenOutIo::FunctionXhumo:
         if (type == QBaseIoDefs::TypeXhumoComboIo)
             return true;
-        qDebug().nospace() << " QBaseIo is not a MyXhumoComboIo " << index;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderextradata QBaseIo is not a MyXhumoComboIo").nospace()
+            << " QBaseIo is not a MyXhumoComboIo " << index;
         return false;
     case QVokenOutIo::FunctionXkola:
         if (type == QBaseIoDefs::TypeFanIo)
             return true;
-        qDebug().nospace() << " QBaseIo is not a xkola Io " << index;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderextradata QBaseIo is not a xkola Io").nospace()
+            << " QBaseIo is not a xkola Io " << index;
         return false;
     case QVokenOutIo::FunctionHvac:
         if (io.getModule() && int(io.getModule()->getModuleType()) == QBaseModuleDefs::MODBUS_HVAC)
             return true;
-        qDebug().nospace() << " QBaseIo is not a AircoModBus Module " << index;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderextradata QBaseIo is not a AircoModBus").nospace()
+            << " QBaseIo is not a AircoModBus Module " << index;
         return false;
     default:
         return true;
@@ -69,7 +75,8 @@ bool MyObxFileReader::addParamExtraData()
     const auto readVoken = [this, oldColours](QBaseModule* module) -> bool {
         auto* voken = dynamic_cast<MyBaseVokenModule*>(module);
         if (!voken) {
-            qWarning() << "Unable to convert QBaseModule to QVoken01Module";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderextradata Unable to convert QBaseModule to")
+                << "Unable to convert QBaseModule to QVoken01Module";
             return false;
         }
         const quint8* moduleRecord = extraDataReadRecord(m_tables, module->getExtendedAddr());
@@ -82,7 +89,8 @@ bool MyObxFileReader::addParamExtraData()
             // Only the screensaver goes without its picture; the outputs
             // and sensors are still read.
             if (!picture) {
-                qDebug() << "Screensaver picture not found" << pictureIndex;
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderextradata Screensaver picture not found")
+                    << "Screensaver picture not found" << pictureIndex;
             } else {
                 const QString name =
                     QObxTools::getQStringFromText(picture->name, int(sizeof(picture->name)), m_tables.getMainCodec());
@@ -95,7 +103,8 @@ bool MyObxFileReader::addParamExtraData()
                 continue;
             const quint8* outRecord = extraDataReadRecord(m_tables, io->getExtendedAddr());
             if (!outRecord) {
-                qDebug() << " Param SParamVOKENOUT not Found ";
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderextradata Param SParamVOKENOUT not Found")
+                    << " Param SParamVOKENOUT not Found ";
                 continue;
             }
             if (output == 0 && oldColours) {
@@ -104,10 +113,12 @@ bool MyObxFileReader::addParamExtraData()
             }
             int function = moduleRecord[4 + output];
             if (function == 4 || function > 10) {
-                qDebug() << "Type function not handled in enum";
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderextradata Type function not handled in")
+                    << "Type function not handled in enum";
                 function = QVokenOutIo::FunctionNone;
             } else if (function == QVokenOutIo::FunctionSound) {
-                qDebug() << " To do add QBaseIo to obj ";
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderextradata To do add QBaseIo to obj")
+                    << " To do add QBaseIo to obj ";
             }
             io->setTypeOutput(function);
             if (!MyParamDataRecord::vokenOutDrivesOutput(quint8(function)))
@@ -120,13 +131,15 @@ bool MyObxFileReader::addParamExtraData()
                                     : 0;
             MyZvObject* object = usn != 0 ? m_objectMap.value(usn, nullptr) : nullptr;
             if (!object) {
-                qWarning().noquote() << "Error : USN not found for ZV2 Offset"
-                                     << QStringLiteral("%1-%2").arg(shownTable).arg(shownIndex);
+                MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderextradata Error : USN not found for ZV2").noquote()
+                    << "Error : USN not found for ZV2 Offset"
+                    << QStringLiteral("%1-%2").arg(shownTable).arg(shownIndex);
                 continue;
             }
             auto* shown = dynamic_cast<QBaseIo*>(object);
             if (!shown) {
-                qDebug().nospace() << " QBaseIo not found " << shownIndex;
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderextradata QBaseIo not found").nospace()
+                    << " QBaseIo not found " << shownIndex;
                 continue;
             }
             if (extraDataShownKindMatches(function, *shown, shownIndex))
@@ -159,7 +172,8 @@ bool MyObxFileReader::addParamExtraData()
             if (sensor)
                 addPlageAndDependenciesToSensor(sensor);
             else
-                qWarning() << "Unable to convert QBaseIo to QTempIo";
+                MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderextradata Unable to convert QBaseIo to")
+                    << "Unable to convert QBaseIo to QTempIo";
         }
     }
     m_setPointSensorsFound = true;

@@ -1,5 +1,6 @@
 #include "core/obx/myobxfilereader.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/mybvokio.h"
 #include "core/io/myrgbwio.h"
 #include "core/io/mywindio.h"
@@ -189,12 +190,14 @@ bool MyObxFileReader::readGeneralIoRecord(QBaseModule* module, TIn* record, int 
     QBaseIo* io = nullptr;
     if (record->flags & 0x01) {
         if (!isValidDynamicIoType(record->ioType)) {
-            qCritical() << "DynamicIo : bad QBaseIoType !!" << int(record->ioType);
+            MY_LOG_REPEATS_STREAM(QtCriticalMsg, "myobxfilereaderios DynamicIo : bad QBaseIoType")
+                << "DynamicIo : bad QBaseIoType !!" << int(record->ioType);
             return true;
         }
         io = module->createDynamicIo(QBaseIoDefs::TypeIo(record->ioType), quint32(number));
         if (!io) {
-            qCritical() << "DynamicIo has not been instantiated with type" << int(record->ioType);
+            MY_LOG_REPEATS_STREAM(QtCriticalMsg, "myobxfilereaderios DynamicIo has not been")
+                << "DynamicIo has not been instantiated with type" << int(record->ioType);
             return true;
         }
     } else {
@@ -215,7 +218,8 @@ bool MyObxFileReader::readGeneralIoRecord(QBaseModule* module, TIn* record, int 
         const QString name = io->getNameWithAddress(false, true, false);
         ZvTable56 table;
         if (!qZV2_TableManager::validateTableNumber(record->paramTable, table)) {
-            qWarning().noquote() << "Unable to convert Data[0] to Table enum " << int(record->paramTable);
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderios Unable to convert Data[0] to").noquote()
+                << "Unable to convert Data[0] to Table enum " << int(record->paramTable);
             report.addError(
                 myObxConversionInfo::ErrParameters, myObxConversionInfo::LevelWarning,
                 tr("The item %1 uses an unknown type of parameters (%2) ! Abort.").arg(name).arg(record->paramTable),
@@ -224,9 +228,9 @@ bool MyObxFileReader::readGeneralIoRecord(QBaseModule* module, TIn* record, int 
         }
         const int paramIndex = ioParamIndex(record);
         if (!m_tables.getItemInObx(table, quint16(paramIndex))) {
-            qWarning().noquote() << "Invalid offset "
-                                 << QString::number(paramIndex, 16).rightJustified(4, QLatin1Char('0'))
-                                 << " for Table enum " << int(table);
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderios Invalid offset").noquote()
+                << "Invalid offset " << QString::number(paramIndex, 16).rightJustified(4, QLatin1Char('0'))
+                << " for Table enum " << int(table);
             report.addError(myObxConversionInfo::ErrParameters, myObxConversionInfo::LevelWarning,
                             tr("Parameters of the item %1 are broken. The line %2 of table %3 is missing ! Abort.")
                                 .arg(name)
@@ -378,14 +382,16 @@ bool MyObxFileReader::CreateNepoIoObject(const TModule* record, QBaseModule* mod
                        ? static_cast<TIn*>(m_tables.getItemInObx(MyObxFileTables56::TableInputs, quint16(index)))
                        : nullptr;
         if (!io || qFromLittleEndian<quint16>(io->localAdr) != module->getLocalAdr()) {
-            qDebug() << "ERROR IO NEPO not found";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderios ERROR IO NEPO not found")
+                << "ERROR IO NEPO not found";
             return false;
         }
         const int k = i / 2;
         if (i % 2 == 0) {
             shutter = dynamic_cast<QNepoIo*>(module->getIo(k));
             if (!shutter) {
-                qWarning() << "Unable to convert QBaseIo to QNepoIo";
+                MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderios Unable to convert QBaseIo to")
+                    << "Unable to convert QBaseIo to QNepoIo";
                 return false;
             }
             // The record carries 2k; the name belongs to I/O k.
@@ -410,12 +416,13 @@ bool MyObxFileReader::CreateNepoBtIoObject(const TModule* record, QBaseModule* m
     const quint16 first = qFromLittleEndian<quint16>(record->firstInOffset);
     auto* io = static_cast<TIn*>(m_tables.getItemInObx(MyObxFileTables56::TableInputs, first));
     if (!io || qFromLittleEndian<quint16>(io->localAdr) != module->getLocalAdr()) {
-        qDebug() << "ERROR IO NEPO not found";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderios ERROR IO NEPO not found") << "ERROR IO NEPO not found";
         return false;
     }
     auto* shutter = dynamic_cast<QNepobtIo*>(module->getIo(0));
     if (!shutter) {
-        qWarning() << "Unable to convert QBaseIo to QNepobtIo";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderios Unable to convert QBaseIo to")
+            << "Unable to convert QBaseIo to QNepobtIo";
         return false;
     }
     io->ioNum = 0;
@@ -438,7 +445,8 @@ bool MyObxFileReader::createXkolaIoObject(const TModule* record, QBaseModule* mo
     TIn* fanRecord = recordAt(first);
     QBaseIo* fan = module->getIo(QBaseIoDefs::TypeFanIo, 0);
     if (!fanRecord || !fan) {
-        qDebug() << "io Not found or local adr is different";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderios io Not found or local adr is")
+            << "io Not found or local adr is different";
         return false;
     }
     registerIoRecord(fan, first);
@@ -455,7 +463,8 @@ bool MyObxFileReader::createXkolaIoObject(const TModule* record, QBaseModule* mo
         TIn* relayRecord = recordAt(first + 3 + k);
         QBaseIo* relay = module->getIo(QBaseIoDefs::TypeTorIo, k);
         if (!relayRecord || !relay) {
-            qDebug() << "io Not found or local adr is different";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderios io Not found or local adr is")
+                << "io Not found or local adr is different";
             return false;
         }
         registerIoRecord(relay, first + 3 + k);
@@ -472,7 +481,7 @@ bool MyObxFileReader::CreateIn10VObject(const TModule* record, QBaseModule* modu
     auto* in10V = dynamic_cast<QIn10VModule*>(module);
     QIn10VIo* analog = in10V ? in10V->getAnalogIo() : nullptr;
     if (!io || !analog) {
-        qDebug() << "In10V input not found";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderios In10V input not found") << "In10V input not found";
         return false;
     }
     const QTextCodec* codec = m_tables.getMainCodec();
@@ -481,13 +490,15 @@ bool MyObxFileReader::CreateIn10VObject(const TModule* record, QBaseModule* modu
 
     ZvTable56 table;
     if (!qZV2_TableManager::validateTableNumber(io->paramTable, table)) {
-        qDebug() << "Unable to convert Data[0] to Table enum " << int(io->paramTable);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderios Unable to convert Data[0] to (484)")
+            << "Unable to convert Data[0] to Table enum " << int(io->paramTable);
         return false;
     }
     const int paramIndex = ioParamIndex(io);
     const auto* param = paramRecordAt<MyObxFileTables56::SData32V4>(io->paramTable, paramIndex);
     if (!param) {
-        qDebug() << "parameters not found " << int(table);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderios parameters not found")
+            << "parameters not found " << int(table);
         return false;
     }
     if (!MyObxFileTablesFiller56::fillObject(*in10V, *param, m_tables.getSDataCodec()))
@@ -528,10 +539,11 @@ bool MyObxFileReader::readDmxIoRecords(const TModule* record, QBaseModule* modul
     auto* io = static_cast<TIn*>(m_tables.getItemInObx(MyObxFileTables56::TableInputs, first));
     if (!io) {
         if (luxa02)
-            qDebug() << "Dmx input not found";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderios Dmx input not found") << "Dmx input not found";
         else
-            qDebug().noquote() << "Dmx input not found" << first << module->getModuleName()
-                               << QStringLiteral("0x%1").arg(module->getAbsoluteAdr(), 8, 16, QLatin1Char('0'));
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderios Dmx input not found (533)").noquote()
+                << "Dmx input not found" << first << module->getModuleName()
+                << QStringLiteral("0x%1").arg(module->getAbsoluteAdr(), 8, 16, QLatin1Char('0'));
         return false;
     }
     const QTextCodec* codec = m_tables.getMainCodec();
@@ -594,17 +606,18 @@ void walkObxIoChain(const qZV2_TableManager& tables, int first, const char* kind
         if (next == ObxIoNone)
             return;
         if (++followed >= MyObxFileReader::MaxChainedIoRecords) {
-            qDebug().noquote()
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderios Loop reading %1 Io > %2").noquote()
                 << QStringLiteral("Loop reading %1 Io > %2").arg(kind).arg(MyObxFileReader::MaxChainedIoRecords);
             return;
         }
         if (next >= tables.GetTableCount(MyObxFileTables56::TableInputs)) {
-            qDebug().noquote()
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderios %1 Io chain names the missing").noquote()
                 << QStringLiteral("%1 Io chain names the missing record %2, stopped").arg(kind).arg(next);
             return;
         }
         if (seen.contains(next)) {
-            qDebug().noquote() << QStringLiteral("%1 Io chain loops back to record %2, stopped").arg(kind).arg(next);
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderios %1 Io chain loops back to record").noquote()
+                << QStringLiteral("%1 Io chain loops back to record %2, stopped").arg(kind).arg(next);
             return;
         }
         index = next;
@@ -618,11 +631,12 @@ bool MyObxFileReader::createDaliIoObject(const TModule* record, QBaseModule* mod
     const quint16 first = qFromLittleEndian<quint16>(record->firstInOffset);
     const auto* io = static_cast<const TIn*>(m_tables.getItemInObx(MyObxFileTables56::TableInputs, first));
     if (!io) {
-        qDebug() << "Dali input not found";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderios Dali input not found") << "Dali input not found";
         return false;
     }
     if (qFromLittleEndian<quint16>(io->localAdr) != module->getLocalAdr()) {
-        qDebug() << "No slave/IO associated to this XSELU01 module";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderios No slave/IO associated to this")
+            << "No slave/IO associated to this XSELU01 module";
         return false;
     }
     const QTextCodec* codec = m_tables.getMainCodec();
@@ -651,11 +665,12 @@ bool MyObxFileReader::createVedaloIoObject(const TModule* record, QBaseModule* m
     const quint16 first = qFromLittleEndian<quint16>(record->firstInOffset);
     const auto* io = static_cast<const TIn*>(m_tables.getItemInObx(MyObxFileTables56::TableInputs, first));
     if (!io || !vedalo) {
-        qDebug() << "XBVOK input not found";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderios XBVOK input not found") << "XBVOK input not found";
         return false;
     }
     if (qFromLittleEndian<quint16>(io->localAdr) != module->getLocalAdr()) {
-        qDebug() << "No slave/IO associated to this XVEDALO01 module";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderios No slave/IO associated to this")
+            << "No slave/IO associated to this XVEDALO01 module";
         return false;
     }
     const QTextCodec* codec = m_tables.getMainCodec();

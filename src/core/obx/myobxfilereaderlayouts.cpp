@@ -1,5 +1,6 @@
 #include "core/obx/myobxfilereader.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/myabstractobject.h"
 #include "core/io/qbaseio.h"
 #include "core/modules/ip/qxolm02module.h"
@@ -35,7 +36,8 @@ void MyObxFileReader::createTolmLayout()
             continue;
         auto* module = dynamic_cast<QXolm02Module*>(m_project.getModuleFromAddress(qFromLittleEndian(record->absoluteAdr)));
         if (!module) {
-            qWarning() << "Unable to convert QBaseModule to QXolm02Module";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderlayouts Unable to convert QBaseModule to")
+                << "Unable to convert QBaseModule to QXolm02Module";
             continue;
         }
         if (int(module->getModuleType()) != recordType)
@@ -64,7 +66,8 @@ QList<MyAbstractObject*> MyObxFileReader::createSensorLayout(int index)
     QSet<int> visited;
     for (int next = index; next != 0;) {
         if (visited.contains(next)) {
-            qDebug() << "Temperature layout chain loops back to entry" << next << ", stopped";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderlayouts Temperature layout chain loops")
+                << "Temperature layout chain loops back to entry" << next << ", stopped";
             break;
         }
         visited.insert(next);
@@ -80,12 +83,14 @@ QList<MyAbstractObject*> MyObxFileReader::createSensorLayout(int index)
             const quint64 usn = m_tables.getUsnFromIoZv2TableOffset(MyObxFileTables56::TableInputs, itemIndex);
             MyZvObject* object = usn != 0 ? m_objectMap.value(usn, nullptr) : nullptr;
             if (!object) {
-                qWarning().noquote() << "Error : USN not found for ZV2 Offset" << QStringLiteral("%1-%2").arg(itemTable).arg(itemIndex);
+                MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderlayouts Error : USN not found for ZV2").noquote()
+                    << "Error : USN not found for ZV2 Offset" << QStringLiteral("%1-%2").arg(itemTable).arg(itemIndex);
                 continue;
             }
             auto* io = dynamic_cast<QBaseIo*>(object);
             if (!io) {
-                qDebug() << "Io data not Found. Maybe an unhandled module or obx corruption" << itemIndex;
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderlayouts Io data not Found. Maybe an")
+                    << "Io data not Found. Maybe an unhandled module or obx corruption" << itemIndex;
                 continue;
             }
             if (!listed.contains(io)) {
@@ -96,7 +101,8 @@ QList<MyAbstractObject*> MyObxFileReader::createSensorLayout(int index)
             const quint64 usn = m_tables.getUsnFromIoZv2TableOffset(MyObxFileTables56::TableZone, itemIndex);
             QZoneObj* zone = usn != 0 ? m_project.getZoneFromZvIoAddress(quint32(usn)) : nullptr;
             if (!zone) {
-                qDebug() << "Zone data not Found. Maybe an unhandled module or obx corruption" << itemIndex;
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderlayouts Zone data not Found. Maybe an")
+                    << "Zone data not Found. Maybe an unhandled module or obx corruption" << itemIndex;
                 continue;
             }
             if (!listed.contains(zone)) {
@@ -104,7 +110,8 @@ QList<MyAbstractObject*> MyObxFileReader::createSensorLayout(int index)
                 page.append(new MyAbstractObject(zone));
             }
         } else {
-            qDebug() << "Item type not handled in temperature layout" << int(itemTable);
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderlayouts Item type not handled in")
+                << "Item type not handled in temperature layout" << int(itemTable);
         }
     }
     return page;
@@ -124,7 +131,8 @@ QList<QHorlObj*> MyObxFileReader::createClockLayout(int index)
     QSet<int> visited;
     for (int next = index; next != 0;) {
         if (visited.contains(next)) {
-            qDebug() << "Clock layout chain loops back to entry" << next << ", stopped";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderlayouts Clock layout chain loops back to")
+                << "Clock layout chain loops back to entry" << next << ", stopped";
             break;
         }
         visited.insert(next);
@@ -134,12 +142,14 @@ QList<QHorlObj*> MyObxFileReader::createClockLayout(int index)
         next = qFromLittleEndian(entry->next);
         const quint16 itemIndex = qFromLittleEndian(entry->objectOffset);
         if (entry->objectTable != MyObxFileTables56::TableHorloge) {
-            qDebug() << "Item type not handled in clock layout" << int(entry->objectTable);
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderlayouts Item type not handled in clock")
+                << "Item type not handled in clock layout" << int(entry->objectTable);
             continue;
         }
         QHorlObj* clock = clocks.value(itemIndex, nullptr);
         if (!clock) {
-            qDebug() << "clock data not Found. Maybe an unhandled module or obx corruption" << itemIndex;
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderlayouts clock data not Found. Maybe an")
+                << "clock data not Found. Maybe an unhandled module or obx corruption" << itemIndex;
             continue;
         }
         if (!listed.contains(clock)) {

@@ -1,6 +1,7 @@
 // Links of the project file: the chains of table 3, each record turned into
 // a link of the class its input and output call for, with its parameters.
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/obx/myobxfilereader.h"
 
 #include "core/audio/mystationclass.h"
@@ -141,7 +142,8 @@ QBaseLink* createLinkRecordAnalog(MyObxManager* project, QBaseIo* input, Target*
     QBaseLink* link = MyAnalogLinkTools::createBySourceClass<LinkT>(project, input, target, reason, classMatched);
     if (classMatched)
         return link;
-    qDebug() << "Link input is not of the class of its analog type" << int(input->getQBaseIoType());
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderlinks Link input is not of the class")
+        << "Link input is not of the class of its analog type" << int(input->getQBaseIoType());
     return nullptr;
 }
 
@@ -191,7 +193,8 @@ QBaseLink* createLinkFromIoRecord(MyObxManager* project, QBaseIo* input, int inp
         case QBaseIoDefs::TypeInputTriggerIo:
             return QBaseLink::createValidLink<QLinkIoIo>(reason, project, input, out.io);
         default:
-            qDebug() << "Link no yet handled" << type;
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderlinks Link no yet handled")
+                << "Link no yet handled" << type;
             return nullptr;
         }
     case TableMemo:
@@ -230,8 +233,10 @@ QBaseLink* createLinkFromIoRecord(MyObxManager* project, QBaseIo* input, int inp
                       || type == QBaseIoDefs::TypeGestureIo || type == QBaseIoDefs::TypeInputTriggerIo;
         if (allowed)
             return QBaseLink::createValidLink<QLinkIoVarSys>(reason, project, input, out.varSys);
-        qDebug() << "System variable can not be linked to this Input type" << type;
-        qWarning() << "QBaseLink not create for this input" << inputTable;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderlinks System variable can not be")
+            << "System variable can not be linked to this Input type" << type;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderlinks QBaseLink not create for this")
+            << "QBaseLink not create for this input" << inputTable;
         return nullptr;
     }
     case TableZone:
@@ -294,7 +299,8 @@ QBaseLink* createTextLinkFromRecord(MyObxManager* project, QBaseIo* input, int o
     case TableVariableSysteme:
         return QBaseLink::createValidLink<QLinkString>(reason, project, input, out.varSys);
     default:
-        qDebug().noquote() << "[ERROR] Table of link output for this STRINGIO link not handled" << outputTable;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderlinks [ERROR] Table of link output for").noquote()
+            << "[ERROR] Table of link output for this STRINGIO link not handled" << outputTable;
         return nullptr;
     }
 }
@@ -529,8 +535,9 @@ void MyObxFileReader::readLinkChain(int ownerTable, int ownerOffset, quint16 hea
         }
         if (!record || owner == chain) {
             const QString why = record ? tr("it comes back to record %1") : tr("record %1 does not exist");
-            qWarning().noquote() << "Link chain of table" << ownerTable << "record" << ownerOffset
-                                 << "ends early at link record" << offset;
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderlinks Link chain of table").noquote()
+                << "Link chain of table" << ownerTable << "record" << ownerOffset << "ends early at link record"
+                << offset;
             m_project.getConversionInfoRef().addError(
                 myObxConversionInfo::ErrLink, myObxConversionInfo::LevelWarning,
                 tr("The links of record %1 of table %2 end early: %3; the links after it are lost.")
@@ -580,7 +587,8 @@ QBaseLink* MyObxFileReader::CreateLinkItemFromTLink(MyObxFileTables56::TLinkV4* 
             return nullptr;
         inputIo = m_linkLookups->asIo.cast(object);
         if (!inputIo) {
-            qDebug() << "Input not found or belongs to unhandled module" << inputOffset;
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderlinks Input not found or belongs to")
+                << "Input not found or belongs to unhandled module" << inputOffset;
             return nullptr;
         }
         break;
@@ -588,7 +596,8 @@ QBaseLink* MyObxFileReader::CreateLinkItemFromTLink(MyObxFileTables56::TLinkV4* 
     case TableHorloge:
         inputClock = lookups.clocks.value(inputOffset, nullptr);
         if (!inputClock) {
-            qDebug().noquote() << "[ERROR] horloge not found :" << linkReaderHex(inputOffset);
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderlinks [ERROR] horloge not found").noquote()
+                << "[ERROR] horloge not found :" << linkReaderHex(inputOffset);
             return nullptr;
         }
         break;
@@ -600,7 +609,8 @@ QBaseLink* MyObxFileReader::CreateLinkItemFromTLink(MyObxFileTables56::TLinkV4* 
         else
             inputIo = m_linkLookups->asVarSys.cast(object);
         if (!inputIo) {
-            qDebug().noquote() << "[ERROR] input (variable) not found :" << linkReaderHex(inputOffset);
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderlinks [ERROR] input (variable) not").noquote()
+                << "[ERROR] input (variable) not found :" << linkReaderHex(inputOffset);
             return nullptr;
         }
         break;
@@ -608,19 +618,22 @@ QBaseLink* MyObxFileReader::CreateLinkItemFromTLink(MyObxFileTables56::TLinkV4* 
     case TableTextesIO:
         inputIo = zv2_getIofromStringIooffset(inputOffset);
         if (!inputIo) {
-            qDebug().noquote() << "[ERROR] QbaseIo for string not found  :" << linkReaderHex(inputOffset);
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderlinks [ERROR] QbaseIo for string not").noquote()
+                << "[ERROR] QbaseIo for string not found  :" << linkReaderHex(inputOffset);
             return nullptr;
         }
         break;
     case TablePeriodic:
         inputPeriodic = getPeriodicFromZv2Offset(inputOffset);
         if (!inputPeriodic) {
-            qDebug().noquote() << "[ERROR] Periodic not found :" << linkReaderHex(inputOffset);
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderlinks [ERROR] Periodic not found").noquote()
+                << "[ERROR] Periodic not found :" << linkReaderHex(inputOffset);
             return nullptr;
         }
         break;
     default:
-        qDebug() << "Link does not handled input of type" << inputTable;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderlinks Link does not handled input of")
+            << "Link does not handled input of type" << inputTable;
         return nullptr;
     }
 
@@ -631,55 +644,62 @@ QBaseLink* MyObxFileReader::CreateLinkItemFromTLink(MyObxFileTables56::TLinkV4* 
         if (!out.io)
             out.io = m_linkLookups->asIo.cast(sysObjectAtZv2Place(outputTable, outputOffset));
         if (!out.io) {
-            qDebug().noquote() << "[ERROR] output not found :" << linkReaderHex(outputOffset);
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderlinks [ERROR] output not found").noquote()
+                << "[ERROR] output not found :" << linkReaderHex(outputOffset);
             return nullptr;
         }
         break;
     case TableMemo:
         out.memo = lookups.memos.value(outputOffset, nullptr);
         if (!out.memo) {
-            qDebug().noquote() << "[ERROR] output (memo) not found :" << linkReaderHex(outputOffset);
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderlinks [ERROR] output (memo) not found").noquote()
+                << "[ERROR] output (memo) not found :" << linkReaderHex(outputOffset);
             return nullptr;
         }
         break;
     case TableAmbiance:
         out.scene = lookups.scenes.value(outputOffset, nullptr);
         if (!out.scene) {
-            qDebug().noquote() << "[ERROR] output (Scene) not found :" << linkReaderHex(outputOffset);
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderlinks [ERROR] output (Scene) not found").noquote()
+                << "[ERROR] output (Scene) not found :" << linkReaderHex(outputOffset);
             return nullptr;
         }
         break;
     case TableVariable:
         out.variable = m_linkLookups->asVariable.cast(sysObjectAtZv2Place(outputTable, outputOffset));
         if (!out.variable) {
-            qDebug().noquote() << "[ERROR] output (variable) not found :" << linkReaderHex(outputOffset);
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderlinks [ERROR] output (variable) not").noquote()
+                << "[ERROR] output (variable) not found :" << linkReaderHex(outputOffset);
             return nullptr;
         }
         break;
     case TableVariableSysteme:
         out.varSys = m_linkLookups->asVarSys.cast(sysObjectAtZv2Place(outputTable, outputOffset));
         if (!out.varSys) {
-            qDebug().noquote() << "[ERROR] output (VarSys) not found :" << linkReaderHex(outputOffset);
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderlinks [ERROR] output (VarSys) not").noquote()
+                << "[ERROR] output (VarSys) not found :" << linkReaderHex(outputOffset);
             return nullptr;
         }
         break;
     case TableTextesIO:
         out.io = zv2_getIofromStringIooffset(outputOffset);
         if (!out.io) {
-            qDebug().noquote() << "[ERROR] QbaseIo for string not found  :" << linkReaderHex(outputOffset);
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderlinks [ERROR] QbaseIo for string not (669)").noquote()
+                << "[ERROR] QbaseIo for string not found  :" << linkReaderHex(outputOffset);
             return nullptr;
         }
         break;
     case TableZone: {
         const quint64 usn = m_tables.getUsnFromIoZv2TableOffset(TableZone, quint16(outputOffset));
         if (usn == 0) {
-            qWarning().noquote() << "Error : USN not found for ZV2 Offset"
-                                 << QStringLiteral("%1-%2").arg(outputTable).arg(outputOffset);
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderlinks Error : USN not found for ZV2").noquote()
+                << "Error : USN not found for ZV2 Offset" << QStringLiteral("%1-%2").arg(outputTable).arg(outputOffset);
             return nullptr;
         }
         out.zone = m_project.getZoneFromZvIoAddress(quint32(usn & 0xFFFFFFFFu));
         if (!out.zone) {
-            qDebug().noquote() << "[ERROR] Zone not found  :" << linkReaderHex(outputOffset);
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderlinks [ERROR] Zone not found").noquote()
+                << "[ERROR] Zone not found  :" << linkReaderHex(outputOffset);
             return nullptr;
         }
         break;
@@ -690,13 +710,15 @@ QBaseLink* MyObxFileReader::CreateLinkItemFromTLink(MyObxFileTables56::TLinkV4* 
                                                               : quint32(outputOffset);
         out.notification = getNotifById(id);
         if (!out.notification) {
-            qDebug().noquote() << "[ERROR] notification not found  :" << linkReaderHex(outputOffset);
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderlinks [ERROR] notification not found").noquote()
+                << "[ERROR] notification not found  :" << linkReaderHex(outputOffset);
             return nullptr;
         }
         break;
     }
     default:
-        qDebug() << "Link does not handled output of type" << outputTable;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderlinks Link does not handled output of")
+            << "Link does not handled output of type" << outputTable;
         return nullptr;
     }
 
@@ -743,7 +765,8 @@ QBaseLink* MyObxFileReader::CreateLinkItemFromTLink(MyObxFileTables56::TLinkV4* 
                     .arg(name, tr("Start of short push"), tr("End of short push")),
                 QByteArray(reinterpret_cast<const char*>(record), int(sizeof(TLinkV4))),
                 static_cast<unsigned long>(link->getExtendedAddr()), false);
-            qWarning().noquote() << "myLink->getTypeAction() forced from DEBCOURT to FINCOURT for input" << name;
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderlinks myLink->getTypeAction() forced").noquote()
+                << "myLink->getTypeAction() forced from DEBCOURT to FINCOURT for input" << name;
             setModifiedFlag();
         }
     }
@@ -770,7 +793,8 @@ QBaseLink* MyObxFileReader::CreateLinkItemFromTLink(MyObxFileTables56::TLinkV4* 
     // A missing record drops only the parameter: the link keeps its input
     // side and its conditions.
     const auto dropParam = [&](const char* what) {
-        qWarning().noquote() << what << "ZV2 struct not found" << paramTable << paramOffset;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderlinks ZV2 struct not found").noquote()
+            << what << "ZV2 struct not found" << paramTable << paramOffset;
         paramRead = false;
         const QString name = inputIo       ? inputIo->getNameWithAddress(false, true, false)
                              : inputClock  ? inputClock->getName()
@@ -795,7 +819,8 @@ QBaseLink* MyObxFileReader::CreateLinkItemFromTLink(MyObxFileTables56::TLinkV4* 
         if (command == QBaseLinkDefs::CMDSETMODETEMP) {
             auto mode = MyZvEnum::ModeTemperature(byte);
             if (byte != 1 && byte != 2 && byte != 5 && byte != 6) {
-                qWarning() << "unexpected mode temperature in link reset in mode auto";
+                MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderlinks unexpected mode temperature in")
+                    << "unexpected mode temperature in link reset in mode auto";
                 mode = MyZvEnum::ModeAuto;
             }
             if (MyBaseLinkTemperature* temperature = temperatureLink())
@@ -803,7 +828,8 @@ QBaseLink* MyObxFileReader::CreateLinkItemFromTLink(MyObxFileTables56::TLinkV4* 
         } else if (command == QBaseLinkDefs::CMDSETMODEREGUL) {
             auto mode = MyZvEnum::ModeRegulation(byte);
             if (byte > 7 || byte == 4) {
-                qWarning() << "unexpected mode regulation in link reset in mode heat";
+                MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderlinks unexpected mode regulation in")
+                    << "unexpected mode regulation in link reset in mode heat";
                 mode = MyZvEnum::ModeHeat;
             }
             if (MyBaseLinkTemperature* temperature = temperatureLink())
@@ -830,13 +856,15 @@ QBaseLink* MyObxFileReader::CreateLinkItemFromTLink(MyObxFileTables56::TLinkV4* 
         } else if (command == QBaseLinkDefs::CMDSETORDER) {
             auto* temperature = dynamic_cast<MyBaseLinkTemperature*>(link);
             if (!temperature) {
-                qWarning() << "Link is not a MyBaseLinkTemperature";
+                MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderlinks Link is not a")
+                    << "Link is not a MyBaseLinkTemperature";
                 step = LinkParamStep::Stop;
                 break;
             }
             auto* order = dynamic_cast<QParamLinkSetOrder*>(link->getParamLink());
             if (!order) {
-                qWarning() << "Parma link is not a QParamLinkSetOrder";
+                MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderlinks Parma link is not a")
+                    << "Parma link is not a QParamLinkSetOrder";
                 step = LinkParamStep::Stop;
                 break;
             }
@@ -847,13 +875,15 @@ QBaseLink* MyObxFileReader::CreateLinkItemFromTLink(MyObxFileTables56::TLinkV4* 
             }
             temperature->setRegulMask(MyBaseLinkTemperature::RegulMask(int(order->getModeRegulMask()) & 0x03));
         } else {
-            qWarning().noquote() << "PARAM8 for cmd" << linkCommandName(int(command)) << "not handled";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderlinks PARAM8 for cmd").noquote()
+                << "PARAM8 for cmd" << linkCommandName(int(command)) << "not handled";
             paramRead = false;
         }
         break;
     case TableParametre16: {
         if (command != QBaseLinkDefs::CMDSTARTCAMERA) {
-            qWarning().noquote() << "PARAM16 for cmd" << linkCommandName(int(command)) << "not handled";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderlinks PARAM16 for cmd").noquote()
+                << "PARAM16 for cmd" << linkCommandName(int(command)) << "not handled";
             step = LinkParamStep::Stop;
             break;
         }
@@ -865,7 +895,8 @@ QBaseLink* MyObxFileReader::CreateLinkItemFromTLink(MyObxFileTables56::TLinkV4* 
         quint8 cameraTable = 0;
         quint16 cameraOffset = 0;
         if (!MyParamDataRecord::decodeLinkCamera(bytes, cameraTable, cameraOffset)) {
-            qWarning() << "Unexpected TABLE to get SDataLinkCamera";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderlinks Unexpected TABLE to get")
+                << "Unexpected TABLE to get SDataLinkCamera";
             step = LinkParamStep::Stop;
             break;
         }
@@ -880,7 +911,8 @@ QBaseLink* MyObxFileReader::CreateLinkItemFromTLink(MyObxFileTables56::TLinkV4* 
             }
             auto* cameraIo = dynamic_cast<QCamIo*>(object);
             if (!cameraIo) {
-                qWarning() << "SDataLinkCamera : Associated MODIO is not a QCamIo";
+                MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderlinks SDataLinkCamera : Associated")
+                    << "SDataLinkCamera : Associated MODIO is not a QCamIo";
                 dropParam("Camera:");
                 break;
             }
@@ -925,10 +957,12 @@ QBaseLink* MyObxFileReader::CreateLinkItemFromTLink(MyObxFileTables56::TLinkV4* 
     }
     default:
         if (!qZV2_TableManager::validateTableNumber(quint8(paramTable), knownTable)) {
-            qWarning().noquote() << "Unable to convert Data[0] to Table enum " << paramTable;
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderlinks Unable to convert Data[0] to").noquote()
+                << "Unable to convert Data[0] to Table enum " << paramTable;
             step = LinkParamStep::Null;
         } else if (!m_tables.getItemInObx(knownTable, quint16(paramOffset))) {
-            qWarning() << "Error parametrer for link not found in obx";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderlinks Error parametrer for link not")
+                << "Error parametrer for link not found in obx";
             step = LinkParamStep::Stop;
         }
         break;
@@ -975,7 +1009,8 @@ void MyObxFileReader::HandleInputDataLink(QBaseLink* link, MyObxFileTables56::TL
         const QByteArray bytes = MyParamDataRecord::recordAt(m_tables, quint8(table), offset);
         auto* param = new MyParamLinkEnv();
         if (bytes.isEmpty() || !MyParamDataRecord::decodeLinkEnv(bytes, *param)) {
-            qWarning() << "ZV2 struct not found" << table << offset;
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderlinks ZV2 struct not found (978)")
+                << "ZV2 struct not found" << table << offset;
             delete param;
             break;
         }
@@ -985,18 +1020,21 @@ void MyObxFileReader::HandleInputDataLink(QBaseLink* link, MyObxFileTables56::TL
     }
     case TableParametre127: {
         if (inputTypeOf() != QBaseIoDefs::TypeAccessCtrlIo) {
-            qWarning().noquote() << "PARAM127 for input cmd"
-                                 << ObxReaderLinksDetail::linkCommandName(int(link->getAction())) << "not handled";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderlinks PARAM127 for input cmd").noquote()
+                << "PARAM127 for input cmd" << ObxReaderLinksDetail::linkCommandName(int(link->getAction()))
+                << "not handled";
             break;
         }
         const QByteArray bytes = MyParamDataRecord::recordAt(m_tables, quint8(table), offset);
         if (bytes.size() < 5) {
-            qWarning() << "ZV2 struct not found" << table << offset;
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderlinks ZV2 struct not found (994)")
+                << "ZV2 struct not found" << table << offset;
             break;
         }
         // The card's identifier itself is never logged.
         if (quint8(bytes.at(4)) > MyParamDataRecord::AccessCardMax) {
-            qWarning() << "Length bigger than size of array";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderlinks Length bigger than size of array")
+                << "Length bigger than size of array";
             break;
         }
         auto* param = new MyParamLinkAccessCtrl();

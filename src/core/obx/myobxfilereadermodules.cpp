@@ -1,5 +1,6 @@
 #include "core/obx/myobxfilereader.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/modules/bus/mybato01module.h"
 #include "core/modules/bus/myluxa02module.h"
 #include "core/modules/bus/mypaso06module.h"
@@ -58,24 +59,24 @@
 #include "core/modules/bus/qwikavmodule.h"
 #include "core/modules/bus/qxkolamodule.h"
 #include "core/modules/bus/qxpedamodule.h"
+#include "core/modules/family/mybasebxmodule.h"
+#include "core/modules/family/mybasekemal0xmodule.h"
+#include "core/modules/family/mybasemiro0xmodule.h"
+#include "core/modules/family/mybasepoluxmodule.h"
+#include "core/modules/family/mybasevokenmodule.h"
+#include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/ip/myjerv02module.h"
 #include "core/modules/ip/myjerv04module.h"
 #include "core/modules/ip/myjerv05module.h"
 #include "core/modules/ip/myupok02module.h"
 #include "core/modules/ip/myxolm05module.h"
 #include "core/modules/ip/qxolm02module.h"
-#include "core/modules/family/mybasevokenmodule.h"
-#include "core/modules/virtual/myaircomodbusmodule.h"
-#include "core/modules/virtual/mygenmodbusmodule.h"
-#include "core/modules/family/mybasebxmodule.h"
-#include "core/modules/family/mybasekemal0xmodule.h"
-#include "core/modules/family/mybasemiro0xmodule.h"
-#include "core/modules/family/mybasepoluxmodule.h"
-#include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/mybusmoduletools.h"
 #include "core/modules/qbasemoduledefs.h"
-#include "core/obx/myobxfiletablesfiller56.h"
 #include "core/modules/qdummymodule.h"
+#include "core/modules/virtual/myaircomodbusmodule.h"
+#include "core/modules/virtual/mygenmodbusmodule.h"
+#include "core/obx/myobxfiletablesfiller56.h"
 #include "core/project/myobxconversioninfo.h"
 #include "core/project/myobxmanager.h"
 
@@ -239,8 +240,9 @@ bool MyObxFileReader::CreateModuleObjects()
 
 void MyObxFileReader::refuseDuplicateModule(TModule* record, const QBaseModule* taken)
 {
-    qWarning().noquote() << "Module record" << obxModuleRecordName(record) << "at an address already used by"
-                         << taken->getModuleNameWithAdr(true, false) << "skipped";
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereadermodules Module record").noquote()
+        << "Module record" << obxModuleRecordName(record) << "at an address already used by"
+        << taken->getModuleNameWithAdr(true, false) << "skipped";
     m_project.getConversionInfoRef().addError(
         myObxConversionInfo::ErrModule, myObxConversionInfo::LevelWarning,
         tr("The module %1 has the address of the module %2. It has been removed from the application.")
@@ -261,7 +263,8 @@ bool MyObxFileReader::CreateModuleItem(TModule* record, const QTextCodec* codec)
     // One unreadable module record is left out with its entry; the rest of
     // the project still opens.
     if (!QBaseModuleDefs::validateModuleType(static_cast<quint8>(rawType & 0xFF), type)) {
-        qWarning() << "Abort createModule. Unknown module type" << rawType;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereadermodules Abort createModule. Unknown")
+            << "Abort createModule. Unknown module type" << rawType;
         report.addError(myObxConversionInfo::ErrModule, myObxConversionInfo::LevelError,
                         tr("The application contains a module of unknown type %1. It has been removed from the "
                            "application.")
@@ -275,9 +278,9 @@ bool MyObxFileReader::CreateModuleItem(TModule* record, const QTextCodec* codec)
     // An address of another object kind: the project could never find the
     // module by it, and its parent and children would outlive it.
     if (type != QBaseModuleDefs::XJERV01 && !MyObxManager::isModuleAddress(absoluteAdr)) {
-        qWarning().noquote() << "Module record" << obxModuleRecordName(record) << "has the address"
-                             << QStringLiteral("0x%1").arg(absoluteAdr, 8, 16, QLatin1Char('0'))
-                             << "of another kind of object, skipped";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereadermodules Module record (278)").noquote()
+            << "Module record" << obxModuleRecordName(record) << "has the address"
+            << QStringLiteral("0x%1").arg(absoluteAdr, 8, 16, QLatin1Char('0')) << "of another kind of object, skipped";
         report.addError(myObxConversionInfo::ErrModule, myObxConversionInfo::LevelError,
                         tr("The module %1 has an invalid address (%2). It has been removed from the application.")
                             .arg(obxModuleRecordName(record))
@@ -303,7 +306,8 @@ bool MyObxFileReader::CreateModuleItem(TModule* record, const QTextCodec* codec)
         return true;
     }
     if (isDeprecatedModuleType(typeNumber)) {
-        qWarning().noquote() << "Module deprecated " << typeNumber;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereadermodules Module deprecated").noquote()
+            << "Module deprecated " << typeNumber;
         report.addError(myObxConversionInfo::ErrModule, myObxConversionInfo::LevelWarning,
                         tr("The deprecated module (%1-%2) has been removed from the application.")
                             .arg(obxModuleRecordName(record), QBaseModuleDefs::getRefNameWithAdr(absoluteAdr, version)),
@@ -314,7 +318,8 @@ bool MyObxFileReader::CreateModuleItem(TModule* record, const QTextCodec* codec)
 
     QBaseModule* module = nullptr;
     if (isUnhandledModuleType(typeNumber)) {
-        qWarning().noquote() << "Module not handled " << typeNumber;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereadermodules Module not handled").noquote()
+            << "Module not handled " << typeNumber;
         report.addError(myObxConversionInfo::ErrModule, myObxConversionInfo::LevelWarning,
                         tr("The module is not handled (%1-%2). It has been removed from the application.")
                             .arg(obxModuleRecordName(record), QBaseModuleDefs::getRefNameWithAdr(absoluteAdr, version)),
@@ -330,7 +335,8 @@ bool MyObxFileReader::CreateModuleItem(TModule* record, const QTextCodec* codec)
     if (!module) {
         // The project's own pseudo-module, a door station without its data
         // and any type without a class.
-        qWarning() << "CreateModuleItem : mModule is finally not allocated. Abort";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereadermodules CreateModuleItem : mModule is")
+            << "CreateModuleItem : mModule is finally not allocated. Abort";
         report.addError(myObxConversionInfo::ErrModule, myObxConversionInfo::LevelError,
                         tr("The module %1 of type %2 could not be built. It has been removed from the application.")
                             .arg(obxModuleRecordName(record))

@@ -3,6 +3,7 @@
 // of records, and the door stations associated with an XUPOK02 master. Once
 // applied, the next save writes them in the current form only.
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/obx/myobxfilereader.h"
 
 #include "core/io/qbaseio.h"
@@ -22,22 +23,24 @@ void associateOldDoorStations(MyObxManager& project, const MyUpok01AssociateModu
 {
     QBaseModule* master = project.getModuleFromAddress(association.getModuleAdr());
     if (!master) {
-        qWarning().noquote() << "XUPOK02" << MyParamNgForObx::hexAddress(association.getModuleAdr())
-                             << "not found to associate its DoorStations";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderoldstorage XUPOK02").noquote()
+            << "XUPOK02" << MyParamNgForObx::hexAddress(association.getModuleAdr())
+            << "not found to associate its DoorStations";
         return;
     }
     for (const quint32 address : association.getAssociatedModuleAbsoAdr()) {
         QBaseModule* child = project.getModuleFromAddress(address);
         if (!child) {
-            qWarning().noquote() << "Associated module with address" << MyParamNgForObx::hexAddress(address)
-                                 << "not found in OBX";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderoldstorage Associated module with address").noquote()
+                << "Associated module with address" << MyParamNgForObx::hexAddress(address) << "not found in OBX";
             continue;
         }
         // Taken from a parent it may have had, so that no other module
         // still lists it as a child.
         child->assignNewParentModule(master);
-        qInfo().noquote() << "Associated module" << child->getModuleNameWithAdr(false, false)
-                          << "now migrated to be a child module of" << master->getModuleNameWithAdr(false, false);
+        MY_LOG_REPEATS_STREAM(QtInfoMsg, "myobxfilereaderoldstorage Associated module").noquote()
+            << "Associated module" << child->getModuleNameWithAdr(false, false)
+            << "now migrated to be a child module of" << master->getModuleNameWithAdr(false, false);
     }
 }
 
@@ -45,34 +48,39 @@ void applyOldModuleBlock(MyObxManager& project, const MyParamNgModuleObx& block)
 {
     QBaseModule* module = project.getModuleFromAddress(block.getModuleAdr());
     if (!module) {
-        qWarning() << " Module not found" << block.getModuleAdr();
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderoldstorage Module not found")
+            << " Module not found" << block.getModuleAdr();
         return;
     }
     QDataStream in(block.getData());
     MyParamNgForObx::prepareBlockStream(in);
     module->deSerializeParam(in);
-    qInfo().noquote() << "Old parameters de-serialized for module" << module->getModuleNameWithAdr(false, false);
+    MY_LOG_REPEATS_STREAM(QtInfoMsg, "myobxfilereaderoldstorage Old parameters de-serialized for").noquote()
+        << "Old parameters de-serialized for module" << module->getModuleNameWithAdr(false, false);
 }
 
 void applyOldIoBlock(MyObxManager& project, const MyParamNgIoObx& block)
 {
     QBaseModule* module = project.getModuleFromAddress(block.getModuleAdr());
     if (!module) {
-        qWarning() << " Module not found" << block.getModuleAdr();
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderoldstorage Module not found")
+            << " Module not found" << block.getModuleAdr();
         return;
     }
     QBaseIo* io = MyParamNgForObx::ioOfBlock(*module, block.getTypeIo(), int(block.getOffsetIo()));
     if (!io) {
-        qWarning().noquote() << "io" << block.getOffsetIo() << "of type" << int(block.getTypeIo())
-                             << "not found in module" << module->getModuleNameWithAdr(false, false);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderoldstorage io").noquote()
+            << "io" << block.getOffsetIo() << "of type" << int(block.getTypeIo()) << "not found in module"
+            << module->getModuleNameWithAdr(false, false);
         return;
     }
     QDataStream in(block.getData());
     MyParamNgForObx::prepareBlockStream(in);
     io->deSerializeParam(in);
     if (in.status() != QDataStream::Ok)
-        qWarning().noquote() << "loadParamFromOldStorage: Unable to deSerializeParam for MyParamNgIoObx of"
-                             << io->getNameWithAddress(false, false, false);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderoldstorage loadParamFromOldStorage: Unable").noquote()
+            << "loadParamFromOldStorage: Unable to deSerializeParam for MyParamNgIoObx of"
+            << io->getNameWithAddress(false, false, false);
 }
 
 } // namespace ObxReaderOldStorageDetail

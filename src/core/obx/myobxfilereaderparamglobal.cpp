@@ -1,5 +1,6 @@
 #include "core/obx/myobxfilereader.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/objects/qsun.h"
 #include "core/obx/myobxfiletablesfiller56.h"
 #include "core/params/myparamglobal.h"
@@ -37,7 +38,8 @@ bool MyObxFileReader::createParamGlobalObject()
     if (!items.isEmpty()) {
         const QVariant& item = items.first();
         if (item.userType() != qMetaTypeId<MyParamGlobal>()) {
-            qWarning() << "Wrong metatype. Expect MyParamGlobal" << item.typeName();
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderparamglobal Wrong metatype. Expect")
+                << "Wrong metatype. Expect MyParamGlobal" << item.typeName();
             return false;
         }
         const MyParamGlobal read = item.value<MyParamGlobal>();
@@ -58,7 +60,8 @@ bool MyObxFileReader::createParamGlobalObject()
     }
 
     if (m_tables.GetTableCount(TableParametreGlobal) == 0) {
-        qWarning() << "ERROR paramGlobal not found -> get default value";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderparamglobal ERROR paramGlobal not found ->")
+            << "ERROR paramGlobal not found -> get default value";
         // Every file holds one or the other form: a file without either was
         // cut, and the user must know the settings are not theirs.
         if (!m_paramGlobalMissingSaid) {
@@ -70,14 +73,17 @@ bool MyObxFileReader::createParamGlobalObject()
         }
         return true;
     }
-    qDebug() << "Import MyParamGlobal from Legacy PARAMGLOBAL table";
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderparamglobal Import MyParamGlobal from Legacy")
+        << "Import MyParamGlobal from Legacy PARAMGLOBAL table";
     const auto* record = static_cast<const SParamGlobalV10*>(m_tables.getItemInObx(TableParametreGlobal, 0));
     if (!record) {
-        qDebug() << "Error param global not found -> reste to default value";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderparamglobal Error param global not found ->")
+            << "Error param global not found -> reste to default value";
         return false;
     }
     if (record->used == 0) {
-        qDebug() << "ERROR paramGlobal Used flag not set -> get default value";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderparamglobal ERROR paramGlobal Used flag not")
+            << "ERROR paramGlobal Used flag not set -> get default value";
         return true;
     }
 
@@ -91,7 +97,8 @@ bool MyObxFileReader::createParamGlobalObject()
                                paramGlobalCityText(city, ParamGlobalCountryNameAt), found))
             cityNumber = quint32(found.index);
     } else {
-        qDebug() << "No city information. Load default";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderparamglobal No city information. Load")
+            << "No city information. Load default";
     }
 
     MyParamGlobal& param = m_project.getParamGlobal();

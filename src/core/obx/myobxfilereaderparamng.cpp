@@ -1,6 +1,7 @@
 // The project reader's loaders of the new-generation parameter blocks: the
 // QtData items "MyParamNgForObx", each one object's own parameter stream.
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/obx/myobxfilereader.h"
 
 #include "core/foundation/mybytereader.h"
@@ -76,8 +77,8 @@ public:
     {
         take(block.getModuleAdr());
         if (m_owner == ParamNgOwner::Invalid)
-            qWarning().noquote() << "Item does not have a known ModType"
-                                 << MyParamNgForObx::hexAddress(block.getModuleAdr());
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderparamng Item does not have a known").noquote()
+                << "Item does not have a known ModType" << MyParamNgForObx::hexAddress(block.getModuleAdr());
         return m_owner;
     }
 
@@ -87,7 +88,8 @@ public:
         if (!m_moduleFound)
             findModule(block.getModuleAdr());
         if (!m_module)
-            qWarning() << "Module not found" << block.getModuleAdr();
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderparamng Module not found")
+                << "Module not found" << block.getModuleAdr();
         return m_module;
     }
 
@@ -130,8 +132,9 @@ void applyParamNgModuleBlock(QBaseModule& module, const MyParamNgForObx::View& b
     MyByteReader in(block.data, block.size);
     module.deSerializeParam(in);
     if (in.status() != QDataStream::Ok)
-        qWarning().noquote() << context << "Unable to deSerializeParam for MyParamNgForObx of"
-                             << module.getModuleNameWithAdr(false, false);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderparamng Unable to deSerializeParam for").noquote()
+            << context << "Unable to deSerializeParam for MyParamNgForObx of"
+            << module.getModuleNameWithAdr(false, false);
 }
 
 // Read straight from the block's bytes: a project holds a block for most of its I/Os.
@@ -139,15 +142,17 @@ void applyParamNgIoBlock(QBaseModule& module, const MyParamNgForObx::View& block
 {
     QBaseIo* io = MyParamNgForObx::ioOfBlock(module, block.getTypeIo(), int(block.getOffsetIo()));
     if (!io) {
-        qWarning().noquote() << "IO not found with type" << int(block.getTypeIo()) << "at offset"
-                             << block.getOffsetIo() << "from module" << module.getModuleNameWithAdr(false, false);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderparamng IO not found with type").noquote()
+            << "IO not found with type" << int(block.getTypeIo()) << "at offset" << block.getOffsetIo() << "from module"
+            << module.getModuleNameWithAdr(false, false);
         return;
     }
     MyByteReader in(block.data, block.size);
     io->deSerializeParam(in);
     if (in.status() != QDataStream::Ok)
-        qWarning().noquote() << context << "Unable to deSerializeParam for MyParamNgForObx of"
-                             << io->getNameWithAddress(false, false, false);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderparamng Unable to deSerializeParam for (149)").noquote()
+            << context << "Unable to deSerializeParam for MyParamNgForObx of"
+            << io->getNameWithAddress(false, false, false);
 }
 
 // Applies the I/O blocks of a walk, in order. While one I/O reads its block,
@@ -233,7 +238,8 @@ void applyParamNgToObject(MyObxFileTools::BytesDevice& device, const ParamNgObje
         if (MyRoomObject* room = keys.rooms.value(address))
             applyParamNgObjectBlock(device, *room, block);
         else
-            qWarning().noquote() << "No room found with serial" << MyParamNgForObx::hexAddress(address);
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderparamng No room found with serial").noquote()
+                << "No room found with serial" << MyParamNgForObx::hexAddress(address);
         break;
     case QBaseModuleDefs::TEMP_ZONE:
         // Zone blocks are keyed by the zone's table offset; the warning shows
@@ -241,30 +247,34 @@ void applyParamNgToObject(MyObxFileTools::BytesDevice& device, const ParamNgObje
         if (QZoneObj* zone = keys.zones.value(address))
             applyParamNgObjectBlock(device, *zone, block);
         else
-            qWarning().noquote() << "No zone found with serial"
-                                 << MyParamNgForObx::hexAddress((address & 0x00FFFFFF)
-                                                      | (quint32(QBaseIoDefs::TypeZoneObj) << 24));
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderparamng No zone found with serial").noquote()
+                << "No zone found with serial"
+                << MyParamNgForObx::hexAddress((address & 0x00FFFFFF) | (quint32(QBaseIoDefs::TypeZoneObj) << 24));
         break;
     case QBaseModuleDefs::CLOCK:
         if (QHorlObj* clock = keys.clocks.value(address))
             applyParamNgObjectBlock(device, *clock, block);
         else
-            qWarning().noquote() << "No clock found with serial" << MyParamNgForObx::hexAddress(address);
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderparamng No clock found with serial").noquote()
+                << "No clock found with serial" << MyParamNgForObx::hexAddress(address);
         break;
     case QBaseModuleDefs::SCENE:
         if (QAmbScene* scene = keys.scenes.value(address))
             applyParamNgObjectBlock(device, *scene, block);
         else
-            qWarning().noquote() << "No scene found with serial" << MyParamNgForObx::hexAddress(address);
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderparamng No scene found with serial").noquote()
+                << "No scene found with serial" << MyParamNgForObx::hexAddress(address);
         break;
     case QBaseModuleDefs::GROUP:
         if (QMemoObj* memo = keys.memos.value(address))
             applyParamNgObjectBlock(device, *memo, block);
         else
-            qWarning().noquote() << "No memo found with serial" << MyParamNgForObx::hexAddress(address);
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderparamng No memo found with serial").noquote()
+                << "No memo found with serial" << MyParamNgForObx::hexAddress(address);
         break;
     default:
-        qWarning().noquote() << "Special ModType not handled" << MyParamNgForObx::hexAddress(address);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderparamng Special ModType not handled").noquote()
+            << "Special ModType not handled" << MyParamNgForObx::hexAddress(address);
         break;
     }
 }

@@ -1,5 +1,6 @@
 #include "core/obx/myobxfilereader.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qbaseiodefs.h"
 #include "core/io/qvokenoutio.h"
 #include "core/modules/family/mybasevokenmodule.h"
@@ -62,13 +63,15 @@ bool MyObxFileReader::convertSPicturesPath()
         QString converted = name;
         const QRegularExpressionMatch flat = flatPictureReaderPictures().match(name);
         if (flat.hasMatch()) {
-            qDebug().noquote() << "Picture name converted:" << flat.captured(2) << flat.captured(3);
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderpictures Picture name converted").noquote()
+                << "Picture name converted:" << flat.captured(2) << flat.captured(3);
             converted = flat.captured(3);
             converted.replace(QLatin1String(".bmp"), QLatin1String(".png"), Qt::CaseInsensitive);
         } else {
             const QRegularExpressionMatch button = buttonPictureReaderPictures().match(name);
             if (button.hasMatch()) {
-                qDebug().noquote() << "Picture name converted:" << button.captured(1) << button.captured(3);
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderpictures Picture name converted (71)").noquote()
+                    << "Picture name converted:" << button.captured(1) << button.captured(3);
                 converted = button.captured(3);
             }
         }
@@ -77,7 +80,8 @@ bool MyObxFileReader::convertSPicturesPath()
         if (converted == name)
             continue;
         if (converted.isEmpty())
-            qWarning().noquote() << "Picture name at offset" << index << "is no file name: no picture";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderpictures Picture name at offset").noquote()
+                << "Picture name at offset" << index << "is no file name: no picture";
         const QByteArray bytes = converted.toLatin1().left(int(sizeof(record->name)) - 1);
         std::memset(record->name, 0, sizeof(record->name));
         std::memcpy(record->name, bytes.constData(), size_t(bytes.size()));
@@ -93,7 +97,8 @@ void MyObxFileReader::rebuildVokenPictureLists()
             continue;
         auto* voken = dynamic_cast<MyBaseVokenModule*>(module);
         if (!voken) {
-            qWarning().noquote() << module->getModuleNameWithAdr(false, false) << "is not a MyBaseVokenModule";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderpictures is not a MyBaseVokenModule").noquote()
+                << module->getModuleNameWithAdr(false, false) << "is not a MyBaseVokenModule";
             continue;
         }
         QList<MyZvEnum::pictureListData> pictures;
@@ -101,7 +106,8 @@ void MyObxFileReader::rebuildVokenPictureLists()
         for (int n = 0; n < outputs; ++n) {
             auto* output = dynamic_cast<QVokenOutIo*>(voken->getIo(QBaseIoDefs::TypeVokenOutIo, n));
             if (!output) {
-                qWarning() << "Not an QVokenOutIo" << n;
+                MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderpictures Not an QVokenOutIo")
+                    << "Not an QVokenOutIo" << n;
                 continue;
             }
             QSet<quint16> visited;
@@ -109,18 +115,22 @@ void MyObxFileReader::rebuildVokenPictureLists()
             while (index != 0) {
                 // Each entry is taken once: a chain that comes back ends there.
                 if (visited.contains(index)) {
-                    qWarning() << "Picture list chain loops back to offset" << index;
+                    MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderpictures Picture list chain loops back to")
+                        << "Picture list chain loops back to offset" << index;
                     break;
                 }
                 visited.insert(index);
                 const auto* entry = static_cast<const MyObxFileTables56::SPictListV1*>(m_tables.getItemInObx(MyObxFileTables56::TablePictList, index));
                 if (!entry || entry->used == 0) {
-                    qWarning() << "No SPicLst entry not found at offset" << index;
+                    MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderpictures No SPicLst entry not found at")
+                        << "No SPicLst entry not found at offset" << index;
                     break;
                 }
                 if (entry->pictureTable != MyObxFileTables56::TablePictures) {
-                    qWarning().nospace() << "Bad table used to refer to IO picturess. PICTURES (" << int(MyObxFileTables56::TablePictures)
-                                         << ") expected, got " << int(entry->pictureTable);
+                    MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderpictures Bad table used to refer to IO")
+                            .nospace()
+                        << "Bad table used to refer to IO picturess. PICTURES ("
+                        << int(MyObxFileTables56::TablePictures) << ") expected, got " << int(entry->pictureTable);
                     break;
                 }
                 int fatPosition = 0;
@@ -129,14 +139,16 @@ void MyObxFileReader::rebuildVokenPictureLists()
                 const auto* record =
                     static_cast<const MyObxFileTables56::SPicturesV1*>(m_tables.getItemInObx(MyObxFileTables56::TablePictures, quint16(pictureIndex)));
                 if (!record || record->used == 0) {
-                    qWarning() << "No SPicture entry not found at offset" << pictureIndex;
+                    MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderpictures No SPicture entry not found at")
+                        << "No SPicture entry not found at offset" << pictureIndex;
                     break;
                 }
                 QString name;
                 MyObxFileTablesFiller56::fillObject(name, *record, codec);
                 name = barePictureName(name);
                 if (name.isEmpty()) {
-                    qDebug() << "Picture without file name skipped at offset" << pictureIndex;
+                    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderpictures Picture without file name")
+                        << "Picture without file name skipped at offset" << pictureIndex;
                 } else {
                     MyZvEnum::pictureListData picture;
                     picture.pictureId = quint32(-1);

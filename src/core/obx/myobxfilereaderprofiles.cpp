@@ -1,6 +1,7 @@
 #include "core/obx/myobxfilereader.h"
 
 #include "core/foundation/mydatetime.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qtempio.h"
 #include "core/obx/myobxfiletablesfiller56.h"
 #include "core/params/myparamglobal.h"
@@ -28,7 +29,8 @@ QVector<quint16> followProfileChain(const qZV2_TableManager& tables, MyObxFileTa
     if (first == 0)
         return chain;
     if (chain.isEmpty()) {
-        qWarning().noquote() << "Chain of table" << int(table) << "starts at missing record" << first;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderprofiles Chain of table").noquote()
+            << "Chain of table" << int(table) << "starts at missing record" << first;
         return chain;
     }
     const auto* last = static_cast<const quint8*>(tables.getItemInObx(table, chain.last()));
@@ -36,9 +38,11 @@ QVector<quint16> followProfileChain(const qZV2_TableManager& tables, MyObxFileTa
     if (next == 0)
         return chain;
     if (chain.contains(next))
-        qWarning().noquote() << "Chain of table" << int(table) << "loops back to record" << next << "- cut";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderprofiles Chain of table (39)").noquote()
+            << "Chain of table" << int(table) << "loops back to record" << next << "- cut";
     else
-        qWarning().noquote() << "Chain of table" << int(table) << "names missing record" << next << "- cut";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderprofiles Chain of table (41)").noquote()
+            << "Chain of table" << int(table) << "names missing record" << next << "- cut";
     return chain;
 }
 
@@ -78,8 +82,8 @@ bool MyObxFileReader::createProfileObjects()
                 break;
             MyTempPlageItem plage;
             if (!MyObxFileTablesFiller56::fillObject(plage, *slot)) {
-                qWarning().noquote() << "Plage" << slotIndex << "of profile" << profile->getName()
-                                     << "has no valid begin time, skipped";
+                MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderprofiles Plage").noquote()
+                    << "Plage" << slotIndex << "of profile" << profile->getName() << "has no valid begin time, skipped";
                 continue;
             }
             profile->addPlage(plage);
@@ -99,7 +103,7 @@ bool MyObxFileReader::addPlageAndDependenciesToSensor(QTempIo* sensor)
         place.first == TableParametre127 ? MyParamDataRecord::recordAt(m_tables, place.first, place.second)
                                           : QByteArray();
     if (record.isEmpty()) {
-        qDebug() << "ParamSonde not found";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderprofiles ParamSonde not found") << "ParamSonde not found";
         return false;
     }
     if (quint8(record.at(0)) != 1)
@@ -107,8 +111,9 @@ bool MyObxFileReader::addPlageAndDependenciesToSensor(QTempIo* sensor)
     QParamSensor unused;
     MyParamDataRecord::SondeValues values;
     if (!MyParamDataRecord::decodeSonde(record, unused, values)) {
-        qWarning().noquote() << "Unreadable sensor record" << place.second << "of" << sensor->getIoName()
-                             << ": week profiles and slaves not read";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderprofiles Unreadable sensor record").noquote()
+            << "Unreadable sensor record" << place.second << "of" << sensor->getIoName()
+            << ": week profiles and slaves not read";
         return false;
     }
 
@@ -136,8 +141,8 @@ bool MyObxFileReader::addPlageAndDependenciesToSensor(QTempIo* sensor)
             m_tables.getUsnFromIoZv2TableOffset(static_cast<ZvTable56>(depend->slaveTable), slaveIndex);
         MyZvObject* object = usn != 0 ? m_objectMap.value(usn, nullptr) : nullptr;
         if (!object) {
-            qWarning().noquote() << "Error : USN not found for ZV2 Offset" << int(depend->slaveTable) << "-"
-                                 << slaveIndex;
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderprofiles Error : USN not found for ZV2").noquote()
+                << "Error : USN not found for ZV2 Offset" << int(depend->slaveTable) << "-" << slaveIndex;
             continue;
         }
         auto* slaveSensor = dynamic_cast<QTempIo*>(object);
@@ -166,7 +171,10 @@ void MyObxFileReader::initializeSetPoints()
     m_setPointSensorsFound = false;
     for (QTempIo* sensor : qAsConst(sensors)) {
         if (sensor->getSetPointIncrement() < 0.1f) {
-            qDebug().noquote().nospace() << "restore default increment set point for " << sensor->getIoName();
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderprofiles restore default increment set")
+                    .noquote()
+                    .nospace()
+                << "restore default increment set point for " << sensor->getIoName();
             sensor->setSetPointIncrement(float(global.getDefautIncStep()));
         }
         for (int slot = 0; slot <= int(MyZvEnum::WeekComfort); ++slot) {

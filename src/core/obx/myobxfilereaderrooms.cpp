@@ -1,5 +1,6 @@
 #include "core/obx/myobxfilereader.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qbaseio.h"
 #include "core/objects/myhouselayout.h"
 #include "core/objects/myroomobject.h"
@@ -83,7 +84,8 @@ void MyObxFileReader::createRoomObjects()
         const QString name = roomsRecordText(record->name, int(sizeof(record->name)), codec);
         MyRoomObject* room = layout.addnewRoom(name, floorId);
         if (!room) {
-            qDebug() << "Unable to add room" << name;
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderrooms Unable to add room")
+                << "Unable to add room" << name;
             continue;
         }
         room->setIdPicture(qFromLittleEndian(record->picture));
@@ -111,7 +113,8 @@ void MyObxFileReader::createHouseLayout(MyHouseLayout* layout, int index)
         next = 0;
     while (next != 0) {
         if (m_layoutVisitedDetails.contains(next)) {
-            qDebug() << "Screen detail chain loops back to entry" << next << ", stopped";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderrooms Screen detail chain loops back")
+                << "Screen detail chain loops back to entry" << next << ", stopped";
             return;
         }
         m_layoutVisitedDetails.insert(next);
@@ -152,25 +155,29 @@ int MyObxFileReader::createRoomFloorfromStruct(MyHouseLayout* layout, MyObxFileT
         const quint64 usn = m_tables.getUsnFromIoZv2TableOffset(ObxRoomsTables(itemTable), itemIndex);
         MyZvObject* object = usn != 0 ? m_objectMap.value(usn, nullptr) : nullptr;
         if (!object) {
-            qWarning().noquote() << "Error : USN not found for ZV2 Offset" << QStringLiteral("%1-%2").arg(itemTable).arg(itemIndex);
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderrooms Error : USN not found for ZV2").noquote()
+                << "Error : USN not found for ZV2 Offset" << QStringLiteral("%1-%2").arg(itemTable).arg(itemIndex);
             break;
         }
         if (itemTable == MyObxFileTables56::TableInputs) {
             if (auto* io = dynamic_cast<QBaseIo*>(object))
                 layout->addIteminList(io, parentId);
             else
-                qDebug() << "Io data not Found. Maybe an unhandled module or obx corruption" << itemIndex;
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderrooms Io data not Found. Maybe an")
+                    << "Io data not Found. Maybe an unhandled module or obx corruption" << itemIndex;
         } else if (itemTable == MyObxFileTables56::TableVariable) {
             auto* variable = dynamic_cast<QVarObj*>(object);
             if (variable && !dynamic_cast<QVarSysObj*>(object))
                 layout->addIteminList(variable, parentId);
             else
-                qDebug() << "Var data not Found. Maybe an unhandled module or obx corruption" << itemIndex;
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderrooms Var data not Found. Maybe an")
+                    << "Var data not Found. Maybe an unhandled module or obx corruption" << itemIndex;
         } else {
             if (auto* varSys = dynamic_cast<QVarSysObj*>(object))
                 layout->addIteminList(varSys, parentId);
             else
-                qDebug() << "VarSys data not Found. Maybe an unhandled module or obx corruption" << itemIndex;
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderrooms VarSys data not Found. Maybe an")
+                    << "VarSys data not Found. Maybe an unhandled module or obx corruption" << itemIndex;
         }
         break;
     }
@@ -178,13 +185,15 @@ int MyObxFileReader::createRoomFloorfromStruct(MyHouseLayout* layout, MyObxFileT
         if (QMemoObj* memo = m_layoutMemos.value(itemIndex, nullptr))
             layout->addIteminList(memo, parentId);
         else
-            qDebug() << "Memo data not Found. Maybe an unhandled module or obx corruption" << itemIndex;
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderrooms Memo data not Found. Maybe an")
+                << "Memo data not Found. Maybe an unhandled module or obx corruption" << itemIndex;
         break;
     case MyObxFileTables56::TableAmbiance:
         if (QAmbScene* scene = m_layoutScenes.value(itemIndex, nullptr))
             layout->addIteminList(scene, parentId);
         else
-            qDebug() << "Scene data not Found. Maybe an unhandled module or obx corruption" << itemIndex;
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderrooms Scene data not Found. Maybe an")
+                << "Scene data not Found. Maybe an unhandled module or obx corruption" << itemIndex;
         break;
     case MyObxFileTables56::TableZone: {
         const quint64 usn = m_tables.getUsnFromIoZv2TableOffset(MyObxFileTables56::TableZone, itemIndex);
@@ -192,7 +201,8 @@ int MyObxFileReader::createRoomFloorfromStruct(MyHouseLayout* layout, MyObxFileT
         if (zone)
             layout->addIteminList(zone, parentId);
         else
-            qDebug() << "Zone data not Found. Maybe an unhandled module or obx corruption" << itemIndex;
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderrooms Zone data not Found. Maybe an")
+                << "Zone data not Found. Maybe an unhandled module or obx corruption" << itemIndex;
         break;
     }
     case MyObxFileTables56::TableXolm02Screen: {
@@ -200,13 +210,15 @@ int MyObxFileReader::createRoomFloorfromStruct(MyHouseLayout* layout, MyObxFileT
             m_tables.getItemInObx(MyObxFileTables56::TableXolm02Screen, itemIndex));
         // A damaged entry cuts its own subtree only; the siblings still follow.
         if (!screen) {
-            qDebug() << "Error STOLM_Screen data not found";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderrooms Error STOLM_Screen data not")
+                << "Error STOLM_Screen data not found";
             break;
         }
         const QString name = roomsRecordText(screen->name, int(sizeof(screen->name)), m_tables.getMainCodec());
         MyRoomObject* created = parentId != 0 ? layout->addnewRoom(name, parentId) : layout->addnewFloor(name);
         if (!created) {
-            qWarning() << "Unable to create new Room/Floor object for" << name;
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereaderrooms Unable to create new Room/Floor")
+                << "Unable to create new Room/Floor object for" << name;
             break;
         }
         created->setIdPicture(qFromLittleEndian(screen->picture));
@@ -214,14 +226,16 @@ int MyObxFileReader::createRoomFloorfromStruct(MyHouseLayout* layout, MyObxFileT
         int child = qFromLittleEndian(screen->firstDetail);
         while (child != 0) {
             if (m_layoutVisitedDetails.contains(child)) {
-                qDebug() << "Screen detail chain loops back to entry" << child << ", stopped";
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderrooms Screen detail chain loops back (217)")
+                    << "Screen detail chain loops back to entry" << child << ", stopped";
                 break;
             }
             m_layoutVisitedDetails.insert(child);
             auto* childEntry = static_cast<MyObxFileTables56::STOLM_ScreenData*>(
                 m_tables.getItemInObx(MyObxFileTables56::TableXolm02ScreenDetail, quint16(child)));
             if (!childEntry) {
-                qDebug() << "Struct ScreenData not found";
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderrooms Struct ScreenData not found")
+                    << "Struct ScreenData not found";
                 break;
             }
             child = createRoomFloorfromStruct(layout, childEntry, created->getRoomId());
@@ -229,7 +243,8 @@ int MyObxFileReader::createRoomFloorfromStruct(MyHouseLayout* layout, MyObxFileT
         break;
     }
     default:
-        qDebug() << "Item type not handled in screen display configuration" << int(itemTable);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderrooms Item type not handled in screen")
+            << "Item type not handled in screen display configuration" << int(itemTable);
         break;
     }
     return nextDetail;

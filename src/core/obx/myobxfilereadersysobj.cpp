@@ -1,5 +1,6 @@
 #include "core/obx/myobxfilereader.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qtempio.h"
 #include "core/objects/mycloudnotificationobj.h"
 #include "core/objects/myhorlastroobj.h"
@@ -131,7 +132,8 @@ bool MyObxFileReader::CreateMemoObjects()
             continue;
         QMemoObj::EnumMemoType type = QMemoObj::EnumMemoType(record->memoType);
         if (type > QMemoObj::MemoRgbw) {
-            qDebug() << "Memo type not handled, read as mixed:" << int(record->memoType);
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereadersysobj Memo type not handled, read as")
+                << "Memo type not handled, read as mixed:" << int(record->memoType);
             type = QMemoObj::MemoMixed;
         }
         auto* memo = new QMemoObj(type);
@@ -156,7 +158,8 @@ bool MyObxFileReader::CreateMemoObjects()
             const quint64 address = m_tables.getUsnFromIoZv2TableOffset(ZvTable56(table), memberOffset);
             MyZvObject* object = address != 0 ? m_objectMap.value(address, nullptr) : nullptr;
             if (!object) {
-                qWarning().noquote() << "Error : USN not found for ZV2 Offset" << sysObjPlaceText(table, memberOffset);
+                MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereadersysobj Error : USN not found for ZV2").noquote()
+                    << "Error : USN not found for ZV2 Offset" << sysObjPlaceText(table, memberOffset);
                 continue;
             }
             if (auto* io = dynamic_cast<QBaseIo*>(object))
@@ -195,7 +198,8 @@ bool MyObxFileReader::CreateHorlObjects()
         bool valid = false;
         const MyZvEnum::ClockType type = MyZvEnum::validateClockType(record->clockType, &valid);
         if (!valid) {
-            qWarning() << "Bad type of clock" << int(record->clockType);
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereadersysobj Bad type of clock")
+                << "Bad type of clock" << int(record->clockType);
             continue;
         }
         QHorlObj* clock = nullptr;
@@ -275,28 +279,33 @@ void MyObxFileReader::readZoneSensors(QZoneObj& zone, int first)
         const quint64 address = m_tables.getUsnFromIoZv2TableOffset(ZvTable56(item->ioTable), ioOffset);
         MyZvObject* object = address != 0 ? m_objectMap.value(address, nullptr) : nullptr;
         if (!object) {
-            qWarning().noquote() << "Error : USN not found for ZV2 Offset" << sysObjPlaceText(item->ioTable, ioOffset);
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereadersysobj Error : USN not found for ZV2 (278)").noquote()
+                << "Error : USN not found for ZV2 Offset" << sysObjPlaceText(item->ioTable, ioOffset);
             return;
         }
         auto* io = dynamic_cast<QBaseIo*>(object);
         if (!io) {
-            qDebug() << "sensor not found in zone List or sensor belongs to unsupported module. ioIndex: " << ioOffset;
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereadersysobj sensor not found in zone List or")
+                << "sensor not found in zone List or sensor belongs to unsupported module. ioIndex: " << ioOffset;
             return;
         }
         if (io->getQBaseIoType() != QBaseIoDefs::TypeTempIo) {
-            qDebug() << "Io is not a sensor ioIndex: " << ioOffset;
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereadersysobj Io is not a sensor ioIndex")
+                << "Io is not a sensor ioIndex: " << ioOffset;
             return;
         }
         auto* sensor = dynamic_cast<QTempIo*>(io);
         if (!sensor) {
-            qWarning() << "Unable to convert QBaseIo to QTempIo";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereadersysobj Unable to convert QBaseIo to")
+                << "Unable to convert QBaseIo to QTempIo";
             return;
         }
         zone.addTempIo(sensor);
         walk.follow(qFromLittleEndian<quint16>(item->next));
         if (++added == MyObxFileTablesFiller56::MaxZoneSensors) {
             if (item->next != 0) {
-                qDebug() << "Number of sensors in Zone exceed 64";
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereadersysobj Number of sensors in Zone exceed")
+                    << "Number of sensors in Zone exceed 64";
                 m_project.getConversionInfoRef().addError(
                     myObxConversionInfo::ErrTables, myObxConversionInfo::LevelWarning,
                     tr("The zone \"%1\" lists more than %2 sensors: only the first %2 were read.")
@@ -326,14 +335,15 @@ bool MyObxFileReader::createFollowersObject()
             m_tables.getUsnFromIoZv2TableOffset(TableInputs, static_cast<unsigned short>(followedIndex));
         MyZvObject* object = address != 0 ? m_objectMap.value(address, nullptr) : nullptr;
         if (!object) {
-            qWarning().noquote() << "Error : USN not found for ZV2 Offset"
-                                 << sysObjPlaceText(TableInputs, followedIndex);
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereadersysobj Error : USN not found for ZV2 (329)").noquote()
+                << "Error : USN not found for ZV2 Offset" << sysObjPlaceText(TableInputs, followedIndex);
             return;
         }
         if (auto* io = asIo.cast(object))
             follower.setFollower(io);
         else
-            qDebug() << "Following QBaseIo of OFollow Not Found. Maybe IO of unsupported module :" << index;
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereadersysobj Following QBaseIo of OFollow Not")
+                << "Following QBaseIo of OFollow Not Found. Maybe IO of unsupported module :" << index;
     };
     const auto applyFollow = [&](QBaseIo& follower, int kind, int followedIndex, int index) {
         switch (kind) {
@@ -347,11 +357,13 @@ bool MyObxFileReader::createFollowersObject()
             if (memo)
                 follower.setFollower(memo);
             else
-                qDebug() << "Following QMemoObj Not Found";
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereadersysobj Following QMemoObj Not Found")
+                    << "Following QMemoObj Not Found";
             return;
         }
         default:
-            qDebug() << "Table of Following output not handled" << kind;
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereadersysobj Table of Following output not")
+                << "Table of Following output not handled" << kind;
             return;
         }
     };
@@ -361,7 +373,8 @@ bool MyObxFileReader::createFollowersObject()
         const quint64 address = m_tables.getUsnFromIoZv2TableOffset(table, static_cast<unsigned short>(index));
         MyZvObject* object = address != 0 ? m_objectMap.value(address, nullptr) : nullptr;
         if (!object)
-            qWarning().noquote() << "Error : USN not found for ZV2 Offset" << sysObjPlaceText(table, index);
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereadersysobj Error : USN not found for ZV2 (364)").noquote()
+                << "Error : USN not found for ZV2 Offset" << sysObjPlaceText(table, index);
         return object;
     };
     // The follower recorded at (table, index): null, after the messages,
@@ -373,10 +386,10 @@ bool MyObxFileReader::createFollowersObject()
             return nullptr;
         auto* io = asIo.cast(object);
         if (!io && variable && table == TableVariable) {
-            qDebug() << "Followed QVarObj of"
-                     << QObxTools::getQStringFromText(variable->name, int(sizeof(variable->name)),
-                                                      m_tables.getMainCodec())
-                     << "Not Found. Maybe offset of unsupported variable :" << index;
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereadersysobj Followed QVarObj of")
+                << "Followed QVarObj of"
+                << QObxTools::getQStringFromText(variable->name, int(sizeof(variable->name)), m_tables.getMainCodec())
+                << "Not Found. Maybe offset of unsupported variable :" << index;
         }
         return io;
     };
@@ -435,7 +448,8 @@ bool MyObxFileReader::createCardAccessObjects()
         m_project.addCardAccessItem(key, card);
         // The card's identifier opens doors: it never goes to the log.
         const char* bus = card->getBusSource() == MyCardAccessItem::BusWiegand ? "Wiegand" : "1-Wire";
-        qInfo().noquote() << "Card token loaded" << QStringLiteral("(bus %1)").arg(QLatin1String(bus));
+        MY_LOG_REPEATS_STREAM(QtInfoMsg, "myobxfilereadersysobj Card token loaded").noquote()
+            << "Card token loaded" << QStringLiteral("(bus %1)").arg(QLatin1String(bus));
     }
     return true;
 }

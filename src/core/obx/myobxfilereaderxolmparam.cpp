@@ -1,5 +1,6 @@
 #include "core/obx/myobxfilereader.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qtempio.h"
 #include "core/modules/ip/myxolm05module.h"
 #include "core/params/myparamxolm0xobx.h"
@@ -23,7 +24,8 @@ void MyObxFileReader::loadParamXolm0xObx()
         const quint32 address = stored.getModuleAdr();
         auto* screen = dynamic_cast<MyXolm05Module*>(m_project.getModuleFromAddress(address));
         if (!screen) {
-            qDebug().noquote() << "xolm module not found:" << address;
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilereaderxolmparam xolm module not found").noquote()
+                << "xolm module not found:" << address;
             continue;
         }
         if (applied.contains(address))

@@ -2,6 +2,7 @@
 // record per link chained from the sensor's I/O record, with the regulation
 // limits and period in a record of table 13 and the conditions in table 4.
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qbaseio.h"
 #include "core/io/qtempio.h"
 #include "core/links/qregulationlink.h"
@@ -49,7 +50,8 @@ bool MyObxFileTablesFiller56::fillObject(QRegulationLink& link, const MyObxFileT
 {
     MyParamDataRecord::RegulValues values;
     if (!MyParamDataRecord::decodeRomRegul(regulationLimitBytes(record), values)) {
-        qDebug() << "Regulation limits of another format" << int(record.format) << ": defaults kept";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfileregulation Regulation limits of another")
+            << "Regulation limits of another format" << int(record.format) << ": defaults kept";
         return true;
     }
     link.setMaxRegulationTemp(float(values.maxTemperature));
@@ -70,7 +72,8 @@ bool MyObxFileTablesFiller56::fillTable(MyObxFileTables56::TLinkTemperatureV3& r
     record.outOffset = qToLittleEndian<quint16>(outputOffset);
     record.command = quint8(link.getAction());
     if (!MyParamDataRecord::encodeRegulationOffset(double(link.getRegulationOffset()), record)) {
-        qDebug() << " bad regulation offset in temperature link" << link.getRegulationOffset();
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfileregulation bad regulation offset in")
+            << " bad regulation offset in temperature link" << link.getRegulationOffset();
         record.regulationOffset[0] = 0;
         record.regulationOffset[1] = 0;
     }
@@ -98,7 +101,8 @@ QRegulationLink* MyObxFileReader::CreateTemperatureLinkItemFromTLink(MyObxFileTa
     if (!record || !record->used)
         return nullptr;
     if (record->inTable != MyObxFileTables56::TableInputs) {
-        qDebug() << "Error input is not a MODIO";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfileregulation Error input is not a MODIO")
+            << "Error input is not a MODIO";
         return nullptr;
     }
     const int inputOffset = qFromLittleEndian(record->inOffset);
@@ -107,16 +111,18 @@ QRegulationLink* MyObxFileReader::CreateTemperatureLinkItemFromTLink(MyObxFileTa
         return nullptr;
     auto* io = dynamic_cast<QBaseIo*>(m_objectMap.value(inputUsn, nullptr));
     if (!io) {
-        qDebug() << "QBaseIo not found at offset" << inputOffset;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfileregulation QBaseIo not found at offset")
+            << "QBaseIo not found at offset" << inputOffset;
         return nullptr;
     }
     if (io->getQBaseIoType() != QBaseIoDefs::TypeTempIo) {
-        qDebug() << "Error input is not a temperature sensor";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfileregulation Error input is not a temperature")
+            << "Error input is not a temperature sensor";
         return nullptr;
     }
     auto* sensor = dynamic_cast<QTempIo*>(io);
     if (!sensor) {
-        qDebug() << "input is not a QTempIo";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfileregulation input is not a QTempIo") << "input is not a QTempIo";
         return nullptr;
     }
 
@@ -127,7 +133,7 @@ QRegulationLink* MyObxFileReader::CreateTemperatureLinkItemFromTLink(MyObxFileTa
         buildConditionLookups();
         QMemoObj* memo = m_conditionMemos.value(outputOffset, nullptr);
         if (!memo) {
-            qDebug() << "Memo output not found";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfileregulation Memo output not found") << "Memo output not found";
             return nullptr;
         }
         link = new QRegulationLink(&m_project, sensor, memo);
@@ -139,7 +145,8 @@ QRegulationLink* MyObxFileReader::CreateTemperatureLinkItemFromTLink(MyObxFileTa
             return nullptr;
         auto* variable = dynamic_cast<QVarObj*>(m_objectMap.value(usn, nullptr));
         if (!variable) {
-            qDebug() << "Variable output not found";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfileregulation Variable output not found")
+                << "Variable output not found";
             return nullptr;
         }
         link = new QRegulationLink(&m_project, sensor, variable);
@@ -152,7 +159,8 @@ QRegulationLink* MyObxFileReader::CreateTemperatureLinkItemFromTLink(MyObxFileTa
             return nullptr;
         auto* varSys = dynamic_cast<QVarSysObj*>(m_objectMap.value(usn, nullptr));
         if (!varSys) {
-            qDebug() << "System variable output not found";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfileregulation System variable output not found")
+                << "System variable output not found";
             return nullptr;
         }
         link = new QRegulationLink(&m_project, sensor, varSys);
@@ -167,14 +175,15 @@ QRegulationLink* MyObxFileReader::CreateTemperatureLinkItemFromTLink(MyObxFileTa
         auto* output = dynamic_cast<QBaseIo*>(m_objectMap.value(usn, nullptr));
         const bool textTable = record->outTable == MyObxFileTables56::TableTextesIO;
         if (!output || (textTable && output->getQBaseIoType() != QBaseIoDefs::TypeStringOutputIo)) {
-            qDebug() << "Output not found";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfileregulation Output not found") << "Output not found";
             return nullptr;
         }
         link = new QRegulationLink(&m_project, sensor, output);
         break;
     }
     default:
-        qDebug() << "Type of output not Handled" << int(record->outTable);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfileregulation Type of output not Handled")
+            << "Type of output not Handled" << int(record->outTable);
         return nullptr;
     }
 
@@ -202,9 +211,9 @@ void MyObxFileReader::CreateTemperatureLinkChain(int ioOffset, int firstOffset)
                                  m_tables.getItemInObx(MyObxFileTables56::TableLinkTemperature, quint16(offset)));
         if (!record) {
             // The links read so far stay; the rest of the chain cannot be reached.
-            qWarning().noquote() << "Regulation chain of I/O record" << ioOffset
-                                 << (revisit ? "loops back to record" : "names a missing record") << offset
-                                 << ", stopped";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfileregulation Regulation chain of I/O record").noquote()
+                << "Regulation chain of I/O record" << ioOffset
+                << (revisit ? "loops back to record" : "names a missing record") << offset << ", stopped";
             const quint64 usn =
                 ioOffset >= 0 && ioOffset <= 0xFFFF
                     ? m_tables.getUsnFromIoZv2TableOffset(MyObxFileTables56::TableInputs, quint16(ioOffset))
@@ -226,7 +235,8 @@ void MyObxFileReader::CreateTemperatureLinkChain(int ioOffset, int firstOffset)
         if (QRegulationLink::isRegulationCommand(record->command))
             CreateTemperatureLinkItemFromTLink(record);
         else
-            qDebug() << "Regulation record" << offset << "with command" << int(record->command) << "passed over";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfileregulation Regulation record")
+                << "Regulation record" << offset << "with command" << int(record->command) << "passed over";
         offset = qFromLittleEndian(record->next);
     }
 }
@@ -256,7 +266,8 @@ bool MyObxFileWriter::createRegulationLinkTable()
                                  ? static_cast<TIn*>(m_tables.getItemInObx(MyObxFileTables56::TableInputs, place.second))
                                  : nullptr;
         if (!sensorRecord) {
-            qDebug() << "Io not found in TLinkTemperature creation";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfileregulation Io not found in TLinkTemperature")
+                << "Io not found in TLinkTemperature creation";
             continue;
         }
         const QList<QRegulationLink*> links = sensor->getRegulationList();
@@ -266,8 +277,8 @@ bool MyObxFileWriter::createRegulationLinkTable()
         // the sensor's ordinary links (not written) are reported as lost.
         if (sensor->getNumberOfLink() > 0) {
             const QString name = sensor->getNameWithAddress(false, true, false);
-            qWarning().noquote() << "Sensor" << name
-                                 << "has ordinary and regulation links: only its regulation links are saved";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfileregulation Sensor").noquote()
+                << "Sensor" << name << "has ordinary and regulation links: only its regulation links are saved";
             addSaveReport(myObxConversionInfo::ErrLink, myObxConversionInfo::LevelWarning,
                           QCoreApplication::translate("MyObxFileWriter",
                                                       "The temperature sensor %1 has ordinary links and regulation "
@@ -290,8 +301,9 @@ bool MyObxFileWriter::createRegulationLinkTable()
                 const QPair<ZvTable56, unsigned short> place =
                     m_tables.getIoZv2TableOffsetFromUsn(static_cast<unsigned long>(output->getExtendedAddr()));
                 if (place.first != MyObxFileTables56::TableInputs) {
-                    qWarning().noquote() << "Regulation link of" << sensor->getIoName()
-                                         << "drives an output without record, not saved:" << output->getIoName();
+                    MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfileregulation Regulation link of").noquote()
+                        << "Regulation link of" << sensor->getIoName()
+                        << "drives an output without record, not saved:" << output->getIoName();
                     continue;
                 }
             }

@@ -2,6 +2,7 @@
 // tables 25, 19, 11 and 26, with the texts (24), stations (33) and DMX values
 // (46) that actions refer to.
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qbaseio.h"
 #include "core/io/qtextoutputio.h"
 #include "core/objects/myhouselayout.h"
@@ -210,7 +211,8 @@ bool MyObxFileReader::CreateAmbianceObjects()
                 seenActs.insert(act);
                 const auto* actRecord = static_cast<const MyObxFileTables56::SAmbianceActV2*>(m_tables.getItemInObx(MyObxFileTables56::TableAmbianceAct, act));
                 if (!actRecord) {
-                    qWarning() << "ERROR : invalid structAct at offset" << act;
+                    MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilescenes ERROR : invalid structAct at")
+                        << "ERROR : invalid structAct at offset" << act;
                     break;
                 }
                 if (!takeChainRecord(MyObxFileTables56::TableAmbianceAct, act))
@@ -224,7 +226,8 @@ bool MyObxFileReader::CreateAmbianceObjects()
                                         warningHead + tr("Errors with data! Please verify this atmosphere."),
                                         QStringLiteral("Actindex error at offset: %1").arg(act).toUtf8(), 0, false);
                     }
-                    qDebug() << "ERROR at offset of actIndex :" << act;
+                    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilescenes ERROR at offset of actIndex")
+                        << "ERROR at offset of actIndex :" << act;
                 } else if (actRecord->action == SceneActSendTextSysobj) {
                     // A text action whose text cannot be found is left out
                     // alone: the item keeps its defaults, the opening goes on.
@@ -233,9 +236,10 @@ bool MyObxFileReader::CreateAmbianceObjects()
                                            ? static_cast<const MyObxFileTables56::SStrV1*>(m_tables.getItemInObx(MyObxFileTables56::TableTextes, textOffset))
                                            : nullptr;
                     if (actRecord->params[0] != MyObxFileTables56::TableTextes)
-                        qWarning() << "Ambiance Act param[0] != TEXTLIST" << actRecord->params[0];
+                        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilescenes Ambiance Act param[0] !=")
+                            << "Ambiance Act param[0] != TEXTLIST" << actRecord->params[0];
                     else if (!text)
-                        qDebug() << "text not found";
+                        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilescenes text not found") << "text not found";
                     if (!text) {
                         report.addError(myObxConversionInfo::ErrAmbiance, myObxConversionInfo::LevelWarning,
                                         warningHead + tr("A send-text action names no text; it was left out."),
@@ -250,7 +254,8 @@ bool MyObxFileReader::CreateAmbianceObjects()
                         if (auto* output = dynamic_cast<QTextOutputIo*>(group->getAmbianceOutput(position)))
                             output->addTextItem(textItem);
                         else
-                            qWarning() << "QTextOutputIo not found in ambiance";
+                            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilescenes QTextOutputIo not found in")
+                                << "QTextOutputIo not found in ambiance";
                     }
                 } else {
                     MyObxFileTablesFiller56::fillObject(*item, *actRecord);
@@ -261,11 +266,13 @@ bool MyObxFileReader::CreateAmbianceObjects()
                             const int id = stationIdByOffset.value(
                                 sceneRefOffset(actRecord->params[1], actRecord->params[2]), -1);
                             if (id < 0)
-                                qDebug() << "Station not found";
+                                MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilescenes Station not found")
+                                    << "Station not found";
                             item->setIdStation(id);
                         } else {
-                            qDebug().noquote() << "Error: bad table found (STATION expected) in ambiance "
-                                                      + scene->getName();
+                            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilescenes Error: bad table found (STATION")
+                                    .noquote()
+                                << "Error: bad table found (STATION expected) in ambiance " + scene->getName();
                         }
                         break;
                     case SceneActDmxSysobj:
@@ -276,11 +283,12 @@ bool MyObxFileReader::CreateAmbianceObjects()
                                 item->setDmxMask(quint8(qFromLittleEndian<quint16>(dmx->mask)));
                                 item->setDmxValue(QByteArray(reinterpret_cast<const char*>(dmx->values), 8));
                             } else {
-                                qDebug() << "param link dmx not found";
+                                MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilescenes param link dmx not found")
+                                    << "param link dmx not found";
                             }
                         } else {
-                            qDebug().noquote() << "Error: bad table found (DMX expected) in ambiance "
-                                                      + scene->getName();
+                            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilescenes Error: bad table found (DMX").noquote()
+                                << "Error: bad table found (DMX expected) in ambiance " + scene->getName();
                         }
                         break;
                     default:
@@ -344,13 +352,14 @@ bool MyObxFileWriter::createAmbianceList(const QTextCodec* codec)
                 // later ones stay on their outputs.
                 bool writeEmpty = false;
                 if (!item) {
-                    qDebug() << "Error Ambiance act not found ";
+                    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilescenes Error Ambiance act not found")
+                        << "Error Ambiance act not found ";
                     writeEmpty = true;
                 } else if (item->getAction() == SceneActSetStationSysobj
                            || (item->getAction() == SceneActSetFrequencySysobj && item->getParam(0) == MyObxFileTables56::TableStation)) {
                     const int offset = global.getzv2OffsetFromId(MyGlobalData::TableStation, item->getIdStation());
                     if (offset < 0) {
-                        qDebug() << "Station not found";
+                        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilescenes Station not found") << "Station not found";
                         writeEmpty = true;
                     } else {
                         item->setParam(MyObxFileTables56::TableStation, 0);
@@ -378,7 +387,7 @@ bool MyObxFileWriter::createAmbianceList(const QTextCodec* codec)
                     if (item->getText())
                         text = item->getText()->getCurrentText();
                     else
-                        qWarning() << "Text is empty";
+                        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilescenes Text is empty") << "Text is empty";
                     const int offset = m_tables.zv2_addSstrItem(text);
                     if (offset < 0) {
                         writeEmpty = true;

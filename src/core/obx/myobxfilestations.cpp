@@ -3,6 +3,7 @@
 // amplifier outputs' run-time station lists and the web radios of QtData.
 
 #include "core/audio/mywebradioitem.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qfyroio.h"
 #include "core/io/qsoundio.h"
 #include "core/modules/bus/qamplimodule.h"
@@ -197,12 +198,14 @@ bool MyObxFileReader::addXsonaExtraParam(QBaseModule* module)
 {
     const MyObxFileTables56::SOptSoundV4* record = module ? findOptSoundRecord(m_tables, *module) : nullptr;
     if (!record) {
-        qDebug() << " Error in XSONA01 parameter ";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilestations Error in XSONA01 parameter")
+            << " Error in XSONA01 parameter ";
         return false;
     }
     auto* amplifier = dynamic_cast<QAmpliModule*>(module);
     if (!amplifier) {
-        qWarning() << "Unable to convert QBaseModule to QAmpliModule";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilestations Unable to convert QBaseModule to")
+            << "Unable to convert QBaseModule to QAmpliModule";
         return false;
     }
     for (int i = 0; i < QParamSound::AuxCount; ++i) {
@@ -214,16 +217,17 @@ bool MyObxFileReader::addXsonaExtraParam(QBaseModule* module)
             continue;
         auto* io = dynamic_cast<QBaseIo*>(object);
         if (!io) {
-            qDebug() << "Xfyro not found";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilestations Xfyro not found") << "Xfyro not found";
             continue;
         }
         if (int(io->getQBaseIoType()) != 19) {
-            qDebug() << "io is not a fyro io";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilestations io is not a fyro io") << "io is not a fyro io";
             continue;
         }
         auto* emitter = dynamic_cast<QFyroIo*>(io);
         if (!emitter) {
-            qWarning() << "Unable to convert QBaseIo to QFyroIo";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilestations Unable to convert QBaseIo to")
+                << "Unable to convert QBaseIo to QFyroIo";
             continue;
         }
         amplifier->getParamRef().setEmitter(i, emitter);
@@ -232,7 +236,8 @@ bool MyObxFileReader::addXsonaExtraParam(QBaseModule* module)
     for (int o = 0; o < MyParamDataRecord::SoundOutputMax; ++o) {
         auto* output = dynamic_cast<QSoundIo*>(amplifier->getIo(o));
         if (!output) {
-            qDebug() << " Error SoundIo not found ";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilestations Error SoundIo not found")
+                << " Error SoundIo not found ";
             return false;
         }
         const quint16 offset = qFromLittleEndian<quint16>(record->stationGroupOffset[o]);
@@ -240,7 +245,8 @@ bool MyObxFileReader::addXsonaExtraParam(QBaseModule* module)
         if (offset != 0) {
             id = global.getIdFromZv2Offset(MyGlobalData::TableStationGroup, offset);
             if (id < 0)
-                qDebug() << " Error id of station group not found in globaldata";
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilestations Error id of station group not")
+                    << " Error id of station group not found in globaldata";
         }
         output->setStationGroupId(quint16(id));
     }
@@ -353,12 +359,14 @@ bool MyObxFileWriter::createXsonaExtraParam(QBaseModule* module)
 {
     MyObxFileTables56::SOptSoundV4* record = module ? findOptSoundRecord(m_tables, *module) : nullptr;
     if (!record) {
-        qDebug() << " Error in XSONA01 parameter ";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilestations Error in XSONA01 parameter")
+            << " Error in XSONA01 parameter ";
         return false;
     }
     auto* amplifier = dynamic_cast<QAmpliModule*>(module);
     if (!amplifier) {
-        qWarning() << "Unable to convert QBaseModule to QAmpliModule";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilestations Unable to convert QBaseModule to")
+            << "Unable to convert QBaseModule to QAmpliModule";
         return false;
     }
     for (int i = 0; i < QParamSound::AuxCount; ++i) {
@@ -371,7 +379,8 @@ bool MyObxFileWriter::createXsonaExtraParam(QBaseModule* module)
     for (int o = 0; o < outputs; ++o) {
         const auto* output = dynamic_cast<const QSoundIo*>(amplifier->getIo(o));
         if (!output) {
-            qDebug() << "Unable to convert QBaseIo to QSoundIo";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilestations Unable to convert QBaseIo to")
+                << "Unable to convert QBaseIo to QSoundIo";
             return false;
         }
         MyStationGroupClass group;

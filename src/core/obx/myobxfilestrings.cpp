@@ -1,6 +1,7 @@
 // Texts of text inputs and outputs: table 23 "TextesIO", one record per text
 // of an I/O, pointing at the shared texts of table 24 "Textes".
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/mybasetextio.h"
 #include "core/io/qtextinputio.h"
 #include "core/io/qtextoutputio.h"
@@ -51,7 +52,8 @@ MyZvObject* MyObxFileReader::sysObjectAtZv2Place(int table, int offset)
         usn = m_tables.getUsnFromIoZv2TableOffset(known, quint16(offset));
     MyZvObject* object = usn != 0 ? m_objectMap.value(usn, nullptr) : nullptr;
     if (!object)
-        qWarning().noquote() << "Error : USN not found for ZV2 Offset" << QStringLiteral("%1-%2").arg(table).arg(offset);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilestrings Error : USN not found for ZV2").noquote()
+            << "Error : USN not found for ZV2 Offset" << QStringLiteral("%1-%2").arg(table).arg(offset);
     return object;
 }
 
@@ -70,7 +72,8 @@ bool MyObxFileReader::createStringObject()
             continue;
         auto* io = dynamic_cast<QBaseIo*>(object);
         if (!io) {
-            qWarning() << "Io not froundfrom SstrIo";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilestrings Io not froundfrom SstrIo")
+                << "Io not froundfrom SstrIo";
             continue;
         }
         const auto* text = static_cast<const MyObxFileTables56::SStrV1*>(

@@ -1,5 +1,7 @@
 #include "core/obx/myobxfiletable.h"
 
+#include "core/foundation/mylogrepeats.h"
+
 #include <QDate>
 #include <QRegularExpression>
 #include <QString>
@@ -138,7 +140,8 @@ void MyObxFileTableFileVersion::setTableVersion(const int& version)
         install(version, new MyObxFileTableFileVersionMaker0, new MyObxFileTableFileVersionParser0);
         return;
     }
-    qWarning().noquote() << "No parser/maker for FileVersionTable version" << version;
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfiletable No parser/maker for").noquote()
+        << "No parser/maker for FileVersionTable version" << version;
     install(version, nullptr, nullptr);
 }
 
@@ -277,7 +280,8 @@ void MyObxFileTableAppInfo::setTableVersion(const int& version)
         install(version, new MyObxFileTableAppInfoMaker4, new MyObxFileTableAppInfoParser4);
         return;
     }
-    qWarning().noquote() << "No parser/maker for SoftVersion (AppInformation) table version" << version;
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfiletable No parser/maker for SoftVersion").noquote()
+        << "No parser/maker for SoftVersion (AppInformation) table version" << version;
     install(version, nullptr, nullptr);
 }
 

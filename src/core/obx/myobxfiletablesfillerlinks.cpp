@@ -1,5 +1,6 @@
 // Link records of table 3: the fields every link carries.
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/obx/myobxfiletablesfiller56.h"
 
 #include "core/links/qbaselink.h"
@@ -19,14 +20,16 @@ bool MyObxFileTablesFiller56::fillObject(QBaseLink& link, const MyObxFileTables5
     link.setInvertedTempo(MyObxFileTables56::linkTimerInverted(record.timerMode));
     QBaseLink::EnumModeTempo tempo = QBaseLink::TempoMode1;
     if (!QBaseLink::validateModeTempo(MyObxFileTables56::linkTimerMode(record.timerMode), tempo)) {
-        qWarning().nospace() << "Unhandled mode tempo " << int(record.timerMode);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfiletablesfillerlinks Unhandled mode tempo").nospace()
+            << "Unhandled mode tempo " << int(record.timerMode);
         tempo = QBaseLink::TempoMode1;
     }
     link.setModeTempo(tempo);
     link.setTimeDelay(qFromLittleEndian(record.delay));
     QBaseLink::EnumModeDelay delay = QBaseLink::DelayMode0;
     if (!QBaseLink::validateModeDelay(record.delayMode, delay)) {
-        qWarning().nospace() << "Unhandled mode delay " << int(record.delayMode);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfiletablesfillerlinks Unhandled mode delay").nospace()
+            << "Unhandled mode delay " << int(record.delayMode);
         delay = QBaseLink::DelayMode0;
     }
     link.setModeDelay(delay);

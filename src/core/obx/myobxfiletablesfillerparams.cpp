@@ -1,5 +1,6 @@
 #include "core/obx/myobxfiletablesfiller56.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/mybvokio.h"
 #include "core/io/myrgbwio.h"
 #include "core/io/mywindio.h"
@@ -245,14 +246,14 @@ bool MyObxFileTablesFiller56::fillObject(QLino_01Module& module, const MyObxFile
     QByteArray bytes = paramRecordBytesOfKind(record, 2);
     QParamRsBus::EnumMode mode;
     if (!QParamRsBus::validateMode(quint8(bytes.at(4)), mode)) {
-        qWarning().nospace() << "Unknown Mode (" << int(quint8(bytes.at(4))) << "). Forced to "
-                             << int(QParamRsBus::Mode1);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfiletablesfillerparams Unknown Mode (").nospace()
+            << "Unknown Mode (" << int(quint8(bytes.at(4))) << "). Forced to " << int(QParamRsBus::Mode1);
         bytes[4] = char(QParamRsBus::Mode1);
     }
     QParamRsBus::EnumParity parity;
     if (!QParamRsBus::validateParity(quint8(bytes.at(10)), parity)) {
-        qWarning().nospace() << "Unknown parity (" << int(quint8(bytes.at(10))) << "). Forced to "
-                             << int(QParamRsBus::ParityNone);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfiletablesfillerparams Unknown parity (").nospace()
+            << "Unknown parity (" << int(quint8(bytes.at(10))) << "). Forced to " << int(QParamRsBus::ParityNone);
         bytes[10] = char(QParamRsBus::ParityNone);
     }
     return MyParamDataRecord::decodeRsParam(bytes, module.getParamRef());
@@ -530,7 +531,8 @@ bool readPulseRecord(PulseOwner& io, const MyObxFileTables56::SData48V4& record,
     if (!MyParamDataRecord::decodeIodp(paramRecordBytesOfKind(record, 0), values, codec))
         return false;
     if (!io.setPulseType(values.pulseType)) {
-        qDebug() << "Error : bad pulse type in parameter";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfiletablesfillerparams Error : bad pulse type in")
+            << "Error : bad pulse type in parameter";
         io.setPulseType(MyZvEnum::PulseOther);
     }
     if (values.sigma <= MyZvEnum::SigmaSubtract)
@@ -581,7 +583,8 @@ bool MyObxFileTablesFiller56::fillObject(QPulseCombinationIo& io, const MyObxFil
     for (int i = 0; i < pulses; ++i) {
         auto* pulse = dynamic_cast<QPulseIo*>(module->getIo(i));
         if (!pulse) {
-            qDebug() << "Error QPulseIo not found";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfiletablesfillerparams Error QPulseIo not found")
+                << "Error QPulseIo not found";
             return false;
         }
         if (pulse->getSigmaInCombination() != MyZvEnum::SigmaNone)
@@ -600,12 +603,14 @@ bool MyObxFileTablesFiller56::fillObject(QDmxIo& io, const MyObxFileTables56::SP
                                          const QTextCodec* codec)
 {
     if (record.channelCount == 0) {
-        qWarning() << "IO has parameters but no defined channels, keep default chan and abort";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfiletablesfillerparams IO has parameters but no defined")
+            << "IO has parameters but no defined channels, keep default chan and abort";
         return false;
     }
     if (record.channelCount > MyParamDataRecord::DmxIoChannelMax) {
-        qWarning() << "More Chan used than available slot is param structure" << record.channelCount << ">"
-                   << MyParamDataRecord::DmxIoChannelMax;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfiletablesfillerparams More Chan used than available")
+            << "More Chan used than available slot is param structure" << record.channelCount << ">"
+            << MyParamDataRecord::DmxIoChannelMax;
         return false;
     }
     MyParamDataRecord::DmxIoValues values;
@@ -774,7 +779,8 @@ bool MyObxFileTablesFiller56::fillObject(QMonElecModule& module, const unsigned 
     if (data[0] <= MyZvEnum::Freq60Hz)
         module.setFrequency(MyZvEnum::EnumFrequency(data[0]));
     else
-        qWarning() << "bad frequency -> set to default 50hz" << int(data[0]);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfiletablesfillerparams bad frequency -> set to default")
+            << "bad frequency -> set to default 50hz" << int(data[0]);
     return true;
 }
 
@@ -793,7 +799,8 @@ bool MyObxFileTablesFiller56::fillObject(QTriElecModule& module, const unsigned 
     if (data[0] <= MyZvEnum::Freq60Hz)
         module.setFrequency(MyZvEnum::EnumFrequency(data[0]));
     else
-        qWarning() << "bad frequency -> set to default 50hz";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfiletablesfillerparams bad frequency -> set to default (796)")
+            << "bad frequency -> set to default 50hz";
     QTriElecModule::EnumWiringConfig wiring = QTriElecModule::WiringSinglePhase3;
     switch (data[1]) {
     case QTriElecModule::WiringStar3Sensors:

@@ -1,5 +1,6 @@
 #include "core/obx/myobxfiletablesfiller56.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qbaseiodefs.h"
 #include "core/io/qvokenoutio.h"
 #include "core/modules/family/mybasevokenmodule.h"
@@ -118,7 +119,8 @@ bool MyObxFileTablesFiller56::fillObject(MyBaseVokenModule& module, const MyObxF
 
     MyParamDataRecord::VokenModuleValues values;
     if (!MyParamDataRecord::decodeVoken01(bytes, param, values)) {
-        qWarning() << "LCD push-button record of" << module.getModuleNameWithAdr(false, false) << "not read";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfiletablesfillerpictures LCD push-button record of")
+            << "LCD push-button record of" << module.getModuleNameWithAdr(false, false) << "not read";
         return true;
     }
     for (int n = 0; n < VokenOutputCountFiller; ++n) {
@@ -159,7 +161,8 @@ bool MyObxFileTablesFiller56::fillObject(QVokenOutIo& output, const MyObxFileTab
 
     MyParamDataRecord::VokenOutValues values;
     if (!MyParamDataRecord::decodeVokenOut(bytes, param, values)) {
-        qWarning() << "LCD output record of" << output.getIoName() << "not read";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfiletablesfillerpictures LCD output record of")
+            << "LCD output record of" << output.getIoName() << "not read";
         return true;
     }
     if (!knownAlign)

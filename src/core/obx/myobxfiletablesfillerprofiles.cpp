@@ -1,5 +1,6 @@
 #include "core/obx/myobxfiletablesfiller56.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qtempio.h"
 #include "core/modules/qbasemodule.h"
 #include "core/params/mytempioslave.h"
@@ -96,14 +97,16 @@ bool MyObxFileTablesFiller56::fillObject(QTempIo& sensor, const MyObxFileTables5
 {
     QParamSensor* target = sensor.getParamSensor();
     if (!target) {
-        qWarning().noquote() << "Sensor without parameters, record not read:" << sensor.getIoName();
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfiletablesfillerprofiles Sensor without parameters,").noquote()
+            << "Sensor without parameters, record not read:" << sensor.getIoName();
         return false;
     }
     const QByteArray bytes = sondeRecordBytes(record);
     QParamSensor param(*target);
     MyParamDataRecord::SondeValues ignored;
     if (!MyParamDataRecord::decodeSonde(bytes, param, ignored)) {
-        qWarning().noquote() << "Unreadable sensor record, parameters kept:" << sensor.getIoName();
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfiletablesfillerprofiles Unreadable sensor record,").noquote()
+            << "Unreadable sensor record, parameters kept:" << sensor.getIoName();
         return false;
     }
     QSet<MyZvEnum::ModeRegulation> modes = param.getSupportedRegulMode();
@@ -131,7 +134,8 @@ bool MyObxFileTablesFiller56::fillObject(MyTempIoSlave& slave, const MyObxFileTa
                                          QTempIo* sensor)
 {
     if (!sensor) {
-        qWarning() << "Invalid QTempIo as dependency";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfiletablesfillerprofiles Invalid QTempIo as dependency")
+            << "Invalid QTempIo as dependency";
         return false;
     }
     slave.setSlaveTempIo(sensor);

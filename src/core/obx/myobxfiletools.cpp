@@ -1,5 +1,7 @@
 #include "core/obx/myobxfiletools.h"
 
+#include "core/foundation/mylogrepeats.h"
+
 #include <QIODevice>
 #include <QRegularExpression>
 #include <QtDebug>
@@ -420,7 +422,8 @@ QByteArray MyObxFileTools::readCappedLine(QIODevice& device)
     bool cut = false;
     const QByteArray line = readLineUpTo(device, maxLineLength, cut);
     if (cut) {
-        qWarning().noquote() << "Project file line longer than" << maxLineLength << "bytes cut at" << device.pos();
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfiletools Project file line longer than").noquote()
+            << "Project file line longer than" << maxLineLength << "bytes cut at" << device.pos();
         skipRestOfLine(device);
     }
     return line;
@@ -465,8 +468,9 @@ bool MyObxFileTools::findNextTable(QIODevice& device, TableMapping& mapping)
         mapping.dataEnd = device.pos();
     if (!device.seek(mapping.dataEnd))
         return false;
-    qInfo().noquote() << "Table found :" << mapping.name << "version" << mapping.version << "start"
-                      << mapping.dataStart << "end" << mapping.dataEnd;
+    MY_LOG_REPEATS_STREAM(QtInfoMsg, "myobxfiletools Table found").noquote()
+        << "Table found :" << mapping.name << "version" << mapping.version << "start" << mapping.dataStart << "end"
+        << mapping.dataEnd;
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/foundation/myatomicfile.h"
 #include "core/foundation/mydatetime.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/qbasemodule.h"
 #include "core/objects/mycloudnotificationobj.h"
@@ -226,7 +227,8 @@ bool MyObxFileWriter::createZv2Tables(const QTextCodec* codec)
     for (const TableBuilder& builder : tableBuilders()) {
         const bool done = builder.build(*this, codec);
         if (!done && builder.stops) {
-            qWarning().noquote() << "Table builder" << builder.name << "failed";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilewriter Table builder").noquote()
+                << "Table builder" << builder.name << "failed";
             return false;
         }
     }
@@ -235,7 +237,8 @@ bool MyObxFileWriter::createZv2Tables(const QTextCodec* codec)
     const QList<int>& full = m_tables.getFullTables();
     for (int table : full) {
         const QString name = QString::fromLatin1(MyObxFileTables56::tablesNames(static_cast<ZvTable56>(table)));
-        qWarning().noquote() << "Table" << name << "is full: more than 65536 records, the project is not saved";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilewriter Table").noquote()
+            << "Table" << name << "is full: more than 65536 records, the project is not saved";
         addSaveReport(myObxConversionInfo::ErrTables, myObxConversionInfo::LevelError,
                       QCoreApplication::translate("MyObxFileWriter",
                                                   "The table %1 cannot hold more than 65536 records. The project "
@@ -281,17 +284,20 @@ bool MyObxFileWriter::writeTableToFile(QIODevice& device, ZvTable56 table)
 {
     const QByteArray name(MyObxFileTables56::tablesNames(table));
     if (name.isEmpty() || isUnwrittenObxTable(table)) {
-        qDebug() << "table not handled in writeTableToFile" << int(table);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilewriter table not handled in")
+            << "table not handled in writeTableToFile" << int(table);
         return false;
     }
     const int version = qZV2_TableManager::getLastTableVersion(table);
     if (!putObxBytes(device, name + "\r\n")) {
-        qDebug().noquote() << "Failed to write table header " << name;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilewriter Failed to write table header").noquote()
+            << "Failed to write table header " << name;
         return false;
     }
     const QByteArray versionLine = "*[" + QByteArray::number(version, 16).rightJustified(2, ' ') + "]***\r\n";
     if (!putObxBytes(device, versionLine)) {
-        qDebug().noquote() << "Failed to write table version " << name << " : " << version;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilewriter Failed to write table version").noquote()
+            << "Failed to write table version " << name << " : " << version;
         return false;
     }
     const int hexChars = 2 * qZV2_TableManager::GetStructSize_NoText(table, static_cast<unsigned char>(version));
@@ -318,7 +324,8 @@ bool MyObxFileWriter::writeTableToFile(QIODevice& device, ZvTable56 table)
             base = chunk.data();
             return true;
         }
-        qDebug().noquote() << "Failed to write data " << name;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilewriter Failed to write data").noquote()
+            << "Failed to write data " << name;
         return false;
     };
     for (int offset = 0; offset < count; ++offset) {
@@ -390,7 +397,9 @@ bool MyObxFileWriter::writeObx(QIODevice& device, const QString& name, bool stam
     m_chunk = &chunk;
     bool written = writeObxSections(device, name, stampDate, rebuildTables, nameFromFile);
     if (written && !flushObxChunk(device)) {
-        qDebug().noquote() << "Failed to write data " << "QtData";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilewriter Failed to write data (393)").noquote()
+            << "Failed to write data "
+            << "QtData";
         written = false;
     }
     m_chunk = nullptr;
@@ -463,22 +472,29 @@ bool MyObxFileWriter::writeObxSections(QIODevice& device, const QString& name, b
 bool MyObxFileWriter::writeQtData(QIODevice& device)
 {
     if (!putObxBytes(device, "QtData\r\n")) {
-        qDebug().noquote() << "Failed to write table header " << "QtData";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilewriter Failed to write table header (466)").noquote()
+            << "Failed to write table header "
+            << "QtData";
         return false;
     }
     if (!putObxBytes(device, "*[ 1]***\r\n")) {
-        qDebug().noquote() << "Failed to write table version " << "QtData" << " : " << 1;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilewriter Failed to write table version (470)").noquote()
+            << "Failed to write table version "
+            << "QtData"
+            << " : " << 1;
         return false;
     }
     if (!putObxBytes(device, qtDataLine(QVariant::fromValue(m_project.getParamGlobalConst())))) {
-        qWarning() << "Failed to serialize MyParamGlobal class";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilewriter Failed to serialize")
+            << "Failed to serialize MyParamGlobal class";
         return false;
     }
     if (!writeCardAccessItems(device))
         return false;
     for (const QExplicitlySharedDataPointer<MyWebradioItem>& webradio : m_project.getGlobalData().getWebradios()) {
         if (!webradio || !putObxBytes(device, qtDataLine(QVariant::fromValue(*webradio)))) {
-            qWarning() << "Failed to serialize MyWebradioItem";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilewriter Failed to serialize")
+                << "Failed to serialize MyWebradioItem";
             return false;
         }
     }
@@ -532,12 +548,14 @@ bool MyObxFileWriter::saveObxToDisk(const QString& path, bool stampDate, bool re
     if (!committed) {
         if (file.errorNumber() != 0)
             m_fileError = file.reason();
-        qWarning().noquote() << "Project not saved to" << path << ":"
-                             << (file.errorNumber() != 0 ? file.reason() : QStringLiteral("not written whole"));
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilewriter Project not saved to").noquote()
+            << "Project not saved to" << path << ":"
+            << (file.errorNumber() != 0 ? file.reason() : QStringLiteral("not written whole"));
         file.cancel();
         return false;
     }
-    qDebug().noquote() << "Move" << temporary << "to" << path << "true";
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilewriter Move").noquote()
+        << "Move" << temporary << "to" << path << "true";
     MyAtomicFile::removeLeftovers(path);
     m_project.setObxFilePath(path);
     m_project.setModified(false);

@@ -2,6 +2,7 @@
 
 #include "core/doorstation/mydoorbirditem.h"
 #include "core/doorstation/mydoorstationitemforobx.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/modules/family/mybasedoorstationmodule.h"
 #include "core/modules/ip/myxolm05module.h"
 #include "core/params/myparamxolm0xobx.h"
@@ -15,11 +16,11 @@ MyObxFileWriter::ModuleRecordResult MyObxFileWriter::putModuleQtDataLine(QIODevi
 {
     const QByteArray line = qtDataLine(value);
     if (line.isEmpty()) {
-        qWarning() << failure;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilewriterdoorstation line 18") << failure;
         return ModuleRecordResult::NotWritten;
     }
     if (!putObxBytes(device, line)) {
-        qWarning() << failure;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilewriterdoorstation line 22") << failure;
         return ModuleRecordResult::DeviceFailed;
     }
     return ModuleRecordResult::Written;
@@ -34,7 +35,8 @@ MyObxFileWriter::ModuleRecordResult MyObxFileWriter::writeModuleQtDataRecord(QIO
     case QBaseModuleDefs::XOLM05: {
         const auto* screen = dynamic_cast<const MyXolm05Module*>(module);
         if (!screen) {
-            qDebug() << "Unable to cast MyXolm05Module";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilewriterdoorstation Unable to cast MyXolm05Module")
+                << "Unable to cast MyXolm05Module";
             return ModuleRecordResult::NotWritten;
         }
         MyParamXolm0xObx record;
@@ -45,7 +47,8 @@ MyObxFileWriter::ModuleRecordResult MyObxFileWriter::writeModuleQtDataRecord(QIO
     case QBaseModuleDefs::DOORSTATION: {
         const auto* station = dynamic_cast<const MyBaseDoorStationModule*>(module);
         if (!station) {
-            qDebug() << "Unable to cast MyBaseDoorStationModule";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilewriterdoorstation Unable to cast")
+                << "Unable to cast MyBaseDoorStationModule";
             return ModuleRecordResult::NotWritten;
         }
         MyDoorStationItemForObx record;

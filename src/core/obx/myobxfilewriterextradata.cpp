@@ -1,5 +1,6 @@
 #include "core/obx/myobxfilewriter.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qbaseio.h"
 #include "core/io/qtempio.h"
 #include "core/io/qvokenoutio.h"
@@ -58,7 +59,8 @@ void MyObxFileWriter::createExtraDataIoStep(const QBaseModule& module)
             continue;
         auto* sensor = dynamic_cast<QTempIo*>(io);
         if (!sensor) {
-            qWarning() << "Unable to convert QBaseIo to QTempIo";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilewriterextradata Unable to convert QBaseIo to")
+                << "Unable to convert QBaseIo to QTempIo";
             continue;
         }
         auto* record = reinterpret_cast<MyObxFileTables56::SParamSondeV4*>(
@@ -81,7 +83,8 @@ bool MyObxFileWriter::createExtraDataList(const QTextCodec* codec)
         case QBaseModuleDefs::XJALEN02: {
             auto* voken = dynamic_cast<MyBaseVokenModule*>(module);
             if (!voken) {
-                qWarning() << "Unable to convert QBaseModule to QVoken01Module";
+                MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilewriterextradata Unable to convert QBaseModule to")
+                    << "Unable to convert QBaseModule to QVoken01Module";
                 continue;
             }
             quint8* moduleRecord =
@@ -95,7 +98,9 @@ bool MyObxFileWriter::createExtraDataList(const QTextCodec* codec)
                 quint8* outRecord =
                     extraDataParamRecord(m_tables, io->getExtendedAddr(), MyObxFileTables56::TableParametre48);
                 if (!outRecord) {
-                    qDebug().noquote() << "Struct SparamVOKENout not found: " + io->getIoName();
+                    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilewriterextradata Struct SparamVOKENout not found")
+                            .noquote()
+                        << "Struct SparamVOKENout not found: " + io->getIoName();
                     continue;
                 }
                 const int function = io->getOutputFunctionType();
@@ -111,7 +116,8 @@ bool MyObxFileWriter::createExtraDataList(const QTextCodec* codec)
         case QBaseModuleDefs::XOLM04: {
             auto* screen = dynamic_cast<QXolm02Module*>(module);
             if (!screen) {
-                qWarning() << "Unable to convert QBaseModule to QXolm02Module";
+                MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilewriterextradata Unable to convert QBaseModule to")
+                    << "Unable to convert QBaseModule to QXolm02Module";
                 return false;
             }
             auto* record = reinterpret_cast<MyObxFileTables56::STOLM_ParamV3*>(

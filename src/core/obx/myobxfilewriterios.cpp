@@ -1,5 +1,6 @@
 #include "core/obx/myobxfilewriter.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qbaseio.h"
 #include "core/io/qin10vio.h"
 #include "core/io/qnepoio.h"
@@ -87,7 +88,8 @@ void MyObxFileWriter::createNepoIoRecords(QBaseModule& module, TModule& moduleRe
     for (int i = 0; i < count; ++i) {
         auto* shutter = dynamic_cast<QNepoIo*>(module.getIo(i));
         if (!shutter) {
-            qWarning() << "Unable to convert QBaseIo to QNepoIo";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilewriterios Unable to convert QBaseIo to")
+                << "Unable to convert QBaseIo to QNepoIo";
             continue;
         }
         const quint32 upMs = nepoTravelMs(shutter->getUpTimeout());
@@ -203,12 +205,13 @@ void MyObxFileWriter::createIn10VIoRecords(QBaseModule& module, TModule& moduleR
 {
     auto* in10V = dynamic_cast<QIn10VModule*>(&module);
     if (!in10V) {
-        qDebug() << "Error module in10V not found";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilewriterios Error module in10V not found")
+            << "Error module in10V not found";
         return;
     }
     QIn10VIo* analog = in10V->getAnalogIo();
     if (!analog) {
-        qDebug() << "Error Io in10V not found";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilewriterios Error Io in10V not found") << "Error Io in10V not found";
         return;
     }
     auto* record = static_cast<TIn*>(qZV2_TableManager::allocateTablePtr(MyObxFileTables56::TableInputs));
@@ -222,7 +225,8 @@ void MyObxFileWriter::createIn10VIoRecords(QBaseModule& module, TModule& moduleR
     QTempIo* temperature = in10V->getTemperatureIo();
     if (temperatureMode) {
         if (!temperature) {
-            qDebug() << "Error QtempIo in10V not found";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilewriterios Error QtempIo in10V not found")
+                << "Error QtempIo in10V not found";
             return;
         }
         temperature->fillStructFromObject(record, codec);

@@ -1,5 +1,6 @@
 #include "core/obx/myobxfilewriter.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/myabstractobject.h"
 #include "core/io/qbaseio.h"
 #include "core/modules/ip/myxolm05module.h"
@@ -31,13 +32,15 @@ MyBaseTouchScreenModule* layoutsTouchScreen(QBaseModule* module, bool warn)
         if (auto* screen = dynamic_cast<QXolm02Module*>(module))
             return screen;
         if (warn)
-            qWarning() << "Unable to convert QBaseModule to QXolm02Module";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilewriterlayouts Unable to convert QBaseModule to")
+                << "Unable to convert QBaseModule to QXolm02Module";
         return nullptr;
     case QBaseModuleDefs::XOLM05:
         if (auto* screen = dynamic_cast<MyXolm05Module*>(module))
             return screen;
         if (warn)
-            qWarning() << "Unable to convert QBaseModule to MyXolm05Module";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilewriterlayouts Unable to convert QBaseModule to")
+                << "Unable to convert QBaseModule to MyXolm05Module";
         return nullptr;
     default:
         return nullptr;
@@ -80,7 +83,8 @@ void layoutsLinkEntry(qZV2_TableManager& tables, int previous, int next)
 int MyObxFileWriter::writeSensorPage(const QList<MyAbstractObject*>& page, int firstIndex)
 {
     if (page.isEmpty()) {
-        qDebug() << "No sensor in temperature layout";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilewriterlayouts No sensor in temperature layout")
+            << "No sensor in temperature layout";
         return 0;
     }
     int first = 0;
@@ -95,7 +99,8 @@ int MyObxFileWriter::writeSensorPage(const QList<MyAbstractObject*>& page, int f
             itemTable = MyObxFileTables56::TableZone;
             itemIndex = m_tables.getIoZv2TableOffsetFromUsn(handle->getZoneData()->getExtendedAddr()).second;
         } else {
-            qDebug() << "Temperature layout item is neither a sensor nor a zone, skipped";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilewriterlayouts Temperature layout item is")
+                << "Temperature layout item is neither a sensor nor a zone, skipped";
             continue;
         }
         const int index = layoutsPageEntry(m_tables, first == 0 ? firstIndex : 0, itemTable, itemIndex);
@@ -113,7 +118,8 @@ int MyObxFileWriter::writeSensorPage(const QList<MyAbstractObject*>& page, int f
 int MyObxFileWriter::writeClockPage(const QList<QHorlObj*>& page, int firstIndex)
 {
     if (page.isEmpty()) {
-        qDebug() << "No clock in clock layout";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilewriterlayouts No clock in clock layout")
+            << "No clock in clock layout";
         return 0;
     }
     int first = 0;
@@ -173,7 +179,8 @@ void MyObxFileWriter::createScreenLayouList(QBaseModule* module, const QTextCode
         auto* house = static_cast<MyObxFileTables56::STOLM_Screen*>(
             m_tables.getItemInObx(LayoutsTables::TableXolm02Screen, quint16(houseIndex)));
         if (!house) {
-            qDebug() << "Error room list not found";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilewriterlayouts Error room list not found")
+                << "Error room list not found";
             return;
         }
         std::memset(house, 0, sizeof(*house));
@@ -191,7 +198,8 @@ void MyObxFileWriter::createScreenLayouList(QBaseModule* module, const QTextCode
 
     const int type = int(module->getModuleType());
     if (type != QBaseModuleDefs::XOLM02 && type != QBaseModuleDefs::XOLM04 && type != QBaseModuleDefs::XOLM05) {
-        qDebug() << "Error room list not found";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilewriterlayouts Error room list not found")
+            << "Error room list not found";
         return;
     }
     MyBaseTouchScreenModule* screen = layoutsTouchScreen(module, true);

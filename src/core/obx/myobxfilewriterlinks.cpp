@@ -1,6 +1,7 @@
 // Links of the project file: every link of the project as a record of table
 // 3, chained from its owner's record, with its parameter records.
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/obx/myobxfilewriter.h"
 
 #include "core/audio/mystationclass.h"
@@ -149,8 +150,8 @@ bool MyObxFileWriter::createLinkTable(const QTextCodec* codec)
         for (int i = 0; i < module->getNumberOfIo(); ++i) {
             QBaseIo* io = module->getIo(i);
             if (!io) {
-                qWarning().noquote() << "IO" << i << "of module" << module->getModuleNameWithAdr(true, false)
-                                     << "is invalid.";
+                MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilewriterlinks IO").noquote()
+                    << "IO" << i << "of module" << module->getModuleNameWithAdr(true, false) << "is invalid.";
                 continue;
             }
             // The record holds one chain head: a sensor with regulation links
@@ -161,9 +162,10 @@ bool MyObxFileWriter::createLinkTable(const QTextCodec* codec)
                                      : nullptr;
             if (sensor && !sensor->getRegulationLinks().isEmpty()) {
                 for (const QBaseLink* link : io->getLinksConst()) {
-                    qWarning().noquote() << "Link not saved, the sensor's record holds its regulation links:"
-                                         << io->getNameWithAddress(false, true, false) << "->"
-                                         << (link ? link->getOutputLinkText(true, false, true) : QString());
+                    MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilewriterlinks Link not saved, the sensor's").noquote()
+                        << "Link not saved, the sensor's record holds its regulation links:"
+                        << io->getNameWithAddress(false, true, false) << "->"
+                        << (link ? link->getOutputLinkText(true, false, true) : QString());
                 }
                 continue;
             }
@@ -178,12 +180,16 @@ bool MyObxFileWriter::createLinkTable(const QTextCodec* codec)
                 const int kind = link->zv2_getInputType();
                 if (kind == QBaseLink::Zv2EndText) {
                     if (!moduleWritesTextLinks(int(module->getModuleType()))) {
-                        qWarning().noquote() << "StringIO not handled for this module" << module->getModuleName();
+                        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilewriterlinks StringIO not handled for this")
+                                .noquote()
+                            << "StringIO not handled for this module" << module->getModuleName();
                         continue;
                     }
                 } else if (kind != QBaseLink::Zv2EndIo) {
-                    qDebug() << "Error type of input not found in link";
-                    qDebug() << "TableIo not found for link creation";
+                    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilewriterlinks Error type of input not found in")
+                        << "Error type of input not found in link";
+                    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilewriterlinks TableIo not found for link")
+                        << "TableIo not found for link creation";
                     continue;
                 }
                 if (!ownerLooked) {
@@ -191,7 +197,8 @@ bool MyObxFileWriter::createLinkTable(const QTextCodec* codec)
                     ownerLooked = true;
                 }
                 if (!owner) {
-                    qDebug() << "TableIo not found for link creation";
+                    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilewriterlinks TableIo not found for link")
+                        << "TableIo not found for link creation";
                     continue;
                 }
                 const bool first = previous == nullptr;
@@ -212,7 +219,7 @@ bool MyObxFileWriter::createLinkTable(const QTextCodec* codec)
         for (int k = 0; k < variable->getNumberOfLink(); ++k) {
             QBaseLink* link = variable->getLink(k);
             if (!owner || !link) {
-                qDebug() << error;
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilewriterlinks line 215") << error;
                 continue;
             }
             const bool first = previous == nullptr;
@@ -236,7 +243,8 @@ bool MyObxFileWriter::createLinkTable(const QTextCodec* codec)
         for (int k = 0; k < clock->getLinkCount(); ++k) {
             QBaseLink* link = clock->getLink(k);
             if (!owner || !link) {
-                qDebug() << "error in link creation";
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilewriterlinks error in link creation")
+                    << "error in link creation";
                 continue;
             }
             const bool first = previous == nullptr;
@@ -256,7 +264,8 @@ bool MyObxFileWriter::createLinkTable(const QTextCodec* codec)
         for (int k = 0; k < periodic->getLinkCount(); ++k) {
             QBaseLink* link = periodic->getLink(k);
             if (!owner || !link) {
-                qDebug() << "error in link creation";
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilewriterlinks error in link creation")
+                    << "error in link creation";
                 continue;
             }
             const bool first = previous == nullptr;
@@ -278,11 +287,12 @@ bool MyObxFileWriter::CreateParamLinkTable(QBaseLink* link, MyObxFileTables56::T
     using namespace MyObxFileTables56;
     using ObxWriterLinksDetail::putLinkParamPlace;
     if (!link) {
-        qDebug() << "Link not Found";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilewriterlinks Link not Found") << "Link not Found";
         return false;
     }
     if (!record) {
-        qDebug() << "struct for link not Found";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilewriterlinks struct for link not Found")
+            << "struct for link not Found";
         return false;
     }
     const unsigned long identity = static_cast<unsigned long>(link->getExtendedAddr());
@@ -307,17 +317,19 @@ bool MyObxFileWriter::CreateParamLinkTable(QBaseLink* link, MyObxFileTables56::T
         break;
     case QBaseParam::ParamKindLinkIr: {
         if (link->getOutputObjectType() != QBaseLink::LinkObjIo) {
-            qDebug() << "Error link ir output is not a io";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilewriterlinks Error link ir output is not a io")
+                << "Error link ir output is not a io";
             return false;
         }
         const auto* ir = dynamic_cast<const QParamLinkIr*>(param);
         if (!ir) {
-            qWarning() << "Unable to convert QBaseParam to QParamLinkIr";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilewriterlinks Unable to convert QBaseParam to")
+                << "Unable to convert QBaseParam to QParamLinkIr";
             return false;
         }
         const int offset = global.getzv2OffsetFromId(MyGlobalData::TableCodeIr, ir->getLinkIdCode());
         if (offset < 0) {
-            qDebug() << "Ir Code not found";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilewriterlinks Ir Code not found") << "Ir Code not found";
             return false;
         }
         return place(TableCodeIr, offset);
@@ -325,7 +337,8 @@ bool MyObxFileWriter::CreateParamLinkTable(QBaseLink* link, MyObxFileTables56::T
     case QBaseParam::ParamKindLinkCamera: {
         const auto* cameraParam = dynamic_cast<const QParamLinkCamera*>(param);
         if (!cameraParam) {
-            qWarning() << "Unable to convert QBaseParam to QParamLinkCamera";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilewriterlinks Unable to convert QBaseParam to")
+                << "Unable to convert QBaseParam to QParamLinkCamera";
             return false;
         }
         const QCameraObj* camera = cameraParam->getCamera();
@@ -344,8 +357,8 @@ bool MyObxFileWriter::CreateParamLinkTable(QBaseLink* link, MyObxFileTables56::T
         if (const auto* order = dynamic_cast<const QParamLinkSetOrder*>(param)) {
             QByteArray bytes;
             if (!MyParamDataRecord::encodeSetOrder(*order, bytes)) {
-                qWarning().noquote() << "Set point out of range, not written for link"
-                                     << link->getOutputLinkText(true, false, true);
+                MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilewriterlinks Set point out of range, not").noquote()
+                    << "Set point out of range, not written for link" << link->getOutputLinkText(true, false, true);
                 return false;
             }
             return append(TableParametre8, bytes);
@@ -357,7 +370,8 @@ bool MyObxFileWriter::CreateParamLinkTable(QBaseLink* link, MyObxFileTables56::T
         const int offset =
             station ? global.getzv2OffsetFromId(MyGlobalData::TableStation, station->getStation().getId()) : -1;
         if (offset < 0) {
-            qDebug() << "Error station param not found";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilewriterlinks Error station param not found")
+                << "Error station param not found";
             return false;
         }
         return place(TableStation, offset);
@@ -374,7 +388,8 @@ bool MyObxFileWriter::CreateParamLinkTable(QBaseLink* link, MyObxFileTables56::T
     default:
         break;
     }
-    qDebug().noquote() << "[ERROR] type of link param not handled, unable to create data";
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilewriterlinks [ERROR] type of link param not").noquote()
+        << "[ERROR] type of link param not handled, unable to create data";
     return false;
 }
 
@@ -418,8 +433,8 @@ bool MyObxFileWriter::CreateParamInputLinkTable(QBaseLink* link, MyObxFileTables
             QByteArray bytes;
             if (!MyParamDataRecord::encodeLinkAccessCard(*card, bytes)) {
                 // The identifier itself is never logged.
-                qWarning() << "Access card identifier longer than" << MyParamDataRecord::AccessCardMax
-                           << "bytes, not written";
+                MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilewriterlinks Access card identifier longer")
+                    << "Access card identifier longer than" << MyParamDataRecord::AccessCardMax << "bytes, not written";
                 return false;
             }
             return append(TableParametre127, bytes);

@@ -1,5 +1,6 @@
 #include "core/obx/myobxfilewriter.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/modules/qbasemodule.h"
 #include "core/project/myobxmanager.h"
 
@@ -18,7 +19,8 @@ bool MyObxFileWriter::createModuleAndIoTable(const QTextCodec* codec)
         TModule* record = m_tables.newRecordFromObject(module, codec);
         const int index = m_tables.AddInTable(MyObxFileTables56::TableModules, record, 0);
         if (index < 0) {
-            qWarning().noquote() << "Module" << module->getModuleNameWithAdr(true, false) << "not written";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilewritermodules Module").noquote()
+                << "Module" << module->getModuleNameWithAdr(true, false) << "not written";
             continue;
         }
         if (record)

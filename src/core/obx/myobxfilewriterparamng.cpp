@@ -3,6 +3,7 @@
 // be made is logged and left out and the save goes on; a line the device
 // refuses fails the save.
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/obx/myobxfilewriter.h"
 
 #include "core/foundation/mybytewriter.h"
@@ -232,11 +233,12 @@ bool writeParamNgObjectBlock(QIODevice& device, QByteArray* chunk, const Object&
                     : NgLineResult::NotMade;
     });
     if (!made) {
-        qWarning().noquote() << "saveObxToDisk" << streamError;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilewriterparamng saveObxToDisk").noquote()
+            << "saveObxToDisk" << streamError;
         return true;
     }
     if (result != NgLineResult::Written)
-        qWarning().noquote() << writeError;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilewriterparamng line 239").noquote() << writeError;
     return result != NgLineResult::DeviceFailed;
 }
 
@@ -276,21 +278,24 @@ bool MyObxFileWriter::writeParamNgForModule(QIODevice& device, const QBaseModule
         writeParamNgLine(device, m_chunk, module.getAbsoluteAdr(), QBaseIoDefs::TypeUnknown, 0,
                          writer.size() > 0 ? ParamNgBlock(writer) : ParamNgBlock(moduleStreamed));
     if (moduleLine != NgLineResult::Written) {
-        qWarning() << "Failed to serialize MyParamNgForObx";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilewriterparamng Failed to serialize")
+            << "Failed to serialize MyParamNgForObx";
         return moduleLine != NgLineResult::DeviceFailed;
     }
     const int count = module.getNumberOfIo();
     for (int index = 0; index < count; ++index) {
         const QBaseIo* io = module.getIo(index);
         if (!io) {
-            qWarning() << "io not found";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilewriterparamng io not found") << "io not found";
             continue;
         }
         if (io->getQBaseIoType() == QBaseIoDefs::TypeDummyIo)
             continue;
         QByteArray streamed;
         if (!paramNgWriterBytes(*io, writer, streamed)) {
-            qWarning().noquote() << "saveObxToDisk" << "Unable to serialize IO param NewGen";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilewriterparamng saveObxToDisk (293)").noquote()
+                << "saveObxToDisk"
+                << "Unable to serialize IO param NewGen";
             continue;
         }
         const ParamNgBlock bytes = writer.size() > 0 ? ParamNgBlock(writer) : ParamNgBlock(streamed);
@@ -301,7 +306,8 @@ bool MyObxFileWriter::writeParamNgForModule(QIODevice& device, const QBaseModule
                 : writeParamNgLine(device, m_chunk, module.getAbsoluteAdr(), io->getQBaseIoType(),
                                    quint32(typeIndex), bytes);
         if (ioLine != NgLineResult::Written)
-            qWarning() << "Failed to serialize MyParamNgForObx of QBaseIo";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilewriterparamng Failed to serialize")
+                << "Failed to serialize MyParamNgForObx of QBaseIo";
         if (ioLine == NgLineResult::DeviceFailed)
             return false;
     }

@@ -1,5 +1,6 @@
 #include "core/obx/myobxfilewriter.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/mybvokio.h"
 #include "core/io/myrgbwio.h"
 #include "core/io/mywindio.h"
@@ -330,7 +331,8 @@ bool MyObxFileWriter::createIoParamRecord(QBaseIo& io, char* record, const QText
 void MyObxFileWriter::reportShutterTimeCut(const QBaseIo& shutter)
 {
     const QString name = shutter.getNameWithAddress(false, true, false);
-    qWarning().noquote() << "Travel time of" << name << "above 510 s, 510 s written";
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilewriterparams Travel time of").noquote()
+        << "Travel time of" << name << "above 510 s, 510 s written";
     addSaveReport(myObxConversionInfo::ErrParameters, myObxConversionInfo::LevelWarning,
                   QCoreApplication::translate("MyObxFileWriter",
                                               "The travel time of %1 is longer than 510 s. It has been saved as 510 s.")

@@ -1,5 +1,6 @@
 #include "core/obx/myobxfilewriter.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qvokenoutio.h"
 #include "core/modules/family/mybasevokenmodule.h"
 #include "core/obx/myobxfiletablesfiller56.h"
@@ -105,7 +106,8 @@ bool MyObxFileWriter::createPictureAndPictureList(const QTextCodec* codec)
             continue;
         auto* voken = dynamic_cast<MyBaseVokenModule*>(module);
         if (!voken) {
-            qWarning().noquote() << module->getModuleNameWithAdr(false, false) << "is not a MyBaseVokenModule";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilewriterpictures is not a MyBaseVokenModule").noquote()
+                << module->getModuleNameWithAdr(false, false) << "is not a MyBaseVokenModule";
             continue;
         }
         // First position, counted from 1, of each name in the module's list.
@@ -121,7 +123,8 @@ bool MyObxFileWriter::createPictureAndPictureList(const QTextCodec* codec)
             auto* output = dynamic_cast<QVokenOutIo*>(voken->getOutIo(n));
             quint8* outRecord = output ? paramRecordWriterPictures(m_tables, output->getExtendedAddr()) : nullptr;
             if (!outRecord) {
-                qDebug() << "parameters for voken not found";
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilewriterpictures parameters for voken not found")
+                    << "parameters for voken not found";
                 break;
             }
             MyObxFileTables56::SPictListV1* previous = nullptr;
@@ -140,8 +143,9 @@ bool MyObxFileWriter::createPictureAndPictureList(const QTextCodec* codec)
                 if (entryIndex <= 0) {
                     if (pictureIndex <= 0)
                         qZV2_TableManager::freeTablePtr(entry);
-                    qWarning().noquote() << "Picture" << picture.pictureName << "of"
-                                         << voken->getModuleNameWithAdr(false, false) << "not written";
+                    MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilewriterpictures Picture").noquote()
+                        << "Picture" << picture.pictureName << "of" << voken->getModuleNameWithAdr(false, false)
+                        << "not written";
                     reportPictureNotKept(picture.pictureName, voken, QString());
                     break;
                 }
@@ -164,7 +168,8 @@ bool MyObxFileWriter::createPictureAndPictureList(const QTextCodec* codec)
             reportPictureNotKept(voken->getScreenSaverPicture(), voken, saverIndex > 0 ? storedSaver : QString());
         quint8* moduleRecord = paramRecordWriterPictures(m_tables, voken->getExtendedAddr());
         if (!moduleRecord) {
-            qDebug() << "ERROR : SParamVOKEN01 not found";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilewriterpictures ERROR : SParamVOKEN01 not found")
+                << "ERROR : SParamVOKEN01 not found";
             continue;
         }
         if (saverIndex > 0) {

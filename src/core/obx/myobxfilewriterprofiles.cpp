@@ -1,5 +1,6 @@
 #include "core/obx/myobxfilewriter.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qtempio.h"
 #include "core/obx/myobxfiletablesfiller56.h"
 #include "core/params/mytempioslave.h"
@@ -35,14 +36,16 @@ bool MyObxFileWriter::createPlageAndPlageList(const QTextCodec* codec)
     for (int position = 0; position < count; ++position) {
         QExplicitlySharedDataPointer<MyTempProfileItem> profile;
         if (!data.getProfileByOffset(profile, position) || !profile) {
-            qWarning() << "Unable to get Profile" << position;
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilewriterprofiles Unable to get Profile")
+                << "Unable to get Profile" << position;
             continue;
         }
         auto* record = static_cast<SPlageV2*>(qZV2_TableManager::allocateTablePtr(TablePlage));
         MyObxFileTablesFiller56::fillTable(*record, *profile, codec);
         const int index = m_tables.AddInTable(TablePlage, record, 0);
         if (index < 0) {
-            qWarning().noquote() << "Profile" << profile->getName() << "not written: table full";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilewriterprofiles Profile").noquote()
+                << "Profile" << profile->getName() << "not written: table full";
             profile->zv2_setOffset(-1);
             continue;
         }
@@ -55,18 +58,21 @@ bool MyObxFileWriter::createPlageAndPlageList(const QTextCodec* codec)
             bool ok = false;
             const MyTempPlageItem plage = profile->getPlage(j, ok);
             if (!ok) {
-                qWarning().noquote() << "Unable to get plage" << j << "of profile" << profile->getName();
+                MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilewriterprofiles Unable to get plage").noquote()
+                    << "Unable to get plage" << j << "of profile" << profile->getName();
                 break;
             }
             auto* slot = static_cast<SPlageListV2*>(qZV2_TableManager::allocateTablePtr(TableListePlage));
             if (!MyObxFileTablesFiller56::fillTable(*slot, plage)) {
-                qWarning().noquote() << "Unable to fill SPlageList table" << j << "of profile" << profile->getName();
+                MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilewriterprofiles Unable to fill SPlageList table").noquote()
+                    << "Unable to fill SPlageList table" << j << "of profile" << profile->getName();
                 qZV2_TableManager::freeTablePtr(slot);
                 continue;
             }
             const int slotIndex = m_tables.AddInTable(TableListePlage, slot, 0);
             if (slotIndex < 0) {
-                qWarning().noquote() << "Plage" << j << "of profile" << profile->getName() << "not written: table full";
+                MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilewriterprofiles Plage").noquote()
+                    << "Plage" << j << "of profile" << profile->getName() << "not written: table full";
                 break;
             }
             const quint16 link = qToLittleEndian(quint16(slotIndex));
@@ -115,7 +121,8 @@ void MyObxFileWriter::addStructPlageAndDependencies(QTempIo* sensor, MyObxFileTa
         MyObxFileTablesFiller56::fillTable(*depend, *slave, place.first, place.second);
         const int index = m_tables.AddInTable(TableDepend, depend, 0);
         if (index < 0) {
-            qWarning().noquote() << "Slave sensor of" << sensor->getIoName() << "not written: table full";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilewriterprofiles Slave sensor of").noquote()
+                << "Slave sensor of" << sensor->getIoName() << "not written: table full";
             break;
         }
         if (previous < 0)

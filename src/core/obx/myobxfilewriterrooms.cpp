@@ -1,5 +1,6 @@
 #include "core/obx/myobxfilewriter.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/myabstractobject.h"
 #include "core/io/qbaseio.h"
 #include "core/objects/myhouselayout.h"
@@ -130,7 +131,8 @@ bool MyObxFileWriter::writeScreenTree(MyHouseLayout& tree, int houseIndex, const
             break;
         }
         default:
-            qDebug() << "type not handle in screen layout";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilewriterrooms type not handle in screen layout")
+                << "type not handle in screen layout";
             continue;
         }
         const int detailIndex =
@@ -149,7 +151,8 @@ bool MyObxFileWriter::writeScreenTree(MyHouseLayout& tree, int houseIndex, const
         for (int position : childrenOf.value(roomId)) {
             const int detailIndex = tree.zv2_getAbstractItemZv2Offset(items.at(position).item);
             if (detailIndex == 0) {
-                qDebug() << "Error STOLM_ScreenData not found";
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilewriterrooms Error STOLM_ScreenData not found")
+                    << "Error STOLM_ScreenData not found";
                 break;
             }
             if (previous)
@@ -169,7 +172,7 @@ bool MyObxFileWriter::writeScreenTree(MyHouseLayout& tree, int houseIndex, const
             continue;
         const MyRoomObject* entry = item.item->getRoomData();
         if (!entry) {
-            qDebug() << "Error room not found";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilewriterrooms Error room not found") << "Error room not found";
             return false;
         }
         linkLevel(entry->getRoomId(), entry->getZv2_offset());

@@ -1,5 +1,6 @@
 #include "core/obx/myobxfilewriter.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qbaseio.h"
 #include "core/io/qtempio.h"
 #include "core/modules/qbasemodule.h"
@@ -63,7 +64,8 @@ bool MyObxFileWriter::createVarList(const QTextCodec* codec)
         MyObxFileTablesFiller56::fillTable(*record, *variable, codec);
         const int offset = m_tables.AddInTable(MyObxFileTables56::TableVariable, record, 0);
         if (offset < 0) {
-            qWarning().noquote() << "Variable" << variable->getIoName() << "not written";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilewritersysobj Variable").noquote()
+                << "Variable" << variable->getIoName() << "not written";
             continue;
         }
         variable->zv2_setOffset(offset);
@@ -102,7 +104,8 @@ bool MyObxFileWriter::createMemoAndMemoList(const QTextCodec* codec)
         record->roomIndex = qToLittleEndian<quint16>(house.getZv2_roomOffset(memo->getRoomId()));
         const int offset = m_tables.AddInTable(TableMemo, record, 0);
         if (offset < 0) {
-            qWarning().noquote() << "Memo" << memo->getName() << "not written";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilewritersysobj Memo").noquote()
+                << "Memo" << memo->getName() << "not written";
             continue;
         }
         memo->zv2_setOffset(offset);
@@ -118,7 +121,8 @@ bool MyObxFileWriter::createVarSysList(const QTextCodec* codec)
         if (const QVarSysObj* varSys = m_project.getVariableSysFromType(kind))
             MyObxFileTablesFiller56::fillVarSysTable(*record, *varSys, codec);
         else
-            qWarning() << "System variable missing from the project, written blank:" << int(kind);
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilewritersysobj System variable missing from the")
+                << "System variable missing from the project, written blank:" << int(kind);
         m_tables.AddInTable(TableVariableSysteme, record, 0);
     };
     addVarSys(QVarSysObj::VarSysSimulation);
@@ -159,7 +163,8 @@ bool MyObxFileWriter::createHorlogeList(const QTextCodec* codec)
         record->roomId = qToLittleEndian<quint16>(room);
         const int offset = m_tables.AddInTable(TableHorloge, record, 0);
         if (offset < 0) {
-            qWarning().noquote() << "Clock" << clock->getName() << "not written";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilewritersysobj Clock").noquote()
+                << "Clock" << clock->getName() << "not written";
             continue;
         }
         clock->zv2_setOffset(offset);
@@ -177,7 +182,8 @@ bool MyObxFileWriter::createPeriodicsList(const QTextCodec* codec)
         MyObxFileTablesFiller56::fillTable(*record, *periodic, codec);
         const int offset = m_tables.AddInTable(TablePeriodic, record, 0);
         if (offset < 0) {
-            qWarning().noquote() << "Periodic object" << periodic->getName() << "not written";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilewritersysobj Periodic object").noquote()
+                << "Periodic object" << periodic->getName() << "not written";
             continue;
         }
         periodic->zv2_setOffset(offset);
@@ -198,7 +204,8 @@ bool MyObxFileWriter::createZoneAndZoneListList(const QTextCodec* codec)
         record->roomOffset = qToLittleEndian<quint16>(house.getZv2_roomOffset(zone->getRoomId()));
         const int offset = m_tables.AddInTable(TableZone, record, 0);
         if (offset < 0) {
-            qWarning().noquote() << "Zone" << zone->getName() << "not written";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilewritersysobj Zone").noquote()
+                << "Zone" << zone->getName() << "not written";
             continue;
         }
         zone->zv2_setOffset(offset);
@@ -207,10 +214,11 @@ bool MyObxFileWriter::createZoneAndZoneListList(const QTextCodec* codec)
 
         const int sensors = zone->getItemCount();
         if (sensors > MyObxFileTablesFiller56::MaxZoneSensors) {
-            qWarning().noquote() << QStringLiteral("Zone %1 holds %2 sensors: only the first %3 are saved")
-                                        .arg(zone->getName())
-                                        .arg(sensors)
-                                        .arg(MyObxFileTablesFiller56::MaxZoneSensors);
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilewritersysobj Zone %1 holds %2 sensors: only").noquote()
+                << QStringLiteral("Zone %1 holds %2 sensors: only the first %3 are saved")
+                       .arg(zone->getName())
+                       .arg(sensors)
+                       .arg(MyObxFileTablesFiller56::MaxZoneSensors);
             addSaveReport(myObxConversionInfo::ErrTables, myObxConversionInfo::LevelWarning,
                           QCoreApplication::translate("MyObxFileWriter",
                                                       "The zone %1 holds %2 sensors: only the first %3 have been "
@@ -263,7 +271,7 @@ bool MyObxFileWriter::createFollowersList(const QTextCodec* codec)
                                               static_cast<unsigned long>(followed->getExtendedAddr()))
                                         : qMakePair(ZvTable56(255), static_cast<unsigned short>(0));
             if (!followed || place.first != TableInputs) {
-                qDebug() << "Io Data not found";
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilewritersysobj Io Data not found") << "Io Data not found";
                 return;
             }
             kind = TableInputs;
@@ -274,7 +282,7 @@ bool MyObxFileWriter::createFollowersList(const QTextCodec* codec)
         case MyAbstractObject::AbstractFollowMemo: {
             const QMemoObj* memo = item.getMemoData();
             if (!memo) {
-                qDebug() << "Memo Data not found";
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilewritersysobj Memo Data not found") << "Memo Data not found";
                 return;
             }
             kind = TableMemo;
@@ -282,7 +290,8 @@ bool MyObxFileWriter::createFollowersList(const QTextCodec* codec)
             return;
         }
         default:
-            qDebug() << "Following type not handled" << int(item.getType());
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilewritersysobj Following type not handled")
+                << "Following type not handled" << int(item.getType());
             return;
         }
     };
@@ -296,7 +305,8 @@ bool MyObxFileWriter::createFollowersList(const QTextCodec* codec)
             TIn* record = place.first == TableInputs ? sysObjWrittenRecord<TIn>(m_tables, TableInputs, place.second)
                                                      : nullptr;
             if (!record) {
-                qDebug() << "struct Tin not found";
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilewritersysobj struct Tin not found")
+                    << "struct Tin not found";
                 continue;
             }
             quint8 kind = 0;
@@ -313,7 +323,7 @@ bool MyObxFileWriter::createFollowersList(const QTextCodec* codec)
                            ? sysObjWrittenRecord<SVarV4>(m_tables, TableVariable, variable->zv2_getOffset())
                            : nullptr;
         if (!record) {
-            qDebug() << "struct Svar not found";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilewritersysobj struct Svar not found") << "struct Svar not found";
             continue;
         }
         quint8 kind = 0;
@@ -327,7 +337,7 @@ bool MyObxFileWriter::createFollowersList(const QTextCodec* codec)
             continue;
         auto* record = sysObjWrittenRecord<SVarV4>(m_tables, TableVariableSysteme, varSys->zv2_getOffset());
         if (!record) {
-            qDebug() << "struct Svar not found";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilewritersysobj struct Svar not found") << "struct Svar not found";
             continue;
         }
         quint8 kind = 0;
@@ -349,7 +359,8 @@ bool MyObxFileWriter::writeCardAccessItems(QIODevice& device)
         const QSharedPointer<MyCardAccessItem> card = cards.value(key);
         const QByteArray line = card ? qtDataLine(QVariant::fromValue(*card)) : QByteArray();
         if (line.isEmpty() || !putObxBytes(device, line)) {
-            qWarning() << "Failed to serialize m_cardAccessItemList";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilewritersysobj Failed to serialize")
+                << "Failed to serialize m_cardAccessItemList";
             return false;
         }
     }
@@ -365,7 +376,8 @@ bool MyObxFileWriter::writeCloudNotifications(QIODevice& device)
         const MyCloudNotificationObj* notification = *it;
         const QByteArray line = notification ? qtDataLine(QVariant::fromValue(*notification)) : QByteArray();
         if (line.isEmpty() || !putObxBytes(device, line)) {
-            qWarning() << "Failed to serialize m_cloudNotifList";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilewritersysobj Failed to serialize")
+                << "Failed to serialize m_cloudNotifList";
             return false;
         }
     }

@@ -1,6 +1,7 @@
 #include "core/obx/myparamngforobx.h"
 
 #include "core/foundation/mybytereader.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mymetatype.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/io/qbaseio.h"
@@ -210,7 +211,8 @@ bool MyParamNgForObx::readBlock(Stream& in, quint32& moduleAdr, QBaseIoDefs::Typ
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {1, 2});
     if (versionRead == MyStreamTools::VersionUnknown)
-        qDebug() << "!! version of MyParamNgForObx not handled" << version;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myparamngforobx version of MyParamNgForObx not")
+            << "!! version of MyParamNgForObx not handled" << version;
     if (versionRead != MyStreamTools::VersionKnown)
         return false;
     qint32 address = 0;
@@ -236,8 +238,8 @@ bool MyParamNgForObx::readBlock(Stream& in, quint32& moduleAdr, QBaseIoDefs::Typ
     if (in.status() != QDataStream::Ok)
         return false;
     if (!isTypeIoValue(type)) {
-        qWarning().noquote() << "MyParamNgForObx: Unhandled IO type" << type << "for module"
-                             << hexAddress(quint32(address));
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myparamngforobx MyParamNgForObx: Unhandled IO").noquote()
+            << "MyParamNgForObx: Unhandled IO type" << type << "for module" << hexAddress(quint32(address));
         MyStreamTools::fail(in, QDataStream::ReadCorruptData);
         return false;
     }

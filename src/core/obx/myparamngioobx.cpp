@@ -1,5 +1,6 @@
 #include "core/obx/myparamngioobx.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mymetatype.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/obx/myparamngforobx.h"
@@ -27,7 +28,8 @@ void MyParamNgIoObx::deSerialize(QDataStream& in)
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {1});
     if (versionRead == MyStreamTools::VersionUnknown)
-        qDebug() << "!! version of MyParamNgIoObx not handled" << version;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myparamngioobx version of MyParamNgIoObx not")
+            << "!! version of MyParamNgIoObx not handled" << version;
     if (versionRead != MyStreamTools::VersionKnown)
         return;
     qint32 moduleAdr = 0;

@@ -1,5 +1,6 @@
 #include "core/obx/myparamngmoduleobx.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mymetatype.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/obx/myparamngforobx.h"
@@ -26,7 +27,8 @@ void MyParamNgModuleObx::deSerialize(QDataStream& in)
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {1});
     if (versionRead == MyStreamTools::VersionUnknown)
-        qDebug() << "!! version of MyParamNgModuleObx not handled" << version;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myparamngmoduleobx version of MyParamNgModuleObx")
+            << "!! version of MyParamNgModuleObx not handled" << version;
     if (versionRead != MyStreamTools::VersionKnown)
         return;
     qint32 moduleAdr = 0;

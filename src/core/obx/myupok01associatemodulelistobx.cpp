@@ -1,5 +1,6 @@
 #include "core/obx/myupok01associatemodulelistobx.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mymetatype.h"
 #include "core/foundation/mystreamtools.h"
 
@@ -32,7 +33,8 @@ void MyUpok01AssociateModuleListObx::deSerialize(QDataStream& in)
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {1});
     if (versionRead == MyStreamTools::VersionUnknown)
-        qDebug() << "!! version of MyUpok01AssociateModuleListObx not handled" << version;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myupok01associatemodulelistobx version of")
+            << "!! version of MyUpok01AssociateModuleListObx not handled" << version;
     if (versionRead != MyStreamTools::VersionKnown)
         return;
     qint32 moduleAdr = 0;

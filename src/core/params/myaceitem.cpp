@@ -1,5 +1,6 @@
 #include "core/params/myaceitem.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/params/myrecordlists.h"
 #include "core/status/mystatusrecord.h"
@@ -70,7 +71,8 @@ QDataStream& operator>>(QDataStream& in, MyAceItem& item)
     const MyStreamTools::VersionRead versionRead =
         MyStreamTools::readVersion(in, version, {AceVersionPlainPassword, AceVersionHashed, AceVersion});
     if (versionRead == MyStreamTools::VersionUnknown)
-        qWarning() << "!! version of MyAceItem not handled" << version;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myaceitem version of MyAceItem not handled")
+            << "!! version of MyAceItem not handled" << version;
     if (versionRead != MyStreamTools::VersionKnown)
         return in;
 
@@ -98,7 +100,8 @@ QDataStream& operator>>(QDataStream& in, MyAceItem& item)
         bool ok = false;
         permission = MyAceItem::validatePermission(raw, &ok);
         if (!ok) {
-            qWarning() << "Permission of MyAceItem not handled" << raw;
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myaceitem Permission of MyAceItem not")
+                << "Permission of MyAceItem not handled" << raw;
             in.setStatus(QDataStream::ReadCorruptData);
             return in;
         }

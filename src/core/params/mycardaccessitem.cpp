@@ -1,5 +1,6 @@
 #include "core/params/mycardaccessitem.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mymetatype.h"
 #include "core/foundation/mystreamtools.h"
 
@@ -82,7 +83,7 @@ bool MyCardAccessItem::validateBusSource(quint8 raw, BusSource& source)
         source = BusSource(raw);
         return true;
     default:
-        qDebug() << "Bad bus source" << raw;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mycardaccessitem Bad bus source") << "Bad bus source" << raw;
         return false;
     }
 }
@@ -101,11 +102,13 @@ void MyCardAccessItem::deSerialize(QDataStream& in)
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {1, CardVersion});
     if (versionRead == MyStreamTools::VersionUnreadable) {
-        qWarning() << "Unable to extract version of MyCardAccessItem!!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mycardaccessitem Unable to extract version of")
+            << "Unable to extract version of MyCardAccessItem!!";
         return;
     }
     if (versionRead == MyStreamTools::VersionUnknown) {
-        qDebug() << "!! version of MyCardAccessItem not handled" << version;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mycardaccessitem version of MyCardAccessItem not")
+            << "!! version of MyCardAccessItem not handled" << version;
         return;
     }
 
@@ -119,7 +122,8 @@ void MyCardAccessItem::deSerialize(QDataStream& in)
             MyStreamTools::readQString(in, name);
         in >> bus;
         if (in.status() != QDataStream::Ok) {
-            qWarning() << "Unable to extract MyCardAccessItem in version" << version << "!!";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "mycardaccessitem Unable to extract")
+                << "Unable to extract MyCardAccessItem in version" << version << "!!";
             return;
         }
         // A name ends at its first zero and holds what UTF-8 keeps, as in the current form.
@@ -131,7 +135,8 @@ void MyCardAccessItem::deSerialize(QDataStream& in)
         qint32 idLength = 0;
         in >> idLength;
         if (in.status() != QDataStream::Ok) {
-            qWarning() << "Unable to extract MyCardAccessItem in version" << version << "!!";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "mycardaccessitem Unable to extract")
+                << "Unable to extract MyCardAccessItem in version" << version << "!!";
             return;
         }
         // From here a failure speaks through the stream's status only.
@@ -151,9 +156,10 @@ void MyCardAccessItem::deSerialize(QDataStream& in)
 
     BusSource source = BusWire1;
     if (!validateBusSource(quint8(bus & 0xFF), source)) {
-        qWarning() << (version == 1 ? "Bus source of MyCardAccessItem is not handled"
-                                    : "Bu source of MyCardAccessItem is not handled")
-                   << bus;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mycardaccessitem Bus source of MyCardAccessItem")
+            << (version == 1 ? "Bus source of MyCardAccessItem is not handled"
+                             : "Bu source of MyCardAccessItem is not handled")
+            << bus;
         in.setStatus(QDataStream::ReadCorruptData);
         return;
     }

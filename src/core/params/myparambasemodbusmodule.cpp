@@ -1,5 +1,6 @@
 #include "core/params/myparambasemodbusmodule.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/params/myrecordlists.h"
 #include "core/status/mystatusrecord.h"
@@ -91,7 +92,8 @@ QDataStream& operator>>(QDataStream& in, MyParamBaseModbusModule& param)
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {BaseModbusVersion});
     if (versionRead == MyStreamTools::VersionUnreadable)
-        qWarning() << "Unable to extract version of MyParamBaseModbusModule param !!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myparambasemodbusmodule Unable to extract version of")
+            << "Unable to extract version of MyParamBaseModbusModule param !!";
     else if (versionRead == MyStreamTools::VersionUnknown)
         MyStatusRecord::logVersionNotHandled("MyParamBaseModbusModule", version);
     if (versionRead != MyStreamTools::VersionKnown)
@@ -99,12 +101,14 @@ QDataStream& operator>>(QDataStream& in, MyParamBaseModbusModule& param)
     quint16 slaveId = 0;
     in >> slaveId;
     if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract version of MyParamBaseModbusModule param idSlave!!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myparambasemodbusmodule Unable to extract version of (102)")
+            << "Unable to extract version of MyParamBaseModbusModule param idSlave!!";
         return in;
     }
     quint32 count = 0;
     if (!MyStreamTools::readCount(in, count, InitRegisterSizeMyParamBaseModbusModule)) {
-        qWarning() << "Unable to extract version of MyParamBaseModbusModule param registerCount!!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myparambasemodbusmodule Unable to extract version of (107)")
+            << "Unable to extract version of MyParamBaseModbusModule param registerCount!!";
         return in;
     }
     QList<InitRegisterMyParamBaseModbusModule> registers;
@@ -113,7 +117,8 @@ QDataStream& operator>>(QDataStream& in, MyParamBaseModbusModule& param)
         InitRegisterMyParamBaseModbusModule entry;
         in >> entry.type >> entry.address >> entry.value;
         if (in.status() != QDataStream::Ok) {
-            qWarning() << "Unable to extract version of MyParamBaseModbusModule param register and value!!";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myparambasemodbusmodule Unable to extract version of (116)")
+                << "Unable to extract version of MyParamBaseModbusModule param register and value!!";
             return in;
         }
         registers.append(entry);

@@ -1,5 +1,6 @@
 #include "core/params/myparamdalislave.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 
 #include <QDebug>
@@ -164,7 +165,8 @@ QDataStream& operator>>(QDataStream& in, MyParamDaliSlave& param)
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {0, DaliSlaveVersion});
     if (versionRead == MyStreamTools::VersionUnknown)
-        qDebug() << "!! version of MyParamDaliSlave not handled" << version;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myparamdalislave version of MyParamDaliSlave not")
+            << "!! version of MyParamDaliSlave not handled" << version;
     if (versionRead != MyStreamTools::VersionKnown)
         return in;
     // Version 0 records carry no fields.
@@ -192,12 +194,13 @@ QDataStream& operator>>(QDataStream& in, MyParamDaliSlave& param)
             >> rawType >> daliVersion >> daliSubVersion >> ean >> address >> serial
             >> fadeTime >> fadeRate >> rawCurve >> groups;
     } catch (...) {
-        qWarning() << "Unable to de-serialize";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myparamdalislave Unable to de-serialize") << "Unable to de-serialize";
         in.setStatus(QDataStream::ReadCorruptData);
         return in;
     }
     if (in.status() != QDataStream::Ok) {
-        qWarning() << "operator>>" << "Unable to extract IO NG parameters";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myparamdalislave operator>>") << "operator>>"
+                                                                           << "Unable to extract IO NG parameters";
         return in;
     }
 

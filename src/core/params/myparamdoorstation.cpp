@@ -1,5 +1,6 @@
 #include "core/params/myparamdoorstation.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mymetatype.h"
 #include "core/foundation/mystreamtools.h"
 
@@ -59,7 +60,8 @@ QDataStream& operator>>(QDataStream& in, MyParamDoorStation& param)
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {DoorStationVersion});
     if (versionRead == MyStreamTools::VersionUnknown)
-        qWarning() << "!! version of MyParamDoorStation not handled" << version;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myparamdoorstation version of MyParamDoorStation")
+            << "!! version of MyParamDoorStation not handled" << version;
     if (versionRead != MyStreamTools::VersionKnown)
         return in;
     bool allow = false;

@@ -1,6 +1,7 @@
 #include "core/params/myparamglobal.h"
 
 #include "core/foundation/mydatetime.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/modules/qbasemoduledefs.h"
 #include "core/objects/qsun.h"
@@ -105,7 +106,7 @@ bool skipModuleListMyParamGlobal(QDataStream& in, qint32 version)
             return false;
         QBaseModuleDefs::ModuleType checked = QBaseModuleDefs::NO_MODULE_TYPE;
         if (!QBaseModuleDefs::validateModuleType(type, checked)) {
-            qWarning().noquote()
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myparamglobal Unable to validate").noquote()
                 << QStringLiteral("Unable to validate QBaseModuleDefs::ModuleType in MyParamGlobal v%1").arg(version);
         }
     }
@@ -211,7 +212,8 @@ qint32 readMyParamGlobal(QDataStream& in, MyParamGlobal& param)
         return 0;
     StoredGlobalMyParamGlobal stored;
     if (!readStoredGlobalMyParamGlobal(in, version, stored)) {
-        qWarning().noquote() << QStringLiteral("Unable to deserialize MyParamGlobal v%1").arg(version);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myparamglobal Unable to deserialize").noquote()
+            << QStringLiteral("Unable to deserialize MyParamGlobal v%1").arg(version);
         return 0;
     }
     applyStoredGlobalMyParamGlobal(param, version, stored);
@@ -299,7 +301,8 @@ void MyParamGlobal::setNtpInfo(const MyNtpInfo& info)
         return;
     m_zoneIdReplaced = !zoneId.isEmpty();
     m_ntpInfo.setTimeZone(MyNtpInfo::DefaultTimeZone);
-    qDebug() << "Invalid TZ ID" << info << "Default to" << m_ntpInfo.getTimeZone();
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myparamglobal Invalid TZ ID")
+        << "Invalid TZ ID" << info << "Default to" << m_ntpInfo.getTimeZone();
 }
 
 sCity MyParamGlobal::getCity() const

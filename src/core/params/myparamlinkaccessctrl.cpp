@@ -1,5 +1,6 @@
 #include "core/params/myparamlinkaccessctrl.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mymetatype.h"
 #include "core/foundation/mystreamtools.h"
 
@@ -55,7 +56,8 @@ QDataStream& operator>>(QDataStream& in, MyParamLinkAccessCtrl& param)
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {LinkAccessCtrlVersion});
     if (versionRead == MyStreamTools::VersionUnknown)
-        qWarning() << "!! version of MyParamLinkAccessCtrl not handled" << version;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myparamlinkaccessctrl version of MyParamLinkAccessCtrl")
+            << "!! version of MyParamLinkAccessCtrl not handled" << version;
     if (versionRead != MyStreamTools::VersionKnown)
         return in;
     // QByteArray's reader grows in steps, so a forged length cannot force a huge allocation.

@@ -1,7 +1,8 @@
 #include "core/params/myparamperiodicreset.h"
 
-#include "core/foundation/mymetatype.h"
 #include "core/foundation/mybytereader.h"
+#include "core/foundation/mylogrepeats.h"
+#include "core/foundation/mymetatype.h"
 #include "core/foundation/mystreamtools.h"
 
 #include <QDebug>
@@ -127,7 +128,8 @@ void readMyParamPeriodicReset(Stream& in, MyParamPeriodicReset& param)
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {PeriodicResetVersion});
     if (versionRead == MyStreamTools::VersionUnknown)
-        qDebug() << "!! version of MyParamPeriodicReset not handled" << version;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myparamperiodicreset version of MyParamPeriodicReset")
+            << "!! version of MyParamPeriodicReset not handled" << version;
     if (versionRead != MyStreamTools::VersionKnown)
         return;
     quint8 enabled = 0;

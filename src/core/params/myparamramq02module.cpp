@@ -1,5 +1,6 @@
 #include "core/params/myparamramq02module.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/params/myrecordlists.h"
 #include "core/status/mystatusrecord.h"
@@ -50,7 +51,8 @@ QDataStream& operator>>(QDataStream& in, MyParamRamq02Module& param)
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {Ramq02Version});
     if (versionRead == MyStreamTools::VersionUnreadable)
-        qWarning() << "Unable to extract version of MyParamRamq02Module";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myparamramq02module Unable to extract version of")
+            << "Unable to extract version of MyParamRamq02Module";
     else if (versionRead == MyStreamTools::VersionUnknown)
         MyStatusRecord::logVersionNotHandled("MyParamRamq02Module", version);
     if (versionRead != MyStreamTools::VersionKnown)
@@ -59,7 +61,8 @@ QDataStream& operator>>(QDataStream& in, MyParamRamq02Module& param)
     quint16 period = 0;
     in >> serial >> period;
     if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract data of MyParamRamq02Module";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myparamramq02module Unable to extract data of")
+            << "Unable to extract data of MyParamRamq02Module";
         return in;
     }
     param.setSerialCfg(serial);

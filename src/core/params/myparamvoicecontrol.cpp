@@ -2,6 +2,7 @@
 
 #include "core/foundation/mybytereader.h"
 #include "core/foundation/mybytewriter.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mymetatype.h"
 #include "core/foundation/mystreamtools.h"
 
@@ -57,7 +58,8 @@ Stream& readMyParamVoiceControl(Stream& in, MyParamVoiceControl& param)
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {VoiceControlVersion});
     if (versionRead == MyStreamTools::VersionUnknown)
-        qWarning() << "!! version of MyParamVoiceControl not handled" << version;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myparamvoicecontrol version of MyParamVoiceControl")
+            << "!! version of MyParamVoiceControl not handled" << version;
     if (versionRead != MyStreamTools::VersionKnown)
         return in;
     quint8 use = 0;

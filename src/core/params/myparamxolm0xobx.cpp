@@ -1,5 +1,6 @@
 #include "core/params/myparamxolm0xobx.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mymetatype.h"
 #include "core/foundation/mystreamtools.h"
 
@@ -31,7 +32,8 @@ QDataStream& operator>>(QDataStream& in, MyParamXolm0xObx& record)
     qint32 version = 0;
     const MyStreamTools::VersionRead read = MyStreamTools::readVersion(in, version, {MyParamXolm0xObx::StreamVersion});
     if (read == MyStreamTools::VersionUnknown)
-        qDebug() << "!! version of MyParamXolm0xObx not handled" << version;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myparamxolm0xobx version of MyParamXolm0xObx not")
+            << "!! version of MyParamXolm0xObx not handled" << version;
     if (read != MyStreamTools::VersionKnown)
         return in;
     qint32 address = 0;

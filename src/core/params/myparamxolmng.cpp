@@ -1,5 +1,6 @@
 #include "core/params/myparamxolmng.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qtempio.h"
 #include "core/modules/qbasemodule.h"
 #include "core/status/mystatusrecord.h"
@@ -132,13 +133,15 @@ void MyParamXolmNg::setDisplayedSensor(QTempIo* sensor)
     m_displayedSensor.setItem(sensor);
     QBaseModule* module = sensor->getModule();
     if (!module) {
-        qWarning() << "Given temperature sensor has no parent module" << sensor->getIoName();
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myparamxolmng Given temperature sensor has no")
+            << "Given temperature sensor has no parent module" << sensor->getIoName();
         resetDisplaySensor();
         return;
     }
     const int offset = module->getIoTypeIndex(sensor);
     if (offset < 0) {
-        qWarning() << "Unable to get IO Offset of given temperature sensor" << sensor->getIoName();
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myparamxolmng Unable to get IO Offset of given")
+            << "Unable to get IO Offset of given temperature sensor" << sensor->getIoName();
         resetDisplaySensor();
         return;
     }

@@ -1,6 +1,7 @@
 #include "core/params/myparamxupok.h"
 
 #include "core/foundation/mybytereader.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/status/mystatusrecord.h"
 
 #include <QIODevice>
@@ -19,7 +20,8 @@ MyParamXupok::ServiceOption MyParamXupok::validateServiceOption(int raw, bool& o
          ServiceConfigWss, ServiceConfigWssUpnp, ServiceDhcpServer},
         ServiceConfigWss, &ok);
     if (!ok)
-        qDebug() << "ServiceOption" << raw << "not handled. Forced to " << int(ServiceConfigWss);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myparamxupok ServiceOption")
+            << "ServiceOption" << raw << "not handled. Forced to " << int(ServiceConfigWss);
     return option;
 }
 

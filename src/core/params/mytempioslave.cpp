@@ -1,5 +1,6 @@
 #include "core/params/mytempioslave.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mymetatype.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/io/qtempio.h"
@@ -84,7 +85,8 @@ QDataStream& operator>>(QDataStream& in, MyTempIoSlave& slave)
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {TempIoSlaveVersion});
     if (versionRead == MyStreamTools::VersionUnknown)
-        qDebug() << "!! version of MyTempIoSlave not handled" << version;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mytempioslave version of MyTempIoSlave not")
+            << "!! version of MyTempIoSlave not handled" << version;
     if (versionRead != MyStreamTools::VersionKnown)
         return in;
     qint64 address = 0;
@@ -93,7 +95,8 @@ QDataStream& operator>>(QDataStream& in, MyTempIoSlave& slave)
     qint8 propagateRegulMode = 0;
     in >> address >> propagateSetpoint >> propagateTempMode >> propagateRegulMode;
     if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract MyTempIoSlave in version" << version << "!!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mytempioslave Unable to extract MyTempIoSlave")
+            << "Unable to extract MyTempIoSlave in version" << version << "!!";
         return in;
     }
     // The resolved sensor is left alone: the loader sets it from the address.

@@ -1,5 +1,6 @@
 #include "core/params/qparambacklight.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 
 #include <QCoreApplication>
@@ -83,7 +84,8 @@ QDataStream& operator>>(QDataStream& in, QParamBacklight& param)
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {BacklightVersion});
     if (versionRead == MyStreamTools::VersionUnknown)
-        qWarning().nospace() << "QParamBacklight class version not handled : " << version;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qparambacklight QParamBacklight class version").nospace()
+            << "QParamBacklight class version not handled : " << version;
     if (versionRead != MyStreamTools::VersionKnown)
         return in;
     QTime start;

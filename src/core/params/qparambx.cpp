@@ -1,5 +1,6 @@
 #include "core/params/qparambx.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 
 #include <QCoreApplication>
@@ -75,8 +76,8 @@ QDataStream& operator>>(QDataStream& in, QParamBx& param)
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {BxVersion,
                                                                               BxVersionWithSpare});
     if (versionRead == MyStreamTools::VersionUnknown) {
-        qWarning().nospace() << "Unexpected class version unable to read param ! Got class version : "
-                             << version;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qparambx Unexpected class version unable").nospace()
+            << "Unexpected class version unable to read param ! Got class version : " << version;
     }
     if (versionRead != MyStreamTools::VersionKnown)
         return in;

@@ -1,5 +1,6 @@
 #include "core/params/qparamdimmer.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 
 #include <QDebug>
@@ -100,7 +101,8 @@ QDataStream& operator>>(QDataStream& in, QParamDimmer& param)
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {0,
                                                                               QParamDimmer::StreamVersion});
     if (versionRead == MyStreamTools::VersionUnknown)
-        qDebug() << "!! version of QParamDimmer not handled" << version;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qparamdimmer version of QParamDimmer not")
+            << "!! version of QParamDimmer not handled" << version;
     if (versionRead != MyStreamTools::VersionKnown)
         return in;
     if (version == 0)
@@ -121,11 +123,12 @@ QDataStream& operator>>(QDataStream& in, QParamDimmer& param)
         in >> outMode >> valMin >> valMax >> useMemo >> valMemo >> boost >> beginAtMin >> cancelDediVar
             >> dimProfile;
     } catch (...) {
-        qWarning() << "Unable to de-serialize";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qparamdimmer Unable to de-serialize") << "Unable to de-serialize";
         in.setStatus(QDataStream::ReadCorruptData);
     }
     if (in.status() != QDataStream::Ok) {
-        qWarning() << "operator>>" << "Unable to extract IO NG parameters";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qparamdimmer operator>>") << "operator>>"
+                                                                       << "Unable to extract IO NG parameters";
         return in;
     }
 

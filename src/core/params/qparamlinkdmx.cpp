@@ -1,5 +1,7 @@
 #include "core/params/qparamlinkdmx.h"
 
+#include "core/foundation/mylogrepeats.h"
+
 #include <QDebug>
 
 namespace {
@@ -7,7 +9,8 @@ bool isDmxLinkChannel(int pos)
 {
     if (pos >= 0 && pos < QParamLinkDmx::m_MAXCHAN)
         return true;
-    qDebug() << "offset out of range (max 8 channel)";
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "qparamlinkdmx offset out of range (max 8")
+        << "offset out of range (max 8 channel)";
     return false;
 }
 } // namespace

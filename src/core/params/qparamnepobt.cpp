@@ -1,5 +1,7 @@
 #include "core/params/qparamnepobt.h"
 
+#include "core/foundation/mylogrepeats.h"
+
 #include <QDebug>
 #include <QtGlobal>
 
@@ -40,7 +42,8 @@ void QParamNepobt::setVoltage(quint8 voltage)
 quint8 QParamNepobt::calcIntensity() const
 {
     if (m_voltage == 0) {
-        qDebug() << "unable to calc intensity voltage at 0";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qparamnepobt unable to calc intensity voltage")
+            << "unable to calc intensity voltage at 0";
         return 0;
     }
     if (m_watt == 0)

@@ -1,5 +1,7 @@
 #include "core/params/qparamsound.h"
 
+#include "core/foundation/mylogrepeats.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 
@@ -41,7 +43,8 @@ QString QParamSound::getAuxName(int pos) const
 void QParamSound::setEmitter(int pos, QFyroIo* emitter)
 {
     if (!isAuxPosition(pos)) {
-        qDebug() << "Offset out of range for fyro auxiliary";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qparamsound Offset out of range for fyro")
+            << "Offset out of range for fyro auxiliary";
         return;
     }
     m_emitter[pos] = emitter;
@@ -50,7 +53,8 @@ void QParamSound::setEmitter(int pos, QFyroIo* emitter)
 QFyroIo* QParamSound::getEmitter(int pos) const
 {
     if (!isAuxPosition(pos)) {
-        qDebug() << "Offset out of range for fyro auxiliary";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qparamsound Offset out of range for fyro")
+            << "Offset out of range for fyro auxiliary";
         return nullptr;
     }
     return m_emitter[pos];

@@ -1,6 +1,7 @@
 #include "core/project/myappinformation.h"
 
 #include "core/foundation/mydatetime.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mymetatype.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/status/mystatusrecord.h"
@@ -166,11 +167,13 @@ void MyAppInformation::filltoRaw(QByteArray& raw) const
 bool MyAppInformation::fillFromRaw(const QByteArray& raw)
 {
     if (raw.size() != RawSize) {
-        qDebug() << "Blob's size" << raw.size() << "does not match size of SVApp" << RawSize;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myappinformation Blob's size")
+            << "Blob's size" << raw.size() << "does not match size of SVApp" << RawSize;
         return false;
     }
     if (raw.left(int(sizeof AppInfoTag)) != QByteArray(AppInfoTag, int(sizeof AppInfoTag))) {
-        qDebug() << "Invalid application header";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myappinformation Invalid application header")
+            << "Invalid application header";
         return false;
     }
     // The stamps are checked before anything is taken: a refused block changes nothing.
@@ -219,7 +222,8 @@ void MyAppInformation::filltoRaw(QList<QString>& lines) const
 bool MyAppInformation::fillFromRaw(const QList<QString>& lines)
 {
     if (lines.size() < 6) {
-        qDebug() << "Invalid SoftVersion stringlist. Must have at least 5 line but only has" << lines.size();
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myappinformation Invalid SoftVersion stringlist.")
+            << "Invalid SoftVersion stringlist. Must have at least 5 line but only has" << lines.size();
         return false;
     }
     bool ok = false;
@@ -227,7 +231,8 @@ bool MyAppInformation::fillFromRaw(const QList<QString>& lines)
     if (!ok || blockVersion <= 2)
         return false;
     if (lines.at(1) != QLatin1String("APPLICATION")) {
-        qDebug().noquote() << "List does not begin with APPLICATION :" << lines.at(1);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myappinformation List does not begin with").noquote()
+            << "List does not begin with APPLICATION :" << lines.at(1);
         return false;
     }
     QDate date;
@@ -255,7 +260,8 @@ bool MyAppInformation::readDateText(const QString& text, QDate& date)
     if (parts.size() < 3)
         parts = text.split(QLatin1Char(':'));
     if (parts.size() < 3) {
-        qDebug().noquote() << "Invalid date format" << text;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myappinformation Invalid date format").noquote()
+            << "Invalid date format" << text;
         return false;
     }
     // Years count from 2000. Each field must be a number and the whole a real
@@ -270,7 +276,8 @@ bool MyAppInformation::readDateText(const QString& text, QDate& date)
     const QDate read = yearOk && monthOk && dayOk && year >= 0 && year <= 9999 ? QDate(year + 2000, month, day)
                                                                               : QDate();
     if (!read.isValid()) {
-        qDebug().noquote() << "Invalid date format" << text;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myappinformation Invalid date format").noquote()
+            << "Invalid date format" << text;
         return false;
     }
     date = read;
@@ -288,7 +295,8 @@ bool MyAppInformation::readTimeText(const QString& text, QTime& time)
                                                 parts.at(1).trimmed().toInt(&minuteOk),
                                                 parts.at(2).trimmed().toInt(&secondOk), 0);
     if (!hourOk || !minuteOk || !secondOk || !read.isValid()) {
-        qDebug().noquote() << "Invalid timestamp" << text;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myappinformation Invalid timestamp").noquote()
+            << "Invalid timestamp" << text;
         return false;
     }
     time = read;

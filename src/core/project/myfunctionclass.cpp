@@ -1,5 +1,7 @@
 #include "core/project/myfunctionclass.h"
 
+#include "core/foundation/mylogrepeats.h"
+
 #include <QDebug>
 #include <QVector>
 
@@ -17,7 +19,8 @@ bool MyFunctionClass::setFunctionType(quint8 type)
         m_functionType = EnumFunctionType(type);
         return true;
     }
-    qDebug() << "invalid function type" << int(type) << " set to default: FunctionLine ";
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myfunctionclass invalid function type")
+        << "invalid function type" << int(type) << " set to default: FunctionLine ";
     m_functionType = FunctionLine;
     return false;
 }
@@ -37,7 +40,7 @@ void MyFunctionClass::fillTrueValue(const quint8* values)
 void MyFunctionClass::fillSelectedValueatIndex(quint8 value, qint8 index)
 {
     if (index < 0 || index >= PositionCount) {
-        qDebug() << "index out of range";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myfunctionclass index out of range") << "index out of range";
         return;
     }
     m_selectedValues[size_t(index)] = value;

@@ -1,5 +1,7 @@
 #include "core/project/myglobaldata.h"
 
+#include "core/foundation/mylogrepeats.h"
+
 #include <QDebug>
 
 #include <cmath>
@@ -177,7 +179,8 @@ bool MyGlobalData::setZv2Offset(EnumGlobalTable table, int zv2Offset, int id)
 {
     const int position = getOffsetFromId(table, id);
     if (position < 0) {
-        qDebug() << "[Error] data not found (zv2Offset not updated)";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myglobaldata [Error] data not found")
+            << "[Error] data not found (zv2Offset not updated)";
         return false;
     }
     switch (table) {
@@ -192,7 +195,7 @@ bool MyGlobalData::setZv2Offset(EnumGlobalTable table, int zv2Offset, int id)
     }
     // The other items take their offset through their own setters; saying
     // true here would let the writer believe the offset was recorded.
-    qDebug() << "table not handled";
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myglobaldata table not handled") << "table not handled";
     return false;
 }
 
@@ -396,7 +399,8 @@ bool MyGlobalData::getIrCode(MyCodeIrClass& out, int id) const
 bool MyGlobalData::getIrCodeByOffset(MyCodeIrClass& out, int index) const
 {
     if (!MyGlobalDataLookup::copyAt(m_codesIr, index, out)) {
-        qDebug() << "Code Ir not found at offset" << index;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myglobaldata Code Ir not found at offset")
+            << "Code Ir not found at offset" << index;
         return false;
     }
     return true;
@@ -542,7 +546,8 @@ QExplicitlySharedDataPointer<MyTextItem> MyGlobalData::getItemTextFromzv2Offset(
         *found = position >= 0;
     if (position >= 0)
         return m_texts.at(position);
-    qWarning() << " QExplicitlySharedDataPointer<MyTextItem> not found";
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "myglobaldata QExplicitlySharedDataPointer<MyT")
+        << " QExplicitlySharedDataPointer<MyTextItem> not found";
     return QExplicitlySharedDataPointer<MyTextItem>(new MyTextItem);
 }
 

@@ -1,5 +1,6 @@
 #include "core/project/mymoduletransformation.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/myabstractobject.h"
 #include "core/io/qbaseio.h"
 #include "core/io/qinputio.h"
@@ -196,7 +197,8 @@ MyModuleTransformation::Result MyModuleTransformation::apply(const Choice& choic
     if (choice.kind == KindMasterNewVedalo || choice.kind == KindMasterKeepVedalo)
         return replaceMaster(choice);
     if (sharesModule(choice.sources, choice.destinations)) {
-        qWarning() << "A module cannot be replaced by itself, transformation refused";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymoduletransformation A module cannot be replaced by")
+            << "A module cannot be replaced by itself, transformation refused";
         return {};
     }
     return transferIos(choice, usedList);
@@ -222,8 +224,8 @@ MyModuleTransformation::Result MyModuleTransformation::replaceMaster(const Choic
     // Its I/Os are not carried over: links or objects naming them would
     // point at a destroyed master.
     if (masterIsInUse()) {
-        qWarning().noquote() << oldMaster->getModuleNameWithAdr(false, false)
-                             << "is still used, the master is not replaced";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymoduletransformation is still used, the master is not").noquote()
+            << oldMaster->getModuleNameWithAdr(false, false) << "is still used, the master is not replaced";
         return result;
     }
 
@@ -314,7 +316,7 @@ MyModuleTransformation::Result MyModuleTransformation::transferIos(const Choice&
                                                              "The I/O %1 of %2 is missing: nothing has been transformed.")
                                      .arg(j + 1)
                                      .arg(source->getModuleNameWithAdr(false, false));
-                qWarning().noquote() << result.refusal;
+                MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymoduletransformation line 317").noquote() << result.refusal;
                 return result;
             }
         }
@@ -337,9 +339,10 @@ MyModuleTransformation::Result MyModuleTransformation::transferIos(const Choice&
             move.oldIo = oldIo;
             move.newIo = destination->getIo(slot);
             if (!move.newIo) {
-                qWarning().noquote() << destination->getModuleNameWithAdr(false, false) << "has no I/O" << slot;
+                MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymoduletransformation has no I/O").noquote()
+                    << destination->getModuleNameWithAdr(false, false) << "has no I/O" << slot;
             } else if (oldIo->getQBaseIoType() != move.newIo->getQBaseIoType()) {
-                qDebug() << "mismatch";
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "mymoduletransformation mismatch") << "mismatch";
                 move.newIo = nullptr;
             }
             part.moves.append(move);
@@ -363,12 +366,14 @@ MyModuleTransformation::Result MyModuleTransformation::transferIos(const Choice&
         copyScreenSettings(source, part.destination);
 
         const bool used = m_project.isModuleUsed(source);
-        qDebug().noquote() << source->getModuleNameWithAdr(false, false) << (used ? "true" : "false");
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mymoduletransformation true").noquote()
+            << source->getModuleNameWithAdr(false, false) << (used ? "true" : "false");
         // An I/O that found no slot of its type keeps what refers to it: the
         // module stays rather than leaving those references dangling.
         if (stillReferenced(*source)) {
-            qWarning().noquote() << source->getModuleNameWithAdr(false, false)
-                                 << "still has used I/Os that were not carried over, it is kept in the project";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymoduletransformation still has used I/Os that were").noquote()
+                << source->getModuleNameWithAdr(false, false)
+                << "still has used I/Os that were not carried over, it is kept in the project";
             result.kept.append(source);
             continue;
         }
@@ -385,7 +390,8 @@ void MyModuleTransformation::transferIo(int kind, QBaseIo* oldIo, QBaseIo* newIo
 {
     const bool sensor = oldIo->getQBaseIoType() == QBaseIoDefs::TypeTempIo;
     if (sensor)
-        qDebug() << "Let's replace" << oldIo->getIoName() << "with" << newIo->getIoName() << oldIo << newIo;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mymoduletransformation Let's replace")
+            << "Let's replace" << oldIo->getIoName() << "with" << newIo->getIoName() << oldIo << newIo;
 
     for (QBaseLink* link : m_project.searchAllLinksWithIo(oldIo))
         link->replaceIo(oldIo, newIo);
@@ -443,14 +449,16 @@ void MyModuleTransformation::transferIo(int kind, QBaseIo* oldIo, QBaseIo* newIo
         if (!screen)
             continue;
         if (sensor)
-            qDebug() << "Layout replace" << oldIo->getIoName() << "with" << newIo->getIoName() << oldIo << newIo;
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "mymoduletransformation Layout replace")
+                << "Layout replace" << oldIo->getIoName() << "with" << newIo->getIoName() << oldIo << newIo;
         QList<MyAbstractObject*> items = screen->getScreenLayout().getItemAbstractListWithIo(oldIo);
         for (MyAbstractObject* item : screen->getTemperatureLayout()) {
             if (item && item->getIoData() == oldIo)
                 items.append(item);
         }
         for (MyAbstractObject* item : qAsConst(items)) {
-            qDebug() << "Replace" << oldIo->getIoName() << "with" << newIo->getIoName();
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "mymoduletransformation Replace")
+                << "Replace" << oldIo->getIoName() << "with" << newIo->getIoName();
             item->setItem(newIo);
         }
         // The sensor a screen shows goes with its page.

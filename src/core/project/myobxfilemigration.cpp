@@ -1,5 +1,6 @@
 #include "core/project/myobxfilemigration.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/myzvenum.h"
 #include "core/io/mybasemodbusio.h"
 #include "core/io/qbaseio.h"
@@ -12,12 +13,12 @@
 #include "core/modules/ip/myupok02module.h"
 #include "core/modules/qbasemodule.h"
 #include "core/modules/qbasemoduledefs.h"
-#include "core/obx/myobxdowncast.h"
 #include "core/objects/mycloudnotificationobj.h"
 #include "core/objects/qmemoobj.h"
 #include "core/objects/qvarobj.h"
 #include "core/objects/qvarsysobj.h"
 #include "core/objects/qzoneobj.h"
+#include "core/obx/myobxdowncast.h"
 #include "core/params/mycardaccessitem.h"
 #include "core/params/myethcfg.h"
 #include "core/params/myparamxupok.h"
@@ -188,7 +189,8 @@ bool patchOnChangeLink(MyObxManager& project, QBaseIo* holder, QBaseLink* link)
                                                                  "output %1 has been modified. Please check this link!")
                         .arg(holder->getNameWithAddress(false, false, false)),
                     link->getExtendedAddr());
-    qDebug() << "unexpected type action for on-change events" << int(action);
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxfilemigration unexpected type action for")
+        << "unexpected type action for on-change events" << int(action);
     link->setTypeAction(QBaseLink::TA_OUTPUT_CHANGE);
     return true;
 }
@@ -486,9 +488,9 @@ void MyObxFileMigration::patchZvIoObjectAbsAdrFromZv2offset(MyObxManager& projec
             continue;
         const quint32 oldAddress = notification->getAbsAddr();
         notification->updateIoSerial(global.getNextUniqueSerial());
-        qWarning().noquote() << "@#@#@#@ Converting Notif" << notification->getName()
-                             << QString::number(oldAddress, 16) << "to USN"
-                             << QString::number(notification->getAbsAddr(), 16);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilemigration @#@#@#@ Converting Notif").noquote()
+            << "@#@#@#@ Converting Notif" << notification->getName() << QString::number(oldAddress, 16) << "to USN"
+            << QString::number(notification->getAbsAddr(), 16);
         changed = true;
     }
     // Keys in order, so the serials handed out do not depend on the hash seed.
@@ -501,8 +503,9 @@ void MyObxFileMigration::patchZvIoObjectAbsAdrFromZv2offset(MyObxManager& projec
             continue;
         const quint32 oldAddress = card->getAbsAddr();
         card->updateIoSerial(global.getNextUniqueSerial());
-        qWarning().noquote() << "@#@#@#@ Converting Card token" << card->getName() << QString::number(oldAddress, 16)
-                             << "to USN" << QString::number(card->getAbsAddr(), 16);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilemigration @#@#@#@ Converting Card token").noquote()
+            << "@#@#@#@ Converting Card token" << card->getName() << QString::number(oldAddress, 16) << "to USN"
+            << QString::number(card->getAbsAddr(), 16);
         changed = true;
     }
     if (changed)
@@ -696,9 +699,11 @@ void MyObxFileMigration::updateParentModule(MyObxManager& project, bool& modifie
     for (QVarObj* variable : project.getVariableList()) {
         if (!variable || variable->getModule() == mainMaster)
             continue;
-        qInfo() << "VAR OLD PARENT" << variable->getIoName() << static_cast<const void*>(variable->getModule());
+        MY_LOG_REPEATS_STREAM(QtInfoMsg, "myobxfilemigration VAR OLD PARENT")
+            << "VAR OLD PARENT" << variable->getIoName() << static_cast<const void*>(variable->getModule());
         variable->setVarParent(mainMaster);
-        qInfo() << " -> NEW PARENT" << variable->getIoName() << mainMaster->getModuleNameWithAdr(false, false);
+        MY_LOG_REPEATS_STREAM(QtInfoMsg, "myobxfilemigration -> NEW PARENT")
+            << " -> NEW PARENT" << variable->getIoName() << mainMaster->getModuleNameWithAdr(false, false);
     }
     if (attached)
         obxmigration::markMigrationModified(project, modified);

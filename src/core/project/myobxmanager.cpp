@@ -1,5 +1,6 @@
 #include "core/project/myobxmanager.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/myabstractobject.h"
 #include "core/io/myaccessctrlio.h"
 #include "core/io/qbaseio.h"
@@ -225,15 +226,16 @@ bool MyObxManager::addModule(QBaseModule* module)
         return false;
     // Listed twice, the module would be deleted twice by clear().
     if (m_listed.contains(module)) {
-        qWarning().noquote() << "Module" << module->getModuleNameWithAdr(true, false)
-                             << "is already in the project, not added again";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxmanager Module").noquote()
+            << "Module" << module->getModuleNameWithAdr(true, false) << "is already in the project, not added again";
         return false;
     }
     // A module nobody can find by its address would outlive the parents and
     // children that name it.
     if (!isModuleAddress(module->getAbsoluteAdr())) {
-        qWarning().noquote() << "Module" << module->getModuleNameWithAdr(true, false)
-                             << "has an address of another kind of object, not added";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxmanager Module (235)").noquote()
+            << "Module" << module->getModuleNameWithAdr(true, false)
+            << "has an address of another kind of object, not added";
         return false;
     }
     if (QBaseModuleDefs::isXjerv(module->getModuleType())) {
@@ -273,10 +275,11 @@ QBaseModule* MyObxManager::takeModule(QBaseModule* module)
     for (auto it = children.cbegin(); it != children.cend(); ++it) {
         QBaseModule* child = it.value();
         if (child && child->getBuiltIn()) {
-            qWarning().noquote() << "Module" << child->getModuleNameWithAdr(true, false) << "is being de-parented from"
-                                 << module->getModuleNameWithAdr(true, false) << "while it is a built-in module."
-                                 << "Built-in flag of child module will be reset !"
-                                 << "Destroy built-in module before its parent to avoid this.";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxmanager Module (276)").noquote()
+                << "Module" << child->getModuleNameWithAdr(true, false) << "is being de-parented from"
+                << module->getModuleNameWithAdr(true, false) << "while it is a built-in module."
+                << "Built-in flag of child module will be reset !"
+                << "Destroy built-in module before its parent to avoid this.";
             child->setBuiltIn(false);
         }
         module->removeChildModule(child ? child->getAbsoluteAdr() : it.key());
@@ -360,8 +363,9 @@ void MyObxManager::fillQBaseModuleInChildList()
         for (auto it = oldChildren.cbegin(); it != oldChildren.cend(); ++it) {
             QBaseModule* child = getModuleFromAddress(quint32(it.key()));
             if (!child) {
-                qWarning().noquote() << module->getModuleNameWithAdr(true, false) << "Unable to find instance of child"
-                                     << QString::number(it.key(), 16);
+                MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxmanager Unable to find instance of child").noquote()
+                    << module->getModuleNameWithAdr(true, false) << "Unable to find instance of child"
+                    << QString::number(it.key(), 16);
                 continue;
             }
             // A module has one parent: a child that names another module of
@@ -369,18 +373,18 @@ void MyObxManager::fillQBaseModuleInChildList()
             // would be left behind in one list when it goes).
             const quint32 childParent = child->getParentModule().first;
             if (childParent != 0 && childParent != module->getAbsoluteAdr() && getModuleFromAddress(childParent)) {
-                qWarning().noquote() << module->getModuleNameWithAdr(true, false) << "Child"
-                                     << QString::number(it.key(), 16) << "belongs to"
-                                     << QString::number(childParent, 16) << "and is not kept as its child";
+                MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxmanager Child").noquote()
+                    << module->getModuleNameWithAdr(true, false) << "Child" << QString::number(it.key(), 16)
+                    << "belongs to" << QString::number(childParent, 16) << "and is not kept as its child";
                 continue;
             }
             children.insert(child->getAbsoluteAdr(), child);
             if (childParent != module->getAbsoluteAdr() || !child->getParentModule().second) {
                 child->setParentModule(module);
                 if (childParent != module->getAbsoluteAdr())
-                    qWarning().noquote() << "Force Child parent"
-                                         << QString::number(child->getParentModule().first, 16) << "to"
-                                         << module->getModuleNameWithAdr(true, false);
+                    MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxmanager Force Child parent").noquote()
+                        << "Force Child parent" << QString::number(child->getParentModule().first, 16) << "to"
+                        << module->getModuleNameWithAdr(true, false);
             }
         }
         module->setChildModules(children);

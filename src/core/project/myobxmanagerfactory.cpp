@@ -1,5 +1,6 @@
 // The module factory of MyObxManager: a module class per module type.
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/project/myobxmanager.h"
 
 #include "core/modules/bus/mybato01module.h"
@@ -156,36 +157,44 @@ QBaseModule* buildModuleOfType(quint32 type, quint32 address, const QVersionNumb
 
     case 12: case 17: case 19: case 20: case 21: case 26: case 27: case 28: case 33: case 43: case 44:
     case 45: case 49: case 51: case 54: case 58: case 62: case 71: case 72:
-        qDebug() << "Obsolete module";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxmanagerfactory Obsolete module") << "Obsolete module";
         return nullptr;
     case 25: case 56: case 57: case 59: case 68: case 83:
-        qDebug() << "Future module";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxmanagerfactory Future module") << "Future module";
         return nullptr;
     case 61:
-        qDebug() << "XKPIO01 not handled for now";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxmanagerfactory XKPIO01 not handled for now")
+            << "XKPIO01 not handled for now";
         return nullptr;
     case 98:
-        qDebug() << "BOXXMEDO not handled for now";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxmanagerfactory BOXXMEDO not handled for now")
+            << "BOXXMEDO not handled for now";
         return nullptr;
     case 105:
-        qDebug() << "BOXXTOPA not handled for now";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxmanagerfactory BOXXTOPA not handled for now")
+            << "BOXXTOPA not handled for now";
         return nullptr;
     case 107:
-        qDebug() << "BOXXMEDOH not handled for now";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxmanagerfactory BOXXMEDOH not handled for now")
+            << "BOXXMEDOH not handled for now";
         return nullptr;
     case 108:
-        qDebug() << "BOXXMEDOC not handled for now";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxmanagerfactory BOXXMEDOC not handled for now")
+            << "BOXXMEDOC not handled for now";
         return nullptr;
     case 109:
-        qDebug() << "BOXXMEDOV not handled for now";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxmanagerfactory BOXXMEDOV not handled for now")
+            << "BOXXMEDOV not handled for now";
         return nullptr;
     case 110:
-        qDebug() << "BOXXMEDOCV not handled for now";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxmanagerfactory BOXXMEDOCV not handled for now")
+            << "BOXXMEDOCV not handled for now";
         return nullptr;
     // The project's own module is one member held by value and never listed;
     // a second one in the list would be saved as a module of the installation.
     case 239:
-        qDebug() << "OBX MODULE belongs to the project, not created";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxmanagerfactory OBX MODULE belongs to the")
+            << "OBX MODULE belongs to the project, not created";
         return nullptr;
     default:
         return nullptr;

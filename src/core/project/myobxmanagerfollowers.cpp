@@ -1,6 +1,7 @@
 // I/O replacement, followers (memos of type 5 that list the LEDs mirroring
 // one I/O), on-change queries and the hardware groups of memos.
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/project/myobxmanager.h"
 
 #include "core/io/myabstractobject.h"
@@ -73,7 +74,8 @@ bool MyObxManager::followerMemoIsTargeted(QMemoObj* memo) const
     if (searchAllLinksWithMemo(memo).isEmpty() && searchMemoInCondition(memo).isEmpty()
         && searchAllRegulLinksWithMemo(memo).isEmpty())
         return false;
-    qWarning().noquote() << "This memo is use " + memo->getName();
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxmanagerfollowers This memo is use").noquote()
+        << "This memo is use " + memo->getName();
     return true;
 }
 
@@ -81,7 +83,7 @@ bool MyObxManager::replaceIo(QBaseIo* oldIo, QBaseIo* newIo)
 {
     using namespace ObxManagerFollowersDetail;
     if (!oldIo || !newIo) {
-        qWarning() << "one io is nullptr";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxmanagerfollowers one io is nullptr") << "one io is nullptr";
         return false;
     }
     // A sensor on a touch screen's temperature page, or shown by a screen,
@@ -91,9 +93,10 @@ bool MyObxManager::replaceIo(QBaseIo* oldIo, QBaseIo* newIo)
     if (!newSensor) {
         for (const MyBaseTouchScreenModule* screen : screens) {
             if (screen->holdsSensor(oldIo)) {
-                qWarning().noquote() << "replaceIo:" << oldIo->getIoName() << "is on the temperature page of"
-                                     << screen->getModuleNameWithAdr(false, false) << "which cannot take"
-                                     << newIo->getIoName() << "- not replaced";
+                MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxmanagerfollowers replaceIo").noquote()
+                    << "replaceIo:" << oldIo->getIoName() << "is on the temperature page of"
+                    << screen->getModuleNameWithAdr(false, false) << "which cannot take" << newIo->getIoName()
+                    << "- not replaced";
                 return false;
             }
         }
@@ -107,9 +110,10 @@ bool MyObxManager::replaceIo(QBaseIo* oldIo, QBaseIo* newIo)
             continue;
         for (int undo = 0; undo < done; ++undo)
             parameterHolders.at(undo)->replaceIoInModuleParameter(newIo, oldIo);
-        qWarning().noquote() << "replaceIo:" << oldIo->getIoName() << "is named in the parameters of"
-                             << holder->getModuleNameWithAdr(false, false) << "which cannot take"
-                             << newIo->getIoName() << "- not replaced";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxmanagerfollowers replaceIo (110)").noquote()
+            << "replaceIo:" << oldIo->getIoName() << "is named in the parameters of"
+            << holder->getModuleNameWithAdr(false, false) << "which cannot take" << newIo->getIoName()
+            << "- not replaced";
         return false;
     }
 
@@ -172,7 +176,7 @@ bool MyObxManager::replaceIo(QBaseIo* oldIo, QBaseIo* newIo)
 int MyObxManager::createFollowers()
 {
     using namespace ObxManagerFollowersDetail;
-    qDebug() << "create followers";
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxmanagerfollowers create followers") << "create followers";
     QList<structMemoFollowers> pairs;
     QHash<const QBaseIo*, int> pairIndex;
     for (QBaseModule* module : qAsConst(m_modules)) {
@@ -183,42 +187,51 @@ int MyObxManager::createFollowers()
                 continue;
             const QBaseIo* input = module->getInputOfLedFollow(led);
             if (!input) {
-                qDebug() << "Error not a auto follow led " << led->getNameWithAddress(false, false, false);
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxmanagerfollowers Error not a auto follow led")
+                    << "Error not a auto follow led " << led->getNameWithAddress(false, false, false);
                 continue;
             }
             QBaseIo* followed = input->getFirstFollowableIoinLink();
             if (!followed) {
-                qDebug() << "no io to follow" << led->getIoName();
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxmanagerfollowers no io to follow")
+                    << "no io to follow" << led->getIoName();
                 continue;
             }
             if (followed->isFollowed()) {
-                qDebug() << "already followed" << followed->getIoName();
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxmanagerfollowers already followed")
+                    << "already followed" << followed->getIoName();
                 continue;
             }
             if (isIoInLinks(led)) {
-                qDebug() << "led io used in another link " << led->getIoName() << " led is dropped";
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxmanagerfollowers led io used in another link")
+                    << "led io used in another link " << led->getIoName() << " led is dropped";
                 continue;
             }
             if (isIoInMemo(led)) {
-                qDebug() << "led io used in memo " << led->getIoName() << " led is dropped";
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxmanagerfollowers led io used in memo")
+                    << "led io used in memo " << led->getIoName() << " led is dropped";
                 continue;
             }
             if (!followed->getIsFollowable()) {
-                qDebug() << "This IO can not be followed, skip" << followed->getIoName();
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxmanagerfollowers This IO can not be followed,")
+                    << "This IO can not be followed, skip" << followed->getIoName();
                 continue;
             }
-            qDebug() << "Followed led = " << led->getIoName() << "ouput to follow = " << followed->getIoName();
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxmanagerfollowers Followed led =")
+                << "Followed led = " << led->getIoName() << "ouput to follow = " << followed->getIoName();
             const auto found = pairIndex.constFind(followed);
             if (found != pairIndex.cend()) {
                 QMemoObj* memo = pairs.at(found.value()).memo;
                 memo->addIo(led);
-                qDebug() << "Add led to memo" << memo->getName();
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxmanagerfollowers Add led to memo")
+                    << "Add led to memo" << memo->getName();
             } else {
                 auto* memo = new QMemoObj(QMemoObj::MemoFollow);
                 memo->addIo(led);
                 memo->setHiddenScreen(true);
                 memo->setName(followerName(*this, *followed, tr("Followers")));
-                qDebug() << "Create new memo and add Led " << memo->getName();
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxmanagerfollowers Create new memo and add Led")
+                    << "Create new memo and add Led " << memo->getName();
                 pairIndex.insert(followed, pairs.size());
                 pairs.append({followed, memo});
             }
@@ -243,11 +256,13 @@ int MyObxManager::deleteFollowers()
             return;
         QMemoObj* memo = item.getMemoData();
         if (!memo) {
-            qWarning() << "Error follow memo data not found";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxmanagerfollowers Error follow memo data not found")
+                << "Error follow memo data not found";
             return;
         }
         if (memo->getMemoType() != QMemoObj::MemoFollow) {
-            qWarning() << "It is not a follow memo";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxmanagerfollowers It is not a follow memo")
+                << "It is not a follow memo";
             return;
         }
         if (followerMemoIsTargeted(memo))
@@ -262,7 +277,8 @@ int MyObxManager::deleteFollowers()
     for (QBaseIo* io = GetNextBaseIo(true); m_nextIoStarted || io; io = GetNextBaseIo(false)) {
         if (!io)
             continue;
-        qDebug() << io->getNameWithAddress(false, false, false);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxmanagerfollowers line 265")
+            << io->getNameWithAddress(false, false, false);
         dropFollower(io);
     }
     for (QVarObj* variable : qAsConst(m_variables))
@@ -280,7 +296,8 @@ quint32 MyObxManager::deleteFollower(QBaseIo* io)
     if (followItemIsMemo(item)) {
         QMemoObj* memo = item.getMemoData();
         if (!memo) {
-            qWarning() << "Error follow memo data not found";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxmanagerfollowers Error follow memo data not found")
+                << "Error follow memo data not found";
         } else if (memo->getMemoType() == QMemoObj::MemoFollow) {
             if (followerMemoIsTargeted(memo))
                 return 0;
@@ -290,7 +307,8 @@ quint32 MyObxManager::deleteFollower(QBaseIo* io)
                 delete memo;
             }
         } else {
-            qWarning() << "Error memo is not a MemoFollower";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxmanagerfollowers Error memo is not a MemoFollower")
+                << "Error memo is not a MemoFollower";
         }
     }
     io->clearFollowItem();
@@ -305,7 +323,8 @@ int MyObxManager::deleteUnusedFollowers()
         if (!memo || memo->getMemoType() != QMemoObj::MemoFollow)
             continue;
         if (!searchAllLinksWithMemo(memo).isEmpty() || getBaseIoFollowed(memo)) {
-            qDebug() << "This memo is use " << memo->getName();
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxmanagerfollowers This memo is use (308)")
+                << "This memo is use " << memo->getName();
             continue;
         }
         unused.append(memo);
@@ -314,7 +333,8 @@ int MyObxManager::deleteUnusedFollowers()
     for (QMemoObj* memo : qAsConst(unused)) {
         if (!m_memos.removeOne(memo))
             continue;
-        qDebug() << " delete unused memo " << memo->getName();
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxmanagerfollowers delete unused memo")
+            << " delete unused memo " << memo->getName();
         delete memo;
         ++deleted;
     }
@@ -330,7 +350,7 @@ QBaseIo* MyObxManager::getBaseIoFollowed(QMemoObj* memo) const
 {
     using namespace ObxManagerFollowersDetail;
     if (!memo) {
-        qWarning() << "myIo argument is null";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxmanagerfollowers myIo argument is null") << "myIo argument is null";
         return nullptr;
     }
     auto followsMemo = [memo](const QBaseIo* io) {
@@ -350,7 +370,7 @@ QBaseIo* MyObxManager::getBaseIoFollowed(QBaseIo* target) const
 {
     using namespace ObxManagerFollowersDetail;
     if (!target) {
-        qWarning() << "myIo argument is null";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxmanagerfollowers myIo argument is null") << "myIo argument is null";
         return nullptr;
     }
     auto followsIo = [target](const QBaseIo* io) {

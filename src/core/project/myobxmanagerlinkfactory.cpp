@@ -2,6 +2,7 @@
 // user draws. The link's constructor gives it its defaults; the factory only
 // picks the class, from the kinds of both objects and the source's I/O type.
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/project/myobxmanager.h"
 
 #include "core/io/myco2io.h"
@@ -105,7 +106,8 @@ QBaseLink* createAnalogLinkBySourceClass(MyObxManager* project, QBaseIo* source,
     const QString why = QStringLiteral("the source %1 is not an analogue input object of its type %2")
                             .arg(source->getIoName())
                             .arg(int(source->getQBaseIoType()));
-    qWarning().noquote() << "CreateNewLinkItem:" << why;
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxmanagerlinkfactory CreateNewLinkItem").noquote()
+        << "CreateNewLinkItem:" << why;
     if (reason)
         *reason = why;
     return nullptr;
@@ -142,7 +144,7 @@ bool linkEndsMissing(const void* source, const void* target)
 {
     if (source && target)
         return false;
-    qDebug() << "input or output missing";
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxmanagerlinkfactory input or output missing") << "input or output missing";
     return true;
 }
 

@@ -1,5 +1,6 @@
 // Project-level objects, meta types and the status dispatch of MyObxManager.
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/project/myobxmanager.h"
 
 #include "core/audio/mystationclass.h"
@@ -173,7 +174,8 @@ MyHorlAstroObj* MyObxManager::appendSystemClock(MyZvEnum::ClockType type)
 bool MyObxManager::createSystemClocks(bool force)
 {
     if (m_paramGlobal.getCity().cityName.isEmpty()) {
-        qWarning() << "Param global not initialized yet abort creating clock";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxmanagerobjects Param global not initialized yet")
+            << "Param global not initialized yet abort creating clock";
         return false;
     }
     if (force) {
@@ -525,7 +527,8 @@ void MyObxManager::dispatchTempProfile(const MyStatusData& status, bool ignoreLe
         return;
     const QVariant& value = status.getIoStatusList().first().second;
     if (value.userType() != qMetaTypeId<MyTempProfileItem>()) {
-        qWarning() << "bad QVariant format for QBaseIoDefs::TypeTempProfile" << value.typeName();
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxmanagerobjects bad QVariant format for")
+            << "bad QVariant format for QBaseIoDefs::TypeTempProfile" << value.typeName();
         return;
     }
     const MyTempProfileItem pushed = value.value<MyTempProfileItem>();
@@ -541,7 +544,8 @@ void MyObxManager::setDayNightVarSys(bool day)
 {
     const QVarSysObj* varSys = getVariableSysFromZv2Offset(ObxManagerObjectsDetail::DayNightOffset);
     if (!varSys) {
-        qWarning() << "Unable to find system var" << ObxManagerObjectsDetail::DayNightOffset;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxmanagerobjects Unable to find system var")
+            << "Unable to find system var" << ObxManagerObjectsDetail::DayNightOffset;
         return;
     }
     MyStatusData status;
@@ -549,7 +553,8 @@ void MyObxManager::setDayNightVarSys(bool day)
     status.setType(varSys->getQBaseIoType());
     status.setAdrAbsolue((varSys->getModuleType() << 24) + quint32(varSys->zv2_getOffset()));
     status.appendStatusItem(qMakePair(0, QVariant(day)));
-    qInfo() << "Day/Night variable is now :" << (day ? "Day" : "Night");
+    MY_LOG_REPEATS_STREAM(QtInfoMsg, "myobxmanagerobjects Day/Night variable is now")
+        << "Day/Night variable is now :" << (day ? "Day" : "Night");
     cb_moduleStatusUpDate(status, false);
 }
 

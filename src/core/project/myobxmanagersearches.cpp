@@ -1,5 +1,6 @@
 // The where-used searches, lookups and reference rewrites of MyObxManager.
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/project/myobxmanager.h"
 
 #include "core/io/myaccessctrlio.h"
@@ -408,8 +409,9 @@ QList<QBaseIo*> MyObxManager::collectIoInRoom(const MyRoomObject& room) const
         for (int index = 0; index < count; ++index) {
             QBaseIo* io = module->getIo(index);
             if (!io) {
-                qWarning() << "IO @ offset" << index << "of module" << module->getModuleNameWithAdr(false, false)
-                           << "is nullptr !";
+                MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxmanagersearches IO @ offset")
+                    << "IO @ offset" << index << "of module" << module->getModuleNameWithAdr(false, false)
+                    << "is nullptr !";
                 continue;
             }
             if (io->getRoomId() == room.getRoomId())
@@ -455,7 +457,8 @@ QBaseIo* MyObxManager::GetNextBaseIo(bool first)
         m_nextIoIndex = 0;
     }
     if (!m_nextIoStarted) {
-        qDebug() << "ERROR: GetNextBaseIo not initialize with get first item ";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myobxmanagersearches ERROR: GetNextBaseIo not")
+            << "ERROR: GetNextBaseIo not initialize with get first item ";
         return nullptr;
     }
     while (m_nextIoModule < m_modules.size()) {

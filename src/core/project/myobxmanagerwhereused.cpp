@@ -1,5 +1,6 @@
 // The where-used predicates of MyObxManager.
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/project/myobxmanager.h"
 
 #include "core/io/qbaseio.h"
@@ -132,7 +133,8 @@ bool MyObxManager::isIoUsed(const QBaseIo* io) const
     if (io->getQBaseIoType() == QBaseIoDefs::TypeTempIo) {
         const auto* sensor = dynamic_cast<const QTempIo*>(io);
         if (!sensor) {
-            qWarning() << "Unable to convert QBaseIo to QTempIo";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxmanagerwhereused Unable to convert QBaseIo to")
+                << "Unable to convert QBaseIo to QTempIo";
             return false;
         }
         if (sensor->getRegulationLinkCount() > 0 || isTempIoInZone(io) || isTempIoInDependencies(sensor))
@@ -196,13 +198,15 @@ void MyObxManager::forEachCustomScreenLayout(Remove remove)
         if (type == 50 || type == 55) {
             auto* screen = dynamic_cast<QXolm02Module*>(module);
             if (!screen)
-                qWarning() << "Unable to convert QBaseModule to QXolm02Module";
+                MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxmanagerwhereused Unable to convert QBaseModule to")
+                    << "Unable to convert QBaseModule to QXolm02Module";
             else if (!screen->isDefaultScreenLayout())
                 remove(*screen);
         } else if (type == 85) {
             auto* screen = dynamic_cast<MyXolm05Module*>(module);
             if (!screen)
-                qWarning() << "Unable to convert QBaseModule to QXolm02Module";
+                MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxmanagerwhereused Unable to convert QBaseModule to")
+                    << "Unable to convert QBaseModule to QXolm02Module";
             else if (!screen->isDefaultScreenLayout())
                 remove(*screen);
         }

@@ -1,5 +1,6 @@
 #include "core/project/myparamdatarecord.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/params/myparamdalislave.h"
 #include "core/params/myparamlinkaccessctrl.h"
 #include "core/params/myparamlinkenv.h"
@@ -230,7 +231,8 @@ Route routeFor(const Owner& owner)
             break;
         default: break;
         }
-        qDebug().noquote() << "[ERROR] type of link param not handled, unable to create data";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myparamdatarecord [ERROR] type of link param not").noquote()
+            << "[ERROR] type of link param not handled, unable to create data";
         return route(0, -1, Layout::Unhandled);
     case OwnerKind::LinkInput:
         if (owner.paramKind == QBaseParam::ParamKindLinkEnv)
@@ -1191,7 +1193,8 @@ QByteArray encodeSceneDmx(quint8 mask, const QList<quint8>& values)
     r.mask = qToLittleEndian<quint16>(mask);
     for (int i = 0; i < values.size(); ++i) {
         if (i >= QParamLinkDmx::m_MAXCHAN) {
-            qDebug().noquote() << "Dmx data value out of range";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myparamdatarecord Dmx data value out of range").noquote()
+                << "Dmx data value out of range";
             break;
         }
         r.values[i] = values.at(i);

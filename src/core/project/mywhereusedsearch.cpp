@@ -1,5 +1,6 @@
 #include "core/project/mywhereusedsearch.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/qnodedata.h"
 #include "core/io/qbaseio.h"
 #include "core/io/qtempio.h"
@@ -315,7 +316,8 @@ bool MyWhereUsedSearch::searchNode(const QNodeData& node, bool clear)
     }
     default:
         m_isValidSearch = false;
-        qDebug() << "Node Error: Not Handled" << node.getNodeType();
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mywhereusedsearch Node Error: Not Handled")
+            << "Node Error: Not Handled" << node.getNodeType();
         return false;
     }
 }

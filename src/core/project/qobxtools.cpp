@@ -1,5 +1,7 @@
 #include "core/project/qobxtools.h"
 
+#include "core/foundation/mylogrepeats.h"
+
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QDebug>
@@ -530,12 +532,12 @@ bool QObxTools::asciiHexToVal(QByteArray& source, int& value, bool consume)
 bool QObxTools::getPipeText(QString& source, QString& text, bool consume)
 {
     if (source.isEmpty()) {
-        qDebug() << "Src is empty";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qobxtools Src is empty") << "Src is empty";
         return false;
     }
     const int pipe = source.indexOf(QLatin1Char('|'));
     if (pipe < 0) {
-        qDebug().noquote() << "No pipe in text : " << source;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qobxtools No pipe in text").noquote() << "No pipe in text : " << source;
         return false;
     }
     text = source.left(pipe);
@@ -547,12 +549,13 @@ bool QObxTools::getPipeText(QString& source, QString& text, bool consume)
 bool QObxTools::getPipeText(QByteArray& source, QString& text, bool consume)
 {
     if (source.isEmpty()) {
-        qDebug() << "Src is empty";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qobxtools Src is empty") << "Src is empty";
         return false;
     }
     const int pipe = source.indexOf('|');
     if (pipe < 0) {
-        qDebug().noquote() << "No pipe in text : " << QString::fromUtf8(source);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qobxtools No pipe in text (555)").noquote()
+            << "No pipe in text : " << QString::fromUtf8(source);
         return false;
     }
     QByteArray part = source.left(pipe);
@@ -610,7 +613,8 @@ QPair<quint8, quint8> QObxTools::doubleToZvTemp(const double& value, bool* ok)
         *ok = false;
     // Written so that NaN fails too.
     if (!(value >= -127.0 && value <= 127.0)) {
-        qWarning() << "Error Temperatur out of range (-127 to 127 °C) reset to 0";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qobxtools Error Temperatur out of range")
+            << "Error Temperatur out of range (-127 to 127 °C) reset to 0";
         return qMakePair(quint8(0), quint8(0));
     }
     const double magnitude = std::fabs(value);

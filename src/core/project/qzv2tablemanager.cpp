@@ -1,5 +1,6 @@
 #include "core/project/qzv2tablemanager.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qbaseio.h"
 #include "core/modules/qbasemodule.h"
 #include "core/modules/qbasemoduledefs.h"
@@ -388,7 +389,8 @@ bool readZv2IrData(const QByteArray& line, quint8* record)
 
 void logZv2Refused(int table)
 {
-    qDebug().noquote() << "Malformed record line refused, table" << table;
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "qzv2tablemanager Malformed record line refused,").noquote()
+        << "Malformed record line refused, table" << table;
 }
 
 } // namespace
@@ -443,7 +445,8 @@ int qZV2_TableManager::GetStructSize(ZvTable56 table, unsigned char version)
         return -1;
     const int size = zv2Info(table).size;
     if (size < 0)
-        qDebug().noquote().nospace() << "[ERROR] GetStructSize table not found: " << int(table);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qzv2tablemanager [ERROR] GetStructSize table not").noquote().nospace()
+            << "[ERROR] GetStructSize table not found: " << int(table);
     return size;
 }
 
@@ -460,7 +463,8 @@ int qZV2_TableManager::getLastTableVersion(const ZvTable56& table)
 {
     const int version = zv2Info(table).version;
     if (version < 0)
-        qDebug().noquote().nospace() << "[ERROR] getLastTableVersion  version not found table N°" << int(table);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qzv2tablemanager [ERROR] getLastTableVersion").noquote().nospace()
+            << "[ERROR] getLastTableVersion  version not found table N°" << int(table);
     return version;
 }
 
@@ -473,7 +477,8 @@ bool qZV2_TableManager::validateTableNumber(unsigned char number, ZvTable56& tab
                        || (number >= 19 && number <= 26) || number == 28 || (number >= 32 && number <= 46)
                        || (number >= 48 && number <= 51) || (number >= 53 && number <= 55) || number == 241;
     if (!known)
-        qDebug().noquote().nospace() << "Table not handled " << int(number);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qzv2tablemanager Table not handled").noquote().nospace()
+            << "Table not handled " << int(number);
     return known;
 }
 
@@ -481,7 +486,8 @@ void* qZV2_TableManager::allocateTablePtr(ZvTable56 table)
 {
     if (table == MyObxFileTables56::TableQtData) {
         // QtData holds values, not records; unlike GetStructSize this says so.
-        qDebug().noquote().nospace() << "[ERROR] GetStructSize table not found: " << int(table);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qzv2tablemanager [ERROR] GetStructSize table not").noquote().nospace()
+            << "[ERROR] GetStructSize table not found: " << int(table);
         return nullptr;
     }
     const int size = GetStructSize(table, 0);
@@ -538,14 +544,16 @@ void qZV2_TableManager::dropRefused(ZvTable56 table, void* record)
 int qZV2_TableManager::AddInTable(const ZvTable56& table, void* record, const unsigned long long& identity)
 {
     if (!hasList(table)) {
-        qDebug().noquote() << "[ERROR] AddInTable table not found :" << int(table);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qzv2tablemanager [ERROR] AddInTable table not").noquote()
+            << "[ERROR] AddInTable table not found :" << int(table);
         dropRefused(table, record);
         return -1;
     }
     Records& records = m_tables[table];
     // Offsets are 16 bits: a record beyond them could never be referred to.
     if (!record || records.size() > 0xFFFF) {
-        qDebug().noquote() << "[ERROR] AddInTable record refused, table" << int(table);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qzv2tablemanager [ERROR] AddInTable record").noquote()
+            << "[ERROR] AddInTable record refused, table" << int(table);
         if (record && !m_fullTables.contains(int(table)))
             m_fullTables.append(int(table));
         dropRefused(table, record);
@@ -561,7 +569,8 @@ int qZV2_TableManager::AddInTable(const ZvTable56& table, void* record, const un
 void* qZV2_TableManager::itemMissing(ZvTable56 table) const
 {
     if (!hasList(table))
-        qDebug().noquote().nospace() << "Table not handled " << int(table);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qzv2tablemanager Table not handled (564)").noquote().nospace()
+            << "Table not handled " << int(table);
     return nullptr;
 }
 
@@ -572,7 +581,8 @@ int qZV2_TableManager::GetTableCount(ZvTable56 table) const
     if (table == MyObxFileTables56::TableJustList || int(table) == 254)
         return 0;
     if (!hasList(table)) {
-        qDebug().noquote().nospace() << "Table not handled " << int(table);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qzv2tablemanager Table not handled (575)").noquote().nospace()
+            << "Table not handled " << int(table);
         return 0;
     }
     return m_tables[table].size();
@@ -581,7 +591,8 @@ int qZV2_TableManager::GetTableCount(ZvTable56 table) const
 void qZV2_TableManager::createBlankItem(const ZvTable56& table)
 {
     if (!zv2Info(table).blank) {
-        qDebug().noquote() << "Blank item not handled" << int(table);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qzv2tablemanager Blank item not handled").noquote()
+            << "Blank item not handled" << int(table);
         return;
     }
     AddInTable(table, allocateTablePtr(table), 0);
@@ -653,7 +664,8 @@ QByteArray qZV2_TableManager::getTextField(unsigned char table, int offset) cons
 {
     const int length = zv2TextFieldLength(table);
     if (length <= 0 || !hasList(table)) {
-        qWarning().noquote() << "Table not handled" << int(table);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qzv2tablemanager Table not handled (656)").noquote()
+            << "Table not handled" << int(table);
         return QByteArray();
     }
     const Records& records = m_tables[table];
@@ -816,25 +828,28 @@ void qZV2_TableManager::removeUnhandledModuleFromzv2Table()
         int i = qFromLittleEndian<quint16>(module->firstInOffset);
         const quint16 localAdr = module->localAdr; // compared as stored
         if (i >= inputs.size()) {
-            qDebug() << "index out of range for Io";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "qzv2tablemanager index out of range for Io")
+                << "index out of range for Io";
             continue;
         }
         // A damaged chain may lead back to an input already cleared.
         QVector<bool> visited(inputs.size(), false);
         while (static_cast<const TIn*>(inputs.at(i))->localAdr == localAdr) {
             if (visited.at(i)) {
-                qDebug().noquote() << QStringLiteral("input chain loops back to record %1, stopped").arg(i);
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "qzv2tablemanager input chain loops back to record").noquote()
+                    << QStringLiteral("input chain loops back to record %1, stopped").arg(i);
                 break;
             }
             visited[i] = true;
             auto* input = static_cast<TIn*>(inputs.at(i));
             input->used = 0;
-            qDebug().noquote().nospace()
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "qzv2tablemanager remove").noquote().nospace()
                 << "remove " << QObxTools::getQStringFromText(input->name, int(sizeof(input->name)), m_mainCodec);
             const int next = qFromLittleEndian<quint16>(input->nextInOffset);
             i = next != 0 ? next : i + 1;
             if (i >= inputs.size()) {
-                qDebug() << "index out of range for Io";
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "qzv2tablemanager index out of range for Io")
+                    << "index out of range for Io";
                 break;
             }
         }
@@ -915,13 +930,15 @@ bool qZV2_TableManager::addConverted(ZvTable56 table, quint8* record, int size)
 {
     // As AddInTable, the record given back instead of freed.
     if (!zv2Info(table).list) {
-        qDebug().noquote() << "[ERROR] AddInTable table not found :" << int(table);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qzv2tablemanager [ERROR] AddInTable table not").noquote()
+            << "[ERROR] AddInTable table not found :" << int(table);
         giveReadRecordBack(table, record, size);
         return false;
     }
     Records& records = m_tables[table];
     if (records.size() > 0xFFFF) {
-        qDebug().noquote() << "[ERROR] AddInTable record refused, table" << int(table);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qzv2tablemanager [ERROR] AddInTable record").noquote()
+            << "[ERROR] AddInTable record refused, table" << int(table);
         if (!m_fullTables.contains(int(table)))
             m_fullTables.append(int(table));
         giveReadRecordBack(table, record, size);
@@ -975,7 +992,7 @@ bool qZV2_TableManager::readFields(int reader, QByteArray& line, unsigned char v
 {
     const Zv2Reader& spec = zv2Readers[reader];
     if (int(version) >= spec.refusedFrom && int(version) <= spec.refusedTo) {
-        qDebug().noquote() << spec.refusedLog;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qzv2tablemanager line 978").noquote() << spec.refusedLog;
         return false;
     }
     if (int(version) < spec.fieldsFrom || int(version) > spec.fieldsTo) {
@@ -1195,7 +1212,8 @@ bool qZV2_TableManager::readIrCodeData(QByteArray& line, unsigned char version)
 bool qZV2_TableManager::readParamGlobal(QByteArray& line, unsigned char version)
 {
     if (int(version) <= zv2Readers[int(Zv2ReaderId::ParamGlobal)].refusedTo) {
-        qDebug().noquote() << zv2Readers[int(Zv2ReaderId::ParamGlobal)].refusedLog;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qzv2tablemanager line 1198").noquote()
+            << zv2Readers[int(Zv2ReaderId::ParamGlobal)].refusedLog;
         return false;
     }
     // Unlike the other readers the caller acts on the answer, so a line the

@@ -1,5 +1,6 @@
 #include "core/status/mycloudstatus.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 
 #include <QDebug>
@@ -138,7 +139,7 @@ QDataStream& operator>>(QDataStream& in, MyCloudStatus& status)
         return in;
     status.setObxUid(bytes);
     if (readRawMyCloudStatus(in, bytes) == RawRead::NoLength) {
-        qWarning() << CorruptedMessage;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mycloudstatus line 141") << CorruptedMessage;
         return in;
     }
     status.setInstallId(bytes);
@@ -146,7 +147,7 @@ QDataStream& operator>>(QDataStream& in, MyCloudStatus& status)
     qint32 rawType = 0;
     in >> rawType;
     if (in.status() != QDataStream::Ok) {
-        qWarning() << CorruptedMessage;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mycloudstatus line 149") << CorruptedMessage;
         return in;
     }
     bool ok = false;
@@ -158,7 +159,7 @@ QDataStream& operator>>(QDataStream& in, MyCloudStatus& status)
     }
 
     if (readRawMyCloudStatus(in, bytes) == RawRead::NoLength) {
-        qWarning() << CorruptedMessage;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mycloudstatus line 161") << CorruptedMessage;
         return in;
     }
     status.setError(type, bytes);

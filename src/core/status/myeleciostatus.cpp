@@ -1,5 +1,6 @@
 #include "core/status/myeleciostatus.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 
 #include <QDebug>
@@ -224,7 +225,8 @@ QDataStream& operator>>(QDataStream& in, MyElecIoStatus& status)
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {ElecStatusVersion});
     if (versionRead == MyStreamTools::VersionUnreadable) {
-        qWarning() << "Unable to extract version of MyElecIoStatus !!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myeleciostatus Unable to extract version of")
+            << "Unable to extract version of MyElecIoStatus !!";
         return in;
     }
     if (versionRead == MyStreamTools::VersionUnknown)
@@ -255,6 +257,7 @@ QDataStream& operator>>(QDataStream& in, MyElecIoStatus& status)
     if (in.status() == QDataStream::Ok)
         status.m_updateFlags = MyElecIoStatus::UpdateElecTypes(QFlag(int(flags)));
     else
-        qWarning() << "Unable to extract data of MyElecIoStatus parameters !!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myeleciostatus Unable to extract data of")
+            << "Unable to extract data of MyElecIoStatus parameters !!";
     return in;
 }

@@ -1,5 +1,6 @@
 #include "core/status/myeventlogitem.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mymetatype.h"
 #include "core/foundation/mystreamtools.h"
 
@@ -117,7 +118,8 @@ QDataStream& operator>>(QDataStream& in, MyEventLogItem& item)
     quint32 level = 0;
     in >> seen >> first >> second >> level;
     if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract MyEventLogItem in version" << version << "!!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myeventlogitem Unable to extract MyEventLogItem")
+            << "Unable to extract MyEventLogItem in version" << version << "!!";
         return in;
     }
     bool levelOk = false;
@@ -130,14 +132,16 @@ QDataStream& operator>>(QDataStream& in, MyEventLogItem& item)
     qint32 length = 0;
     in >> length;
     if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract data length for MyEventLogItem !!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myeventlogitem Unable to extract data length")
+            << "Unable to extract data length for MyEventLogItem !!";
         return in;
     }
     // The length is untrusted: never allocate more than the device still holds.
     const QIODevice* device = in.device();
     if (length < 0 || (device && !device->isSequential() && length > device->bytesAvailable())) {
         in.setStatus(QDataStream::ReadPastEnd);
-        qWarning() << "Unable to extract data for MyEventLogItem !!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myeventlogitem Unable to extract data for")
+            << "Unable to extract data for MyEventLogItem !!";
         return in;
     }
     // A sequential device cannot tell what is left: grow the buffer only as
@@ -150,7 +154,8 @@ QDataStream& operator>>(QDataStream& in, MyEventLogItem& item)
         data.resize(start + wanted);
         if (in.readRawData(data.data() + start, wanted) != wanted) {
             in.setStatus(QDataStream::ReadPastEnd);
-            qWarning() << "Unable to extract data for MyEventLogItem !!";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myeventlogitem Unable to extract data for")
+                << "Unable to extract data for MyEventLogItem !!";
             return in;
         }
     }
@@ -159,7 +164,8 @@ QDataStream& operator>>(QDataStream& in, MyEventLogItem& item)
     qint64 timestampSeen = 0;
     in >> timestamp >> timestampSeen;
     if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract timestamps for MyEventLogItem !!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myeventlogitem Unable to extract timestamps for")
+            << "Unable to extract timestamps for MyEventLogItem !!";
         return in;
     }
     item.setSeen(seen != 0);

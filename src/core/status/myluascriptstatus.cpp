@@ -1,5 +1,6 @@
 #include "core/status/myluascriptstatus.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 
 #include <QByteArray>
@@ -59,7 +60,8 @@ QDataStream& operator>>(QDataStream& in, MyLuaScriptStatus& status)
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {LuaScriptStatusVersion});
     if (versionRead == MyStreamTools::VersionUnknown)
-        qWarning() << "!! version of MyLuaScriptStatus not handled" << version;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myluascriptstatus version of MyLuaScriptStatus not")
+            << "!! version of MyLuaScriptStatus not handled" << version;
     if (versionRead != MyStreamTools::VersionKnown)
         return in;
 

@@ -1,5 +1,6 @@
 #include "core/status/mymodbusregstatus.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 
 #include <QDebug>
@@ -52,7 +53,8 @@ QDataStream& operator>>(QDataStream& in, MyModbusRegStatus& status)
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {ModbusRegStatusVersion});
     if (versionRead == MyStreamTools::VersionUnknown)
-        qWarning() << "!! version of MyModbusRegStatus not handled" << version;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymodbusregstatus version of MyModbusRegStatus not")
+            << "!! version of MyModbusRegStatus not handled" << version;
     if (versionRead != MyStreamTools::VersionKnown)
         return in;
 

@@ -1,8 +1,9 @@
 #include "core/status/mystatusdata.h"
 
 #include "core/doorstation/mydoorbirditem.h"
-#include "core/foundation/myzvenum.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
+#include "core/foundation/myzvenum.h"
 #include "core/io/myrgbwio.h"
 #include "core/io/qtempio.h"
 #include "core/params/mycardaccessitem.h"
@@ -404,9 +405,11 @@ QDataStream& operator>>(QDataStream& in, MyStatusData& data)
     qint32 version = 0;
     if (MyStreamTools::readVersion(in, version, {2, 3}) == MyStreamTools::VersionUnknown) {
         if (version == 1)
-            qDebug() << "Version 1 of MyStatusData is broken and not handled";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "mystatusdata Version 1 of MyStatusData is")
+                << "Version 1 of MyStatusData is broken and not handled";
         else
-            qDebug() << "Version of MyStatusData not handled" << quint32(version);
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "mystatusdata Version of MyStatusData not")
+                << "Version of MyStatusData not handled" << quint32(version);
     }
     if (in.status() != QDataStream::Ok)
         return in;

@@ -1,5 +1,6 @@
 #include "core/status/mystatusrecord.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 
 #include <QDebug>
@@ -9,7 +10,8 @@ namespace MyStatusRecord {
 
 void logVersionNotHandled(const char* recordName, qint32 version)
 {
-    qDebug() << "!! version of" << recordName << "not handled" << version;
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "mystatusrecord version of")
+        << "!! version of" << recordName << "not handled" << version;
 }
 
 template <typename Stream>

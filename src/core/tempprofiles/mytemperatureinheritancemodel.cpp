@@ -1,5 +1,6 @@
 #include "core/tempprofiles/mytemperatureinheritancemodel.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qtempio.h"
 #include "core/project/myobxmanager.h"
 #include "core/tempprofiles/myioextractor.h"
@@ -40,10 +41,13 @@ void MyTemperatureInheritanceModel::buildTree(const MyObxManager& project)
                                   ? dynamic_cast<QTempIo*>(found)
                                   : nullptr;
                 if (!slave) {
-                    qWarning().noquote() << QStringLiteral("Slave sensor 0x%1 of %2 is not a temperature sensor "
-                                                           "of the project: left out of the inheritance tree")
-                                                .arg(record->getSlaveTempIoExtAddr(), 16, 16, QLatin1Char('0'))
-                                                .arg(sensor->getNameWithAddress(false, false, false));
+                    MY_LOG_REPEATS_STREAM(QtWarningMsg,
+                                          "mytemperatureinheritancemodel Slave sensor 0x%1 of %2 is not a")
+                            .noquote()
+                        << QStringLiteral("Slave sensor 0x%1 of %2 is not a temperature sensor "
+                                          "of the project: left out of the inheritance tree")
+                               .arg(record->getSlaveTempIoExtAddr(), 16, 16, QLatin1Char('0'))
+                               .arg(sensor->getNameWithAddress(false, false, false));
                     continue;
                 }
                 // Kept in the sensor's own record, whether the tree is saved or not.

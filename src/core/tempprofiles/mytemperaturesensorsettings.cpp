@@ -1,5 +1,6 @@
 #include "core/tempprofiles/mytemperaturesensorsettings.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qtempio.h"
 #include "core/params/myparamglobal.h"
 #include "core/project/myobxmanager.h"
@@ -187,7 +188,8 @@ MyTemperatureSensorSettingsValues MyTemperatureSensorSettings::load(const QTempI
     if (increment > 0.0f) {
         values.increment = double(increment);
     } else {
-        qWarning() << " setpoint increment take from global param";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mytemperaturesensorsettings setpoint increment take from")
+            << " setpoint increment take from global param";
         values.increment = globals.getDefautIncStep();
     }
     values.profileAtMidnight = param->getReturnToProfileAtMidnight();

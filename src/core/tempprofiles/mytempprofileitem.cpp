@@ -1,6 +1,7 @@
 #include "core/tempprofiles/mytempprofileitem.h"
 
 #include "core/foundation/mydatetime.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 
 #include <QDebug>
@@ -136,7 +137,8 @@ double MyTempProfileItem::getSetPointAt(const QTime& time) const
 bool MyTempProfileItem::getSetPointAndTimeValidTo(QTime time, MyTempPlageItem& result, bool keepSetPoint) const
 {
     if (m_plages.isEmpty()) {
-        qDebug() << "ERROR: No Plage for this profil" << m_name;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mytempprofileitem ERROR: No Plage for this profil")
+            << "ERROR: No Plage for this profil" << m_name;
         return false;
     }
 

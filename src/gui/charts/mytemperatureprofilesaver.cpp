@@ -1,5 +1,6 @@
 #include "gui/charts/mytemperatureprofilesaver.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qtempio.h"
 #include "core/project/myobxmanager.h"
 #include "core/tempprofiles/myioextractor.h"
@@ -13,7 +14,8 @@ namespace MyTemperatureProfileSaverLocal {
 // day slots and the caller's own pointer.
 void logReferences(const char* text, const QExplicitlySharedDataPointer<MyTempProfileItem>& profile)
 {
-    qInfo().noquote() << QLatin1String(text) << (profile ? profile->ref.loadRelaxed() : 0);
+    MY_LOG_REPEATS_STREAM(QtInfoMsg, "mytemperatureprofilesaver line 16").noquote()
+        << QLatin1String(text) << (profile ? profile->ref.loadRelaxed() : 0);
 }
 
 // The chart's time grid is the minute.

@@ -1,5 +1,6 @@
 #include "gui/charts/mytemperaturesensorprofileview.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "gui/charts/mytemperaturemimedata.h"
 #include "gui/charts/mytemperaturesensordaysource.h"
 #include "gui/charts/mytemperaturesensorprofilemodel.h"
@@ -58,7 +59,8 @@ void MyTemperatureSensorProfileView::mousePressEvent(QMouseEvent* event)
     try {
         id = getSelectedProfileId();
     } catch (MyTemperatureMimeDataException) {
-        qDebug() << "Can't load data in ChartView: No selected profile";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mytemperaturesensorprofileview Can't load data in ChartView: No")
+            << "Can't load data in ChartView: No selected profile";
         return;
     }
     MyTemperatureProfileModel* chartModel = m_window ? m_window->getModelOfSelectedChartView() : nullptr;

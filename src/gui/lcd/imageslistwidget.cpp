@@ -1,5 +1,6 @@
 #include "gui/lcd/imageslistwidget.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/images/obxdbimagesmanager.h"
 #include "core/images/sqlblobconverter.h"
 #include "core/lcd/xjalenflatmanager.h"
@@ -95,7 +96,8 @@ void ImagesListWidget::load(const DevicesPK& device, const XvokenDimensions::Gri
     case XvokenDimensions::GridScreensaver:
         break;
     default:
-        qWarning() << "GridSize not handled for ImageFiltersPK" << int(size);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "imageslistwidget GridSize not handled for")
+            << "GridSize not handled for ImageFiltersPK" << int(size);
         return;
     }
     ObxDbImagesManager images;

@@ -1,6 +1,7 @@
 #include "gui/lcd/xvokentile.h"
 
 #include "core/foundation/mydatetime.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/images/obxdbimagesmanager.h"
 #include "core/io/qsoundio.h"
 #include "core/io/qtempio.h"
@@ -284,7 +285,8 @@ void XvokenTile::drawContent()
         drawHvacMenu();
         break;
     default:
-        qDebug() << "Cannot draw the tile because the switch does not handle the value";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "xvokentile Cannot draw the tile because the")
+            << "Cannot draw the tile because the switch does not handle the value";
         break;
     }
 }

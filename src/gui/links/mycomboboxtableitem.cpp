@@ -2,6 +2,7 @@
 
 #include "core/audio/mystationclass.h"
 #include "core/audio/mystationgroupclass.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qbaseio.h"
 #include "core/io/qdmxio.h"
 #include "core/io/qsoundio.h"
@@ -195,7 +196,7 @@ void MyComboBoxTableItem::buildText()
     m_layout->addLayout(grid);
     auto* textOutput = dynamic_cast<QTextOutputIo*>(m_output);
     if (!textOutput) {
-        qWarning() << "TextOutputIo not found";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mycomboboxtableitem TextOutputIo not found") << "TextOutputIo not found";
         return;
     }
     m_combo2->addItems(textOutput->getTextList());
@@ -208,7 +209,7 @@ bool MyComboBoxTableItem::buildVariable()
     m_kind = Kind::Variable;
     auto* variable = dynamic_cast<QVarObj*>(m_output);
     if (!variable) {
-        qDebug() << "Io is not a variable";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mycomboboxtableitem Io is not a variable") << "Io is not a variable";
         return false;
     }
     if (variable->getTypeofVariable() == 0) {
@@ -240,7 +241,8 @@ bool MyComboBoxTableItem::buildSound()
     m_kind = Kind::Sound;
     auto* sound = dynamic_cast<QSoundIo*>(m_output);
     if (!sound) {
-        qDebug() << "Error: Io is not a QSoundIo";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mycomboboxtableitem Error: Io is not a QSoundIo")
+            << "Error: Io is not a QSoundIo";
         m_combo->hide();
         return false;
     }
@@ -259,7 +261,8 @@ bool MyComboBoxTableItem::buildSound()
 
     auto* ampli = dynamic_cast<QAmpliModule*>(sound->getModule());
     if (!ampli) {
-        qWarning() << "Unable to convert QBaseModule to QAmpliModule";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mycomboboxtableitem Unable to convert QBaseModule to")
+            << "Unable to convert QBaseModule to QAmpliModule";
         delete m_comboStation;
         m_comboStation = nullptr;
         return false;
@@ -346,7 +349,7 @@ void MyComboBoxTableItem::displayDmxLayout(QVBoxLayout* layout)
 {
     auto* dmx = dynamic_cast<QDmxIo*>(m_output);
     if (!dmx) {
-        qDebug() << "Io is not a QDmxIo *";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mycomboboxtableitem Io is not a QDmxIo *") << "Io is not a QDmxIo *";
         return;
     }
     auto* grid = new QGridLayout();
@@ -407,7 +410,7 @@ void MyComboBoxTableItem::currentComboChanged(int)
         break;
     case Kind::Variable:
         if (!dynamic_cast<QVarObj*>(m_output)) {
-            qDebug() << "Io is not a variable";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "mycomboboxtableitem Io is not a variable") << "Io is not a variable";
             return;
         }
         if (isNumericVariable())
@@ -462,21 +465,22 @@ MySceneItemData MyComboBoxTableItem::getData()
         break;
     case ScSendText: {
         if (!m_project) {
-            qWarning() << "no obx in scene";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "mycomboboxtableitem no obx in scene") << "no obx in scene";
             break;
         }
         QString text = m_combo2 ? m_combo2->currentText() : QString();
         if (text.size() > CellMaxTextLength) {
-            qDebug() << "len" << text.size();
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "mycomboboxtableitem len") << "len" << text.size();
             text.truncate(CellMaxTextLength);
-            qDebug() << "len" << text.size();
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "mycomboboxtableitem len") << "len" << text.size();
         }
         const QExplicitlySharedDataPointer<MyTextItem> item = m_project->getGlobalData().addText(text);
         m_item.setText(item);
         if (auto* textOutput = dynamic_cast<QTextOutputIo*>(m_output))
             textOutput->addTextItem(item);
         else
-            qWarning() << "QTextOutputIo not found, unable to add text";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "mycomboboxtableitem QTextOutputIo not found, unable")
+                << "QTextOutputIo not found, unable to add text";
         break;
     }
     case ScSoundSource:

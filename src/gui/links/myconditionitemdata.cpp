@@ -1,4 +1,5 @@
 #include "gui/links/myconditionitemdata.h"
+#include "core/foundation/mylogrepeats.h"
 #include "gui/widgets/myiconcache.h"
 
 #include "core/io/qbaseio.h"
@@ -171,7 +172,8 @@ MyConditionItemData::MyConditionItemData(QWidget* parent, MyCondition* condition
         const QString malformed =
             MyConditionRowCodec::malformedText(int(m_condition->getQBaseIo()->getQBaseIoType()), m_storedRecord);
         if (!malformed.isEmpty())
-            qWarning() << "condition row on" << getInputName() << ":" << malformed;
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myconditionitemdata condition row on")
+                << "condition row on" << getInputName() << ":" << malformed;
     }
     m_shownAction = getCurrentAction();
     m_shownState = editorState();
@@ -773,7 +775,8 @@ void MyConditionItemData::writeVariable(QVarObj* variable, MyCondition::EnumCond
         m_condition->setVariableValue(action, quint8(m_spinValue1 ? m_spinValue1->value() : 0));
         break;
     default:
-        qWarning() << "case myVar->getTypeofVariable() not handled" << int(variable->getTypeofVariable());
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myconditionitemdata case myVar->getTypeofVariable()")
+            << "case myVar->getTypeofVariable() not handled" << int(variable->getTypeofVariable());
         break;
     }
 }

@@ -2,6 +2,7 @@
 // each I/O type gets, what each action shows, and the record bytes they load
 // and write.
 
+#include "core/foundation/mylogrepeats.h"
 #include "gui/links/myconditionitemdata.h"
 
 #include "core/io/qbaseio.h"
@@ -313,7 +314,7 @@ void MyConditionItemData::fillDmxCombo()
 {
     auto* dmx = dynamic_cast<QDmxIo*>(m_condition ? m_condition->getQBaseIo() : nullptr);
     if (!dmx) {
-        qDebug() << "Error dmx io is null";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myconditionitemdataio Error dmx io is null") << "Error dmx io is null";
         return;
     }
     const QList<QDmxIo::structDmxChannel>& channels = dmx->getChannels();

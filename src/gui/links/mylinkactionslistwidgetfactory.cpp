@@ -1,5 +1,6 @@
 #include "gui/links/mylinkactionslistwidgetfactory.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/links/mylinkavailableactions.h"
 #include "core/links/qbaselink.h"
 #include "core/objects/mycloudnotificationobj.h"
@@ -77,7 +78,8 @@ MyRadioButtonListWidget* MyLinkActionsListWidgetFactory::createRadioButtonListWi
         break;
     }
     if (entries.isEmpty()) {
-        qDebug() << "Error list contains no action. This type of link is not handled !";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mylinkactionslistwidgetfactory Error list contains no action.")
+            << "Error list contains no action. This type of link is not handled !";
         return nullptr;
     }
 

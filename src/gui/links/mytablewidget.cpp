@@ -1,5 +1,6 @@
 #include "gui/links/mytablewidget.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "gui/widgets/mylistwidget.h"
 
 #include <QDebug>
@@ -31,7 +32,8 @@ void myTableWidget::dragEnterEvent(QDragEnterEvent* event)
         event->accept();
         return;
     }
-    qDebug() << " not a drop from a tablewidget";
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "mytablewidget not a drop from a tablewidget")
+        << " not a drop from a tablewidget";
     event->ignore();
 }
 

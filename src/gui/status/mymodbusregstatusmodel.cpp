@@ -1,5 +1,6 @@
 #include "gui/status/mymodbusregstatusmodel.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/scripting/myluamodbusitem.h"
 #include "gui/status/mystatustableutils.h"
 
@@ -159,7 +160,8 @@ bool MyModbusRegStatusModel::setData(const QModelIndex& index, const QVariant& v
         bool ok = false;
         const uint number = value.toUInt(&ok);
         if (!ok) {
-            qWarning() << "Unexpected new value : got" << value.typeName() << "- expected : quint16";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymodbusregstatusmodel Unexpected new value : got")
+                << "Unexpected new value : got" << value.typeName() << "- expected : quint16";
             return false;
         }
         // A register holds 16 bits: a wider number keeps its low ones.

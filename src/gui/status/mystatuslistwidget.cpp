@@ -1,36 +1,37 @@
 #include "gui/status/mystatuslistwidget.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/mybasemodbusio.h"
 #include "core/io/qbaseio.h"
 #include "core/io/qelecio.h"
 #include "gui/status/mybvokiostatuswidget.h"
 #include "gui/status/myclockstatuswidget.h"
 #include "gui/status/mycloudstatuswidget.h"
-#include "gui/status/mycpustatuswidget.h"
-#include "gui/status/myeleciostatuswidget.h"
-#include "gui/status/myemmcstoragestatuswidget.h"
-#include "gui/status/mymemstatuswidget.h"
-#include "gui/status/mypowersupplyiostatuswidget.h"
-#include "gui/status/mysoundiostatuswidget.h"
-#include "gui/status/myzvbusgwstatuswidget.h"
 #include "gui/status/myco2iostatuswidget.h"
+#include "gui/status/mycpustatuswidget.h"
 #include "gui/status/mydimiostatuswidget.h"
 #include "gui/status/mydmxiostatuswidget.h"
+#include "gui/status/myeleciostatuswidget.h"
+#include "gui/status/myemmcstoragestatuswidget.h"
 #include "gui/status/myfaniostatuswidget.h"
 #include "gui/status/myhumidityiostatuswidget.h"
 #include "gui/status/myinputiostatuswidget.h"
 #include "gui/status/myluascriptstatuswidget.h"
 #include "gui/status/myluxiostatuswidget.h"
+#include "gui/status/mymemstatuswidget.h"
 #include "gui/status/mymodbusiostatuswidget.h"
 #include "gui/status/mynepoiostatuswidget.h"
 #include "gui/status/myout10viostatuswidget.h"
+#include "gui/status/mypowersupplyiostatuswidget.h"
 #include "gui/status/mypressureiostatuswidget.h"
+#include "gui/status/mysoundiostatuswidget.h"
 #include "gui/status/mytempiostatuswidget.h"
 #include "gui/status/mytoriostatuswidget.h"
 #include "gui/status/myvanesiostatuswidget.h"
 #include "gui/status/mywindiostatuswidget.h"
 #include "gui/status/myxhumocomboiostatuswidget.h"
 #include "gui/status/myxseluiostatuswidget.h"
+#include "gui/status/myzvbusgwstatuswidget.h"
 #include "gui/trees/treedisplayutils.h"
 #include "gui/widgets/mygroupboxicon.h"
 #include "gui/widgets/myiconcache.h"
@@ -148,7 +149,8 @@ void MyStatusListWidget::buildStatusWidgets()
         const QBaseIoDefs::TypeIo type = object->getZvIoObjType();
         const MyStatusListWidgetTable::Factory factory = factories.value(type, nullptr);
         if (!factory) {
-            qWarning() << "Unhandled IO type" << int(type);
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "mystatuslistwidget Unhandled IO type")
+                << "Unhandled IO type" << int(type);
             continue;
         }
 

@@ -1,4 +1,5 @@
 #include "gui/status/mystatustableutils.h"
+#include "core/foundation/mylogrepeats.h"
 #include "gui/widgets/myiconcache.h"
 
 #include "gui/status/mybasestatuswidget.h"
@@ -133,7 +134,8 @@ std::optional<quint8> stateCode(const QVariant& value, int enumTypeId, bool (*va
     }
     if (ok && number <= 0xFF && validate(quint8(number)))
         return quint8(number);
-    qWarning() << "Unexpected new value : got" << value.typeName() << "- expected :" << expected;
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "mystatustableutils Unexpected new value : got")
+        << "Unexpected new value : got" << value.typeName() << "- expected :" << expected;
     return std::nullopt;
 }
 

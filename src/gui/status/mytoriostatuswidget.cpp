@@ -1,5 +1,6 @@
 #include "gui/status/mytoriostatuswidget.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/utils.h"
 #include "core/io/qtorio.h"
 #include "ui_mytoriostatuswidget.h"
@@ -31,7 +32,8 @@ void MyTorIoStatusWidget::refresh()
         // Said once until the I/O has a status: the list refreshes at every
         // push to its module.
         if (m_io && !m_noStatusTold)
-            qWarning() << "IO has not status" << m_io->getIoName();
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "mytoriostatuswidget IO has not status")
+                << "IO has not status" << m_io->getIoName();
         m_noStatusTold = m_io != nullptr;
         m_shown.reset();
         ui->lbStateValue->setText(QStringLiteral("-"));

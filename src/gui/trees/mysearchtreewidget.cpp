@@ -1,5 +1,7 @@
 #include "gui/trees/mysearchtreewidget.h"
 
+#include "core/foundation/mylogrepeats.h"
+
 #include "ui_mysearchtreewidget.h"
 
 #include <QDebug>
@@ -39,7 +41,7 @@ void MySearchTreeWidget::cb_treewidget_keyPressSignal(QKeyEvent* event, QTreeWid
 
 void MySearchTreeWidget::keyPressEvent(QKeyEvent* event)
 {
-    qDebug() << event;
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "mysearchtreewidget line 42") << event;
     if (event->text() == QLatin1String("/")) {
         toggleSearchBar();
         event->accept();

@@ -1,5 +1,6 @@
 #include "gui/trees/mytreewidget.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/myabstractobject.h"
 #include "core/io/qbaseio.h"
 #include "core/io/qtempio.h"
@@ -177,7 +178,8 @@ void setMasterOnlyLook(QTreeWidgetItem* item, bool greyed)
 
 void logDisabledVariable(const QVarObj* variable)
 {
-    qDebug().noquote() << "Disable masterOnly var" << variable->getName(false);
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "mytreewidget Disable masterOnly var").noquote()
+        << "Disable masterOnly var" << variable->getName(false);
 }
 
 // Variables (node type 13) show their address, system variables (29) and
@@ -253,7 +255,8 @@ void refreshFollower(QTreeWidgetItem* item, const QNodeData& data, bool pcActive
         }
         variable = read;
     } else if (!data.getData(&io)) {
-        qCritical() << "Unable to get follower data, data type" << int(data.getDataType());
+        MY_LOG_REPEATS_STREAM(QtCriticalMsg, "mytreewidget Unable to get follower data,")
+            << "Unable to get follower data, data type" << int(data.getDataType());
         return;
     }
     if (!variable) {
@@ -907,7 +910,8 @@ QList<QTreeWidgetItem*> MyTreeWidget::findChildItemsToUpdate(QTreeWidgetItem* it
         else if (dataType == QNodeData::DataIo)
             id = idOf(link->getOutputIo());
         else {
-            qWarning() << "Type of IO not handled" << int(dataType);
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "mytreewidget Type of IO not handled")
+                << "Type of IO not handled" << int(dataType);
             selected = false;
         }
         break;
@@ -926,7 +930,8 @@ QList<QTreeWidgetItem*> MyTreeWidget::findChildItemsToUpdate(QTreeWidgetItem* it
         else if (dataType == QNodeData::DataSystemVariable)
             id = idOf(static_cast<QBaseIo*>(link->getOutputVarSys()));
         else {
-            qWarning() << "Type of IO not handled" << int(dataType);
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "mytreewidget Type of IO not handled")
+                << "Type of IO not handled" << int(dataType);
             selected = false;
         }
         break;
@@ -1137,7 +1142,8 @@ void MyTreeWidget::applyNodeRule(QTreeWidgetItem* item, const QNodeData& data, b
     case 25:
     case 27:
     case QNodeData::NodeCamera:
-        qWarning() << "This node is not supposed to be refreshed" << data.getNodeType();
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mytreewidget This node is not supposed to be")
+            << "This node is not supposed to be refreshed" << data.getNodeType();
         return;
     case 1: {
         signed char kind = 0;
@@ -1302,7 +1308,8 @@ const QString MyTreeWidget::getQNodeDataIconName(const QNodeData& data, const bo
         return data.getData(&notification) ? notification->getNodeIcon() : DefaultIcon;
     }
     default:
-        qWarning() << "NoteType of QNodeData not handled" << data.getNodeType();
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mytreewidget NoteType of QNodeData not")
+            << "NoteType of QNodeData not handled" << data.getNodeType();
         return DefaultIcon;
     }
 }

@@ -1,5 +1,6 @@
 #include "gui/trees/treedisplayutils.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/myzvioobject.h"
 #include "core/io/qbaseio.h"
 #include "core/modules/bus/myxkroma01module.h"
@@ -287,7 +288,8 @@ QString TreeDisplayUtils::getNodeName(const MyZvIoObject& object, bool live)
     } else if (const auto* io = dynamic_cast<const QBaseIo*>(&object)) {
         return io->getNameWithAddress(false, false, false);
     }
-    qWarning() << "Unable to cast IO type" << int(type) << "to its object";
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "treedisplayutils Unable to cast IO type")
+        << "Unable to cast IO type" << int(type) << "to its object";
     return QString::number(object.getExtendedAddr(), 16);
 }
 
@@ -296,7 +298,8 @@ bool TreeDisplayUtils::canCreateMemo(QMemoObj::EnumMemoType type, const QHash<un
     if (modules.isEmpty())
         return false;
     if (!TreeDisplayUtilsTables::memoModuleRules().contains(type)) {
-        qWarning() << "EnumMemoType not handled" << int(type);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "treedisplayutils EnumMemoType not handled")
+            << "EnumMemoType not handled" << int(type);
         return false;
     }
     for (const QBaseModule* module : modules) {

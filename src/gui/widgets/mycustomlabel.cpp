@@ -1,5 +1,7 @@
 #include "gui/widgets/mycustomlabel.h"
 
+#include "core/foundation/mylogrepeats.h"
+
 #include <QDataStream>
 #include <QDebug>
 #include <QDrag>
@@ -29,7 +31,7 @@ void myCustomLabel::mousePressEvent(QMouseEvent* event)
     Q_UNUSED(event)
     const QByteArray payload = encodePayload(m_imageName, m_imageDbIdx);
     if (!m_dragEnabled) {
-        qDebug() << "drag enable = false" << this;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mycustomlabel drag enable = false") << "drag enable = false" << this;
         return;
     }
     auto* mime = new QMimeData;
@@ -43,7 +45,7 @@ void myCustomLabel::mousePressEvent(QMouseEvent* event)
 void myCustomLabel::dragEnterEvent(QDragEnterEvent* event)
 {
     if (!event->mimeData()->hasFormat(QString::fromLatin1(MimeType))) {
-        qDebug() << "bad event format";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mycustomlabel bad event format") << "bad event format";
         event->ignore();
         return;
     }

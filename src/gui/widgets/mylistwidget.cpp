@@ -1,5 +1,7 @@
 #include "gui/widgets/mylistwidget.h"
 
+#include "core/foundation/mylogrepeats.h"
+
 #include <QApplication>
 #include <QDebug>
 #include <QDrag>
@@ -66,7 +68,7 @@ void MyListWidget::mouseMoveEvent(QMouseEvent* event)
     QListWidgetItem* dragged = itemAt(m_pressPosition);
     if (dragged == nullptr)
         return;
-    qDebug() << "drag of" << dragged->text();
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "mylistwidget drag of") << "drag of" << dragged->text();
 
     auto* mime = new QMimeData();
     mime->setData(QString::fromLatin1(dragMimeType), QByteArray());
@@ -98,7 +100,8 @@ void MyListWidget::dragEnterEvent(QDragEnterEvent* event)
 void MyListWidget::dragMoveEvent(QDragMoveEvent* event)
 {
     if (!event->mimeData()->hasFormat(QString::fromLatin1(dragMimeType))) {
-        qDebug() << " not a drop from a tablewidget";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mylistwidget not a drop from a tablewidget")
+            << " not a drop from a tablewidget";
         return;
     }
     emit dragMoveSignal(itemAt(event->pos()), event);

@@ -1,5 +1,7 @@
 #include "gui/widgets/mymarkdownviewer.h"
 
+#include "core/foundation/mylogrepeats.h"
+
 #include <QDebug>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -91,7 +93,8 @@ void MyMarkdownViewer::setup(const QString& information)
     if (m_embedded)
         ui->buttonBox->hide();
     if (!renderMarkDown()) {
-        qWarning() << "Unable to render MarkDown";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymarkdownviewer Unable to render MarkDown")
+            << "Unable to render MarkDown";
         closeLater();
     }
 }
@@ -106,14 +109,14 @@ bool MyMarkdownViewer::renderMarkDown()
     if (!m_fileName.isEmpty()) {
         QFile file(m_fileName);
         if (!file.open(QIODevice::ReadOnly)) {
-            qWarning() << "Unable to open" << m_fileName;
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymarkdownviewer Unable to open") << "Unable to open" << m_fileName;
             return false;
         }
         m_mdContent = file.readAll();
         file.close();
     }
     if (m_mdContent.isEmpty()) {
-        qWarning() << "m_mdContent is empty !";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymarkdownviewer m_mdContent is empty") << "m_mdContent is empty !";
         return false;
     }
 
@@ -121,7 +124,7 @@ bool MyMarkdownViewer::renderMarkDown()
     if (md_html(m_mdContent.constData(), MD_SIZE(m_mdContent.size()), &markdownviewer::appendHtml, &m_html,
                 markdownviewer::parserFlags, 0)
         != 0) {
-        qWarning() << "Unable to md_html";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymarkdownviewer Unable to md_html") << "Unable to md_html";
         return false;
     }
 

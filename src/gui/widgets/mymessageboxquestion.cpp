@@ -1,4 +1,5 @@
 #include "gui/widgets/mymessageboxquestion.h"
+#include "core/foundation/mylogrepeats.h"
 #include "gui/widgets/mywindowtitle.h"
 
 #include <QCheckBox>
@@ -173,7 +174,8 @@ int MyMessageBoxQuestion::exec(QObject* dialog)
 {
     auto* modal = qobject_cast<QDialog*>(dialog);
     if (modal == nullptr) {
-        qWarning() << "Not a dialog to run:" << dialog;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymessageboxquestion Not a dialog to run")
+            << "Not a dialog to run:" << dialog;
         return QDialog::Rejected;
     }
     return modal->exec();

@@ -1,5 +1,7 @@
 #include "gui/widgets/myradiobuttonlistwidget.h"
 
+#include "core/foundation/mylogrepeats.h"
+
 #include "ui_myradiobuttonlistwidget.h"
 
 #include <QDebug>
@@ -39,14 +41,16 @@ void MyRadioButtonListWidget::select(const QVariant& value)
         if (!button || button->property("data") != value)
             continue;
         if (!button->isEnabled()) {
-            qDebug() << "Given property belongs to a disabled button, not selected";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myradiobuttonlistwidget Given property belongs to a")
+                << "Given property belongs to a disabled button, not selected";
             return;
         }
         button->setChecked(true);
         emit button->clicked(true);
         return;
     }
-    qDebug() << "Given property in userData is not in list !";
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myradiobuttonlistwidget Given property in userData is")
+        << "Given property in userData is not in list !";
 }
 
 void MyRadioButtonListWidget::setEnabled(const QVariant& value, const bool& enabled, const QString& reason)
@@ -75,15 +79,18 @@ void MyRadioButtonListWidget::cb_radioButtonClicked(bool checked)
 {
     auto* button = qobject_cast<QRadioButton*>(sender());
     if (!button) {
-        qWarning() << "Sender is not a QRadioButton";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myradiobuttonlistwidget Sender is not a QRadioButton")
+            << "Sender is not a QRadioButton";
         return;
     }
     if (!m_radioButtons.contains(button)) {
-        qWarning() << "Signal from a radio button that is not in know list. Abort";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myradiobuttonlistwidget Signal from a radio button that")
+            << "Signal from a radio button that is not in know list. Abort";
         return;
     }
     if (!checked) {
-        qDebug() << "Button has been unchecked (or is not checkable) do not send his property";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myradiobuttonlistwidget Button has been unchecked (or is")
+            << "Button has been unchecked (or is not checkable) do not send his property";
         return;
     }
     m_currentValue = button->property("data");

@@ -1,5 +1,6 @@
 #include "gui/widgets/qcolorshape.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "gui/widgets/mymessageboxquestion.h"
 
 #include <QColorDialog>
@@ -88,7 +89,7 @@ bool QColorShape::selectCustomColor(QStringList names, QColor& color)
     int column = 0;
     for (const QString& name : qAsConst(names)) {
         if (!QColor::isValidColor(name)) {
-            qDebug() << "Unknown color " << name;
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "qcolorshape Unknown color") << "Unknown color " << name;
             continue;
         }
         auto* swatch = new QColorShape(nullptr);

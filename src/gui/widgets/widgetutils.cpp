@@ -1,4 +1,5 @@
 #include "gui/widgets/widgetutils.h"
+#include "core/foundation/mylogrepeats.h"
 #include "gui/widgets/myiconcache.h"
 
 #include "core/foundation/qnodedata.h"
@@ -39,7 +40,8 @@ void refreshListItem(QListWidgetItem* item)
         return;
     QBaseIo* io = nullptr;
     if (!node->getData(&io)) {
-        qCritical() << "[ERRO]" << "Unable to getBaseIoFromNode";
+        MY_LOG_REPEATS_STREAM(QtCriticalMsg, "widgetutils [ERRO]") << "[ERRO]"
+                                                                   << "Unable to getBaseIoFromNode";
         return;
     }
     item->setIcon(MyIconCache::icon(io->getNodeIcon(false)));

@@ -1,5 +1,6 @@
 #include "app/mainwindow/mainwindow.h"
 #include "app/transfer/mymultimasterwidget.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/qinisettings.h"
 #include "core/foundation/qnodedata.h"
 #include "core/io/qbaseio.h"
@@ -224,6 +225,8 @@ void TestMainWindowTrees::cleanupTestCase()
 
 void TestMainWindowTrees::init()
 {
+    // Each case expects its own lines, whatever ran just before it.
+    MyLogRepeats::forgetBudgetsForTest();
     m_root = std::make_unique<QTemporaryDir>();
     QIniSettings::setTestRoots(m_root->path() + "/docs", m_root->path() + "/prog", m_root->path() + "/config");
 }

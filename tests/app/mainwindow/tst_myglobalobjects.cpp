@@ -10,6 +10,17 @@
 #include "core/com/mytreatcompc.h"
 #include "core/com/myzvftdi.h"
 #include "core/foundation/mylogrepeats.h"
+#include "core/images/mydbutils.h"
+#include "core/images/obxdbimagesmanager.h"
+#include "core/io/qbaseio.h"
+#include "core/io/qelecio.h"
+#include "core/com/mymulticastframe.h"
+#include "core/modules/bus/qmiremodule.h"
+#include "core/modules/ip/mybaseipmodule.h"
+#include "core/modules/qbasemoduledefs.h"
+#include "core/modules/mybusmoduletools.h"
+#include "core/project/myobxmanager.h"
+#include "core/status/mystatusdata.h"
 #include "support/fakemaster.h"
 #include "support/testmain.h"
 #include "support/testtreatcompc.h"
@@ -25,6 +36,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,12 +57,92 @@ private slots:
     void fatalReachesBothAndAborts();
     void floodKeepsTheEarlierLog_data();
     void floodKeepsTheEarlierLog();
+    void repeatingLinesCountedOverTime_data();
+    void repeatingLinesCountedOverTime();
+    void damagedImagesDatabaseKeepsTheEarlierLog();
     void programLinesCarryTheirContext();
     void splashWaitsItsMinimum();
 
 private:
+    // Runs the program's log (capped at cap, from start on the clock of
+    // MyDateTime) while work runs, then gives what the kept files hold.
+    QStringList loggedWhile(qint64 cap, const std::function<void()>& work, qint64* bytes);
+
     std::unique_ptr<QTemporaryDir> m_root;
 };
+
+namespace tstmyglobalobjects {
+
+const QDateTime floodStart(QDate(2026, 12, 1), QTime(8, 0));
+const QString firstLineOfTheRun = QStringLiteral("First line of the run: the settings were repaired");
+
+// What the log tells of one kind: lines as they came and lines that count
+// the ones held back.
+struct ToldOfKind
+{
+    int written = 0;
+    qint64 counted = 0;
+    int countLines = 0;
+};
+
+ToldOfKind toldOfKind(const QStringList& lines, const QRegularExpression& kind)
+{
+    static const QRegularExpression more(QStringLiteral(" \\.\\.\\. and (\\d+) more like it$"));
+    ToldOfKind told;
+    for (const QString& line : lines) {
+        if (!kind.match(line).hasMatch())
+            continue;
+        ++told.written;
+        const QRegularExpressionMatch count = more.match(line);
+        if (count.hasMatch()) {
+            told.counted += count.captured(1).toLongLong();
+            ++told.countLines;
+        }
+    }
+    return told;
+}
+
+// One module whose I/Os show pictures the images database does not hold.
+QMireModule* addModuleWithLostPictures(MyObxManager& project, quint32 address)
+{
+    auto* module = new QMireModule(address, QVersionNumber(3));
+    project.addModule(module);
+    for (int i = 0; i < module->getNumberOfIo(); ++i) {
+        if (QBaseIo* io = module->getIo(i)) {
+            for (int slot = 0; slot < 4; ++slot) {
+                io->setImage(quint16(4000 + (address + quint32(slot)) % 97), slot);
+                io->setImageDbIdx(0, slot);
+            }
+        }
+    }
+    return module;
+}
+
+} // namespace tstmyglobalobjects
+
+using namespace tstmyglobalobjects;
+
+QStringList TestMyGlobalObjects::loggedWhile(qint64 cap, const std::function<void()>& work, qint64* bytes)
+{
+    MyDateTime::setFixed(floodStart);
+    MyGlobalObjects::openLogFile(floodStart);
+    MyGlobalObjects::setLogFileCap(cap);
+    const QtMessageHandler previous = qInstallMessageHandler(cb_messageHandler);
+    qWarning().noquote() << firstLineOfTheRun;
+    work();
+    qInstallMessageHandler(previous);
+    debugfile.close();
+    QByteArray kept;
+    *bytes = 0;
+    for (const QString& path : {MyGlobalObjects::rotatedLogFileName(), loggerFilename}) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        kept += file.readAll();
+        *bytes += file.size();
+    }
+    return QString::fromUtf8(kept).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
 
 void TestMyGlobalObjects::init()
 {
@@ -291,6 +383,163 @@ void TestMyGlobalObjects::floodKeepsTheEarlierLog()
     QVERIFY(kept.contains("Before the flood: the line to keep"));
     // The repeats are told with their count.
     QVERIFY2(kept.contains("more like it"), kept.right(2000).constData());
+}
+
+void TestMyGlobalObjects::repeatingLinesCountedOverTime_data()
+{
+    // Each row's driver writes its line once or more per call; kind matches its lines.
+    QTest::addColumn<QString>("site");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a picture the images database lacks") << "picture lookup" << "image not found 40";
+    QTest::newRow("a status push for another module") << "push for another address"
+                                                       << "Wrong absolute address, abort";
+    QTest::newRow("an energy value for an unknown phase") << "energy phase" << "ElecPhaseNumber is unknown";
+    QTest::newRow("a master's debug frames, a read each") << "debug frame" << "master says hello";
+    QTest::newRow("a status announcement from another address") << "announcement"
+                                                                  << "from 192.168.1.99 ignored";
+}
+
+// A line that can come once per item or once per frame, written twenty times
+// a second for ten minutes of the clock: the burst, then about one line a
+// second, every line not written counted in one that is, and the run's first
+// line still in the kept files.
+void TestMyGlobalObjects::repeatingLinesCountedOverTime()
+{
+    QFETCH(QString, site);
+    QFETCH(QString, kind);
+    constexpr int PerSecond = 20;
+    constexpr int Seconds = 600;
+    // A few kinds at about a line a second each fit, with the first line.
+    constexpr qint64 cap = 256 * 1024;
+    MyLogRepeats::forgetBudgetsForTest();
+
+    std::function<void()> once;
+    MyObxManager project;
+    ObxDbImagesManager images;
+    std::unique_ptr<QMireModule> pushed;
+    std::unique_ptr<QElecIo> meter;
+    TestTreatComPcRig rig;
+    MyZvFtdi* session = nullptr;
+    QList<MyRxFrame> items;
+    if (site == QLatin1String("picture lookup")) {
+        addModuleWithLostPictures(project, 0x06000001);
+        // As the window's add does: a new pass over the project's pictures.
+        once = [&project, &images]() { myDbUtils(&project, images).convertZv2ImagetoDbImage(); };
+    } else if (site == QLatin1String("push for another address")) {
+        pushed = std::make_unique<QMireModule>(0x06000002, QVersionNumber(3));
+        once = [&pushed]() {
+            MyStatusData push;
+            push.setAdrAbsolue(0x06000003);
+            MyBusModuleTools::isPushForModule(*pushed, push);
+        };
+    } else if (site == QLatin1String("energy phase")) {
+        meter = std::make_unique<QElecIo>(nullptr, 0);
+        once = [&meter]() { meter->setVoltage(MyZvEnum::ElecPhaseNumber(7), 230); };
+    } else if (site == QLatin1String("announcement")) {
+        QVERIFY(rig.create(true));
+        auto* ip = dynamic_cast<MyBaseIpModule*>(
+            rig.project->CreateModuleItem(QBaseModuleDefs::XJERV04, 0x123, QVersionNumber(2)));
+        QVERIFY(ip);
+        QNetworkAddressEntry entry;
+        entry.setIp(QHostAddress(QStringLiteral("192.168.1.20")));
+        ip->setCurrentIp(entry);
+        rig.manager->linkObx(rig.project.get());
+        const MyMulticastFrame frame(ip->getAbsoluteAdr(), MyMulticastFrame::TypeUpdateStatus, QByteArray("\x01", 1));
+        once = [&rig, frame]() {
+            rig.manager->cb_multicastgroup_newFrame(frame, QHostAddress(QStringLiteral("192.168.1.99")));
+        };
+    } else {
+        QVERIFY(rig.create(false));
+        QVERIFY(rig.open());
+        session = rig.manager->connectionManagerForTest()->sessionForTest();
+        QVERIFY(session);
+        FakeMasterFrame frame;
+        frame.priority = 0x40;
+        frame.command = MyFrameDecEnum::CODEBUGFRAME;
+        frame.data = QByteArray("Tmaster says hello");
+        for (int n = 0; n < 3; ++n)
+            items << MyRxFrame(MyRxFrame::RxFrameZv, frame.toWire());
+        once = [&session, &items]() {
+            session->queueItemsForTest(items);
+            while (session->countFrame() > 0)
+                QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+        };
+    }
+    qint64 bytes = 0;
+    int calls = 0;
+    const QStringList lines = loggedWhile(
+        cap,
+        [&once, &calls]() {
+            for (int step = 0; step < Seconds * PerSecond; ++step) {
+                MyDateTime::setFixed(floodStart.addMSecs(qint64(step) * 1000 / PerSecond));
+                once();
+                ++calls;
+            }
+            MyDateTime::setFixed(floodStart.addSecs(Seconds + 10));
+            MyLogRepeats::tellHeldLines();
+        },
+        &bytes);
+
+    QVERIFY2(bytes <= cap, qPrintable(QString::number(bytes)));
+    QVERIFY(!lines.isEmpty());
+    QVERIFY2(lines.first().endsWith(firstLineOfTheRun), qPrintable(lines.first()));
+    const ToldOfKind told = toldOfKind(lines, QRegularExpression(QRegularExpression::escape(kind)));
+    // The burst comes as it was: the first line of the kind is not a count.
+    QVERIFY2(told.written > MyLogRepeats::BurstLines, qPrintable(QString::number(told.written)));
+    QVERIFY2(told.written - told.countLines + told.counted >= calls,
+             qPrintable(QStringLiteral("%1 written, %2 counted, %3 calls").arg(told.written).arg(told.counted).arg(calls)));
+    QVERIFY2(told.written <= 2 * (MyLogRepeats::BurstLines + Seconds + 2),
+             qPrintable(QString::number(told.written)));
+    QVERIFY(told.countLines > 0);
+}
+
+// The images database damaged, a project of thousands of modules opened in
+// the window, modules added (each with the pass over the pictures the
+// window's add runs), saved: a bounded log that still holds its first lines.
+void TestMyGlobalObjects::damagedImagesDatabaseKeepsTheEarlierLog()
+{
+    constexpr int Modules = 2000;
+    constexpr int Added = 50;
+    constexpr qint64 cap = 256 * 1024;
+    MyLogRepeats::forgetBudgetsForTest();
+    const QString database = QIniSettings::getImagesDatabasePath();
+    QVERIFY(QDir().mkpath(QFileInfo(database).absolutePath()));
+    {
+        QFile damaged(database);
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray(8192, 'x'));
+    }
+    TestUserQuestion answers;
+    answers.install();
+    MainWindow window;
+    const QString file = m_root->path() + "/villa.obx";
+    answers.addFileName(file);
+    qint64 bytes = 0;
+    const QStringList lines = loggedWhile(
+        cap,
+        [&window]() {
+            MyObxManager& project = *window.getObxManager();
+            for (int n = 0; n < Modules; ++n)
+                addModuleWithLostPictures(project, 0x06000000u + quint32(n));
+            window.obxAfterReadStuff();
+            ObxDbImagesManager images;
+            for (int n = 0; n < Added; ++n) {
+                MyDateTime::setFixed(floodStart.addMSecs(qint64(n) * 100));
+                addModuleWithLostPictures(project, 0x06100000u + quint32(n));
+                myDbUtils(&project, images).convertZv2ImagetoDbImage();
+            }
+            MyDateTime::setFixed(floodStart.addSecs(60));
+            window.findChild<QAction*>("actionSave_as")->trigger();
+        },
+        &bytes);
+    QVERIFY(QFileInfo::exists(file));
+    QVERIFY2(bytes <= cap, qPrintable(QString::number(bytes)));
+    QVERIFY(!lines.isEmpty());
+    QVERIFY2(lines.first().endsWith(firstLineOfTheRun), qPrintable(lines.first()));
+    const ToldOfKind lost = toldOfKind(lines, QRegularExpression(QStringLiteral("image not found")));
+    QVERIFY2(lost.written <= 4 * (MyLogRepeats::BurstLines + 60), qPrintable(QString::number(lost.written)));
+    QVERIFY(lost.countLines > 0);
 }
 
 void TestMyGlobalObjects::fatalReachesBothAndAborts()

@@ -4,6 +4,7 @@
 #include "core/com/mynetworkportsearcher.h"
 #include "core/com/myzvftdi.h"
 #include "core/foundation/mymemorykeyring.h"
+#include "core/foundation/mystartupnotices.h"
 #include "core/images/obxdbstartup.h"
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/qbasemoduledefs.h"
@@ -67,6 +68,8 @@ private slots:
     void noticesComeInOneBoxOverTheShownWindow();
     void damagedSettingsFileStillStarts_data();
     void damagedSettingsFileStillStarts();
+    void startUpRepairsToldOnce_data();
+    void startUpRepairsToldOnce();
 
 private:
     // Records each start-up dialog and box as it comes, with the window then.
@@ -80,6 +83,8 @@ private:
 
 void TstProgramStart::init()
 {
+    // Each test is a start of the program of its own.
+    MyStartupNotices::forgetForTest();
     m_db = std::make_unique<ImagesDbFixture>();
     m_answers = std::make_unique<TestUserQuestion>();
     m_answers->install();
@@ -382,6 +387,80 @@ void TstProgramStart::noticesComeInOneBoxOverTheShownWindow()
     window->addStartupNotice(QStringLiteral("Later notice."));
     QCOMPARE(m_answers->asked.last().text, QStringLiteral("Later notice."));
     QCOMPARE(told(QStringLiteral("Later notice.")), 1);
+}
+
+void TstProgramStart::startUpRepairsToldOnce_data()
+{
+    QTest::addColumn<bool>("settingsDamaged");
+    QTest::addColumn<bool>("imagesDamaged");
+    QTest::newRow("nothing repaired") << false << false;
+    QTest::newRow("a settings value dropped") << true << false;
+    QTest::newRow("the images database set aside and made anew") << false << true;
+    QTest::newRow("both") << true << true;
+}
+
+// What the start repaired is told on screen once, in the box of notices over
+// the shown window, and nothing is told when nothing was repaired; a later
+// repair of the same kind in the run is logged only.
+void TstProgramStart::startUpRepairsToldOnce()
+{
+    QFETCH(bool, settingsDamaged);
+    QFETCH(bool, imagesDamaged);
+    const QString file = QIniSettings::getConfigPath() + "/qzorvcfg.ini";
+    QDir().mkpath(QIniSettings::getConfigPath());
+    const QByteArray huge
+        = escapedSettingsBytes(QByteArray::fromHex("0000007f0000000b514c6973743c696e743e007fffffff00000001"));
+    const auto writeSettings = [&file, &huge](bool damaged) {
+        QFile ini(file);
+        if (!ini.open(QIODevice::WriteOnly))
+            return false;
+        ini.write("[dontshow]\nGplShown=true\n[locale]\ncity=GHENT\n");
+        if (damaged)
+            ini.write("[display]\npanesRatio=@Variant(" + huge + ")\n");
+        return true;
+    };
+    QVERIFY(writeSettings(settingsDamaged));
+    const QString path = m_db->dbPath();
+    if (imagesDamaged) {
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile db(path);
+        QVERIFY(db.open(QIODevice::WriteOnly));
+        db.write(QByteArray(8192, 'x'));
+    }
+    if (settingsDamaged)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The settings value display/panesRatio of .* cannot be read"));
+    recordDialogs(QStringLiteral("TasksLoadProgressDialog"), false);
+    recordDialogs(QStringLiteral("myAboutForm"), false);
+    const QString settingsNotice
+        = QStringLiteral("Some settings could not be read and are back to their defaults: display/panesRatio. "
+                         "The settings file as it was is kept as %1.")
+              .arg(QDir::toNativeSeparators(file + ".damaged"));
+    const QString imagesNotice = ObxDbStartup::setAsideNotice(path + ".bad");
+
+    const std::unique_ptr<MainWindow> window = MyProgramStart::showMainWindow();
+    QVERIFY(window->isVisible());
+    // Nothing is asked before the window is up and the event loop runs.
+    QVERIFY(m_answers->asked.isEmpty());
+    QTRY_VERIFY(!m_seen.isEmpty() && m_seen.last().what.startsWith(QLatin1String("myAboutForm")));
+    QStringList expected;
+    if (settingsDamaged)
+        expected << settingsNotice;
+    if (imagesDamaged)
+        expected << imagesNotice;
+    QStringList boxes;
+    for (const MyUserQuestion::Question& question : qAsConst(m_answers->asked)) {
+        if (question.title == QLatin1String("Notices"))
+            boxes << question.text;
+    }
+    QCOMPARE(boxes, expected.isEmpty() ? QStringList() : QStringList {expected.join(QStringLiteral("\n\n"))});
+    QCOMPARE(QFileInfo::exists(file + ".damaged"), settingsDamaged);
+
+    // The same repair later in the run: logged, not told again.
+    QVERIFY(writeSettings(true));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The settings value display/panesRatio of .* cannot be read"));
+    QIniSettings again;
+    const QStringList later = MyStartupNotices::take();
+    QCOMPARE(later, settingsDamaged ? QStringList() : QStringList {settingsNotice});
 }
 
 AMBERVAULT_TEST_WIDGETS(TstProgramStart)

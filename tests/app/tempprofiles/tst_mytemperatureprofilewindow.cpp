@@ -1,4 +1,5 @@
 #include "app/tempprofiles/mytemperatureprofilewindow.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/obx/myobxfilereader.h"
 #include "core/obx/myobxfilewriter.h"
 #include "gui/charts/chartstestsupport.h"
@@ -231,6 +232,7 @@ class TestMyTemperatureProfileWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void form();
     void parameterActionsDriveTheView_data();
     void parameterActionsDriveTheView();
@@ -256,6 +258,12 @@ private slots:
     void slotsTheChartCannotShowKeptOnRename_data();
     void slotsTheChartCannotShowKeptOnRename();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestMyTemperatureProfileWindow::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestMyTemperatureProfileWindow::form()
 {

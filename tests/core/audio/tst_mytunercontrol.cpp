@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/audio/mytunercontrol.h"
 
 #include "core/com/myframedec.h"
@@ -101,6 +102,8 @@ void TestMyTunerControl::initTestCase()
 
 void TestMyTunerControl::init()
 {
+    // Each case expects its own lines, whatever ran just before it.
+    MyLogRepeats::forgetBudgetsForTest();
     QVERIFY(m_rig.create(false));
     m_module = std::make_unique<QAmpliModule>(AmpliAdrTunerTest, QVersionNumber(1, 0));
     m_module->setLocalAdr(AmpliLocalTunerTest);

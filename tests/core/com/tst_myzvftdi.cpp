@@ -2,6 +2,7 @@
 #include "core/com/myqtclasscodec.h"
 #include "core/com/myrxframe.h"
 #include "core/com/myzvftdi.h"
+#include "core/foundation/mydatetime.h"
 #include "support/fakemaster.h"
 #include "support/testloglines.h"
 #include "support/testmain.h"
@@ -43,6 +44,8 @@ private slots:
     void tcpFraming();
     void webSocketMessageEndingInsideAnItem();
     void strayStxFloodLogsOnce();
+    void dropLinesCountedOverTime_data();
+    void dropLinesCountedOverTime();
     void floodQueueStaysBoundedAndLosesNothing_data();
     void floodQueueStaysBoundedAndLosesNothing();
     void disconnectPortCloses();
@@ -546,6 +549,70 @@ void TstMyZvFtdi::strayStxFloodLogsOnce()
     // One pass costs a millisecond or so of processor time, a search per byte seconds.
     const qint64 cpu = TestMain::threadCpuMs() - cpuBefore;
     QVERIFY2(cpu < 500, qPrintable(QStringLiteral("%1 ms of processor time").arg(cpu)));
+}
+
+void TstMyZvFtdi::dropLinesCountedOverTime_data()
+{
+    QTest::addColumn<QByteArray>("garbage");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("bytes outside an item") << QByteArray("xyz") << "bytes outside an item dropped";
+    QTest::newRow("an item cut short") << QByteArray("\x02" "AB") << "Session: item cut short by the next STX";
+    QTest::newRow("items cut short") << QByteArray("\x02" "A" "\x02" "B") << "items cut short by the next STX";
+    QTest::newRow("a malformed item") << QByteArray("\x02" "OZZ" "\x03") << "Session: malformed item of";
+    QTest::newRow("an item longer than the longest") << QByteArray() << "longer than";
+}
+
+// A peer whose every message holds the same drop, four messages a second for
+// five minutes of the clock: the port's line of that drop comes as a burst,
+// then about once a second, and every drop is counted in a line.
+void TstMyZvFtdi::dropLinesCountedOverTime()
+{
+    QFETCH(QByteArray, garbage);
+    QFETCH(QString, kind);
+    constexpr int PerSecond = 4;
+    constexpr int Seconds = 300;
+    FakeMaster master;
+    QVERIFY(master.listen());
+    MyZvFtdi session;
+    QVERIFY(openZvFtdiTcp(session, master));
+    if (garbage.isEmpty())
+        garbage = "\x02" + QByteArray(session.getMaxItemLength() + 1, 'A') + "\x03";
+    const QByteArray good("\x02" "A50122C8" "\x03");
+    const QDateTime start(QDate(2026, 12, 1), QTime(8, 0));
+    int messages = 0;
+    QStringList lines;
+    {
+        TestLog::Lines log(false);
+        for (int step = 0; step < Seconds * PerSecond; ++step) {
+            MyDateTime::setFixed(start.addMSecs(qint64(step) * 1000 / PerSecond));
+            master.sendToAll(garbage + good);
+            // The good item after the drop tells that the message was read.
+            QVERIFY(TestMain::waitFor([&session] { return session.countFrame() == 1; }, TimeoutZvFtdiTest));
+            session.getNextFrame();
+            ++messages;
+        }
+        MyDateTime::setFixed(start.addSecs(Seconds + 10));
+        MyLogRepeats::tellHeldLines();
+        lines = log.lines();
+    }
+    MyDateTime::clearFixed();
+    static const QRegularExpression more(QStringLiteral(" \\.\\.\\. and (\\d+) more like it$"));
+    int written = 0;
+    qint64 counted = 0;
+    int countLines = 0;
+    for (const QString& line : qAsConst(lines)) {
+        if (!line.contains(kind))
+            continue;
+        ++written;
+        const QRegularExpressionMatch count = more.match(line);
+        if (count.hasMatch()) {
+            ++countLines;
+            counted += count.captured(1).toLongLong();
+        }
+    }
+    QCOMPARE(written - countLines + counted, qint64(messages));
+    QVERIFY2(written <= MyLogRepeats::BurstLines + Seconds + 2, qPrintable(QString::number(written)));
+    QVERIFY(countLines > 0);
 }
 
 void TstMyZvFtdi::floodQueueStaysBoundedAndLosesNothing_data()

@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/doorstation/mydoorbirditem.h"
 #include "support/testhttpstation.h"
 #include "support/testmain.h"
@@ -51,6 +52,7 @@ class TestMyDoorBirdHttpClient : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void initTestCase();
     void cleanup();
 
@@ -74,6 +76,12 @@ private slots:
     void nullBuffersNeverCrash();
     void logLinesHoldNoCredential();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestMyDoorBirdHttpClient::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestMyDoorBirdHttpClient::initTestCase()
 {
@@ -150,7 +158,11 @@ void TestMyDoorBirdHttpClient::hostileHostSendsNothing()
     item.setHostName(host.contains(QLatin1String("%1")) ? host.arg(station.port()) : host);
     const MyDoorBirdItem before = item;
 
-    const auto refused = [] { QTest::ignoreMessage(QtWarningMsg, BadHostLineMyDoorBirdHttpClient); };
+    // Each request's own refusal line, past the burst the others took.
+    const auto refused = [] {
+        MyLogRepeats::forgetBudgetsForTest();
+        QTest::ignoreMessage(QtWarningMsg, BadHostLineMyDoorBirdHttpClient);
+    };
     refused();
     QVERIFY(!item.isOnline());
     refused();

@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/com/myframedec.h"
 #include "core/firmware/myflasherframeprocessor.h"
 #include "core/firmware/myflasherscantaskmanager.h"
@@ -100,6 +101,8 @@ void TstMyFlasherFrameProcessor::initTestCase()
 
 void TstMyFlasherFrameProcessor::init()
 {
+    // Each case expects its own lines, whatever ran just before it.
+    MyLogRepeats::forgetBudgetsForTest();
     QVERIFY(m_rig.create());
     MyObxManager& project = *m_rig.project;
     const QList<QBaseModule*> modules = {new QJalen02Module(BusAdrDecoderTest, QVersionNumber(3)),

@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/images/imagesdbfixture.h"
 #include "core/images/mydbutils.h"
 #include "core/images/obxdbimagesmanager.h"
@@ -102,6 +103,7 @@ class TstMyDbUtils : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void init();
 
     void numbersToKeys_data();
     void numbersToKeys();
@@ -132,6 +134,12 @@ void TstMyDbUtils::initTestCase()
 void TstMyDbUtils::cleanupTestCase()
 {
     m_db.reset();
+}
+
+// Each case expects its own lines, whatever ran just before it.
+void TstMyDbUtils::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
 }
 
 int TstMyDbUtils::keyOf(const QString& token) const

@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/images/obxdbconnector.h"
 #include "core/images/obxdbimagesmanager.h"
 #include "core/images/obxdbkeys.h"
@@ -77,6 +78,8 @@ void TstObxDbConnector::locationEmptyBeforeConnect()
 
 void TstObxDbConnector::init()
 {
+    // Each case expects its own lines, whatever ran just before it.
+    MyLogRepeats::forgetBudgetsForTest();
     m_db = std::make_unique<ImagesDbFixture>();
 }
 

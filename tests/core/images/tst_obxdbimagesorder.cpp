@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/images/imagesdbfixture.h"
 #include "core/images/obxdbimagesmanager.h"
 #include "support/testloglines.h"
@@ -31,6 +32,8 @@ private:
 
 void TstObxDbImagesOrder::init()
 {
+    // Each case expects its own lines, whatever ran just before it.
+    MyLogRepeats::forgetBudgetsForTest();
     m_db = std::make_unique<ImagesDbFixture>();
     m_db->connectWithDefaultRows();
     for (const char* name : {"0161.png", "0012.png", "0005.png"}) {

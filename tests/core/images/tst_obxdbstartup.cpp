@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/images/imagesdbfixture.h"
 #include "core/images/obxdbconnector.h"
 #include "core/images/obxdbimagesmanager.h"
@@ -155,6 +156,8 @@ QStringList TstObxDbStartup::prepare()
 
 void TstObxDbStartup::init()
 {
+    // Each case expects its own lines, whatever ran just before it.
+    MyLogRepeats::forgetBudgetsForTest();
     m_db = std::make_unique<ImagesDbFixture>();
 }
 

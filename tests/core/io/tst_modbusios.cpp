@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/myanaloginmodbusio.h"
 #include "core/io/mydevicestatusmodbusio.h"
 #include "core/io/myelecmodbusio.h"
@@ -192,6 +193,7 @@ class TestModbusIos : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void defaultItems_data();
     void defaultItems();
     void mandatoryFlags_data();
@@ -208,6 +210,12 @@ private slots:
     void elecConversions_data();
     void elecConversions();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestModbusIos::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestModbusIos::defaultItems_data()
 {

@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/myanaloginmodbusio.h"
 #include "core/io/mydevicestatusmodbusio.h"
 #include "core/io/myelecmodbusio.h"
@@ -87,6 +88,7 @@ class TestMyModbusIoKinds : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void kindRows_data();
     void kindRows();
     void unansweredTypeWarns_data();
@@ -94,6 +96,12 @@ private slots:
     void recordBytes_data();
     void recordBytes();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestMyModbusIoKinds::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestMyModbusIoKinds::kindRows_data()
 {

@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mybytereader.h"
 #include "core/foundation/mybytewriter.h"
 #include "core/io/qpulsecombinationio.h"
@@ -69,6 +70,7 @@ class TstPulseIos : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void construction_data();
     void construction();
     void pulseTypeFromNumber_data();
@@ -96,6 +98,12 @@ private slots:
     void damagedRefTime_data();
     void damagedRefTime();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TstPulseIos::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TstPulseIos::construction_data()
 {

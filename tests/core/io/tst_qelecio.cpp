@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qelecio.h"
 #include "support/testmain.h"
 #include "support/teststreams.h"
@@ -51,6 +52,7 @@ class TstQElecIo : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void construction();
     void updateStatus_data();
     void updateStatus();
@@ -70,6 +72,12 @@ private slots:
     void badParameterRecords_data();
     void badParameterRecords();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TstQElecIo::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TstQElecIo::construction()
 {
@@ -299,6 +307,8 @@ void TstQElecIo::badPhases()
     io.setCurrent(bad, 1);
     io.setPower(bad, 1);
     io.setEnergy(bad, 1);
+    // Each getter's line too, past the burst the setters took.
+    MyLogRepeats::forgetBudgetsForTest();
     QCOMPARE(io.getPowerFactor(bad), 0.0f);
     QCOMPARE(io.getVoltage(bad), quint16(0));
     QCOMPARE(io.getCurrent(bad), 0u);

@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/images/imagesdbfixture.h"
 #include "core/images/obxdbimagesmanager.h"
 #include "core/io/qvokenoutio.h"
@@ -38,6 +39,7 @@ class TstLcdImageAreas : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void initTestCase();
     void cleanupTestCase();
 
@@ -76,6 +78,12 @@ void TstLcdImageAreas::initTestCase()
     QVERIFY(addPicture("blue.png", QSize(2, 2), qRgb(0, 0, 255)) != 0);
     QVERIFY(addPicture("dot.png", QSize(1, 1), qRgb(0, 255, 0)) != 0);
     QVERIFY(addPicture("saver.png", QSize(2, 2), qRgb(0, 255, 0)) != 0);
+}
+
+// Each case expects its own lines, whatever ran just before it.
+void TstLcdImageAreas::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
 }
 
 void TstLcdImageAreas::cleanupTestCase()

@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/images/obxdbimagesmanager.h"
 #include "core/io/qvokenoutio.h"
 #include "core/lcd/lcdimagesdbfixture.h"
@@ -84,6 +85,7 @@ class TstLcdImageLists : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void initTestCase();
     void cleanupTestCase();
 
@@ -114,6 +116,12 @@ void TstLcdImageLists::initTestCase()
 {
     QVERIFY(m_fixture.create());
     QVERIFY(LcdImagesDbFixture::keyOf("voken/B1", "light_on.bmp") != 0);
+}
+
+// Each case expects its own lines, whatever ran just before it.
+void TstLcdImageLists::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
 }
 
 void TstLcdImageLists::cleanupTestCase()

@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/lcd/myvokenchecksumchecker.h"
 #include "vokentaskrig.h"
 #include "support/testmain.h"
@@ -40,6 +41,8 @@ void TstMyVokenChecksumChecker::initTestCase()
 
 void TstMyVokenChecksumChecker::init()
 {
+    // Each case expects its own lines, whatever ran just before it.
+    MyLogRepeats::forgetBudgetsForTest();
     QVERIFY(vokentaskrig::open(m_rig));
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());

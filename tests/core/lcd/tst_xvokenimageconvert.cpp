@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/lcd/xvokenimageconvert.h"
 #include "support/testmain.h"
 
@@ -27,6 +28,7 @@ class TstXvokenImageConvert : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void imageToRaw_data();
     void imageToRaw();
     void imageToRawRefuses();
@@ -45,6 +47,12 @@ private slots:
     void rawToImageListSkipsCutPicture();
     void mutatedAreasReadSafely();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TstXvokenImageConvert::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TstXvokenImageConvert::imageToRaw_data()
 {

@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/myco2io.h"
 #include "core/io/myfanio.h"
 #include "core/io/myhumidityio.h"
@@ -76,6 +77,7 @@ class TestAnalogLinks : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void ioDefaults_data();
     void ioDefaults();
     void ventilationModule();
@@ -97,6 +99,12 @@ private slots:
     void outputReplaceIo();
     void outputDescription();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestAnalogLinks::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestAnalogLinks::ioDefaults_data()
 {

@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mydatetime.h"
 #include "core/io/myanaloginputio.h"
 #include "core/io/myco2io.h"
@@ -202,12 +203,19 @@ class TestConditionsMet : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void cleanup();
     void conditionsMet_data();
     void conditionsMet();
     void linkStopsAtFirstUnmet();
     void groupAnswersOnlyItsData();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestConditionsMet::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestConditionsMet::cleanup()
 {

@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/links/qbaselink.h"
 #include "core/links/qbaselinkdefs.h"
 #include "support/testlinks.h"
@@ -66,6 +67,7 @@ class TestQBaseLinkDefs : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void commands_data();
     void commands();
     void unassignedCodes_data();
@@ -74,6 +76,12 @@ private slots:
     void translationContext();
     void variants();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestQBaseLinkDefs::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestQBaseLinkDefs::commands_data()
 {

@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/mygestureio.h"
 #include "core/io/mytorbasictempoio.h"
 #include "core/io/qinputio.h"
@@ -23,6 +24,7 @@ class TestTemperatureLinks : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void newLinkDefaults();
     void maskBitsReachTheRecord();
     void data1ByCommand();
@@ -42,6 +44,12 @@ private slots:
     void missingEndsRefused_data();
     void missingEndsRefused();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestTemperatureLinks::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestTemperatureLinks::newLinkDefaults()
 {

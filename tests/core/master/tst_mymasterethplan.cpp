@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/master/mymasterethplan.h"
 
 #include "core/com/myframedecenum.h"
@@ -17,6 +18,7 @@ class TestMyMasterEthPlan : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void nextTask_data();
     void nextTask();
     void accountReply_data();
@@ -64,6 +66,12 @@ QByteArray planStream(const std::function<void(QDataStream&)>& write)
 }
 
 } // namespace
+
+// Each case expects its own lines, whatever ran just before it.
+void TestMyMasterEthPlan::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestMyMasterEthPlan::nextTask_data()
 {

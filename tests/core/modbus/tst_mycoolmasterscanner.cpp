@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/modbus/mycoolmasterscanner.h"
 #include "support/testmain.h"
 #include "support/testmodbusslave.h"
@@ -57,6 +58,7 @@ class TestMyCoolmasterScanner : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void initTestCase();
     void cleanupTestCase();
     void scan_data();
@@ -78,6 +80,12 @@ private:
     int m_savedTimeout = 0;
     int m_savedScanTimeout = 0;
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestMyCoolmasterScanner::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestMyCoolmasterScanner::initTestCase()
 {

@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/modbus/mymodbusregitem.h"
 #include "support/testmain.h"
 #include "support/testrecords.h"
@@ -46,6 +47,7 @@ class TestMyModbusRegItem : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void streamsWhenNameKnownEarly();
     void defaults();
     void countFitsFormat_data();
@@ -65,6 +67,12 @@ private slots:
     void damagedRecordLeavesItem();
     void unknownVersionConsumesOnlyVersion();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestMyModbusRegItem::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestMyModbusRegItem::streamsWhenNameKnownEarly()
 {

@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/myledindicatorio.h"
 #include "core/io/qinputio.h"
 #include "core/modules/bus/qb1module.h"
@@ -104,6 +105,7 @@ class TestBacklitPushButtons : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void construction_data();
     void construction();
     void recordConstructor_data();
@@ -123,6 +125,12 @@ private slots:
     void paramBlockRead_data();
     void paramBlockRead();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestBacklitPushButtons::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestBacklitPushButtons::construction_data()
 {

@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/modules/bus/myxhavi0xmodule.h"
 #include "core/modules/bus/qselumodule.h"
 
@@ -100,6 +101,7 @@ class TestDaliModules : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void initTestCase();
 
     void seluNewModule();
@@ -130,6 +132,12 @@ private slots:
     void paramBlockRead_data();
     void paramBlockRead();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestDaliModules::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestDaliModules::initTestCase()
 {

@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/modules/bus/myluxa02module.h"
 #include "core/modules/bus/qdmxmodule.h"
 
@@ -128,6 +129,7 @@ class TestDmxModules : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void initTestCase();
     void newModule_data();
     void newModule();
@@ -156,6 +158,12 @@ private slots:
     void paramBlockRead_data();
     void paramBlockRead();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestDmxModules::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestDmxModules::initTestCase()
 {

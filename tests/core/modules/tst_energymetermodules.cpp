@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qelecio.h"
 #include "core/io/qpulseio.h"
 #include "core/modules/bus/mybato01module.h"
@@ -133,6 +134,7 @@ class TestEnergyMeterModules : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void initTestCase();
     void newModule_data();
     void newModule();
@@ -165,6 +167,12 @@ private slots:
     void phasesRestoredFromMeter_data();
     void phasesRestoredFromMeter();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestEnergyMeterModules::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestEnergyMeterModules::initTestCase()
 {

@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/myco2io.h"
 #include "core/io/myhumidityio.h"
 #include "core/io/myluxio.h"
@@ -89,6 +90,7 @@ class TestEnvSensorModules : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void initTestCase();
     void newModule_data();
     void newModule();
@@ -110,6 +112,12 @@ private slots:
     void paramBlockRead_data();
     void paramBlockRead();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestEnvSensorModules::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestEnvSensorModules::initTestCase()
 {

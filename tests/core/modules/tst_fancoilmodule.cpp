@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qdummyio.h"
 #include "core/io/qtempio.h"
 #include "core/modules/bus/qfanmodule.h"
@@ -63,6 +64,7 @@ class TestFanCoilModule : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void initTestCase();
     void newModule();
     void moduleFromRecord();
@@ -81,6 +83,12 @@ private slots:
     void paramBlockRead_data();
     void paramBlockRead();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestFanCoilModule::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestFanCoilModule::initTestCase()
 {

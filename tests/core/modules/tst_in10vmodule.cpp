@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qin10vio.h"
 #include "core/io/qtempio.h"
 #include "core/io/qtorio.h"
@@ -96,6 +97,7 @@ class TestQIn10VModule : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void initTestCase();
     void newModule();
     void recordConstructor();
@@ -114,6 +116,12 @@ private slots:
     void paramBlockRead_data();
     void paramBlockRead();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestQIn10VModule::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestQIn10VModule::initTestCase()
 {

@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qinputio.h"
 #include "core/io/qtorio.h"
 #include "core/modules/bus/qquma04module.h"
@@ -127,6 +128,7 @@ class TestInputModules : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void initTestCase();
     void newModule_data();
     void newModule();
@@ -143,6 +145,12 @@ private slots:
     void paramBlockRead_data();
     void paramBlockRead();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestInputModules::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestInputModules::initTestCase()
 {

@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/modules/bus/qfyromodule.h"
 
 #include "core/project/masterrecords.h"
@@ -93,6 +94,7 @@ class TestIrModule : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void newModule_data();
     void newModule();
     void ioGetters_data();
@@ -109,6 +111,12 @@ private slots:
     void paramBlockRead_data();
     void paramBlockRead();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestIrModule::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestIrModule::newModule_data()
 {

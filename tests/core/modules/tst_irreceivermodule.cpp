@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qirio.h"
 #include "core/modules/bus/qirmodule.h"
 #include "core/project/masterrecords.h"
@@ -57,6 +58,7 @@ class TestIrReceiverModule : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void initTestCase();
     void newModule();
     void moduleFromRecord();
@@ -71,6 +73,12 @@ private slots:
     void paramBlockRead_data();
     void paramBlockRead();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestIrReceiverModule::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestIrReceiverModule::initTestCase()
 {

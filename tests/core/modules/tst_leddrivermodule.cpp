@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/modules/bus/myvedalo01module.h"
 #include "core/io/qtorio.h"
 #include "core/project/masterrecords.h"
@@ -72,6 +73,7 @@ class TestLedDriverModule : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void initTestCase();
     void newModule();
     void moduleFromRecord();
@@ -92,6 +94,12 @@ private slots:
     void paramBlockRead_data();
     void paramBlockRead();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestLedDriverModule::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestLedDriverModule::initTestCase()
 {

@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/myluxio.h"
 #include "core/io/qmovio.h"
 #include "core/links/qbaselink.h"
@@ -184,6 +185,7 @@ class TestMovModules : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void initTestCase();
     void newModule_data();
     void newModule();
@@ -207,6 +209,12 @@ private slots:
     void smartDetectorDisable_data();
     void smartDetectorDisable();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestMovModules::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestMovModules::initTestCase()
 {

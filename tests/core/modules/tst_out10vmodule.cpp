@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qout10vio.h"
 #include "core/modules/bus/qout10vmodule.h"
 #include "core/project/masterrecords.h"
@@ -56,6 +57,7 @@ class TestOut10VModule : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void initTestCase();
     void newModule();
     void moduleFromRecord();
@@ -70,6 +72,12 @@ private slots:
     void paramBlockRead_data();
     void paramBlockRead();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestOut10VModule::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestOut10VModule::initTestCase()
 {

@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qinputio.h"
 #include "core/io/qoutputc8io.h"
 #include "core/io/qpoluio.h"
@@ -67,6 +68,7 @@ class TestPushButtonFamilies : public QObject, private TstPushButtonFamilies
     Q_OBJECT
 
 private slots:
+    void init();
     void initTestCase();
     void twoColourLookups();
     void twoColourLedFollow();
@@ -79,6 +81,12 @@ private slots:
     void paramBlockRead_data();
     void paramBlockRead();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestPushButtonFamilies::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestPushButtonFamilies::initTestCase()
 {

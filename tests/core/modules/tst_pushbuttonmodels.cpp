@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qinputio.h"
 #include "core/io/qtempio.h"
 #include "core/modules/bus/myridevodazamodule.h"
@@ -357,6 +358,7 @@ class TestPushButtonModels : public QObject, private TstPushButtonModels
     Q_OBJECT
 
 private slots:
+    void init();
     void initTestCase();
     void ios_data();
     void ios();
@@ -371,6 +373,12 @@ private slots:
     void readOutFedBackChangesNothing_data();
     void readOutFedBackChangesNothing();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestPushButtonModels::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestPushButtonModels::initTestCase()
 {

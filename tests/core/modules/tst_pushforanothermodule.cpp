@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/doorstation/mydoorbirditem.h"
 #include "core/io/mybvokio.h"
 #include "core/io/qbaseio.h"
@@ -455,6 +456,7 @@ class TestPushForAnotherModule : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void initTestCase();
     void everyModuleClassListed();
     void pushForAnotherAddressChangesNothing_data();
@@ -462,6 +464,12 @@ private slots:
     void ioTypeIndexOfAnotherModulesIo_data();
     void ioTypeIndexOfAnotherModulesIo();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestPushForAnotherModule::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestPushForAnotherModule::initTestCase()
 {

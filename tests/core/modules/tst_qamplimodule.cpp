@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/modules/bus/qamplimodule.h"
 
 #include "core/io/qfyroio.h"
@@ -72,6 +73,7 @@ class TestQAmpliModule : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void initTestCase();
     void newModule();
     void moduleFromRecord();
@@ -91,6 +93,12 @@ private slots:
     void paramBlockRead_data();
     void paramBlockRead();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestQAmpliModule::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestQAmpliModule::initTestCase()
 {

@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qdimio.h"
 #include "core/modules/bus/qdimmodule.h"
 #include "support/testmain.h"
@@ -41,6 +42,7 @@ class TestQDimModule : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void initTestCase();
     void newModule();
     void moduleFromRecord();
@@ -56,6 +58,12 @@ private slots:
     void statusQuery();
     void paramBlock();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestQDimModule::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestQDimModule::initTestCase()
 {

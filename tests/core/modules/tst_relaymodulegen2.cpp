@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qtorio.h"
 #include "core/modules/bus/myxpeda02module.h"
 #include "core/modules/bus/qxpedamodule.h"
@@ -49,6 +50,7 @@ class TestRelayModuleGen2 : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void initTestCase();
     void newModule();
     void recordConstructor();
@@ -60,6 +62,12 @@ private slots:
     void paramBlockRead_data();
     void paramBlockRead();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestRelayModuleGen2::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestRelayModuleGen2::initTestCase()
 {

@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qtorio.h"
 #include "core/modules/bus/qledmodule.h"
 #include "core/modules/bus/qmiremodule.h"
@@ -148,6 +149,7 @@ class TestRelayModules : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void initTestCase();
     void newModule_data();
     void newModule();
@@ -165,6 +167,12 @@ private slots:
     void paramBlockRead_data();
     void paramBlockRead();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestRelayModules::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestRelayModules::initTestCase()
 {

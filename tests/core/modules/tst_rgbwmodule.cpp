@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/myrgbwio.h"
 #include "core/io/qdimio.h"
 #include "core/links/qbaselink.h"
@@ -114,6 +115,7 @@ class TestRgbwModule : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void initTestCase();
     void newModule();
     void recordConstructor();
@@ -139,6 +141,12 @@ private slots:
     void paramBlockRead_data();
     void paramBlockRead();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestRgbwModule::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestRgbwModule::initTestCase()
 {

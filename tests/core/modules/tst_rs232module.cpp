@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/modules/bus/qlino_01module.h"
 
 #include "core/links/qbaselink.h"
@@ -65,6 +66,7 @@ class TestRs232Module : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void newModule_data();
     void newModule();
     void ioGetters_data();
@@ -78,6 +80,12 @@ private slots:
     void paramBlockRead_data();
     void paramBlockRead();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestRs232Module::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestRs232Module::newModule_data()
 {

@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/modules/bus/qnepobtmodule.h"
 #include "core/modules/bus/qnepomodule.h"
 #include "core/modules/bus/qwikavmodule.h"
@@ -109,6 +110,7 @@ class TestShutterModules : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void initTestCase();
     void newModule_data();
     void newModule();
@@ -129,6 +131,12 @@ private slots:
     void paramBlockRead_data();
     void paramBlockRead();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestShutterModules::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestShutterModules::initTestCase()
 {

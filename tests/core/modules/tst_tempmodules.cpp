@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mydatetime.h"
 #include "core/io/qtempio.h"
 #include "core/io/qtorio.h"
@@ -121,6 +122,7 @@ class TestTempModules : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void initTestCase();
     void cleanupTestCase();
     void newModule_data();
@@ -144,6 +146,12 @@ private slots:
     void paramBlockRead_data();
     void paramBlockRead();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestTempModules::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestTempModules::initTestCase()
 {

@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qinputio.h"
 #include "core/io/qpoluio.h"
 #include "core/io/qtempio.h"
@@ -44,6 +45,7 @@ class TestTouchPushButton : public QObject, private TstTouchPushButton
     Q_OBJECT
 
 private slots:
+    void init();
     void initTestCase();
     void faces_data();
     void faces();
@@ -55,6 +57,12 @@ private slots:
     void paramBlock_data();
     void paramBlock();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestTouchPushButton::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestTouchPushButton::initTestCase()
 {

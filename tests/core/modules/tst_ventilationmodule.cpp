@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/modules/bus/qxkolamodule.h"
 #include "core/project/masterrecords.h"
 #include "support/testmain.h"
@@ -68,6 +69,7 @@ class TestVentilationModule : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void newModule();
     void moduleFromRecord();
     void ioGetters_data();
@@ -83,6 +85,12 @@ private slots:
     void paramBlockRead_data();
     void paramBlockRead();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestVentilationModule::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestVentilationModule::newModule()
 {

@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/mywindio.h"
 #include "core/io/qtempio.h"
 #include "core/modules/bus/mysiro01module.h"
@@ -62,6 +63,7 @@ class TestMySiro01Module : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void initTestCase();
     void newModule();
     void recordConstructor();
@@ -77,6 +79,12 @@ private slots:
     void paramBlockRead_data();
     void paramBlockRead();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestMySiro01Module::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestMySiro01Module::initTestCase()
 {

@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/objects/qmemoobj.h"
 
 #include "core/io/mybvokio.h"
@@ -99,6 +100,7 @@ class TestMemoHwGroups : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void daliMemoTakesFirstFreeGroup();
     void daliMemoWithoutFreeGroup();
     void daliMemoOnTwoModules();
@@ -118,6 +120,12 @@ private slots:
     void dmxMask();
     void dmxChecks();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestMemoHwGroups::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestMemoHwGroups::daliMemoTakesFirstFreeGroup()
 {

@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/objects/mycloudnotificationobj.h"
 
 #include "support/testmain.h"
@@ -124,6 +125,7 @@ class TestMyCloudNotificationObj : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void variantMadeBeforeRegistrationStillStreams();
     void defaults_data();
     void defaults();
@@ -146,6 +148,12 @@ private slots:
     void projectFileForm();
     void registeredNames();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestMyCloudNotificationObj::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestMyCloudNotificationObj::variantMadeBeforeRegistrationStillStreams()
 {

@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/links/mybaselinktemperature.h"
 #include "core/obx/myobxfilereader.h"
 #include "core/obx/myobxfiletablesfiller56.h"
@@ -66,6 +67,7 @@ private:
     std::unique_ptr<LinkRecordsFixture> m_everyCommand;
 
 private slots:
+    void init();
     void initTestCase();
     void cleanupTestCase();
     void classMatrix_data();
@@ -268,6 +270,12 @@ QString linkRecordsState(const QBaseLink* link, const QStringList& lines)
 }
 
 } // namespace
+
+// Each case expects its own lines, whatever ran just before it.
+void TestObxLinkRecords::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestObxLinkRecords::initTestCase()
 {
@@ -1037,6 +1045,8 @@ void TestObxLinkRecords::everyCommandReadsBack()
             record.inParamOffset[0] = 3;
             record.inParamOffset[1] = 250;
             lines.clear();
+            // Every record's own lines, however many came before.
+            MyLogRepeats::forgetBudgetsForTest();
             const QBaseLink* link = fixture->reader->CreateLinkItemFromTLink(&record);
             const QString state = QString::number(command) + QLatin1Char('/') + QString::number(actionType)
                                   + QLatin1Char(' ') + linkRecordsState(link, lines);

@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mydatetime.h"
 #include "core/io/qbaseio.h"
 #include "core/modules/qbasemodule.h"
@@ -95,6 +96,8 @@ bool openObxBytes(MyObxManager& project, QByteArray bytes, bool removeUnhandled 
 
 void TestMyObxFileReader::init()
 {
+    // Each case expects its own lines, whatever ran just before it.
+    MyLogRepeats::forgetBudgetsForTest();
     MyDateTime::setFixed(QDateTime(QDate(2026, 3, 7), QTime(9, 5, 0)));
 }
 
@@ -363,6 +366,8 @@ void TestMyObxFileReader::firstSectionAsReadFromDevice()
     QStringList opening;
     bool opened = false;
     {
+        // The opening writes what the search wrote, whatever the search cost.
+        MyLogRepeats::forgetBudgetsForTest();
         const TestLog::Lines log(false);
         opened = reader.openObx(file, path, false);
         opening = log.lines();

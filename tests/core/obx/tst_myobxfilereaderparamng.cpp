@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mydatetime.h"
 #include "core/modules/bus/qpulsemodule.h"
 #include "core/io/qbaseio.h"
@@ -163,6 +164,7 @@ class TestMyObxFileReaderParamNg : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void initTestCase();
     void writerOrderAndLoadBack();
     void placeholderIoHasNoBlock();
@@ -183,6 +185,12 @@ private slots:
     void blockLinesOfAFile();
     void runsOfBlocksOfOneAddress();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestMyObxFileReaderParamNg::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestMyObxFileReaderParamNg::initTestCase()
 {
@@ -723,6 +731,7 @@ void TestMyObxFileReaderParamNg::runsOfBlocksOfOneAddress()
         project.getModuleFromAddress(address)->getIo(QBaseIoDefs::TypeTorIo, 2)->setImageXolm05(
             QStringLiteral("other"), QBaseIo::ImageXolm05);
     {
+        MyLogRepeats::forgetBudgetsForTest();
         TestLog::Lines log(false);
         QVERIFY(reader.loadParamNg());
         // Each of the two walks names every block of the missing module, in

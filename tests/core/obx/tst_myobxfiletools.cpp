@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/obx/myobxfiletools.h"
 #include "support/testmain.h"
 
@@ -10,6 +11,7 @@ class TestMyObxFileTools : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void extractTableVersion_data();
     void extractTableVersion();
     void extractTableVersionAsThePattern_data();
@@ -70,6 +72,12 @@ void silenceTableFound(int count)
 }
 
 } // namespace
+
+// Each case expects its own lines, whatever ran just before it.
+void TestMyObxFileTools::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestMyObxFileTools::extractTableVersion_data()
 {

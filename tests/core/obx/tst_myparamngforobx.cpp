@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mybytereader.h"
 #include "core/obx/myobxfiletools.h"
 #include "core/obx/myparamngforobx.h"
@@ -68,6 +69,7 @@ class TestMyParamNgForObx : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void initTestCase();
     void currentRecordLayout();
     void readVersions_data();
@@ -86,6 +88,12 @@ private slots:
     void everyFormIsRegistered_data();
     void everyFormIsRegistered();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestMyParamNgForObx::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestMyParamNgForObx::initTestCase()
 {
@@ -182,6 +190,7 @@ void TestMyParamNgForObx::byteReaderReadsAsTheStream()
         MyParamNgForObx byStream;
         QString expected;
         {
+            MyLogRepeats::forgetBudgetsForTest();
             TestLog::Lines lines(false);
             MyObxFileTools::BytesDevice device;
             QDataStream in(device.open(variant));
@@ -192,6 +201,7 @@ void TestMyParamNgForObx::byteReaderReadsAsTheStream()
         MyParamNgForObx byReader;
         QString actual;
         {
+            MyLogRepeats::forgetBudgetsForTest();
             TestLog::Lines lines(false);
             MyByteReader in(variant);
             byReader.deSerialize(in);
@@ -202,6 +212,7 @@ void TestMyParamNgForObx::byteReaderReadsAsTheStream()
         MyParamNgForObx::View view;
         QString viewed;
         {
+            MyLogRepeats::forgetBudgetsForTest();
             TestLog::Lines lines(false);
             MyByteReader in(variant.constData(), variant.size());
             MyParamNgForObx::deSerializeView(in, view);

@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mydatetime.h"
 #include "core/obx/myobxfilereader.h"
 #include "core/obx/myobxfiletablesfiller56.h"
@@ -31,6 +32,7 @@ class TestParamGlobalRecord : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void cleanup();
     void legacyImport_data();
     void legacyImport();
@@ -187,6 +189,12 @@ QByteArray withInstallationZoneTstParamGlobal(const QByteArray& file, const QByt
 }
 
 } // namespace
+
+// Each case expects its own lines, whatever ran just before it.
+void TestParamGlobalRecord::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestParamGlobalRecord::cleanup()
 {

@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mydatetime.h"
 #include "core/io/qtempio.h"
 #include "core/modules/qbasemodule.h"
@@ -34,6 +35,7 @@ class TestSensorProfiles : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void cleanup();
     void sensorRecordRoundTrip();
     void regulationModes_data();
@@ -194,6 +196,12 @@ struct SensorReaderFixture
 };
 
 } // namespace
+
+// Each case expects its own lines, whatever ran just before it.
+void TestSensorProfiles::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestSensorProfiles::cleanup()
 {

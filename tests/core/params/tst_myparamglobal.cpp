@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mydatetime.h"
 #include "core/links/qbaselink.h"
 #include "core/modules/qbasemoduledefs.h"
@@ -221,6 +222,7 @@ class TestMyParamGlobal : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void initTestCase();
     void cleanupTestCase();
     void constructionAgainstClear();
@@ -257,6 +259,12 @@ private slots:
     void fromStreamAsDefaultRead_data();
     void fromStreamAsDefaultRead();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestMyParamGlobal::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestMyParamGlobal::initTestCase()
 {

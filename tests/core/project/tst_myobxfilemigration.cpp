@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/project/myobxfilemigration.h"
 
 #include "core/io/myanaloginmodbusio.h"
@@ -155,6 +156,7 @@ class TestMyObxFileMigration : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void emptyProjectGainsMaster();
     void versionGating_data();
     void versionGating();
@@ -188,6 +190,12 @@ private slots:
     void zoneModes();
     void twiceWithCurrentVersion();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestMyObxFileMigration::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestMyObxFileMigration::emptyProjectGainsMaster()
 {

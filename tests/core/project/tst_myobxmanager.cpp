@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/modules/bus/qmiremodule.h"
 #include "core/modules/bus/qrula01module.h"
 #include "core/modules/bus/myvedalo01module.h"
@@ -101,6 +102,7 @@ class TestMyObxManager : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void newProject();
     void cardsKeepTheFirstUnderAKey();
     void deleteCardRefusedOnlyWhenUsed();
@@ -130,6 +132,12 @@ private slots:
     void searches();
     void parentXjerv();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestMyObxManager::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestMyObxManager::newProject()
 {
@@ -273,6 +281,8 @@ void TestMyObxManager::randomRegistrySequence()
             what = QStringLiteral("add %1").arg(address, 0, 16);
         } else if (operation < 55) {
             QBaseModule* listed = list.at(random.bounded(list.size()));
+            // Each refused add's own line, however many came before.
+            MyLogRepeats::forgetBudgetsForTest();
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is already in the project")));
             project.addModule(listed);
             what = QStringLiteral("add again");

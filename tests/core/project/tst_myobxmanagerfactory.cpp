@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/qbasemodule.h"
 #include "core/project/myobxmanager.h"
@@ -147,12 +148,19 @@ class TestMyObxManagerFactory : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void everyTypeByte_data();
     void everyTypeByte();
     void firstMasterLeavesProjectUnmodified();
     void xjerv05BuildsItsOutputModuleFirst();
     void serialKeepsLow24Bits();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestMyObxManagerFactory::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestMyObxManagerFactory::everyTypeByte_data()
 {

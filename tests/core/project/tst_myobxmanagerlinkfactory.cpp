@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/links/mylinkiocloudnotif.h"
 #include "core/links/mylinkiodaliio.h"
 #include "core/links/qlinkanalogio.h"
@@ -359,6 +360,7 @@ class TestMyObxManagerLinkFactory : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void linkByPair_data();
     void linkByPair();
     void defaultCommandByTargetIo_data();
@@ -373,6 +375,12 @@ private slots:
     void sensorWithRegulationLinksRefusesOthers_data();
     void sensorWithRegulationLinksRefusesOthers();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestMyObxManagerLinkFactory::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestMyObxManagerLinkFactory::linkByPair_data()
 {

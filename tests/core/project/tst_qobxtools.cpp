@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/project/qobxtools.h"
 #include "support/testmain.h"
 
@@ -58,6 +59,7 @@ class TestQObxTools : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void setText_data();
     void setText();
     void setTextKeepsBytesAfterNul();
@@ -98,6 +100,12 @@ private slots:
     void gatewayRule_data();
     void gatewayRule();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestQObxTools::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestQObxTools::setText_data()
 {

@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qdummyio.h"
 #include "core/modules/qbasemoduledefs.h"
 #include "core/modules/qdummymodule.h"
@@ -148,6 +149,7 @@ class TestQZV2TableManager : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void catalogue_data();
     void catalogue();
     void recordLessNumbers_data();
@@ -208,6 +210,12 @@ private slots:
     void versionsAndCodecs();
     void clearListKeeps();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestQZV2TableManager::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestQZV2TableManager::catalogue_data()
 {
@@ -440,6 +448,8 @@ void TestQZV2TableManager::itemLookupEveryTable()
     QVERIFY(!holds[128]);
     for (int table = 0; table < 256; ++table) {
         for (const int offset : {0, 1, 2, 3, 0x7FFF, 0xFFFF}) {
+            // Every lookup's own line, however many came before.
+            MyLogRepeats::forgetBudgetsForTest();
             TestLog::Lines log(false);
             const void* record = manager.getItemInObx(zv2T(table), quint16(offset));
             const QStringList expectedLog =

@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/status/mydmxchanneldata.h"
 #include "gui/status/mystatuslistwidget.h"
 #include "support/testmain.h"
@@ -132,6 +133,7 @@ class TestIoStatusWidgets : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void initTestCase();
     void temperature_data();
     void temperature() { check(QBaseIoDefs::TypeTempIo); }
@@ -170,6 +172,12 @@ private slots:
 private:
     void check(QBaseIoDefs::TypeIo type);
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestIoStatusWidgets::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestIoStatusWidgets::initTestCase()
 {

@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/qnodedata.h"
 #include "core/io/qtempio.h"
 #include "core/io/qtextinputio.h"
@@ -110,6 +111,7 @@ class TestTreeNodeRefresh : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void initTestCase();
     void titleKeepsItsText();
     void houseShowsItsName();
@@ -137,6 +139,12 @@ private slots:
     void iconNames_data();
     void iconNames();
 };
+
+// Each case expects its own lines, whatever ran just before it.
+void TestTreeNodeRefresh::init()
+{
+    MyLogRepeats::forgetBudgetsForTest();
+}
 
 void TestTreeNodeRefresh::initTestCase()
 {

@@ -1,5 +1,6 @@
 #include "core/modules/bus/mybasenepomodule.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/modules/mybusmoduletools.h"
 
 #include <QDataStream>
@@ -118,11 +119,13 @@ bool MyBaseNepoModule::applyShutterPair(const QBaseIoDefs::TypeIo& pushType, QBa
         return false;
     const QBaseIoDefs::TypeIo checked = m_model.pushTypeChecked ? pushType : io->getQBaseIoType();
     if (checked != QBaseIoDefs::TypeNepoIo) {
-        qDebug() << " status not handled" << int(pushType);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mybasenepomodule status not handled")
+            << " status not handled" << int(pushType);
         return false;
     }
     if (!MyBusModuleTools::holdsType(pair.second, "MyZvEnum::NepoOutputStatus")) {
-        qDebug().noquote() << "bad QVariant format" << MyBusModuleTools::typeNameOf(pair.second);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mybasenepomodule bad QVariant format").noquote()
+            << "bad QVariant format" << MyBusModuleTools::typeNameOf(pair.second);
         return false;
     }
     auto* nepo = dynamic_cast<QNepoIo*>(io);

@@ -1,5 +1,6 @@
 #include "core/modules/bus/mybato01module.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qelecio.h"
 #include "core/modules/mybusmoduletools.h"
 
@@ -188,7 +189,8 @@ MyStatusData MyBato01Module::updateStatus(MyStatusData status)
     const QList<QPair<int, QVariant>> pairs = status.getIoStatusList();
     for (const QPair<int, QVariant>& pair : pairs) {
         if (!pair.second.canConvert<MyElecIoStatus>()) {
-            qWarning().noquote() << QStringLiteral("MyBato01Module only handles MyElecIoStatus. Received: ")
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybato01module MyBato01Module only handles").noquote()
+                << QStringLiteral("MyBato01Module only handles MyElecIoStatus. Received: ")
                     + MyBusModuleTools::typeNameOf(pair.second);
             continue;
         }

@@ -1,5 +1,6 @@
 #include "core/modules/bus/mydmxmoduletools.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/modules/mybusmoduletools.h"
 #include "core/modules/qbasemodule.h"
 
@@ -16,7 +17,8 @@ bool applyDmxPair(QBaseIo* io, const QPair<int, QVariant>& pair, const QList<QDm
     if (!io || io->getQBaseIoType() != QBaseIoDefs::TypeDmxIo)
         return false;
     if (!MyBusModuleTools::holdsType(pair.second, "QList<MyDmxChannelData>")) {
-        qDebug().noquote() << "bad QVariant format" << MyBusModuleTools::typeNameOf(pair.second);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mydmxmoduletools bad QVariant format").noquote()
+            << "bad QVariant format" << MyBusModuleTools::typeNameOf(pair.second);
         return false;
     }
     const QList<MyDmxChannelData> channels = pair.second.value<QList<MyDmxChannelData>>();
@@ -85,7 +87,8 @@ QDmxIo* MyDmxModuleTools::outputFromRecord(QBaseModule* module, const QList<QDmx
     if (recorded > 0xFF || holdsIoNumber(outputs, recorded))
         number = lowestFreeIoNumber(outputs);
     if (number < 0) {
-        qWarning() << "No free DMX output number left, record not read";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mydmxmoduletools No free DMX output number left,")
+            << "No free DMX output number left, record not read";
         return nullptr;
     }
     auto* io = new QDmxIo(module, number);

@@ -1,6 +1,7 @@
 #include "core/modules/bus/mydoorbirdmodule.h"
 
 #include "core/doorstation/mydoorbirditem.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/myinputtriggerio.h"
 #include "core/io/mytorbasictempoio.h"
 #include "core/io/qcamio.h"
@@ -88,8 +89,9 @@ void MyDoorBirdModule::createIos(const QSharedPointer<MyDoorBirdItem>& item)
     const int buttons = qMin(item->getButtonCount(), room);
     const int relays = qMin(item->getRelayCount(), room - buttons);
     if (buttons < item->getButtonCount() || relays < item->getRelayCount())
-        qWarning() << "Door station with" << item->getButtonCount() << "buttons and" << item->getRelayCount()
-                   << "relays: only" << buttons << "and" << relays << "are given I/Os";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mydoorbirdmodule Door station with")
+            << "Door station with" << item->getButtonCount() << "buttons and" << item->getRelayCount() << "relays: only"
+            << buttons << "and" << relays << "are given I/Os";
 
     for (int i = 1; i <= buttons; ++i) {
         auto* io = new MyInputTriggerIo(this, getNumberOfIo());
@@ -254,7 +256,8 @@ int MyDoorBirdModule::getIoTypeIndex(const QBaseIo* io) const
     case QBaseIoDefs::TypeTorBasicTempoIo: index = MyBusModuleTools::indexOfIo(m_relayIos, io); break;
     case QBaseIoDefs::TypeInputTriggerIo: index = MyBusModuleTools::indexOfIo(m_pbIos, io); break;
     default:
-        qDebug() << "Type of Io not handled in MyDoorBirdModule";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mydoorbirdmodule Type of Io not handled in")
+            << "Type of Io not handled in MyDoorBirdModule";
         break;
     }
     if (index >= 0)
@@ -350,7 +353,8 @@ MyStatusData MyDoorBirdModule::updateStatus(MyStatusData status)
             }
             break;
         default:
-            qWarning() << "Unhandled type of IO" << int(io->getQBaseIoType());
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "mydoorbirdmodule Unhandled type of IO")
+                << "Unhandled type of IO" << int(io->getQBaseIoType());
             break;
         }
     }
@@ -369,7 +373,8 @@ bool MyDoorBirdModule::applyStationRecord(QCamIo& camera, const QVariant& value)
 
     // The accounts are the installer's: a push never brings or replaces them.
     if (!pushed.getListOfUser().isEmpty()) {
-        qWarning() << "Door station record pushed with credentials, ignored";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mydoorbirdmodule Door station record pushed with")
+            << "Door station record pushed with credentials, ignored";
         return false;
     }
     // Only a video link to the station already known, by its own scheme, is taken.
@@ -377,7 +382,8 @@ bool MyDoorBirdModule::applyStationRecord(QCamIo& camera, const QVariant& value)
     const QString storedHost = QUrl(stored->getVideoLink(), QUrl::TolerantMode).host();
     if (pushedLink.scheme() != QLatin1String(VideoSchemeMyDoorBirdModule) || storedHost.isEmpty()
         || pushedLink.host() != storedHost) {
-        qWarning() << "Door station record pushed with another video link, ignored";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mydoorbirdmodule Door station record pushed with")
+            << "Door station record pushed with another video link, ignored";
         return false;
     }
 

@@ -1,5 +1,6 @@
 #include "core/modules/bus/myluxa02module.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/modules/bus/mydmxmoduletools.h"
 #include "core/modules/mybusmoduletools.h"
 
@@ -45,7 +46,7 @@ bool MyLuxa02Module::isBaseIpModule() const
 QDmxIo* MyLuxa02Module::addItem(MyZvEnum::EnumDmxIoType type, quint16 startChannel)
 {
     if (m_items.size() >= MaxItems) {
-        qDebug() << "max dmxio reached !!!";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myluxa02module max dmxio reached") << "max dmxio reached !!!";
         return nullptr;
     }
     switch (type) {
@@ -68,12 +69,13 @@ QDmxIo* MyLuxa02Module::addItem(MyZvEnum::EnumDmxIoType type, quint16 startChann
 QDmxIo* MyLuxa02Module::additem(quint8 number)
 {
     if (m_items.size() >= MaxItems) {
-        qDebug() << "max dmxio reached !!!";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myluxa02module max dmxio reached") << "max dmxio reached !!!";
         return nullptr;
     }
     // Two items with one number would share a bus address.
     if (MyDmxModuleTools::holdsIoNumber(m_items, number)) {
-        qDebug() << "dmxio number already used" << int(number);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myluxa02module dmxio number already used")
+            << "dmxio number already used" << int(number);
         return nullptr;
     }
     auto* io = new QDmxIo(this, number);
@@ -121,12 +123,12 @@ bool MyLuxa02Module::dmxAdressFree(MyZvEnum::EnumDmxIoType type, int startChanne
 bool MyLuxa02Module::removeIo(QDmxIo* io)
 {
     if (!io) {
-        qDebug() << "Qdmxio is null";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myluxa02module Qdmxio is null") << "Qdmxio is null";
         return false;
     }
     const int index = m_items.indexOf(io);
     if (index < 0) {
-        qDebug() << "Luxa02Io is not in list";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myluxa02module Luxa02Io is not in list") << "Luxa02Io is not in list";
         return false;
     }
     delete m_items.takeAt(index);

@@ -1,5 +1,6 @@
 #include "core/modules/bus/mypaso06module.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/io/myluxio.h"
 #include "core/io/qmovio.h"
@@ -80,11 +81,13 @@ void MyPaso06Module::deSerializeParam(QDataStream& stream)
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(stream, version, {ParamVersion});
     if (versionRead == MyStreamTools::VersionUnreadable) {
-        qWarning() << "MyBaseSmartMovModule : Unable to deSerializeParam version";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mypaso06module MyBaseSmartMovModule : Unable to")
+            << "MyBaseSmartMovModule : Unable to deSerializeParam version";
         return;
     }
     if (versionRead == MyStreamTools::VersionUnknown)
-        qWarning() << "Unexpected version, unable to read param";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mypaso06module Unexpected version, unable to")
+            << "Unexpected version, unable to read param";
     if (versionRead != MyStreamTools::VersionKnown)
         return;
     MyBaseSmartMovModule::deSerializeParam(stream);

@@ -1,5 +1,6 @@
 #include "core/modules/bus/mypaso07module.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/io/myluxio.h"
 #include "core/io/qmovio.h"
@@ -62,12 +63,14 @@ void MyPaso07Module::deSerializeParam(QDataStream& stream)
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(stream, version, {OldParamVersion,
                                                                               ParamVersion});
     if (versionRead == MyStreamTools::VersionUnreadable) {
-        qWarning() << "MyBaseSmartMovModule : Unable to deSerializeParam version";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mypaso07module MyBaseSmartMovModule : Unable to")
+            << "MyBaseSmartMovModule : Unable to deSerializeParam version";
         return;
     }
 
     if (versionRead == MyStreamTools::VersionUnknown)
-        qWarning() << "Unexpected version, unable to read param";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mypaso07module Unexpected version, unable to")
+            << "Unexpected version, unable to read param";
     if (versionRead != MyStreamTools::VersionKnown)
         return;
     if (version == ParamVersion) {
@@ -83,7 +86,8 @@ void MyPaso07Module::deSerializeParam(QDataStream& stream)
     qint16 preavis = 0;
     stream >> enableNoAction >> luxNoAction >> hysteresis >> sensibility >> tempo >> preavis;
     if (stream.status() != QDataStream::Ok) {
-        qWarning() << "MyBaseSmartMovModule : Unable to deSerializeParam version";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mypaso07module MyBaseSmartMovModule : Unable to")
+            << "MyBaseSmartMovModule : Unable to deSerializeParam version";
         return;
     }
     setEnableNoAction(enableNoAction);

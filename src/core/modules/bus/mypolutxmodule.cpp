@@ -1,5 +1,6 @@
 #include "core/modules/bus/mypolutxmodule.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/modules/mybusmoduletools.h"
 
 #include <QCoreApplication>
@@ -132,7 +133,8 @@ void MyPolutxModule::deSerializeParam(QDataStream& stream)
     QParamBx param = m_paramBx;
     stream >> sensitivity >> param;
     if (stream.status() != QDataStream::Ok) {
-        qWarning() << "MyPolutxModule : Unable to deSerializeParam subtype";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mypolutxmodule MyPolutxModule : Unable to")
+            << "MyPolutxModule : Unable to deSerializeParam subtype";
         MyPushButtonTools::markCorrupt(stream);
         return;
     }

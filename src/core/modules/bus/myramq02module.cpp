@@ -1,5 +1,6 @@
 #include "core/modules/bus/myramq02module.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 
 #include "core/modules/mybusmoduletools.h"
@@ -132,17 +133,20 @@ void MyRamq02Module::deSerializeParam(QDataStream& stream)
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(stream, version, {ParamVersion});
     if (versionRead == MyStreamTools::VersionUnreadable) {
-        qWarning() << "MyRamq02Module : Unable to deSerializeParam version";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myramq02module MyRamq02Module : Unable to")
+            << "MyRamq02Module : Unable to deSerializeParam version";
         return;
     }
     if (versionRead == MyStreamTools::VersionUnknown) {
-        qWarning() << "Unexpected version, unable to read param";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myramq02module Unexpected version, unable to")
+            << "Unexpected version, unable to read param";
         return;
     }
     MyParamRamq02Module param;
     stream >> param;
     if (stream.status() != QDataStream::Ok) {
-        qWarning() << "MyRamq02Module : Unable to deSerializeParam version";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myramq02module MyRamq02Module : Unable to")
+            << "MyRamq02Module : Unable to deSerializeParam version";
         return;
     }
     setParam(param);

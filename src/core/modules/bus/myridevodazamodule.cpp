@@ -1,5 +1,6 @@
 #include "core/modules/bus/myridevodazamodule.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/modules/bus/mytempsensortools.h"
 
@@ -26,7 +27,8 @@ void MyRidevodazaModule::createIos()
 {
     m_enableForMemo = false;
     if (!m_tempIo) {
-        qWarning() << "error io is nullptr can't create module";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myridevodazamodule error io is nullptr can't create")
+            << "error io is nullptr can't create module";
         return;
     }
     m_tempIo->setIoName(tr("Sensor %1").arg(getRefName()));
@@ -111,11 +113,13 @@ void MyRidevodazaModule::deSerializeParam(QDataStream& stream)
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(stream, version, {1, 2, ParamVersion});
     if (versionRead == MyStreamTools::VersionUnreadable) {
-        qWarning() << "MyRidevodazaModule : Unable to deSerializeParam version";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myridevodazamodule MyRidevodazaModule : Unable to")
+            << "MyRidevodazaModule : Unable to deSerializeParam version";
         return;
     }
     if (versionRead == MyStreamTools::VersionUnknown) {
-        qWarning().nospace() << "Unexpected class version unable to read param ! Got class version : " << version;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myridevodazamodule Unexpected class version unable").nospace()
+            << "Unexpected class version unable to read param ! Got class version : " << version;
         return;
     }
 
@@ -142,7 +146,8 @@ void MyRidevodazaModule::deSerializeParam(QDataStream& stream)
     if (version == 3)
         stream >> sensitivity;
     if (stream.status() != QDataStream::Ok) {
-        qWarning().nospace() << "Error while retreiving data status " << int(stream.status());
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myridevodazamodule Error while retreiving data").nospace()
+            << "Error while retreiving data status " << int(stream.status());
         return;
     }
 

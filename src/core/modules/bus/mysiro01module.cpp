@@ -1,5 +1,6 @@
 #include "core/modules/bus/mysiro01module.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/mywindio.h"
 #include "core/modules/mybusmoduletools.h"
 #include "core/status/mywindiostatus.h"
@@ -106,7 +107,8 @@ int MySiro01Module::getIoTypeIndex(const QBaseIo* io) const
     if (!io)
         return -1;
     if (io->getQBaseIoType() != QBaseIoDefs::TypeWindIo) {
-        qDebug() << "Type of Io not handled in MySiro01Module" << int(io->getQBaseIoType());
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mysiro01module Type of Io not handled in")
+            << "Type of Io not handled in MySiro01Module" << int(io->getQBaseIoType());
         return -1;
     }
     return m_windIos.indexOf(dynamic_cast<MyWindIo*>(const_cast<QBaseIo*>(io)));

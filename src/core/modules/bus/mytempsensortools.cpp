@@ -1,5 +1,6 @@
 #include "core/modules/bus/mytempsensortools.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qtempio.h"
 #include "core/modules/bus/qrula01module.h"
 #include "core/modules/mybusmoduletools.h"
@@ -20,7 +21,8 @@ void MyTempSensorTools::setUpSensor(QTempIo& sensor, const QString& name, const 
 QTempIo* MyTempSensorTools::sensorInRange(QTempIo* sensor, int index, int count)
 {
     if (index < 0 || index >= count) {
-        qDebug() << "QTempio not found, offset out of range";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mytempsensortools QTempio not found, offset out of")
+            << "QTempio not found, offset out of range";
         return nullptr;
     }
     return sensor;
@@ -49,7 +51,8 @@ int MyTempSensorTools::singleSensorIndex(const QTempIo* sensor, const QBaseIo* i
     if (!io)
         return -1;
     if (io->getQBaseIoType() != QBaseIoDefs::TypeTempIo) {
-        qDebug() << "Type of Io not handled in" << className << int(io->getQBaseIoType());
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mytempsensortools Type of Io not handled in")
+            << "Type of Io not handled in" << className << int(io->getQBaseIoType());
         return -1;
     }
     return (sensor && io == sensor) ? 0 : -1;
@@ -67,12 +70,13 @@ MyStatusData MyTempSensorTools::updateSingleSensor(QBaseModule& module, const My
         if (!io)
             continue;
         if (io->getQBaseIoType() != QBaseIoDefs::TypeTempIo) {
-            qDebug() << " status not handled" << int(status.getType());
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "mytempsensortools status not handled")
+                << " status not handled" << int(status.getType());
             continue;
         }
         auto* sensor = dynamic_cast<QTempIo*>(io);
         if (!sensor) {
-            qDebug() << "sensorIo not found";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "mytempsensortools sensorIo not found") << "sensorIo not found";
             continue;
         }
         if (sensor->updateStatus(pair.second) || !changedOnly)

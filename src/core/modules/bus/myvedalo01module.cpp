@@ -1,5 +1,6 @@
 #include "core/modules/bus/myvedalo01module.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/modules/mybusmoduletools.h"
 
@@ -136,7 +137,8 @@ int MyVedalo01Module::getIoTypeIndex(const QBaseIo* io) const
     if (!io)
         return -1;
     if (io->getQBaseIoType() != QBaseIoDefs::TypeBvokIo) {
-        qDebug() << "Type of Io not handled in MyVedalo01Module" << int(io->getQBaseIoType());
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myvedalo01module Type of Io not handled in")
+            << "Type of Io not handled in MyVedalo01Module" << int(io->getQBaseIoType());
         return -1;
     }
     for (int i = 0; i < m_bvokIos.size(); ++i) {
@@ -204,11 +206,13 @@ void MyVedalo01Module::deSerializeParam(QDataStream& stream)
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(stream, version, {ParamVersion});
     if (versionRead == MyStreamTools::VersionUnreadable) {
-        qWarning() << "MyVedalo01Module : Unable to deSerializeParam version";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myvedalo01module MyVedalo01Module : Unable to")
+            << "MyVedalo01Module : Unable to deSerializeParam version";
         return;
     }
     if (versionRead == MyStreamTools::VersionUnknown)
-        qWarning() << "MyVedalo01Module: Unexpected version, unable to read param";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myvedalo01module MyVedalo01Module: Unexpected")
+            << "MyVedalo01Module: Unexpected version, unable to read param";
     if (versionRead != MyStreamTools::VersionKnown)
         return;
     QBaseModule::deSerializeParam(stream);

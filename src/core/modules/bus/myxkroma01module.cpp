@@ -1,5 +1,6 @@
 #include "core/modules/bus/myxkroma01module.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/modules/mybusmoduletools.h"
 
@@ -66,7 +67,8 @@ MyXkroma01Module::Xkroma01OperatingMode MyXkroma01Module::validateOperatingMode(
 {
     if (mode == Classic4Channel || mode == RgbwOutput)
         return Xkroma01OperatingMode(mode);
-    qDebug() << "Unhandled mode" << int(mode) << ". Force to Classic4Channel";
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myxkroma01module Unhandled mode")
+        << "Unhandled mode" << int(mode) << ". Force to Classic4Channel";
     return Classic4Channel;
 }
 
@@ -122,7 +124,8 @@ bool MyXkroma01Module::hasLinkedOutput() const
 bool MyXkroma01Module::setCurrentMode(Xkroma01OperatingMode mode)
 {
     if (mode == m_currentMode) {
-        qDebug() << "already in this mode " << mode << "Nothing more to do";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myxkroma01module already in this mode")
+            << "already in this mode " << mode << "Nothing more to do";
         return true;
     }
     // Deleting a linked output would leave its links dangling.
@@ -253,7 +256,8 @@ int MyXkroma01Module::getIoTypeIndex(const QBaseIo* io) const
     case QBaseIoDefs::TypeDimIo: {
         const auto* dimIo = dynamic_cast<const QDimIo*>(io);
         if (!dimIo) {
-            qDebug() << "can't cast io into dimio";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myxkroma01module can't cast io into dimio")
+                << "can't cast io into dimio";
             return -1;
         }
         return m_dimIos.indexOf(const_cast<QDimIo*>(dimIo));
@@ -261,7 +265,8 @@ int MyXkroma01Module::getIoTypeIndex(const QBaseIo* io) const
     case QBaseIoDefs::TypeRgbwIo: {
         const auto* rgbwIo = dynamic_cast<const MyRgbwIo*>(io);
         if (!rgbwIo) {
-            qDebug() << "can't cast io into rgbwio";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myxkroma01module can't cast io into rgbwio")
+                << "can't cast io into rgbwio";
             return -1;
         }
         return m_rgbwIos.indexOf(const_cast<MyRgbwIo*>(rgbwIo));
@@ -316,11 +321,13 @@ MyStatusData MyXkroma01Module::updateStatus(MyStatusData status)
 bool MyXkroma01Module::applyDimPair(int index, const QVariant& value)
 {
     if (m_currentMode != Classic4Channel) {
-        qDebug() << "Wrong xkroma01 mode for this io type";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myxkroma01module Wrong xkroma01 mode for this io")
+            << "Wrong xkroma01 mode for this io type";
         return false;
     }
     if (value.userType() != QMetaType::Int) {
-        qDebug().noquote() << "status must be a char" << MyBusModuleTools::typeNameOf(value);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myxkroma01module status must be a char").noquote()
+            << "status must be a char" << MyBusModuleTools::typeNameOf(value);
         return false;
     }
     if (index == m_dimIos.size()) {
@@ -338,11 +345,13 @@ bool MyXkroma01Module::applyDimPair(int index, const QVariant& value)
 bool MyXkroma01Module::applyRgbwPair(int index, const QVariant& value)
 {
     if (m_currentMode != RgbwOutput) {
-        qDebug() << "Wrong xkroma01 mode for this io type";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myxkroma01module Wrong xkroma01 mode for this io")
+            << "Wrong xkroma01 mode for this io type";
         return false;
     }
     if (!MyBusModuleTools::holdsType(value, MyRgbwUpdateType::metatypeName())) {
-        qDebug().noquote() << "Error bad type : " << MyBusModuleTools::typeNameOf(value);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myxkroma01module Error bad type").noquote()
+            << "Error bad type : " << MyBusModuleTools::typeNameOf(value);
         return false;
     }
     if (index < 0 || index >= m_rgbwIos.size())
@@ -402,17 +411,20 @@ void MyXkroma01Module::deSerializeParam(QDataStream& stream)
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(stream, version, {ParamVersion});
     if (versionRead == MyStreamTools::VersionUnreadable) {
-        qWarning() << "MyXkroma01Module : Unable to deSerializeParam version";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myxkroma01module MyXkroma01Module : Unable to")
+            << "MyXkroma01Module : Unable to deSerializeParam version";
         return;
     }
     if (versionRead == MyStreamTools::VersionUnknown)
-        qWarning() << "Unexpected param version for MyXkroma01Module, unable to read param" << version;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myxkroma01module Unexpected param version for")
+            << "Unexpected param version for MyXkroma01Module, unable to read param" << version;
     if (versionRead != MyStreamTools::VersionKnown)
         return;
     bool follow = false;
     stream >> follow;
     if (stream.status() != QDataStream::Ok) {
-        qWarning() << "MyXkroma01Module : Unable to deSerializeParam version";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myxkroma01module MyXkroma01Module : Unable to")
+            << "MyXkroma01Module : Unable to deSerializeParam version";
         return;
     }
     QBaseModule::deSerializeParam(stream);

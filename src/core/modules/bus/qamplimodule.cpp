@@ -1,5 +1,6 @@
 #include "core/modules/bus/qamplimodule.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qfyroio.h"
 #include "core/modules/mybusmoduletools.h"
 
@@ -171,7 +172,8 @@ int QAmpliModule::getIoTypeIndex(const QBaseIo* io) const
     if (!io)
         return -1;
     if (io->getQBaseIoType() != QBaseIoDefs::TypeSoundIo) {
-        qDebug() << "Type of Io not handled in QAmpliModule" << int(io->getQBaseIoType());
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qamplimodule Type of Io not handled in")
+            << "Type of Io not handled in QAmpliModule" << int(io->getQBaseIoType());
         return -1;
     }
     for (int i = 0; i < m_soundIos.size(); ++i) {
@@ -222,11 +224,12 @@ bool QAmpliModule::applySoundPair(QBaseIo* io, const QPair<int, QVariant>& pair)
     if (!dynamic_cast<QSoundIo*>(io))
         return false;
     if (!MyBusModuleTools::holdsType(pair.second, MySoundIoStatus::metatypeName())) {
-        qDebug().noquote() << "bad QVariant format" << MyBusModuleTools::typeNameOf(pair.second);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qamplimodule bad QVariant format").noquote()
+            << "bad QVariant format" << MyBusModuleTools::typeNameOf(pair.second);
         return false;
     }
     if (pair.first < 0 || pair.first >= m_soundIos.size()) {
-        qDebug() << "offset out of range" << pair.first;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qamplimodule offset out of range") << "offset out of range" << pair.first;
         return false;
     }
     return m_soundIos.at(pair.first)->setSoundIostatus(pair.second.value<MySoundIoStatus>());

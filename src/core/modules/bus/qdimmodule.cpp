@@ -1,5 +1,6 @@
 #include "core/modules/bus/qdimmodule.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qdimio.h"
 #include "core/modules/mybusmoduletools.h"
 
@@ -163,7 +164,8 @@ bool QDimModule::applyDimPair(QBaseIo* io, const QPair<int, QVariant>& pair)
     if (value.userType() == QMetaType::Int)
         return output->setDimIoStatus(quint8(value.toInt() & 0xFF));
 
-    qDebug().noquote() << "status must be an int or a MyDimIoStatus" << MyBusModuleTools::typeNameOf(value);
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "qdimmodule status must be an int or a").noquote()
+        << "status must be an int or a MyDimIoStatus" << MyBusModuleTools::typeNameOf(value);
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "core/modules/bus/qfanmodule.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qdummyio.h"
 #include "core/io/qtempio.h"
 #include "core/modules/mybusmoduletools.h"
@@ -153,11 +154,13 @@ MyStatusData QFanModule::updateStatus(MyStatusData status)
             if (!io)
                 return false;
             if (io->getQBaseIoType() != QBaseIoDefs::TypeXhumoComboIo) {
-                qDebug() << " status not handled" << int(pushType);
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "qfanmodule status not handled")
+                    << " status not handled" << int(pushType);
                 return false;
             }
             if (!MyBusModuleTools::holdsType(pair.second, MyXhumoComboIoStatus::metatypeName())) {
-                qDebug().noquote() << "bad QVariant format" << MyBusModuleTools::typeNameOf(pair.second);
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "qfanmodule bad QVariant format").noquote()
+                    << "bad QVariant format" << MyBusModuleTools::typeNameOf(pair.second);
                 return false;
             }
             auto* combo = dynamic_cast<MyXhumoComboIo*>(io);

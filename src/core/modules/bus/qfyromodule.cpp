@@ -1,5 +1,6 @@
 #include "core/modules/bus/qfyromodule.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/modules/mybusmoduletools.h"
 #include "core/project/myglobaldata.h"
 #include "core/project/myobxmanager.h"
@@ -105,12 +106,13 @@ QByteArray QFyroModule::getFatAndCodeTable(const IrCodeLookup& lookup) const
             const int id = output->getItemIdByOffset(pos);
             MyCodeIrClass code;
             if (!lookup || !lookup(code, id)) {
-                qDebug() << " Ir code not Found";
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "qfyromodule Ir code not Found") << " Ir code not Found";
                 continue;
             }
             // A 129th entry would overwrite the first data block the module reads.
             if (placed >= MaxFatEntries) {
-                qWarning() << "Ir code table full, code not placed:" << id;
+                MY_LOG_REPEATS_STREAM(QtWarningMsg, "qfyromodule Ir code table full, code not")
+                    << "Ir code table full, code not placed:" << id;
                 continue;
             }
             // The module knows a code by the low 16 bits of its table offset.

@@ -1,5 +1,6 @@
 #include "core/modules/bus/qin10vmodule.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qin10vio.h"
 #include "core/io/qtempio.h"
 #include "core/modules/bus/qrula01module.h"
@@ -92,11 +93,13 @@ QTempIo* QIn10VModule::getTemperatureIo() const
 bool QIn10VModule::setConfigurationType(const In10VTypes::InType& type)
 {
     if (type == In10VTypes::TypeIn10VIo && m_tempIo && m_tempIo->getRegulationLinkCount() > 0) {
-        qDebug() << "Error: regulation links present, unable to set in TypeIn10VIo mode";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qin10vmodule Error: regulation links present,")
+            << "Error: regulation links present, unable to set in TypeIn10VIo mode";
         return false;
     }
     if (type == In10VTypes::TypeIn10VSensor && m_analogIo && m_analogIo->getNumberOfLink() > 0) {
-        qDebug() << "Error: links present, unable to set in TypeIn10VSensor mode";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qin10vmodule Error: links present, unable to")
+            << "Error: links present, unable to set in TypeIn10VSensor mode";
         return false;
     }
 
@@ -300,7 +303,8 @@ MyStatusData QIn10VModule::updateStatus(MyStatusData status)
                 changed.append(pair);
             break;
         default:
-            qDebug() << " status not handled" << int(status.getType());
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "qin10vmodule status not handled")
+                << " status not handled" << int(status.getType());
             break;
         }
     }
@@ -319,8 +323,8 @@ bool QIn10VModule::applyAnalogPair(QBaseIo* io, const QPair<int, QVariant>& pair
         return false;
     const QVariant& value = pair.second;
     if (!value.canConvert<uint>()) {
-        qDebug().noquote() << "Bad Type of data (expected to be convertible to UInt)"
-                           << MyBusModuleTools::typeNameOf(value);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qin10vmodule Bad Type of data (expected to be").noquote()
+            << "Bad Type of data (expected to be convertible to UInt)" << MyBusModuleTools::typeNameOf(value);
         return false;
     }
     // A text that is no number reads as 0.

@@ -1,5 +1,6 @@
 #include "core/modules/bus/qirmodule.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qirio.h"
 #include "core/modules/mybusmoduletools.h"
 
@@ -120,17 +121,18 @@ MyStatusData QIrModule::updateStatus(MyStatusData status)
 bool QIrModule::applyIrPair(const QBaseIoDefs::TypeIo& type, QBaseIo* io, const QPair<int, QVariant>& pair)
 {
     if (!io) {
-        qDebug() << "io not found" << int(type) << pair.first;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qirmodule io not found") << "io not found" << int(type) << pair.first;
         return false;
     }
     auto* irIo = dynamic_cast<QIrIo*>(io);
     if (!irIo || io->getQBaseIoType() != QBaseIoDefs::TypeIrIo) {
-        qDebug() << " status not handled" << int(type);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qirmodule status not handled") << " status not handled" << int(type);
         return false;
     }
     const int eventId = telecoEventTypeId();
     if (eventId == QMetaType::UnknownType || pair.second.userType() != eventId) {
-        qDebug().noquote() << "bad QVariant format" << MyBusModuleTools::typeNameOf(pair.second);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qirmodule bad QVariant format").noquote()
+            << "bad QVariant format" << MyBusModuleTools::typeNameOf(pair.second);
         return false;
     }
     return irIo->setTelecoPushStatus(pair.second.value<MyZvEnum::TelecoPushStatusEvent>());

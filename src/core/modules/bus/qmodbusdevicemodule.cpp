@@ -1,5 +1,6 @@
 #include "core/modules/bus/qmodbusdevicemodule.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/modules/mybusmoduletools.h"
 
 #include <QDebug>
@@ -45,7 +46,8 @@ QBaseIo* QModBusDeviceModule::getIo(const QBaseIoDefs::TypeIo& type, int index) 
 bool QModBusDeviceModule::setModBusAdr(quint8 address)
 {
     if (address > MaxModBusAdr) {
-        qDebug() << "Error bad ModBus address (max 63): " << int(address);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qmodbusdevicemodule Error bad ModBus address (max")
+            << "Error bad ModBus address (max 63): " << int(address);
         return false;
     }
     m_modBusAdr = address;

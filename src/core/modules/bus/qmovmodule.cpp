@@ -1,5 +1,6 @@
 #include "core/modules/bus/qmovmodule.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/io/qmovio.h"
 
@@ -60,11 +61,13 @@ void QMovModule::deSerializeParam(QDataStream& stream)
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(stream, version, {ParamVersion});
     if (versionRead == MyStreamTools::VersionUnreadable) {
         // The detector family has always logged under the smart base's name.
-        qWarning() << "MyBaseSmartMovModule : Unable to deSerializeParam version";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qmovmodule MyBaseSmartMovModule : Unable to")
+            << "MyBaseSmartMovModule : Unable to deSerializeParam version";
         return;
     }
     if (versionRead == MyStreamTools::VersionUnknown)
-        qWarning() << "Unexpected version, unable to read param";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qmovmodule Unexpected version, unable to")
+            << "Unexpected version, unable to read param";
     if (versionRead != MyStreamTools::VersionKnown)
         return;
     MyBaseMovModule::deSerializeParam(stream);

@@ -1,5 +1,6 @@
 #include "core/modules/bus/qnepobtmodule.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/modules/mybusmoduletools.h"
 
 #include <QDataStream>
@@ -117,11 +118,12 @@ bool QNepobtModule::applyShutterPair(const QBaseIoDefs::TypeIo& pushType, QBaseI
         return false;
     // The found I/O decides, so pushes of type 0 reach the shutter too.
     if (io->getQBaseIoType() != QBaseIoDefs::TypeNepobtIo) {
-        qDebug() << " status not handled" << int(pushType);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qnepobtmodule status not handled") << " status not handled" << int(pushType);
         return false;
     }
     if (!MyBusModuleTools::holdsType(pair.second, "MyZvEnum::NepoOutputStatus")) {
-        qDebug().noquote() << "bad QVariant format" << MyBusModuleTools::typeNameOf(pair.second);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qnepobtmodule bad QVariant format").noquote()
+            << "bad QVariant format" << MyBusModuleTools::typeNameOf(pair.second);
         return false;
     }
     auto* nepobt = dynamic_cast<QNepobtIo*>(io);

@@ -1,5 +1,6 @@
 #include "core/modules/bus/qout10vmodule.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qout10vio.h"
 #include "core/modules/mybusmoduletools.h"
 
@@ -129,8 +130,8 @@ bool QOut10VModule::applyOutputPair(QBaseIo* io, const QPair<int, QVariant>& pai
     if (MyBusModuleTools::holdsType(value, MyDimIoStatus::metatypeName()))
         return output->setDimStatus(value.value<MyDimIoStatus>());
 
-    qWarning().noquote() << "OU10V Status must be an int or a MyDimIoStatus: instead we have"
-                         << MyBusModuleTools::typeNameOf(value);
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "qout10vmodule OU10V Status must be an int or a").noquote()
+        << "OU10V Status must be an int or a MyDimIoStatus: instead we have" << MyBusModuleTools::typeNameOf(value);
     return false;
 }
 

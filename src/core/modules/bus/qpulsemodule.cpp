@@ -1,5 +1,6 @@
 #include "core/modules/bus/qpulsemodule.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/myzvenum.h"
 #include "core/io/qpulsecombinationio.h"
 #include "core/io/qpulseio.h"
@@ -79,13 +80,15 @@ bool QPulseModule::isBaseIpModule() const
 bool QPulseModule::decodeStatus(QByteArray data)
 {
     if (data.size() < 2) {
-        qDebug() << "Error: bad CODATAPULSE length";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qpulsemodule Error: bad CODATAPULSE length")
+            << "Error: bad CODATAPULSE length";
         return true;
     }
     if (quint8(data.at(KindOffset)) != CounterValueKind)
         return true;
     if (data.size() < CounterDataSize) {
-        qDebug() << "Error: bad CODATAPULSE (CODP_DATAOFFSET) length";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qpulsemodule Error: bad CODATAPULSE")
+            << "Error: bad CODATAPULSE (CODP_DATAOFFSET) length";
         return true;
     }
 
@@ -97,7 +100,8 @@ bool QPulseModule::decodeStatus(QByteArray data)
     const QDate day(TwoDigitYearBase + byteAt(DateOffset), byteAt(DateOffset + 1), byteAt(DateOffset + 2));
     const QTime time(byteAt(DateOffset + 3), byteAt(DateOffset + 4), byteAt(DateOffset + 5), 0);
     if (!day.isValid() || !time.isValid()) {
-        qWarning().noquote() << "Error: bad CODATAPULSE date" << data.mid(DateOffset, 6).toHex(' ');
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qpulsemodule Error: bad CODATAPULSE date").noquote()
+            << "Error: bad CODATAPULSE date" << data.mid(DateOffset, 6).toHex(' ');
         return true;
     }
     const QDateTime date(day, time);

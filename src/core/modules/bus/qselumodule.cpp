@@ -1,5 +1,6 @@
 #include "core/modules/bus/qselumodule.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/modules/mybusmoduletools.h"
 
 #include <QDataStream>
@@ -166,7 +167,8 @@ bool QSeluModule::applyDaliPair(QBaseIo* io, const QPair<int, QVariant>& pair)
     // Storing a default record for a foreign value would switch the output
     // off in the model; such a value is dropped instead.
     if (!MyBusModuleTools::holdsType(pair.second, MyXseluIoStatus::metatypeName())) {
-        qDebug().noquote() << "status must be a MyXseluIoStatus" << MyBusModuleTools::typeNameOf(pair.second);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qselumodule status must be a MyXseluIoStatus").noquote()
+            << "status must be a MyXseluIoStatus" << MyBusModuleTools::typeNameOf(pair.second);
         return false;
     }
     return dali->setStatus(pair.second.value<MyXseluIoStatus>());

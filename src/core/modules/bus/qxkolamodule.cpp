@@ -1,5 +1,6 @@
 #include "core/modules/bus/qxkolamodule.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/modules/mybusmoduletools.h"
 
 #include <QDataStream>
@@ -121,7 +122,7 @@ QBaseIo* QXkolaModule::getIo(int index) const
     position -= m_dummyIos.size();
     if (position < m_torIos.size())
         return m_torIos.at(position);
-    qDebug() << "Io Not found";
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "qxkolamodule Io Not found") << "Io Not found";
     return nullptr;
 }
 
@@ -172,7 +173,7 @@ MyStatusData QXkolaModule::updateStatus(MyStatusData status)
     const MyStatusData applied = MyBusModuleTools::applyStatusPush(
         *this, status, [&fanChanged](QBaseIo* io, const QPair<int, QVariant>& pair) {
             if (!io) {
-                qDebug() << "Xkola Io not found";
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "qxkolamodule Xkola Io not found") << "Xkola Io not found";
                 return false;
             }
             const QVariant& value = pair.second;
@@ -180,7 +181,8 @@ MyStatusData QXkolaModule::updateStatus(MyStatusData status)
             case QBaseIoDefs::TypeTorIo: {
                 auto* aux = dynamic_cast<QTorIo*>(io);
                 if (value.userType() != QMetaType::Bool) {
-                    qDebug().noquote() << "status must be a boolean" << MyBusModuleTools::typeNameOf(value);
+                    MY_LOG_REPEATS_STREAM(QtDebugMsg, "qxkolamodule status must be a boolean").noquote()
+                        << "status must be a boolean" << MyBusModuleTools::typeNameOf(value);
                     return false;
                 }
                 return aux && aux->setTorIoStatus(value.toBool());
@@ -188,7 +190,8 @@ MyStatusData QXkolaModule::updateStatus(MyStatusData status)
             case QBaseIoDefs::TypeFanIo: {
                 auto* fan = dynamic_cast<MyFanIo*>(io);
                 if (value.userType() != QMetaType::Int) {
-                    qDebug().noquote() << "status must be a integer" << MyBusModuleTools::typeNameOf(value);
+                    MY_LOG_REPEATS_STREAM(QtDebugMsg, "qxkolamodule status must be a integer").noquote()
+                        << "status must be a integer" << MyBusModuleTools::typeNameOf(value);
                     return false;
                 }
                 if (!fan)
@@ -197,7 +200,8 @@ MyStatusData QXkolaModule::updateStatus(MyStatusData status)
                 return fanChanged;
             }
             default:
-                qDebug() << "status of xkolaIo not handled in Xkola Status";
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "qxkolamodule status of xkolaIo not handled in")
+                    << "status of xkolaIo not handled in Xkola Status";
                 return false;
             }
         });

@@ -1,5 +1,6 @@
 #include "core/modules/family/mybasedoorstationmodule.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 
 #include <QDataStream>
@@ -54,17 +55,20 @@ void MyBaseDoorStationModule::deSerializeParam(QDataStream& stream)
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(stream, version, {1, ParamVersion});
     if (versionRead == MyStreamTools::VersionUnreadable) {
-        qWarning() << "MyBaseDoorStationModule : Unable to deSerializeParam version";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybasedoorstationmodule MyBaseDoorStationModule : Unable")
+            << "MyBaseDoorStationModule : Unable to deSerializeParam version";
         return;
     }
     if (versionRead == MyStreamTools::VersionUnknown) {
-        qWarning() << "Unexpected param version for MyBaseDoorStationModule, unable to read param" << version;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybasedoorstationmodule Unexpected param version for")
+            << "Unexpected param version for MyBaseDoorStationModule, unable to read param" << version;
         return;
     }
     MyParamDoorStation param;
     stream >> param;
     if (stream.status() != QDataStream::Ok) {
-        qWarning() << "MyBaseDoorStationModule : Unable to deSerializeParam version";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybasedoorstationmodule MyBaseDoorStationModule : Unable")
+            << "MyBaseDoorStationModule : Unable to deSerializeParam version";
         return;
     }
     m_paramDoorStation = param;

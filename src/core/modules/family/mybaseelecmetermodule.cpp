@@ -1,5 +1,6 @@
 #include "core/modules/family/mybaseelecmetermodule.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qelecio.h"
 #include "core/modules/mybusmoduletools.h"
 
@@ -100,8 +101,8 @@ MyStatusData MyBaseElecMeterModule::updateStatus(MyStatusData status)
     const QList<QPair<int, QVariant>> pairs = status.getIoStatusList();
     for (const QPair<int, QVariant>& pair : pairs) {
         if (!pair.second.canConvert<MyElecIoStatus>()) {
-            qWarning().noquote() << QLatin1String(m_meterModel.className)
-                    + QStringLiteral(" only handles MyElecIoStatus. Received: ")
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybaseelecmetermodule only handles MyElecIoStatus.").noquote()
+                << QLatin1String(m_meterModel.className) + QStringLiteral(" only handles MyElecIoStatus. Received: ")
                     + MyBusModuleTools::typeNameOf(pair.second);
             continue;
         }

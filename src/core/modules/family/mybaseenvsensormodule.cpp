@@ -1,5 +1,6 @@
 #include "core/modules/family/mybaseenvsensormodule.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/myco2io.h"
 #include "core/io/myhumidityio.h"
 #include "core/io/myluxio.h"
@@ -53,7 +54,8 @@ void MyBaseEnvSensorModule::addSensor(QBaseIoDefs::TypeIo kind, const QString& n
         io = new MyCo2Io(this, number);
         break;
     default:
-        qWarning() << "Type of Io not handled in" << m_sensorModel.className << int(kind);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybaseenvsensormodule Type of Io not handled in")
+            << "Type of Io not handled in" << m_sensorModel.className << int(kind);
         return;
     }
     if (kind != QBaseIoDefs::TypeTempIo) {
@@ -144,7 +146,8 @@ int MyBaseEnvSensorModule::getIoTypeIndex(const QBaseIo* io) const
         return -1;
     const QBaseIoDefs::TypeIo kind = io->getQBaseIoType();
     if (!m_sensorModel.kinds.contains(kind)) {
-        qDebug() << "Type of Io not handled in" << m_sensorModel.className << int(kind);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mybaseenvsensormodule Type of Io not handled in")
+            << "Type of Io not handled in" << m_sensorModel.className << int(kind);
         return -1;
     }
     return sensorsOf(kind).indexOf(const_cast<QBaseIo*>(io));
@@ -183,7 +186,8 @@ bool MyBaseEnvSensorModule::applyPair(QBaseIo* io, const QPair<int, QVariant>& p
         return co2 && co2->setStatus(value.toDouble());
     }
     default:
-        qWarning() << "Unhandled type of io" << int(io->getQBaseIoType());
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybaseenvsensormodule Unhandled type of io")
+            << "Unhandled type of io" << int(io->getQBaseIoType());
         return false;
     }
 }

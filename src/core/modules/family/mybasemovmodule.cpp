@@ -1,5 +1,6 @@
 #include "core/modules/family/mybasemovmodule.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/io/myluxio.h"
 #include "core/io/qmovio.h"
@@ -99,7 +100,8 @@ MyStatusData MyBaseMovModule::updateStatus(MyStatusData status)
                 if (!mov)
                     return false;
                 if (!holdsPushEventMyBaseMovModule(value)) {
-                    qDebug().noquote() << "bad QVariant format" << MyBusModuleTools::typeNameOf(value);
+                    MY_LOG_REPEATS_STREAM(QtDebugMsg, "mybasemovmodule bad QVariant format").noquote()
+                        << "bad QVariant format" << MyBusModuleTools::typeNameOf(value);
                     return false;
                 }
                 return mov->setPushStatus(value.value<MyZvEnum::InputPushStatusEvent>());
@@ -113,7 +115,8 @@ MyStatusData MyBaseMovModule::updateStatus(MyStatusData status)
                 return lux->setStatus(value.value<quint16>());
             }
             default:
-                qWarning() << "Unhandled type of io" << int(io->getQBaseIoType());
+                MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybasemovmodule Unhandled type of io")
+                    << "Unhandled type of io" << int(io->getQBaseIoType());
                 return false;
             }
         });
@@ -216,18 +219,21 @@ void MyBaseMovModule::deSerializeParam(QDataStream& stream)
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(stream, version, {ParamVersion});
     if (versionRead == MyStreamTools::VersionUnreadable) {
-        qWarning() << "MyBaseMovModule : Unable to deSerializeParam version";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybasemovmodule MyBaseMovModule : Unable to")
+            << "MyBaseMovModule : Unable to deSerializeParam version";
         return;
     }
     if (versionRead == MyStreamTools::VersionUnknown)
-        qWarning() << "Unexpected version, unable to read param";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybasemovmodule Unexpected version, unable to")
+            << "Unexpected version, unable to read param";
     if (versionRead != MyStreamTools::VersionKnown)
         return;
 
     qint8 sensibility = 0;
     stream >> sensibility;
     if (stream.status() != QDataStream::Ok) {
-        qWarning() << "MyBaseMovModule : Unable to deSerializeParam version";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybasemovmodule MyBaseMovModule : Unable to")
+            << "MyBaseMovModule : Unable to deSerializeParam version";
         return;
     }
     QBaseModule::deSerializeParam(stream);

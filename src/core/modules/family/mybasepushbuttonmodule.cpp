@@ -1,5 +1,6 @@
 #include "core/modules/family/mybasepushbuttonmodule.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/myledindicatorio.h"
 #include "core/io/qinputio.h"
 #include "core/io/qoutputc8io.h"
@@ -149,7 +150,8 @@ QBaseIo* MyBasePushButtonModule<Led>::getIo(int index) const
     if (!io && family.logOutOfRange && index >= getNumberOfIo()) {
         // The offset past the start of the last list.
         const int start = m_inputs.size() + (family.sensorIcon ? m_leds.size() : 0);
-        qDebug() << "Io not found, offset out of range" << index - start;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mybasepushbuttonmodule Io not found, offset out of")
+            << "Io not found, offset out of range" << index - start;
     }
     return io;
 }
@@ -191,7 +193,7 @@ int MyBasePushButtonModule<Led>::getIoTypeIndex(const QBaseIo* io) const
     if (const std::optional<int> index = onListOf(type, indexIn, std::optional<int>()))
         return *index;
     if (const char* line = pushButtonFamily().otherTypeLine)
-        qDebug() << line << int(type);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mybasepushbuttonmodule line 194") << line << int(type);
     return -1;
 }
 

@@ -1,5 +1,6 @@
 #include "core/modules/family/mybasequma0xmodule.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qinputio.h"
 #include "core/modules/mybusmoduletools.h"
 
@@ -124,12 +125,14 @@ MyStatusData MyBasequma0xModule::updateStatus(MyStatusData status)
             if (!io)
                 return false;
             if (io->getQBaseIoType() != QBaseIoDefs::TypeInputIo) {
-                qDebug().noquote() << " status not handled" << int(pushType);
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "mybasequma0xmodule status not handled").noquote()
+                    << " status not handled" << int(pushType);
                 return false;
             }
             const QVariant& value = pair.second;
             if (!holdsPushEventMyBasequma0xModule(value)) {
-                qDebug().noquote() << "bad QVariant format" << MyBusModuleTools::typeNameOf(value);
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "mybasequma0xmodule bad QVariant format").noquote()
+                    << "bad QVariant format" << MyBusModuleTools::typeNameOf(value);
                 return false;
             }
             if (pair.first >= getNumberOfIo())

@@ -1,5 +1,6 @@
 #include "core/modules/family/mybasesmartmovmodule.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/io/myluxio.h"
 #include "core/io/qmovio.h"
@@ -51,11 +52,13 @@ void MyBaseSmartMovModule::deSerializeParam(QDataStream& stream)
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(stream, version, {ParamVersion});
     if (versionRead == MyStreamTools::VersionUnreadable) {
-        qWarning() << "MyBaseSmartMovModule : Unable to deSerializeParam version";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybasesmartmovmodule MyBaseSmartMovModule : Unable to")
+            << "MyBaseSmartMovModule : Unable to deSerializeParam version";
         return;
     }
     if (versionRead == MyStreamTools::VersionUnknown)
-        qWarning() << "Unexpected version, unable to read param";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybasesmartmovmodule Unexpected version, unable to")
+            << "Unexpected version, unable to read param";
     if (versionRead != MyStreamTools::VersionKnown)
         return;
 
@@ -66,7 +69,8 @@ void MyBaseSmartMovModule::deSerializeParam(QDataStream& stream)
     qint16 preavis = 0;
     stream >> enableNoAction >> luxNoAction >> hysteresis >> tempo >> preavis;
     if (stream.status() != QDataStream::Ok) {
-        qWarning() << "MyBaseSmartMovModule : Unable to deSerializeParam version";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybasesmartmovmodule MyBaseSmartMovModule : Unable to")
+            << "MyBaseSmartMovModule : Unable to deSerializeParam version";
         return;
     }
     MyBaseMovModule::deSerializeParam(stream);

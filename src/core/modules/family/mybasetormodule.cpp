@@ -1,5 +1,6 @@
 #include "core/modules/family/mybasetormodule.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qtorio.h"
 #include "core/modules/mybusmoduletools.h"
 #include "core/status/mytoriostatus.h"
@@ -117,7 +118,8 @@ MyStatusData MyBaseTorModule::updateStatus(MyStatusData status)
                                                                            : MyTorIoStatus();
             return output->setTorIoStatus(record);
         }
-        qDebug().noquote() << "status must be a boolean or a MyTorIoStatus" << MyBusModuleTools::typeNameOf(value);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mybasetormodule status must be a boolean or a").noquote()
+            << "status must be a boolean or a MyTorIoStatus" << MyBusModuleTools::typeNameOf(value);
         return false;
     });
 }

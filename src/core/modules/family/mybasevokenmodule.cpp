@@ -1,5 +1,6 @@
 #include "core/modules/family/mybasevokenmodule.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/io/qdummyio.h"
 #include "core/io/qinputio.h"
@@ -141,14 +142,16 @@ bool MyBaseVokenModule::isBaseIpModule() const
 
 QJalenCollection::EnumType MyBaseVokenModule::getCollection() const
 {
-    qDebug() << "No collection for this module";
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "mybasevokenmodule No collection for this module")
+        << "No collection for this module";
     return QJalenCollection::CollectionCustom;
 }
 
 void MyBaseVokenModule::setCollection(const QJalenCollection::EnumType& collection)
 {
     Q_UNUSED(collection)
-    qDebug() << "No collection for this module";
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "mybasevokenmodule No collection for this module")
+        << "No collection for this module";
 }
 
 QString MyBaseVokenModule::getThemeName() const
@@ -279,8 +282,9 @@ QBaseIo* MyBaseVokenModule::getInputOfLedFollow(QBaseIo* io) const
 {
     const int index = m_outputs.indexOf(dynamic_cast<QVokenOutIo*>(io));
     if (index < 0 || index >= m_inputs.size()) {
-        qDebug() << "ERROR auto follow not possible with this Io "
-                 << (io ? io->getNameWithAddress(false, false, false) : QString());
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mybasevokenmodule ERROR auto follow not possible")
+            << "ERROR auto follow not possible with this Io "
+            << (io ? io->getNameWithAddress(false, false, false) : QString());
         return nullptr;
     }
     return m_inputs.at(index);
@@ -407,9 +411,11 @@ void MyBaseVokenModule::deSerializeParam(QDataStream& stream)
         QString theme;
         if (!MyStreamTools::readUtf8Text(stream, theme)) {
             if (lengthThere)
-                qWarning() << "MyBaseVokenModule : Unable to deSerializeParam theme name";
+                MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybasevokenmodule MyBaseVokenModule : Unable to")
+                    << "MyBaseVokenModule : Unable to deSerializeParam theme name";
             else
-                qWarning() << "MyBaseVokenModule : Unable to deSerializeParam theme length";
+                MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybasevokenmodule MyBaseVokenModule : Unable to (412)")
+                    << "MyBaseVokenModule : Unable to deSerializeParam theme length";
             MyPushButtonTools::markCorrupt(stream);
             return;
         }

@@ -1,5 +1,6 @@
 #include "core/modules/family/mypushbuttontools.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qinputio.h"
 #include "core/io/qoutputc8io.h"
 #include "core/io/qpoluio.h"
@@ -96,14 +97,16 @@ bool MyPushButtonTools::applyPushedValue(QBaseIo* io, const QPair<int, QVariant>
 {
     if (!io) {
         if (logMissing)
-            qDebug() << "io not found" << pushType << pair.first;
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "mypushbuttontools io not found")
+                << "io not found" << pushType << pair.first;
         return false;
     }
     const QVariant& value = pair.second;
     const QBaseIoDefs::TypeIo type = io->getQBaseIoType();
     if (type == QBaseIoDefs::TypeInputIo) {
         if (!MyBusModuleTools::holdsType(value, PushEventNameMyPushButtonTools)) {
-            qDebug().noquote() << "bad QVariant format" << MyBusModuleTools::typeNameOf(value);
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "mypushbuttontools bad QVariant format").noquote()
+                << "bad QVariant format" << MyBusModuleTools::typeNameOf(value);
             return false;
         }
         auto* input = dynamic_cast<QInputIo*>(io);
@@ -112,19 +115,20 @@ bool MyPushButtonTools::applyPushedValue(QBaseIo* io, const QPair<int, QVariant>
     if (type == QBaseIoDefs::TypeTempIo) {
         auto* sensor = dynamic_cast<QTempIo*>(io);
         if (!sensor) {
-            qDebug() << "sensorIo not found";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "mypushbuttontools sensorIo not found") << "sensorIo not found";
             return false;
         }
         return sensor->updateStatus(value);
     }
     if (isLedTypeMyPushButtonTools(type)) {
         if (value.userType() != QMetaType::Bool) {
-            qDebug().noquote() << "status must be a boolean" << MyBusModuleTools::typeNameOf(value);
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "mypushbuttontools status must be a boolean").noquote()
+                << "status must be a boolean" << MyBusModuleTools::typeNameOf(value);
             return false;
         }
         return applyLedStateMyPushButtonTools(io, value.toBool());
     }
-    qDebug() << " status not handled" << pushType;
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "mypushbuttontools status not handled") << " status not handled" << pushType;
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "core/modules/ip/mybaseipmodule.h"
 
 #include "core/foundation/mybytereader.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 
 #include "core/foundation/mydatetime.h"
@@ -207,11 +208,13 @@ void MyBaseIpModule::readIpParam(Stream& stream)
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(stream, version, {ParamVersion});
     if (versionRead == MyStreamTools::VersionUnreadable) {
-        qWarning() << "MyBaseIpModule : Unable to deSerializeParam version";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybaseipmodule MyBaseIpModule : Unable to")
+            << "MyBaseIpModule : Unable to deSerializeParam version";
         return;
     }
     if (versionRead == MyStreamTools::VersionUnknown) {
-        qWarning() << "Unexpected version, unable to read param";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybaseipmodule Unexpected version, unable to")
+            << "Unexpected version, unable to read param";
         return;
     }
     readIpBaseBlock(stream);

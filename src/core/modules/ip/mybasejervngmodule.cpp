@@ -1,6 +1,7 @@
 #include "core/modules/ip/mybasejervngmodule.h"
 
 #include "core/foundation/mybytereader.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 
 #include "core/foundation/mykeyring.h"
@@ -187,7 +188,8 @@ void MyBaseJervNgModule::serializeParam(QDataStream& stream) const
     stream << m_periodicReset;
     // Kept credentials live in the desktop keyring (storeCredentials), never
     // in the project file.
-    qInfo() << "Password of MyBaseJervNgModule is been dropped!";
+    MY_LOG_REPEATS_STREAM(QtInfoMsg, "mybasejervngmodule Password of MyBaseJervNgModule")
+        << "Password of MyBaseJervNgModule is been dropped!";
     stream << withoutPasswords(m_associatedPort);
     stream << m_xupokParam;
     MyBaseIpModule::serializeParam(stream);
@@ -199,11 +201,13 @@ void MyBaseJervNgModule::readJervNgParam(Stream& stream)
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(stream, version, {1, 2, ParamVersion});
     if (versionRead == MyStreamTools::VersionUnreadable) {
-        qWarning() << "MyBaseJervNgModule : Unable to deSerializeParam version";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybasejervngmodule MyBaseJervNgModule : Unable to")
+            << "MyBaseJervNgModule : Unable to deSerializeParam version";
         return;
     }
     if (versionRead == MyStreamTools::VersionUnknown) {
-        qWarning() << "MyBaseJervNgModule: Unexpected version, unable to read param";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybasejervngmodule MyBaseJervNgModule: Unexpected")
+            << "MyBaseJervNgModule: Unexpected version, unable to read param";
         return;
     }
 
@@ -218,7 +222,8 @@ void MyBaseJervNgModule::readJervNgParam(Stream& stream)
     if (version >= 3)
         stream >> xupok;
     if (stream.status() != QDataStream::Ok) {
-        qWarning() << "MyBaseJervNgModule : Unable to deSerializeParam data";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybasejervngmodule MyBaseJervNgModule : Unable to (221)")
+            << "MyBaseJervNgModule : Unable to deSerializeParam data";
         return;
     }
 
@@ -292,7 +297,8 @@ bool MyBaseJervNgModule::applyIoStatus(QBaseIo* io, const QVariant& value)
             return access->setAccessIoStatus(value.value<MyCardAccessItem>());
         return false;
     default:
-        qWarning() << "Unhandled type of IO" << int(type);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybasejervngmodule Unhandled type of IO")
+            << "Unhandled type of IO" << int(type);
         return false;
     }
 }

@@ -1,5 +1,6 @@
 #include "core/modules/ip/mybasetouchscreenmodule.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qtempio.h"
 
 #include "core/io/myabstractobject.h"
@@ -124,9 +125,9 @@ bool MyBaseTouchScreenModule::removeHandles(Match match)
 void MyBaseTouchScreenModule::logLostHandle(const char* text, const MyAbstractObject& handle) const
 {
     if (m_sensorPageRule == SensorPageIoHandlesWithKind)
-        qDebug() << text << int(handle.getType());
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mybasetouchscreenmodule line 127") << text << int(handle.getType());
     else
-        qDebug() << text;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mybasetouchscreenmodule line 129") << text;
 }
 
 bool MyBaseTouchScreenModule::deleteInSensorLayout(QBaseModule* module)

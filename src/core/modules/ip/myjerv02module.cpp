@@ -1,5 +1,6 @@
 #include "core/modules/ip/myjerv02module.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/myaccessctrlio.h"
 #include "core/io/myledindicatorio.h"
 #include "core/io/qinputio.h"
@@ -168,7 +169,8 @@ int MyJerv02Module::ownIoIndex(const QBaseIo* io) const
     default:
         if (MyMasterSupportIos::isSupportType(io->getQBaseIoType()))
             return m_supportIos.typeIndexOf(io);
-        qDebug() << "Type of Io not handled in MyJerv02Module";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myjerv02module Type of Io not handled in")
+            << "Type of Io not handled in MyJerv02Module";
         return -1;
     }
 }

@@ -1,5 +1,6 @@
 #include "core/modules/ip/myjerv04module.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qbaseio.h"
 #include "core/modules/mybusmoduletools.h"
 
@@ -54,7 +55,8 @@ QBaseIo* MyJerv04Module::ownIoAt(const QBaseIoDefs::TypeIo& type, int index) con
 int MyJerv04Module::ownIoIndex(const QBaseIo* io) const
 {
     if (!MyMasterSupportIos::isSupportType(io->getQBaseIoType())) {
-        qDebug() << "Type of Io not handled in MyJerv04Module";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myjerv04module Type of Io not handled in")
+            << "Type of Io not handled in MyJerv04Module";
         return -1;
     }
     return m_supportIos.typeIndexOf(io);

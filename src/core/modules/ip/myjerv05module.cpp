@@ -1,5 +1,6 @@
 #include "core/modules/ip/myjerv05module.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qinputio.h"
 #include "core/io/qnepoio.h"
 #include "core/io/qtorio.h"
@@ -158,7 +159,8 @@ bool MyJerv05Module::setNumberOfShutterIo(unsigned char count, const ConfirmRemo
     const quint8 wanted = quint8(shuttersWantedMyJerv05Module(count));
     const QList<QBaseIo*> linked = getLinkedIosRemovedBy(wanted);
     if (!linked.isEmpty() && !(confirm && confirm(linked))) {
-        qWarning() << "MyJerv05Module: shutter count not changed, outputs to delete hold links";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myjerv05module MyJerv05Module: shutter count")
+            << "MyJerv05Module: shutter count not changed, outputs to delete hold links";
         return false;
     }
     m_shutterCount = wanted;
@@ -212,7 +214,8 @@ int MyJerv05Module::ownIoIndex(const QBaseIo* io) const
     default:
         if (MyMasterSupportIos::isSupportType(io->getQBaseIoType()))
             return m_supportIos.typeIndexOf(io);
-        qDebug() << "Type of Io not handled in MyJerv05Module";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myjerv05module Type of Io not handled in")
+            << "Type of Io not handled in MyJerv05Module";
         return -1;
     }
 }
@@ -281,7 +284,8 @@ void MyJerv05Module::deSerializeParam(QDataStream& stream)
         qint8 count = 0;
         stream >> count;
         if (stream.status() != QDataStream::Ok) {
-            qWarning() << "MyJerv05Module : Unable to deSerializeParam data";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myjerv05module MyJerv05Module : Unable to")
+                << "MyJerv05Module : Unable to deSerializeParam data";
             return;
         }
         setNumberOfShutterIo(quint8(count));

@@ -1,5 +1,6 @@
 #include "core/modules/ip/mymastersupportios.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/myvirtualcloudio.h"
 #include "core/io/myvirtualcpuio.h"
 #include "core/io/myvirtualmemoryio.h"
@@ -168,8 +169,8 @@ bool MyMasterSupportIos::applyModuleLevel(const QVariant& value, const QString& 
             dynamic_cast<MyVirtualCloudIo*>(m_cloudIos.value(0)), value);
     if (MyBusModuleTools::holdsType(value, MyZvBusGwStatus::metatypeName()))
         return applyRecordMyMasterSupportIos<MyZvBusGwStatus>(m_zvBusGwIos.value(0), value);
-    qWarning().noquote() << QLatin1String("Status not handled by ") + className
-                         << MyBusModuleTools::typeNameOf(value);
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymastersupportios Status not handled by").noquote()
+        << QLatin1String("Status not handled by ") + className << MyBusModuleTools::typeNameOf(value);
     return false;
 }
 

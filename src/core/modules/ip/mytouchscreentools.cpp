@@ -1,5 +1,6 @@
 #include "core/modules/ip/mytouchscreentools.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qinputio.h"
 #include "core/io/qvideoio.h"
 #include "core/modules/mybusmoduletools.h"
@@ -19,7 +20,8 @@ void MyTouchScreenTools::setUpIo(QBaseIo& io, const QString& name, const char* i
 
 void MyTouchScreenTools::warnNotClass(const QBaseIo* io, const char* notClass)
 {
-    qWarning().noquote() << (io ? io->getIoName() : QString()) << notClass;
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "mytouchscreentools line 22").noquote()
+        << (io ? io->getIoName() : QString()) << notClass;
 }
 
 void MyTouchScreenTools::appendInputStatus(QList<QPair<int, QVariant>>& pairs, const QList<QInputIo*>& inputs)
@@ -45,7 +47,8 @@ bool MyTouchScreenTools::applyInputPush(QBaseIo* io, const QVariant& value, cons
     if (!input)
         return false;
     if (!MyBusModuleTools::holdsType(value, "MyZvEnum::InputPushStatusEvent")) {
-        qDebug().noquote() << "bad QVariant format" << MyBusModuleTools::typeNameOf(value);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mytouchscreentools bad QVariant format").noquote()
+            << "bad QVariant format" << MyBusModuleTools::typeNameOf(value);
         return false;
     }
     return input->setPushStatus(value.value<MyZvEnum::InputPushStatusEvent>());

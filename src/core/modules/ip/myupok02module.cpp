@@ -1,5 +1,6 @@
 #include "core/modules/ip/myupok02module.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/modules/mybusmoduletools.h"
 
 #include <QDataStream>
@@ -141,7 +142,8 @@ void MyUpok02Module::deSerializeParam(QDataStream& stream)
             MyParamXupok param;
             stream >> param;
             if (stream.status() != QDataStream::Ok) {
-                qWarning() << "MyUpok02Module : Unable to deSerializeParam data";
+                MY_LOG_REPEATS_STREAM(QtWarningMsg, "myupok02module MyUpok02Module : Unable to")
+                    << "MyUpok02Module : Unable to deSerializeParam data";
                 return;
             }
             setXupokParam(param);

@@ -1,5 +1,6 @@
 #include "core/modules/ip/myxolm05module.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/io/mygestureio.h"
 #include "core/io/myhumidityio.h"
@@ -294,7 +295,8 @@ bool MyXolm05Module::applyPush(QBaseIo* io, QVariant& value, const QBaseIoDefs::
         if (!led)
             return false;
         if (value.userType() != QMetaType::Bool) {
-            qWarning().noquote() << "status must be a boolean" << MyBusModuleTools::typeNameOf(value);
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myxolm05module status must be a boolean").noquote()
+                << "status must be a boolean" << MyBusModuleTools::typeNameOf(value);
             return false;
         }
         return led->setTorIoStatus(value.toBool());
@@ -312,13 +314,15 @@ bool MyXolm05Module::applyPush(QBaseIo* io, QVariant& value, const QBaseIoDefs::
         if (!gesture)
             return false;
         if (!MyBusModuleTools::holdsType(value, "MyZvEnum::GestureType")) {
-            qDebug().noquote() << "bad QVariant format" << MyBusModuleTools::typeNameOf(value);
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myxolm05module bad QVariant format").noquote()
+                << "bad QVariant format" << MyBusModuleTools::typeNameOf(value);
             return false;
         }
         return gesture->updateGesture(value.value<MyZvEnum::GestureType>());
     }
     default:
-        qDebug() << " status not handled" << int(pushType);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myxolm05module status not handled")
+            << " status not handled" << int(pushType);
         return false;
     }
 }
@@ -358,18 +362,20 @@ void MyXolm05Module::deSerializeParam(QDataStream& stream)
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(stream, version, {ParamVersion});
     if (versionRead == MyStreamTools::VersionUnreadable) {
-        qWarning() << "MyXolm05Module : Unable to deSerializeParam version";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myxolm05module MyXolm05Module : Unable to")
+            << "MyXolm05Module : Unable to deSerializeParam version";
         return;
     }
     if (versionRead == MyStreamTools::VersionUnknown) {
-        qWarning().noquote() << QStringLiteral("Unexpected class version unable to read param ! Got class version : %1")
-                                    .arg(version);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myxolm05module Unexpected class version unable").noquote()
+            << QStringLiteral("Unexpected class version unable to read param ! Got class version : %1").arg(version);
         return;
     }
     MyParamXolmNg param;
     stream >> param;
     if (stream.status() != QDataStream::Ok) {
-        qWarning() << "Error while extracting XOLM05 param" << stream.status();
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myxolm05module Error while extracting XOLM05")
+            << "Error while extracting XOLM05 param" << stream.status();
         return;
     }
     setParamXolm(param);

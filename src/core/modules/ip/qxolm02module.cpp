@@ -1,5 +1,6 @@
 #include "core/modules/ip/qxolm02module.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/myledindicatorio.h"
 #include "core/io/qdummyio.h"
 #include "core/io/qinputio.h"
@@ -301,7 +302,8 @@ bool QXolm02Module::applyPush(QBaseIo* io, const QVariant& value, const QBaseIoD
         if (!output)
             return false;
         if (value.userType() != QMetaType::Bool) {
-            qDebug().noquote() << "status must be a boolean" << MyBusModuleTools::typeNameOf(value);
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "qxolm02module status must be a boolean").noquote()
+                << "status must be a boolean" << MyBusModuleTools::typeNameOf(value);
             return false;
         }
         return output->setTorIoStatus(value.toBool());
@@ -311,7 +313,7 @@ bool QXolm02Module::applyPush(QBaseIo* io, const QVariant& value, const QBaseIoD
     case QBaseIoDefs::TypeTempIo: {
         auto* sensor = dynamic_cast<QTempIo*>(io);
         if (!sensor) {
-            qDebug() << "sensorIo not found";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "qxolm02module sensorIo not found") << "sensorIo not found";
             return false;
         }
         return sensor->updateStatus(value);
@@ -321,7 +323,8 @@ bool QXolm02Module::applyPush(QBaseIo* io, const QVariant& value, const QBaseIoD
         if (!ir)
             return false;
         if (!MyBusModuleTools::holdsType(value, "MyZvEnum::TelecoPushStatusEvent")) {
-            qDebug().noquote() << "bad QVariant format" << MyBusModuleTools::typeNameOf(value);
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "qxolm02module bad QVariant format").noquote()
+                << "bad QVariant format" << MyBusModuleTools::typeNameOf(value);
             return false;
         }
         return ir->setTelecoPushStatus(value.value<MyZvEnum::TelecoPushStatusEvent>());
@@ -329,7 +332,7 @@ bool QXolm02Module::applyPush(QBaseIo* io, const QVariant& value, const QBaseIoD
     case QBaseIoDefs::TypeVideoIo:
         return MyTouchScreenTools::applyVideoPush(io, value, "is not a QVideoIo !");
     default:
-        qDebug() << " status not handled" << int(pushType);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qxolm02module status not handled") << " status not handled" << int(pushType);
         return false;
     }
 }

@@ -1,5 +1,6 @@
 #include "core/modules/virtual/myaircomodbusmodule.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/mydevicestatusmodbusio.h"
 #include "core/io/myfanmodbusio.h"
 #include "core/io/myswingmodbusio.h"
@@ -42,7 +43,8 @@ void MyAircoModbusModule::createIos()
                                               MyZvEnum::ModeAutoHvac, MyZvEnum::ModeDry, MyZvEnum::ModeFan});
             }
         } else {
-            qWarning() << "IO is not a QTempIo" << io->getIoName();
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myaircomodbusmodule IO is not a QTempIo")
+                << "IO is not a QTempIo" << io->getIoName();
         }
     }
 
@@ -101,7 +103,8 @@ MyStatusData MyAircoModbusModule::updateStatus(MyStatusData status)
             if (!fan)
                 return false;
             if (!value.canConvert<signed char>()) {
-                qDebug().noquote() << "status must be a char" << MyBusModuleTools::typeNameOf(value);
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "myaircomodbusmodule status must be a char").noquote()
+                    << "status must be a char" << MyBusModuleTools::typeNameOf(value);
                 return false;
             }
             return fan->setFanSpeed(quint8(value.toInt()));
@@ -111,7 +114,8 @@ MyStatusData MyAircoModbusModule::updateStatus(MyStatusData status)
             if (!vanes)
                 return false;
             if (!value.canConvert<signed char>()) {
-                qDebug().noquote() << "status must be a char" << MyBusModuleTools::typeNameOf(value);
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "myaircomodbusmodule status must be a char").noquote()
+                    << "status must be a char" << MyBusModuleTools::typeNameOf(value);
                 return false;
             }
             return vanes->setPosition(quint8(value.toInt()));
@@ -121,14 +125,16 @@ MyStatusData MyAircoModbusModule::updateStatus(MyStatusData status)
             if (!deviceStatus)
                 return false;
             if (!value.canConvert<MyEventLogItem>()) {
-                qDebug().noquote() << "status must be a MyEventLogItem" << MyBusModuleTools::typeNameOf(value);
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "myaircomodbusmodule status must be a MyEventLogItem").noquote()
+                    << "status must be a MyEventLogItem" << MyBusModuleTools::typeNameOf(value);
                 return false;
             }
             deviceStatus->addEvent(value.value<MyEventLogItem>());
             return true;
         }
         default:
-            qDebug() << " status not handled" << int(pushType);
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myaircomodbusmodule status not handled")
+                << " status not handled" << int(pushType);
             return false;
         }
     });

@@ -1,5 +1,6 @@
 #include "core/modules/virtual/mybasemodbusmodule.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 
 #include "core/io/myanaloginmodbusio.h"
@@ -58,7 +59,8 @@ MyBaseModbusModule::~MyBaseModbusModule() = default;
 quint16 MyBaseModbusModule::getSlaveId() const
 {
     if (!m_param) {
-        qCritical() << "getSlaveId: m_param not initialized !! ";
+        MY_LOG_REPEATS_STREAM(QtCriticalMsg, "mybasemodbusmodule getSlaveId: m_param not")
+            << "getSlaveId: m_param not initialized !! ";
         return 0;
     }
     return m_param->getIdSlave();
@@ -67,7 +69,8 @@ quint16 MyBaseModbusModule::getSlaveId() const
 void MyBaseModbusModule::setSlaveId(quint16 slaveId)
 {
     if (!m_param) {
-        qCritical() << "setSlaveId: m_param not initialized !! ";
+        MY_LOG_REPEATS_STREAM(QtCriticalMsg, "mybasemodbusmodule setSlaveId: m_param not")
+            << "setSlaveId: m_param not initialized !! ";
         return;
     }
     m_param->setIdSlave(slaveId);
@@ -76,7 +79,8 @@ void MyBaseModbusModule::setSlaveId(quint16 slaveId)
 void MyBaseModbusModule::setParam(const MyParamBaseModbusModule& param)
 {
     if (!m_param) {
-        qCritical() << "setParam: m_param not initialized !! ";
+        MY_LOG_REPEATS_STREAM(QtCriticalMsg, "mybasemodbusmodule setParam: m_param not")
+            << "setParam: m_param not initialized !! ";
         return;
     }
     *m_param = param;
@@ -128,7 +132,8 @@ MyStatusData MyBaseModbusModule::applyDevicePush(const MyStatusData& push, const
     for (const QPair<int, QVariant>& pair : push.getIoStatusList()) {
         QBaseIo* io = getIo(push.getType(), pair.first);
         if (!io) {
-            qDebug() << "io not found" << int(push.getType()) << pair.first;
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "mybasemodbusmodule io not found")
+                << "io not found" << int(push.getType()) << pair.first;
             continue;
         }
         if (applyModbusStatus(io, pair, changed))
@@ -184,7 +189,8 @@ MyLuaModbusItem& MyBaseModbusModule::getLuaItem(const QBaseIoDefs::TypeIo& type,
 {
     auto* modbusIo = dynamic_cast<MyBaseModbusIo*>(getIo(type, int(index)));
     if (!modbusIo) {
-        qCritical() << "getLuaItem: no Modbus IO of type" << int(type) << "at" << index;
+        MY_LOG_REPEATS_STREAM(QtCriticalMsg, "mybasemodbusmodule getLuaItem: no Modbus IO of type")
+            << "getLuaItem: no Modbus IO of type" << int(type) << "at" << index;
         m_unboundLuaItem = MyLuaModbusItem();
         return m_unboundLuaItem;
     }
@@ -196,7 +202,8 @@ MyLuaModbusItem MyBaseModbusModule::getLuaItemConst(const QBaseIoDefs::TypeIo& t
 {
     const auto* modbusIo = dynamic_cast<const MyBaseModbusIo*>(getIo(type, int(index)));
     if (!modbusIo) {
-        qCritical() << "getLuaItemConst: no Modbus IO of type" << int(type) << "at" << index;
+        MY_LOG_REPEATS_STREAM(QtCriticalMsg, "mybasemodbusmodule getLuaItemConst: no Modbus IO of")
+            << "getLuaItemConst: no Modbus IO of type" << int(type) << "at" << index;
         return MyLuaModbusItem();
     }
     return modbusIo->getLuaItemConst(regType);
@@ -298,17 +305,20 @@ void MyBaseModbusModule::deSerializeParam(QDataStream& stream)
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(stream, version, {ParamVersion});
     if (versionRead == MyStreamTools::VersionUnreadable) {
-        qWarning() << "MyBaseModbusModule : Unable to deSerializeParam version";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybasemodbusmodule MyBaseModbusModule : Unable to")
+            << "MyBaseModbusModule : Unable to deSerializeParam version";
         return;
     }
     if (versionRead == MyStreamTools::VersionUnknown) {
-        qWarning() << "Unexpected version, unable to read param";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybasemodbusmodule Unexpected version, unable to")
+            << "Unexpected version, unable to read param";
         return;
     }
     MyParamBaseModbusModule param;
     stream >> param;
     if (stream.status() != QDataStream::Ok) {
-        qWarning() << "MyBaseModbusModule : Unable to deSerializeParam version";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybasemodbusmodule MyBaseModbusModule : Unable to")
+            << "MyBaseModbusModule : Unable to deSerializeParam version";
         return;
     }
     setParam(param);

@@ -1,5 +1,6 @@
 #include "core/modules/virtual/mybasevirtualmodule.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 
 #include <QDataStream>
@@ -30,11 +31,13 @@ void MyBaseVirtualModule::deSerializeParam(QDataStream& stream)
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(stream, version, {ParamVersion});
     if (versionRead == MyStreamTools::VersionUnreadable) {
-        qWarning() << "MyBaseVirtualModule : Unable to deSerializeParam version";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybasevirtualmodule MyBaseVirtualModule : Unable to")
+            << "MyBaseVirtualModule : Unable to deSerializeParam version";
         return;
     }
     if (versionRead == MyStreamTools::VersionUnknown) {
-        qWarning() << "Unexpected version, unable to read param";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybasevirtualmodule Unexpected version, unable to")
+            << "Unexpected version, unable to read param";
         return;
     }
     QBaseModule::deSerializeParam(stream);

@@ -1,5 +1,6 @@
 #include "core/modules/virtual/myelecmodbusmodule.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/mydevicestatusio.h"
 #include "core/io/qelecio.h"
 #include "core/modules/mybusmoduletools.h"
@@ -56,7 +57,7 @@ MyStatusData MyElecModbusModule::updateStatus(MyStatusData status)
             }
             return false;
         default:
-            qDebug() << " status not handled";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myelecmodbusmodule status not handled") << " status not handled";
             return false;
         }
     });

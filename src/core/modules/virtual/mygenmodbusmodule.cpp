@@ -1,5 +1,6 @@
 #include "core/modules/virtual/mygenmodbusmodule.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/myanaloginmodbusio.h"
 #include "core/io/mydevicestatusmodbusio.h"
 #include "core/io/myelecmodbusio.h"
@@ -72,7 +73,8 @@ bool MyGenModbusModule::applyIoValue(QBaseIo* io, const QPair<int, QVariant>& pa
         if (!relay)
             return false;
         if (!MyBusModuleTools::holdsType(value, "bool")) {
-            qDebug().noquote() << "status must be a boolean" << MyBusModuleTools::typeNameOf(value);
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "mygenmodbusmodule status must be a boolean").noquote()
+                << "status must be a boolean" << MyBusModuleTools::typeNameOf(value);
             return false;
         }
         return relay->setTorIoStatus(value.toBool());
@@ -86,7 +88,8 @@ bool MyGenModbusModule::applyIoValue(QBaseIo* io, const QPair<int, QVariant>& pa
         if (!fan)
             return false;
         if (!value.canConvert<quint8>()) {
-            qDebug().noquote() << "status must be a quint8" << MyBusModuleTools::typeNameOf(value);
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "mygenmodbusmodule status must be a quint8").noquote()
+                << "status must be a quint8" << MyBusModuleTools::typeNameOf(value);
             return false;
         }
         return fan->setFanSpeed(value.value<quint8>());
@@ -96,7 +99,8 @@ bool MyGenModbusModule::applyIoValue(QBaseIo* io, const QPair<int, QVariant>& pa
         if (!meter)
             return false;
         if (!value.canConvert<MyElecIoStatus>()) {
-            qDebug().noquote() << "status must be a MyElecIoStatus" << MyBusModuleTools::typeNameOf(value);
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "mygenmodbusmodule status must be a MyElecIoStatus").noquote()
+                << "status must be a MyElecIoStatus" << MyBusModuleTools::typeNameOf(value);
             return false;
         }
         return meter->updateStatus(value.value<MyElecIoStatus>());
@@ -106,7 +110,8 @@ bool MyGenModbusModule::applyIoValue(QBaseIo* io, const QPair<int, QVariant>& pa
         if (!vanes)
             return false;
         if (!value.canConvert<quint8>()) {
-            qDebug().noquote() << "status must be a quint8" << MyBusModuleTools::typeNameOf(value);
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "mygenmodbusmodule status must be a quint8").noquote()
+                << "status must be a quint8" << MyBusModuleTools::typeNameOf(value);
             return false;
         }
         return vanes->setPosition(value.value<quint8>());
@@ -124,7 +129,8 @@ bool MyGenModbusModule::applyIoValue(QBaseIo* io, const QPair<int, QVariant>& pa
             deviceStatus->setExtVersion(value.toByteArray());
             return true;
         }
-        qWarning().noquote() << "Unexpected status for TypeDeviceStatusIo" << MyBusModuleTools::typeNameOf(value);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mygenmodbusmodule Unexpected status for").noquote()
+            << "Unexpected status for TypeDeviceStatusIo" << MyBusModuleTools::typeNameOf(value);
         return false;
     }
     case QBaseIoDefs::TypePercentInputIo: {
@@ -132,7 +138,8 @@ bool MyGenModbusModule::applyIoValue(QBaseIo* io, const QPair<int, QVariant>& pa
         if (!percent)
             return false;
         if (!value.canConvert<quint8>()) {
-            qDebug().noquote() << "status must be a quint8" << MyBusModuleTools::typeNameOf(value);
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "mygenmodbusmodule status must be a quint8").noquote()
+                << "status must be a quint8" << MyBusModuleTools::typeNameOf(value);
             return false;
         }
         return percent->setStatus(value.value<quint8>());
@@ -142,13 +149,15 @@ bool MyGenModbusModule::applyIoValue(QBaseIo* io, const QPair<int, QVariant>& pa
         if (!analog)
             return false;
         if (!value.canConvert<float>()) {
-            qDebug().noquote() << "status must be a float" << MyBusModuleTools::typeNameOf(value);
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "mygenmodbusmodule status must be a float").noquote()
+                << "status must be a float" << MyBusModuleTools::typeNameOf(value);
             return false;
         }
         return analog->setStatus(value.value<float>());
     }
     default:
-        qDebug() << " status not handled" << int(io->getQBaseIoType());
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mygenmodbusmodule status not handled")
+            << " status not handled" << int(io->getQBaseIoType());
         return false;
     }
 }
