@@ -149,13 +149,12 @@ void MyCardAccessItem::deSerialize(QDataStream& in)
             return;
     }
 
-    BusSource source = BusWire1;
+    // A bus a newer reader names is carried as stored, and written back.
+    BusSource source = BusSource(bus);
     if (!validateBusSource(quint8(bus & 0xFF), source)) {
         qWarning() << (version == 1 ? "Bus source of MyCardAccessItem is not handled"
                                     : "Bu source of MyCardAccessItem is not handled")
                    << bus;
-        in.setStatus(QDataStream::ReadCorruptData);
-        return;
     }
 
     MyZvIoObject identity(*this);
