@@ -65,6 +65,7 @@ MyTempProfileItem::MyTempProfileItem(const MyTempProfileItem& other)
     , m_plages(other.m_plages)
     , m_name(other.m_name)
     , m_lastProfileUpdateTime(other.m_lastProfileUpdateTime)
+    , m_lastUpdateInUnknownZone(other.m_lastUpdateInUnknownZone)
 {
 }
 
@@ -76,6 +77,7 @@ MyTempProfileItem& MyTempProfileItem::operator=(const MyTempProfileItem& other)
     m_plages = other.m_plages;
     m_name = other.m_name;
     m_lastProfileUpdateTime = other.m_lastProfileUpdateTime;
+    m_lastUpdateInUnknownZone = other.m_lastUpdateInUnknownZone;
     return *this;
 }
 
@@ -88,7 +90,7 @@ MyTempPlageItem MyTempProfileItem::getPlage(int index, bool& ok) const
 void MyTempProfileItem::setPlages(const QList<MyTempPlageItem>& plages)
 {
     m_plages = plages;
-    m_lastProfileUpdateTime = MyDateTime::currentDateTime();
+    setLastProfileUpdateTime(MyDateTime::currentDateTime());
 }
 
 void MyTempProfileItem::addPlage(const MyTempPlageItem& plage)
@@ -106,13 +108,13 @@ void MyTempProfileItem::addPlage(const MyTempPlageItem& plage)
         }
     }
     m_plages.append(plage);
-    m_lastProfileUpdateTime = MyDateTime::currentDateTime();
+    setLastProfileUpdateTime(MyDateTime::currentDateTime());
 }
 
 void MyTempProfileItem::clear()
 {
     m_plages.clear();
-    m_lastProfileUpdateTime = MyDateTime::currentDateTime();
+    setLastProfileUpdateTime(MyDateTime::currentDateTime());
 }
 
 int MyTempProfileItem::plageIndexAt(const QTime& time) const
@@ -156,7 +158,16 @@ bool MyTempProfileItem::getSetPointAndTimeValidTo(QTime time, MyTempPlageItem& r
 bool MyTempProfileItem::operator==(const MyTempProfileItem& other) const
 {
     return m_id == other.m_id && m_name == other.m_name && m_plages == other.m_plages
-        && m_lastProfileUpdateTime == other.m_lastProfileUpdateTime && m_zv2Offset == other.m_zv2Offset;
+        && m_lastProfileUpdateTime == other.m_lastProfileUpdateTime
+        && m_lastUpdateInUnknownZone == other.m_lastUpdateInUnknownZone && m_zv2Offset == other.m_zv2Offset;
+}
+
+void MyTempProfileItem::setLastUpdateInUnknownZone(const MyStreamTools::UnknownZoneDateTime& stamp)
+{
+    if (stamp.isNull())
+        return;
+    m_lastProfileUpdateTime = QDateTime();
+    m_lastUpdateInUnknownZone = stamp;
 }
 
 void MyTempProfileItem::registerMetaType()
@@ -169,7 +180,11 @@ QDataStream& operator<<(QDataStream& out, const MyTempProfileItem& profile)
     out << ProfileVersion << qint32(profile.getId()) << profile.getName() << qint32(profile.getPlageCount());
     for (const MyTempPlageItem& plage : profile.getPlages())
         out << plage;
-    out << profile.getLastProfileUpdateTime() << qint32(profile.zv2_getOffset());
+    if (profile.getLastUpdateInUnknownZone().isNull())
+        out << profile.getLastProfileUpdateTime();
+    else
+        MyStreamTools::writeDateTime(out, profile.getLastUpdateInUnknownZone());
+    out << qint32(profile.zv2_getOffset());
     return out;
 }
 
@@ -195,8 +210,10 @@ QDataStream& operator>>(QDataStream& in, MyTempProfileItem& profile)
     if (!readPlages(in, plages))
         return in;
     QDateTime lastUpdate;
+    // A stamp in a zone this computer does not know is kept as stored.
+    MyStreamTools::UnknownZoneDateTime lastUpdateInUnknownZone;
     qint32 offset = 0;
-    if (!MyStreamTools::readDateTime(in, lastUpdate))
+    if (!MyStreamTools::readDateTime(in, lastUpdate, lastUpdateInUnknownZone))
         return in;
     in >> offset;
     if (in.status() != QDataStream::Ok)
@@ -208,5 +225,6 @@ QDataStream& operator>>(QDataStream& in, MyTempProfileItem& profile)
     profile.zv2_setOffset(offset);
     // Last, so the stamp is the one read rather than the one setPlages made.
     profile.setLastProfileUpdateTime(lastUpdate);
+    profile.setLastUpdateInUnknownZone(lastUpdateInUnknownZone);
     return in;
 }
