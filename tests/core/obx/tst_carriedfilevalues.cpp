@@ -1,5 +1,7 @@
 #include "core/foundation/mydatetime.h"
+#include "core/io/mypercentinputio.h"
 #include "core/io/qbaseio.h"
+#include "core/io/qpulseio.h"
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/qbasemodule.h"
 #include "core/obx/myobxfilereader.h"
@@ -16,6 +18,8 @@
 
 #include <QBuffer>
 #include <QtTest>
+
+#include <typeinfo>
 
 // A project saved where a newer program or master named values this one
 // does not list opens with every record whole, and saves them back as they
@@ -37,6 +41,8 @@ enum Holder {
     ModulePeriodicReset,
     CardBus,
     InstallationLanguage,
+    PercentRange,
+    PulseRefTime,
 };
 
 // Values no generated project shares, so their records are found once.
@@ -50,6 +56,53 @@ QBaseIo* firstIo(const MyObxManager& project)
             return module->getIo(0);
     }
     return nullptr;
+}
+
+template<typename T>
+T* firstIoOf(const MyObxManager& project)
+{
+    for (QBaseModule* module : project.getModuleList()) {
+        if (!module)
+            continue;
+        QList<QBaseIo*> ios = module->getFlattenedDynamicIos();
+        for (int i = 0; i < module->getNumberOfIo(); ++i)
+            ios.append(module->getIo(i));
+        for (QBaseIo* io : ios) {
+            // The class itself: a subclass writes its own block first.
+            if (io && typeid(*io) == typeid(T))
+                return static_cast<T*>(io);
+        }
+    }
+    return nullptr;
+}
+
+// Its block may follow a subclass's own fields.
+MyPercentInputIo* firstPercentInput(const MyObxManager& project)
+{
+    for (QBaseModule* module : project.getModuleList()) {
+        if (!module)
+            continue;
+        QList<QBaseIo*> ios = module->getFlattenedDynamicIos();
+        for (int i = 0; i < module->getNumberOfIo(); ++i)
+            ios.append(module->getIo(i));
+        for (QBaseIo* io : ios) {
+            if (auto* percent = dynamic_cast<MyPercentInputIo*>(io))
+                return percent;
+        }
+    }
+    return nullptr;
+}
+
+// A voice name no other I/O has makes the I/O's parameter block its own.
+template<typename T>
+QByteArray ownParamBlock(T* io)
+{
+    if (!io)
+        return QByteArray();
+    MyParamVoiceControl voice = io->getParamVoiceControl();
+    voice.setFriendlyName(VoiceNameTstCarried);
+    io->setParamVoiceControl(voice);
+    return TestStreams::paramBlock(*io);
 }
 
 MyBaseJervNgModule* firstJervNg(const MyObxManager& project)
@@ -99,6 +152,15 @@ QByteArray placeRecord(MyObxManager& project, Holder holder)
         project.addCardAccessItem(card->getUuid(), card);
         return TestStreams::written([&card](QDataStream& out) { card->serialize(out); });
     }
+    case PercentRange: {
+        MyPercentInputIo* io = firstPercentInput(project);
+        if (!io)
+            return QByteArray();
+        io->setLevels(13, 87, MyZvEnum::ScaleRangeNormal, MyZvEnum::ScaleRangeWarning, MyZvEnum::ScaleRangeCritical);
+        return ownParamBlock(io);
+    }
+    case PulseRefTime:
+        return ownParamBlock(firstIoOf<QPulseIo>(project));
     case InstallationLanguage:
         project.getParamGlobal().setCharsetFromRaw(1250);
         project.getParamGlobal().setLanguage(QLocale::Polish);
@@ -153,6 +215,14 @@ QByteArray recordIn(const MyObxManager& project, Holder holder)
         return QByteArray();
     case InstallationLanguage:
         return TestStreams::streamed(project.getParamGlobalConst());
+    case PercentRange: {
+        const MyPercentInputIo* io = firstPercentInput(project);
+        return io ? TestStreams::paramBlock(*io) : QByteArray();
+    }
+    case PulseRefTime: {
+        const QPulseIo* io = firstIoOf<QPulseIo>(project);
+        return io ? TestStreams::paramBlock(*io) : QByteArray();
+    }
     }
     return QByteArray();
 }
@@ -166,6 +236,12 @@ QByteArray changedRecord(const QByteArray& record, Holder holder, int offset, co
         if (record.count(polish) != 1)
             return QByteArray();
         offset = record.indexOf(polish) + 2;
+    } else if (holder == PercentRange) {
+        // The levels placeRecord gave, then the three range kinds.
+        const QByteArray levels = QByteArray::fromHex("0d57010203");
+        if (record.count(levels) != 1)
+            return QByteArray();
+        offset += record.indexOf(levels);
     }
     QByteArray changed = record;
     changed.replace(offset, value.size(), value);
@@ -204,6 +280,12 @@ void TestCarriedFileValues::unknownValueKept_data()
     const int busAt = 4 + 4 + CardIdTstCarried.size() + 4 + QByteArrayLiteral("Carried card").size();
     QTest::newRow("card bus 2") << int(CardBus) << busAt << QByteArray::fromHex("00000002");
     QTest::newRow("card bus 2^31 - 1") << int(CardBus) << busAt << QByteArray::fromHex("7fffff7f");
+    // A percent input's block: its low and high levels, then the kinds of
+    // its three ranges (found by the levels).
+    QTest::newRow("percent input range kind 4") << int(PercentRange) << 2 << QByteArray::fromHex("04");
+    QTest::newRow("percent input range kind 255") << int(PercentRange) << 4 << QByteArray::fromHex("ff");
+    // A pulse counter's block: version, then the reference time's 32 bits.
+    QTest::newRow("pulse reference time 7") << int(PulseRefTime) << 4 << QByteArray::fromHex("00000007");
     // The installation record's language, found in the test by its number.
     QTest::newRow("language beyond the framework's") << int(InstallationLanguage) << 0
                                                      << TestStreams::int32Bytes(4111);
