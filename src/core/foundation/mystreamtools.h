@@ -4,6 +4,7 @@
 #include <QDataStream>
 #include <QDate>
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <QTime>
 
@@ -126,3 +127,6 @@ bool readVersionNumber(QDataStream& in, QVersionNumber& version);
 bool readVersionNumber(MyByteReader& in, QVersionNumber& version);
 
 } // namespace MyStreamTools
+
+// Status values carry it in a variant.
+Q_DECLARE_METATYPE(MyStreamTools::UnknownZoneDateTime)

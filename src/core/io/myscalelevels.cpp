@@ -10,12 +10,9 @@ bool readRangeType(QDataStream& in, MyZvEnum::ScreenScaleRangeType& target)
     in >> raw;
     if (in.status() != QDataStream::Ok)
         return false;
-    bool ok = false;
-    target = MyZvEnum::validateScreenScaleRangeType(quint8(raw), &ok);
-    if (!ok) {
-        in.setStatus(QDataStream::ReadCorruptData);
-        return false;
-    }
+    // A range kind a newer program names is carried as stored: the type's
+    // byte holds any value, written back as it came.
+    target = MyZvEnum::ScreenScaleRangeType(quint8(raw));
     return true;
 }
 

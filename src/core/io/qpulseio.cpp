@@ -102,13 +102,13 @@ bool QPulseIo::readRefTimeParam(Stream& in, MyZvEnum::EnumPulse01RefTime& refTyp
     in >> raw;
     if (in.status() != QDataStream::Ok)
         return false;
-    bool ok = false;
-    const MyZvEnum::EnumPulse01RefTime value = MyZvEnum::validateEnumPulse01RefTime(quint8(raw), &ok);
-    if (raw > 0xFF || !ok) {
+    // A reference time a newer program names is carried as stored; only a
+    // number past the type's byte cannot be, and is damage.
+    if (raw > 0xFF) {
         MyStreamTools::fail(in, QDataStream::ReadCorruptData);
         return false;
     }
-    refType = value;
+    refType = MyZvEnum::EnumPulse01RefTime(raw);
     return true;
 }
 

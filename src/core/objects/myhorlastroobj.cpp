@@ -85,6 +85,15 @@ void MyHorlAstroObj::updateAstroTime(bool keepDate)
 
     bool computed = false;
     quint32 time = 0;
+    if (!isZoneKnown()) {
+        // The zone's offset is not known here: no time rather than a wrong one.
+        status.setTime(0);
+        status.setEnable(false);
+        if (today.isValid())
+            m_computedFor = today;
+        setClockStatus(status);
+        return;
+    }
     if (getType() == MyZvEnum::ClockSunrise)
         computed = m_astroCfg.getDailySunRiseWithDate(date.toJulianDay(), time) == 0;
     else if (getType() == MyZvEnum::ClockSunset)

@@ -55,6 +55,10 @@ public:
     // False when the sun did not rise (or set) on the day last computed:
     // polar day or night, or a place the computation refuses.
     bool hasSunEvent() const { return m_hasSunEvent; }
+    // False when the installation's zone is one this computer's zone database
+    // lacks: the clock's time is then unknown here, and its status holds no
+    // time and is not enabled rather than a time computed for another zone.
+    bool isZoneKnown() const { return !isAstroType() || m_astroCfg.getTimeZone().isValid(); }
 
 private:
     bool isAstroType() const;

@@ -97,14 +97,14 @@ QDataStream& operator>>(QDataStream& in, MyAceItem& item)
         in >> raw;
         if (in.status() != QDataStream::Ok)
             return in;
+        // A permission a newer master names is carried as stored: the
+        // account stays, and goes back to the master as it came.
         bool ok = false;
-        permission = MyAceItem::validatePermission(raw, &ok);
-        if (!ok) {
+        MyAceItem::validatePermission(raw, &ok);
+        if (!ok)
             MY_LOG_REPEATS_STREAM(QtWarningMsg, "myaceitem Permission of MyAceItem not")
                 << "Permission of MyAceItem not handled" << raw;
-            in.setStatus(QDataStream::ReadCorruptData);
-            return in;
-        }
+        permission = MyAceItem::Permission(qint32(raw));
     }
     if (in.status() != QDataStream::Ok)
         return in;

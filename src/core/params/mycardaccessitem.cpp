@@ -154,14 +154,13 @@ void MyCardAccessItem::deSerialize(QDataStream& in)
             return;
     }
 
-    BusSource source = BusWire1;
+    // A bus a newer reader names is carried as stored, and written back.
+    BusSource source = BusSource(bus);
     if (!validateBusSource(quint8(bus & 0xFF), source)) {
         MY_LOG_REPEATS_STREAM(QtWarningMsg, "mycardaccessitem Bus source of MyCardAccessItem")
             << (version == 1 ? "Bus source of MyCardAccessItem is not handled"
                              : "Bu source of MyCardAccessItem is not handled")
             << bus;
-        in.setStatus(QDataStream::ReadCorruptData);
-        return;
     }
 
     MyZvIoObject identity(*this);

@@ -204,14 +204,10 @@ QDataStream& operator>>(QDataStream& in, MyParamDaliSlave& param)
         return in;
     }
 
-    bool typeOk = false;
-    const MyZvEnum::DaliType type = MyZvEnum::validateDaliType(rawType, &typeOk);
-    bool curveOk = false;
-    const MyZvEnum::EnumDaliCurve curve = MyZvEnum::validateEnumDaliCurve(rawCurve, &curveOk);
-    if (!typeOk || !curveOk) {
-        in.setStatus(QDataStream::ReadCorruptData);
-        return in;
-    }
+    // A device type or curve this program does not list is carried as stored:
+    // both are written back as the byte they came as.
+    const MyZvEnum::DaliType type = MyZvEnum::DaliType(rawType);
+    const MyZvEnum::EnumDaliCurve curve = MyZvEnum::EnumDaliCurve(rawCurve);
 
     // Maximum first, then minimum, then reset: the interlocks settle the
     // levels into order whatever the stream holds.

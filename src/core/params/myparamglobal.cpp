@@ -180,10 +180,7 @@ void applyStoredGlobalMyParamGlobal(MyParamGlobal& param, qint32 version, const 
     param.setNtpInfo(stored.ntp);
     param.setCharsetFromRaw(quint16(stored.codePage));
     if (version >= GlobalVersionLanguage)
-        // A value beyond the framework's languages is no language.
-        param.setLanguage(stored.language >= 0 && stored.language <= int(QLocale::LastLanguage)
-                              ? QLocale::Language(stored.language)
-                              : QLocale::AnyLanguage);
+        param.setLanguageCode(stored.language);
     if (version >= GlobalVersionDynDns)
         param.setDynDnsItem(stored.dynDns);
     if (version >= GlobalVersionUid)
@@ -264,6 +261,7 @@ void MyParamGlobal::clear()
     m_cityId = 0;
     m_ntpInfo.clear();
     m_language = QLocale::English;
+    m_languageCode = QLocale::English;
     m_defaultIncStep = 0.5;
     m_tempAbsenceHeat = 12.0;
     m_tempAbsenceCool = 30.0;
@@ -287,6 +285,23 @@ void MyParamGlobal::setTempAbsenceCool(quint8 whole, quint8 tenths)
 void MyParamGlobal::setTempFrost(quint8 whole, quint8 tenths)
 {
     m_tempFrost = whole + tenths / 10.0;
+}
+
+void MyParamGlobal::setLanguage(const QLocale::Language& language)
+{
+    // What a window shows an unknown language as keeps its number.
+    if (language == m_language)
+        return;
+    m_language = language;
+    m_languageCode = qint32(language);
+}
+
+void MyParamGlobal::setLanguageCode(qint32 code)
+{
+    // A number beyond the framework's languages names none of them: the
+    // framework must never be handed it.
+    m_language = code >= 0 && code <= int(QLocale::LastLanguage) ? QLocale::Language(code) : QLocale::AnyLanguage;
+    m_languageCode = code;
 }
 
 void MyParamGlobal::setNtpInfo(const MyNtpInfo& info)
@@ -346,7 +361,8 @@ bool MyParamGlobal::operator==(const MyParamGlobal& other) const
         && m_fairshowMode == other.m_fairshowMode && m_dstAuto == other.m_dstAuto
         && near(m_defaultIncStep, other.m_defaultIncStep) && near(m_tempAbsenceHeat, other.m_tempAbsenceHeat)
         && near(m_tempAbsenceCool, other.m_tempAbsenceCool) && near(m_tempFrost, other.m_tempFrost)
-        && m_ntpInfo == other.m_ntpInfo && m_language == other.m_language && m_dynDns == other.m_dynDns
+        && m_ntpInfo == other.m_ntpInfo && m_language == other.m_language
+        && m_languageCode == other.m_languageCode && m_dynDns == other.m_dynDns
         && getCharset() == other.getCharset() && m_codePage == other.m_codePage && m_uid == other.m_uid
         && m_cloudAllowed == other.m_cloudAllowed;
 }
@@ -366,6 +382,7 @@ MyParamGlobal& MyParamGlobal::operator=(const MyParamGlobal& other)
     m_dstAuto = other.m_dstAuto;
     m_ntpInfo = other.m_ntpInfo;
     m_language = other.m_language;
+    m_languageCode = other.m_languageCode;
     m_tempAbsenceHeat = other.m_tempAbsenceHeat;
     m_tempAbsenceCool = other.m_tempAbsenceCool;
     m_tempFrost = other.m_tempFrost;
@@ -431,7 +448,7 @@ QDataStream& operator<<(QDataStream& out, const MyParamGlobal& param)
     out << GlobalVersion << qint32(param.getCityId()) << qint8(param.getRightToLeft())
         << qint8(param.getFairshowMode()) << qint8(param.getDstAuto()) << param.getDefautIncStep()
         << param.getTempAbsenceHeat() << param.getTempAbsenceCool() << param.getTempFrost() << param.getNtpInfo()
-        << qint16(param.getCharsetRaw()) << qint32(param.getLanguage()) << param.getDynDnsItem()
+        << qint16(param.getCharsetRaw()) << param.getLanguageCode() << param.getDynDnsItem()
         << param.getUIDArray() << param.getCloudAllowed() << param.getOriginalUIDArray()
         // The old per-module list, always empty.
         << qint32(0) << qint8(param.getMultiMaster()) << qint32(param.getLastUniqueSerial());

@@ -82,8 +82,13 @@ public:
     // Invalid when the zone id is not a known IANA id.
     QTimeZone getTimeZone() const;
 
+    // A stored number beyond the framework's languages reads as AnyLanguage
+    // and is kept: getLanguageCode gives it, and setting the language it reads
+    // as keeps it.
     QLocale::Language getLanguage() const { return m_language; }
-    void setLanguage(const QLocale::Language& language) { m_language = language; }
+    void setLanguage(const QLocale::Language& language);
+    qint32 getLanguageCode() const { return m_languageCode; }
+    void setLanguageCode(qint32 code);
 
     MyDynDnsItem getDynDnsItem() const { return m_dynDns; }
     void setDynDnsItem(const MyDynDnsItem& item) { m_dynDns = item; }
@@ -154,6 +159,7 @@ private:
     quint32 m_cityId = 0;
     MyNtpInfo m_ntpInfo;
     QLocale::Language m_language = QLocale::English;
+    qint32 m_languageCode = QLocale::English;
     double m_defaultIncStep = 0.5;
     double m_tempAbsenceHeat = 12.0;
     double m_tempAbsenceCool = 30.0;

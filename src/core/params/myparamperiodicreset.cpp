@@ -140,15 +140,9 @@ void readMyParamPeriodicReset(Stream& in, MyParamPeriodicReset& param)
     in >> enabled >> value >> rawGranularity >> hour >> minute;
     if (in.status() != QDataStream::Ok)
         return;
-    bool ok = false;
-    const MyParamPeriodicReset::Granularity granularity =
-        MyParamPeriodicReset::validateGranularity(rawGranularity, &ok);
-    if (!ok) {
-        in.setStatus(QDataStream::ReadCorruptData);
-        return;
-    }
     param.setEnabled(enabled != 0);
-    param.setInterval(value, granularity);
+    // A granularity a newer master names is carried as stored.
+    param.setInterval(value, MyParamPeriodicReset::Granularity(rawGranularity));
     // An hour or minute out of range gives an invalid time, as the master has it.
     param.setExecutionHour(QTime(hour, minute, 0, 0));
 }

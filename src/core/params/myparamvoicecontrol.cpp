@@ -71,14 +71,8 @@ Stream& readMyParamVoiceControl(Stream& in, MyParamVoiceControl& param)
     in >> name;
     if (in.status() != QDataStream::Ok)
         return in;
-    bool ok = false;
-    const MyZvEnum::VoiceAssistType assistType = MyZvEnum::validateVoidAssistType(type, &ok);
-    if (!ok) {
-        in.setStatus(QDataStream::ReadCorruptData);
-        return in;
-    }
     param.setUseVoiceControl(use != 0);
-    param.setVoiceAssistantType(assistType);
+    param.setVoiceAssistantType(MyParamVoiceControl::storedType(type));
     param.setFriendlyName(std::move(name));
     return in;
 }
@@ -109,10 +103,7 @@ qint64 MyParamVoiceControl::readCurrentForm(const char* data, qint64 size)
     // Version, use flag, type byte, name length, then the name's UTF-16.
     if (size < MinRecordSizeMyParamVoiceControl || qFromBigEndian<qint32>(data) != VoiceControlVersion)
         return 0;
-    bool ok = false;
-    const MyZvEnum::VoiceAssistType type = MyZvEnum::validateVoidAssistType(quint8(data[5]), &ok);
-    if (!ok)
-        return 0;
+    const MyZvEnum::VoiceAssistType type = storedType(quint8(data[5]));
     const quint32 length = qFromBigEndian<quint32>(data + 6);
     qint64 taken = MinRecordSizeMyParamVoiceControl;
     if (length == 0xFFFFFFFFu) {
@@ -133,6 +124,12 @@ qint64 MyParamVoiceControl::readCurrentForm(const char* data, qint64 size)
     m_useVoiceControl = data[4] != 0;
     m_voiceAssistType = type;
     return taken;
+}
+
+MyZvEnum::VoiceAssistType MyParamVoiceControl::storedType(quint8 raw)
+{
+    // The type's 32 bits hold any byte: one a newer assistant names is kept.
+    return MyZvEnum::VoiceAssistType(raw);
 }
 
 QString MyParamVoiceControl::metatypeName()

@@ -41,6 +41,10 @@ public:
     // answers 0 and changes nothing; the stream reader then reads it.
     qint64 readCurrentForm(const char* data, qint64 size);
 
+    // The device kind a stored byte names, as stored: a kind this program
+    // does not list is carried and written back, never refused.
+    static MyZvEnum::VoiceAssistType storedType(quint8 raw);
+
     static QString metatypeName();
     static void registerMetaType();
 

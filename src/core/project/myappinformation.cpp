@@ -77,6 +77,7 @@ void MyAppInformation::clear()
     m_appName = tr("Empty application");
     m_clearedAt = MyDateTime::currentMSecsSinceEpoch();
     m_pending = Pending::ClearInstant;
+    m_dateTimeInUnknownZone = MyStreamTools::UnknownZoneDateTime();
     m_appVersion = QVersionNumber(0, 0, 0);
     m_modified = false;
     m_rawSize = 0;
@@ -101,6 +102,7 @@ const QDateTime& MyAppInformation::dateTime() const
 
 void MyAppInformation::stampDateTime(const QDate& date, const QTime& time)
 {
+    m_dateTimeInUnknownZone = MyStreamTools::UnknownZoneDateTime();
     // Whatever is pending is a local date and time, which the stamp replaces
     // with another, made once when first asked.
     if (m_pending != Pending::Nothing || m_dateTime.timeSpec() == Qt::LocalTime) {
@@ -114,8 +116,18 @@ void MyAppInformation::stampDateTime(const QDate& date, const QTime& time)
     m_dateTime.setTime(time);
 }
 
+void MyAppInformation::setDateTimeInUnknownZone(const MyStreamTools::UnknownZoneDateTime& dateTime)
+{
+    if (dateTime.isNull())
+        return;
+    m_pending = Pending::Nothing;
+    m_dateTime = QDateTime();
+    m_dateTimeInUnknownZone = dateTime;
+}
+
 void MyAppInformation::setDateTime(const QDateTime& dateTime)
 {
+    m_dateTimeInUnknownZone = MyStreamTools::UnknownZoneDateTime();
     m_pending = Pending::Nothing;
     if (!dateTime.isValid()) {
         m_dateTime = dateTime;
@@ -306,7 +318,8 @@ bool MyAppInformation::readTimeText(const QString& text, QTime& time)
 bool MyAppInformation::operator==(const MyAppInformation& other) const
 {
     return m_appName == other.m_appName && m_rawSize == other.m_rawSize && m_appVersion == other.m_appVersion
-        && dateTime() == other.dateTime() && m_md5 == other.m_md5 && m_modified == other.m_modified;
+        && dateTime() == other.dateTime() && m_dateTimeInUnknownZone == other.m_dateTimeInUnknownZone
+        && m_md5 == other.m_md5 && m_modified == other.m_modified;
 }
 
 bool MyAppInformation::operator==(const MyAppInformation* other) const
@@ -330,8 +343,12 @@ void MyAppInformation::registerMetaType()
 
 QDataStream& operator<<(QDataStream& out, const MyAppInformation& info)
 {
-    out << MyAppInformation::StreamVersion << info.getAppName() << info.getAppRawSize() << info.getAppVersion()
-        << info.getDateTime() << info.getMd5() << qint8(info.isModified() ? 1 : 0);
+    out << MyAppInformation::StreamVersion << info.getAppName() << info.getAppRawSize() << info.getAppVersion();
+    if (info.getDateTimeInUnknownZone().isNull())
+        out << info.getDateTime();
+    else
+        MyStreamTools::writeDateTime(out, info.getDateTimeInUnknownZone());
+    out << info.getMd5() << qint8(info.isModified() ? 1 : 0);
     return out;
 }
 
@@ -353,8 +370,10 @@ QDataStream& operator>>(QDataStream& in, MyAppInformation& info)
     if (in.status() != QDataStream::Ok || !MyStreamTools::readVersionNumber(in, appVersion))
         return in;
     // The master's date-time goes through the checked reader: a broken time
-    // zone read by the framework's reader crashes when the value is written again.
-    if (!MyStreamTools::readDateTime(in, dateTime))
+    // zone read by the framework's reader crashes when the value is written
+    // again. One in a zone this computer does not know is carried as sent.
+    MyStreamTools::UnknownZoneDateTime dateTimeInUnknownZone;
+    if (!MyStreamTools::readDateTime(in, dateTime, dateTimeInUnknownZone))
         return in;
     in >> md5 >> modified;
     if (in.status() != QDataStream::Ok)
@@ -363,6 +382,7 @@ QDataStream& operator>>(QDataStream& in, MyAppInformation& info)
     info.setBlobSize(rawSize, true);
     info.setAppVersion(appVersion);
     info.setDateTime(dateTime);
+    info.setDateTimeInUnknownZone(dateTimeInUnknownZone);
     info.setMd5(md5);
     info.setModified(modified != 0);
     return in;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/foundation/mystreamtools.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDataStream>
@@ -29,7 +31,12 @@ public:
     QString getAppName() const { return m_appName; }
     // Stored without its milliseconds.
     void setDateTime(const QDateTime& dateTime);
+    // Invalid while the date and time are in a zone this computer's zone
+    // database lacks: getDateTimeInUnknownZone then holds them as sent.
     QDateTime getDateTime() const { return dateTime(); }
+    const MyStreamTools::UnknownZoneDateTime& getDateTimeInUnknownZone() const { return m_dateTimeInUnknownZone; }
+    // A null one changes nothing.
+    void setDateTimeInUnknownZone(const MyStreamTools::UnknownZoneDateTime& dateTime);
     void setAppVersion(const QVersionNumber& version) { m_appVersion = version; }
     QVersionNumber getAppVersion() const { return m_appVersion; }
     void setMd5(const QByteArray& md5) { m_md5 = md5; }
@@ -94,6 +101,7 @@ private:
     quint32 m_rawSize = 0;
     quint16 m_saveRev = 0;
     QByteArray m_md5;
+    MyStreamTools::UnknownZoneDateTime m_dateTimeInUnknownZone;
 };
 
 QDataStream& operator<<(QDataStream& out, const MyAppInformation& info);

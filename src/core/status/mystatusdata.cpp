@@ -282,11 +282,30 @@ bool readDateTimeVariant(QDataStream& in, QVariant& value)
         if (MyStreamTools::readTime(in, time))
             value = QVariant(time);
     } else {
+        // One in a zone this computer's zone database lacks is carried as
+        // stored: the push keeps every other value.
         QDateTime dateTime;
-        if (MyStreamTools::readDateTime(in, dateTime))
-            value = QVariant(dateTime);
+        MyStreamTools::UnknownZoneDateTime unknown;
+        if (MyStreamTools::readDateTime(in, dateTime, unknown))
+            value = unknown.isNull() ? QVariant(dateTime) : QVariant::fromValue(unknown);
     }
     return true;
+}
+
+// The framework's list form, with a carried date-time written back in the
+// form it came in.
+void writeIoStatusListMyStatusData(QDataStream& out, const MyStatusData::IoStatusList& list)
+{
+    out << quint32(list.size());
+    for (const QPair<int, QVariant>& item : list) {
+        out << qint32(item.first);
+        if (item.second.userType() == qMetaTypeId<MyStreamTools::UnknownZoneDateTime>()) {
+            out << quint32(QMetaType::QDateTime) << qint8(0);
+            MyStreamTools::writeDateTime(out, item.second.value<MyStreamTools::UnknownZoneDateTime>());
+        } else {
+            out << item.second;
+        }
+    }
 }
 
 // Same result as the framework's list reader, with the count and every value
@@ -369,6 +388,8 @@ void MyStatusData::registerMetaType()
     for (const CarriedValue& value : kCarriedValues)
         value.registerType();
     MyZvEnum::registerMetaTypes();
+    qRegisterMetaType<MyStreamTools::UnknownZoneDateTime>();
+    QMetaType::registerEqualsComparator<MyStreamTools::UnknownZoneDateTime>();
 }
 
 bool MyStatusData::operator==(const MyStatusData& other) const
@@ -392,8 +413,8 @@ bool MyStatusData::operator==(const MyStatusData* other) const
 
 QDataStream& operator<<(QDataStream& out, const MyStatusData& data)
 {
-    out << kCurrentVersion << quint8(data.m_frameCounter) << qint32(data.m_type)
-        << data.m_adrAbsolue << data.m_ioStatusList;
+    out << kCurrentVersion << quint8(data.m_frameCounter) << qint32(data.m_type) << data.m_adrAbsolue;
+    writeIoStatusListMyStatusData(out, data.m_ioStatusList);
     return out;
 }
 

@@ -66,6 +66,7 @@ MyTempProfileItem::MyTempProfileItem(const MyTempProfileItem& other)
     , m_plages(other.m_plages)
     , m_name(other.m_name)
     , m_lastProfileUpdateTime(other.m_lastProfileUpdateTime)
+    , m_lastUpdateInUnknownZone(other.m_lastUpdateInUnknownZone)
 {
 }
 
@@ -77,6 +78,7 @@ MyTempProfileItem& MyTempProfileItem::operator=(const MyTempProfileItem& other)
     m_plages = other.m_plages;
     m_name = other.m_name;
     m_lastProfileUpdateTime = other.m_lastProfileUpdateTime;
+    m_lastUpdateInUnknownZone = other.m_lastUpdateInUnknownZone;
     return *this;
 }
 
@@ -89,7 +91,7 @@ MyTempPlageItem MyTempProfileItem::getPlage(int index, bool& ok) const
 void MyTempProfileItem::setPlages(const QList<MyTempPlageItem>& plages)
 {
     m_plages = plages;
-    m_lastProfileUpdateTime = MyDateTime::currentDateTime();
+    setLastProfileUpdateTime(MyDateTime::currentDateTime());
 }
 
 void MyTempProfileItem::addPlage(const MyTempPlageItem& plage)
@@ -107,13 +109,13 @@ void MyTempProfileItem::addPlage(const MyTempPlageItem& plage)
         }
     }
     m_plages.append(plage);
-    m_lastProfileUpdateTime = MyDateTime::currentDateTime();
+    setLastProfileUpdateTime(MyDateTime::currentDateTime());
 }
 
 void MyTempProfileItem::clear()
 {
     m_plages.clear();
-    m_lastProfileUpdateTime = MyDateTime::currentDateTime();
+    setLastProfileUpdateTime(MyDateTime::currentDateTime());
 }
 
 int MyTempProfileItem::plageIndexAt(const QTime& time) const
@@ -158,7 +160,16 @@ bool MyTempProfileItem::getSetPointAndTimeValidTo(QTime time, MyTempPlageItem& r
 bool MyTempProfileItem::operator==(const MyTempProfileItem& other) const
 {
     return m_id == other.m_id && m_name == other.m_name && m_plages == other.m_plages
-        && m_lastProfileUpdateTime == other.m_lastProfileUpdateTime && m_zv2Offset == other.m_zv2Offset;
+        && m_lastProfileUpdateTime == other.m_lastProfileUpdateTime
+        && m_lastUpdateInUnknownZone == other.m_lastUpdateInUnknownZone && m_zv2Offset == other.m_zv2Offset;
+}
+
+void MyTempProfileItem::setLastUpdateInUnknownZone(const MyStreamTools::UnknownZoneDateTime& stamp)
+{
+    if (stamp.isNull())
+        return;
+    m_lastProfileUpdateTime = QDateTime();
+    m_lastUpdateInUnknownZone = stamp;
 }
 
 void MyTempProfileItem::registerMetaType()
@@ -171,7 +182,11 @@ QDataStream& operator<<(QDataStream& out, const MyTempProfileItem& profile)
     out << ProfileVersion << qint32(profile.getId()) << profile.getName() << qint32(profile.getPlageCount());
     for (const MyTempPlageItem& plage : profile.getPlages())
         out << plage;
-    out << profile.getLastProfileUpdateTime() << qint32(profile.zv2_getOffset());
+    if (profile.getLastUpdateInUnknownZone().isNull())
+        out << profile.getLastProfileUpdateTime();
+    else
+        MyStreamTools::writeDateTime(out, profile.getLastUpdateInUnknownZone());
+    out << qint32(profile.zv2_getOffset());
     return out;
 }
 
@@ -197,8 +212,10 @@ QDataStream& operator>>(QDataStream& in, MyTempProfileItem& profile)
     if (!readPlages(in, plages))
         return in;
     QDateTime lastUpdate;
+    // A stamp in a zone this computer does not know is kept as stored.
+    MyStreamTools::UnknownZoneDateTime lastUpdateInUnknownZone;
     qint32 offset = 0;
-    if (!MyStreamTools::readDateTime(in, lastUpdate))
+    if (!MyStreamTools::readDateTime(in, lastUpdate, lastUpdateInUnknownZone))
         return in;
     in >> offset;
     if (in.status() != QDataStream::Ok)
@@ -210,5 +227,6 @@ QDataStream& operator>>(QDataStream& in, MyTempProfileItem& profile)
     profile.zv2_setOffset(offset);
     // Last, so the stamp is the one read rather than the one setPlages made.
     profile.setLastProfileUpdateTime(lastUpdate);
+    profile.setLastUpdateInUnknownZone(lastUpdateInUnknownZone);
     return in;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/foundation/mystreamtools.h"
 #include "core/status/mystatusrecord.h"
 #include "core/tempprofiles/mytempplageitem.h"
 
@@ -37,8 +38,17 @@ public:
     void setName(QString name) { m_name = std::move(name); }
     int zv2_getOffset() const { return m_zv2Offset; }
     void zv2_setOffset(const int& offset) { m_zv2Offset = offset; }
+    // Invalid while the stamp is in a zone this computer's zone database
+    // lacks: getLastUpdateInUnknownZone then holds it as stored.
     QDateTime getLastProfileUpdateTime() const { return m_lastProfileUpdateTime; }
-    void setLastProfileUpdateTime(const QDateTime& time) { m_lastProfileUpdateTime = time; }
+    void setLastProfileUpdateTime(const QDateTime& time)
+    {
+        m_lastProfileUpdateTime = time;
+        m_lastUpdateInUnknownZone = MyStreamTools::UnknownZoneDateTime();
+    }
+    const MyStreamTools::UnknownZoneDateTime& getLastUpdateInUnknownZone() const { return m_lastUpdateInUnknownZone; }
+    // A null one changes nothing.
+    void setLastUpdateInUnknownZone(const MyStreamTools::UnknownZoneDateTime& stamp);
 
     int getPlageCount() const { return m_plages.size(); }
     const QList<MyTempPlageItem>& getPlages() const { return m_plages; }
@@ -75,6 +85,7 @@ private:
     QList<MyTempPlageItem> m_plages;
     QString m_name;
     QDateTime m_lastProfileUpdateTime;
+    MyStreamTools::UnknownZoneDateTime m_lastUpdateInUnknownZone;
 };
 
 QDataStream& operator<<(QDataStream& out, const MyTempProfileItem& profile);

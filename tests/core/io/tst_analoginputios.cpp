@@ -101,10 +101,10 @@ private slots:
     void in10VRecord();
     void analogRecord();
     void analogRecordReadsBack();
-    void analogRecordWithBadRangeTypeIsCorrupt();
+    void unknownRangeTypeIsKept_data();
+    void unknownRangeTypeIsKept();
     void analogRecordStopsAtFirstFailure();
     void percentRecord();
-    void percentRecordWithBadRangeTypeIsCorrupt();
     void unknownVersions_data();
     void unknownVersions();
 };
@@ -506,26 +506,46 @@ void TstAnalogInputIos::analogRecordReadsBack()
     QCOMPARE(target.getUnit(), QStringLiteral("kW"));
 }
 
-void TstAnalogInputIos::analogRecordWithBadRangeTypeIsCorrupt()
+void TstAnalogInputIos::unknownRangeTypeIsKept_data()
 {
-    MyAnalogInputIo source(nullptr, 0);
-    source.setSubTypeIo(QBaseIoDefs::SubTypeModbus);
-    QByteArray record = recordOf(source);
-    // Version 4, min 8, max 8, unit size 4 (no unit), low 8, high 8: the types start at 40.
-    record[40] = char(2);
-    record[41] = char(4);
+    QTest::addColumn<bool>("percent");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<QByteArray>("kinds");
 
-    MyAnalogInputIo target(nullptr, 0);
-    target.setLevels(1, 2, MyZvEnum::ScaleRangeCritical, MyZvEnum::ScaleRangeCritical, MyZvEnum::ScaleRangeCritical);
-    QDataStream::Status status;
-    bool atEnd = false;
-    readInto(target, record, &status, &atEnd);
-    QCOMPARE(status, QDataStream::ReadCorruptData);
-    // A record that cannot be read whole changes nothing.
-    QCOMPARE(target.getLowRangeType(), MyZvEnum::ScaleRangeCritical);
-    QCOMPARE(target.getMiddleRangeType(), MyZvEnum::ScaleRangeCritical);
-    QCOMPARE(target.getHighRangeType(), MyZvEnum::ScaleRangeCritical);
-    QCOMPARE(target.getSubTypeIo(), QBaseIoDefs::SubTypeStandard);
+    // Analog: version 4, min 8, max 8, unit size 4 (no unit), low 8, high 8:
+    // the kinds start at 40. Percent: version, low and high levels, then the kinds.
+    QTest::newRow("analog input kinds 2 and 4") << false << 40 << QByteArray::fromHex("0204");
+    QTest::newRow("percent input kind 255") << true << 7 << QByteArray::fromHex("ff");
+}
+
+// A range kind a newer program names is carried: the record is read whole
+// and written back as it came.
+void TstAnalogInputIos::unknownRangeTypeIsKept()
+{
+    QFETCH(bool, percent);
+    QFETCH(int, at);
+    QFETCH(QByteArray, kinds);
+
+    std::unique_ptr<QBaseIo> source;
+    std::unique_ptr<QBaseIo> target;
+    if (percent) {
+        source = std::make_unique<MyPercentInputIo>(nullptr, 0);
+        target = std::make_unique<MyPercentInputIo>(nullptr, 0);
+    } else {
+        source = std::make_unique<MyAnalogInputIo>(nullptr, 0);
+        target = std::make_unique<MyAnalogInputIo>(nullptr, 0);
+    }
+    source->setSubTypeIo(QBaseIoDefs::SubTypeModbus);
+    QByteArray record = TestStreams::paramBlock(*source);
+    record.replace(at, kinds.size(), kinds);
+
+    QDataStream in(record);
+    in.setVersion(QDataStream::Qt_5_15);
+    target->deSerializeParam(in);
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QVERIFY(in.atEnd());
+    QCOMPARE(target->getSubTypeIo(), QBaseIoDefs::SubTypeModbus);
+    QCOMPARE(TestStreams::paramBlock(*target).toHex(), record.toHex());
 }
 
 void TstAnalogInputIos::analogRecordStopsAtFirstFailure()
@@ -577,26 +597,6 @@ void TstAnalogInputIos::percentRecord()
     QCOMPARE(target.getHighRangeType(), MyZvEnum::ScaleRangeWarning);
     QCOMPARE(target.getSubTypeIo(), QBaseIoDefs::SubTypeModbus);
     QCOMPARE(int(target.getValue()), 0);
-}
-
-void TstAnalogInputIos::percentRecordWithBadRangeTypeIsCorrupt()
-{
-    MyPercentInputIo source(nullptr, 0);
-    source.setSubTypeIo(QBaseIoDefs::SubTypeModbus);
-    const QByteArray record = QByteArray::fromHex("00000001" "0a1401ff02") + baseBlockOf(source);
-
-    MyPercentInputIo target(nullptr, 0);
-    const MyPercentInputIo fresh(nullptr, 0);
-    QDataStream::Status status;
-    bool atEnd = false;
-    readInto(target, record, &status, &atEnd);
-    QCOMPARE(status, QDataStream::ReadCorruptData);
-    // A record that cannot be read whole changes nothing.
-    QCOMPARE(int(target.getLowLevel()), int(fresh.getLowLevel()));
-    QCOMPARE(int(target.getHighLevel()), int(fresh.getHighLevel()));
-    QCOMPARE(target.getLowRangeType(), fresh.getLowRangeType());
-    QCOMPARE(target.getMiddleRangeType(), fresh.getMiddleRangeType());
-    QCOMPARE(target.getSubTypeIo(), QBaseIoDefs::SubTypeStandard);
 }
 
 void TstAnalogInputIos::unknownVersions_data()

@@ -528,14 +528,20 @@ void TstPulseIos::damagedRefTime_data()
     };
     for (const QString& kind : {QStringLiteral("QPulseIo"), QStringLiteral("QPulseCombinationIo")}) {
         for (const auto& value : values) {
-            const int status = value.second.size() < 4 ? QDataStream::ReadPastEnd : QDataStream::ReadCorruptData;
+            // A reference time within the type's byte that this program does
+            // not list is carried; a number past the byte is damage.
+            const bool carried = value.second.size() == 4 && value.second.startsWith(QByteArray(3, '\0'));
+            const int status = value.second.size() < 4 ? QDataStream::ReadPastEnd
+                               : carried                ? QDataStream::Ok
+                                                        : QDataStream::ReadCorruptData;
             QTest::addRow("%s %s stream", qPrintable(kind), value.first) << kind << value.second << false << status;
             QTest::addRow("%s %s bytes", qPrintable(kind), value.first) << kind << value.second << true << status;
         }
     }
 }
 
-// A reference time that is none, or cut, refuses the record: nothing changes.
+// A reference time that cannot be carried, or cut, refuses the record:
+// nothing changes. One carried is written back as it came.
 void TstPulseIos::damagedRefTime()
 {
     QFETCH(QString, kind);
@@ -553,13 +559,14 @@ void TstPulseIos::damagedRefTime()
     target->setIoName(QStringLiteral("Meter"));
     setRefTypeOfPulseIos(*target, MyZvEnum::RefTimeHour);
     const QByteArray before = TestStreams::paramBlock(*target);
-    QTest::ignoreMessage(QtWarningMsg,
-                         qPrintable(QStringLiteral("Unable to extract %1 \"Meter\" parameters in version 2 !!").arg(kind)));
+    if (status != QDataStream::Ok)
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Unable to extract %1 \"Meter\" parameters in version 2 !!")
+                                                          .arg(kind)));
     QDataStream::Status read = QDataStream::Ok;
     bool atEnd = false;
     readPulseIos(*target, record, byteReader, read, atEnd);
     QCOMPARE(int(read), status);
-    QCOMPARE(TestStreams::paramBlock(*target), before);
+    QCOMPARE(TestStreams::paramBlock(*target).toHex(), (status == QDataStream::Ok ? record : before).toHex());
 }
 
 AMBERVAULT_TEST_APPLESS(TstPulseIos)

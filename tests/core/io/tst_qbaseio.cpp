@@ -531,9 +531,6 @@ void TestQBaseIo::paramBlockDamaged_data()
                                 << int(QDataStream::ReadPastEnd) << false;
     QTest::newRow("voice control cut") << baseBlock(1).left(9) << extract.arg(1) << int(QDataStream::ReadPastEnd)
                                        << false;
-    QTest::newRow("voice assistant type 13 is corrupt")
-        << QByteArray(be32(3) + voiceRecord(true, 13, QStringLiteral("x")) + be32(0)) << extract.arg(3)
-        << int(QDataStream::ReadCorruptData) << false;
     // The groups read before the failure stay applied.
     QTest::newRow("reserved value missing") << baseBlock(4, 2, true) << extract.arg(4)
                                             << int(QDataStream::ReadPastEnd) << false;

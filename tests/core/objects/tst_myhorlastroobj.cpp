@@ -1,5 +1,7 @@
 #include "core/foundation/mydatetime.h"
 #include "core/objects/myhorlastroobj.h"
+#include "core/params/myntpinfo.h"
+#include "core/params/myparamglobal.h"
 #include "support/testmain.h"
 
 #include <QtTest>
@@ -34,6 +36,8 @@ private slots:
     void pushesDoNotTriggerARecompute();
     void keepDate();
     void newConfiguration();
+    void zoneUnknownHereGivesNoTime_data();
+    void zoneUnknownHereGivesNoTime();
 };
 
 void TestMyHorlAstroObj::init()
@@ -244,6 +248,51 @@ void TestMyHorlAstroObj::newConfiguration()
     oslo.getDailySunRiseWithDate(QDate(2024, 6, 21).toJulianDay(), rise);
     QCOMPARE(clock.getClockStatus().getTime(), rise);
     QVERIFY(clock.isInitialStatusReceived());
+}
+
+void TestMyHorlAstroObj::zoneUnknownHereGivesNoTime_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("zoneId");
+    QTest::addColumn<bool>("known");
+    // A zone named after this computer's zone database was built.
+    const QByteArray unknown("Europe/Novaria");
+    QVERIFY(!QTimeZone::isTimeZoneIdAvailable(unknown));
+    for (const int type : {int(MyZvEnum::ClockSunrise), int(MyZvEnum::ClockSunset)}) {
+        const QByteArray kind = type == MyZvEnum::ClockSunrise ? "sunrise" : "sunset";
+        QTest::newRow(kind + ", zone known") << type << QByteArray("Europe/Brussels") << true;
+        QTest::newRow(kind + ", zone unknown here") << type << unknown << false;
+    }
+}
+
+// A clock of an installation whose zone this computer does not know shows no
+// time, never one computed for another zone; the installation keeps its zone.
+void TestMyHorlAstroObj::zoneUnknownHereGivesNoTime()
+{
+    QFETCH(int, type);
+    QFETCH(QByteArray, zoneId);
+    QFETCH(bool, known);
+
+    MyParamGlobal param;
+    MyNtpInfo ntp = param.getNtpInfo();
+    ntp.setTimeZone(zoneId);
+    param.setNtpInfo(ntp);
+    QCOMPARE(param.getNtpInfo().getTimeZone(), zoneId);
+    const MyHorlAstroObj clock(MyZvEnum::ClockType(type), QStringLiteral("Brussels"), param.getTimeZone(), true);
+    QCOMPARE(clock.isZoneKnown(), known);
+    const MyClockStatus& status = clock.getClockStatus();
+    QCOMPARE(status.getdayMask(), quint8(21));
+    QCOMPARE(status.getEnable(), known);
+    quint32 expected = 0;
+    if (known) {
+        const QSun brussels(QStringLiteral("Brussels"), QTimeZone("Europe/Brussels"));
+        const qint64 day = QDate(2024, 6, 21).toJulianDay();
+        QCOMPARE(type == MyZvEnum::ClockSunrise ? brussels.getDailySunRiseWithDate(day, expected)
+                                                : brussels.getDailySunSetWithDate(day, expected),
+                 0);
+    }
+    QCOMPARE(status.getTime(), expected);
+    QCOMPARE(param.getNtpInfo().getTimeZone(), zoneId);
 }
 
 AMBERVAULT_TEST_APPLESS(TestMyHorlAstroObj)

@@ -167,10 +167,6 @@ void TestMyAceItem::refusedRecordsChangeNothing_data()
     QTest::addColumn<QString>("log");
 
     const QByteArray golden = QByteArray::fromHex(OperatorAccountHexTstAce);
-    QByteArray permission4 = golden;
-    permission4[permission4.size() - 1] = 4;
-    QTest::newRow("permission 4") << permission4 << int(QDataStream::ReadCorruptData)
-                                  << "Permission of MyAceItem not handled 4";
     QTest::newRow("version 0") << QByteArray::fromHex("00000000") + golden.mid(4)
                                << int(QDataStream::ReadCorruptData) << "!! version of MyAceItem not handled 0";
     QTest::newRow("version 4") << QByteArray::fromHex("00000004") + golden.mid(4)

@@ -41,11 +41,9 @@ private slots:
     void equality();
     void goldenRecordAndRoundTrip();
     void nameCutAtZero();
-    void badBusInVersion2ChangesNothing();
     void version1();
     void version1NameAsStored_data();
     void version1NameAsStored();
-    void version1BadBus();
     void unknownVersionLeavesCard();
     void missingVersion();
     void missingFirstLength();
@@ -132,20 +130,6 @@ void TestMyCardAccessItem::nameCutAtZero()
     QCOMPARE(read.getName(), QStringLiteral("Ann"));
 }
 
-void TestMyCardAccessItem::badBusInVersion2ChangesNothing()
-{
-    const QByteArray bytes = v2Head("\x09\x08", "Zoe", 2);
-    MyCardAccessItem read(Q_UINT64_C(0x0700000000000000), 3);
-    QTest::ignoreMessage(QtDebugMsg, "Bad bus source 2");
-    QTest::ignoreMessage(QtWarningMsg, "Bu source of MyCardAccessItem is not handled 2");
-    QDataStream in(bytes);
-    in >> read;
-    QCOMPARE(in.status(), QDataStream::ReadCorruptData);
-    QCOMPARE(read.getId(), QByteArray());
-    QCOMPARE(read.getName(), QString());
-    QCOMPARE(read.getParentExtAddr(), Q_UINT64_C(0x0700000000000000));
-}
-
 void TestMyCardAccessItem::version1()
 {
     const QByteArray bytes = TestStreams::written([](QDataStream& out) {
@@ -201,21 +185,6 @@ void TestMyCardAccessItem::version1NameAsStored()
     againIn >> again;
     QCOMPARE(againIn.status(), QDataStream::Ok);
     QCOMPARE(again.getName(), name);
-}
-
-void TestMyCardAccessItem::version1BadBus()
-{
-    const QByteArray bytes = TestStreams::written([](QDataStream& out) {
-        out << qint32(1) << QByteArray::fromHex("0a0b") << QStringLiteral("Old") << qint32(5);
-    });
-    const MyCardAccessItem before = card("\x01", "Keep", MyCardAccessItem::BusWire1);
-    MyCardAccessItem read = before;
-    QTest::ignoreMessage(QtDebugMsg, "Bad bus source 5");
-    QTest::ignoreMessage(QtWarningMsg, "Bus source of MyCardAccessItem is not handled 5");
-    QDataStream in(bytes);
-    in >> read;
-    QCOMPARE(in.status(), QDataStream::ReadCorruptData);
-    QVERIFY(read == before);
 }
 
 void TestMyCardAccessItem::unknownVersionLeavesCard()

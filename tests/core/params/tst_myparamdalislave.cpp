@@ -339,12 +339,6 @@ void TestMyParamDaliSlave::readerRefuses_data()
                                 << int(QtWarningMsg) << ExtractFailedMyParamDaliSlave;
     QTest::newRow("last byte missing") << NonDefaultBytes.chopped(1) << int(QDataStream::ReadPastEnd)
                                        << int(QtWarningMsg) << ExtractFailedMyParamDaliSlave;
-    QTest::newRow("type 9") << overwrittenMyParamDaliSlave(NonDefaultBytes, 10, QByteArray::fromHex("09"))
-                            << int(QDataStream::ReadCorruptData) << none << "";
-    QTest::newRow("type 255") << overwrittenMyParamDaliSlave(NonDefaultBytes, 10, QByteArray::fromHex("ff"))
-                              << int(QDataStream::ReadCorruptData) << none << "";
-    QTest::newRow("curve 2") << overwrittenMyParamDaliSlave(NonDefaultBytes, 28, QByteArray::fromHex("02"))
-                             << int(QDataStream::ReadCorruptData) << none << "";
     QTest::newRow("version 2") << overwrittenMyParamDaliSlave(NonDefaultBytes, 0, QByteArray::fromHex("00000002"))
                                << int(QDataStream::ReadCorruptData) << int(QtDebugMsg)
                                << "!! version of MyParamDaliSlave not handled 2";

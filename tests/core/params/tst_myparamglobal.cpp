@@ -622,6 +622,16 @@ void TestMyParamGlobal::languageOutsideTheFrameworkIsNone()
         TestStreams::readInto(writeGlobalTstGlobal(10, fields), clearedGlobalTstGlobal(), status);
     QCOMPARE(status, QDataStream::Ok);
     QCOMPARE(int(read.getLanguage()), expected);
+    // The stored number is kept, written back, and survives a window setting
+    // the language it reads as.
+    QCOMPARE(read.getLanguageCode(), stored);
+    MyParamGlobal shown = read;
+    shown.setLanguage(read.getLanguage());
+    QCOMPARE(shown.getLanguageCode(), stored);
+    const MyParamGlobal again = TestStreams::readInto(TestStreams::streamed(shown), clearedGlobalTstGlobal(), status);
+    QCOMPARE(status, QDataStream::Ok);
+    QCOMPARE(again.getLanguageCode(), stored);
+    QVERIFY(again == read);
 }
 
 void TestMyParamGlobal::readsEveryVersion()

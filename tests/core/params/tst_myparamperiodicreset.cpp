@@ -209,9 +209,6 @@ void TestMyParamPeriodicReset::readerRefuses_data()
     QTest::newRow("version cut") << good.left(3) << int(QDataStream::ReadPastEnd) << qint64(3) << "";
     QTest::newRow("version only") << good.left(4) << int(QDataStream::ReadPastEnd) << qint64(4) << "";
     QTest::newRow("minute missing") << good.left(8) << int(QDataStream::ReadPastEnd) << qint64(8) << "";
-    QTest::newRow("granularity 10")
-        << QByteArray::fromHex("00000001" "01" "03" "0a" "04" "1e") << int(QDataStream::ReadCorruptData)
-        << qint64(9) << "";
     // The fields of an unknown version stay in the stream.
     QTest::newRow("version 2") << QByteArray::fromHex("00000002" "01" "03" "08" "04" "1e")
                                << int(QDataStream::ReadCorruptData) << qint64(4)

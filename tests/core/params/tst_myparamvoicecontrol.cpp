@@ -150,12 +150,6 @@ void TestMyParamVoiceControl::readerRefuses_data()
     QTest::newRow("odd name length")
         << overwrittenMyParamVoiceControl(good, 6, QByteArray::fromHex("00000007"))
         << int(QDataStream::ReadCorruptData) << "";
-    QTest::newRow("type 13") << overwrittenMyParamVoiceControl(good, 5, QByteArray::fromHex("0d"))
-        << int(QDataStream::ReadCorruptData)
-                             << "";
-    QTest::newRow("type 255") << overwrittenMyParamVoiceControl(good, 5, QByteArray::fromHex("ff"))
-        << int(QDataStream::ReadCorruptData)
-                              << "";
     QTest::newRow("version 2") << overwrittenMyParamVoiceControl(good, 0, QByteArray::fromHex("00000002"))
         << int(QDataStream::ReadCorruptData)
                                << "!! version of MyParamVoiceControl not handled 2";
@@ -209,7 +203,7 @@ void TestMyParamVoiceControl::listReaderChecksTheCount_data()
                                               << int(QDataStream::ReadPastEnd);
     QTest::newRow("huge count") << QByteArray::fromHex("7fffffff") + record << int(QDataStream::ReadPastEnd);
     QTest::newRow("damaged second record") << QByteArray::fromHex("00000002") + record
-            + overwrittenMyParamVoiceControl(record, 5, QByteArray::fromHex("20"))
+            + overwrittenMyParamVoiceControl(record, 6, QByteArray::fromHex("00000001"))
                                            << int(QDataStream::ReadCorruptData);
 }
 

@@ -97,7 +97,8 @@ private slots:
     void streamGoldenBytes();
     void streamUnknownVersionChangesNothing();
     void streamTruncatedChangesNothing();
-    void streamBrokenTimeZoneChangesNothing();
+    void streamZoneIdForms_data();
+    void streamZoneIdForms();
     void streamHugeVersionCount();
     void equality_data();
     void equality();
@@ -682,10 +683,28 @@ void TestMyAppInformation::streamTruncatedChangesNothing()
     }
 }
 
-void TestMyAppInformation::streamBrokenTimeZoneChangesNothing()
+void TestMyAppInformation::streamZoneIdForms_data()
 {
-    // The date-time written with a zone id that does not exist: read by the
-    // framework's reader it loads, and crashes when it is written again.
+    // The zone id's character changed, at its index.
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QChar>("character");
+    QTest::addColumn<bool>("carried");
+
+    // "Xurope/Brussels": well formed, a zone this computer's zone database
+    // lacks; read by the framework's reader it loads, and crashes when it is
+    // written again. It is carried as sent.
+    QTest::newRow("zone unknown here") << 0 << QChar('X') << true;
+    // Damage: nothing is read.
+    QTest::newRow("zone id with a zero") << 3 << QChar(0) << false;
+    QTest::newRow("zone id with an empty name") << 7 << QChar('/') << false;
+}
+
+void TestMyAppInformation::streamZoneIdForms()
+{
+    QFETCH(int, index);
+    QFETCH(QChar, character);
+    QFETCH(bool, carried);
+
     MyAppInformation info = livingRoomAppInfo(Qt::UTC);
     info.setDateTime(QDateTime(QDate(2021, 12, 3), QTime(12, 34, 56), QTimeZone("Europe/Brussels")));
     QByteArray bytes;
@@ -700,16 +719,37 @@ void TestMyAppInformation::streamBrokenTimeZoneChangesNothing()
         idUtf16 += QByteArray(1, '\0') + c;
     const int at = bytes.indexOf(idUtf16);
     QVERIFY(at > 0);
-    QByteArray broken = idUtf16;
-    broken[1] = 'X'; // "Xurope/Brussels"
-    bytes.replace(at, broken.size(), broken);
+    QByteArray changed = idUtf16;
+    changed[2 * index] = char(character.unicode() >> 8);
+    changed[2 * index + 1] = char(character.unicode() & 0xFF);
+    bytes.replace(at, changed.size(), changed);
 
     MyAppInformation read = otherAppInfo();
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_5_15);
     in >> read;
-    QCOMPARE(in.status(), QDataStream::ReadCorruptData);
-    QCOMPARE(read, otherAppInfo());
+    if (!carried) {
+        QCOMPARE(in.status(), QDataStream::ReadCorruptData);
+        QCOMPARE(read, otherAppInfo());
+        return;
+    }
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QVERIFY(in.atEnd());
+    QCOMPARE(read.getAppName(), info.getAppName());
+    QCOMPARE(read.getAppVersion(), info.getAppVersion());
+    QCOMPARE(read.getMd5(), info.getMd5());
+    QVERIFY(!read.getDateTime().isValid());
+    QCOMPARE(read.getDateTimeInUnknownZone().zoneId, QStringLiteral("Xurope/Brussels"));
+    QCOMPARE(read.getDateTimeInUnknownZone().date, QDate(2021, 12, 3));
+    QCOMPARE(read.getDateTimeInUnknownZone().time, QTime(12, 34, 56));
+    // Written again as it came.
+    QByteArray again;
+    {
+        QDataStream out(&again, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_15);
+        out << read;
+    }
+    QCOMPARE(again.toHex(), bytes.toHex());
 }
 
 void TestMyAppInformation::streamHugeVersionCount()

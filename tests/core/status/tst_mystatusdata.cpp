@@ -1,4 +1,5 @@
 #include "core/status/mystatusdata.h"
+#include "core/foundation/mystreamtools.h"
 #include "core/foundation/myzvenum.h"
 #include "core/status/myclockstatus.h"
 #include "core/status/mytoriostatus.h"
@@ -18,6 +19,7 @@
 #include "support/teststatusmaster.h"
 
 #include <QRandomGenerator>
+#include <QTimeZone>
 #include <QtTest>
 
 namespace {
@@ -703,21 +705,35 @@ void TestMyStatusData::hostileDateAndTimeValues_data()
     QTest::addColumn<QByteArray>("patch");
     QTest::addColumn<int>("replaced");
     QTest::addColumn<int>("status");
+    // The zone of the date-time read, and whether it is carried as stored
+    // because this computer's zone database lacks it.
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<bool>("carried");
 
     const QVariant stamp = QDateTime(QDate(2024, 5, 1), QTime(8, 0), Qt::UTC);
-    const QByteArray unknownZone = QByteArray::fromHex("03") + streamedMyStatusData(QStringLiteral("Nowhere/Atlantis"));
-    const QByteArray knownZone = QByteArray::fromHex("03") + streamedMyStatusData(QStringLiteral("Europe/Paris"));
+    const auto zone = [](const QByteArray& id) {
+        // Every byte of the id, a zero too.
+        return QByteArray::fromHex("03") + streamedMyStatusData(QString::fromLatin1(id.constData(), id.size()));
+    };
+    const QByteArray unknown("Nowhere/Atlantis");
+    QVERIFY(!QTimeZone::isTimeZoneIdAvailable(unknown));
+    const QByteArray paris("Europe/Paris");
     // Offsets inside the value: date (8 bytes), time (4), spec (1).
     QTest::newRow("date-time of spec 7") << stamp << 12 << QByteArray::fromHex("07") << 1
-                                         << int(QDataStream::ReadCorruptData);
-    QTest::newRow("date-time in an unknown zone") << stamp << 12 << unknownZone << 1
-                                                  << int(QDataStream::ReadCorruptData);
-    QTest::newRow("date-time in a known zone") << stamp << 12 << knownZone << 1 << int(QDataStream::Ok);
+                                         << int(QDataStream::ReadCorruptData) << QByteArray() << false;
+    QTest::newRow("date-time in a zone unknown here") << stamp << 12 << zone(unknown) << 1 << int(QDataStream::Ok)
+                                                      << unknown << true;
+    QTest::newRow("date-time in a zone id with a zero") << stamp << 12 << zone(QByteArray("Europe/Par\0s", 12)) << 1
+                                                        << int(QDataStream::ReadCorruptData) << QByteArray() << false;
+    QTest::newRow("date-time in a zone id of another shape")
+        << stamp << 12 << zone("Europe/../Paris") << 1 << int(QDataStream::ReadCorruptData) << QByteArray() << false;
+    QTest::newRow("date-time in a known zone") << stamp << 12 << zone(paris) << 1 << int(QDataStream::Ok) << paris
+                                               << false;
     QTest::newRow("time of 25 hours") << QVariant(QTime(8, 0)) << 0 << QByteArray::fromHex("055d4a80") << 4
-                                      << int(QDataStream::ReadCorruptData);
+                                      << int(QDataStream::ReadCorruptData) << QByteArray() << false;
     QTest::newRow("day beyond the calendar") << QVariant(QDate(2024, 5, 1)) << 0
                                              << QByteArray::fromHex("7fffffffffffffff") << 8
-                                             << int(QDataStream::ReadCorruptData);
+                                             << int(QDataStream::ReadCorruptData) << QByteArray() << false;
 }
 
 void TestMyStatusData::hostileDateAndTimeValues()
@@ -727,8 +743,12 @@ void TestMyStatusData::hostileDateAndTimeValues()
     QFETCH(QByteArray, patch);
     QFETCH(int, replaced);
     QFETCH(int, status);
+    QFETCH(QByteArray, zone);
+    QFETCH(bool, carried);
 
-    const MyStatusData source = make(1, QBaseIoDefs::TypeTorIo, 0x01000001, {{0, value}});
+    // Another value before it, which a carried date-time leaves in the push.
+    const QVariant other = QVariant(qint32(42));
+    const MyStatusData source = make(1, QBaseIoDefs::TypeTorIo, 0x01000001, {{1, other}, {0, value}});
     QByteArray bytes = streamedMyStatusData(source);
     // The value follows the variant head: type id (4 bytes) and null flag (1).
     const int valueAt = bytes.size() - (streamedMyStatusData(value).size() - 5);
@@ -744,9 +764,19 @@ void TestMyStatusData::hostileDateAndTimeValues()
         return;
     }
     QVERIFY(in.atEnd());
-    const QDateTime zoned = read.getIoStatusList().at(0).second.toDateTime();
-    QCOMPARE(zoned.timeZone().id(), QByteArray("Europe/Paris"));
-    // What was read can be pushed on again.
+    QCOMPARE(read.getIoStatusList().size(), 2);
+    QCOMPARE(read.getIoStatusList().at(0).second, other);
+    const QVariant readValue = read.getIoStatusList().at(1).second;
+    if (carried) {
+        const auto kept = readValue.value<MyStreamTools::UnknownZoneDateTime>();
+        QCOMPARE(kept.zoneId.toLatin1(), zone);
+        QCOMPARE(kept.date, QDate(2024, 5, 1));
+        QCOMPARE(kept.time, QTime(8, 0));
+    } else {
+        QCOMPARE(readValue.toDateTime().timeZone().id(), zone);
+    }
+    // What was read can be pushed on again, as it came.
+    QCOMPARE(streamedMyStatusData(read).toHex(), bytes.toHex());
     QCOMPARE(MyStatusData(streamedMyStatusData(read)), read);
 }
 

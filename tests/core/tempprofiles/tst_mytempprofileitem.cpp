@@ -4,6 +4,7 @@
 #include "support/testmain.h"
 #include "support/teststreams.h"
 
+#include <QTimeZone>
 #include <QtTest>
 
 namespace {
@@ -596,20 +597,37 @@ void TestMyTempProfileItem::hostileUpdateStamp_data()
 {
     QTest::addColumn<QByteArray>("spec");
     QTest::addColumn<int>("status");
+    // The zone the read stamp is in, and the one it is carried in when this
+    // computer's zone database lacks it.
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QByteArray>("carried");
 
-    const auto zone = [](const char* id) {
-        return QByteArray::fromHex("03") + TestStreams::streamed(QString::fromLatin1(id));
+    const auto zone = [](const QByteArray& id) {
+        // Every byte of the id, a zero too.
+        return QByteArray::fromHex("03") + TestStreams::streamed(QString::fromLatin1(id.constData(), id.size()));
     };
     // Such stamps loaded without complaint, then crashed the program when it wrote the profile again.
-    QTest::newRow("time spec 7") << QByteArray::fromHex("07") << int(QDataStream::ReadCorruptData);
-    QTest::newRow("unknown zone") << zone("Nowhere/Atlantis") << int(QDataStream::ReadCorruptData);
-    QTest::newRow("known zone") << zone("Europe/Paris") << int(QDataStream::Ok);
+    QTest::newRow("time spec 7") << QByteArray::fromHex("07") << int(QDataStream::ReadCorruptData) << QByteArray()
+                                 << QByteArray();
+    // A zone named after this computer's zone database was built: carried,
+    // and written back as it came.
+    const QByteArray unknown("Nowhere/Atlantis");
+    QVERIFY(!QTimeZone::isTimeZoneIdAvailable(unknown));
+    QTest::newRow("zone unknown here") << zone(unknown) << int(QDataStream::Ok) << QByteArray() << unknown;
+    QTest::newRow("zone id with a zero") << zone(QByteArray("Europe/Par\0s", 12)) << int(QDataStream::ReadCorruptData)
+                                         << QByteArray() << QByteArray();
+    QTest::newRow("zone id of another shape") << zone("Europe/../Paris") << int(QDataStream::ReadCorruptData)
+                                              << QByteArray() << QByteArray();
+    QTest::newRow("known zone") << zone("Europe/Paris") << int(QDataStream::Ok) << QByteArray("Europe/Paris")
+                                << QByteArray();
 }
 
 void TestMyTempProfileItem::hostileUpdateStamp()
 {
     QFETCH(QByteArray, spec);
     QFETCH(int, status);
+    QFETCH(QByteArray, zone);
+    QFETCH(QByteArray, carried);
 
     MyTempProfileItem source = oldProfile();
     source.setLastProfileUpdateTime(QDateTime(QDate(2024, 5, 1), QTime(8, 0), Qt::UTC));
@@ -632,9 +650,22 @@ void TestMyTempProfileItem::hostileUpdateStamp()
         return;
     }
     QVERIFY(in.atEnd());
-    QCOMPARE(read.getLastProfileUpdateTime().timeZone().id(), QByteArray("Europe/Paris"));
-    // Written again without harm.
-    QVERIFY(!TestStreams::streamed(read).isEmpty());
+    QCOMPARE(read.getName(), source.getName());
+    QVERIFY(read.getPlages() == source.getPlages());
+    QCOMPARE(read.zv2_getOffset(), source.zv2_getOffset());
+    const QDateTime readStamp = read.getLastProfileUpdateTime();
+    QCOMPARE(readStamp.isValid() ? readStamp.timeZone().id() : QByteArray(), zone);
+    QCOMPARE(read.getLastUpdateInUnknownZone().zoneId.toLatin1(), carried);
+    if (!carried.isEmpty()) {
+        QCOMPARE(read.getLastUpdateInUnknownZone().date, QDate(2024, 5, 1));
+        QCOMPARE(read.getLastUpdateInUnknownZone().time, QTime(8, 0));
+    }
+    // Written again without harm, as it came.
+    QCOMPARE(TestStreams::streamed(read).toHex(), bytes.toHex());
+    // A new stamp replaces the carried one.
+    read.setPlages(read.getPlages());
+    QVERIFY(read.getLastUpdateInUnknownZone().isNull());
+    QCOMPARE(read.getLastProfileUpdateTime(), Now);
 }
 
 AMBERVAULT_TEST_APPLESS(TestMyTempProfileItem)

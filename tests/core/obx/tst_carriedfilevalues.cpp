@@ -1,0 +1,342 @@
+#include "core/foundation/mydatetime.h"
+#include "core/io/mypercentinputio.h"
+#include "core/io/qbaseio.h"
+#include "core/io/qpulseio.h"
+#include "core/modules/ip/mybasejervngmodule.h"
+#include "core/modules/qbasemodule.h"
+#include "core/obx/myobxfilereader.h"
+#include "core/params/mycardaccessitem.h"
+#include "core/params/myparamglobal.h"
+#include "core/params/myparamperiodicreset.h"
+#include "core/params/myparamvoicecontrol.h"
+#include "core/project/myobxmanager.h"
+#include "support/testloglines.h"
+#include "support/testmain.h"
+#include "support/testobxfilelines.h"
+#include "support/testobxproject.h"
+#include "support/teststreams.h"
+
+#include <QBuffer>
+#include <QtTest>
+
+#include <typeinfo>
+
+// A project saved where a newer program or master named values this one
+// does not list opens with every record whole, and saves them back as they
+// came.
+class TestCarriedFileValues : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void unknownValueKept_data();
+    void unknownValueKept();
+};
+
+namespace TstCarriedFileValues {
+
+enum Holder {
+    IoVoiceControl,
+    ModulePeriodicReset,
+    CardBus,
+    InstallationLanguage,
+    PercentRange,
+    PulseRefTime,
+};
+
+// Values no generated project shares, so their records are found once.
+const QString VoiceNameTstCarried = QStringLiteral("Carried voice name");
+const QByteArray CardIdTstCarried = QByteArray::fromHex("c0ffee0102");
+
+QBaseIo* firstIo(const MyObxManager& project)
+{
+    for (QBaseModule* module : project.getModuleList()) {
+        if (module && module->getNumberOfIo() > 0 && module->getIo(0))
+            return module->getIo(0);
+    }
+    return nullptr;
+}
+
+template<typename T>
+T* firstIoOf(const MyObxManager& project)
+{
+    for (QBaseModule* module : project.getModuleList()) {
+        if (!module)
+            continue;
+        QList<QBaseIo*> ios = module->getFlattenedDynamicIos();
+        for (int i = 0; i < module->getNumberOfIo(); ++i)
+            ios.append(module->getIo(i));
+        for (QBaseIo* io : ios) {
+            // The class itself: a subclass writes its own block first.
+            if (io && typeid(*io) == typeid(T))
+                return static_cast<T*>(io);
+        }
+    }
+    return nullptr;
+}
+
+// Its block may follow a subclass's own fields.
+MyPercentInputIo* firstPercentInput(const MyObxManager& project)
+{
+    for (QBaseModule* module : project.getModuleList()) {
+        if (!module)
+            continue;
+        QList<QBaseIo*> ios = module->getFlattenedDynamicIos();
+        for (int i = 0; i < module->getNumberOfIo(); ++i)
+            ios.append(module->getIo(i));
+        for (QBaseIo* io : ios) {
+            if (auto* percent = dynamic_cast<MyPercentInputIo*>(io))
+                return percent;
+        }
+    }
+    return nullptr;
+}
+
+// A voice name no other I/O has makes the I/O's parameter block its own.
+template<typename T>
+QByteArray ownParamBlock(T* io)
+{
+    if (!io)
+        return QByteArray();
+    MyParamVoiceControl voice = io->getParamVoiceControl();
+    voice.setFriendlyName(VoiceNameTstCarried);
+    io->setParamVoiceControl(voice);
+    return TestStreams::paramBlock(*io);
+}
+
+MyBaseJervNgModule* firstJervNg(const MyObxManager& project)
+{
+    for (QBaseModule* module : project.getModuleList()) {
+        if (auto* jerv = dynamic_cast<MyBaseJervNgModule*>(module))
+            return jerv;
+    }
+    return nullptr;
+}
+
+// Gives the project the record that holds each value, with values of its own,
+// and answers that record's bytes as its writer writes it.
+QByteArray placeRecord(MyObxManager& project, Holder holder)
+{
+    switch (holder) {
+    case IoVoiceControl: {
+        QBaseIo* io = firstIo(project);
+        if (!io)
+            return QByteArray();
+        MyParamVoiceControl voice;
+        voice.setUseVoiceControl(true);
+        voice.setVoiceAssistantType(MyZvEnum::VA_SHUTTER);
+        voice.setFriendlyName(VoiceNameTstCarried);
+        io->setParamVoiceControl(voice);
+        return TestStreams::streamed(voice);
+    }
+    case ModulePeriodicReset: {
+        MyBaseJervNgModule* module = firstJervNg(project);
+        if (!module)
+            return QByteArray();
+        MyParamPeriodicReset reset;
+        reset.setEnabled(true);
+        reset.setInterval(0x5a, MyParamPeriodicReset::GranularityWeekly);
+        reset.setExecutionHour(QTime(4, 29));
+        module->setPeriodicReset(reset);
+        return TestStreams::streamed(reset);
+    }
+    case CardBus: {
+        MyBaseJervNgModule* master = firstJervNg(project);
+        if (!master)
+            return QByteArray();
+        auto card = QSharedPointer<MyCardAccessItem>::create(master->getExtendedAddr(), 41);
+        card->setId(CardIdTstCarried);
+        card->setName(QStringLiteral("Carried card"));
+        card->setBusSource(MyCardAccessItem::BusWiegand);
+        project.addCardAccessItem(card->getUuid(), card);
+        return TestStreams::written([&card](QDataStream& out) { card->serialize(out); });
+    }
+    case PercentRange: {
+        MyPercentInputIo* io = firstPercentInput(project);
+        if (!io)
+            return QByteArray();
+        io->setLevels(13, 87, MyZvEnum::ScaleRangeNormal, MyZvEnum::ScaleRangeWarning, MyZvEnum::ScaleRangeCritical);
+        return ownParamBlock(io);
+    }
+    case PulseRefTime:
+        return ownParamBlock(firstIoOf<QPulseIo>(project));
+    case InstallationLanguage:
+        project.getParamGlobal().setCharsetFromRaw(1250);
+        project.getParamGlobal().setLanguage(QLocale::Polish);
+        return TestStreams::streamed(project.getParamGlobalConst());
+    }
+    return QByteArray();
+}
+
+// The file with record, found once among its Qt-data values, replaced by
+// changed; empty when the file does not hold it once.
+QByteArray withRecord(const QByteArray& file, const QByteArray& record, const QByteArray& changed)
+{
+    TestObxFileLines lines(file);
+    int found = -1;
+    QByteArray value;
+    for (const int index : lines.records("QtData")) {
+        const QByteArray decoded = QByteArray::fromHex(lines.lines.at(index).trimmed());
+        const int count = decoded.count(record);
+        if (count == 0)
+            continue;
+        if (count > 1 || found >= 0)
+            return QByteArray();
+        found = index;
+        value = decoded;
+    }
+    if (found < 0)
+        return QByteArray();
+    value.replace(record, changed);
+    const QByteArray& line = lines.lines.at(found);
+    const bool upper = line.toUpper() == line;
+    lines.lines[found] = (upper ? value.toHex().toUpper() : value.toHex()) + line.mid(line.trimmed().size());
+    return lines.join();
+}
+
+// The record holding the value as the project now holds it.
+QByteArray recordIn(const MyObxManager& project, Holder holder)
+{
+    switch (holder) {
+    case IoVoiceControl: {
+        const QBaseIo* io = firstIo(project);
+        return io ? TestStreams::streamed(io->getParamVoiceControl()) : QByteArray();
+    }
+    case ModulePeriodicReset: {
+        const MyBaseJervNgModule* module = firstJervNg(project);
+        return module ? TestStreams::streamed(module->getPeriodicReset()) : QByteArray();
+    }
+    case CardBus:
+        for (const QSharedPointer<MyCardAccessItem>& card : project.getCardAccessItems()) {
+            if (card && card->getId() == CardIdTstCarried)
+                return TestStreams::written([&card](QDataStream& out) { card->serialize(out); });
+        }
+        return QByteArray();
+    case InstallationLanguage:
+        return TestStreams::streamed(project.getParamGlobalConst());
+    case PercentRange: {
+        const MyPercentInputIo* io = firstPercentInput(project);
+        return io ? TestStreams::paramBlock(*io) : QByteArray();
+    }
+    case PulseRefTime: {
+        const QPulseIo* io = firstIoOf<QPulseIo>(project);
+        return io ? TestStreams::paramBlock(*io) : QByteArray();
+    }
+    }
+    return QByteArray();
+}
+
+// The record with value written at offset; the language's place is found
+// by the code page and number before it.
+QByteArray changedRecord(const QByteArray& record, Holder holder, int offset, const QByteArray& value)
+{
+    if (holder == InstallationLanguage) {
+        const QByteArray polish = QByteArray::fromHex("04e2") + TestStreams::int32Bytes(QLocale::Polish);
+        if (record.count(polish) != 1)
+            return QByteArray();
+        offset = record.indexOf(polish) + 2;
+    } else if (holder == PercentRange) {
+        // The levels placeRecord gave, then the three range kinds.
+        const QByteArray levels = QByteArray::fromHex("0d57010203");
+        if (record.count(levels) != 1)
+            return QByteArray();
+        offset += record.indexOf(levels);
+    }
+    QByteArray changed = record;
+    changed.replace(offset, value.size(), value);
+    return changed;
+}
+
+bool openFile(MyObxManager& project, QByteArray bytes)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return MyObxFileReader(project).openObx(buffer, QStringLiteral("carried.obx"), false);
+}
+
+} // namespace TstCarriedFileValues
+
+void TestCarriedFileValues::cleanup()
+{
+    MyDateTime::clearFixed();
+}
+
+void TestCarriedFileValues::unknownValueKept_data()
+{
+    using namespace TstCarriedFileValues;
+    QTest::addColumn<int>("holder");
+    // Where the value sits in its record, and the bytes a newer program
+    // wrote there.
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QByteArray>("value");
+
+    // An I/O's parameter block: version, use flag, then the kind.
+    QTest::newRow("voice control type 13") << int(IoVoiceControl) << 5 << QByteArray::fromHex("0d");
+    QTest::newRow("voice control type 255") << int(IoVoiceControl) << 5 << QByteArray::fromHex("ff");
+    // A master's parameter block: version, enabled, value, then the granularity.
+    QTest::newRow("periodic reset granularity 10") << int(ModulePeriodicReset) << 6 << QByteArray::fromHex("0a");
+    // A card: version, identifier and name with their lengths, then the bus.
+    const int busAt = 4 + 4 + CardIdTstCarried.size() + 4 + QByteArrayLiteral("Carried card").size();
+    QTest::newRow("card bus 2") << int(CardBus) << busAt << QByteArray::fromHex("00000002");
+    QTest::newRow("card bus 2^31 - 1") << int(CardBus) << busAt << QByteArray::fromHex("7fffff7f");
+    // A percent input's block: its low and high levels, then the kinds of
+    // its three ranges (found by the levels).
+    QTest::newRow("percent input range kind 4") << int(PercentRange) << 2 << QByteArray::fromHex("04");
+    QTest::newRow("percent input range kind 255") << int(PercentRange) << 4 << QByteArray::fromHex("ff");
+    // A pulse counter's block: version, then the reference time's 32 bits.
+    QTest::newRow("pulse reference time 7") << int(PulseRefTime) << 4 << QByteArray::fromHex("00000007");
+    // The installation record's language, found in the test by its number.
+    QTest::newRow("language beyond the framework's") << int(InstallationLanguage) << 0
+                                                     << TestStreams::int32Bytes(4111);
+    QTest::newRow("negative language") << int(InstallationLanguage) << 0 << TestStreams::int32Bytes(-5);
+}
+
+void TestCarriedFileValues::unknownValueKept()
+{
+    using namespace TstCarriedFileValues;
+    QFETCH(int, holder);
+    QFETCH(int, offset);
+    QFETCH(QByteArray, value);
+
+    MyDateTime::setFixed(QDateTime(QDate(2026, 3, 7), QTime(9, 5), Qt::UTC));
+    const auto source = TestObxProject::everythingProject();
+    QVERIFY(!placeRecord(*source, Holder(holder)).isEmpty());
+    const QByteArray saved = TestObxProject::savedBytes(*source);
+    const QByteArray placed = recordIn(*source, Holder(holder));
+    const QByteArray changed = changedRecord(placed, Holder(holder), offset, value);
+    QVERIFY(!changed.isEmpty() && changed != placed);
+    const QByteArray file = withRecord(saved, placed, changed);
+    QVERIFY2(!file.isEmpty(), "the record is not in the file once");
+
+    // What opening and saving the file as it was written gives.
+    MyObxManager baseline;
+    QVERIFY(openFile(baseline, saved));
+    const bool baselineModified = baseline.isModified();
+    const int baselineErrors = baseline.getConversionInfoConst().getErrors().size();
+    const QByteArray baselineSaved = TestObxProject::savedBytes(baseline);
+
+    MyObxManager opened;
+    {
+        TestLog::Lines log;
+        QVERIFY(openFile(opened, file));
+        for (const QString& line : log.lines())
+            QVERIFY2(!line.contains(QLatin1String("could not be read")) && !line.contains(QLatin1String("Unable")),
+                     qPrintable(line));
+    }
+    // Nothing was damaged: nothing told, nothing the next save changes.
+    QCOMPARE(opened.isModified(), baselineModified);
+    QCOMPARE(opened.getConversionInfoConst().getErrors().size(), baselineErrors);
+    QCOMPARE(opened.getModuleList().size(), baseline.getModuleList().size());
+    QCOMPARE(opened.getCardAccessItems().size(), baseline.getCardAccessItems().size());
+
+    const QByteArray baselineRecord = recordIn(baseline, Holder(holder));
+    const QByteArray expected = withRecord(baselineSaved, baselineRecord,
+                                           changedRecord(baselineRecord, Holder(holder), offset, value));
+    QVERIFY(!expected.isEmpty());
+    const QByteArray resaved = TestObxProject::savedBytes(opened);
+    QVERIFY2(resaved == expected, qPrintable(TestObxProject::savedDifference(expected, resaved)));
+}
+
+AMBERVAULT_TEST_APPLESS(TestCarriedFileValues)
+#include "tst_carriedfilevalues.moc"

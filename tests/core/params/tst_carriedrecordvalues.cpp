@@ -1,0 +1,256 @@
+#include "core/foundation/myzvenum.h"
+#include "core/params/myaceitem.h"
+#include "core/params/mycardaccessitem.h"
+#include "core/params/myparamdalislave.h"
+#include "core/params/myparamglobal.h"
+#include "core/params/myparamperiodicreset.h"
+#include "core/params/myparamvoicecontrol.h"
+#include "support/testmain.h"
+#include "support/teststreams.h"
+
+#include <QtTest>
+
+// A value of the right width that this program does not list (a kind, a
+// permission, a bus a newer master or device names) is no damage: the record
+// is read whole, keeps the number and writes it back as it came.
+class TestCarriedRecordValues : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void unknownValueKept_data();
+    void unknownValueKept();
+};
+
+namespace TstCarriedRecordValues {
+
+enum Kind {
+    VoiceControl,
+    VoiceControlCurrentForm,
+    DaliSlave,
+    PeriodicReset,
+    AceItem,
+    CardAccessItem,
+    ParamGlobal,
+};
+
+MyParamVoiceControl voiceControl()
+{
+    MyParamVoiceControl voice;
+    voice.setUseVoiceControl(true);
+    voice.setVoiceAssistantType(MyZvEnum::VA_SHUTTER);
+    voice.setFriendlyName(QStringLiteral("Kitchen blind"));
+    return voice;
+}
+
+MyParamDaliSlave daliSlave()
+{
+    MyParamDaliSlave param;
+    param.setMaxValue(200);
+    param.setMinValue(10);
+    param.setResetValue(100);
+    param.setRememberLastValue(false);
+    param.setPhysicalMin(5);
+    param.setSysFailure(254);
+    param.setDaliType(MyZvEnum::TypeLED);
+    param.setDaliVersion(2);
+    param.setDaliSubVersion(3);
+    param.setDaliEAN(Q_UINT64_C(0x8123456789abcdef));
+    param.setDaliSerial(0x89abcdef);
+    param.setDaliAddress(63);
+    param.setDaliFadeTime(7);
+    param.setDaliFadeRate(12);
+    param.setDaliCurve(MyZvEnum::DaliCurveLinear);
+    param.setDaliGroup(0x8001);
+    return param;
+}
+
+MyParamPeriodicReset periodicReset()
+{
+    MyParamPeriodicReset reset;
+    reset.setEnabled(true);
+    reset.setInterval(3, MyParamPeriodicReset::GranularityWeekly);
+    reset.setExecutionHour(QTime(4, 30));
+    return reset;
+}
+
+MyAceItem aceItem()
+{
+    MyAceItem item;
+    item.setUserName(QStringLiteral("installer"));
+    item.setHashedPassword(QByteArray::fromHex("01020304"), QByteArray::fromHex("0a0b"));
+    item.setService(5);
+    item.setPermission(MyAceItem::PermissionOperator);
+    return item;
+}
+
+MyCardAccessItem cardAccessItem()
+{
+    MyCardAccessItem item(Q_UINT64_C(0x0700000000000000), 3);
+    item.setId(QByteArray::fromHex("0908"));
+    item.setName(QStringLiteral("Zoe"));
+    item.setBusSource(MyCardAccessItem::BusWiegand);
+    return item;
+}
+
+MyParamGlobal paramGlobal()
+{
+    MyParamGlobal param;
+    param.setCityId(7);
+    param.setLanguage(QLocale::Polish);
+    param.setCharsetFromRaw(1250);
+    return param;
+}
+
+QByteArray cardBytes(const MyCardAccessItem& item)
+{
+    return TestStreams::written([&item](QDataStream& out) { item.serialize(out); });
+}
+
+QByteArray golden(Kind kind)
+{
+    switch (kind) {
+    case VoiceControl:
+    case VoiceControlCurrentForm:
+        return TestStreams::streamed(voiceControl());
+    case DaliSlave:
+        return TestStreams::streamed(daliSlave());
+    case PeriodicReset:
+        return TestStreams::streamed(periodicReset());
+    case AceItem:
+        return TestStreams::streamed(aceItem());
+    case CardAccessItem:
+        return cardBytes(cardAccessItem());
+    case ParamGlobal:
+        return TestStreams::streamed(paramGlobal());
+    }
+    return QByteArray();
+}
+
+// What the record read from bytes writes back; status gets the reading's.
+template<typename T>
+QByteArray readAndWritten(const QByteArray& bytes, T record, QDataStream::Status& status)
+{
+    const T read = TestStreams::readInto(bytes, record, status);
+    return TestStreams::streamed(read);
+}
+
+QByteArray writtenBack(Kind kind, const QByteArray& bytes, QDataStream::Status& status)
+{
+    switch (kind) {
+    case VoiceControl:
+        return readAndWritten(bytes, MyParamVoiceControl(), status);
+    case VoiceControlCurrentForm: {
+        // The block reader's own path through an I/O's parameters.
+        MyParamVoiceControl voice;
+        status = voice.readCurrentForm(bytes.constData(), bytes.size()) == bytes.size() ? QDataStream::Ok
+                                                                                        : QDataStream::ReadCorruptData;
+        return TestStreams::streamed(voice);
+    }
+    case DaliSlave:
+        return readAndWritten(bytes, MyParamDaliSlave(), status);
+    case PeriodicReset:
+        return readAndWritten(bytes, MyParamPeriodicReset(), status);
+    case AceItem:
+        return readAndWritten(bytes, MyAceItem(), status);
+    case CardAccessItem: {
+        MyCardAccessItem card(Q_UINT64_C(0x0700000000000000), 3);
+        QDataStream in(bytes);
+        in.setVersion(QDataStream::Qt_5_15);
+        in >> card;
+        status = in.status();
+        return cardBytes(card);
+    }
+    case ParamGlobal:
+        return readAndWritten(bytes, MyParamGlobal(), status);
+    }
+    return QByteArray();
+}
+
+// The golden record with the bytes at offset (from the end when negative)
+// replaced.
+QByteArray patched(Kind kind, int offset, const QByteArray& bytes)
+{
+    QByteArray record = golden(kind);
+    const int at = offset < 0 ? record.size() + offset : offset;
+    record.replace(at, bytes.size(), bytes);
+    return record;
+}
+
+} // namespace TstCarriedRecordValues
+
+void TestCarriedRecordValues::unknownValueKept_data()
+{
+    using namespace TstCarriedRecordValues;
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("bytes");
+    // What the record writes back: the bytes read, unless its older form is
+    // written in the current one.
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<QString>("log");
+
+    const auto row = [](const char* name, Kind kind, int offset, const QByteArray& value, const QString& log = {}) {
+        const QByteArray bytes = patched(kind, offset, value);
+        QTest::newRow(name) << int(kind) << bytes << bytes << log;
+    };
+    // Version, use flag, then the kind's byte.
+    row("voice control type 13", VoiceControl, 5, QByteArray::fromHex("0d"));
+    row("voice control type 255", VoiceControl, 5, QByteArray::fromHex("ff"));
+    row("voice control type 13, block reader", VoiceControlCurrentForm, 5, QByteArray::fromHex("0d"));
+    // Version, six level bytes, then the type; the curve before the groups.
+    row("DALI type 9", DaliSlave, 10, QByteArray::fromHex("09"));
+    row("DALI type 255", DaliSlave, 10, QByteArray::fromHex("ff"));
+    row("DALI curve 2", DaliSlave, -3, QByteArray::fromHex("02"));
+    // Version, enabled, value, then the granularity.
+    row("periodic reset granularity 10", PeriodicReset, 6, QByteArray::fromHex("0a"));
+    row("periodic reset granularity 255", PeriodicReset, 6, QByteArray::fromHex("ff"));
+    // The permission closes the account.
+    row("account permission 4", AceItem, -4, QByteArray::fromHex("00000004"),
+        QStringLiteral("Permission of MyAceItem not handled 4"));
+    row("account permission 2^31 - 1", AceItem, -4, QByteArray::fromHex("7fffffff"),
+        QStringLiteral("Permission of MyAceItem not handled 2147483647"));
+    // Version, identifier and name with their lengths, then the bus.
+    const int busAt = 4 + 4 + 2 + 4 + 3;
+    row("card bus 2", CardAccessItem, busAt, QByteArray::fromHex("00000002"),
+        QStringLiteral("Bu source of MyCardAccessItem is not handled 2"));
+    row("card bus 2^31 - 1", CardAccessItem, busAt, QByteArray::fromHex("7fffff7f"),
+        QStringLiteral("Bu source of MyCardAccessItem is not handled 2147483519"));
+    // The first form of a card, written back in the current one.
+    MyCardAccessItem wider = cardAccessItem();
+    wider.setBusSource(MyCardAccessItem::BusSource(5));
+    QTest::newRow("card bus 5, first form")
+        << int(CardAccessItem) << TestStreams::written([](QDataStream& out) {
+               out << qint32(1) << QByteArray::fromHex("0908") << QStringLiteral("Zoe") << qint32(5);
+           })
+        << cardBytes(wider) << QStringLiteral("Bus source of MyCardAccessItem is not handled 5");
+    // The language follows the zone record and the code page; found by its number.
+    const QByteArray polish = TestStreams::int32Bytes(QLocale::Polish);
+    const QByteArray global = golden(ParamGlobal);
+    QCOMPARE(global.count(QByteArray::fromHex("04e2") + polish), 1);
+    const int languageAt = global.indexOf(QByteArray::fromHex("04e2") + polish) + 2;
+    row("language beyond the framework's", ParamGlobal, languageAt, TestStreams::int32Bytes(4111));
+    row("negative language", ParamGlobal, languageAt, TestStreams::int32Bytes(-5));
+}
+
+void TestCarriedRecordValues::unknownValueKept()
+{
+    using namespace TstCarriedRecordValues;
+    QFETCH(int, kind);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, expected);
+    QFETCH(QString, log);
+
+    QVERIFY(bytes != golden(Kind(kind)));
+    if (!log.isEmpty()) {
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(log));
+        if (kind == CardAccessItem)
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Bad bus source ")));
+    }
+    QDataStream::Status status = QDataStream::Ok;
+    const QByteArray back = writtenBack(Kind(kind), bytes, status);
+    QCOMPARE(status, QDataStream::Ok);
+    QCOMPARE(back.toHex(), expected.toHex());
+}
+
+AMBERVAULT_TEST_APPLESS(TestCarriedRecordValues)
+#include "tst_carriedrecordvalues.moc"
