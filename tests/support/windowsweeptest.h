@@ -168,10 +168,14 @@ struct Tables
 // and drops, found in the project as the window shows it.
 QList<Window> everyWindow(MainWindow& window);
 
-// Appended to a generated project: a clock (not a system one) that triggers
-// a link, whose "Delete" entry stays disabled, and an atmosphere without
-// scenes, a periodic event and a clock without links, whose "Delete" entries
-// are enabled.
+// Added to a generated project: a clock (not a system one) that triggers a
+// link, whose "Delete" entry stays disabled; and a free object of each kind a
+// tree deletes (an atmosphere without scenes, a periodic event, a clock, a
+// group, a variable, a scene, a notification, a zone), named "Spare" and
+// placed before others of its kind, so that its deletion moves the
+// references (members, followers, links, conditions, screen pages, parameter
+// blocks) to those after it. The project is then opened again from its
+// saved bytes, as the reader numbers its objects.
 void addDeletionCases(MyObxManager& project);
 
 // Appended to a generated project: a DMX item on the second-generation DMX
