@@ -2915,9 +2915,20 @@ void Rig::restoreSettings()
         m_window->getSettings().loadSettings();
 }
 
+QMap<QString, QString> Rig::heldSecrets()
+{
+    Keyring held;
+    for (MyBaseJervNgModule* master : project().getMasterModuleList()) {
+        if (master)
+            master->storeCredentials(held);
+    }
+    return held.secrets;
+}
+
 void Rig::keepStores()
 {
     m_secrets = m_keyring->secrets;
+    m_heldSecrets = heldSecrets();
     m_images = dsr::imagesRows(true);
     m_storesKept = true;
 }
@@ -2950,6 +2961,19 @@ QString Rig::storesDifference()
                 keys << QStringLiteral("-") + it.key();
         }
         differences << QStringLiteral("the keyring changed (%1)").arg(keys.join(QLatin1Char(' ')));
+    }
+    const QMap<QString, QString> held = heldSecrets();
+    if (held != m_heldSecrets) {
+        QStringList keys;
+        for (auto it = m_heldSecrets.cbegin(); it != m_heldSecrets.cend(); ++it) {
+            if (held.value(it.key()) != it.value())
+                keys << it.key();
+        }
+        for (auto it = held.cbegin(); it != held.cend(); ++it) {
+            if (!m_heldSecrets.contains(it.key()))
+                keys << it.key();
+        }
+        differences << QStringLiteral("the passwords the masters keep changed (%1)").arg(keys.join(QLatin1Char(' ')));
     }
     return differences.join(QStringLiteral("; "));
 }
