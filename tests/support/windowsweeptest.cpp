@@ -692,6 +692,10 @@ Window drop(const QString& dragKind, const QString& targetKind)
         made.owner = [targetKind](MainWindow& window, const QByteArray& file) {
             return ownerOfItem(window, QStringLiteral("inputTree"), targetKind, file);
         };
+    } else {
+        made.made = [dragKind](MainWindow& window, const QByteArray& file) {
+            return ownerOfItem(window, QStringLiteral("outputTree"), dragKind, file);
+        };
     }
     return made;
 }
@@ -2161,6 +2165,29 @@ void SweepTest::sweep(Step step)
                 for (auto it = more.module.cbegin(); it != more.module.cend(); ++it)
                     owner.module[it.key()] += it.value();
             }
+        }
+        if (swept.made) {
+            // A follow reference may be written in any record, only to name
+            // the object the window was given (the I/O or group dropped).
+            using namespace MyObxFileTables56;
+            const DialogSweep::Owner given = swept.made(m_rig->window(), m_rig->baseline());
+            const bool io = !given.own.value("Inputs").isEmpty();
+            const QSet<int> records = given.own.value(io ? "Inputs" : "Memo");
+            QVERIFY2(records.size() == 1, qPrintable("the records of the dropped object are not found: " + swept.name));
+            QList<DialogSweep::Field> narrowed;
+            for (const DialogSweep::Field& field : qAsConst(fields)) {
+                const bool follow = field.section == "Inputs" && field.writes == DialogSweep::Field::Writes::Any
+                                    && field.scope == DialogSweep::Field::Scope::Every
+                                    && (field.offset == int(offsetof(TIn, followTable))
+                                        || field.offset == int(offsetof(TIn, followOffset)));
+                if (!follow)
+                    narrowed << field;
+            }
+            narrowed << DialogSweep::Field::number("Inputs", offsetof(TIn, followTable), 1, io ? TableInputs : TableMemo)
+                            .inEveryRecord()
+                     << DialogSweep::Field::number("Inputs", offsetof(TIn, followOffset), 2, *records.cbegin())
+                            .inEveryRecord();
+            fields = narrowed;
         }
         const QString fault = DialogSweep::editedOkFault(outcome, fields, owner, written);
         QVERIFY2(fault.isEmpty(), qPrintable(swept.name + ": " + fault));

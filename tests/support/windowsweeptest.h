@@ -62,6 +62,10 @@ struct Window
     // item's); it runs with the window's sessions to the fake masters open,
     // and a frame to any other master fails the step.
     std::function<quint32(MainWindow&)> master;
+    // For a window that makes an object of one it was given (a follower of
+    // the I/O dropped): that object's records, the only ones whose follow
+    // references its edited OK may write.
+    std::function<DialogSweep::Owner(MainWindow&, const QByteArray&)> made;
 };
 
 // What a tree-menu entry that runs a command may change, once it ran (Yes to
