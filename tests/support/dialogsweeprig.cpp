@@ -512,10 +512,22 @@ bool changeValue(QWidget* widget)
         // The last character typed over, so that a text at the length the
         // file keeps still changes (a field may take more than the file).
         const QString text = line->text();
-        line->setCursorPosition(text.size());
-        if (!text.isEmpty())
-            line->cursorBackward(true);
-        QTest::keyClicks(line, text.endsWith(QLatin1Char('7')) ? QStringLiteral("8") : QStringLiteral("7"));
+        const QString last = text.endsWith(QLatin1Char('7')) ? QStringLiteral("8") : QStringLiteral("7");
+        if (line->inputMask().isEmpty() && !text.isEmpty()) {
+            // Emptied first, as a user clears a field to type it anew: a
+            // dialog that acts on the empty text passes through it.
+            QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(line, Qt::Key_Delete);
+            // Typed as key events that carry their text: keyClicks knows
+            // ASCII keys only.
+            for (const QChar typed : text.left(text.size() - 1) + last)
+                QTest::sendKeyEvent(QTest::Click, line, Qt::Key_unknown, QString(typed), Qt::NoModifier);
+        } else {
+            line->setCursorPosition(text.size());
+            if (!text.isEmpty())
+                line->cursorBackward(true);
+            QTest::keyClicks(line, last);
+        }
         // Then Return, as a user ends an entry: the field's own answer to it
         // (editingFinished, returnPressed), while the window's default
         // button is held (an OK press is a step of its own).
@@ -1049,6 +1061,28 @@ QAbstractButton* acceptButton(QDialog& dialog)
         }
     }
     return nullptr;
+}
+
+// Where Return pressed reaches the dialog's OK (ok): the last field the
+// edits reach (a line edit of its own, not a spin box's or a combo box's),
+// or else the dialog; null when Return presses no button, or another one
+// than OK (its default button).
+QWidget* returnTaker(QDialog& dialog, QAbstractButton& ok)
+{
+    QPushButton* taking = nullptr;
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        if (button->isDefault() && button->isVisible() && button->window() == &dialog)
+            taking = button;
+    }
+    if (taking != &ok)
+        return nullptr;
+    QWidget* field = &dialog;
+    for (QLineEdit* line : dialog.findChildren<QLineEdit*>()) {
+        if (!line->isReadOnly() && reachable(line, &dialog) && !insideSpinBox(line)
+            && !qobject_cast<QComboBox*>(line->parentWidget()) && line->window() == &dialog)
+            field = line;
+    }
+    return field;
 }
 
 void settle();
@@ -2180,6 +2214,9 @@ public:
     bool okAfterNested = false;
     // Rig::setEditsPutBack(), on the second opening after an edited Cancel.
     bool putBack = false;
+    // OK is pressed as Return: in the last field the edits reach, or where
+    // the dialog has its focus (the second openings, an edited OK).
+    bool okByReturn = false;
 
 private:
     // A dialog by a guarded pointer, and its address to find its result by
@@ -2363,7 +2400,18 @@ private:
         }
         if (noteShown && outcome)
             outcome->shownAtOk = shownValues(*dialog);
-        button->click();
+        if (QWidget* field = okByReturn ? dsr::returnTaker(*dialog, *button) : nullptr) {
+            const int asked = outcome ? int(outcome->asked.size()) : 0;
+            const QPointer<QPushButton> pressed(qobject_cast<QPushButton*>(button));
+            QTest::keyClick(field, Qt::Key_Return);
+            dsr::settle();
+            // A field that keeps its Return (it moves on to the next one)
+            // leaves the dialog open without a word: OK is then clicked.
+            if (dsr::shown(dialog) && pressed && (!outcome || outcome->asked.size() == asked))
+                pressed->click();
+        } else {
+            button->click();
+        }
         dsr::settle();
         if (dsr::shown(dialog)) {
             // Refused: the dialog stays open; Cancel closes it.
@@ -2525,8 +2573,15 @@ private:
             return editOuter(dialog) ? cancel(dialog) : resultOf(dialog);
         case Step::EditedEscape:
             return editOuter(dialog) ? escape(dialog) : resultOf(dialog);
-        case Step::EditedOk:
-            return editOuter(dialog) ? ok(dialog) : resultOf(dialog);
+        case Step::EditedOk: {
+            if (!editOuter(dialog))
+                return resultOf(dialog);
+            // Accepted as a user ends typing: Return in the last field.
+            okByReturn = true;
+            const int result = ok(dialog);
+            okByReturn = false;
+            return result;
+        }
         case Step::RenameOk:
             return rename(dialog);
         case Step::CancelReopenOk:
@@ -2600,6 +2655,10 @@ Rig::Rig(Builder builder)
     m_window = std::make_unique<MainWindow>();
     m_keyring = std::make_unique<Keyring>();
     m_window->setDesktopKeyring(m_keyring.get());
+    for (MyBaseJervNgModule* master : m_generated->getMasterModuleList()) {
+        if (master)
+            master->storeCredentials(*m_keyring);
+    }
     // The baseline is the project as the window opens it (the window keeps
     // the masters' passwords in its keyring, not in the file).
     restore();
@@ -2667,6 +2726,21 @@ void Rig::serveMasters()
         port.setUrl(fake->tcpUrl(), MyZvComDevice::TargetLan, true);
         port.setSerial(address);
         port.setModType(MyCustomPortEditor::convertModTypeToFtModType(master->getModuleType()));
+        // The first master keeps its passwords, in the keyring only: a step
+        // that drops or rewrites them is seen there.
+        if (m_masters.empty()) {
+            QUrl lan = fake->tcpUrl();
+            lan.setUserName(QStringLiteral("installer"));
+            lan.setPassword(QStringLiteral("Lan-Word-3"));
+            port.setUrl(lan, MyZvComDevice::TargetLan, true);
+            QUrl wan = fake->tcpUrl();
+            wan.setUserName(QStringLiteral("owner"));
+            wan.setPassword(QStringLiteral("Wan-Word-5"));
+            port.setUrl(wan, MyZvComDevice::TargetWan, true);
+            port.setSaveCredentials(true);
+            // As opening leaves a port whose passwords came back.
+            port.setCacheCredentials(true);
+        }
         master->setAssociatedPort(port);
         m_masters.push_back(std::move(fake));
     }
@@ -2853,9 +2927,20 @@ void Rig::restoreSettings()
         m_window->getSettings().loadSettings();
 }
 
+QMap<QString, QString> Rig::heldSecrets()
+{
+    Keyring held;
+    for (MyBaseJervNgModule* master : project().getMasterModuleList()) {
+        if (master)
+            master->storeCredentials(held);
+    }
+    return held.secrets;
+}
+
 void Rig::keepStores()
 {
     m_secrets = m_keyring->secrets;
+    m_heldSecrets = heldSecrets();
     m_images = dsr::imagesRows(true);
     m_storesKept = true;
 }
@@ -2888,6 +2973,19 @@ QString Rig::storesDifference()
                 keys << QStringLiteral("-") + it.key();
         }
         differences << QStringLiteral("the keyring changed (%1)").arg(keys.join(QLatin1Char(' ')));
+    }
+    const QMap<QString, QString> held = heldSecrets();
+    if (held != m_heldSecrets) {
+        QStringList keys;
+        for (auto it = m_heldSecrets.cbegin(); it != m_heldSecrets.cend(); ++it) {
+            if (held.value(it.key()) != it.value())
+                keys << it.key();
+        }
+        for (auto it = held.cbegin(); it != held.cend(); ++it) {
+            if (!m_heldSecrets.contains(it.key()))
+                keys << it.key();
+        }
+        differences << QStringLiteral("the passwords the masters keep changed (%1)").arg(keys.join(QLatin1Char(' ')));
     }
     return differences.join(QStringLiteral("; "));
 }
@@ -3053,8 +3151,10 @@ Outcome Rig::run(const Node& node, Step step, const Writers& writers, QList<int>
             reopened->reopenedOwner = m_ownerFinder(project(), left, node);
         unmark();
         m_driver->putBack = m_editsPutBack && step == Step::EditedCancel;
+        m_driver->okByReturn = true;
         after = openOnce(node, Step::UntouchedOk, writers, QList<int>(), left, *reopened, {}, {});
         m_driver->putBack = false;
+        m_driver->okByReturn = false;
     }
     m_driver->noteShown = false;
     bool restored = after == m_baseline;
@@ -3159,8 +3259,10 @@ Outcome Rig::runWindow(const WindowAction& open, Step step, const WindowAction& 
         unmark();
         clearDeviceWork();
         m_driver->putBack = m_editsPutBack && step == Step::EditedCancel;
+        m_driver->okByReturn = true;
         openWindowOnce(open, Step::UntouchedOk, writers, QList<int>(), left, *reopened, ownMaster);
         m_driver->putBack = false;
+        m_driver->okByReturn = false;
     }
     m_driver->noteShown = false;
     // A window may leave state the file does not show (image keys, the

@@ -465,6 +465,10 @@ private:
     class Keyring;
     std::unique_ptr<Keyring> m_keyring;
     QMap<QString, QString> m_secrets;
+    // What a save would hand to the keyring: the passwords the masters'
+    // ports hold, as they were and as a step leaves them.
+    QMap<QString, QString> heldSecrets();
+    QMap<QString, QString> m_heldSecrets;
     QByteArray m_images;
     bool m_storesKept = false;
     OwnerFinder m_ownerFinder;

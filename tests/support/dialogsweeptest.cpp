@@ -1333,6 +1333,71 @@ QList<QByteArray> chainOf(const Chain& chain, const QByteArray& head, const QLis
     return held;
 }
 
+// Where the records of each section that kept them went, by their index
+// before the step: the records the step removed or added found as the
+// comparison of the files pairs them, the others paired in order.
+QHash<QByteArray, QHash<int, int>> recordMoves(const QByteArray& before, const QByteArray& after,
+                                               const QList<DialogSweep::Field>& fields)
+{
+    QHash<QByteArray, QSet<int>> removed;
+    QHash<QByteArray, QSet<int>> added;
+    for (const DialogSweep::RecordChange& change : DialogSweep::recordChanges(before, after, fields)) {
+        if (change.sectionLine)
+            continue;
+        if (change.after.isEmpty() && change.recordBefore >= 0)
+            removed[change.section].insert(change.recordBefore);
+        else if (change.before.isEmpty())
+            added[change.section].insert(change.record);
+    }
+    QHash<QByteArray, QHash<int, int>> moves;
+    QSet<QByteArray> sections;
+    for (auto it = removed.cbegin(); it != removed.cend(); ++it)
+        sections.insert(it.key());
+    for (auto it = added.cbegin(); it != added.cend(); ++it)
+        sections.insert(it.key());
+    for (const QByteArray& section : qAsConst(sections)) {
+        const int was = int(DialogSweep::sectionRecords(before, section).size());
+        const int now = int(DialogSweep::sectionRecords(after, section).size());
+        QHash<int, int>& map = moves[section];
+        int to = 0;
+        for (int from = 0; from < was; ++from) {
+            if (removed.value(section).contains(from))
+                continue;
+            while (to < now && added.value(section).contains(to))
+                ++to;
+            if (to >= now)
+                break;
+            map.insert(from, to++);
+        }
+    }
+    return moves;
+}
+
+// The record with each reference of fields (Follows fields of section)
+// naming where the record it named went.
+QByteArray followed(QByteArray record, const QByteArray& section, const QList<DialogSweep::Field>& fields,
+                    const QHash<QByteArray, QHash<int, int>>& moves)
+{
+    using DialogSweep::Field;
+    for (const Field& field : fields) {
+        if (field.writes != Field::Writes::Follows || field.section != section || field.offset < 0
+            || field.offset + 1 >= record.size() || !moves.contains(field.bytes))
+            continue;
+        if (field.whereOffset >= 0) {
+            if (field.whereOffset >= record.size())
+                continue;
+            const int byte = quint8(record.at(field.whereOffset));
+            if (field.whereValue < 0 ? byte == 0 : byte != field.whereValue)
+                continue;
+        }
+        const int named = number(record, field.offset);
+        const int now = moves.value(field.bytes).value(named, named);
+        record[field.offset] = char(now & 0xff);
+        record[field.offset + 1] = char((now >> 8) & 0xff);
+    }
+    return record;
+}
+
 } // namespace DialogSweepChains
 
 void addHeldRecords(Owner& owner, const QByteArray& file)
@@ -1352,18 +1417,47 @@ QList<QByteArray> chainSections()
 }
 
 QStringList chainFaults(const QByteArray& before, const QByteArray& after, const Owner& owner,
-                        const QList<QByteArray>& written)
+                        const QList<QByteArray>& written, const QList<Field>& moves)
 {
     namespace dsc = DialogSweepChains;
     QStringList faults;
+    // Found once, when a chain differs: where the records its members name
+    // went (a member naming a record after a removed or an added one names
+    // it where it is now).
+    bool moved = false;
+    QHash<QByteArray, QHash<int, int>> records;
     for (const dsc::Chain& chain : dsc::chains()) {
         if (written.contains(chain.chain))
             continue;
         const QList<QByteArray> headsBefore = sectionRecords(before, chain.head);
         const QList<QByteArray> headsAfter = sectionRecords(after, chain.head);
-        const QList<QByteArray> recordsBefore = sectionRecords(before, chain.chain);
+        QList<QByteArray> recordsBefore = sectionRecords(before, chain.chain);
         const QList<QByteArray> recordsAfter = sectionRecords(after, chain.chain);
+        const auto follow = [&]() {
+            if (!moved) {
+                records = dsc::recordMoves(before, after, moves);
+                moved = true;
+            }
+            for (QByteArray& record : recordsBefore) {
+                const int next = dsc::number(record, chain.nextAt);
+                record = dsc::followed(record, QByteArray(chain.chain), moves, records);
+                if (chain.nextAt + 1 < record.size()) {
+                    record[chain.nextAt] = char(next & 0xff);
+                    record[chain.nextAt + 1] = char((next >> 8) & 0xff);
+                }
+            }
+        };
         const QSet<int> owned = owner.module.value(chain.head) + owner.own.value(chain.head);
+        if (!moves.isEmpty()) {
+            // Followed only where the others' chains differ as stored.
+            bool differs = headsBefore.size() != headsAfter.size();
+            for (int i = 0; !differs && i < headsBefore.size(); ++i)
+                differs = !owned.contains(i)
+                          && dsc::chainOf(chain, headsBefore.at(i), recordsBefore)
+                                 != dsc::chainOf(chain, headsAfter.at(i), recordsAfter);
+            if (differs)
+                follow();
+        }
         if (headsBefore.size() == headsAfter.size()) {
             for (int i = 0; i < headsBefore.size(); ++i) {
                 if (owned.contains(i))
@@ -1523,7 +1617,7 @@ QString editedOkFault(const Outcome& outcome, const QList<Field>& fields, const 
             if (!whole.contains(chain.chain))
                 judged << Field::anyBytes(chain.head, chain.offsetAt, 2).inEveryRecord();
         }
-        faults = chainFaults(outcome.expectedBytes, outcome.savedBytes, owner, written);
+        faults = chainFaults(outcome.expectedBytes, outcome.savedBytes, owner, written, fields);
         whole += chainSections();
     }
     // A reference into a section judged whole may name any of its records.

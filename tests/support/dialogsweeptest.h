@@ -152,8 +152,10 @@ QList<QByteArray> chainSections();
 // conditions, a group's, an atmosphere's, a scene's or a zone's members, a
 // sensor's slave sensors, a profile's slots).
 void addHeldRecords(Owner& owner, const QByteArray& file);
+// A chain's records are compared with their references (the Follows fields
+// of moves) moved past the owner's records the step removed.
 QStringList chainFaults(const QByteArray& before, const QByteArray& after, const Owner& owner,
-                        const QList<QByteArray>& written = {});
+                        const QList<QByteArray>& written = {}, const QList<Field>& moves = {});
 
 // Every node of a project opened through the main window's edit path: an
 // untouched OK, every widget edited then Cancel or Escape, and a rename then

@@ -20,10 +20,12 @@
 #include "core/modules/qbasemodule.h"
 #include "core/modules/qbasemoduledefs.h"
 #include "core/params/myparamglobal.h"
+#include "core/params/myparamvoicecontrol.h"
 #include "core/objects/myhouselayout.h"
 #include "core/objects/myroomobject.h"
 #include "core/objects/mycloudnotificationobj.h"
 #include "core/objects/qambgroupobj.h"
+#include "core/objects/qambscene.h"
 #include "core/objects/qhorlobj.h"
 #include "core/objects/qmemoobj.h"
 #include "core/objects/qperiodicobj.h"
@@ -34,9 +36,11 @@
 #include "core/links/qregulationlink.h"
 #include "core/project/masterrecords.h"
 #include "core/project/myobxmanager.h"
+#include "core/obx/myobxfilereader.h"
 #include "gui/trees/mytreewidget.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -45,6 +49,7 @@
 #include <QTreeWidget>
 #include <QDropEvent>
 #include <QHash>
+#include <QMap>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMimeData>
@@ -73,6 +78,9 @@ const char* const Trees[] = {"inputTree", "outputTree", "roomTree"};
 constexpr qint32 TitleNode = 1;
 constexpr qint32 FollowerNode = 24;
 constexpr qint32 OnChangeNode = 26;
+// The name of the free objects addDeletionCases places among the others of
+// their kind: their deletion runs on them.
+const char* const SpareName = "Spare";
 
 MyTreeWidget* tree(MainWindow& window, const QString& name)
 {
@@ -153,6 +161,53 @@ QTreeWidgetItem* nthOfKind(MyTreeWidget* view, const QString& kind, int nth)
 QTreeWidgetItem* firstOfKind(MyTreeWidget* view, const QString& kind)
 {
     return nthOfKind(view, kind, 0);
+}
+
+// Whether the object the item carries is in use as the deletion's rules
+// have it (linked, in a condition, followed), for the kinds the projects
+// give no free object: its deletion is refused.
+bool objectInUse(MyObxManager& project, const QTreeWidgetItem* item)
+{
+    const QNodeData* record = recordOf(item);
+    if (!record)
+        return false;
+    QBaseIo* io = nullptr;
+    QMemoObj* memo = nullptr;
+    QAmbScene* scene = nullptr;
+    MyCloudNotificationObj* notification = nullptr;
+    switch (record->getDataType()) {
+    case QNodeData::DataIo:
+        // A follower's entry takes the follow away, whatever uses the I/O.
+        return record->getNodeType() == QNodeData::NodeOutput && record->getData(&io) && io && project.isIoUsed(io);
+    case QNodeData::DataMemo:
+        return record->getData(&memo) && memo
+               && (!project.searchAllLinksWithMemo(memo).isEmpty() || !project.searchMemoInCondition(memo).isEmpty()
+                   || project.getBaseIoFollowed(memo));
+    case QNodeData::DataScene:
+        return record->getData(&scene) && scene
+               && (!project.searchAllLinksWithAmbScene(scene).isEmpty()
+                   || !project.searchSceneInCondition(scene).isEmpty());
+    case QNodeData::DataCloudNotification:
+        return record->getData(&notification) && notification
+               && !project.searchAllLinksWithCloudNotif(notification).isEmpty();
+    default:
+        return false;
+    }
+}
+
+// The place among the items of its kind of the free object of that kind
+// (SpareName); -1 for none.
+int spareOfKind(MyTreeWidget* view, const QString& kind)
+{
+    int nth = 0;
+    for (QTreeWidgetItemIterator it(view); *it; ++it) {
+        if (kindOf(*it) != kind)
+            continue;
+        if ((*it)->text(0).contains(QLatin1String(SpareName)))
+            return nth;
+        ++nth;
+    }
+    return -1;
 }
 
 // The node sweeps' node of a group; the follower groups come after the
@@ -312,6 +367,8 @@ DialogSweep::Owner ownerOfItem(MainWindow& window, const QString& treeName, cons
         addParameterBlock(owner, file, memo->getAbsoluteAdr());
     else if (record->getDataType() == QNodeData::DataZone && record->getData(&zone) && zone)
         addParameterBlock(owner, file, zone->getParamKey());
+    else if (QAmbScene* scene = nullptr; record->getDataType() == QNodeData::DataScene && record->getData(&scene) && scene)
+        addParameterBlock(owner, file, scene->getAbsoluteAdr());
     QBaseIo* io = nullptr;
     if (record->getNodeType() == FollowerNode && record->getData(&io)) {
         for (QMemoObj* memo : project.getMemoList()) {
@@ -635,6 +692,10 @@ Window drop(const QString& dragKind, const QString& targetKind)
         made.owner = [targetKind](MainWindow& window, const QByteArray& file) {
             return ownerOfItem(window, QStringLiteral("inputTree"), targetKind, file);
         };
+    } else {
+        made.made = [dragKind](MainWindow& window, const QByteArray& file) {
+            return ownerOfItem(window, QStringLiteral("outputTree"), dragKind, file);
+        };
     }
     return made;
 }
@@ -776,6 +837,7 @@ QList<Window> findEveryWindow(MainWindow& window)
             // child nodes): their deletion stays disabled on the first item
             // of the kind that is.
             const qint32 nodeType = kind.second && recordOf(kind.second) ? recordOf(kind.second)->getNodeType() : -1;
+            const int spare = kind.second ? spareOfKind(view, kind.first) : -1;
             int inUse = -1;
             if (nodeType == QNodeData::NodeClock || nodeType == QNodeData::NodePeriodic || nodeType == OnChangeNode
                 || nodeType == QNodeData::NodeAmbGroup) {
@@ -810,12 +872,19 @@ QList<Window> findEveryWindow(MainWindow& window)
                     withDeleteKey(disabledEntry(treeName, kind.first, entry, 0, QStringLiteral("disabled")), entry,
                                   treeName, kind.first, 0, QStringLiteral("disabled"));
                 int enabledAt = 0;
+                bool spareEnabled = false;
                 int nth = 1;
                 for (QTreeWidgetItem* other = nthOfKind(view, kind.first, nth); other;
                      other = nthOfKind(view, kind.first, ++nth)) {
-                    if (runMenu(window, treeName, other, QString()).contains(entry))
+                    if (runMenu(window, treeName, other, QString()).contains(entry)) {
                         enabledAt = nth;
+                        spareEnabled = spareEnabled || nth == spare;
+                    }
                 }
+                // The free object among the others, whose removal moves the
+                // references to those after it.
+                if (spareEnabled)
+                    enabledAt = spare;
                 if (enabledAt > 0)
                     withDeleteKey(entryCommand(treeName, kind.first, entry, enabledAt), entry, treeName, kind.first,
                                   enabledAt, QString());
@@ -844,6 +913,20 @@ QList<Window> findEveryWindow(MainWindow& window)
                 else if (entry == QLatin1String("Help")) {
                     windows << treeEntry(treeName, kind.first, entry, EverySteps);
                     windows.last().closeOnly = true;
+                } else if (entryRuleOf(entry) == int(WindowSweep::EntryRule::Delete) && spare > 0) {
+                    // The first of the kind is in use: its deletion is
+                    // refused. It runs on the free one among the others.
+                    Window refused = entryCommand(treeName, kind.first, entry);
+                    refused.name += QStringLiteral(" (in use)");
+                    withDeleteKey(refused, entry, treeName, kind.first, 0, QStringLiteral("in use"));
+                    withDeleteKey(entryCommand(treeName, kind.first, entry, spare), entry, treeName, kind.first, spare,
+                                  QString());
+                } else if (entryRuleOf(entry) == int(WindowSweep::EntryRule::Delete)
+                           && objectInUse(*window.getObxManager(), kind.second)) {
+                    // No free object of the kind: only the refusal runs.
+                    Window refused = entryCommand(treeName, kind.first, entry);
+                    refused.name += QStringLiteral(" (in use)");
+                    withDeleteKey(refused, entry, treeName, kind.first, 0, QStringLiteral("in use"));
                 } else if (entryRuleOf(entry) != int(WindowSweep::EntryRule::Nothing)) {
                     withDeleteKey(entryCommand(treeName, kind.first, entry), entry, treeName, kind.first, 0, QString());
                 } else {
@@ -1000,15 +1083,70 @@ void addDeletionCases(MyObxManager& project)
     project.getClockList().append(linked);
     if (auto* link = relay ? QBaseLink::createValidLink<QLinkClockIo>(nullptr, &project, linked, relay) : nullptr)
         linked->addLink(link);
+    // The free objects sit before others of their kind, so that removing one
+    // moves every reference to those after it (members, followers, links,
+    // conditions, the clock pages).
+    const auto inMiddle = [](auto& list, auto* object) { list.insert(std::min<int>(1, list.size()), object); };
+    // An atmosphere among others holds no scenes: a scene added to the
+    // first one would move the others' and the keys of their blocks.
     auto* atmosphere = new QAmbGroupObj();
-    atmosphere->setName(QStringLiteral("Unused"));
-    project.getAmbGroupList().append(atmosphere);
+    atmosphere->setName(QLatin1String(wsf::SpareName));
+    inMiddle(project.getAmbGroupList(), atmosphere);
+    auto* annex = new QAmbGroupObj();
+    annex->setName(QStringLiteral("Annex"));
+    project.getAmbGroupList().append(annex);
     auto* periodic = new QPeriodicObj();
-    periodic->setName(QStringLiteral("Unused"));
-    project.getPeriodicList().append(periodic);
+    periodic->setName(QLatin1String(wsf::SpareName));
+    inMiddle(project.getPeriodicList(), periodic);
     auto* clock = new QHorlObj(MyZvEnum::ClockStandard);
-    clock->setName(QStringLiteral("Unused"));
-    project.getClockList().append(clock);
+    clock->setName(QLatin1String(wsf::SpareName));
+    inMiddle(project.getClockList(), clock);
+    // Their parameter blocks differ from their neighbours', so that the one
+    // removed is told from those that stay.
+    clock->setImageXolm05(QLatin1String(wsf::SpareName));
+    QMemoObj* group = project.createNewMemo(QMemoObj::MemoMixed);
+    group->setName(QLatin1String(wsf::SpareName));
+    group->setImageXolm05(QLatin1String(wsf::SpareName));
+    project.getMemoList().removeOne(group);
+    inMiddle(project.getMemoList(), group);
+    auto* variable = new QVarObj(project.getParamGlobal().getNextUniqueSerial());
+    variable->setIoName(QLatin1String(wsf::SpareName));
+    inMiddle(project.getVariableList(), variable);
+    // Zones are written by address: a free one, then one after it.
+    // A scene after the atmosphere's own, and one after it.
+    for (QAmbGroupObj* held : project.getAmbGroupList()) {
+        if (!held || held->getAmbianceCount() == 0)
+            continue;
+        for (const char* name : {wsf::SpareName, "Night"}) {
+            auto* scene = new QAmbScene(held);
+            scene->setName(QLatin1String(name));
+            MyParamVoiceControl voice = scene->getParamVoiceControl();
+            voice.setFriendlyName(QLatin1String(name));
+            scene->setParamVoiceControl(voice);
+            held->appendScene(scene);
+        }
+        break;
+    }
+    MyCloudNotificationObj* notification = project.createNewCloudNotification();
+    notification->setName(QLatin1String(wsf::SpareName));
+    QList<MyCloudNotificationObj*> notifications = project.getCloudNotifs();
+    notifications.removeOne(notification);
+    inMiddle(notifications, notification);
+    project.setCloudNotifs(notifications);
+    QZoneObj* zone = project.createNewZone();
+    zone->setName(QLatin1String(wsf::SpareName));
+    zone->setImageXolm05(QLatin1String(wsf::SpareName));
+    project.createNewZone()->setName(QStringLiteral("Annex"));
+    // Opened again, as the reader numbers the objects in their new order
+    // (the variables and zones by their place, the references by offset).
+    QBuffer file;
+    file.setData(TestObxProject::savedBytes(project));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    project.clear();
+    MyObxFileReader reader(project);
+    if (!reader.openObx(file, QStringLiteral("villa.obx"), false))
+        qWarning("the project with its deletion cases did not open again");
 }
 
 void addSelectionCases(MyObxManager& project)
@@ -1156,6 +1294,18 @@ QList<DialogSweep::Field> objectReferences()
                           .where(reference.tableAt, into);
         }
     }
+    // A scene names its atmosphere; the touch screens' pages their items,
+    // each item the next.
+    const QByteArray details(tablesNames(TableXolm02ScreenDetail));
+    fields << Field::follows("Ambiance", offsetof(SAmbianceV3, groupOffset), 2, tablesNames(TableAmbianceGroup))
+                  .inEveryRecord()
+                  .where(offsetof(SAmbianceV3, groupTable), TableAmbianceGroup)
+           << Field::follows(tablesNames(TableXolm02Screen), offsetof(STOLM_Screen, firstDetail), 2, details)
+                  .inEveryRecord()
+                  .where(offsetof(STOLM_Screen, detailTable), TableXolm02ScreenDetail)
+           << Field::follows(details, offsetof(STOLM_ScreenData, next), 2, details)
+                  .inEveryRecord()
+                  .where(offsetof(STOLM_ScreenData, next), -1);
     return fields;
 }
 
@@ -1212,6 +1362,106 @@ void addScreenPlaces(DialogSweep::Owner& owner, const QByteArray& file)
             owner.module[screens].insert(index);
         }
     }
+}
+
+// The parameter blocks of the objects of their own (clocks, groups, zones):
+// by place in the QtData section, the key they carry, its kind byte and the
+// object's offset in its table.
+QMap<int, quint32> objectBlockKeys(const QByteArray& file)
+{
+    const QByteArray head("MyParamNgForObx", 16);
+    const QList<QByteArray> values = DialogSweep::sectionRecords(file, "QtData");
+    QMap<int, quint32> keys;
+    for (int index = 0; index < values.size(); ++index) {
+        const QByteArray& value = values.at(index);
+        const int at = value.indexOf(head);
+        if (at < 0 || value.size() < at + head.size() + 16)
+            continue;
+        const auto word = [&value, at, &head](int place) {
+            return qFromBigEndian<quint32>(reinterpret_cast<const uchar*>(value.constData()) + at + head.size() + 4 * place);
+        };
+        if (word(2) == 0 && word(3) == 0)
+            keys.insert(index, word(1));
+    }
+    return keys;
+}
+
+// An object's key is its kind byte and its offset in its table: removing
+// the owner's objects moves the keys of the objects after them, of their
+// kind, back. The key words those blocks may change, and empty, or the
+// blocks whose keys are not those.
+QString movedBlockKeys(const DialogSweep::Owner& owner, const QByteArray& before, const QByteArray& after,
+                       QList<DialogSweep::Field>* fields)
+{
+    const QMap<int, quint32> was = objectBlockKeys(before);
+    const QSet<int> removed = owner.own.value("QtData");
+    QList<quint32> gone;
+    for (int index : removed) {
+        if (was.contains(index))
+            gone << was.value(index);
+    }
+    if (gone.isEmpty())
+        return QString();
+    const QByteArray head("MyParamNgForObx", 16);
+    const QList<QByteArray> values = DialogSweep::sectionRecords(before, "QtData");
+    QList<quint32> expected;
+    for (auto it = was.cbegin(); it != was.cend(); ++it) {
+        if (removed.contains(it.key()))
+            continue;
+        const quint32 key = it.value();
+        const int by = int(std::count_if(gone.cbegin(), gone.cend(), [key](quint32 other) {
+            return (other & 0xFF000000) == (key & 0xFF000000) && (other & 0x00FFFFFF) < (key & 0x00FFFFFF);
+        }));
+        expected << key - quint32(by);
+        if (by > 0 && fields) {
+            const int at = int(values.at(it.key()).indexOf(head)) + head.size() + 4;
+            *fields << DialogSweep::Field::anyBytes("QtData", at, 4).inRecord(it.key());
+        }
+    }
+    const QList<quint32> now = objectBlockKeys(after).values();
+    if (now == expected)
+        return QString();
+    QStringList shown;
+    for (int i = 0; i < std::max(now.size(), expected.size()); ++i) {
+        const quint32 want = i < expected.size() ? expected.at(i) : 0;
+        const quint32 got = i < now.size() ? now.at(i) : 0;
+        if (want != got)
+            shown << QStringLiteral("%1 for %2").arg(got, 8, 16, QLatin1Char('0')).arg(want, 8, 16, QLatin1Char('0'));
+    }
+    return QStringLiteral("the objects' parameter blocks do not follow their objects: %1")
+        .arg(shown.mid(0, 6).join(QStringLiteral(", ")));
+}
+
+// The item counts of the touch screens' pages that held items of owner's:
+// each goes down by the items removed with it.
+QList<DialogSweep::Field> shortenedPages(const DialogSweep::Owner& owner, const QByteArray& file)
+{
+    using namespace MyObxFileTables56;
+    using DialogSweep::Field;
+    const QByteArray screens(tablesNames(TableXolm02Screen));
+    const QByteArray details(tablesNames(TableXolm02ScreenDetail));
+    const QSet<int> removed = owner.own.value(details);
+    QList<Field> fields;
+    if (removed.isEmpty())
+        return fields;
+    const QList<QByteArray> pages = DialogSweep::sectionRecords(file, screens);
+    const QList<QByteArray> items = DialogSweep::sectionRecords(file, details);
+    const auto number = [](const QByteArray& record, int at) {
+        return at + 1 < record.size() ? int(quint8(record.at(at)) | quint8(record.at(at + 1)) << 8) : 0;
+    };
+    for (int page = 0; page < pages.size(); ++page) {
+        int held = 0;
+        QSet<int> seen;
+        for (int at = number(pages.at(page), offsetof(STOLM_Screen, firstDetail)); at > 0 && at < items.size()
+                                                                                     && !seen.contains(at);
+             at = number(items.at(at), offsetof(STOLM_ScreenData, next))) {
+            seen.insert(at);
+            held += removed.contains(at);
+        }
+        if (held > 0)
+            fields << Field::shifted(screens, offsetof(STOLM_Screen, detailCount), 2, -held).inRecord(page);
+    }
+    return fields;
 }
 
 // The references that named an I/O the object removed with it (its own
@@ -1315,6 +1565,8 @@ QString entryFault(const Outcome& outcome, Step step, int rule, const DialogSwee
                << Field::bytesAt("Modules", offsetof(TModule, firstInOffset), QByteArray("\xff\xff", 2)).inModule();
         if (iosRemoved)
             fields << bypassedIos(owner, file);
+        fields << shortenedPages(owner, file);
+        movedBlockKeys(owner, file, outcome.savedBytes, &fields);
         break;
     case EntryRule::Convert:
         // The group's own record takes the type; its members, as every
@@ -1361,6 +1613,14 @@ QString entryFault(const Outcome& outcome, Step step, int rule, const DialogSwee
         // chance: a clock's removal is judged with the layouts whole.
         if (EntryRule(rule) == EntryRule::Delete && owner.own.contains(QByteArray(tablesNames(TableHorloge))))
             whole << defaultLayoutTables();
+        // So do its pages of groups, variables and zones.
+        if (EntryRule(rule) == EntryRule::Delete && owner.own.contains(QByteArray(tablesNames(TableXolm02ScreenDetail))))
+            whole << defaultLayoutTables();
+        if (EntryRule(rule) == EntryRule::Delete) {
+            const QString keys = movedBlockKeys(owner, file, outcome.savedBytes, nullptr);
+            if (!keys.isEmpty())
+                return QStringLiteral("%1: %2").arg(keys, DialogSweep::describe(outcome));
+        }
         // So do its pages of outputs: an output's removal is judged with the
         // layouts whole.
         if (EntryRule(rule) == EntryRule::Delete && iosRemoved)
@@ -1683,6 +1943,8 @@ void SweepTest::windowsFound()
         QStringLiteral(": Remove"), QStringLiteral("clock #"), QStringLiteral(": Delete (in use)"),
         QStringLiteral("periodic event #"), QStringLiteral("atmosphere #1: Delete atmosphere"),
         QStringLiteral("atmosphere: Delete atmosphere (in use)"), QStringLiteral(": Test mode"),
+        QStringLiteral("zone #2: Delete"), QStringLiteral("group: Delete (in use)"),
+        QStringLiteral("zone: Delete (in use)"),
         QStringLiteral("selected: Create: Mixed group"), QStringLiteral("Delete key inputTree clock #"),
         QStringLiteral("Delete key outputTree atmosphere (in use)"),
         QStringLiteral("Delete key inputTree clock (disabled)"),
@@ -1904,6 +2166,29 @@ void SweepTest::sweep(Step step)
                     owner.module[it.key()] += it.value();
             }
         }
+        if (swept.made) {
+            // A follow reference may be written in any record, only to name
+            // the object the window was given (the I/O or group dropped).
+            using namespace MyObxFileTables56;
+            const DialogSweep::Owner given = swept.made(m_rig->window(), m_rig->baseline());
+            const bool io = !given.own.value("Inputs").isEmpty();
+            const QSet<int> records = given.own.value(io ? "Inputs" : "Memo");
+            QVERIFY2(records.size() == 1, qPrintable("the records of the dropped object are not found: " + swept.name));
+            QList<DialogSweep::Field> narrowed;
+            for (const DialogSweep::Field& field : qAsConst(fields)) {
+                const bool follow = field.section == "Inputs" && field.writes == DialogSweep::Field::Writes::Any
+                                    && field.scope == DialogSweep::Field::Scope::Every
+                                    && (field.offset == int(offsetof(TIn, followTable))
+                                        || field.offset == int(offsetof(TIn, followOffset)));
+                if (!follow)
+                    narrowed << field;
+            }
+            narrowed << DialogSweep::Field::number("Inputs", offsetof(TIn, followTable), 1, io ? TableInputs : TableMemo)
+                            .inEveryRecord()
+                     << DialogSweep::Field::number("Inputs", offsetof(TIn, followOffset), 2, *records.cbegin())
+                            .inEveryRecord();
+            fields = narrowed;
+        }
         const QString fault = DialogSweep::editedOkFault(outcome, fields, owner, written);
         QVERIFY2(fault.isEmpty(), qPrintable(swept.name + ": " + fault));
         return;
@@ -1949,6 +2234,16 @@ void SweepTest::sweepEntry(const Window& swept, Step step)
     QVERIFY2(outcome.dialogs.isEmpty(), qPrintable("the entry opened a window: " + DialogSweep::describe(outcome)));
     const QString fault = wsv::entryFault(outcome, step, rule, owner, m_rig->project(), m_rig->baseline());
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    // A refused deletion judges nothing of what a deletion moves: only the
+    // rows of objects in use may be refused, and those must be.
+    if (rule == int(EntryRule::Delete) && step == Step::UntouchedOk) {
+        const bool refused = outcome.boxTitles.contains(QStringLiteral("Delete Impossible"));
+        const bool inUse = swept.name.endsWith(QLatin1String("(in use)"));
+        QVERIFY2(!refused || inUse,
+                 qPrintable("the deletion was refused: run it on a free object: " + DialogSweep::describe(outcome)));
+        QVERIFY2(refused || !inUse,
+                 qPrintable("the deletion of an object in use was not refused: " + DialogSweep::describe(outcome)));
+    }
 }
 
 void SweepTest::sweepDevices(const Window& swept, Step step, const DialogSweep::Writers& held)

@@ -62,6 +62,10 @@ struct Window
     // item's); it runs with the window's sessions to the fake masters open,
     // and a frame to any other master fails the step.
     std::function<quint32(MainWindow&)> master;
+    // For a window that makes an object of one it was given (a follower of
+    // the I/O dropped): that object's records, the only ones whose follow
+    // references its edited OK may write.
+    std::function<DialogSweep::Owner(MainWindow&, const QByteArray&)> made;
 };
 
 // What a tree-menu entry that runs a command may change, once it ran (Yes to
@@ -168,10 +172,14 @@ struct Tables
 // and drops, found in the project as the window shows it.
 QList<Window> everyWindow(MainWindow& window);
 
-// Appended to a generated project: a clock (not a system one) that triggers
-// a link, whose "Delete" entry stays disabled, and an atmosphere without
-// scenes, a periodic event and a clock without links, whose "Delete" entries
-// are enabled.
+// Added to a generated project: a clock (not a system one) that triggers a
+// link, whose "Delete" entry stays disabled; and a free object of each kind a
+// tree deletes (an atmosphere without scenes, a periodic event, a clock, a
+// group, a variable, a scene, a notification, a zone), named "Spare" and
+// placed before others of its kind, so that its deletion moves the
+// references (members, followers, links, conditions, screen pages, parameter
+// blocks) to those after it. The project is then opened again from its
+// saved bytes, as the reader numbers its objects.
 void addDeletionCases(MyObxManager& project);
 
 // Appended to a generated project: a DMX item on the second-generation DMX
