@@ -229,6 +229,10 @@ public:
     // The master address a received frame names (its identity answer, or a
     // frame sent from a master's bus address: a hello, a version); 0 when none.
     static quint32 masterAddressNamed(const MyFrameDec& frame);
+    // Every master address a received frame names, each once, in the order
+    // met: its own (masterAddressNamed), its receiver's, then those of the
+    // frame a gateway copied into it, and so on down the copies.
+    static QList<quint32> masterAddressesNamed(const MyFrameDec& frame);
     // absoluteAddress when it is a master's, 0 otherwise.
     static quint32 masterAddressOf(quint32 absoluteAddress);
 

@@ -883,39 +883,85 @@ void TstMyTreatComPc::boundSessionCarriesOnlyItsIdentity()
 void TstMyTreatComPc::masterAddressNamedByAFrame_data()
 {
     // A received frame (command, sender type, address format, sender
-    // address, data) and the master address it names, 0 for none.
+    // address, data, receiver type and address) and the master addresses it
+    // names, in order.
     QTest::addColumn<int>("command");
     QTest::addColumn<int>("tx");
     QTest::addColumn<int>("format");
     QTest::addColumn<quint32>("txAddress");
     QTest::addColumn<QByteArray>("data");
-    QTest::addColumn<quint32>("named");
+    QTest::addColumn<int>("rx");
+    QTest::addColumn<quint32>("rxAddress");
+    QTest::addColumn<QList<quint32>>("named");
     const int master = E::TXRX_MASTER;
     const int module = E::TXRX_MODULE;
+    const int program = E::TXRX_PC_NETWORK;
     const int none = E::ADR_NONE;
     const int absolute = E::ADR_ABSOLUTE;
     const QByteArray address("\x54\x00\x02\x02", 4);
     const QByteArray hello("\x00\x01\x00\x02", 4);
-    QTest::newRow("identity answer") << int(E::COANSMASTERID) << master << none << 0u << address << 0x54000202u;
-    QTest::newRow("identity answer without address")
-        << int(E::COANSMASTERID) << master << none << 0u << QByteArray("\x54\x00", 2) << 0u;
-    QTest::newRow("hello from a master's bus address")
-        << int(E::COHELLO) << module << absolute << 0x54000202u << hello << 0x54000202u;
-    QTest::newRow("hello from a bus module") << int(E::COHELLO) << module << absolute << 0x06000103u << hello << 0u;
-    QTest::newRow("version from the master, no address")
-        << int(E::COVERSION) << master << none << 0u << QByteArray("PROG C 2.31") << 0u;
-    QTest::newRow("version from a master's bus address")
-        << int(E::COVERSION) << module << absolute << 0x52000100u << QByteArray("PROG C 2.31") << 0x52000100u;
-    QTest::newRow("a module's frame naming a master in its data")
-        << int(E::COANSMASTERID) << module << absolute << 0x06000103u << address << 0u;
-    QTest::newRow("a frame from a local bus address")
-        << int(E::CODEBUGFRAME) << module << int(E::ADR_LOCAL) << 0x0201u << QByteArray("Tx") << 0u;
-    QTest::newRow("a frame from an unknown type") << int(E::CODEBUGFRAME) << module << absolute << 0xFE000001u
-                                                  << QByteArray("Tx") << 0u;
+    const auto row = [&](const char* name, int command, int tx, int format, quint32 txAddress,
+                         const QByteArray& data, const QList<quint32>& named, int rx = E::TXRX_PC_NETWORK,
+                         quint32 rxAddress = 0) {
+        QTest::newRow(name) << command << tx << format << txAddress << data << rx << rxAddress << named;
+    };
+    row("identity answer", E::COANSMASTERID, master, none, 0u, address, {0x54000202u});
+    row("identity answer without address", E::COANSMASTERID, master, none, 0u, QByteArray("\x54\x00", 2), {});
+    row("hello from a master's bus address", E::COHELLO, module, absolute, 0x54000202u, hello, {0x54000202u});
+    row("hello from a bus module", E::COHELLO, module, absolute, 0x06000103u, hello, {});
+    row("version from the master, no address", E::COVERSION, master, none, 0u, QByteArray("PROG C 2.31"), {});
+    row("version from a master's bus address", E::COVERSION, module, absolute, 0x52000100u,
+        QByteArray("PROG C 2.31"), {0x52000100u});
+    row("a module's frame naming a master in its data", E::COANSMASTERID, module, absolute, 0x06000103u, address,
+        {});
+    row("a frame from a local bus address", E::CODEBUGFRAME, module, E::ADR_LOCAL, 0x0201u, QByteArray("Tx"), {});
+    row("a frame from an unknown type", E::CODEBUGFRAME, module, absolute, 0xFE000001u, QByteArray("Tx"), {});
+
+    // The receiver: a frame addressed to a master names it.
+    row("a frame to a master's bus address", E::CODEBUGFRAME, master, absolute, 0u, QByteArray("Tx"),
+        {0x54000202u}, module, 0x54000202u);
+    row("a frame to a bus module", E::CODEBUGFRAME, master, absolute, 0u, QByteArray("Tx"), {}, module,
+        0x06000103u);
+    row("a frame to a local bus address", E::CODEBUGFRAME, master, E::ADR_LOCAL, 0u, QByteArray("Tx"), {}, module,
+        0x0202u);
+    row("a frame from one master to another", E::CODEBUGFRAME, module, absolute, 0x52000100u, QByteArray("Tx"),
+        {0x52000100u, 0x54000202u}, module, 0x54000202u);
+    row("a frame from a master to itself", E::CODEBUGFRAME, module, absolute, 0x52000100u, QByteArray("Tx"),
+        {0x52000100u}, module, 0x52000100u);
+
+    // A gateway's copy: the frame it holds names what it names.
+    const auto copied = [](int command, int tx, quint32 txAddress, const QByteArray& data, int rx,
+                           quint32 rxAddress) {
+        MyFrameDec inner;
+        inner.fillFrame(E::SEND_MODE_1, E::ACK_NONE, E::ADR_ABSOLUTE, E::PRIORITY_2, E::HDR_TxRxType(tx),
+                        E::HDR_TxRxType(rx), txAddress, rxAddress, E::HDR_Command(command), data);
+        // Forwarded without its sum.
+        return inner.getFrame(E::FORMAT_RAW).chopped(1);
+    };
+    const quint32 gateway = 0x5A000107u;
+    const QByteArray masterHello = copied(E::COHELLO, module, 0x54000202u, hello, program, 0);
+    row("a gateway's copy of a master's hello", E::COFRAMECOPY, module, absolute, gateway, masterHello,
+        {0x54000202u});
+    row("a gateway's copy of a bus module's hello", E::COFRAMECOPY, module, absolute, gateway,
+        copied(E::COHELLO, module, 0x06000103u, hello, program, 0), {});
+    row("a gateway's copy of a frame to a master", E::COFRAMECOPY, module, absolute, gateway,
+        copied(E::CODEBUGFRAME, master, 0, QByteArray("Tx"), module, 0x52000100u), {0x52000100u});
+    row("a gateway's copy of a copy of a master's hello", E::COFRAMECOPY, module, absolute, gateway,
+        copied(E::COFRAMECOPY, module, gateway, masterHello, program, 0), {0x54000202u});
+    row("a gateway's copy of a bus module's copy of a master's version", E::COFRAMECOPY, module, absolute, gateway,
+        copied(E::COFRAMECOPY, module, 0x06000103u,
+               copied(E::COVERSION, module, 0x52000100u, QByteArray("PROG C 2.31"), program, 0), program, 0),
+        {0x52000100u});
+    row("a master's copy of another master's hello", E::COFRAMECOPY, module, absolute, 0x52000100u, masterHello,
+        {0x52000100u, 0x54000202u});
+    row("a gateway's copy that does not decode", E::COFRAMECOPY, module, absolute, gateway, QByteArray("\x81", 1),
+        {});
+    row("a gateway's copy of nothing", E::COFRAMECOPY, module, absolute, gateway, QByteArray(), {});
 }
 
 // Which received frames name a master's address: the identity answer's
-// data, and the header of any frame sent from a master's bus address.
+// data, the header of any frame sent from or to a master's bus address, and
+// the same of every frame a gateway copied into it.
 void TstMyTreatComPc::masterAddressNamedByAFrame()
 {
     QFETCH(int, command);
@@ -923,14 +969,17 @@ void TstMyTreatComPc::masterAddressNamedByAFrame()
     QFETCH(int, format);
     QFETCH(quint32, txAddress);
     QFETCH(QByteArray, data);
-    QFETCH(quint32, named);
+    QFETCH(int, rx);
+    QFETCH(quint32, rxAddress);
+    QFETCH(QList<quint32>, named);
     MyFrameDec sent;
     QVERIFY(sent.fillFrame(E::SEND_MODE_1, E::ACK_NONE, E::HDR_AddressFormat(format), E::PRIORITY_2,
-                           E::HDR_TxRxType(tx), E::TXRX_PC_NETWORK, txAddress, 0, E::HDR_Command(command), data));
+                           E::HDR_TxRxType(tx), E::HDR_TxRxType(rx), txAddress, rxAddress, E::HDR_Command(command),
+                           data));
     // As received: decoded from the wire.
     const MyFrameDec received(sent.getFrame(E::FORMAT_STX_HEX_ETX), E::FORMAT_STX_HEX_ETX);
     QVERIFY(received.isValid());
-    QCOMPARE(MyTreatComPc::masterAddressNamed(received), named);
+    QCOMPARE(MyTreatComPc::masterAddressesNamed(received), named);
 }
 
 void TstMyTreatComPc::identityAnswersHeldAgainstTheBinding_data()
