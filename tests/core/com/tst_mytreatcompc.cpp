@@ -2184,23 +2184,39 @@ void TstMyTreatComPc::statusPushWithoutProject()
 
 void TstMyTreatComPc::multicast_data()
 {
+    // The announcement (sender, type, data), the network module's known
+    // address, whether a bound session to it is open and confirmed, and which
+    // master's status it updates: "network", "other" (another master of the
+    // project) or nobody.
     QTest::addColumn<quint32>("sender");
     QTest::addColumn<int>("type");
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QString>("knownIp");
-    QTest::addColumn<bool>("updated");
+    QTest::addColumn<bool>("session");
+    QTest::addColumn<QString>("updates");
 
-    QTest::newRow("network module") << NetworkAdrTreatComPcTest << 1 << QByteArray("Update 42%") << QString() << true;
-    QTest::newRow("from its known address")
-        << NetworkAdrTreatComPcTest << 1 << QByteArray("Update 42%") << "127.0.0.1" << true;
-    QTest::newRow("from another address")
-        << NetworkAdrTreatComPcTest << 1 << QByteArray("Update 42%") << "192.0.2.5" << false;
-    QTest::newRow("other type") << NetworkAdrTreatComPcTest << 2 << QByteArray("Update 42%") << QString() << false;
-    QTest::newRow("no data") << NetworkAdrTreatComPcTest << 1 << QByteArray() << QString() << false;
-    QTest::newRow("module not in the project")
-        << NetworkAdrTreatComPcTest + 1 << 1 << QByteArray("Update 42%") << QString() << false;
-    QTest::newRow("not a network module") << RelayAdrTreatComPcTest << 1 << QByteArray("Update 42%") << QString()
-                                          << false;
+    const quint32 network = NetworkAdrTreatComPcTest;
+    const quint32 other = NetworkAdrTreatComPcTest + 2;
+    const QByteArray update("Update 42%");
+    QTest::newRow("network module") << network << 1 << update << QString() << false << "network";
+    QTest::newRow("from its known address") << network << 1 << update << "127.0.0.1" << false << "network";
+    QTest::newRow("from another address") << network << 1 << update << "192.0.2.5" << false << QString();
+    QTest::newRow("other type") << network << 2 << update << QString() << false << QString();
+    QTest::newRow("no data") << network << 1 << QByteArray() << QString() << false << QString();
+    QTest::newRow("module not in the project") << network + 1 << 1 << update << QString() << false << QString();
+    QTest::newRow("not a network module") << RelayAdrTreatComPcTest << 1 << update << QString() << false
+                                          << QString();
+    QTest::newRow("another master of the project") << other << 1 << update << QString() << false << "other";
+    // The group is not the session: an announcement, even from the host of
+    // the session's master, updates the master it names and no other, and
+    // never judges the session's binding.
+    QTest::newRow("session, its master") << network << 1 << update << QString() << true << "network";
+    QTest::newRow("session, its master from its known address")
+        << network << 1 << update << "127.0.0.1" << true << "network";
+    QTest::newRow("session, another master of the project") << other << 1 << update << QString() << true
+                                                            << "other";
+    QTest::newRow("session, a master not in the project") << network + 0x100 << 1 << update << QString() << true
+                                                          << QString();
 }
 
 void TstMyTreatComPc::multicast()
@@ -2209,7 +2225,8 @@ void TstMyTreatComPc::multicast()
     QFETCH(int, type);
     QFETCH(QByteArray, data);
     QFETCH(QString, knownIp);
-    QFETCH(bool, updated);
+    QFETCH(bool, session);
+    QFETCH(QString, updates);
 
     MyObxManager project;
     auto* network = new MyJerv04Module(NetworkAdrTreatComPcTest, QVersionNumber(2));
@@ -2222,7 +2239,15 @@ void TstMyTreatComPc::multicast()
         entry.setIp(QHostAddress(knownIp));
         network->setCurrentIp(entry);
     }
-    MyTreatComPc manager(*m_settings, &project);
+    LinkTreatComPc link(*m_settings, &project);
+    MyTreatComPc& manager = link.manager;
+    // A session bound to the network module, on the host the datagram comes from.
+    if (session) {
+        manager.setIdentityBinding(true);
+        QVERIFY(link.open());
+        manager.confirmSessionIdentity(NetworkAdrTreatComPcTest);
+    }
+    QSignalSpy contradicted(&manager, &MyTreatComPc::identityContradicted);
     MyMulticastGroup* group = manager.getMulticastGroup();
     group->setPort(0);
     QVERIFY(group->joinGroup(true, false));
@@ -2231,8 +2256,14 @@ void TstMyTreatComPc::multicast()
     const QByteArray datagram = MyMulticastFrame(sender, quint8(type), data).toDatagram();
     QCOMPARE(socket.writeDatagram(datagram, QHostAddress::LocalHost, group->getLocalPort()), qint64(datagram.size()));
     QVERIFY(frames.wait(WaitTreatComPcTest));
-    QCOMPARE(network->getUpdateStatus(), updated ? data : QByteArray());
-    QCOMPARE(other->getUpdateStatus(), QByteArray());
+    QCOMPARE(network->getUpdateStatus(), updates == QLatin1String("network") ? data : QByteArray());
+    QCOMPARE(other->getUpdateStatus(), updates == QLatin1String("other") ? data : QByteArray());
+    if (session) {
+        QVERIFY(contradicted.isEmpty());
+        QCOMPARE(int(manager.getSessionIdentity()), int(MyTreatComPc::IdentityConfirmed));
+        QCOMPARE(manager.getAnsweredAddress(), NetworkAdrTreatComPcTest);
+        QVERIFY(manager.sessionRefusal().isEmpty());
+    }
 }
 
 void TstMyTreatComPc::periodicRejoin()
