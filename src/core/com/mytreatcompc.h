@@ -431,8 +431,9 @@ signals:
     void sessionIdentityChanged(MyTreatComPc::SessionIdentity identity);
     // A frame of a bound session's master named another master's address
     // than the one it was confirmed under (an identity answer, whoever asked
-    // it, a hello, a state; also one that came while it was pending): the
-    // session is refused already, with a reason naming both; the owner tells it.
+    // it, a hello, a state, a frame to that master, a gateway's copy of any of
+    // them; also one that came while it was pending): the session is refused
+    // already, with a reason naming both; the owner tells it.
     void identityContradicted(quint32 answered);
 
 public slots:
