@@ -39,6 +39,7 @@ enum FakeMasterCommand : quint8 {
     FakeCoVersion = 35,
     FakeCoAskMasterId = 41,
     FakeCoAnsMasterId = 42,
+    FakeCoFrameCopy = 45,
     FakeCoHello = 50,
     FakeCoReadLocalAdr = 52,
     FakeCoReadAbsolAdr = 54,
@@ -495,6 +496,26 @@ FakeMasterFrame FakeMaster::fromBusAddress(quint32 absoluteAddress, quint8 comma
     frame.txType = 3;
     frame.txAddr = absoluteAddress;
     frame.rxType = 2;
+    frame.command = command;
+    frame.data = data;
+    return frame;
+}
+
+FakeMasterFrame FakeMaster::copiedThrough(quint32 gatewayAddress, const FakeMasterFrame& inner)
+{
+    const QByteArray encoded = inner.encode();
+    return fromBusAddress(gatewayAddress, FakeCoFrameCopy, encoded.left(encoded.size() - 1));
+}
+
+FakeMasterFrame FakeMaster::toBusAddress(quint32 absoluteAddress, quint8 command, const QByteArray& data)
+{
+    FakeMasterFrame frame;
+    frame.sendMode = 1;
+    frame.priority = 0x40;
+    frame.addressFormat = 0x18;
+    frame.txType = 0;
+    frame.rxType = 3;
+    frame.rxAddr = absoluteAddress;
     frame.command = command;
     frame.data = data;
     return frame;

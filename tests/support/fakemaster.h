@@ -278,6 +278,12 @@ public:
     // A frame to the program (TX type 3, format 24) from absoluteAddress, as
     // the master sends its hello, or any frame of a module of its bus.
     static FakeMasterFrame fromBusAddress(quint32 absoluteAddress, quint8 command, const QByteArray& data);
+    // A gateway's COFRAMECOPY from gatewayAddress to the program: inner's
+    // encoded bytes without their sum, as a gateway forwards a frame.
+    static FakeMasterFrame copiedThrough(quint32 gatewayAddress, const FakeMasterFrame& inner);
+    // A frame the master passes on to the program addressed to a module
+    // (RX type 3, format 24) at absoluteAddress, from the master itself.
+    static FakeMasterFrame toBusAddress(quint32 absoluteAddress, quint8 command, const QByteArray& data);
     // A serialised-object item: the envelope (class name, data) in the program's item form.
     static QByteArray objectItem(const QString& className, const QByteArray& data);
     static QByteArray statusPushItem(const MyStatusData& status);

@@ -604,9 +604,38 @@ quint32 MyTreatComPc::masterAddressOf(quint32 absoluteAddress)
     return absoluteAddress;
 }
 
+QList<quint32> MyTreatComPc::masterAddressesNamed(const MyFrameDec& frame)
+{
+    QList<quint32> named;
+    const auto add = [&named](quint32 address) {
+        if (address != 0 && !named.contains(address))
+            named.append(address);
+    };
+    // A copy inside a copy is unpacked as the receive path unpacks it; each
+    // level is shorter than the one holding it, so the walk ends.
+    MyFrameDec level = frame;
+    for (;;) {
+        add(masterAddressNamed(level));
+        // A frame addressed to a master names it as much as one sent from it.
+        if (level.getRXType() == MyFrameDecEnum::TXRX_MODULE
+            && level.getAddressFormat() == MyFrameDecEnum::ADR_ABSOLUTE)
+            add(masterAddressOf(level.getAddrRXAbsolue()));
+        if (level.getCommand() != MyFrameDecEnum::COFRAMECOPY)
+            break;
+        QByteArray raw = level.getConstData();
+        raw.append(char(MyFrameDec::computeChecksum(raw)));
+        const MyFrameDec inner(raw, MyFrameDecEnum::FORMAT_RAW);
+        if (!inner.isValid())
+            break;
+        level = inner;
+    }
+    return named;
+}
+
 void MyTreatComPc::noteIdentityAnswer(const MyFrameDec& frame)
 {
-    noteMasterAddress(masterAddressNamed(frame));
+    for (const quint32 address : masterAddressesNamed(frame))
+        noteMasterAddress(address);
 }
 
 void MyTreatComPc::noteMasterAddress(quint32 address)

@@ -229,6 +229,10 @@ public:
     // The master address a received frame names (its identity answer, or a
     // frame sent from a master's bus address: a hello, a version); 0 when none.
     static quint32 masterAddressNamed(const MyFrameDec& frame);
+    // Every master address a received frame names, each once, in the order
+    // met: its own (masterAddressNamed), its receiver's, then those of the
+    // frame a gateway copied into it, and so on down the copies.
+    static QList<quint32> masterAddressesNamed(const MyFrameDec& frame);
     // absoluteAddress when it is a master's, 0 otherwise.
     static quint32 masterAddressOf(quint32 absoluteAddress);
 
@@ -427,8 +431,9 @@ signals:
     void sessionIdentityChanged(MyTreatComPc::SessionIdentity identity);
     // A frame of a bound session's master named another master's address
     // than the one it was confirmed under (an identity answer, whoever asked
-    // it, a hello, a state; also one that came while it was pending): the
-    // session is refused already, with a reason naming both; the owner tells it.
+    // it, a hello, a state, a frame to that master, a gateway's copy of any of
+    // them; also one that came while it was pending): the session is refused
+    // already, with a reason naming both; the owner tells it.
     void identityContradicted(quint32 answered);
 
 public slots:

@@ -830,11 +830,26 @@ void TstMainWindowConnect::masterFrameNamingAnotherMasterRefusesTheSession_data(
     // Which frame of the master names another master of the project, and
     // when: before its identity answer, as the answer to the identification's
     // step it belongs to, or once the session is confirmed.
+    // Also frames that name no master, which leave the session confirmed.
     QTest::addColumn<QString>("frame");
     QTest::addColumn<QString>("moment");
-    for (const char* frame : {"identity answer", "hello", "version", "state", "debug frame"}) {
+    QTest::addColumn<bool>("refuses");
+    const QList<QPair<const char*, bool>> frames = {
+        {"identity answer", true},
+        {"hello", true},
+        {"version", true},
+        {"state", true},
+        {"debug frame", true},
+        {"gateway's copy", true},
+        {"gateway's copy of a copy", true},
+        {"addressed to it", true},
+        {"gateway's copy of a bus module's frame", false},
+        {"addressed to a bus module", false},
+    };
+    for (const auto& frame : frames) {
         for (const char* moment : {"before the identity answer", "at connection", "later"})
-            QTest::addRow("%s %s", frame, moment) << QString::fromLatin1(frame) << QString::fromLatin1(moment);
+            QTest::addRow("%s %s", frame.first, moment)
+                << QString::fromLatin1(frame.first) << QString::fromLatin1(moment) << frame.second;
     }
 }
 
@@ -845,6 +860,7 @@ void TstMainWindowConnect::masterFrameNamingAnotherMasterRefusesTheSession()
 {
     QFETCH(QString, frame);
     QFETCH(QString, moment);
+    QFETCH(bool, refuses);
     const bool later = moment == QLatin1String("later");
     const quint32 key = 0x54000201;
     const quint32 other = 0x54000202;
@@ -890,7 +906,24 @@ void TstMainWindowConnect::masterFrameNamingAnotherMasterRefusesTheSession()
         step = 128;
         answers = {item};
     } else {
-        item = FakeMaster::fromBusAddress(other, 6, "Tboot").toWire();
+        // A frame from its bus address, one a gateway of the bus copied from
+        // there (also a copy of that copy), or one addressed to the other
+        // master; the same from and to the project's bus module.
+        const quint32 gateway = 0x5A000107;
+        const FakeMasterFrame debug = FakeMaster::fromBusAddress(other, 6, "Tboot");
+        if (frame == QLatin1String("gateway's copy"))
+            item = FakeMaster::copiedThrough(gateway, debug).toWire();
+        else if (frame == QLatin1String("gateway's copy of a copy"))
+            item = FakeMaster::copiedThrough(gateway, FakeMaster::copiedThrough(gateway, debug)).toWire();
+        else if (frame == QLatin1String("addressed to it"))
+            item = FakeMaster::toBusAddress(other, 6, "Tboot").toWire();
+        else if (frame == QLatin1String("gateway's copy of a bus module's frame"))
+            item = FakeMaster::copiedThrough(gateway, FakeMaster::fromBusAddress(module->getAbsoluteAdr(), 6, "Tboot"))
+                       .toWire();
+        else if (frame == QLatin1String("addressed to a bus module"))
+            item = FakeMaster::toBusAddress(module->getAbsoluteAdr(), 6, "Tboot").toWire();
+        else
+            item = debug.toWire();
         step = 54;
         answers = {item, FakeMaster::fromBusAddress(key, 50, FakeMaster::helloData(1, 2)).toWire()};
     }
@@ -899,15 +932,51 @@ void TstMainWindowConnect::masterFrameNamingAnotherMasterRefusesTheSession()
     else if (!later)
         fake.setScript(step, answers);
 
+    QSignalSpy received(taskManager, &MyTreatComPc::transfertFrame);
     emit mastersList(*window)->requestConnect(key, true);
-    if (later) {
+    if (later || !refuses) {
         QVERIFY(TestMain::waitFor([&] { return commands(fake).contains(128); }, TestMain::scaledMs(5000)));
         // The state push the question brings names the master itself.
         QVERIFY(TestMain::waitFor([&] { return !taskManager->isIdentifying(); }, TestMain::scaledMs(5000)));
         QCOMPARE(int(taskManager->getSessionIdentity()), int(MyTreatComPc::IdentityConfirmed));
         QVERIFY(taskManager->sessionRefusal().isEmpty());
         QVERIFY(m_answers->asked.isEmpty());
+    }
+    if (later)
         fake.sendToAll(item);
+    if (!refuses) {
+        // Once the session took the frame (its copy unpacked), and after it
+        // a frame of the master's own, nothing told and the session still confirmed.
+        if (later) {
+            const auto seen = [&] {
+                for (const QList<QVariant>& args : received) {
+                    const auto seenFrame = args.first().value<MyFrameDec>();
+                    if (seenFrame.getCommand() == MyFrameDecEnum::CODEBUGFRAME
+                        && (seenFrame.getAddrTXAbsolue() == module->getAbsoluteAdr()
+                            || seenFrame.getAddrRXAbsolue() == module->getAbsoluteAdr()))
+                        return true;
+                }
+                return false;
+            };
+            QVERIFY(TestMain::waitFor(seen, TestMain::scaledMs(5000)));
+        }
+        received.clear();
+        MyFrameDec sent;
+        QCOMPARE(int(taskManager->SendCmdToMaster(MyFrameDecEnum::COASKVERSION, QByteArray(),
+                                                  MyTreatComPc::defaultRetryData(), sent)),
+                 int(MyTreatComPc::ComSuccess));
+        const auto answered = [&] {
+            for (const QList<QVariant>& args : received) {
+                if (args.first().value<MyFrameDec>().getCommand() == MyFrameDecEnum::COVERSION)
+                    return true;
+            }
+            return false;
+        };
+        QVERIFY(TestMain::waitFor(answered, TestMain::scaledMs(5000)));
+        QCOMPARE(int(taskManager->getSessionIdentity()), int(MyTreatComPc::IdentityConfirmed));
+        QVERIFY(taskManager->sessionRefusal().isEmpty());
+        QVERIFY(m_answers->asked.isEmpty());
+        return;
     }
     QTRY_COMPARE_WITH_TIMEOUT(textsTitled(*m_answers, "Connection").size(), 1, TestMain::scaledMs(5000));
 

@@ -883,39 +883,85 @@ void TstMyTreatComPc::boundSessionCarriesOnlyItsIdentity()
 void TstMyTreatComPc::masterAddressNamedByAFrame_data()
 {
     // A received frame (command, sender type, address format, sender
-    // address, data) and the master address it names, 0 for none.
+    // address, data, receiver type and address) and the master addresses it
+    // names, in order.
     QTest::addColumn<int>("command");
     QTest::addColumn<int>("tx");
     QTest::addColumn<int>("format");
     QTest::addColumn<quint32>("txAddress");
     QTest::addColumn<QByteArray>("data");
-    QTest::addColumn<quint32>("named");
+    QTest::addColumn<int>("rx");
+    QTest::addColumn<quint32>("rxAddress");
+    QTest::addColumn<QList<quint32>>("named");
     const int master = E::TXRX_MASTER;
     const int module = E::TXRX_MODULE;
+    const int program = E::TXRX_PC_NETWORK;
     const int none = E::ADR_NONE;
     const int absolute = E::ADR_ABSOLUTE;
     const QByteArray address("\x54\x00\x02\x02", 4);
     const QByteArray hello("\x00\x01\x00\x02", 4);
-    QTest::newRow("identity answer") << int(E::COANSMASTERID) << master << none << 0u << address << 0x54000202u;
-    QTest::newRow("identity answer without address")
-        << int(E::COANSMASTERID) << master << none << 0u << QByteArray("\x54\x00", 2) << 0u;
-    QTest::newRow("hello from a master's bus address")
-        << int(E::COHELLO) << module << absolute << 0x54000202u << hello << 0x54000202u;
-    QTest::newRow("hello from a bus module") << int(E::COHELLO) << module << absolute << 0x06000103u << hello << 0u;
-    QTest::newRow("version from the master, no address")
-        << int(E::COVERSION) << master << none << 0u << QByteArray("PROG C 2.31") << 0u;
-    QTest::newRow("version from a master's bus address")
-        << int(E::COVERSION) << module << absolute << 0x52000100u << QByteArray("PROG C 2.31") << 0x52000100u;
-    QTest::newRow("a module's frame naming a master in its data")
-        << int(E::COANSMASTERID) << module << absolute << 0x06000103u << address << 0u;
-    QTest::newRow("a frame from a local bus address")
-        << int(E::CODEBUGFRAME) << module << int(E::ADR_LOCAL) << 0x0201u << QByteArray("Tx") << 0u;
-    QTest::newRow("a frame from an unknown type") << int(E::CODEBUGFRAME) << module << absolute << 0xFE000001u
-                                                  << QByteArray("Tx") << 0u;
+    const auto row = [&](const char* name, int command, int tx, int format, quint32 txAddress,
+                         const QByteArray& data, const QList<quint32>& named, int rx = E::TXRX_PC_NETWORK,
+                         quint32 rxAddress = 0) {
+        QTest::newRow(name) << command << tx << format << txAddress << data << rx << rxAddress << named;
+    };
+    row("identity answer", E::COANSMASTERID, master, none, 0u, address, {0x54000202u});
+    row("identity answer without address", E::COANSMASTERID, master, none, 0u, QByteArray("\x54\x00", 2), {});
+    row("hello from a master's bus address", E::COHELLO, module, absolute, 0x54000202u, hello, {0x54000202u});
+    row("hello from a bus module", E::COHELLO, module, absolute, 0x06000103u, hello, {});
+    row("version from the master, no address", E::COVERSION, master, none, 0u, QByteArray("PROG C 2.31"), {});
+    row("version from a master's bus address", E::COVERSION, module, absolute, 0x52000100u,
+        QByteArray("PROG C 2.31"), {0x52000100u});
+    row("a module's frame naming a master in its data", E::COANSMASTERID, module, absolute, 0x06000103u, address,
+        {});
+    row("a frame from a local bus address", E::CODEBUGFRAME, module, E::ADR_LOCAL, 0x0201u, QByteArray("Tx"), {});
+    row("a frame from an unknown type", E::CODEBUGFRAME, module, absolute, 0xFE000001u, QByteArray("Tx"), {});
+
+    // The receiver: a frame addressed to a master names it.
+    row("a frame to a master's bus address", E::CODEBUGFRAME, master, absolute, 0u, QByteArray("Tx"),
+        {0x54000202u}, module, 0x54000202u);
+    row("a frame to a bus module", E::CODEBUGFRAME, master, absolute, 0u, QByteArray("Tx"), {}, module,
+        0x06000103u);
+    row("a frame to a local bus address", E::CODEBUGFRAME, master, E::ADR_LOCAL, 0u, QByteArray("Tx"), {}, module,
+        0x0202u);
+    row("a frame from one master to another", E::CODEBUGFRAME, module, absolute, 0x52000100u, QByteArray("Tx"),
+        {0x52000100u, 0x54000202u}, module, 0x54000202u);
+    row("a frame from a master to itself", E::CODEBUGFRAME, module, absolute, 0x52000100u, QByteArray("Tx"),
+        {0x52000100u}, module, 0x52000100u);
+
+    // A gateway's copy: the frame it holds names what it names.
+    const auto copied = [](int command, int tx, quint32 txAddress, const QByteArray& data, int rx,
+                           quint32 rxAddress) {
+        MyFrameDec inner;
+        inner.fillFrame(E::SEND_MODE_1, E::ACK_NONE, E::ADR_ABSOLUTE, E::PRIORITY_2, E::HDR_TxRxType(tx),
+                        E::HDR_TxRxType(rx), txAddress, rxAddress, E::HDR_Command(command), data);
+        // Forwarded without its sum.
+        return inner.getFrame(E::FORMAT_RAW).chopped(1);
+    };
+    const quint32 gateway = 0x5A000107u;
+    const QByteArray masterHello = copied(E::COHELLO, module, 0x54000202u, hello, program, 0);
+    row("a gateway's copy of a master's hello", E::COFRAMECOPY, module, absolute, gateway, masterHello,
+        {0x54000202u});
+    row("a gateway's copy of a bus module's hello", E::COFRAMECOPY, module, absolute, gateway,
+        copied(E::COHELLO, module, 0x06000103u, hello, program, 0), {});
+    row("a gateway's copy of a frame to a master", E::COFRAMECOPY, module, absolute, gateway,
+        copied(E::CODEBUGFRAME, master, 0, QByteArray("Tx"), module, 0x52000100u), {0x52000100u});
+    row("a gateway's copy of a copy of a master's hello", E::COFRAMECOPY, module, absolute, gateway,
+        copied(E::COFRAMECOPY, module, gateway, masterHello, program, 0), {0x54000202u});
+    row("a gateway's copy of a bus module's copy of a master's version", E::COFRAMECOPY, module, absolute, gateway,
+        copied(E::COFRAMECOPY, module, 0x06000103u,
+               copied(E::COVERSION, module, 0x52000100u, QByteArray("PROG C 2.31"), program, 0), program, 0),
+        {0x52000100u});
+    row("a master's copy of another master's hello", E::COFRAMECOPY, module, absolute, 0x52000100u, masterHello,
+        {0x52000100u, 0x54000202u});
+    row("a gateway's copy that does not decode", E::COFRAMECOPY, module, absolute, gateway, QByteArray("\x81", 1),
+        {});
+    row("a gateway's copy of nothing", E::COFRAMECOPY, module, absolute, gateway, QByteArray(), {});
 }
 
 // Which received frames name a master's address: the identity answer's
-// data, and the header of any frame sent from a master's bus address.
+// data, the header of any frame sent from or to a master's bus address, and
+// the same of every frame a gateway copied into it.
 void TstMyTreatComPc::masterAddressNamedByAFrame()
 {
     QFETCH(int, command);
@@ -923,14 +969,17 @@ void TstMyTreatComPc::masterAddressNamedByAFrame()
     QFETCH(int, format);
     QFETCH(quint32, txAddress);
     QFETCH(QByteArray, data);
-    QFETCH(quint32, named);
+    QFETCH(int, rx);
+    QFETCH(quint32, rxAddress);
+    QFETCH(QList<quint32>, named);
     MyFrameDec sent;
     QVERIFY(sent.fillFrame(E::SEND_MODE_1, E::ACK_NONE, E::HDR_AddressFormat(format), E::PRIORITY_2,
-                           E::HDR_TxRxType(tx), E::TXRX_PC_NETWORK, txAddress, 0, E::HDR_Command(command), data));
+                           E::HDR_TxRxType(tx), E::HDR_TxRxType(rx), txAddress, rxAddress, E::HDR_Command(command),
+                           data));
     // As received: decoded from the wire.
     const MyFrameDec received(sent.getFrame(E::FORMAT_STX_HEX_ETX), E::FORMAT_STX_HEX_ETX);
     QVERIFY(received.isValid());
-    QCOMPARE(MyTreatComPc::masterAddressNamed(received), named);
+    QCOMPARE(MyTreatComPc::masterAddressesNamed(received), named);
 }
 
 void TstMyTreatComPc::identityAnswersHeldAgainstTheBinding_data()
@@ -2135,23 +2184,39 @@ void TstMyTreatComPc::statusPushWithoutProject()
 
 void TstMyTreatComPc::multicast_data()
 {
+    // The announcement (sender, type, data), the network module's known
+    // address, whether a bound session to it is open and confirmed, and which
+    // master's status it updates: "network", "other" (another master of the
+    // project) or nobody.
     QTest::addColumn<quint32>("sender");
     QTest::addColumn<int>("type");
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QString>("knownIp");
-    QTest::addColumn<bool>("updated");
+    QTest::addColumn<bool>("session");
+    QTest::addColumn<QString>("updates");
 
-    QTest::newRow("network module") << NetworkAdrTreatComPcTest << 1 << QByteArray("Update 42%") << QString() << true;
-    QTest::newRow("from its known address")
-        << NetworkAdrTreatComPcTest << 1 << QByteArray("Update 42%") << "127.0.0.1" << true;
-    QTest::newRow("from another address")
-        << NetworkAdrTreatComPcTest << 1 << QByteArray("Update 42%") << "192.0.2.5" << false;
-    QTest::newRow("other type") << NetworkAdrTreatComPcTest << 2 << QByteArray("Update 42%") << QString() << false;
-    QTest::newRow("no data") << NetworkAdrTreatComPcTest << 1 << QByteArray() << QString() << false;
-    QTest::newRow("module not in the project")
-        << NetworkAdrTreatComPcTest + 1 << 1 << QByteArray("Update 42%") << QString() << false;
-    QTest::newRow("not a network module") << RelayAdrTreatComPcTest << 1 << QByteArray("Update 42%") << QString()
-                                          << false;
+    const quint32 network = NetworkAdrTreatComPcTest;
+    const quint32 other = NetworkAdrTreatComPcTest + 2;
+    const QByteArray update("Update 42%");
+    QTest::newRow("network module") << network << 1 << update << QString() << false << "network";
+    QTest::newRow("from its known address") << network << 1 << update << "127.0.0.1" << false << "network";
+    QTest::newRow("from another address") << network << 1 << update << "192.0.2.5" << false << QString();
+    QTest::newRow("other type") << network << 2 << update << QString() << false << QString();
+    QTest::newRow("no data") << network << 1 << QByteArray() << QString() << false << QString();
+    QTest::newRow("module not in the project") << network + 1 << 1 << update << QString() << false << QString();
+    QTest::newRow("not a network module") << RelayAdrTreatComPcTest << 1 << update << QString() << false
+                                          << QString();
+    QTest::newRow("another master of the project") << other << 1 << update << QString() << false << "other";
+    // The group is not the session: an announcement, even from the host of
+    // the session's master, updates the master it names and no other, and
+    // never judges the session's binding.
+    QTest::newRow("session, its master") << network << 1 << update << QString() << true << "network";
+    QTest::newRow("session, its master from its known address")
+        << network << 1 << update << "127.0.0.1" << true << "network";
+    QTest::newRow("session, another master of the project") << other << 1 << update << QString() << true
+                                                            << "other";
+    QTest::newRow("session, a master not in the project") << network + 0x100 << 1 << update << QString() << true
+                                                          << QString();
 }
 
 void TstMyTreatComPc::multicast()
@@ -2160,7 +2225,8 @@ void TstMyTreatComPc::multicast()
     QFETCH(int, type);
     QFETCH(QByteArray, data);
     QFETCH(QString, knownIp);
-    QFETCH(bool, updated);
+    QFETCH(bool, session);
+    QFETCH(QString, updates);
 
     MyObxManager project;
     auto* network = new MyJerv04Module(NetworkAdrTreatComPcTest, QVersionNumber(2));
@@ -2173,7 +2239,15 @@ void TstMyTreatComPc::multicast()
         entry.setIp(QHostAddress(knownIp));
         network->setCurrentIp(entry);
     }
-    MyTreatComPc manager(*m_settings, &project);
+    LinkTreatComPc link(*m_settings, &project);
+    MyTreatComPc& manager = link.manager;
+    // A session bound to the network module, on the host the datagram comes from.
+    if (session) {
+        manager.setIdentityBinding(true);
+        QVERIFY(link.open());
+        manager.confirmSessionIdentity(NetworkAdrTreatComPcTest);
+    }
+    QSignalSpy contradicted(&manager, &MyTreatComPc::identityContradicted);
     MyMulticastGroup* group = manager.getMulticastGroup();
     group->setPort(0);
     QVERIFY(group->joinGroup(true, false));
@@ -2182,8 +2256,14 @@ void TstMyTreatComPc::multicast()
     const QByteArray datagram = MyMulticastFrame(sender, quint8(type), data).toDatagram();
     QCOMPARE(socket.writeDatagram(datagram, QHostAddress::LocalHost, group->getLocalPort()), qint64(datagram.size()));
     QVERIFY(frames.wait(WaitTreatComPcTest));
-    QCOMPARE(network->getUpdateStatus(), updated ? data : QByteArray());
-    QCOMPARE(other->getUpdateStatus(), QByteArray());
+    QCOMPARE(network->getUpdateStatus(), updates == QLatin1String("network") ? data : QByteArray());
+    QCOMPARE(other->getUpdateStatus(), updates == QLatin1String("other") ? data : QByteArray());
+    if (session) {
+        QVERIFY(contradicted.isEmpty());
+        QCOMPARE(int(manager.getSessionIdentity()), int(MyTreatComPc::IdentityConfirmed));
+        QCOMPARE(manager.getAnsweredAddress(), NetworkAdrTreatComPcTest);
+        QVERIFY(manager.sessionRefusal().isEmpty());
+    }
 }
 
 void TstMyTreatComPc::periodicRejoin()
