@@ -2746,13 +2746,21 @@ void Rig::serveMasters()
     }
     // The bus modules whose dialogs read from them answer through their own
     // master; their hellos carry the version the project holds, which the
-    // meters' version check would otherwise store even on Cancel.
+    // meters' version check and the DALI interface's hello would otherwise
+    // store even on Cancel.
     for (QBaseModule* module : m_generated->getModuleList()) {
         const QBaseModule* master = MyObxManager::getParentXjervConst(module);
         for (const auto& fake : m_masters) {
-            if (master && fake->absoluteAddress() == master->getAbsoluteAdr())
-                fake->addBusModule(module->getAbsoluteAdr(), quint8(module->getModuleType()),
-                                   quint8(module->getVersion().segmentCount() ? module->getVersion().segmentAt(0) : 0));
+            if (!master || fake->absoluteAddress() != master->getAbsoluteAdr())
+                continue;
+            const quint8 major = quint8(module->getVersion().segmentCount() ? module->getVersion().segmentAt(0) : 0);
+            fake->addBusModule(module->getAbsoluteAdr(), quint8(module->getModuleType()), major);
+            // The DALI interface's commissioning finds one LED slave the module lacks.
+            if (module->getModuleType() == QBaseModuleDefs::XSELU01) {
+                FakeMaster::EmulatedModule& dali = fake->addLightModule(module->getAbsoluteAdr());
+                dali.helloVersion = major;
+                dali.daliReports = FakeMaster::oneLedSlaveCommissioning();
+            }
         }
     }
     // The network masters' door-station scans find a station through their

@@ -84,6 +84,76 @@ const QByteArray ScreenItems("XOLM02 ScreenDetail");
 // The new-generation parameter blocks, one a line.
 const QByteArray Blocks("QtData");
 
+// An I/O added at a place among the others, shown on the touch screens'
+// default page: every reference naming an I/O or a screen item at or past
+// its place names the same one after the step (the table byte says what a
+// reference names), the default pages count one item more and the item
+// before the new one on its page names it.
+QList<Field> ioInsertedFields()
+{
+    using namespace MyObxFileTables56;
+    return {Field::records(Inputs, 1), Field::records(ScreenItems, 1),
+            Field::addedIndex(Inputs, offsetof(TIn, nextInOffset), 2, Inputs).inModule(),
+            Field::shiftedPast(Modules, offsetof(TModule, firstInOffset), 2, 1, Inputs)
+                .where(offsetof(TModule, used), -1)
+                .inEveryRecord(),
+            Field::shiftedPast(Inputs, offsetof(TIn, nextInOffset), 2, 1, Inputs)
+                .where(offsetof(TIn, used), -1)
+                .inEveryRecord(),
+            Field::shiftedPast(Inputs, offsetof(TIn, followOffset), 2, 1, Inputs)
+                .where(offsetof(TIn, followTable), TableInputs)
+                .inEveryRecord(),
+            // A variable's follow kind says whether it names an I/O.
+            Field::shiftedPast(Variables, offsetof(SVarV4, followedIndex), 2, 1, Inputs)
+                .where(offsetof(SVarV4, followKind), TableInputs)
+                .inEveryRecord(),
+            Field::shiftedPast(Links, offsetof(TLinkV4, inOffset), 2, 1, Inputs)
+                .where(offsetof(TLinkV4, inTable), TableInputs)
+                .inEveryRecord(),
+            Field::shiftedPast(Links, offsetof(TLinkV4, outOffset), 2, 1, Inputs)
+                .where(offsetof(TLinkV4, outTable), TableInputs)
+                .inEveryRecord(),
+            Field::shiftedPast(Conditions, offsetof(TConditionV2, inOffset), 2, 1, Inputs)
+                .where(offsetof(TConditionV2, inTable), TableInputs)
+                .inEveryRecord(),
+            Field::shiftedPast(RegulationLinks, offsetof(TLinkTemperatureV3, inOffset), 2, 1, Inputs)
+                .where(offsetof(TLinkTemperatureV3, inTable), TableInputs)
+                .inEveryRecord(),
+            Field::shiftedPast(RegulationLinks, offsetof(TLinkTemperatureV3, outOffset), 2, 1, Inputs)
+                .where(offsetof(TLinkTemperatureV3, outTable), TableInputs)
+                .inEveryRecord(),
+            Field::shiftedPast(GroupMembers, offsetof(SMemoListV2, memberOffset), 2, 1, Inputs)
+                .where(offsetof(SMemoListV2, memberTable), TableInputs)
+                .inEveryRecord(),
+            Field::shiftedPast(SceneOutputs, offsetof(SAmbianceListV2, outOffset), 2, 1, Inputs)
+                .where(offsetof(SAmbianceListV2, outTable), TableInputs)
+                .inEveryRecord(),
+            Field::shiftedPast(ZoneMembers, offsetof(SZoneListV2, ioOffset), 2, 1, Inputs)
+                .where(offsetof(SZoneListV2, ioTable), TableInputs)
+                .inEveryRecord(),
+            Field::shiftedPast(TextOutputs, offsetof(SStrIOV1, ioOffset), 2, 1, Inputs)
+                .where(offsetof(SStrIOV1, ioTable), TableInputs)
+                .inEveryRecord(),
+            // A start-camera link's camera I/O: the parameter record
+            // does not say it holds one.
+            Field::shiftedPast(Param16, 6, 2, 1, Inputs).inEveryRecord().mayStay(),
+            Field::shiftedPast(SlaveSensors, offsetof(SDependV3, slaveOffset), 2, 1, Inputs)
+                .where(offsetof(SDependV3, slaveTable), TableInputs)
+                .inEveryRecord(),
+            Field::shiftedPast(Screens, offsetof(STOLM_Screen, firstDetail), 2, 1, ScreenItems)
+                .where(offsetof(STOLM_Screen, detailTable), TableXolm02ScreenDetail)
+                .inEveryRecord(),
+            Field::shifted(Screens, offsetof(STOLM_Screen, detailCount), 2, 1).inEveryRecord(),
+            Field::shiftedPast(ScreenItems, offsetof(STOLM_ScreenData, objectOffset), 2, 1, Inputs)
+                .where(offsetof(STOLM_ScreenData, objectTable), TableInputs)
+                .inEveryRecord(),
+            Field::shiftedPast(ScreenItems, offsetof(STOLM_ScreenData, next), 2, 1, ScreenItems)
+                .where(offsetof(STOLM_ScreenData, used), -1)
+                .inEveryRecord(),
+            // The item before the new one on its page names it.
+            Field::addedIndex(ScreenItems, offsetof(STOLM_ScreenData, next), 2, ScreenItems).inEveryRecord()};
+}
+
 // What a dialog's own rules, or the window's, change on a step, each asked
 // for by the behaviour documented for that dialog, and the fields it writes.
 // The step must still change the project: a row that no longer changes
@@ -123,78 +193,11 @@ QList<Row> normalisations()
                 {Field::number(Param8, 5, 1, 100).inModule(),
                  Field::number(QByteArray("ParamDimmer"), offsetof(SParamDimmerV2, maximum), 1, 100).inModule(),
                  Field::number(Blocks, 55, 1, 100).inModule()});
-    // The new item is an I/O with its DMX record and its block, shown on the
-    // touch screens' default page; every table offset naming an I/O or a
-    // screen item at or after its place moves on by one (the module's item
-    // names the new one as its next), and the default pages count one item
-    // more.
+    // The new item is an I/O with its DMX record and its block.
     rows << row(QStringLiteral("module type 74"), ok,
                 QStringLiteral("DMX interface opened from its module, so given no output: OK adds a new DMX item "
                                "(its I/O moves every later module's first I/O on by one)"),
-                {Field::records(Inputs, 1), Field::records(DmxOutputs, 1), Field::records(Blocks, 1),
-                 Field::records(ScreenItems, 1),
-                 Field::addedIndex(Inputs, offsetof(TIn, nextInOffset), 2, Inputs).inModule(),
-                 // Each reference to an I/O, at or past the new one, names
-                 // the same I/O after the step (the table byte says what a
-                 // reference names).
-                 Field::shiftedPast(Modules, offsetof(TModule, firstInOffset), 2, 1, Inputs)
-                     .where(offsetof(TModule, used), -1)
-                     .inEveryRecord(),
-                 Field::shiftedPast(Inputs, offsetof(TIn, nextInOffset), 2, 1, Inputs)
-                     .where(offsetof(TIn, used), -1)
-                     .inEveryRecord(),
-                 Field::shiftedPast(Inputs, offsetof(TIn, followOffset), 2, 1, Inputs)
-                     .where(offsetof(TIn, followTable), TableInputs)
-                     .inEveryRecord(),
-                 // A variable's follow kind says whether it names an I/O.
-                 Field::shiftedPast(Variables, offsetof(SVarV4, followedIndex), 2, 1, Inputs)
-                     .where(offsetof(SVarV4, followKind), TableInputs)
-                     .inEveryRecord(),
-                 Field::shiftedPast(Links, offsetof(TLinkV4, inOffset), 2, 1, Inputs)
-                     .where(offsetof(TLinkV4, inTable), TableInputs)
-                     .inEveryRecord(),
-                 Field::shiftedPast(Links, offsetof(TLinkV4, outOffset), 2, 1, Inputs)
-                     .where(offsetof(TLinkV4, outTable), TableInputs)
-                     .inEveryRecord(),
-                 Field::shiftedPast(Conditions, offsetof(TConditionV2, inOffset), 2, 1, Inputs)
-                     .where(offsetof(TConditionV2, inTable), TableInputs)
-                     .inEveryRecord(),
-                 Field::shiftedPast(RegulationLinks, offsetof(TLinkTemperatureV3, inOffset), 2, 1, Inputs)
-                     .where(offsetof(TLinkTemperatureV3, inTable), TableInputs)
-                     .inEveryRecord(),
-                 Field::shiftedPast(RegulationLinks, offsetof(TLinkTemperatureV3, outOffset), 2, 1, Inputs)
-                     .where(offsetof(TLinkTemperatureV3, outTable), TableInputs)
-                     .inEveryRecord(),
-                 Field::shiftedPast(GroupMembers, offsetof(SMemoListV2, memberOffset), 2, 1, Inputs)
-                     .where(offsetof(SMemoListV2, memberTable), TableInputs)
-                     .inEveryRecord(),
-                 Field::shiftedPast(SceneOutputs, offsetof(SAmbianceListV2, outOffset), 2, 1, Inputs)
-                     .where(offsetof(SAmbianceListV2, outTable), TableInputs)
-                     .inEveryRecord(),
-                 Field::shiftedPast(ZoneMembers, offsetof(SZoneListV2, ioOffset), 2, 1, Inputs)
-                     .where(offsetof(SZoneListV2, ioTable), TableInputs)
-                     .inEveryRecord(),
-                 Field::shiftedPast(TextOutputs, offsetof(SStrIOV1, ioOffset), 2, 1, Inputs)
-                     .where(offsetof(SStrIOV1, ioTable), TableInputs)
-                     .inEveryRecord(),
-                 // A start-camera link's camera I/O: the parameter record
-                 // does not say it holds one.
-                 Field::shiftedPast(Param16, 6, 2, 1, Inputs).inEveryRecord().mayStay(),
-                 Field::shiftedPast(SlaveSensors, offsetof(SDependV3, slaveOffset), 2, 1, Inputs)
-                     .where(offsetof(SDependV3, slaveTable), TableInputs)
-                     .inEveryRecord(),
-                 Field::shiftedPast(Screens, offsetof(STOLM_Screen, firstDetail), 2, 1, ScreenItems)
-                     .where(offsetof(STOLM_Screen, detailTable), TableXolm02ScreenDetail)
-                     .inEveryRecord(),
-                 Field::shifted(Screens, offsetof(STOLM_Screen, detailCount), 2, 1).inEveryRecord(),
-                 Field::shiftedPast(ScreenItems, offsetof(STOLM_ScreenData, objectOffset), 2, 1, Inputs)
-                     .where(offsetof(STOLM_ScreenData, objectTable), TableInputs)
-                     .inEveryRecord(),
-                 Field::shiftedPast(ScreenItems, offsetof(STOLM_ScreenData, next), 2, 1, ScreenItems)
-                     .where(offsetof(STOLM_ScreenData, used), -1)
-                     .inEveryRecord(),
-                 // The item before the new one on its page names it.
-                 Field::addedIndex(ScreenItems, offsetof(STOLM_ScreenData, next), 2, ScreenItems).inEveryRecord()});
+                QList<Field>{Field::records(DmxOutputs, 1), Field::records(Blocks, 1)} + ioInsertedFields());
     const quint8 expanded = 0x80;
     rows << row(QStringLiteral("module type 63"), ok,
                 QStringLiteral("DALI gateway: the window stores the module expanded after an accepted edit"),
@@ -706,6 +709,14 @@ QList<Row> editedOkWrites()
                                  "items after them, which the records' pairing cannot follow among alike items"));
     dmx.written = {Screens, ScreenItems};
     rows << dmx;
+    // The sweep's fake interface finds one LED slave the module lacks.
+    Row dali = row(QStringLiteral("module type 63"), {Step::EditedOk},
+                   QStringLiteral("DALI interface: the commissioning's new slave, kept by OK, is a new I/O after the "
+                                  "module's others, shown on the default page, which renumbers the touch screen items "
+                                  "after it: the records' pairing cannot follow them among alike items"),
+                   QList<Field>{Field::records(QByteArray("Param Dyn"), -1)} + ioInsertedFields());
+    dali.written = {Screens, ScreenItems};
+    rows << dali;
     Row slaves = row(QStringLiteral("module type 97"), {Step::EditedOk},
                      QStringLiteral("Modbus interface: slave modules added and removed move every later module's "
                                     "record, which the records' pairing cannot follow among alike records"));
