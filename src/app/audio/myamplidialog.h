@@ -44,7 +44,7 @@ public slots:
 private slots:
     void enableAuxiliary(bool clicked);
     void cb_obx_moduleStatusChanged(QSharedPointer<MyStatusData> newStatus);
-    void cb_treatComPc_connectStateChanged(bool connected, MyZvFtdi::SessionState state, QString message);
+    void showLiveness(bool live);
 
 private:
     void connectSlots();

@@ -105,7 +105,7 @@ private slots:
     void on_pushButtonComDali_clicked();
     void cb_buttonCancelCom();
     void cb_obx_moduleStatusChanged(QSharedPointer<MyStatusData> status);
-    void cb_treatComPc_connectStateChanged(bool connected, MyZvFtdi::SessionState state, QString message);
+    void showLiveness(bool live);
     void cb_statusChanged(const QString& text, const QString& styleSheet);
     void cb_commissioningShownChanged(bool shown);
     void cb_collisionsReported(const QString& report);

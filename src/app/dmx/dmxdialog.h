@@ -55,7 +55,7 @@ public slots:
 private slots:
     void changeNumberOfUsedDmxIoChannels(int value);
     void cb_obx_moduleStatusChanged(QSharedPointer<MyStatusData> newStatus);
-    void cb_treatComPc_connectStateChanged(bool connected, MyZvFtdi::SessionState state, QString message);
+    void showLiveness(bool live);
 
 private:
     // The entered start; the stored start while its box shows it as far as

@@ -43,7 +43,7 @@ private slots:
     void cb_comboRgbType_currentIndexChanged(int index);
     void cb_sbDmxAddress_valueChanged(int i);
     void cb_obx_moduleStatusChanged(QSharedPointer<MyStatusData> newStatus);
-    void cb_treatComPc_connectStateChanged(bool connected, MyZvFtdi::SessionState state, QString message);
+    void showLiveness(bool live);
 
 private:
     // Addresses an item of that type spans.

@@ -9,6 +9,7 @@
 #include "app/modbus/mymodbuscomtcpwidget.h"
 #include "app/modules/mymoduleinfowidget.h"
 #include "app/voice/myvoiceassistantioconfigform.h"
+#include "core/com/mymasterliveness.h"
 #include "core/com/mytreatcompc.h"
 #include "core/io/myanaloginmodbusio.h"
 #include "core/io/mydevicestatusmodbusio.h"
@@ -90,8 +91,7 @@ MyModbusModuleForm::MyModbusModuleForm(QWidget* parent, MyBaseModbusModule* modu
         return;
     }
     connect(m_project, &MyObxManager::moduleStatusChanged, this, &MyModbusModuleForm::cb_obx_moduleStatusChanged);
-    connect(m_treatComPc, &MyTreatComPc::connectStateChanged, this,
-            &MyModbusModuleForm::cb_treatComPc_connectStateChanged);
+    MyMasterLiveness::follow(m_treatComPc, this, [this](bool live) { showLiveness(live); });
     if (!module) {
         refuse(tr("Invalid module."));
         return;
@@ -136,7 +136,7 @@ MyModbusModuleForm::MyModbusModuleForm(QWidget* parent, MyBaseModbusModule* modu
         m_maxRegisters = MyRamq02Module::getMaxItems();
 
     reloadUi();
-    enableStatus(m_treatComPc->isConnected());
+    enableStatus(MyMasterLiveness::isLive(m_treatComPc));
     refreshInterface();
     fitTabs();
 }
@@ -272,12 +272,11 @@ void MyModbusModuleForm::cb_obx_moduleStatusChanged(QSharedPointer<MyStatusData>
         refreshInterface();
 }
 
-void MyModbusModuleForm::cb_treatComPc_connectStateChanged(bool connected, MyZvFtdi::SessionState state,
-                                                           QString message)
+void MyModbusModuleForm::showLiveness(bool live)
 {
-    Q_UNUSED(state)
-    Q_UNUSED(message)
-    enableStatus(connected);
+    enableStatus(live);
+    // What a lost master pushed was forgotten: the status shows that at once.
+    refreshInterface();
 }
 
 void MyModbusModuleForm::cb_buttonBox_helpRequested()

@@ -45,7 +45,7 @@ public slots:
     void accept() override;
     void reject() override;
     void cb_obx_moduleStatusChanged(QSharedPointer<MyStatusData> newStatus);
-    void cb_treatComPc_connectStateChanged(bool connected, MyZvFtdi::SessionState state, QString message);
+    void showLiveness(bool live);
     void cb_genIoListWidget_requestCreateIoInvoke(QBaseIoDefs::TypeIo ioType);
     void cb_buttonBox_helpRequested();
 

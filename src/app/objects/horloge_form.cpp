@@ -3,6 +3,7 @@
 
 #include "app/objects/myobjecteditortools.h"
 
+#include "core/com/mymasterliveness.h"
 #include "core/com/mytreatcompc.h"
 #include "core/foundation/mydatetime.h"
 #include "core/objects/myhorlastroobj.h"
@@ -78,10 +79,9 @@ horloge_form::horloge_form(QWidget* parent, QHorlObj* clock, MyTreatComPc* taskM
     QList<MyZvIoObject*> objects{m_clock};
     m_statusList = new MyStatusListWidget(ui->scrollAreaStatus, objects);
     ui->scrollAreaStatus->setWidget(m_statusList);
-    enableStatus(m_taskManager->isConnected());
+    enableStatus(MyMasterLiveness::isLive(m_taskManager));
     connect(m_project, &MyObxManager::moduleStatusChanged, this, &horloge_form::cb_obx_moduleStatusChanged);
-    connect(m_taskManager, &MyTreatComPc::connectStateChanged, this,
-            &horloge_form::cb_treatComPc_connectStateChanged);
+    MyMasterLiveness::follow(m_taskManager, this, [this](bool live) { showLiveness(live); });
     adjustSize();
 }
 
@@ -357,9 +357,9 @@ void horloge_form::cb_obx_moduleStatusChanged(QSharedPointer<MyStatusData> newSt
         refreshInterface();
 }
 
-void horloge_form::cb_treatComPc_connectStateChanged(bool connected, MyZvFtdi::SessionState state, QString message)
+void horloge_form::showLiveness(bool live)
 {
-    Q_UNUSED(state)
-    Q_UNUSED(message)
-    enableStatus(connected);
+    enableStatus(live);
+    // What a lost master pushed was forgotten: the status shows that at once.
+    refreshInterface();
 }

@@ -61,7 +61,7 @@ private slots:
     void on_dateEditMonth_dateChanged(const QDate& date);
     void on_dateEditDay_dateChanged(const QDate& date);
     void cb_obx_moduleStatusChanged(QSharedPointer<MyStatusData> newStatus);
-    void cb_treatComPc_connectStateChanged(bool connected, MyZvFtdi::SessionState state, QString message);
+    void showLiveness(bool live);
 
 private:
     bool loadType(const QString& cityName, const QTimeZone& timeZone);

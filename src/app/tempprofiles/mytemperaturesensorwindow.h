@@ -86,7 +86,7 @@ public slots:
     void cb_copy_dialog_new_cooling_profile_loaded_in_current_sensor(const MyZvEnum::OneWeekOfProfile& day);
     void cb_action_triggered_go_to_temperature_profile_window();
     void cb_obx_moduleStatusChanged(QSharedPointer<MyStatusData> newStatus);
-    void cb_treatComPc_connectStateChanged(bool connected, MyZvFtdi::SessionState state, QString message);
+    void showLiveness(bool live);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
