@@ -10,6 +10,7 @@
 #include "core/io/qdmxio.h"
 #include "core/io/qinputio.h"
 #include "core/io/qtempio.h"
+#include "core/links/mycondition.h"
 #include "core/links/qbaselink.h"
 #include "core/modules/bus/myluxa02module.h"
 #include "core/modules/bus/qdmxmodule.h"
@@ -370,6 +371,8 @@ private slots:
     void lostMasterShowsNoLiveValues();
     void liveWindowsFollowTheSession_data();
     void liveWindowsFollowTheSession();
+    void linkTooltipShowsLiveMastersOnly_data();
+    void linkTooltipShowsLiveMastersOnly();
     void helpNamesWhatExists_data();
     void helpNamesWhatExists();
     void helpComesAtItsMoment_data();
@@ -1342,6 +1345,60 @@ void TstMainWindowPcActive::liveWindowsFollowTheSession()
     pushAll(lostWindow, rig.first);
     QTRY_COMPARE(statusShownBy(*lostWindow.dialog), live);
     QCOMPARE(statusShownBy(*keptWindow.dialog), otherLive);
+}
+
+void TstMainWindowPcActive::linkTooltipShowsLiveMastersOnly_data()
+{
+    QTest::addColumn<QString>("loss");
+    QTest::newRow("connection lost") << "lost";
+    QTest::newRow("identity refused") << "refused";
+}
+
+// A link's conditions on the outputs of two masters: once one master is lost,
+// its condition shows no live state in the link's tooltip, the other's does.
+void TstMainWindowPcActive::linkTooltipShowsLiveMastersOnly()
+{
+    QFETCH(QString, loss);
+    PcRig& rig = *m_rig;
+    rig.build(true, true);
+    QBaseLink* link = rig.pushButtons.first()->getLink(0);
+    QVERIFY(link);
+    const MyCondition onLost(const_cast<QBaseIo*>(static_cast<const QBaseIo*>(rig.relay)));
+    const MyCondition onKept(const_cast<QBaseIo*>(static_cast<const QBaseIo*>(rig.otherRelay)));
+    link->addToCondition(onLost);
+    link->addToCondition(onKept);
+    QVERIFY(rig.enterPcActive(true));
+    rig.first.sendStatusPushToAll(samplePush(*rig.relay));
+    rig.second.sendStatusPushToAll(samplePush(*rig.otherRelay));
+    QTRY_VERIFY(rig.relay->isInitialStatusReceived() && rig.otherRelay->isInitialStatusReceived());
+    QTreeWidgetItem* item = rig.itemOf(true, QNodeData::NodeLink, link);
+    QVERIFY(item);
+    const QPoint at = rig.window->mapToGlobal(QPoint(50, 50));
+    const auto tooltip = [&] {
+        QToolTip::hideText();
+        rig.window->on_inputTree_tooltipRequested(at, item);
+        return QToolTip::text();
+    };
+    const auto line = [](const MyCondition& condition, bool live) {
+        return MyCondition::conditionsHtmlLines({condition}, live, true);
+    };
+    QVERIFY(line(onLost, true) != line(onLost, false));
+    QTRY_VERIFY(tooltip().contains(line(onLost, true)));
+    QVERIFY(tooltip().contains(line(onKept, true)));
+
+    MyTreatComPc* lost = rig.taskManager(firstAddress);
+    if (loss == "lost") {
+        rig.first.closeAll();
+    } else {
+        FakeMasterFrame answer;
+        answer.command = 42;
+        answer.data = QByteArray::fromHex("54000299");
+        rig.first.sendFrameToAll(answer);
+    }
+    QTRY_VERIFY(!lost->isConnected() || lost->getSessionIdentity() == MyTreatComPc::IdentityRefused);
+    const QString shown = tooltip();
+    QVERIFY2(shown.contains(line(onLost, false)), qPrintable(shown));
+    QVERIFY2(shown.contains(line(onKept, true)), qPrintable(shown));
 }
 
 void TstMainWindowPcActive::helpNamesWhatExists_data()
