@@ -6,21 +6,26 @@
 
 namespace MyMasterLiveness {
 
+bool identityLets(const MyTreatComPc& session)
+{
+    const MyTreatComPc::SessionIdentity identity = session.getSessionIdentity();
+    return identity == MyTreatComPc::IdentityConfirmed || identity == MyTreatComPc::IdentityUnbound;
+}
+
 bool isLive(const MyTreatComPc* session)
 {
-    if (!session || !session->isConnected())
-        return false;
-    const MyTreatComPc::SessionIdentity identity = session->getSessionIdentity();
-    return identity == MyTreatComPc::IdentityConfirmed || identity == MyTreatComPc::IdentityUnbound;
+    return session && session->isConnected() && identityLets(*session);
 }
 
 void follow(MyTreatComPc* session, QObject* context, std::function<void(bool live)> onChange)
 {
     if (!session || !context || !onChange)
         return;
-    const auto tell = [session, onChange]() { onChange(isLive(session)); };
-    QObject::connect(session, &MyTreatComPc::connectStateChanged, context, tell);
-    QObject::connect(session, &MyTreatComPc::sessionIdentityChanged, context, tell);
+    // The connection as the change tells it, the identity as it stands.
+    QObject::connect(session, &MyTreatComPc::connectStateChanged, context,
+                     [session, onChange](bool connected) { onChange(connected && identityLets(*session)); });
+    QObject::connect(session, &MyTreatComPc::sessionIdentityChanged, context,
+                     [session, onChange]() { onChange(isLive(session)); });
 }
 
 } // namespace MyMasterLiveness

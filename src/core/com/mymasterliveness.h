@@ -13,6 +13,8 @@ class QObject;
 namespace MyMasterLiveness {
 
 bool isLive(const MyTreatComPc* session);
+// Its identity lets its master's pushes through (confirmed, or none bound).
+bool identityLets(const MyTreatComPc& session);
 
 // Calls onChange(isLive(session)) each time the session's connection or its
 // identity changes, for as long as context lives. Connected after the main
