@@ -69,7 +69,8 @@ void MyAmpliDialog::connectSlots()
         return;
     if (MyObxManager* linked = m_treatComPc->getLinkedObx())
         connect(linked, &MyObxManager::moduleStatusChanged, this, &MyAmpliDialog::cb_obx_moduleStatusChanged);
-    MyMasterLiveness::follow(m_treatComPc, this, [this](bool live) { showLiveness(live); });
+    connect(m_treatComPc, &MyTreatComPc::connectStateChanged, this, &MyAmpliDialog::cb_treatComPc_connectStateChanged);
+    MyMasterLiveness::followIdentity(m_treatComPc, this, [this](bool live) { showLiveness(live); });
 }
 
 QList<QSoundIo*> MyAmpliDialog::outputs() const
@@ -243,6 +244,13 @@ void MyAmpliDialog::cb_obx_moduleStatusChanged(QSharedPointer<MyStatusData> newS
 {
     if (newStatus && m_module && newStatus->getAdrAbsolue() == m_module->getAbsoluteAdr())
         refreshInterface();
+}
+
+void MyAmpliDialog::cb_treatComPc_connectStateChanged(bool connected, MyZvFtdi::SessionState state, QString message)
+{
+    Q_UNUSED(state)
+    Q_UNUSED(message)
+    showLiveness(connected && MyMasterLiveness::identityLets(*m_treatComPc));
 }
 
 void MyAmpliDialog::showLiveness(bool live)

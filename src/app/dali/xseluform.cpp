@@ -158,7 +158,8 @@ XseluForm::XseluForm(QWidget* parent, QSeluModule* module, MyTreatComPc* treatCo
 
     if (MyObxManager* linked = m_treatComPc->getLinkedObx())
         connect(linked, &MyObxManager::moduleStatusChanged, this, &XseluForm::cb_obx_moduleStatusChanged);
-    MyMasterLiveness::follow(m_treatComPc, this, [this](bool live) { showLiveness(live); });
+    connect(m_treatComPc, &MyTreatComPc::connectStateChanged, this, &XseluForm::cb_treatComPc_connectStateChanged);
+    MyMasterLiveness::followIdentity(m_treatComPc, this, [this](bool live) { showLiveness(live); });
 
     m_core->cb_HelloTaskManager(MyTreatComPc::TaskWip);
     ui->tabSlaves->adjustSize();
@@ -361,6 +362,13 @@ void XseluForm::cb_obx_moduleStatusChanged(QSharedPointer<MyStatusData> status)
 {
     if (status && status->getAdrAbsolue() == m_module->getAbsoluteAdr())
         refreshInterface();
+}
+
+void XseluForm::cb_treatComPc_connectStateChanged(bool connected, MyZvFtdi::SessionState state, QString message)
+{
+    Q_UNUSED(state)
+    Q_UNUSED(message)
+    showLiveness(connected && MyMasterLiveness::identityLets(*m_treatComPc));
 }
 
 void XseluForm::showLiveness(bool live)

@@ -71,8 +71,10 @@ DmxDialog::DmxDialog(QWidget* parent, QDmxIo* io, MyObxManager* manager, MyTreat
     openTableViewPersistentEdition();
     enableStatus(MyMasterLiveness::isLive(m_comPc));
     connect(m_project, &MyObxManager::moduleStatusChanged, this, &DmxDialog::cb_obx_moduleStatusChanged);
-    if (m_comPc)
-        MyMasterLiveness::follow(m_comPc, this, [this](bool live) { showLiveness(live); });
+    if (m_comPc) {
+        connect(m_comPc, &MyTreatComPc::connectStateChanged, this, &DmxDialog::cb_treatComPc_connectStateChanged);
+        MyMasterLiveness::followIdentity(m_comPc, this, [this](bool live) { showLiveness(live); });
+    }
 }
 
 DmxDialog::~DmxDialog()
@@ -303,6 +305,13 @@ void DmxDialog::cb_obx_moduleStatusChanged(QSharedPointer<MyStatusData> newStatu
 {
     if (newStatus && m_module && newStatus->getAdrAbsolue() == m_module->getAbsoluteAdr())
         refreshInterface();
+}
+
+void DmxDialog::cb_treatComPc_connectStateChanged(bool connected, MyZvFtdi::SessionState state, QString message)
+{
+    Q_UNUSED(state)
+    Q_UNUSED(message)
+    showLiveness(connected && MyMasterLiveness::identityLets(*m_comPc));
 }
 
 void DmxDialog::showLiveness(bool live)

@@ -55,6 +55,8 @@ public slots:
 private slots:
     void changeNumberOfUsedDmxIoChannels(int value);
     void cb_obx_moduleStatusChanged(QSharedPointer<MyStatusData> newStatus);
+    void cb_treatComPc_connectStateChanged(bool connected, MyZvFtdi::SessionState state, QString message);
+    // Live or not: a lost or refused session shows as not connected.
     void showLiveness(bool live);
 
 private:

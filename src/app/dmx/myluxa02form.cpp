@@ -103,8 +103,10 @@ MyLuxa02Form::MyLuxa02Form(QWidget* parent, MyLuxa02Module* module, QDmxIo* item
             &MyLuxa02Form::cb_comboRgbType_currentIndexChanged);
     if (linked)
         connect(linked, &MyObxManager::moduleStatusChanged, this, &MyLuxa02Form::cb_obx_moduleStatusChanged);
-    if (m_comPc)
-        MyMasterLiveness::follow(m_comPc, this, [this](bool live) { showLiveness(live); });
+    if (m_comPc) {
+        connect(m_comPc, &MyTreatComPc::connectStateChanged, this, &MyLuxa02Form::cb_treatComPc_connectStateChanged);
+        MyMasterLiveness::followIdentity(m_comPc, this, [this](bool live) { showLiveness(live); });
+    }
 }
 
 MyLuxa02Form::~MyLuxa02Form()
@@ -250,6 +252,13 @@ void MyLuxa02Form::cb_obx_moduleStatusChanged(QSharedPointer<MyStatusData> newSt
 {
     if (newStatus && newStatus->getAdrAbsolue() == m_module->getAbsoluteAdr())
         refreshInterface();
+}
+
+void MyLuxa02Form::cb_treatComPc_connectStateChanged(bool connected, MyZvFtdi::SessionState state, QString message)
+{
+    Q_UNUSED(state)
+    Q_UNUSED(message)
+    showLiveness(connected && MyMasterLiveness::identityLets(*m_comPc));
 }
 
 void MyLuxa02Form::showLiveness(bool live)

@@ -43,6 +43,8 @@ private slots:
     void cb_comboRgbType_currentIndexChanged(int index);
     void cb_sbDmxAddress_valueChanged(int i);
     void cb_obx_moduleStatusChanged(QSharedPointer<MyStatusData> newStatus);
+    void cb_treatComPc_connectStateChanged(bool connected, MyZvFtdi::SessionState state, QString message);
+    // Live or not: a lost or refused session shows as not connected.
     void showLiveness(bool live);
 
 private:

@@ -91,7 +91,8 @@ MyModbusModuleForm::MyModbusModuleForm(QWidget* parent, MyBaseModbusModule* modu
         return;
     }
     connect(m_project, &MyObxManager::moduleStatusChanged, this, &MyModbusModuleForm::cb_obx_moduleStatusChanged);
-    MyMasterLiveness::follow(m_treatComPc, this, [this](bool live) { showLiveness(live); });
+    connect(m_treatComPc, &MyTreatComPc::connectStateChanged, this, &MyModbusModuleForm::cb_treatComPc_connectStateChanged);
+    MyMasterLiveness::followIdentity(m_treatComPc, this, [this](bool live) { showLiveness(live); });
     if (!module) {
         refuse(tr("Invalid module."));
         return;
@@ -270,6 +271,13 @@ void MyModbusModuleForm::cb_obx_moduleStatusChanged(QSharedPointer<MyStatusData>
 {
     if (newStatus && m_module && newStatus->getAdrAbsolue() == m_module->getAbsoluteAdr())
         refreshInterface();
+}
+
+void MyModbusModuleForm::cb_treatComPc_connectStateChanged(bool connected, MyZvFtdi::SessionState state, QString message)
+{
+    Q_UNUSED(state)
+    Q_UNUSED(message)
+    showLiveness(connected && MyMasterLiveness::identityLets(*m_treatComPc));
 }
 
 void MyModbusModuleForm::showLiveness(bool live)

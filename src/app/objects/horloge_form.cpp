@@ -81,7 +81,8 @@ horloge_form::horloge_form(QWidget* parent, QHorlObj* clock, MyTreatComPc* taskM
     ui->scrollAreaStatus->setWidget(m_statusList);
     enableStatus(MyMasterLiveness::isLive(m_taskManager));
     connect(m_project, &MyObxManager::moduleStatusChanged, this, &horloge_form::cb_obx_moduleStatusChanged);
-    MyMasterLiveness::follow(m_taskManager, this, [this](bool live) { showLiveness(live); });
+    connect(m_taskManager, &MyTreatComPc::connectStateChanged, this, &horloge_form::cb_treatComPc_connectStateChanged);
+    MyMasterLiveness::followIdentity(m_taskManager, this, [this](bool live) { showLiveness(live); });
     adjustSize();
 }
 
@@ -355,6 +356,13 @@ void horloge_form::cb_obx_moduleStatusChanged(QSharedPointer<MyStatusData> newSt
 {
     if (newStatus && newStatus->getAdrAbsolue() == m_clock->getAbsoluteAdr())
         refreshInterface();
+}
+
+void horloge_form::cb_treatComPc_connectStateChanged(bool connected, MyZvFtdi::SessionState state, QString message)
+{
+    Q_UNUSED(state)
+    Q_UNUSED(message)
+    showLiveness(connected && MyMasterLiveness::identityLets(*m_taskManager));
 }
 
 void horloge_form::showLiveness(bool live)

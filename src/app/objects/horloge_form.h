@@ -61,6 +61,8 @@ private slots:
     void on_dateEditMonth_dateChanged(const QDate& date);
     void on_dateEditDay_dateChanged(const QDate& date);
     void cb_obx_moduleStatusChanged(QSharedPointer<MyStatusData> newStatus);
+    void cb_treatComPc_connectStateChanged(bool connected, MyZvFtdi::SessionState state, QString message);
+    // Live or not: a lost or refused session shows as not connected.
     void showLiveness(bool live);
 
 private:

@@ -503,6 +503,13 @@ void MyTemperatureSensorWindow::enableStatus(bool connected)
             QStringLiteral("</font>")));
 }
 
+void MyTemperatureSensorWindow::cb_treatComPc_connectStateChanged(bool connected, MyZvFtdi::SessionState state, QString message)
+{
+    Q_UNUSED(state)
+    Q_UNUSED(message)
+    showLiveness(connected && MyMasterLiveness::identityLets(*m_taskManager));
+}
+
 void MyTemperatureSensorWindow::showLiveness(bool live)
 {
     enableStatus(live);
@@ -542,5 +549,6 @@ void MyTemperatureSensorWindow::connectSlots()
     connect(ui->listViewProfile->getActionToOpenProfileWindow(), &QAction::triggered, this,
             &MyTemperatureSensorWindow::cb_action_triggered_go_to_temperature_profile_window);
     connect(m_project, &MyObxManager::moduleStatusChanged, this, &MyTemperatureSensorWindow::cb_obx_moduleStatusChanged);
-    MyMasterLiveness::follow(m_taskManager, this, [this](bool live) { showLiveness(live); });
+    connect(m_taskManager, &MyTreatComPc::connectStateChanged, this, &MyTemperatureSensorWindow::cb_treatComPc_connectStateChanged);
+    MyMasterLiveness::followIdentity(m_taskManager, this, [this](bool live) { showLiveness(live); });
 }

@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <utility>
+
 namespace MyMasterLiveness {
 
 bool identityLets(const MyTreatComPc& session)
@@ -24,6 +26,13 @@ void follow(MyTreatComPc* session, QObject* context, std::function<void(bool liv
     // The connection as the change tells it, the identity as it stands.
     QObject::connect(session, &MyTreatComPc::connectStateChanged, context,
                      [session, onChange](bool connected) { onChange(connected && identityLets(*session)); });
+    followIdentity(session, context, std::move(onChange));
+}
+
+void followIdentity(MyTreatComPc* session, QObject* context, std::function<void(bool live)> onChange)
+{
+    if (!session || !context || !onChange)
+        return;
     QObject::connect(session, &MyTreatComPc::sessionIdentityChanged, context,
                      [session, onChange]() { onChange(isLive(session)); });
 }

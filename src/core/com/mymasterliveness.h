@@ -22,4 +22,8 @@ bool identityLets(const MyTreatComPc& session);
 // when onChange redraws them.
 void follow(MyTreatComPc* session, QObject* context, std::function<void(bool live)> onChange);
 
+// The same for the identity's changes alone, for a window whose own slot
+// follows the connection.
+void followIdentity(MyTreatComPc* session, QObject* context, std::function<void(bool live)> onChange);
+
 } // namespace MyMasterLiveness
