@@ -169,7 +169,8 @@ QList<QByteArray> FakeMaster::moduleAnswersFor(const FakeMasterFrame& frame)
         return out + answers;
     };
 
-    if (module.silent)
+    // A module answers no acknowledge, the program's included.
+    if (module.silent || frame.command == MyFrameDecEnum::COACKN)
         return {};
     if (module.nackCommand != 0 && frame.command == module.nackCommand)
         return nack(module.nackCode);

@@ -3,6 +3,7 @@
 #include "ui_myamplidialog.h"
 
 #include "core/audio/mystationgroupclass.h"
+#include "core/com/mymasterliveness.h"
 #include "core/com/mytreatcompc.h"
 #include "core/io/qfyroio.h"
 #include "core/io/qsoundio.h"
@@ -63,13 +64,13 @@ void MyAmpliDialog::connectSlots()
 
     // Without a task manager the dialog still edits the module; its status
     // tab then stays disabled.
-    enableStatus(m_treatComPc && m_treatComPc->isConnected());
+    enableStatus(MyMasterLiveness::isLive(m_treatComPc));
     if (!m_treatComPc)
         return;
     if (MyObxManager* linked = m_treatComPc->getLinkedObx())
         connect(linked, &MyObxManager::moduleStatusChanged, this, &MyAmpliDialog::cb_obx_moduleStatusChanged);
-    connect(m_treatComPc, &MyTreatComPc::connectStateChanged, this,
-            &MyAmpliDialog::cb_treatComPc_connectStateChanged);
+    connect(m_treatComPc, &MyTreatComPc::connectStateChanged, this, &MyAmpliDialog::cb_treatComPc_connectStateChanged);
+    MyMasterLiveness::followIdentity(m_treatComPc, this, [this](bool live) { showLiveness(live); });
 }
 
 QList<QSoundIo*> MyAmpliDialog::outputs() const
@@ -245,10 +246,16 @@ void MyAmpliDialog::cb_obx_moduleStatusChanged(QSharedPointer<MyStatusData> newS
         refreshInterface();
 }
 
-void MyAmpliDialog::cb_treatComPc_connectStateChanged(bool connected, MyZvFtdi::SessionState state,
-                                                      QString message)
+void MyAmpliDialog::cb_treatComPc_connectStateChanged(bool connected, MyZvFtdi::SessionState state, QString message)
 {
     Q_UNUSED(state)
     Q_UNUSED(message)
-    enableStatus(connected);
+    showLiveness(connected && MyMasterLiveness::identityLets(*m_treatComPc));
+}
+
+void MyAmpliDialog::showLiveness(bool live)
+{
+    enableStatus(live);
+    // What a lost master pushed was forgotten: the status shows that at once.
+    refreshInterface();
 }

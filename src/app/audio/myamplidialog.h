@@ -45,6 +45,8 @@ private slots:
     void enableAuxiliary(bool clicked);
     void cb_obx_moduleStatusChanged(QSharedPointer<MyStatusData> newStatus);
     void cb_treatComPc_connectStateChanged(bool connected, MyZvFtdi::SessionState state, QString message);
+    // Live or not: a lost or refused session shows as not connected.
+    void showLiveness(bool live);
 
 private:
     void connectSlots();

@@ -7,6 +7,7 @@
 #include "app/dali/mydalislavecreatorform.h"
 #include "app/mainwindow/mynodeeditors.h"
 #include "app/voice/myvoiceassistantioconfigform.h"
+#include "core/com/mymasterliveness.h"
 #include "core/dmxdali/myxselucommissioning.h"
 #include "core/io/myabstractobject.h"
 #include "core/io/qdaliio.h"
@@ -158,6 +159,7 @@ XseluForm::XseluForm(QWidget* parent, QSeluModule* module, MyTreatComPc* treatCo
     if (MyObxManager* linked = m_treatComPc->getLinkedObx())
         connect(linked, &MyObxManager::moduleStatusChanged, this, &XseluForm::cb_obx_moduleStatusChanged);
     connect(m_treatComPc, &MyTreatComPc::connectStateChanged, this, &XseluForm::cb_treatComPc_connectStateChanged);
+    MyMasterLiveness::followIdentity(m_treatComPc, this, [this](bool live) { showLiveness(live); });
 
     m_core->cb_HelloTaskManager(MyTreatComPc::TaskWip);
     ui->tabSlaves->adjustSize();
@@ -261,7 +263,7 @@ void XseluForm::fillTableWidget()
             ios.append(io);
     }
     m_statusList = new MyStatusListWidget(this, ios);
-    enableStatus(m_treatComPc->isConnected());
+    enableStatus(MyMasterLiveness::isLive(m_treatComPc));
     ui->scrollAreaStatus->setWidget(m_statusList);
 
     setComButtonState(m_treatComPc->isConnected());
@@ -366,8 +368,15 @@ void XseluForm::cb_treatComPc_connectStateChanged(bool connected, MyZvFtdi::Sess
 {
     Q_UNUSED(state)
     Q_UNUSED(message)
-    enableStatus(connected);
-    setComButtonState(connected);
+    showLiveness(connected && MyMasterLiveness::identityLets(*m_treatComPc));
+}
+
+void XseluForm::showLiveness(bool live)
+{
+    enableStatus(live);
+    setComButtonState(m_treatComPc->isConnected());
+    // What a lost master pushed was forgotten: the status shows that at once.
+    refreshInterface();
 }
 
 void XseluForm::accept()

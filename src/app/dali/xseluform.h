@@ -106,6 +106,8 @@ private slots:
     void cb_buttonCancelCom();
     void cb_obx_moduleStatusChanged(QSharedPointer<MyStatusData> status);
     void cb_treatComPc_connectStateChanged(bool connected, MyZvFtdi::SessionState state, QString message);
+    // Live or not: a lost or refused session shows as not connected.
+    void showLiveness(bool live);
     void cb_statusChanged(const QString& text, const QString& styleSheet);
     void cb_commissioningShownChanged(bool shown);
     void cb_collisionsReported(const QString& report);

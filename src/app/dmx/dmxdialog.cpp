@@ -6,6 +6,7 @@
 #include "app/dmx/dmxchannelsmodeldelegate.h"
 #include "app/modules/mymoduleinfowidget.h"
 #include "app/voice/myvoiceassistantioconfigform.h"
+#include "core/com/mymasterliveness.h"
 #include "core/com/mytreatcompc.h"
 #include "core/io/myabstractobject.h"
 #include "core/io/qdmxio.h"
@@ -68,10 +69,12 @@ DmxDialog::DmxDialog(QWidget* parent, QDmxIo* io, MyObxManager* manager, MyTreat
         return;
     loadFromObx();
     openTableViewPersistentEdition();
-    enableStatus(m_comPc && m_comPc->isConnected());
+    enableStatus(MyMasterLiveness::isLive(m_comPc));
     connect(m_project, &MyObxManager::moduleStatusChanged, this, &DmxDialog::cb_obx_moduleStatusChanged);
-    if (m_comPc)
+    if (m_comPc) {
         connect(m_comPc, &MyTreatComPc::connectStateChanged, this, &DmxDialog::cb_treatComPc_connectStateChanged);
+        MyMasterLiveness::followIdentity(m_comPc, this, [this](bool live) { showLiveness(live); });
+    }
 }
 
 DmxDialog::~DmxDialog()
@@ -308,5 +311,12 @@ void DmxDialog::cb_treatComPc_connectStateChanged(bool connected, MyZvFtdi::Sess
 {
     Q_UNUSED(state)
     Q_UNUSED(message)
-    enableStatus(connected);
+    showLiveness(connected && MyMasterLiveness::identityLets(*m_comPc));
+}
+
+void DmxDialog::showLiveness(bool live)
+{
+    enableStatus(live);
+    // What a lost master pushed was forgotten: the status shows that at once.
+    refreshInterface();
 }

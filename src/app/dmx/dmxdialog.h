@@ -56,6 +56,8 @@ private slots:
     void changeNumberOfUsedDmxIoChannels(int value);
     void cb_obx_moduleStatusChanged(QSharedPointer<MyStatusData> newStatus);
     void cb_treatComPc_connectStateChanged(bool connected, MyZvFtdi::SessionState state, QString message);
+    // Live or not: a lost or refused session shows as not connected.
+    void showLiveness(bool live);
 
 private:
     // The entered start; the stored start while its box shows it as far as

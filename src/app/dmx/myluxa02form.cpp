@@ -4,6 +4,7 @@
 
 #include "app/dmx/dmxdialog.h"
 #include "app/voice/myvoiceassistantioconfigform.h"
+#include "core/com/mymasterliveness.h"
 #include "core/com/mytreatcompc.h"
 #include "core/io/qdmxio.h"
 #include "core/modules/bus/myluxa02module.h"
@@ -94,7 +95,7 @@ MyLuxa02Form::MyLuxa02Form(QWidget* parent, MyLuxa02Module* module, QDmxIo* item
     adjustSize();
     // The fixed minimum leaves the layout's own out; the window opens with every tab whole.
     resize(size().expandedTo(minimumSizeHint()));
-    enableStatus(m_comPc && m_comPc->isConnected());
+    enableStatus(MyMasterLiveness::isLive(m_comPc));
 
     connect(ui->sbDmxAddress, qOverload<int>(&QSpinBox::valueChanged), this,
             &MyLuxa02Form::cb_sbDmxAddress_valueChanged);
@@ -102,8 +103,10 @@ MyLuxa02Form::MyLuxa02Form(QWidget* parent, MyLuxa02Module* module, QDmxIo* item
             &MyLuxa02Form::cb_comboRgbType_currentIndexChanged);
     if (linked)
         connect(linked, &MyObxManager::moduleStatusChanged, this, &MyLuxa02Form::cb_obx_moduleStatusChanged);
-    if (m_comPc)
+    if (m_comPc) {
         connect(m_comPc, &MyTreatComPc::connectStateChanged, this, &MyLuxa02Form::cb_treatComPc_connectStateChanged);
+        MyMasterLiveness::followIdentity(m_comPc, this, [this](bool live) { showLiveness(live); });
+    }
 }
 
 MyLuxa02Form::~MyLuxa02Form()
@@ -255,5 +258,12 @@ void MyLuxa02Form::cb_treatComPc_connectStateChanged(bool connected, MyZvFtdi::S
 {
     Q_UNUSED(state)
     Q_UNUSED(message)
-    enableStatus(connected);
+    showLiveness(connected && MyMasterLiveness::identityLets(*m_comPc));
+}
+
+void MyLuxa02Form::showLiveness(bool live)
+{
+    enableStatus(live);
+    // What a lost master pushed was forgotten: the status shows that at once.
+    refreshInterface();
 }

@@ -44,6 +44,8 @@ private slots:
     void cb_sbDmxAddress_valueChanged(int i);
     void cb_obx_moduleStatusChanged(QSharedPointer<MyStatusData> newStatus);
     void cb_treatComPc_connectStateChanged(bool connected, MyZvFtdi::SessionState state, QString message);
+    // Live or not: a lost or refused session shows as not connected.
+    void showLiveness(bool live);
 
 private:
     // Addresses an item of that type spans.

@@ -559,7 +559,7 @@ void MainWindow::reportConversion(const QString& title, const QString& headline,
 }
 
 void MainWindow::reportConversion(const myObxConversionInfo& report, const QString& title, const QString& headline,
-                                  const QString& infoPath)
+                                  const QString& infoPath, bool tellUser)
 {
     // The box names the file only once it holds the report.
     QByteArray lines;
@@ -569,6 +569,8 @@ void MainWindow::reportConversion(const myObxConversionInfo& report, const QStri
     QDir().mkpath(QFileInfo(infoPath).absolutePath());
     QString reason;
     const bool written = MyAtomicFile::writeFile(infoPath, lines, &reason);
+    if (!tellUser)
+        return;
 
     MyUserQuestion::Question question;
     question.icon = MyUserQuestion::IconWarning;

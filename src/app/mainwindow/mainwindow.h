@@ -633,8 +633,9 @@ private:
     MyObxManager* newCurrentProject();
     // Shows the load report box and writes the report file, one line per entry.
     void reportConversion(const QString& title, const QString& headline, const QString& infoPath);
+    // tellUser false: the file is written, the box not shown (another box told it).
     void reportConversion(const myObxConversionInfo& report, const QString& title, const QString& headline,
-                          const QString& infoPath);
+                          const QString& infoPath, bool tellUser = true);
     // The masters list's read request (mainwindowread.cpp).
     void setupReadConnections();
     // The masters list's module-handling request (mainwindowtools.cpp).

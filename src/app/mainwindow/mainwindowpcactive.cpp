@@ -8,6 +8,7 @@
 
 #include "app/mainwindow/mypcactivepayload.h"
 #include "app/transfer/mymultimasterwidget.h"
+#include "core/com/mymasterliveness.h"
 #include "core/com/mytreatcompc.h"
 #include "core/io/qbaseio.h"
 #include "core/io/qinputio.h"
@@ -91,11 +92,7 @@ void MainWindow::setupLiveRule()
 
 bool MainWindow::isMasterLive(const MyTreatComPc* taskManager)
 {
-    if (!taskManager || !taskManager->isConnected())
-        return false;
-    // Pending or refused, the session lets no status push through.
-    const MyTreatComPc::SessionIdentity identity = taskManager->getSessionIdentity();
-    return identity == MyTreatComPc::IdentityConfirmed || identity == MyTreatComPc::IdentityUnbound;
+    return MyMasterLiveness::isLive(taskManager);
 }
 
 bool MainWindow::showsLiveValues(const QNodeData& record) const

@@ -31,6 +31,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QStringList>
 #include <QToolTip>
 
 #include <memory>
@@ -67,6 +68,21 @@ bool runEditor(const MyNodeEditorRegistry& editors, const QString& dialog, const
         return false;
     editor->setModal(true);
     return MyMessageBoxQuestion::current().exec(editor.get()) == QDialog::Accepted;
+}
+
+// The conditions as rich-text lines, each with its live status only when
+// the master of its input is live: a lost master's old values are not shown
+// as true now. An input of no master (a clock, a group) follows the mode.
+template<typename Live>
+QString conditionLines(const QList<MyCondition>& conditions, bool pcActive, bool markMasterOnly, const Live& live)
+{
+    QStringList lines;
+    for (const MyCondition& condition : conditions) {
+        const QBaseIo* input = condition.getQBaseIo();
+        const bool withStatus = pcActive && (!input || live(input->getModule()));
+        lines.append(MyCondition::conditionsHtmlLines({condition}, withStatus, markMasterOnly));
+    }
+    return lines.join(QStringLiteral("<br>"));
 }
 
 } // namespace mainwindowpccommands
@@ -306,12 +322,20 @@ void MainWindow::showTreeTooltip(const QPoint& pos, QTreeWidgetItem* item, bool 
     QRegulationLink* regulationLink = nullptr;
     bool conditioned = false;
     QString conditions;
+    const auto live = [this](const QBaseModule* module) {
+        const QBaseModule* master = module ? MyObxManager::getParentXjervConst(module) : nullptr;
+        return !master || isMasterLive(getTaskManager(master->getAbsoluteAdr()));
+    };
     if (node->getNodeType() == QNodeData::NodeLink && node->getData(&link)) {
         conditioned = true;
-        conditions = link->getConditionsDescription(m_pcActive);
+        // As the link describes them, each condition with its own master's liveness.
+        const QString lines =
+            mainwindowpccommands::conditionLines(link->getAllConditions(), m_pcActive, true, live);
+        if (!lines.isEmpty())
+            conditions = QStringLiteral("<p style='white-space:pre'>") + lines + QStringLiteral("</p>");
     } else if (node->getNodeType() == QNodeData::NodeRegulationLink && node->getData(&regulationLink)) {
         conditioned = true;
-        conditions = regulationLink->getConditionsDescription(m_pcActive);
+        conditions = mainwindowpccommands::conditionLines(regulationLink->getListOfCondition(), m_pcActive, false, live);
     }
     if (!conditioned) {
         QToolTip::showText(pos, item->toolTip(0));

@@ -49,6 +49,7 @@ void MainWindow::performReadApplication(const unsigned int& address)
     auto* dialog = new MyReadAppForm(this, *project, taskManager);
     dialog->setModal(true);
     const int result = MyMessageBoxQuestion::current().exec(dialog);
+    const bool conversionTold = dialog->conversionFailureTold();
     disconnect(dialog, nullptr, this, nullptr);
     disconnect(this, nullptr, dialog, nullptr);
     delete dialog;
@@ -58,8 +59,9 @@ void MainWindow::performReadApplication(const unsigned int& address)
         const myObxConversionInfo& report = project->getConversionInfoConst();
         if (report.hasError()) {
             const QString name = mainwindowread::hasOwnName(*project) ? project->getAppName() : QStringLiteral("read");
+            // The read's own box told the failure: the report is kept, not told twice.
             reportConversion(report, tr("Read application"), tr("Warnings while opening the OBX file!"),
-                             infoFilePath(name, QString()));
+                             infoFilePath(name, QString()), !conversionTold);
         }
         delete project;
         return;

@@ -9,6 +9,7 @@
 #include "app/modules/mynepoiolistwidget.h"
 #include "app/modules/mytoriolistwidget.h"
 #include "app/voice/myvoiceassistantioconfigform.h"
+#include "core/com/mymasterliveness.h"
 #include "core/foundation/mydatetime.h"
 #include "core/foundation/myzvenum.h"
 #include "core/foundation/utils.h"
@@ -106,7 +107,7 @@ xjerv02form::xjerv02form(QWidget* parent, MyBaseJervNgModule* module, MyTreatCom
     connect(m_ipStatus, &MyIpStatusWidget::dhcpServerButton_clicked, this, &xjerv02form::cb_pbDhcpServer_clicked);
     m_statusList = new MyStatusListWidget(this, statusIos);
     ui->scrollAreaStatus->setWidget(m_statusList);
-    enableStatus(m_treatComPc->isConnected());
+    enableStatus(MyMasterLiveness::isLive(m_treatComPc));
 
     configureShutterMode();
 
@@ -132,6 +133,12 @@ xjerv02form::xjerv02form(QWidget* parent, MyBaseJervNgModule* module, MyTreatCom
             [this](QSharedPointer<MyStatusData> status, bool) { cb_module_newStatus(status); });
     connect(m_treatComPc, &MyTreatComPc::connectStateChanged, this,
             &xjerv02form::cb_treatComPc_connectStateChanged);
+    MyMasterLiveness::follow(m_treatComPc, this, [this](bool live) {
+        enableStatus(live);
+        // What a lost master pushed was forgotten: the list shows that at once.
+        if (m_statusList)
+            m_statusList->refresh();
+    });
 
     for (QLineEdit* edit : {ui->lineEditIP, ui->lineEditNetmask, ui->lineEditGateway, ui->lineEditDns})
         edit->setValidator(new QRegExpValidator(QRegExp(MyMasterIpFields::addressPattern()), edit));
@@ -499,7 +506,7 @@ void xjerv02form::handleDebugTab()
 
 void xjerv02form::enableStatus(bool enabled)
 {
-    if (isConnected()) {
+    if (enabled) {
         ui->lbConnectError->hide();
     } else {
         ui->lbConnectError->setText(QStringLiteral("%1%2%3").arg(
@@ -518,7 +525,6 @@ void xjerv02form::cb_treatComPc_connectStateChanged(bool connected, MyZvFtdi::Se
 {
     Q_UNUSED(state)
     Q_UNUSED(message)
-    enableStatus(connected);
     // A sequence in flight ends at once: its frame's retries would only tell it later.
     // (The address change drops the link itself once the master took it.)
     const bool applying =

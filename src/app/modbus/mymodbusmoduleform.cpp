@@ -9,6 +9,7 @@
 #include "app/modbus/mymodbuscomtcpwidget.h"
 #include "app/modules/mymoduleinfowidget.h"
 #include "app/voice/myvoiceassistantioconfigform.h"
+#include "core/com/mymasterliveness.h"
 #include "core/com/mytreatcompc.h"
 #include "core/io/myanaloginmodbusio.h"
 #include "core/io/mydevicestatusmodbusio.h"
@@ -90,8 +91,8 @@ MyModbusModuleForm::MyModbusModuleForm(QWidget* parent, MyBaseModbusModule* modu
         return;
     }
     connect(m_project, &MyObxManager::moduleStatusChanged, this, &MyModbusModuleForm::cb_obx_moduleStatusChanged);
-    connect(m_treatComPc, &MyTreatComPc::connectStateChanged, this,
-            &MyModbusModuleForm::cb_treatComPc_connectStateChanged);
+    connect(m_treatComPc, &MyTreatComPc::connectStateChanged, this, &MyModbusModuleForm::cb_treatComPc_connectStateChanged);
+    MyMasterLiveness::followIdentity(m_treatComPc, this, [this](bool live) { showLiveness(live); });
     if (!module) {
         refuse(tr("Invalid module."));
         return;
@@ -136,7 +137,7 @@ MyModbusModuleForm::MyModbusModuleForm(QWidget* parent, MyBaseModbusModule* modu
         m_maxRegisters = MyRamq02Module::getMaxItems();
 
     reloadUi();
-    enableStatus(m_treatComPc->isConnected());
+    enableStatus(MyMasterLiveness::isLive(m_treatComPc));
     refreshInterface();
     fitTabs();
 }
@@ -272,12 +273,18 @@ void MyModbusModuleForm::cb_obx_moduleStatusChanged(QSharedPointer<MyStatusData>
         refreshInterface();
 }
 
-void MyModbusModuleForm::cb_treatComPc_connectStateChanged(bool connected, MyZvFtdi::SessionState state,
-                                                           QString message)
+void MyModbusModuleForm::cb_treatComPc_connectStateChanged(bool connected, MyZvFtdi::SessionState state, QString message)
 {
     Q_UNUSED(state)
     Q_UNUSED(message)
-    enableStatus(connected);
+    showLiveness(connected && MyMasterLiveness::identityLets(*m_treatComPc));
+}
+
+void MyModbusModuleForm::showLiveness(bool live)
+{
+    enableStatus(live);
+    // What a lost master pushed was forgotten: the status shows that at once.
+    refreshInterface();
 }
 
 void MyModbusModuleForm::cb_buttonBox_helpRequested()

@@ -46,6 +46,8 @@ public slots:
     void reject() override;
     void cb_obx_moduleStatusChanged(QSharedPointer<MyStatusData> newStatus);
     void cb_treatComPc_connectStateChanged(bool connected, MyZvFtdi::SessionState state, QString message);
+    // Live or not: a lost or refused session shows as not connected.
+    void showLiveness(bool live);
     void cb_genIoListWidget_requestCreateIoInvoke(QBaseIoDefs::TypeIo ioType);
     void cb_buttonBox_helpRequested();
 

@@ -3,6 +3,7 @@
 
 #include "app/objects/myobjecteditortools.h"
 
+#include "core/com/mymasterliveness.h"
 #include "core/com/mytreatcompc.h"
 #include "core/foundation/mydatetime.h"
 #include "core/objects/myhorlastroobj.h"
@@ -78,10 +79,10 @@ horloge_form::horloge_form(QWidget* parent, QHorlObj* clock, MyTreatComPc* taskM
     QList<MyZvIoObject*> objects{m_clock};
     m_statusList = new MyStatusListWidget(ui->scrollAreaStatus, objects);
     ui->scrollAreaStatus->setWidget(m_statusList);
-    enableStatus(m_taskManager->isConnected());
+    enableStatus(MyMasterLiveness::isLive(m_taskManager));
     connect(m_project, &MyObxManager::moduleStatusChanged, this, &horloge_form::cb_obx_moduleStatusChanged);
-    connect(m_taskManager, &MyTreatComPc::connectStateChanged, this,
-            &horloge_form::cb_treatComPc_connectStateChanged);
+    connect(m_taskManager, &MyTreatComPc::connectStateChanged, this, &horloge_form::cb_treatComPc_connectStateChanged);
+    MyMasterLiveness::followIdentity(m_taskManager, this, [this](bool live) { showLiveness(live); });
     adjustSize();
 }
 
@@ -361,5 +362,12 @@ void horloge_form::cb_treatComPc_connectStateChanged(bool connected, MyZvFtdi::S
 {
     Q_UNUSED(state)
     Q_UNUSED(message)
-    enableStatus(connected);
+    showLiveness(connected && MyMasterLiveness::identityLets(*m_taskManager));
+}
+
+void horloge_form::showLiveness(bool live)
+{
+    enableStatus(live);
+    // What a lost master pushed was forgotten: the status shows that at once.
+    refreshInterface();
 }

@@ -62,6 +62,8 @@ private slots:
     void on_dateEditDay_dateChanged(const QDate& date);
     void cb_obx_moduleStatusChanged(QSharedPointer<MyStatusData> newStatus);
     void cb_treatComPc_connectStateChanged(bool connected, MyZvFtdi::SessionState state, QString message);
+    // Live or not: a lost or refused session shows as not connected.
+    void showLiveness(bool live);
 
 private:
     bool loadType(const QString& cityName, const QTimeZone& timeZone);

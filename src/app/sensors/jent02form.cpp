@@ -74,7 +74,7 @@ bool jent02form::open(QBaseIo* io, MyTreatComPc* treatComPc)
     buildTabs(moduleIos());
     showModuleInfo();
     loadValues();
-    enableStatus(isConnected());
+    enableStatus(isLive());
     return true;
 }
 

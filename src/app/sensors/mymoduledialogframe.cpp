@@ -2,6 +2,7 @@
 
 #include "app/modules/mymoduleinfowidget.h"
 #include "app/voice/myvoiceassistantioconfigform.h"
+#include "core/com/mymasterliveness.h"
 #include "core/com/mytreatcompc.h"
 #include "core/io/myabstractobject.h"
 #include "core/io/qbaseio.h"
@@ -107,6 +108,11 @@ bool MyModuleDialogFrame::isConnected() const
     return m_treatComPc && m_treatComPc->isConnected();
 }
 
+bool MyModuleDialogFrame::isLive() const
+{
+    return MyMasterLiveness::isLive(m_treatComPc);
+}
+
 void MyModuleDialogFrame::failOpening(const QString& text)
 {
     refuse(tr("Error"), text);
@@ -138,17 +144,16 @@ void MyModuleDialogFrame::followSessionIdentity(MyTreatComPc* session)
         return;
     // A refused session carries none of its master's pushes: the list would
     // keep showing what it showed, as if it were still true.
-    connect(session, &MyTreatComPc::sessionIdentityChanged, this, [this](MyTreatComPc::SessionIdentity identity) {
-        if (identity == MyTreatComPc::IdentityRefused)
-            enableStatus(false);
-        else if (identity == MyTreatComPc::IdentityConfirmed)
-            enableStatus(isConnected());
+    MyMasterLiveness::follow(session, this, [this](bool live) {
+        enableStatus(live);
+        // What a lost master pushed was forgotten: the list shows that at once.
+        refreshInterface();
     });
 }
 
 void MyModuleDialogFrame::connectLiveLink(MyObxManager* project, MyTreatComPc* treatComPc)
 {
-    enableStatus(treatComPc && treatComPc->isConnected());
+    enableStatus(MyMasterLiveness::isLive(treatComPc));
     if (project)
         connect(project, &MyObxManager::moduleStatusChanged, this, &MyModuleDialogFrame::cb_obx_moduleStatusChanged);
     if (treatComPc) {

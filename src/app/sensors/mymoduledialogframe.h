@@ -106,6 +106,8 @@ protected:
     bool checkIoAndTaskManager(QBaseIo* io, MyTreatComPc* treatComPc);
     static QBaseModule* moduleOf(const QBaseIo* io);
     bool isConnected() const;
+    // Connected and known to reach its master: its pushes are live status.
+    bool isLive() const;
     // A critical box titled "Error", then a queued close: the modal run ends
     // at once, rejected, with nothing written.
     void failOpening(const QString& text);

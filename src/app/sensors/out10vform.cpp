@@ -45,7 +45,7 @@ bool out10vform::open(QBaseIo* io, MyTreatComPc* treatComPc)
         setWindowTitle(tr("Settings of %1").arg(module->getRefName()));
     buildTabs({m_io});
     adjustSize();
-    enableStatus(isConnected());
+    enableStatus(isLive());
     return true;
 }
 

@@ -87,10 +87,11 @@ bool unibato01form::open(QElecIo* io)
     connect(m_project, &MyObxManager::moduleStatusChanged, this, &unibato01form::cb_obx_moduleStatusChanged);
     connect(m_treatComPc, &MyTreatComPc::connectStateChanged, this,
             &unibato01form::cb_treatComPc_connectStateChanged);
+    followSessionIdentity(m_treatComPc);
     connect(m_statusList, &MyStatusListWidget::askStatusRequested, this,
             &unibato01form::cb_statusWidget_askStatusRequested);
     connect(m_statusList, &MyStatusListWidget::clearRequested, this, &unibato01form::cb_statusWidget_clearRequested);
-    enableStatus(isConnected());
+    enableStatus(isLive());
     refreshInterface();
     adjustSize();
     return true;

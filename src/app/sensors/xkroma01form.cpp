@@ -58,11 +58,12 @@ Xkroma01Form::Xkroma01Form(QWidget* parent, QBaseIo* io, MyObxManager* project, 
                                             "Please remove all module references before."));
     }
     m_modeChanged = false;
-    enableStatus(isConnected());
+    enableStatus(isLive());
     // Connected last: the first refresh comes with the first push.
     connect(m_treatComPc->getLinkedObx(), &MyObxManager::moduleStatusChanged, this,
             &Xkroma01Form::cb_obx_moduleStatusChanged);
     connect(m_treatComPc, &MyTreatComPc::connectStateChanged, this, &Xkroma01Form::cb_treatComPc_connectStateChanged);
+    followSessionIdentity(m_treatComPc);
 }
 
 Xkroma01Form::~Xkroma01Form()

@@ -54,7 +54,7 @@ bool Xsiro01Form::open(QBaseIo* io, MyTreatComPc* treatComPc)
     showModuleInfo();
     ui->le_ioName->setText(wind->getIoName());
     loadParameters(*wind);
-    enableStatus(isConnected());
+    enableStatus(isLive());
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "app/tempprofiles/mytemperatureprofilewindow.h"
 #include "app/tempprofiles/mytemperatureslavedialog.h"
 #include "app/voice/myvoiceassistantioconfigform.h"
+#include "core/com/mymasterliveness.h"
 #include "core/com/mytreatcompc.h"
 #include "core/io/qtempio.h"
 #include "core/modules/qbasemodule.h"
@@ -64,7 +65,7 @@ MyTemperatureSensorWindow::MyTemperatureSensorWindow(MyObxManager* project, MyTr
     m_taskManager = taskManager;
     m_statusWidget = new MyTempIoStatusWidget(this, m_sensor, false, false);
     ui->scrollAreaStatus->setWidget(m_statusWidget);
-    enableStatus(m_taskManager->isConnected());
+    enableStatus(MyMasterLiveness::isLive(m_taskManager));
 
     createRegulModeCheckBoxes();
     fillUiFieldsForModuleInfos();
@@ -502,12 +503,19 @@ void MyTemperatureSensorWindow::enableStatus(bool connected)
             QStringLiteral("</font>")));
 }
 
-void MyTemperatureSensorWindow::cb_treatComPc_connectStateChanged(bool connected, MyZvFtdi::SessionState state,
-                                                                 QString message)
+void MyTemperatureSensorWindow::cb_treatComPc_connectStateChanged(bool connected, MyZvFtdi::SessionState state, QString message)
 {
     Q_UNUSED(state)
     Q_UNUSED(message)
-    enableStatus(connected);
+    showLiveness(connected && MyMasterLiveness::identityLets(*m_taskManager));
+}
+
+void MyTemperatureSensorWindow::showLiveness(bool live)
+{
+    enableStatus(live);
+    // What a lost master pushed was forgotten: the status shows that at once.
+    if (m_statusWidget)
+        m_statusWidget->refresh();
 }
 
 void MyTemperatureSensorWindow::cb_obx_moduleStatusChanged(QSharedPointer<MyStatusData> newStatus)
@@ -541,6 +549,6 @@ void MyTemperatureSensorWindow::connectSlots()
     connect(ui->listViewProfile->getActionToOpenProfileWindow(), &QAction::triggered, this,
             &MyTemperatureSensorWindow::cb_action_triggered_go_to_temperature_profile_window);
     connect(m_project, &MyObxManager::moduleStatusChanged, this, &MyTemperatureSensorWindow::cb_obx_moduleStatusChanged);
-    connect(m_taskManager, &MyTreatComPc::connectStateChanged, this,
-            &MyTemperatureSensorWindow::cb_treatComPc_connectStateChanged);
+    connect(m_taskManager, &MyTreatComPc::connectStateChanged, this, &MyTemperatureSensorWindow::cb_treatComPc_connectStateChanged);
+    MyMasterLiveness::followIdentity(m_taskManager, this, [this](bool live) { showLiveness(live); });
 }

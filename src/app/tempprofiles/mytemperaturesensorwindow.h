@@ -87,6 +87,8 @@ public slots:
     void cb_action_triggered_go_to_temperature_profile_window();
     void cb_obx_moduleStatusChanged(QSharedPointer<MyStatusData> newStatus);
     void cb_treatComPc_connectStateChanged(bool connected, MyZvFtdi::SessionState state, QString message);
+    // Live or not: a lost or refused session shows as not connected.
+    void showLiveness(bool live);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

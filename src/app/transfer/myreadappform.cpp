@@ -509,6 +509,9 @@ bool MyReadAppForm::createObxFromObxFileContent(QIODevice& device, const QString
     MyObxFileReader reader(m_project);
     if (reader.openObx(device, name, false))
         return true;
+    // The read is over: its progress box ends before the box that asks or
+    // tells why (the dialog's result is what follows from that box).
+    hide();
     const myObxConversionInfo& report = m_project.getConversionInfoConst();
     if (report.containsError(myObxConversionInfo::ErrTables)) {
         const MyUserQuestion::Button answer = MyMessageBoxQuestion::askCurrent(
@@ -518,10 +521,14 @@ bool MyReadAppForm::createObxFromObxFileContent(QIODevice& device, const QString
         if (answer != MyUserQuestion::Yes)
             return false;
         device.seek(0);
-        return reader.openObx(device, name, true);
+        const bool read = reader.openObx(device, name, true);
+        if (read)
+            setResult(QDialog::Accepted);
+        return read;
     }
     showCritical(tr("Error"), report.getAllInfo() + QLatin1Char('\n')
                                   + tr("Unable to read the application from the master due to errors !"));
+    m_conversionFailureTold = true;
     return false;
 }
 

@@ -46,6 +46,9 @@ public:
     static constexpr int MaxContentSize = 64 * 1024 * 1024;
     // Refusal byte of a master that holds no application.
     static constexpr quint8 NoApplicationError = 14;
+    // The read file could not be converted and this window told why: the
+    // caller keeps the report without a second box.
+    bool conversionFailureTold() const { return m_conversionFailureTold; }
 
     // From this version on the file comes by file transfer.
     static QVersionNumber fileTransferVersion() { return QVersionNumber(17, 7); }
@@ -113,6 +116,7 @@ private:
     QVersionNumber m_masterVersion;
     MyFileManagerClient* m_fileManager = nullptr;
     QPointer<MyMasterIdentityCheck> m_identityCheck;
+    bool m_conversionFailureTold = false;
 
     QVBoxLayout* m_layout = nullptr;
     QLabel* m_label = nullptr;

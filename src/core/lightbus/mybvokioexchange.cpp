@@ -1,6 +1,7 @@
 #include "core/lightbus/mybvokioexchange.h"
 
 #include "core/com/myframedec.h"
+#include "core/com/myowedacknowledges.h"
 #include "core/foundation/mylogrepeats.h"
 #include "core/infrared/myxfyroframes.h"
 #include "core/io/mybvokio.h"
@@ -32,8 +33,20 @@ MyBvokIoExchange::MyBvokIoExchange(MyTreatComPc* taskManager, MyBvokIo* driver, 
     , m_treatComPc(taskManager)
     , m_driver(driver)
     , m_module(module)
+    , m_helloAcks(new MyOwedAcknowledges(taskManager, module, this))
 {
     qRegisterMetaType<MyTreatComPc::returnOfTaskStatus>("MyTreatComPc::returnOfTaskStatus");
+    // Queued: the acknowledge that settled it is still being handed round,
+    // and must not reach the reset's step as its own.
+    connect(
+        m_helloAcks, &MyOwedAcknowledges::settled, this,
+        [this] {
+            if (m_taskIndex != TaskModuleHello || m_mode != ModeResetCounter)
+                return;
+            m_taskIndex = TaskResetCounter;
+            cb_formTaskManager(MyTreatComPc::TaskOk);
+        },
+        Qt::QueuedConnection);
     if (!m_treatComPc)
         return;
     using MyBvokIoExchangeDetail::bvokTr;
@@ -138,6 +151,9 @@ void MyBvokIoExchange::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus statu
         MyTreatComPc::retryParams retry = MyTreatComPc::defaultRetryData();
         retry.expectedReplies = {{MyFrameDecEnum::COHELLO, 0, 0}};
         send(MyFrameDecEnum::COREADLOCALADR, QByteArray(), retry, MyFrameDecEnum::ACK_REQUESTED);
+        // No acknowledge is read before the send returns.
+        if (m_mode == ModeResetCounter)
+            m_helloAcks->start(retry);
         break;
     }
     case TaskReadCounter: {
@@ -199,10 +215,14 @@ void MyBvokIoExchange::cb_formTreatFrame(MyFrameDec frame)
                               .arg(QStringLiteral("XVEDALO")));
             return;
         }
-        m_taskIndex = m_mode == ModeReadCounter    ? TaskReadCounter
-                      : m_mode == ModeResetCounter ? TaskResetCounter
-                      : m_mode == ModeReadVersion  ? TaskDriverHello
-                                                   : TaskIdle;
+        // The reset waits for what the hello still owes (settled() sends it).
+        if (m_mode == ModeResetCounter) {
+            m_helloAcks->answered();
+            return;
+        }
+        m_taskIndex = m_mode == ModeReadCounter   ? TaskReadCounter
+                      : m_mode == ModeReadVersion ? TaskDriverHello
+                                                  : TaskIdle;
         cb_formTaskManager(MyTreatComPc::TaskOk);
         break;
     case TaskReadCounter: {
@@ -277,6 +297,7 @@ void MyBvokIoExchange::formEndOfTask(MyTreatComPc::returnOfTaskStatus status, QS
         disconnect(m_treatComPc, &MyTreatComPc::endofSubTask, this, &MyBvokIoExchange::cb_formTaskManager);
         disconnect(m_treatComPc, &MyTreatComPc::transfertFrame, this, &MyBvokIoExchange::cb_formTreatFrame);
     }
+    m_helloAcks->stop();
     m_mode = ModeNone;
     m_taskIndex = TaskIdle;
     emit ended(status, text);

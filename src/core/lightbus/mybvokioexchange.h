@@ -8,6 +8,7 @@
 
 class MyBvokIo;
 class MyFrameDec;
+class MyOwedAcknowledges;
 class MyVedalo01Module;
 
 // The exchanges of the lamp driver dialog, through the driver's LED-driver
@@ -57,4 +58,7 @@ private:
     MyVedalo01Module* m_module = nullptr;
     int m_taskIndex = TaskIdle;
     int m_mode = ModeNone;
+    // The reset leaves once the gateway's hello was acknowledged for each of
+    // its sends: a late acknowledge of a resent hello would pass for the reset's.
+    MyOwedAcknowledges* m_helloAcks = nullptr;
 };

@@ -18,8 +18,18 @@ MyTempIoStatusWidget::~MyTempIoStatusWidget() = default;
 
 void MyTempIoStatusWidget::refresh()
 {
-    if (!m_io || !m_io->isInitialStatusReceived())
+    if (!m_io)
         return;
+    if (!m_io->isInitialStatusReceived()) {
+        // Forgotten since shown (its master was lost): nothing it showed is true now.
+        if (m_shown) {
+            m_shown.reset();
+            for (QLabel* label : {ui->lbTempValue, ui->lbHeatSpValue, ui->lbCoolSpValue, ui->lbHeatSpProfValue,
+                                  ui->lbCoolSpProfValue, ui->lbRegulModeValue, ui->lbTempModeValue})
+                label->setText(QStringLiteral("-"));
+        }
+        return;
+    }
     const MyTempIoStatus& status = m_io->getStatus();
     const MyTempIoStatus::UpdateTempTypes flags = status.getUsedData();
     const std::array<float, 5> temperatures = {status.getFinalTemp(), status.getCurrentHeatSp(),

@@ -1965,6 +1965,22 @@ void TstDeviceFlows::everyFailureIsTold()
     const QString told = rig.told(subject);
     QVERIFY2(told.contains(reason), qPrintable(told));
     QVERIFY2(!subject.succeeded(rig), qPrintable(told));
+    // The late acknowledge of the frame before did not pass for the step's:
+    // the step's own answer ended the flow, which sent nothing more but
+    // acknowledges and the step's resends.
+    if (fault == FaultRefusedAfterLateAck) {
+        const QList<FakeMasterFrame> frames = rig.fake->receivedFrames();
+        int first = 0;
+        while (first < frames.size() && frames.at(first).command != command)
+            ++first;
+        QVERIFY(first < frames.size());
+        for (int i = first + 1; i < frames.size(); ++i) {
+            const FakeMasterFrame& frame = frames.at(i);
+            const bool resend = frame.command == command && frame.data == frames.at(first).data;
+            QVERIFY2(resend || frame.command == MyFrameDecEnum::COACKN,
+                     qPrintable(QStringLiteral("%1 %2 after the step").arg(frame.command).arg(QString(frame.data.toHex()))));
+        }
+    }
     if (contradicted) {
         const QString after = flowFramesAfterTheRefusal(rig);
         QVERIFY2(after.isEmpty(), qPrintable(after));

@@ -10,6 +10,7 @@
 #include "core/io/qdmxio.h"
 #include "core/io/qinputio.h"
 #include "core/io/qtempio.h"
+#include "core/links/mycondition.h"
 #include "core/links/qbaselink.h"
 #include "core/modules/bus/myluxa02module.h"
 #include "core/modules/bus/qdmxmodule.h"
@@ -41,6 +42,8 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QLabel>
 #include <QTabWidget>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -366,6 +369,10 @@ private slots:
     void helpBoxHighlights();
     void lostMasterShowsNoLiveValues_data();
     void lostMasterShowsNoLiveValues();
+    void liveWindowsFollowTheSession_data();
+    void liveWindowsFollowTheSession();
+    void linkTooltipShowsLiveMastersOnly_data();
+    void linkTooltipShowsLiveMastersOnly();
     void helpNamesWhatExists_data();
     void helpNamesWhatExists();
     void helpComesAtItsMoment_data();
@@ -1180,6 +1187,218 @@ void TstMainWindowPcActive::lostMasterShowsNoLiveValues()
     pushAll();
     QTRY_COMPARE(shownBy(rig, lostOnes), live);
     QCOMPARE(shownBy(rig, keptOnes), otherLive);
+}
+
+// A window that shows a master's live status, opened for a module under it.
+struct LiveWindow
+{
+    std::unique_ptr<QDialog> dialog;
+    QList<const QBaseIo*> pushed;
+};
+
+LiveWindow openLiveWindow(PcRig& rig, const QString& dialog, QBaseModule* master, quint32 serial)
+{
+    MyNodeEditContext context;
+    context.parent = rig.window.get();
+    context.project = rig.project();
+    context.taskManager = rig.taskManager(master->getAbsoluteAdr());
+    const auto under = [&](QBaseModuleDefs::ModuleType type) {
+        QBaseModule* module = rig.project()->CreateModuleItem(type, serial, QVersionNumber(2));
+        if (module)
+            module->assignNewParentModule(master);
+        return module;
+    };
+    if (dialog == "xjerv02form") {
+        context.module = master;
+    } else if (dialog == "horloge_form") {
+        // A clock of the master's own; nothing is pushed for it here.
+        context.clock = new QHorlObj(MyZvEnum::ClockStandard);
+        context.clock->zv2_setOffset(quint16(serial));
+        rig.project()->getClockList().append(context.clock);
+        context.module = master;
+    } else if (dialog == "MyTemperatureSensorWindow") {
+        context.io = firstIoOf(under(QBaseModuleDefs::XRULA01), QBaseIoDefs::TypeTempIo);
+    } else if (dialog == "MyAmpliDialog") {
+        context.io = firstIoOf(under(QBaseModuleDefs::ModuleType(35)), QBaseIoDefs::TypeSoundIo);
+    } else if (dialog == "XseluForm") {
+        // One DALI output, so that the window has its status list.
+        context.module = under(QBaseModuleDefs::XSELU01);
+        if (context.module)
+            context.module->createDynamicIo(QBaseIoDefs::TypeDaliIo, 0);
+    } else if (dialog == "DmxDialog") {
+        QBaseModule* module = under(QBaseModuleDefs::XLUXA01);
+        context.io = module ? module->createDynamicIo(QBaseIoDefs::TypeDmxIo, 0) : nullptr;
+    } else {
+        context.module = under(QBaseModuleDefs::XLUXA02);
+        context.io = firstIoOf(context.module, QBaseIoDefs::TypeDmxIo);
+    }
+    LiveWindow shown;
+    const QBaseModule* module = context.module ? context.module : context.io ? context.io->getModule() : nullptr;
+    const MyNodeEditorFactory* factory = rig.window->getNodeEditors().factory(dialog);
+    if (!module || !factory)
+        return shown;
+    shown.dialog.reset(factory->create(context));
+    for (int i = 0; !context.clock && i < module->getNumberOfIo(); ++i) {
+        const QBaseIo* io = module->getIo(i);
+        if (io && TestStatusIos::sampleValue(io->getQBaseIoType()).isValid())
+            shown.pushed.append(io);
+    }
+    shown.dialog->show();
+    return shown;
+}
+
+// What a live window's status area shows: enabled or not, and every text in it.
+QStringList statusShownBy(const QDialog& dialog)
+{
+    const auto* area = dialog.findChild<QScrollArea*>(QStringLiteral("scrollAreaStatus"));
+    const QWidget* status = area ? area->widget() : nullptr;
+    if (!status)
+        return {QStringLiteral("no status")};
+    QStringList shown{status->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"),
+                      status->toolTip()};
+    for (const QLabel* label : status->findChildren<QLabel*>())
+        shown.append(label->isVisibleTo(status) ? label->text() : QString());
+    for (const QLineEdit* edit : status->findChildren<QLineEdit*>())
+        shown.append(edit->text());
+    if (const auto* error = dialog.findChild<QLabel*>(QStringLiteral("lbConnectError")))
+        shown.append(error->isVisibleTo(&dialog) ? error->text() : QString());
+    return shown;
+}
+
+void TstMainWindowPcActive::liveWindowsFollowTheSession_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("loss");
+    for (const char* dialog : {"DmxDialog", "MyLuxa02Form", "MyAmpliDialog", "XseluForm", "MyTemperatureSensorWindow",
+                               "xjerv02form", "horloge_form"}) {
+        for (const char* loss : {"lost", "refused"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(dialog, loss))) << QString(dialog) << QString(loss);
+    }
+}
+
+// Of two masters, each with the same kind of window open, one is lost or its
+// session refused: its window shows it not connected and none of what it
+// pushed, as a window opened then would, and shows its values again once it
+// is back and pushes them; the other master's window keeps its live values.
+void TstMainWindowPcActive::liveWindowsFollowTheSession()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, loss);
+    PcRig& rig = *m_rig;
+    rig.build(true);
+    LiveWindow lostWindow = openLiveWindow(rig, dialog, rig.master, 0x140);
+    LiveWindow keptWindow = openLiveWindow(rig, dialog, rig.other, 0x141);
+    QVERIFY(lostWindow.dialog && keptWindow.dialog);
+    QCOMPARE(statusShownBy(*lostWindow.dialog).first(), QStringLiteral("disabled"));
+    QVERIFY(rig.enterPcActive(true));
+    QTRY_COMPARE(statusShownBy(*lostWindow.dialog).first(), QStringLiteral("enabled"));
+    QTRY_COMPARE(statusShownBy(*keptWindow.dialog).first(), QStringLiteral("enabled"));
+    const QStringList plain = statusShownBy(*lostWindow.dialog);
+    const auto pushAll = [](const LiveWindow& window, FakeMaster& master) {
+        for (const QBaseIo* io : window.pushed)
+            master.sendStatusPushToAll(samplePush(*io));
+    };
+    const auto received = [](const LiveWindow& window) {
+        for (const QBaseIo* io : window.pushed) {
+            if (!io->isInitialStatusReceived())
+                return false;
+        }
+        return true;
+    };
+    pushAll(lostWindow, rig.first);
+    pushAll(keptWindow, rig.second);
+    QTRY_VERIFY(received(lostWindow) && received(keptWindow));
+    const QStringList live = statusShownBy(*lostWindow.dialog);
+    const QStringList otherLive = statusShownBy(*keptWindow.dialog);
+    if (!lostWindow.pushed.isEmpty())
+        QVERIFY(live != plain);
+
+    MyTreatComPc* lost = rig.taskManager(firstAddress);
+    if (loss == "lost") {
+        rig.first.closeAll();
+    } else {
+        FakeMasterFrame answer;
+        answer.command = 42;
+        answer.data = QByteArray::fromHex("54000299");
+        rig.first.sendFrameToAll(answer);
+    }
+    QTRY_VERIFY(!lost->isConnected() || lost->getSessionIdentity() == MyTreatComPc::IdentityRefused);
+    // As a window opened now shows it.
+    const LiveWindow fresh = openLiveWindow(rig, dialog, rig.master, 0x142);
+    QVERIFY(fresh.dialog);
+    const QStringList now = statusShownBy(*fresh.dialog);
+    QCOMPARE(now.first(), QStringLiteral("disabled"));
+    if (dialog != "xjerv02form")
+        QCOMPARE(statusShownBy(*lostWindow.dialog), now);
+    else
+        QCOMPARE(statusShownBy(*lostWindow.dialog).first(), now.first());
+    QVERIFY(!received(lostWindow) || lostWindow.pushed.isEmpty());
+    QCOMPARE(statusShownBy(*keptWindow.dialog), otherLive);
+
+    if (lost->isConnected()) {
+        emit rig.masters()->requestConnect(firstAddress, false);
+        QTRY_VERIFY(!lost->isConnected());
+    }
+    rig.first.clearReceived();
+    QVERIFY(rig.connectMaster(firstAddress));
+    QTRY_COMPARE(statusShownBy(*lostWindow.dialog), plain);
+    pushAll(lostWindow, rig.first);
+    QTRY_COMPARE(statusShownBy(*lostWindow.dialog), live);
+    QCOMPARE(statusShownBy(*keptWindow.dialog), otherLive);
+}
+
+void TstMainWindowPcActive::linkTooltipShowsLiveMastersOnly_data()
+{
+    QTest::addColumn<QString>("loss");
+    QTest::newRow("connection lost") << "lost";
+    QTest::newRow("identity refused") << "refused";
+}
+
+// A link's conditions on the outputs of two masters: once one master is lost,
+// its condition shows no live state in the link's tooltip, the other's does.
+void TstMainWindowPcActive::linkTooltipShowsLiveMastersOnly()
+{
+    QFETCH(QString, loss);
+    PcRig& rig = *m_rig;
+    rig.build(true, true);
+    QBaseLink* link = rig.pushButtons.first()->getLink(0);
+    QVERIFY(link);
+    const MyCondition onLost(const_cast<QBaseIo*>(static_cast<const QBaseIo*>(rig.relay)));
+    const MyCondition onKept(const_cast<QBaseIo*>(static_cast<const QBaseIo*>(rig.otherRelay)));
+    link->addToCondition(onLost);
+    link->addToCondition(onKept);
+    QVERIFY(rig.enterPcActive(true));
+    rig.first.sendStatusPushToAll(samplePush(*rig.relay));
+    rig.second.sendStatusPushToAll(samplePush(*rig.otherRelay));
+    QTRY_VERIFY(rig.relay->isInitialStatusReceived() && rig.otherRelay->isInitialStatusReceived());
+    QTreeWidgetItem* item = rig.itemOf(true, QNodeData::NodeLink, link);
+    QVERIFY(item);
+    const QPoint at = rig.window->mapToGlobal(QPoint(50, 50));
+    const auto tooltip = [&] {
+        QToolTip::hideText();
+        rig.window->on_inputTree_tooltipRequested(at, item);
+        return QToolTip::text();
+    };
+    const auto line = [](const MyCondition& condition, bool live) {
+        return MyCondition::conditionsHtmlLines({condition}, live, true);
+    };
+    QVERIFY(line(onLost, true) != line(onLost, false));
+    QTRY_VERIFY(tooltip().contains(line(onLost, true)));
+    QVERIFY(tooltip().contains(line(onKept, true)));
+
+    MyTreatComPc* lost = rig.taskManager(firstAddress);
+    if (loss == "lost") {
+        rig.first.closeAll();
+    } else {
+        FakeMasterFrame answer;
+        answer.command = 42;
+        answer.data = QByteArray::fromHex("54000299");
+        rig.first.sendFrameToAll(answer);
+    }
+    QTRY_VERIFY(!lost->isConnected() || lost->getSessionIdentity() == MyTreatComPc::IdentityRefused);
+    const QString shown = tooltip();
+    QVERIFY2(shown.contains(line(onLost, false)), qPrintable(shown));
+    QVERIFY2(shown.contains(line(onKept, true)), qPrintable(shown));
 }
 
 void TstMainWindowPcActive::helpNamesWhatExists_data()

@@ -296,7 +296,16 @@ void TstReadApplication::rejectedRead()
     const MyObxManager* before = m_window->getObxManager();
     const QString openFile = m_window->getCurrentOpenFile();
     driveReadDialog(!damaged);
+    // The progress box is over when the box telling why shows.
+    QStringList progressAtBox;
+    m_answers->onAsk = [&progressAtBox](const MyUserQuestion::Question& question) {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (qobject_cast<MyReadAppForm*>(widget) && widget->isVisible())
+                progressAtBox << question.text;
+    };
     emit mastersList(*m_window)->requestRead(readMasterAddress);
+    m_answers->onAsk = nullptr;
+    QCOMPARE(progressAtBox, QStringList());
 
     const QString info = QIniSettings::getLogPath() + "/read_info.txt";
     QCOMPARE(QFileInfo::exists(info), damaged);
@@ -304,14 +313,12 @@ void TstReadApplication::rejectedRead()
     for (const MyUserQuestion::Question& question : m_answers->asked)
         texts << question.text.section('\n', 0, 0);
     if (damaged) {
-        QCOMPARE(texts.size(), 2);
-        QVERIFY(m_answers->asked.first().text.endsWith(
-            "\nUnable to read the application from the master due to errors !"));
-        const MyUserQuestion::Question& report = m_answers->asked.last();
-        QCOMPARE(report.icon, MyUserQuestion::IconWarning);
-        QCOMPARE(report.text, "Warnings while opening the OBX file!\nInformation are saved in " + info);
-        QCOMPARE(report.informativeText, QString("Please check your configuration!"));
-        QVERIFY(!report.detailedText.isEmpty());
+        // One box for the one failure: the read's own, its report kept in the file.
+        QCOMPARE(texts.size(), 1);
+        const MyUserQuestion::Question& told = m_answers->asked.first();
+        QCOMPARE(told.icon, MyUserQuestion::IconCritical);
+        QCOMPARE(told.title, QString("Error"));
+        QVERIFY(told.text.endsWith("\nUnable to read the application from the master due to errors !"));
         const QByteArray lines = TestFiles::read(info);
         QVERIFY(lines.endsWith("\r\n"));
     } else {
