@@ -204,6 +204,11 @@ void TestCarriedRecordValues::unknownValueKept_data()
     // Version, enabled, value, then the granularity.
     row("periodic reset granularity 10", PeriodicReset, 6, QByteArray::fromHex("0a"));
     row("periodic reset granularity 255", PeriodicReset, 6, QByteArray::fromHex("ff"));
+    // The hour and the minute close it: one out of range is carried too.
+    row("periodic reset hour 24", PeriodicReset, 7, QByteArray::fromHex("18"));
+    row("periodic reset hour 255, minute 30", PeriodicReset, 7, QByteArray::fromHex("ff"));
+    row("periodic reset minute 60", PeriodicReset, 8, QByteArray::fromHex("3c"));
+    row("periodic reset hour 4, minute 255", PeriodicReset, 8, QByteArray::fromHex("ff"));
     // The permission closes the account.
     row("account permission 4", AceItem, -4, QByteArray::fromHex("00000004"),
         QStringLiteral("Permission of MyAceItem not handled 4"));
