@@ -1,4 +1,5 @@
 #include "core/foundation/myzvenum.h"
+#include "core/io/myzvobject.h"
 #include "core/modbus/mymodbusregitem.h"
 #include "core/modbus/mymodbusslaveserialconfigitem.h"
 #include "core/modbus/mymodbuszvconfigitem.h"
@@ -40,6 +41,7 @@ enum Kind {
     ModbusSet,
     ModbusSerial,
     ModbusBusConfig,
+    ObjectIdentity,
 };
 
 MyParamVoiceControl voiceControl()
@@ -183,6 +185,9 @@ QByteArray golden(Kind kind)
         return TestStreams::streamed(modbusSerial());
     case ModbusBusConfig:
         return busConfigBytes(modbusBusConfig());
+    case ObjectIdentity:
+        return TestStreams::written(
+            [](QDataStream& out) { out << MyZvObject(MyZvObject::ZvObjModule, Q_UINT64_C(0x2a00000500000000)); });
     }
     return QByteArray();
 }
@@ -229,6 +234,14 @@ QByteArray writtenBack(Kind kind, const QByteArray& bytes, QDataStream::Status& 
         return readAndWritten(bytes, MyModbusZvItem(), status);
     case ModbusSerial:
         return readAndWritten(bytes, MyModbusSlaveSerialConfigItem(), status);
+    case ObjectIdentity: {
+        MyZvObject object(MyZvObject::ZvObjNone, Q_UINT64_C(0));
+        QDataStream in(bytes);
+        in.setVersion(QDataStream::Qt_5_15);
+        in >> object;
+        status = in.status();
+        return TestStreams::written([&object](QDataStream& out) { out << object; });
+    }
     case ModbusBusConfig: {
         // Its assignment leaves the I/O: read in place.
         MyModbusZvConfigItem config;
@@ -329,6 +342,11 @@ void TestCarriedRecordValues::unknownValueKept_data()
         QStringLiteral("MyModbusZvConfigItem carried: I/O type 22 register kind 0"));
     row("Modbus bus kind 41", ModbusBusConfig, 23, TestStreams::int32Bytes(41),
         QStringLiteral("MyModbusZvConfigItem carried: I/O type 1 register kind 41"));
+    // Version, then the kind of object an identity names.
+    row("object identity kind 9", ObjectIdentity, 4, QByteArray::fromHex("09"),
+        QStringLiteral("Type of MyZvObject is not handled 9"));
+    row("object identity kind 255", ObjectIdentity, 4, QByteArray::fromHex("ff"),
+        QStringLiteral("Type of MyZvObject is not handled 255"));
 }
 
 void TestCarriedRecordValues::unknownValueKept()
