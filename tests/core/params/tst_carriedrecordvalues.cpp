@@ -9,6 +9,7 @@
 #include "core/params/myparamdalislave.h"
 #include "core/params/myparamglobal.h"
 #include "core/params/myparamperiodicreset.h"
+#include "core/params/myparamramq02module.h"
 #include "core/params/myparamvoicecontrol.h"
 #include "support/testmain.h"
 #include "support/teststreams.h"
@@ -42,6 +43,7 @@ enum Kind {
     ModbusSerial,
     ModbusBusConfig,
     ObjectIdentity,
+    Ramq02Module,
 };
 
 MyParamVoiceControl voiceControl()
@@ -185,6 +187,11 @@ QByteArray golden(Kind kind)
         return TestStreams::streamed(modbusSerial());
     case ModbusBusConfig:
         return busConfigBytes(modbusBusConfig());
+    case Ramq02Module: {
+        MyParamRamq02Module module;
+        module.setSerialCfg(modbusSerial());
+        return TestStreams::streamed(module);
+    }
     case ObjectIdentity:
         return TestStreams::written(
             [](QDataStream& out) { out << MyZvObject(MyZvObject::ZvObjModule, Q_UINT64_C(0x2a00000500000000)); });
@@ -234,6 +241,8 @@ QByteArray writtenBack(Kind kind, const QByteArray& bytes, QDataStream::Status& 
         return readAndWritten(bytes, MyModbusZvItem(), status);
     case ModbusSerial:
         return readAndWritten(bytes, MyModbusSlaveSerialConfigItem(), status);
+    case Ramq02Module:
+        return readAndWritten(bytes, MyParamRamq02Module(), status);
     case ObjectIdentity: {
         MyZvObject object(MyZvObject::ZvObjNone, Q_UINT64_C(0));
         QDataStream in(bytes);
@@ -342,6 +351,10 @@ void TestCarriedRecordValues::unknownValueKept_data()
         QStringLiteral("MyModbusZvConfigItem carried: I/O type 22 register kind 0"));
     row("Modbus bus kind 41", ModbusBusConfig, 23, TestStreams::int32Bytes(41),
         QStringLiteral("MyModbusZvConfigItem carried: I/O type 1 register kind 41"));
+    // The module's serial settings, found by their bytes: stop bits 0.
+    const QByteArray serial = TestStreams::streamed(modbusSerial());
+    QCOMPARE(golden(Ramq02Module).count(serial), 1);
+    row("module serial stop bits 0", Ramq02Module, golden(Ramq02Module).indexOf(serial) + 9, QByteArray::fromHex("00"));
     // Version, then the kind of object an identity names.
     row("object identity kind 9", ObjectIdentity, 4, QByteArray::fromHex("09"),
         QStringLiteral("Type of MyZvObject is not handled 9"));
