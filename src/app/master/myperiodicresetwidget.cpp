@@ -16,8 +16,15 @@ MyPeriodicResetWidget::MyPeriodicResetWidget(QWidget* parent, const MyParamPerio
         const auto granularity = MyParamPeriodicReset::Granularity(g);
         ui->cbGranularity->addItem(MyParamPeriodicReset::getGranularityHumanString(granularity), int(g));
     }
+    // A granularity a newer master names is offered as stored, so that an
+    // untouched OK keeps it.
+    bool listed = false;
+    MyParamPeriodicReset::validateGranularity(quint8(stored), &listed);
+    if (!listed)
+        ui->cbGranularity->addItem(tr("Unknown (%1)").arg(int(stored)), int(stored));
     // "Undefined" is not offered: such a record stays on "Hours".
-    const int index = ui->cbGranularity->findText(MyParamPeriodicReset::getGranularityHumanString(stored));
+    const int index = listed ? ui->cbGranularity->findText(MyParamPeriodicReset::getGranularityHumanString(stored))
+                             : ui->cbGranularity->findData(int(stored));
     if (index >= 0)
         ui->cbGranularity->setCurrentIndex(index);
     ui->timeEdit->setTime(reset.getExecutionHour());

@@ -551,6 +551,7 @@ void xjerv02form::cb_module_newStatus(QSharedPointer<MyStatusData> status)
         const QPair<MyCardAccessItem, QDateTime> entry(item, MyDateTime::currentDateTime());
         insertCardLogRow(entry);
         m_cardLog.append(entry);
+        m_cardLogZones.append(MyStreamTools::UnknownZoneDateTime());
         const QByteArray key = item.getUuid();
         if (!m_tokens.contains(key)) {
             auto shared = QSharedPointer<MyCardAccessItem>::create(item);

@@ -77,7 +77,8 @@ public:
                                MyAceItem::Permission& permission);
 
     // Access cards.
-    void insertCardLogRow(const QPair<MyCardAccessItem, QDateTime>& entry);
+    void insertCardLogRow(const QPair<MyCardAccessItem, QDateTime>& entry,
+                          const MyStreamTools::UnknownZoneDateTime& zone = {});
     void insertCardTokenRow(const QByteArray& key, QSharedPointer<MyCardAccessItem> item);
 
     // Step queue.
@@ -192,6 +193,7 @@ private:
     bool m_okRunning = false;
     qint8 m_okCloud = 0;
     MyMasterEthPlan::CardLog m_cardLog;
+    MyMasterConfigCodec::CardLogZones m_cardLogZones;
     QHash<QByteArray, QSharedPointer<MyCardAccessItem>> m_tokens;
     MyAceItem m_account;
     QMessageBox* m_messageBox = nullptr;

@@ -108,14 +108,19 @@ void xjerv02form::on_pbRemoveAccount_clicked()
 
 // ---- Access cards
 
-void xjerv02form::insertCardLogRow(const QPair<MyCardAccessItem, QDateTime>& entry)
+void xjerv02form::insertCardLogRow(const QPair<MyCardAccessItem, QDateTime>& entry,
+                                   const MyStreamTools::UnknownZoneDateTime& zone)
 {
     QTableWidget* table = ui->tableCardLog;
     const bool sorting = table->isSortingEnabled();
     table->setSortingEnabled(false);
     const int row = table->rowCount();
     table->insertRow(row);
-    table->setItem(row, 0, xjervTextCell(entry.second.toString()));
+    // A time in a zone this computer lacks is shown as sent, with its zone.
+    const QString when = zone.isNull() ? entry.second.toString()
+                                       : tr("%1 %2 (unknown zone %3)")
+                                             .arg(zone.date.toString(), zone.time.toString(), zone.zoneId);
+    table->setItem(row, 0, xjervTextCell(when));
     table->setItem(row, 1, xjervTextCell(MyMasterEthPlan::cardIdText(entry.first.getId())));
     table->setItem(row, 2, xjervTextCell(entry.first.getName()));
     table->setSortingEnabled(sorting);
@@ -148,8 +153,10 @@ void xjerv02form::insertCardTokenRow(const QByteArray& key, QSharedPointer<MyCar
     layout->addWidget(used);
     table->setCellWidget(row, 0, holder);
     table->setItem(row, 1, xjervTextCell(item->getName()));
-    table->setItem(row, 2, xjervTextCell(QString::fromLatin1(
-                               QMetaEnum::fromType<MyCardAccessItem::BusSource>().valueToKey(item->getBusSource()))));
+    // A bus a newer master names is carried: it is shown with its number.
+    const char* bus = QMetaEnum::fromType<MyCardAccessItem::BusSource>().valueToKey(item->getBusSource());
+    table->setItem(row, 2, xjervTextCell(bus ? QString::fromLatin1(bus)
+                                             : tr("Unknown (%1)").arg(int(item->getBusSource()))));
     QTableWidgetItem* idCell = xjervTextCell(MyMasterEthPlan::cardIdText(item->getId()));
     idCell->setData(Qt::UserRole, key);
     table->setItem(row, XjervCardIdColumn, idCell);

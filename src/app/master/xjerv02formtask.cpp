@@ -754,14 +754,16 @@ bool xjerv02form::decodeReply(const MyFrameDec& frame)
         if (!codata)
             return false;
         Plan::CardLog log;
+        Codec::CardLogZones zones;
         bool readOk = false;
-        if (!Codec::readCardLog(data, type, log, readOk))
+        if (!Codec::readCardLog(data, type, log, zones, readOk))
             return false;
-        if (readOk && log != m_cardLog) {
+        if (readOk && (log != m_cardLog || zones != m_cardLogZones)) {
             ui->tableCardLog->setRowCount(0);
-            for (const auto& entry : log)
-                insertCardLogRow(entry);
+            for (int i = 0; i < log.size(); ++i)
+                insertCardLogRow(log.at(i), zones.value(i));
             m_cardLog = log;
+            m_cardLogZones = zones;
         }
         break;
     }
@@ -837,6 +839,7 @@ bool xjerv02form::decodeReply(const MyFrameDec& frame)
         if (!ack)
             return false;
         m_cardLog.clear();
+        m_cardLogZones.clear();
         ui->tableCardLog->clearContents();
         ui->tableCardLog->setRowCount(0);
         advance(MyTreatComPc::TaskOk);

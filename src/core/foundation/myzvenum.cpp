@@ -438,7 +438,8 @@ QString MyZvEnum::getVoiceAssistHumanString(const VoiceAssistType& type)
     case VA_DOORBELL:
         return tr("Doorbell");
     }
-    return QString();
+    // A kind a newer assistant names is carried: it is shown with its number.
+    return tr("Unknown (%1)").arg(int(type));
 }
 
 QString MyZvEnum::getVoiceAssistTypeString(const VoiceAssistType& type)

@@ -106,16 +106,14 @@ void MyZvObject::deSerialize(QDataStream& in)
             << "Unable to extract MyZvObject in version" << version << "!!";
         return;
     }
+    // A kind a newer program names is logged and carried as stored: it names
+    // nothing here, and is written back.
     bool ok = false;
-    const ObjectType validated = validateObjectType(type, &ok);
-    if (!ok) {
-        m_zvObjType = ZvObjNone;
+    validateObjectType(type, &ok);
+    if (!ok)
         MY_LOG_REPEATS_STREAM(QtWarningMsg, "myzvobject Type of MyZvObject is not")
             << "Type of MyZvObject is not handled" << int(type);
-        in.setStatus(QDataStream::ReadCorruptData);
-        return;
-    }
-    m_zvObjType = validated;
+    m_zvObjType = ObjectType(type);
     m_extendedAddr = address;
 }
 

@@ -575,6 +575,13 @@ MyMasterConfigCodec::AccountPage MyMasterConfigCodec::accountPage(int knownCount
 
 bool MyMasterConfigCodec::readCardLog(const QByteArray& data, quint8 type, CardLog& log, bool& readOk)
 {
+    CardLogZones zones;
+    return readCardLog(data, type, log, zones, readOk);
+}
+
+bool MyMasterConfigCodec::readCardLog(const QByteArray& data, quint8 type, CardLog& log, CardLogZones& zones,
+                                      bool& readOk)
+{
     readOk = false;
     // The reply to a card-log request carries card ids whatever its header
     // says: a refused one is logged by its header alone.
@@ -592,16 +599,23 @@ bool MyMasterConfigCodec::readCardLog(const QByteArray& data, quint8 type, CardL
     // any room is made, and the pairs read one by one.
     quint32 count = 0;
     CardLog read;
+    CardLogZones readZones;
     bool whole = MyStreamTools::readCount(in, count, MinCardLogEntrySize);
-    if (whole)
+    if (whole) {
         read.reserve(int(count));
+        readZones.reserve(int(count));
+    }
     for (quint32 i = 0; whole && i < count; ++i) {
         QPair<MyCardAccessItem, QDateTime> entry;
+        MyStreamTools::UnknownZoneDateTime zone;
         in >> entry.first;
-        // A date-time Qt could not write again is damage, not a time.
-        whole = in.status() == QDataStream::Ok && MyStreamTools::readDateTime(in, entry.second);
-        if (whole)
+        // A date-time Qt could not write again is damage, not a time; one in
+        // a zone this computer lacks is carried.
+        whole = in.status() == QDataStream::Ok && MyStreamTools::readDateTime(in, entry.second, zone);
+        if (whole) {
             read.append(entry);
+            readZones.append(zone);
+        }
     }
     if (!whole) {
         MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymasterconfigcodec Unreadable card log from the")
@@ -610,6 +624,7 @@ bool MyMasterConfigCodec::readCardLog(const QByteArray& data, quint8 type, CardL
     }
     readOk = true;
     log = read;
+    zones = readZones;
     return true;
 }
 

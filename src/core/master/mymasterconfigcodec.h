@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/com/myframedecenum.h"
+#include "core/foundation/mystreamtools.h"
 #include "core/params/myaceitem.h"
 #include "core/params/mycardaccessitem.h"
 
@@ -217,6 +218,11 @@ public:
     // date-time whose Qt::TimeSpec is none of the four) is logged and changes
     // nothing.
     static bool readCardLog(const QByteArray& data, quint8 type, CardLog& log, bool& readOk);
+    // One stamp per entry of the log: the date-time as sent when its zone is
+    // well formed but unknown to this computer (the entry's own date-time is
+    // then invalid), null otherwise. Such an entry is kept, not refused.
+    using CardLogZones = QList<MyStreamTools::UnknownZoneDateTime>;
+    static bool readCardLog(const QByteArray& data, quint8 type, CardLog& log, CardLogZones& zones, bool& readOk);
 
     enum SessionsCountResult : int {
         SessionsIgnored = 0,

@@ -257,27 +257,15 @@ QDataStream& operator>>(QDataStream& in, MyModbusRegItem& item)
     MyModbusRegItem read(item);
     read.setAddressOffset(quint16(rawAddress & 0xFFFF));
 
-    bool ok = false;
-    const MyModbusRegItem::EnumModbusRegType type = MyModbusRegItem::validateRegisterType(quint16(rawType & 0xFFFF), &ok);
-    if (!ok) {
-        MyStreamTools::fail(in, QDataStream::ReadCorruptData);
-        return in;
-    }
-    read.setModbusType(type);
-
-    const MyModbusRegItem::RegisterAccess access = MyModbusRegItem::validateRegisterAccess(quint8(rawAccess), &ok);
-    if (!ok) {
-        MyStreamTools::fail(in, QDataStream::ReadCorruptData);
-        return in;
-    }
-    read.setRegisterAccess(access);
-
-    const MyModbusRegItem::DataFormat format = MyModbusRegItem::validateDataFormat(quint8(rawFormat), &ok);
-    if (!ok) {
-        MyStreamTools::fail(in, QDataStream::ReadCorruptData);
-        return in;
-    }
-    read.setDataFormat(format);
+    // A register type, access or format a newer device file names is logged
+    // and carried as stored, and written back; the register is kept.
+    // The type is its word's low 16 bits.
+    MyModbusRegItem::validateRegisterType(quint16(rawType & 0xFFFF));
+    read.setModbusType(MyModbusRegItem::EnumModbusRegType(quint16(rawType & 0xFFFF)));
+    MyModbusRegItem::validateRegisterAccess(quint8(rawAccess));
+    read.setRegisterAccess(MyModbusRegItem::RegisterAccess(quint8(rawAccess)));
+    MyModbusRegItem::validateDataFormat(quint8(rawFormat));
+    read.setDataFormat(MyModbusRegItem::DataFormat(quint8(rawFormat)));
     read.setNbrData(quint16(rawCount));
 
     QString name;

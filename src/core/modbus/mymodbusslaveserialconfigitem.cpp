@@ -55,19 +55,10 @@ QDataStream& operator>>(QDataStream& in, MyModbusSlaveSerialConfigItem& item)
     in >> baudRate >> dataRaw >> stopRaw >> parityRaw;
     if (in.status() != QDataStream::Ok)
         return in;
-    bool dataOk = false;
-    bool stopOk = false;
-    bool parityOk = false;
-    const auto dataBits = MyModbusSlaveSerialConfigItem::validateDataBits(dataRaw, &dataOk);
-    const auto stopBits = MyModbusSlaveSerialConfigItem::validateStopBits(stopRaw, &stopOk);
-    const auto parity = MyModbusSlaveSerialConfigItem::validateParityBits(parityRaw, &parityOk);
-    if (!dataOk || !stopOk || !parityOk) {
-        in.setStatus(QDataStream::ReadCorruptData);
-        return in;
-    }
+    // A setting a newer master names is carried as stored, and written back.
     item.setBaudRate(quint32(baudRate));
-    item.setDataBits(dataBits);
-    item.setStopBits(stopBits);
-    item.setParityBits(parity);
+    item.setDataBits(MyModbusSlaveSerialConfigItem::DataBits(dataRaw));
+    item.setStopBits(MyModbusSlaveSerialConfigItem::StopBits(stopRaw));
+    item.setParityBits(MyModbusSlaveSerialConfigItem::ParityBits(parityRaw));
     return in;
 }

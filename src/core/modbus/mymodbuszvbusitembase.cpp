@@ -93,10 +93,15 @@ bool MyModbusZvBusItemBase::read(QDataStream& in, const char* recordName, bool* 
     if (in.status() != QDataStream::Ok)
         return false;
 
+    // An I/O type or register kind a newer master names is logged and
+    // carried as stored, and written back; only a negative count is damage.
     bool kindOk = false;
-    const MyZvEnum::EnumThirdPartySensorRegisterType kind =
-        MyZvEnum::validateEnumThirdPartySensorRegisterType(quint32(rawKind), &kindOk);
-    if (!isAcceptedIoType(rawIoType) || !kindOk || count < 0) {
+    MyZvEnum::validateEnumThirdPartySensorRegisterType(quint32(rawKind), &kindOk);
+    const auto kind = MyZvEnum::EnumThirdPartySensorRegisterType(rawKind);
+    if (!isAcceptedIoType(rawIoType) || !kindOk)
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymodbuszvbusitembase carried: I/O type")
+            << recordName << "carried: I/O type" << rawIoType << "register kind" << rawKind;
+    if (count < 0) {
         MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymodbuszvbusitembase refused: I/O type")
             << recordName << "refused: I/O type" << rawIoType << "register kind" << rawKind << "registers" << count;
         MyStreamTools::fail(in, QDataStream::ReadCorruptData);

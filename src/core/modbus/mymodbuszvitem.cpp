@@ -114,15 +114,14 @@ QDataStream& operator>>(QDataStream& in, MyModbusZvItem& item)
     if (in.status() != QDataStream::Ok)
         return in;
 
+    // A register kind a newer device file names is logged and carried as
+    // stored, and written back.
     bool ok = false;
-    const MyZvEnum::EnumThirdPartySensorRegisterType type =
-        MyZvEnum::validateEnumThirdPartySensorRegisterType(quint32(rawType), &ok);
-    if (!ok) {
+    MyZvEnum::validateEnumThirdPartySensorRegisterType(quint32(rawType), &ok);
+    if (!ok)
         MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymodbuszvitem Bad register kind in")
             << "Bad register kind in MyModbusZvItem" << rawType;
-        MyStreamTools::fail(in, QDataStream::ReadCorruptData);
-        return in;
-    }
+    const auto type = MyZvEnum::EnumThirdPartySensorRegisterType(rawType);
     if (count < 0) {
         MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymodbuszvitem Bad number of registers in")
             << "Bad number of registers in MyModbusZvItem" << count;

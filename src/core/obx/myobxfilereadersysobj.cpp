@@ -195,13 +195,14 @@ bool MyObxFileReader::CreateHorlObjects()
         const auto* record = sysObjRecordAt<THorlogeV4>(m_tables, TableHorloge, offset);
         if (!record || record->used == 0)
             continue;
+        // A clock type a newer program names is logged and carried as stored:
+        // the clock is kept as an ordinary one and written back with it.
         bool valid = false;
-        const MyZvEnum::ClockType type = MyZvEnum::validateClockType(record->clockType, &valid);
-        if (!valid) {
+        MyZvEnum::validateClockType(record->clockType, &valid);
+        if (!valid)
             MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereadersysobj Bad type of clock")
                 << "Bad type of clock" << int(record->clockType);
-            continue;
-        }
+        const auto type = MyZvEnum::ClockType(record->clockType);
         QHorlObj* clock = nullptr;
         if (type == MyZvEnum::ClockSunrise || type == MyZvEnum::ClockSunset) {
             auto* astro = new MyHorlAstroObj(type, city, timeZone, false);

@@ -84,7 +84,32 @@ bool MyParamPeriodicReset::operator==(const MyParamPeriodicReset& other) const
     return getEnabled() == other.getEnabled()
         && getInterval(mine) == other.getInterval(theirs)
         && mine == theirs
-        && getExecutionHour() == other.getExecutionHour();
+        && getExecutionHour() == other.getExecutionHour()
+        && getStoredHour() == other.getStoredHour() && getStoredMinute() == other.getStoredMinute();
+}
+
+void MyParamPeriodicReset::setExecutionHour(const QTime& hour)
+{
+    m_executionHour = hour;
+    m_storedHour = 0xFF;
+    m_storedMinute = 0xFF;
+}
+
+void MyParamPeriodicReset::setStoredExecutionHour(quint8 hour, quint8 minute)
+{
+    m_executionHour = QTime(hour, minute, 0, 0);
+    m_storedHour = hour;
+    m_storedMinute = minute;
+}
+
+quint8 MyParamPeriodicReset::getStoredHour() const
+{
+    return m_executionHour.isValid() ? quint8(m_executionHour.hour()) : m_storedHour;
+}
+
+quint8 MyParamPeriodicReset::getStoredMinute() const
+{
+    return m_executionHour.isValid() ? quint8(m_executionHour.minute()) : m_storedMinute;
 }
 
 bool MyParamPeriodicReset::operator==(const MyParamPeriodicReset* other) const
@@ -113,10 +138,10 @@ QDataStream& operator<<(QDataStream& out, const MyParamPeriodicReset& param)
 {
     MyParamPeriodicReset::Granularity granularity = MyParamPeriodicReset::GranularityUndefined;
     const quint8 value = param.getInterval(granularity);
-    const QTime& hour = param.getExecutionHour();
-    // Only hours and minutes travel; an invalid time goes out as -1 and -1.
+    // Only hours and minutes travel; an invalid time goes out as it was read,
+    // or as -1 and -1.
     out << PeriodicResetVersion << qint8(param.getEnabled() ? 1 : 0) << qint8(value)
-        << qint8(granularity) << qint8(hour.hour()) << qint8(hour.minute());
+        << qint8(granularity) << param.getStoredHour() << param.getStoredMinute();
     return out;
 }
 
@@ -143,8 +168,9 @@ void readMyParamPeriodicReset(Stream& in, MyParamPeriodicReset& param)
     param.setEnabled(enabled != 0);
     // A granularity a newer master names is carried as stored.
     param.setInterval(value, MyParamPeriodicReset::Granularity(rawGranularity));
-    // An hour or minute out of range gives an invalid time, as the master has it.
-    param.setExecutionHour(QTime(hour, minute, 0, 0));
+    // An hour or minute out of range gives an invalid time, as the master has
+    // it; its bytes are carried.
+    param.setStoredExecutionHour(hour, minute);
 }
 
 } // namespace

@@ -34,7 +34,12 @@ public:
     const quint8& getInterval(Granularity& granularity) const;
     void setInterval(const quint32& value, const Granularity& granularity);
     const QTime& getExecutionHour() const { return m_executionHour; }
-    void setExecutionHour(const QTime& hour) { m_executionHour = hour; }
+    void setExecutionHour(const QTime& hour);
+    // The hour and minute bytes as stored: a time out of range is carried
+    // and written back as it came.
+    void setStoredExecutionHour(quint8 hour, quint8 minute);
+    quint8 getStoredHour() const;
+    quint8 getStoredMinute() const;
 
     static Granularity validateGranularity(quint8 raw, bool* ok = nullptr);
     static QString getGranularityHumanString(const Granularity& granularity);
@@ -57,6 +62,9 @@ private:
     Granularity m_granularity = GranularityUndefined;
     quint8 m_value = 0;
     QTime m_executionHour = QTime(3, 0);
+    // Only read when the execution hour is invalid; all bits set as -1.
+    quint8 m_storedHour = 0xFF;
+    quint8 m_storedMinute = 0xFF;
 };
 
 QDataStream& operator<<(QDataStream& out, const MyParamPeriodicReset& param);

@@ -5,6 +5,7 @@
 #include "core/io/qbaseio.h"
 #include "core/modules/bus/myxkroma01module.h"
 #include "core/modules/qbasemodule.h"
+#include "core/objects/myhorlastroobj.h"
 #include "core/objects/qhorlobj.h"
 #include "core/status/myclockstatus.h"
 
@@ -266,8 +267,12 @@ QString TreeDisplayUtils::getNodeName(const QHorlObj* clock, bool live)
                                   offset.toString(QStringLiteral("HH")), offset.toString(QStringLiteral("mm")));
         }
         const QString word = type == MyZvEnum::ClockSunrise ? tr("Sunrise") : tr("Sunset");
+        // With the installation's zone unknown here the clock holds no time:
+        // saying so, not 00:00:00.
+        const auto* astro = dynamic_cast<const MyHorlAstroObj*>(clock);
+        const QString when = astro && !astro->isZoneKnown() ? tr("unknown zone") : timeText;
         text = QStringLiteral("%1 [%2 %3%4]%5")
-                   .arg(clock->getName(), word, timeText, offsetText, getWeekDayShortString(status.getWeekDayMask()));
+                   .arg(clock->getName(), word, when, offsetText, getWeekDayShortString(status.getWeekDayMask()));
     } else {
         text = QStringLiteral("%1 [%2]%3").arg(clock->getName(), timeText,
                                                 getWeekDayShortString(status.getWeekDayMask()));

@@ -1,6 +1,7 @@
 #include "mycombovatypedelegate.h"
 
 #include "core/foundation/mymetatype.h"
+#include "core/foundation/myzvenum.h"
 #include "core/io/qbaseiodefs.h"
 #include "core/params/myvoiceassistantiodata.h"
 
@@ -33,6 +34,15 @@ QWidget* MyComboVaTypeDelegate::createEditor(QWidget* parent, const QStyleOption
         combo->setItemData(combo->count() - 1, int(option.decorationAlignment), Qt::TextAlignmentRole);
     }
     combo->model()->sort(0, Qt::AscendingOrder);
+    // A kind this program does not list is offered as it is stored, so that
+    // leaving the editor keeps it; a listed kind the I/O cannot take is not.
+    const int stored = index.data(Qt::EditRole).toInt();
+    bool listed = false;
+    MyZvEnum::validateVoidAssistType(quint8(stored), &listed);
+    if (!listed && combo->findData(stored) < 0) {
+        combo->addItem(MyZvEnum::getVoiceAssistHumanString(MyZvEnum::VoiceAssistType(stored)), stored);
+        combo->setItemData(combo->count() - 1, int(option.decorationAlignment), Qt::TextAlignmentRole);
+    }
     return combo;
 }
 

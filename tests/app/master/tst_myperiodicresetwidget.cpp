@@ -114,6 +114,9 @@ void TestMyPeriodicResetWidget::loadsTheRecord_data()
     QTest::newRow("monthly") << true << 2 << 7 << QTime(4, 0) << "Monthly" << true << true;
     QTest::newRow("weekly wednesday") << true << 3 << 8 << QTime(2, 45) << "Weekly" << true << true;
     QTest::newRow("yearly july") << true << 6 << 9 << QTime(0, 0) << "Yearly" << true << true;
+    // A granularity a newer master names is shown with its number and kept.
+    QTest::newRow("granularity 10 not listed") << true << 3 << 10 << QTime(4, 0) << "Unknown (10)" << true << true;
+    QTest::newRow("granularity 255 not listed") << false << 1 << 255 << QTime(2, 0) << "Unknown (255)" << true << true;
 }
 
 void TestMyPeriodicResetWidget::loadsTheRecord()

@@ -4,6 +4,7 @@
 #include "core/com/mytreatcompc.h"
 #include "core/com/myzvcomdevice.h"
 #include "core/foundation/mydatetime.h"
+#include "core/foundation/mystreamtools.h"
 #include "core/io/qbaseio.h"
 #include "core/io/qinputio.h"
 #include "core/modules/ip/mybasejervngmodule.h"
@@ -145,6 +146,7 @@ private slots:
     void passwordOutsideLatin1Refused();
     void shortReplyEndsTheSequence();
     void cardLogCountBeyondTheReply();
+    void cardLogEntryInUnknownZoneShown();
     void repeatedAccountPageEndsTheReading();
     void cutAccountPageKeepsTheList_data();
     void cutAccountPageKeepsTheList();
@@ -153,6 +155,8 @@ private slots:
     void okFailedDeviceCheckKeepsDialog_data();
     void okFailedDeviceCheckKeepsDialog();
     void cardPushAddsLogAndToken();
+    void cardBusShown_data();
+    void cardBusShown();
     void cardIdShownReadable_data();
     void cardIdShownReadable();
     void tokenChangeMarksProjectModified_data();
@@ -925,6 +929,36 @@ void TstXjerv02Form::cardLogCountBeyondTheReply()
     QVERIFY(dialog->cardLog().isEmpty());
 }
 
+void TstXjerv02Form::cardLogEntryInUnknownZoneShown()
+{
+    // One entry stamped in a zone this computer lacks: the log is kept whole,
+    // the stamp shown as sent with its zone.
+    MyCardAccessItem::registerMetaType();
+    MyCardAccessItem card;
+    card.setId("FF");
+    card.setName(QStringLiteral("Badge"));
+    QByteArray reply = QByteArray::fromHex("5205280000");
+    {
+        QDataStream out(&reply, QIODevice::Append);
+        out.setVersion(QDataStream::Qt_5_15);
+        out << quint32(2) << card;
+        MyStreamTools::writeDateTime(out, {QDate(2026, 3, 5), QTime(6, 7, 8), QStringLiteral("Xurope/Brussels")});
+        out << card << QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7), Qt::UTC);
+    }
+    auto dialog = openAndRead([this, reply] {
+        answer(MyFrameDecEnum::COASKDATA, "5204", MyFrameDecEnum::CODATA, reply);
+    });
+    QVERIFY(dialog);
+    QCOMPARE(dialog->cardLog().size(), 2);
+    auto* log = xjChild<QTableWidget>(*dialog, "tableCardLog");
+    QCOMPARE(log->rowCount(), 2);
+    const QString shown = log->item(0, 0)->text();
+    QVERIFY2(shown.contains(QStringLiteral("Xurope/Brussels")) && shown.contains(QStringLiteral("06:07:08")),
+             qPrintable(shown));
+    QCOMPARE(log->item(0, 2)->text(), QStringLiteral("Badge"));
+    QVERIFY(!log->item(1, 0)->text().isEmpty());
+}
+
 void TstXjerv02Form::repeatedAccountPageEndsTheReading()
 {
     const QByteArray page =
@@ -1098,6 +1132,40 @@ void TstXjerv02Form::okFailedDeviceCheckKeepsDialog()
     QCOMPARE(m_answers->asked.size(), asked + 1);
     QCOMPARE(m_answers->asked.last().title, QStringLiteral("Missmatch configuration"));
     QCOMPARE(m_master->getModuleName(), QStringLiteral("Renamed"));
+}
+
+void TstXjerv02Form::cardBusShown_data()
+{
+    QTest::addColumn<int>("bus");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("Wiegand") << int(MyCardAccessItem::BusWiegand) << QStringLiteral("BusWiegand");
+    // A bus a newer master names is carried and shown with its number.
+    QTest::newRow("bus 2") << 2 << QStringLiteral("Unknown (2)");
+    QTest::newRow("bus 2^31 - 1") << 0x7fffffff << QStringLiteral("Unknown (2147483647)");
+}
+
+void TstXjerv02Form::cardBusShown()
+{
+    QFETCH(int, bus);
+    QFETCH(QString, shown);
+    auto dialog = makeDialog();
+    auto* tokens = xjChild<QTableWidget>(*dialog, "tableCardMgmt");
+    MyCardAccessItem card;
+    card.setId("FE");
+    card.setName(QStringLiteral("Badge"));
+    card.setBusSource(MyCardAccessItem::BusSource(bus));
+    auto status = QSharedPointer<MyStatusData>::create();
+    status->setAdrAbsolue(m_master->getAbsoluteAdr());
+    status->appendStatusItem({0, QVariant::fromValue(card)});
+    dialog->cb_module_newStatus(status);
+    int row = -1;
+    for (int i = 0; i < tokens->rowCount(); ++i) {
+        if (tokens->item(i, 3)->data(Qt::UserRole).toByteArray() == card.getUuid())
+            row = i;
+    }
+    QVERIFY(row >= 0);
+    QCOMPARE(tokens->item(row, 2)->text(), shown);
+    QCOMPARE(int(m_rig->project->getCardAccessItems().value(card.getUuid())->getBusSource()), bus);
 }
 
 void TstXjerv02Form::cardPushAddsLogAndToken()

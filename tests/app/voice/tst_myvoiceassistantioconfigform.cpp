@@ -10,10 +10,12 @@
 #include "core/params/myparamglobal.h"
 #include "core/project/myobxmanager.h"
 #include "support/testmain.h"
+#include "support/teststreams.h"
 #include "support/testuserquestion.h"
 #include "support/testvoiceassistant.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPointer>
@@ -90,6 +92,8 @@ private slots:
     void acceptWithoutEditsLeavesTheProject();
     void acceptWritesChangedRecordsOnce();
     void cancelWritesNothing();
+    void carriedKindShownAndKept_data();
+    void carriedKindShownAndKept();
     void escapeClosesTheHostDialog();
     void mainWindowAction_data();
     void mainWindowAction();
@@ -301,6 +305,52 @@ void TestMyVoiceAssistantIoConfigForm::cancelWritesNothing()
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QVERIFY(relay(0)->getParamVoiceControl() == MyParamVoiceControl());
     QVERIFY(m_morning->getParamVoiceControl() == MyParamVoiceControl());
+    QVERIFY(!m_project->isModified());
+}
+
+void TestMyVoiceAssistantIoConfigForm::carriedKindShownAndKept_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("kind 13, OK") << 13 << true;
+    QTest::newRow("kind 13, Cancel") << 13 << false;
+    QTest::newRow("kind 255, OK") << 255 << true;
+}
+
+void TestMyVoiceAssistantIoConfigForm::carriedKindShownAndKept()
+{
+    // A kind a newer assistant names is shown with its number; an editor
+    // opened and left, then OK, writes the record back as it came.
+    QFETCH(int, kind);
+    QFETCH(bool, accept);
+    makeReady();
+    MyParamVoiceControl carried;
+    carried.setUseVoiceControl(true);
+    carried.setVoiceAssistantType(MyZvEnum::VoiceAssistType(kind));
+    carried.setFriendlyName(QStringLiteral("Kitchen light"));
+    relay(0)->setParamVoiceControl(carried);
+    m_project->setModified(false);
+    const QByteArray before = TestStreams::streamed(relay(0)->getParamVoiceControl());
+
+    MyVoiceAssistantIoConfigForm dialog(nullptr, *m_project, Qt::Dialog);
+    dialog.show();
+    QTableView* view = viewOf(dialog);
+    QModelIndex cell;
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        if (view->model()->index(row, 1).data().toString().startsWith(QStringLiteral("Kitchen light")))
+            cell = view->model()->index(row, 3);
+    }
+    QVERIFY(cell.isValid());
+    const QString shown = QStringLiteral("Unknown (%1)").arg(kind);
+    QCOMPARE(cell.data().toString(), shown);
+    view->setCurrentIndex(cell);
+    auto* combo = view->findChild<QComboBox*>();
+    QVERIFY(combo);
+    QCOMPARE(combo->currentText(), shown);
+    view->setCurrentIndex(cell.siblingAtColumn(1));
+    QCOMPARE(cell.data().toString(), shown);
+    button(dialog, accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+    QCOMPARE(TestStreams::streamed(relay(0)->getParamVoiceControl()).toHex(), before.toHex());
     QVERIFY(!m_project->isModified());
 }
 

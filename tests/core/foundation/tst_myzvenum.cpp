@@ -438,8 +438,10 @@ void TestMyZvEnum::voiceAssistTexts_data()
     QTest::newRow("10") << 10 << QStringLiteral("Contact sensor") << QStringLiteral("VA_CONTACT_SENSOR");
     QTest::newRow("11") << 11 << QStringLiteral("Motion detector") << QStringLiteral("VA_MOTION_SENSOR");
     QTest::newRow("12") << 12 << QStringLiteral("Doorbell") << QStringLiteral("VA_DOORBELL");
-    QTest::newRow("13") << 13 << QString() << QString();
-    QTest::newRow("-1") << -1 << QString() << QString();
+    // A kind this program does not list is shown with its number; it has no
+    // identifier.
+    QTest::newRow("13") << 13 << QStringLiteral("Unknown (13)") << QString();
+    QTest::newRow("-1") << -1 << QStringLiteral("Unknown (-1)") << QString();
 }
 
 void TestMyZvEnum::voiceAssistTexts()

@@ -268,9 +268,10 @@ void TestMyZvObject::objectRecordRejectsBadType_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<bool>("accepted");
 
+    // A kind this program does not list is carried, logged, no longer refused.
     QTest::newRow("5 accepted") << 5 << true;
-    QTest::newRow("6 rejected") << 6 << false;
-    QTest::newRow("200 rejected") << 200 << false;
+    QTest::newRow("6 carried") << 6 << false;
+    QTest::newRow("200 carried") << 200 << false;
 }
 
 void TestMyZvObject::objectRecordRejectsBadType()
@@ -283,15 +284,9 @@ void TestMyZvObject::objectRecordRejectsBadType()
         QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Type of MyZvObject is not handled %1").arg(type)));
     const QDataStream::Status status = readMyZvObject(objectRecord(quint8(type), "2a00000500000000"), object);
 
-    if (accepted) {
-        QCOMPARE(status, QDataStream::Ok);
-        QCOMPARE(int(object.getZvObjType()), type);
-        QCOMPARE(object.getExtendedAddr(), Q_UINT64_C(0x2A00000500000000));
-    } else {
-        QCOMPARE(status, QDataStream::ReadCorruptData);
-        QCOMPARE(object.getZvObjType(), MyZvObject::ZvObjNone);
-        QCOMPARE(object.getExtendedAddr(), Q_UINT64_C(0x1111));
-    }
+    QCOMPARE(status, QDataStream::Ok);
+    QCOMPARE(int(object.getZvObjType()), type);
+    QCOMPARE(object.getExtendedAddr(), Q_UINT64_C(0x2A00000500000000));
 }
 
 void TestMyZvObject::ioRecordRejectsBadType_data()

@@ -1,4 +1,5 @@
 #include "core/foundation/mylogrepeats.h"
+#include "core/foundation/mystreamtools.h"
 #include "core/master/mymasterethplan.h"
 
 #include "core/com/myframedecenum.h"
@@ -26,6 +27,8 @@ private slots:
     void cardLogChecks_data();
     void cardLogChecks();
     void cardLogReadsPairs();
+    void cardLogKeepsUnknownZone_data();
+    void cardLogKeepsUnknownZone();
     void cardLogCountBounded_data();
     void cardLogCountBounded();
     void accountBlockSizeBounded();
@@ -200,6 +203,52 @@ void TestMyMasterEthPlan::cardLogReadsPairs()
     QVERIFY(Plan::readCardLog(QByteArray::fromHex("520528000000000005"), 0x52, kept, readOk));
     QVERIFY(!readOk);
     QCOMPARE(kept, sent);
+}
+
+void TestMyMasterEthPlan::cardLogKeepsUnknownZone_data()
+{
+    // Which entry of two is stamped in a zone this computer's database lacks.
+    QTest::addColumn<int>("carried");
+    QTest::newRow("first entry") << 0;
+    QTest::newRow("last entry") << 1;
+}
+
+void TestMyMasterEthPlan::cardLogKeepsUnknownZone()
+{
+    QFETCH(int, carried);
+    MyCardAccessItem::registerMetaType();
+    MyCardAccessItem front;
+    front.setId("FF");
+    front.setName(QStringLiteral("Front door"));
+    MyCardAccessItem back;
+    back.setId("EE");
+    back.setName(QStringLiteral("Back door"));
+    const QDateTime when(QDate(2026, 3, 4), QTime(5, 6, 7), Qt::UTC);
+    const MyStreamTools::UnknownZoneDateTime stamp{QDate(2026, 3, 5), QTime(6, 7, 8),
+                                                   QStringLiteral("Xurope/Brussels")};
+    const QByteArray data = QByteArray::fromHex("5205280000") + planStream([&](QDataStream& out) {
+        out << quint32(2);
+        for (int i = 0; i < 2; ++i) {
+            out << (i == 0 ? front : back);
+            if (i == carried)
+                MyStreamTools::writeDateTime(out, stamp);
+            else
+                out << when;
+        }
+    });
+    Plan::CardLog log;
+    Plan::CardLogZones zones;
+    bool readOk = false;
+    QVERIFY(Plan::readCardLog(data, 0x52, log, zones, readOk));
+    QVERIFY(readOk);
+    QCOMPARE(log.size(), 2);
+    QCOMPARE(zones.size(), 2);
+    QCOMPARE(log.at(0).first.getName(), QStringLiteral("Front door"));
+    QCOMPARE(log.at(1).first.getName(), QStringLiteral("Back door"));
+    QVERIFY(!log.at(carried).second.isValid());
+    QCOMPARE(zones.at(carried), stamp);
+    QCOMPARE(log.at(1 - carried).second, when);
+    QVERIFY(zones.at(1 - carried).isNull());
 }
 
 void TestMyMasterEthPlan::cardLogCountBounded_data()

@@ -274,11 +274,10 @@ void TestMyModbusBusRecords::refusedReadsChangeNothing_data()
     QTest::newRow("slave address: version 2") << 0 << hexBusRecords("00000002F10000050011") << corrupt;
     QTest::newRow("slave address: cut") << 0 << hexBusRecords("00000001F1000005") << pastEnd;
     QTest::newRow("register: version 2") << 1 << hexBusRecords(QByteArray(RegHexBusRecords).replace(0, 8, "00000002")) << corrupt;
-    QTest::newRow("zv item for bus: I/O type 22")
-        << 2 << hexBusRecords(QByteArray(zvConfigHexBusRecords("00000016")).remove(44, 2)) << corrupt;
-    QTest::newRow("zv configuration: I/O type 22") << 3 << hexBusRecords(zvConfigHexBusRecords("00000016")) << corrupt;
-    QTest::newRow("zv configuration: kind 41") << 3 << hexBusRecords(zvConfigHexBusRecords("00000008", "00000029")) << corrupt;
-    QTest::newRow("zv configuration: kind -1") << 3 << hexBusRecords(zvConfigHexBusRecords("00000008", "FFFFFFFF")) << corrupt;
+    // An I/O type or register kind this program does not list is carried (see
+    // TestCarriedRecordValues); a negative register count is damage.
+    QTest::newRow("zv item for bus: -1 registers")
+        << 2 << hexBusRecords(QByteArray(zvConfigHexBusRecords().replace(54, 8, "FFFFFFFF")).remove(44, 2)) << corrupt;
     QTest::newRow("zv configuration: second register cut")
         << 3 << hexBusRecords(zvConfigHexBusRecords().replace(54, 8, "00000002")) << pastEnd;
     QTest::newRow("zv configuration: -1 registers") << 3 << hexBusRecords(zvConfigHexBusRecords().replace(54, 8, "FFFFFFFF")) << corrupt;
@@ -289,7 +288,7 @@ void TestMyModbusBusRecords::refusedReadsChangeNothing_data()
         << pastEnd;
     QTest::newRow("slave: a configuration refused")
         << 4 << hexBusRecords(QByteArray("00000001" "00000001F10000050011" "00000002") + zvConfigHexBusRecords()
-                    + zvConfigHexBusRecords("00000016") + TcpLinkHexBusRecords)
+                    + zvConfigHexBusRecords().replace(54, 8, "FFFFFFFF") + TcpLinkHexBusRecords)
         << corrupt;
     QTest::newRow("slave: link settings cut")
         << 4 << hexBusRecords(QByteArray("00000001" "00000001F10000050011" "00000001") + zvConfigHexBusRecords() + "0000000102")
@@ -328,9 +327,9 @@ void TestMyModbusBusRecords::refusedReadsChangeNothing()
 
 void TestMyModbusBusRecords::registerReadFailureIsLogged()
 {
-    // Register type 9 does not exist.
-    const QByteArray bytes = hexBusRecords(QByteArray(RegHexBusRecords).replace(22, 8, "00000009"));
-    QTest::ignoreMessage(QtWarningMsg, "Bad ModBusRegType 9");
+    // A name of negative length: a register type not listed is carried instead.
+    const QByteArray bytes = hexBusRecords(QByteArray(RegHexBusRecords).replace(46, 8, "FFFFFFFC"));
+    QTest::ignoreMessage(QtWarningMsg, "Unable to perform MyModbusRegItem::operator>>() for setRegisterName 2");
     QTest::ignoreMessage(QtWarningMsg,
                          "Unable to perform MyModbusRegItemForBus::operator>>() for setUserDescription 2");
     QDataStream::Status status = QDataStream::Ok;

@@ -222,8 +222,8 @@ void TestMyModbusComConfigItem::refusedRecordsChangeNothing_data()
     QTest::addColumn<QString>("log");
 
     QTest::newRow("link type 3") << QByteArray("00000001" "03") << int(QDataStream::ReadCorruptData) << QString();
-    QTest::newRow("stop bits 0") << QByteArray("00000001" "01" "00000001" "00004b00" "01" "00" "01")
-                                 << int(QDataStream::ReadCorruptData) << QString();
+    // A link type says what follows: one not listed cannot be read past. Serial
+    // settings not listed are carried (see TestCarriedRecordValues).
     QTest::newRow("serial version 2") << QByteArray("00000001" "01" "00000002" "00004b00" "01" "03" "01")
                                       << int(QDataStream::ReadCorruptData)
                                       << "!! version of MyModbusSlaveSerialConfigItem not handled 2";

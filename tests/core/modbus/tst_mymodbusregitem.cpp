@@ -361,12 +361,8 @@ void TestMyModbusRegItem::damagedRecordLeavesItem_data()
     QTest::newRow("empty") << QByteArray() << int(QDataStream::ReadPastEnd) << "";
     QTest::newRow("version only") << QByteArray::fromHex("00000001") << int(QDataStream::ReadPastEnd) << "";
     QTest::newRow("cut in fixed fields") << good.left(12) << int(QDataStream::ReadPastEnd) << "";
-    QTest::newRow("bad type") << head(5, 9, 0, 1, 1) + textMyModbusRegItem(0, {}) + textMyModbusRegItem(0, {})
-                              << int(QDataStream::ReadCorruptData) << "Bad ModBusRegType 5";
-    QTest::newRow("bad access") << head(1, 9, 3, 1, 1) + textMyModbusRegItem(0, {}) + textMyModbusRegItem(0, {})
-                                << int(QDataStream::ReadCorruptData) << "Bad RegAccess 3";
-    QTest::newRow("bad format") << head(1, 9, 0, 6, 1) + textMyModbusRegItem(0, {}) + textMyModbusRegItem(0, {})
-                                << int(QDataStream::ReadCorruptData) << "Bad DataFormat 6";
+    // A type, access or format this program does not list is carried (see
+    // TestCarriedRecordValues), not damage.
     QTest::newRow("no name") << good << int(QDataStream::ReadPastEnd)
                              << "Unable to perform MyModbusRegItem::operator>>() for setRegisterName 1";
     QTest::newRow("name beyond data") << good + textMyModbusRegItem(1000000, "abc") << int(QDataStream::ReadPastEnd)

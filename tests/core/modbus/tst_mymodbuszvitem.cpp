@@ -266,11 +266,11 @@ void TestMyModbusZvItem::damagedRecordLeavesSet_data()
                                        << "";
     QTest::newRow("negative count") << setHead(1, 0, -1) << int(QDataStream::ReadCorruptData)
                                     << "Bad number of registers in MyModbusZvItem -1";
-    QTest::newRow("kind 41") << setHead(41, 0, 0) + textMyModbusZvItem(0, {}) + textMyModbusZvItem(0, {})
-        << int(QDataStream::ReadCorruptData)
-                             << "Bad register kind in MyModbusZvItem 41";
-    QTest::newRow("bad register") << setHead(1, 0, 1) + regBytes(1, 3) + textMyModbusZvItem(0, {}) + textMyModbusZvItem(0, {})
-                                  << int(QDataStream::ReadCorruptData) << "Bad RegAccess 3";
+    // A kind or register access this program does not list is carried (see
+    // TestCarriedRecordValues); a damaged register still costs the set.
+    QTest::newRow("bad register")
+        << setHead(1, 0, 1) + regBytes(1).left(16) + textMyModbusZvItem(-4, "abcd") + textMyModbusZvItem(0, {})
+        << int(QDataStream::ReadCorruptData) << "Unable to perform MyModbusRegItem::operator>>() for setRegisterName 2";
     QTest::newRow("second text missing") << setHead(1, 0, 0) + textMyModbusZvItem(1, "a") << int(QDataStream::ReadPastEnd) << "";
     QTest::newRow("text beyond data") << setHead(1, 0, 0) + textMyModbusZvItem(50, "abc") << int(QDataStream::ReadPastEnd)
                                       << "";

@@ -385,10 +385,8 @@ void TestMyCloudNotificationObj::readerRefuses_data()
         << overwritten(DoorRecord, DoorFields.size() + 4, QByteArray::fromHex("16"))
         << int(QDataStream::ReadCorruptData)
         << warning << QStringLiteral("Type of MyZvIoObject is not handled 22") << qint64(DoorFields.size() + 17);
-    QTest::newRow("embedded identity of a refused kind")
-        << overwritten(DoorRecord, DoorFields.size() + 21, QByteArray::fromHex("09"))
-        << int(QDataStream::ReadCorruptData) << warning << QStringLiteral("Type of MyZvObject is not handled 9")
-        << qint64(DoorRecord.size());
+    // An embedded identity of a kind this program does not list is carried
+    // (see TestCarriedRecordValues).
 }
 
 void TestMyCloudNotificationObj::readerRefuses()

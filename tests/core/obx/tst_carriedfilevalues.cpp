@@ -4,6 +4,7 @@
 #include "core/io/qpulseio.h"
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/qbasemodule.h"
+#include "core/objects/qhorlobj.h"
 #include "core/obx/myobxfilereader.h"
 #include "core/params/mycardaccessitem.h"
 #include "core/params/myparamglobal.h"
@@ -43,11 +44,13 @@ enum Holder {
     InstallationLanguage,
     PercentRange,
     PulseRefTime,
+    ClockTable,
 };
 
 // Values no generated project shares, so their records are found once.
 const QString VoiceNameTstCarried = QStringLiteral("Carried voice name");
 const QByteArray CardIdTstCarried = QByteArray::fromHex("c0ffee0102");
+const QByteArray ClockNameTstCarried("Carried clock");
 
 QBaseIo* firstIo(const MyObxManager& project)
 {
@@ -161,6 +164,12 @@ QByteArray placeRecord(MyObxManager& project, Holder holder)
     }
     case PulseRefTime:
         return ownParamBlock(firstIoOf<QPulseIo>(project));
+    case ClockTable: {
+        auto* clock = new QHorlObj(MyZvEnum::ClockStandard);
+        clock->setName(QString::fromLatin1(ClockNameTstCarried));
+        project.getClockList().append(clock);
+        return ClockNameTstCarried;
+    }
     case InstallationLanguage:
         project.getParamGlobal().setCharsetFromRaw(1250);
         project.getParamGlobal().setLanguage(QLocale::Polish);
@@ -195,6 +204,28 @@ QByteArray withRecord(const QByteArray& file, const QByteArray& record, const QB
     return lines.join();
 }
 
+// The file with the byte at offset of the clock record named so set to
+// value; empty when the file does not hold that record once.
+QByteArray withClockByte(const QByteArray& file, int offset, const QByteArray& value)
+{
+    // The name, as text, follows the type, the offset's two bytes and the
+    // system flags.
+    constexpr int NameAt = 28;
+    TestObxFileLines lines(file);
+    int found = -1;
+    for (const int index : lines.records("Horloge")) {
+        if (lines.lines.at(index).mid(2 * NameAt).trimmed() != ClockNameTstCarried)
+            continue;
+        if (found >= 0)
+            return QByteArray();
+        found = index;
+    }
+    if (found < 0 || TestObxFileLines::byteAt(lines.lines.at(found), offset) == quint8(value.at(0)))
+        return QByteArray();
+    TestObxFileLines::setByte(lines.lines[found], offset, quint8(value.at(0)));
+    return lines.join();
+}
+
 // The record holding the value as the project now holds it.
 QByteArray recordIn(const MyObxManager& project, Holder holder)
 {
@@ -223,6 +254,9 @@ QByteArray recordIn(const MyObxManager& project, Holder holder)
         const QPulseIo* io = firstIoOf<QPulseIo>(project);
         return io ? TestStreams::paramBlock(*io) : QByteArray();
     }
+    case ClockTable:
+        // Its record is a table line: see withClockByte.
+        return QByteArray();
     }
     return QByteArray();
 }
@@ -287,6 +321,9 @@ void TestCarriedFileValues::unknownValueKept_data()
     // A pulse counter's block: version, then the reference time's 32 bits.
     QTest::newRow("pulse reference time 7") << int(PulseRefTime) << 4 << QByteArray::fromHex("00000007");
     // The installation record's language, found in the test by its number.
+    // The clock record's type byte, after its images.
+    QTest::newRow("clock type 7") << int(ClockTable) << 24 << QByteArray::fromHex("07");
+    QTest::newRow("clock type 255") << int(ClockTable) << 24 << QByteArray::fromHex("ff");
     QTest::newRow("language beyond the framework's") << int(InstallationLanguage) << 0
                                                      << TestStreams::int32Bytes(4111);
     QTest::newRow("negative language") << int(InstallationLanguage) << 0 << TestStreams::int32Bytes(-5);
@@ -303,10 +340,15 @@ void TestCarriedFileValues::unknownValueKept()
     const auto source = TestObxProject::everythingProject();
     QVERIFY(!placeRecord(*source, Holder(holder)).isEmpty());
     const QByteArray saved = TestObxProject::savedBytes(*source);
-    const QByteArray placed = recordIn(*source, Holder(holder));
-    const QByteArray changed = changedRecord(placed, Holder(holder), offset, value);
-    QVERIFY(!changed.isEmpty() && changed != placed);
-    const QByteArray file = withRecord(saved, placed, changed);
+    QByteArray file;
+    if (holder == ClockTable) {
+        file = withClockByte(saved, offset, value);
+    } else {
+        const QByteArray placed = recordIn(*source, Holder(holder));
+        const QByteArray changed = changedRecord(placed, Holder(holder), offset, value);
+        QVERIFY(!changed.isEmpty() && changed != placed);
+        file = withRecord(saved, placed, changed);
+    }
     QVERIFY2(!file.isEmpty(), "the record is not in the file once");
 
     // What opening and saving the file as it was written gives.
@@ -329,10 +371,16 @@ void TestCarriedFileValues::unknownValueKept()
     QCOMPARE(opened.getConversionInfoConst().getErrors().size(), baselineErrors);
     QCOMPARE(opened.getModuleList().size(), baseline.getModuleList().size());
     QCOMPARE(opened.getCardAccessItems().size(), baseline.getCardAccessItems().size());
+    QCOMPARE(opened.getClockList().size(), baseline.getClockList().size());
 
-    const QByteArray baselineRecord = recordIn(baseline, Holder(holder));
-    const QByteArray expected = withRecord(baselineSaved, baselineRecord,
-                                           changedRecord(baselineRecord, Holder(holder), offset, value));
+    QByteArray expected;
+    if (holder == ClockTable) {
+        expected = withClockByte(baselineSaved, offset, value);
+    } else {
+        const QByteArray baselineRecord = recordIn(baseline, Holder(holder));
+        expected = withRecord(baselineSaved, baselineRecord,
+                              changedRecord(baselineRecord, Holder(holder), offset, value));
+    }
     QVERIFY(!expected.isEmpty());
     const QByteArray resaved = TestObxProject::savedBytes(opened);
     QVERIFY2(resaved == expected, qPrintable(TestObxProject::savedDifference(expected, resaved)));

@@ -201,32 +201,38 @@ void TestSysObjRecords::clockTables()
     QTest::ignoreMessage(QtWarningMsg, "Bad type of clock 7");
     QVERIFY(reader.CreateHorlObjects());
 
+    // The clock of a type this program does not list is kept, carrying it.
     const QList<QHorlObj*>& clocks = loaded.getClockList();
-    QCOMPARE(clocks.size(), 4);
+    QCOMPARE(clocks.size(), 5);
     QCOMPARE(clocks.at(0)->zv2_getOffset(), 1);
     QCOMPARE(clocks.at(0)->getTime(), 63930000u);
     QCOMPARE(clocks.at(0)->getName(), QStringLiteral("Evening"));
-    QCOMPARE(clocks.at(1)->zv2_getOffset(), 3);
-    auto* readDawn = dynamic_cast<MyHorlAstroObj*>(clocks.at(1));
+    QCOMPARE(clocks.at(1)->zv2_getOffset(), 2);
+    QCOMPARE(int(clocks.at(1)->getType()), 7);
+    QCOMPARE(clocks.at(1)->getName(), QStringLiteral("Evening"));
+    QCOMPARE(clocks.at(2)->zv2_getOffset(), 3);
+    auto* readDawn = dynamic_cast<MyHorlAstroObj*>(clocks.at(2));
     QVERIFY(readDawn);
     QCOMPARE(readDawn->getOffset(), quint16(15));
     QVERIFY(readDawn->getAnticipate());
     // The system flag comes first: a system clock refuses offset and anticipation.
-    auto* readSystem = dynamic_cast<MyHorlAstroObj*>(clocks.at(2));
+    auto* readSystem = dynamic_cast<MyHorlAstroObj*>(clocks.at(3));
     QVERIFY(readSystem);
     QCOMPARE(readSystem->zv2_getOffset(), 4);
     QVERIFY(readSystem->isSystem());
     QCOMPARE(readSystem->getOffset(), quint16(0));
     QVERIFY(!readSystem->getAnticipate());
-    QVERIFY(clocks.at(3)->isSystem());
-    QCOMPARE(clocks.at(3)->zv2_getOffset(), 5);
+    QVERIFY(clocks.at(4)->isSystem());
+    QCOMPARE(clocks.at(4)->zv2_getOffset(), 5);
 
     // Written again, the system byte is 1 and the offsets follow the list.
     MyObxFileWriter again(loaded);
     again.getTables().createBlankItem(TableHorloge);
     QVERIFY(again.createHorlogeList(sysObjTestCodec()));
-    QCOMPARE(int(sysObjTestRecord<THorlogeV4>(again.getTables(), TableHorloge, 4)->systemFlags), 1);
-    QCOMPARE(clocks.at(3)->zv2_getOffset(), 4);
+    QCOMPARE(int(sysObjTestRecord<THorlogeV4>(again.getTables(), TableHorloge, 5)->systemFlags), 1);
+    QCOMPARE(clocks.at(4)->zv2_getOffset(), 5);
+    // The carried type goes out as it came.
+    QCOMPARE(int(sysObjTestRecord<THorlogeV4>(again.getTables(), TableHorloge, 2)->clockType), 7);
     QCOMPARE(again.getTables().getRecordLine(TableHorloge, 1), writer.getTables().getRecordLine(TableHorloge, 1));
 }
 

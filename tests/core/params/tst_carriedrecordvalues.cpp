@@ -1,9 +1,15 @@
 #include "core/foundation/myzvenum.h"
+#include "core/io/myzvobject.h"
+#include "core/modbus/mymodbusregitem.h"
+#include "core/modbus/mymodbusslaveserialconfigitem.h"
+#include "core/modbus/mymodbuszvconfigitem.h"
+#include "core/modbus/mymodbuszvitem.h"
 #include "core/params/myaceitem.h"
 #include "core/params/mycardaccessitem.h"
 #include "core/params/myparamdalislave.h"
 #include "core/params/myparamglobal.h"
 #include "core/params/myparamperiodicreset.h"
+#include "core/params/myparamramq02module.h"
 #include "core/params/myparamvoicecontrol.h"
 #include "support/testmain.h"
 #include "support/teststreams.h"
@@ -32,6 +38,12 @@ enum Kind {
     AceItem,
     CardAccessItem,
     ParamGlobal,
+    ModbusRegister,
+    ModbusSet,
+    ModbusSerial,
+    ModbusBusConfig,
+    ObjectIdentity,
+    Ramq02Module,
 };
 
 MyParamVoiceControl voiceControl()
@@ -102,6 +114,50 @@ MyParamGlobal paramGlobal()
     return param;
 }
 
+MyModbusRegItem modbusRegister()
+{
+    MyModbusRegItem reg;
+    reg.setModbusType(MyModbusRegItem::ModbusRegTypeHolding);
+    reg.setAddressOffset(0x10);
+    reg.setRegisterAccess(MyModbusRegItem::RegisterAccessWriteOnly);
+    reg.setDataFormat(MyModbusRegItem::DataFormatRaw);
+    reg.setNbrData(3);
+    reg.setRegisterName(QStringLiteral("Flow"));
+    return reg;
+}
+
+MyModbusZvItem modbusSet()
+{
+    MyModbusZvItem set;
+    set.setZvRegType(MyZvEnum::EnumThirdPartySensorRegisterType(2));
+    set.setSendOnChange(true);
+    set.addModbusReg({modbusRegister()});
+    return set;
+}
+
+MyModbusSlaveSerialConfigItem modbusSerial()
+{
+    MyModbusSlaveSerialConfigItem serial;
+    serial.setBaudRate(19200);
+    serial.setDataBits(MyModbusSlaveSerialConfigItem::Data8Bits);
+    serial.setStopBits(MyModbusSlaveSerialConfigItem::Stop2Bits);
+    serial.setParityBits(MyModbusSlaveSerialConfigItem::ParityEven);
+    return serial;
+}
+
+MyModbusZvConfigItem modbusBusConfig()
+{
+    MyModbusZvConfigItem config;
+    config.setIo(QBaseIoDefs::TypeTorIo, 3);
+    config.setSendOnChange(true);
+    return config;
+}
+
+QByteArray busConfigBytes(const MyModbusZvConfigItem& config)
+{
+    return TestStreams::written([&config](QDataStream& out) { out << config; });
+}
+
 QByteArray cardBytes(const MyCardAccessItem& item)
 {
     return TestStreams::written([&item](QDataStream& out) { item.serialize(out); });
@@ -123,6 +179,22 @@ QByteArray golden(Kind kind)
         return cardBytes(cardAccessItem());
     case ParamGlobal:
         return TestStreams::streamed(paramGlobal());
+    case ModbusRegister:
+        return TestStreams::streamed(modbusRegister());
+    case ModbusSet:
+        return TestStreams::streamed(modbusSet());
+    case ModbusSerial:
+        return TestStreams::streamed(modbusSerial());
+    case ModbusBusConfig:
+        return busConfigBytes(modbusBusConfig());
+    case Ramq02Module: {
+        MyParamRamq02Module module;
+        module.setSerialCfg(modbusSerial());
+        return TestStreams::streamed(module);
+    }
+    case ObjectIdentity:
+        return TestStreams::written(
+            [](QDataStream& out) { out << MyZvObject(MyZvObject::ZvObjModule, Q_UINT64_C(0x2a00000500000000)); });
     }
     return QByteArray();
 }
@@ -163,6 +235,31 @@ QByteArray writtenBack(Kind kind, const QByteArray& bytes, QDataStream::Status& 
     }
     case ParamGlobal:
         return readAndWritten(bytes, MyParamGlobal(), status);
+    case ModbusRegister:
+        return readAndWritten(bytes, MyModbusRegItem(), status);
+    case ModbusSet:
+        return readAndWritten(bytes, MyModbusZvItem(), status);
+    case ModbusSerial:
+        return readAndWritten(bytes, MyModbusSlaveSerialConfigItem(), status);
+    case Ramq02Module:
+        return readAndWritten(bytes, MyParamRamq02Module(), status);
+    case ObjectIdentity: {
+        MyZvObject object(MyZvObject::ZvObjNone, Q_UINT64_C(0));
+        QDataStream in(bytes);
+        in.setVersion(QDataStream::Qt_5_15);
+        in >> object;
+        status = in.status();
+        return TestStreams::written([&object](QDataStream& out) { out << object; });
+    }
+    case ModbusBusConfig: {
+        // Its assignment leaves the I/O: read in place.
+        MyModbusZvConfigItem config;
+        QDataStream in(bytes);
+        in.setVersion(QDataStream::Qt_5_15);
+        in >> config;
+        status = in.status();
+        return busConfigBytes(config);
+    }
     }
     return QByteArray();
 }
@@ -204,6 +301,11 @@ void TestCarriedRecordValues::unknownValueKept_data()
     // Version, enabled, value, then the granularity.
     row("periodic reset granularity 10", PeriodicReset, 6, QByteArray::fromHex("0a"));
     row("periodic reset granularity 255", PeriodicReset, 6, QByteArray::fromHex("ff"));
+    // The hour and the minute close it: one out of range is carried too.
+    row("periodic reset hour 24", PeriodicReset, 7, QByteArray::fromHex("18"));
+    row("periodic reset hour 255, minute 30", PeriodicReset, 7, QByteArray::fromHex("ff"));
+    row("periodic reset minute 60", PeriodicReset, 8, QByteArray::fromHex("3c"));
+    row("periodic reset hour 4, minute 255", PeriodicReset, 8, QByteArray::fromHex("ff"));
     // The permission closes the account.
     row("account permission 4", AceItem, -4, QByteArray::fromHex("00000004"),
         QStringLiteral("Permission of MyAceItem not handled 4"));
@@ -230,6 +332,34 @@ void TestCarriedRecordValues::unknownValueKept_data()
     const int languageAt = global.indexOf(QByteArray::fromHex("04e2") + polish) + 2;
     row("language beyond the framework's", ParamGlobal, languageAt, TestStreams::int32Bytes(4111));
     row("negative language", ParamGlobal, languageAt, TestStreams::int32Bytes(-5));
+    // Version, type, address, access, format: a newer device file's values.
+    row("Modbus register type 5", ModbusRegister, 6, QByteArray::fromHex("0005"),
+        QStringLiteral("Bad ModBusRegType 5"));
+    row("Modbus register access 3", ModbusRegister, 12, QByteArray::fromHex("03"), QStringLiteral("Bad RegAccess 3"));
+    row("Modbus register format 6", ModbusRegister, 13, QByteArray::fromHex("06"), QStringLiteral("Bad DataFormat 6"));
+    // Version, then the register kind of the set.
+    row("Modbus set kind 41", ModbusSet, 4, TestStreams::int32Bytes(41),
+        QStringLiteral("Bad register kind in MyModbusZvItem 41"));
+    row("Modbus set kind -1", ModbusSet, 4, TestStreams::int32Bytes(-1),
+        QStringLiteral("Bad register kind in MyModbusZvItem -1"));
+    // Version, baud rate, then data, stop and parity bits.
+    row("Modbus serial data bits 4", ModbusSerial, 8, QByteArray::fromHex("04"));
+    row("Modbus serial stop bits 0", ModbusSerial, 9, QByteArray::fromHex("00"));
+    row("Modbus serial parity 9", ModbusSerial, 10, QByteArray::fromHex("09"));
+    // Version, I/O type, I/O number, slave address, flag, then the kind.
+    row("Modbus bus I/O type 22", ModbusBusConfig, 4, TestStreams::int32Bytes(22),
+        QStringLiteral("MyModbusZvConfigItem carried: I/O type 22 register kind 0"));
+    row("Modbus bus kind 41", ModbusBusConfig, 23, TestStreams::int32Bytes(41),
+        QStringLiteral("MyModbusZvConfigItem carried: I/O type 1 register kind 41"));
+    // The module's serial settings, found by their bytes: stop bits 0.
+    const QByteArray serial = TestStreams::streamed(modbusSerial());
+    QCOMPARE(golden(Ramq02Module).count(serial), 1);
+    row("module serial stop bits 0", Ramq02Module, golden(Ramq02Module).indexOf(serial) + 9, QByteArray::fromHex("00"));
+    // Version, then the kind of object an identity names.
+    row("object identity kind 9", ObjectIdentity, 4, QByteArray::fromHex("09"),
+        QStringLiteral("Type of MyZvObject is not handled 9"));
+    row("object identity kind 255", ObjectIdentity, 4, QByteArray::fromHex("ff"),
+        QStringLiteral("Type of MyZvObject is not handled 255"));
 }
 
 void TestCarriedRecordValues::unknownValueKept()

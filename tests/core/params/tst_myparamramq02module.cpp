@@ -92,10 +92,8 @@ void TestMyParamRamq02Module::refusedRecordsChangeNothing_data()
                                << "!! version of MyParamRamq02Module not handled 2" << int(QtDebugMsg);
     QTest::newRow("cut in the period") << golden.left(golden.size() - 1) << int(QDataStream::ReadPastEnd)
                                        << "Unable to extract data of MyParamRamq02Module" << int(QtWarningMsg);
-    QByteArray stop0 = golden;
-    stop0[13] = 0;
-    QTest::newRow("stop bits 0") << stop0 << int(QDataStream::ReadCorruptData)
-                                 << "Unable to extract data of MyParamRamq02Module" << int(QtWarningMsg);
+    // Serial settings this program does not list are carried (see
+    // TestCarriedRecordValues), not damage.
 }
 
 void TestMyParamRamq02Module::refusedRecordsChangeNothing()

@@ -1,6 +1,8 @@
 #include "core/io/myzvioobject.h"
 #include "core/modules/bus/myxkroma01module.h"
+#include "core/objects/myhorlastroobj.h"
 #include "core/objects/qhorlobj.h"
+#include "core/params/myparamglobal.h"
 #include "core/status/myclockstatus.h"
 #include "gui/trees/treedisplayutils.h"
 #include "support/testlinks.h"
@@ -31,6 +33,8 @@ private slots:
     void weekDays();
     void clockName_data();
     void clockName();
+    void astroClockName_data();
+    void astroClockName();
     void ioLikeName();
     void ioLikeNameOfAMismatchedObject();
     void canCreateMemo_data();
@@ -250,6 +254,46 @@ void TestTreeDisplayUtils::clockName()
 
     QCOMPARE(TreeDisplayUtils::getNodeName(&clock, live), text);
     QCOMPARE(TreeDisplayUtils::getNodeName(static_cast<const MyZvIoObject&>(clock), live), text);
+}
+
+void TestTreeDisplayUtils::astroClockName_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("zoneId");
+    QTest::addColumn<QString>("prefix");
+    // A zone named after this computer's zone database was built.
+    const QByteArray unknown("Europe/Novaria");
+    QVERIFY(!QTimeZone::isTimeZoneIdAvailable(unknown));
+    QTest::newRow("sunrise, zone known") << int(MyZvEnum::ClockSunrise) << QByteArray("Europe/Brussels")
+                                         << "Dawn [Sunrise ";
+    QTest::newRow("sunrise, zone unknown here")
+        << int(MyZvEnum::ClockSunrise) << unknown << "Dawn [Sunrise unknown zone]";
+    QTest::newRow("sunset, zone known") << int(MyZvEnum::ClockSunset) << QByteArray("Europe/Brussels")
+                                        << "Dawn [Sunset ";
+    QTest::newRow("sunset, zone unknown here")
+        << int(MyZvEnum::ClockSunset) << unknown << "Dawn [Sunset unknown zone]";
+}
+
+// A sunrise or sunset clock whose installation zone this computer lacks holds
+// no time: its node says the zone is unknown, live or not.
+void TestTreeDisplayUtils::astroClockName()
+{
+    QFETCH(int, type);
+    QFETCH(QByteArray, zoneId);
+    QFETCH(QString, prefix);
+    MyParamGlobal param;
+    MyNtpInfo ntp = param.getNtpInfo();
+    ntp.setTimeZone(zoneId);
+    param.setNtpInfo(ntp);
+    MyHorlAstroObj clock(MyZvEnum::ClockType(type), QStringLiteral("Brussels"), param.getTimeZone(), true);
+    clock.setName(QStringLiteral("Dawn"));
+    for (const bool live : {false, true}) {
+        const QString text = TreeDisplayUtils::getNodeName(&clock, live);
+        QVERIFY2(text.startsWith(prefix), qPrintable(text));
+        QCOMPARE(text.contains(QStringLiteral("unknown zone")), prefix.contains(QStringLiteral("unknown zone")));
+        QCOMPARE(text.contains(QStringLiteral("00:00:00")), false);
+        QCOMPARE(TreeDisplayUtils::getNodeName(static_cast<const MyZvIoObject&>(clock), live), text);
+    }
 }
 
 void TestTreeDisplayUtils::ioLikeName()
