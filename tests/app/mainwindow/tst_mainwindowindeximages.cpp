@@ -1,5 +1,6 @@
 #include "app/mainwindow/mainwindow.h"
 #include "core/images/imagesdbfixture.h"
+#include "core/images/obxdbconnector.h"
 #include "core/images/mydbutils.h"
 #include "core/images/obxdbimagesmanager.h"
 #include "core/io/qbaseio.h"
@@ -22,7 +23,10 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QMap>
+#include <QPair>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -35,30 +39,37 @@ constexpr quint32 MasterAddress = 0x54000101;   // an XJERV04
 // Half push-button modules, half room controllers with temperature sensors.
 constexpr int ProjectModules = 2000;
 
-// Every picture key of the project, in the order the conversion visits them.
-QList<int> projectKeys(const MyObxManager& project)
+// Every picture key of the project, by object and slot.
+using Keys = QMap<QPair<const void*, int>, int>;
+
+Keys projectKeys(const MyObxManager& project)
 {
-    QList<int> keys;
+    Keys keys;
+    const auto keep = [&keys](const void* object, int slot, int key) { keys.insert({object, slot}, key); };
     for (QBaseModule* module : project.getModuleList()) {
         for (int i = 0; i < module->getNumberOfIo(); ++i) {
             if (const QBaseIo* io = module->getIo(i)) {
                 for (int slot = 0; slot < 4; ++slot)
-                    keys << io->getImageDbIdx(slot);
+                    keep(io, slot, io->getImageDbIdx(slot));
             }
         }
         if (auto* screen = dynamic_cast<MyBaseTouchScreenModule*>(module)) {
             for (const MyRoomObject* room : screen->getScreenLayout().getAllRoomFloorList())
-                keys << room->getImageDbIdx();
+                keep(room, 0, room->getImageDbIdx());
         }
     }
-    for (const QVarObj* variable : project.getVariableList())
-        keys << variable->getImageDbIdx(0) << variable->getImageDbIdx(1);
-    for (const QMemoObj* memo : project.getMemoList())
-        keys << memo->getImageDbIdx(0) << memo->getImageDbIdx(1);
+    for (const QVarObj* variable : project.getVariableList()) {
+        for (int slot = 0; slot < 2; ++slot)
+            keep(variable, slot, variable->getImageDbIdx(slot));
+    }
+    for (const QMemoObj* memo : project.getMemoList()) {
+        for (int slot = 0; slot < 2; ++slot)
+            keep(memo, slot, memo->getImageDbIdx(slot));
+    }
     for (const MyRoomObject* room : project.getHouseLayoutRef().getAllRoomFloorList())
-        keys << room->getImageDbIdx();
+        keep(room, 0, room->getImageDbIdx());
     for (const QHorlObj* clock : project.getClockList())
-        keys << clock->getImageDbIdx(0);
+        keep(clock, 0, clock->getImageDbIdx(0));
     return keys;
 }
 
@@ -142,9 +153,8 @@ void TstMainWindowIndexImages::init()
     ObxDbImagesManager images;
     for (int number = 0; number < 256; ++number) {
         const QString name = myDbUtils::imageFileName(number);
-        QVERIFY(images.insertImage(m_db->writeImage("img/" + name, 4, QColor::fromRgb(QRgb(0xFF000000u | uint(number)))),
-                                   name)
-                > 0);
+        const QColor colour = QColor::fromRgb(QRgb(0xFF000000u | uint(number)));
+        QVERIFY(images.insertImage(m_db->writeImage("img/" + name, 4, colour), name) > 0);
     }
     m_answers = std::make_unique<TestUserQuestion>();
     m_answers->install();
@@ -165,8 +175,11 @@ void TstMainWindowIndexImages::buildProject()
         obx.CreateModuleItem(QBaseModuleDefs::XJERV04, MasterAddress, QVersionNumber(2)));
     QVERIFY(master);
     for (int n = 0; n < ProjectModules; ++n) {
-        QBaseModule* module = n % 2 ? static_cast<QBaseModule*>(new QRula01Module(0x0A000000u + quint32(n), QVersionNumber(2)))
-                                    : new QMireModule(0x06000000u + quint32(n), QVersionNumber(3));
+        QBaseModule* module = nullptr;
+        if (n % 2)
+            module = new QRula01Module(0x0A000000u + quint32(n), QVersionNumber(2));
+        else
+            module = new QMireModule(0x06000000u + quint32(n), QVersionNumber(3));
         obx.addModule(module);
         module->assignNewParentModule(master);
     }
@@ -179,20 +192,25 @@ void TstMainWindowIndexImages::commandConvertsOnlyItsOwnPictures_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("dialog");   // the editor the command runs, empty for a stand-in
+    QTest::addColumn<bool>("readable");    // false: every lookup of the images database fails
 
-    QTest::newRow("module added") << "module" << "MyCreateModuleForm";
-    QTest::newRow("clock added") << "clock" << "";
-    QTest::newRow("variable added") << "variable" << "";
-    QTest::newRow("group added in its editor") << "group" << "Memo_Form";
-    QTest::newRow("zone added in its editor") << "zone" << "ZoneForm";
-    QTest::newRow("floors and rooms edited") << "house" << "";
+    QTest::newRow("module added") << "module" << "MyCreateModuleForm" << true;
+    QTest::newRow("module added, database unreadable") << "module" << "MyCreateModuleForm" << false;
+    QTest::newRow("clock added") << "clock" << "" << true;
+    QTest::newRow("variable added") << "variable" << "" << true;
+    QTest::newRow("variable added, database unreadable") << "variable" << "" << false;
+    QTest::newRow("group added in its editor") << "group" << "Memo_Form" << true;
+    QTest::newRow("zone added in its editor") << "zone" << "ZoneForm" << true;
+    QTest::newRow("floors and rooms edited") << "house" << "" << true;
 }
 
 void TstMainWindowIndexImages::commandConvertsOnlyItsOwnPictures()
 {
     QFETCH(QString, command);
     QFETCH(QString, dialog);
+    QFETCH(bool, readable);
     buildProject();
+    const Keys before = projectKeys(project());
     MyObxManager& obx = project();
     MainWindow::TreeEditors& editors = m_window->getTreeEditors();
 
@@ -276,6 +294,9 @@ void TstMainWindowIndexImages::commandConvertsOnlyItsOwnPictures()
         };
     }
 
+    QSqlQuery damage(*ObxDbConnector::getInstance()->getDatabase());
+    if (!readable)
+        QVERIFY(damage.exec(QStringLiteral("ALTER TABLE images RENAME TO images_damaged")));
     const quint64 examined = myDbUtils::picturesExaminedForTest();
     run();
     if (QTest::currentTestFailed())
@@ -286,13 +307,19 @@ void TstMainWindowIndexImages::commandConvertsOnlyItsOwnPictures()
     QVERIFY(obx.isModified());
     QVERIFY2(work <= quint64(ownPictures),
              qPrintable(QStringLiteral("%1 pictures examined for %2 of its own").arg(work).arg(ownPictures)));
-    QVERIFY(ownKeys);
+    // A failed lookup keeps what the project holds: the new pictures stay
+    // without keys and no other key moves.
+    const Keys keys = projectKeys(obx);
+    QCOMPARE(ownKeys, readable);
+    for (auto it = before.cbegin(); !readable && it != before.cend(); ++it)
+        QCOMPARE(keys.value(it.key()), it.value());
 
     // The keys the whole project's conversion would give.
-    const QList<int> keys = projectKeys(obx);
     ObxDbImagesManager images;
     myDbUtils(&obx, images).convertZv2ImagetoDbImage();
-    QCOMPARE(keys, projectKeys(obx));
+    QCOMPARE(projectKeys(obx), keys);
+    if (!readable)
+        QVERIFY(damage.exec(QStringLiteral("ALTER TABLE images_damaged RENAME TO images")));
 }
 
 AMBERVAULT_TEST_WIDGETS(TstMainWindowIndexImages)
