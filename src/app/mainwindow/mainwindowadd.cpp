@@ -342,6 +342,10 @@ void MainWindow::addDmxSlave(QBaseModule* module)
     module->setExpand(true);
     m_obx->setModified(true);
     drawTrees(0, 0);
+    // The new slave's pictures; the module's other outputs have their keys.
+    myDbUtils::Objects changed;
+    changed.modules.append(module);
+    indexNewImages(changed);
 }
 
 void MainWindow::cb_convertMemoFollowToMixedNode()

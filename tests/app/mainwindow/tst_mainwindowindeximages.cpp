@@ -4,6 +4,7 @@
 #include "core/images/mydbutils.h"
 #include "core/images/obxdbimagesmanager.h"
 #include "core/io/qbaseio.h"
+#include "core/io/qdmxio.h"
 #include "core/modules/bus/qmiremodule.h"
 #include "core/modules/bus/qrula01module.h"
 #include "core/modules/ip/mybasejervngmodule.h"
@@ -196,6 +197,7 @@ void TstMainWindowIndexImages::commandConvertsOnlyItsOwnPictures_data()
 
     QTest::newRow("module added") << "module" << "MyCreateModuleForm" << true;
     QTest::newRow("module added, database unreadable") << "module" << "MyCreateModuleForm" << false;
+    QTest::newRow("DMX slave added") << "dmx" << "" << true;
     QTest::newRow("clock added") << "clock" << "" << true;
     QTest::newRow("variable added") << "variable" << "" << true;
     QTest::newRow("variable added, database unreadable") << "variable" << "" << false;
@@ -238,6 +240,20 @@ void TstMainWindowIndexImages::commandConvertsOnlyItsOwnPictures()
                         ownKeys = ownKeys || (module->getIo(i) && module->getIo(i)->getImageDbIdx(0) != 0);
                 }
             }
+        };
+    } else if (command == QLatin1String("dmx")) {
+        QBaseModule* dmx = obx.CreateModuleItem(QBaseModuleDefs::XLUXA01, 0x321, QVersionNumber(2));
+        QVERIFY(dmx);
+        dmx->assignNewParentModule(obx.getModuleFromAddress(MasterAddress));
+        editors.dmxOutput = [](QDmxIo* output, MyTreatComPc*) {
+            output->setImage(11, 0);
+            return true;
+        };
+        run = [&, dmx]() {
+            m_window->addDmxSlave(dmx);
+            QVERIFY(dmx->getNumberOfIo() > 0);
+            ownPictures = picturesOf(dmx);
+            ownKeys = dmx->getIo(dmx->getNumberOfIo() - 1)->getImageDbIdx(0) != 0;
         };
     } else if (command == QLatin1String("clock")) {
         editors.clock = [](QHorlObj* clock, MyTreatComPc*, const QString&, const QTimeZone&) {
