@@ -15,6 +15,7 @@
 #include "core/objects/qmemoobj.h"
 #include "core/objects/qvarobj.h"
 #include "core/objects/qzoneobj.h"
+#include "core/foundation/qnodedata.h"
 #include "core/project/myobxmanager.h"
 #include "gui/trees/mytreewidget.h"
 #include "support/testmain.h"
@@ -25,10 +26,12 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMap>
+#include <QMenu>
 #include <QPair>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QtTest>
 
 #include <functional>
@@ -202,6 +205,7 @@ void TstMainWindowIndexImages::commandConvertsOnlyItsOwnPictures_data()
     QTest::newRow("variable added") << "variable" << "" << true;
     QTest::newRow("variable added, database unreadable") << "variable" << "" << false;
     QTest::newRow("group added in its editor") << "group" << "Memo_Form" << true;
+    QTest::newRow("group made from selected outputs") << "selection" << "Memo_Form" << true;
     QTest::newRow("zone added in its editor") << "zone" << "ZoneForm" << true;
     QTest::newRow("floors and rooms edited") << "house" << "" << true;
 }
@@ -288,6 +292,35 @@ void TstMainWindowIndexImages::commandConvertsOnlyItsOwnPictures()
             QCOMPARE(obx.getMemoList().size(), 1);
             // Converted by the editor and again by the window: two each.
             ownPictures = 2 * 2;
+            ownKeys = obx.getMemoList().last()->getImageDbIdx(0) != 0;
+        };
+    } else if (command == QLatin1String("selection")) {
+        m_answers->setDriver(dialog, [](QObject* object) {
+            auto* form = qobject_cast<QDialog*>(object);
+            form->show();
+            form->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+            return form->result();
+        });
+        m_window->drawTrees(0, 0);
+        auto* tree = m_window->findChild<MyTreeWidget*>(QStringLiteral("outputTree"));
+        QVERIFY(tree);
+        QTreeWidgetItem* output = nullptr;
+        for (QTreeWidgetItemIterator it(tree); *it && !output; ++it) {
+            const auto* record = (*it)->data(0, MyTreeWidget::NodeDataRole).value<QNodeData*>();
+            if (record && record->getDataType() == QNodeData::DataIo)
+                output = *it;
+        }
+        QVERIFY(output);
+        tree->clearSelection();
+        output->setSelected(true);
+        auto* menu = new QMenu(tree);
+        QAction* make = menu->addAction(QStringLiteral("group"));
+        make->setData(int(QMemoObj::MemoMixed));
+        QObject::connect(make, &QAction::triggered, m_window.get(), &MainWindow::cb_AddMemoListItem);
+        run = [&, make]() {
+            make->trigger();
+            QCOMPARE(obx.getMemoList().size(), 1);
+            ownPictures = 2;
             ownKeys = obx.getMemoList().last()->getImageDbIdx(0) != 0;
         };
     } else if (command == QLatin1String("zone")) {
