@@ -7,6 +7,7 @@
 #include "core/com/myzvftdi.h"
 #include "core/foundation/qinisettings.h"
 #include "core/foundation/qnodedata.h"
+#include "core/images/mydbutils.h"
 #include "core/io/myabstractobject.h"
 #include "core/links/qbaselinkdefs.h"
 #include "core/modules/qbasemoduledefs.h"
@@ -729,7 +730,8 @@ private:
     void addClock(int clockType);
     // Under the installation's language the default names are made in.
     template<typename Build> void inInstallationLanguage(Build build);
-    void indexNewImages();
+    // Database keys for the pictures of what one command made or edited.
+    void indexNewImages(const myDbUtils::Objects& objects);
     // The "Delete Impossible" box, then the node's where-used tab when asked.
     void refuseInUse(const QString& text, const QNodeData& node, bool searchTab);
     // The item made current, then deleted with its record; marks the project modified.

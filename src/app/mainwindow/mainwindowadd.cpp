@@ -65,10 +65,10 @@ template<typename Build> void MainWindow::inInstallationLanguage(Build build)
     Utils::loadLanguage(user);
 }
 
-void MainWindow::indexNewImages()
+void MainWindow::indexNewImages(const myDbUtils::Objects& objects)
 {
     ObxDbImagesManager images;
-    myDbUtils(m_obx, images).convertZv2ImagetoDbImage();
+    myDbUtils(m_obx, images).convertZv2ImagetoDbImage(objects);
 }
 
 void MainWindow::addClock(int clockType)
@@ -95,7 +95,9 @@ void MainWindow::addClock(int clockType)
     m_obx->getClockList().append(clock);
     m_obx->setModified(true);
     drawTrees(0, 0);
-    indexNewImages();
+    myDbUtils::Objects made;
+    made.clocks.append(clock);
+    indexNewImages(made);
 }
 
 void MainWindow::cb_popupAddClassicClock()
@@ -134,8 +136,8 @@ void MainWindow::cb_addPeriodicItem()
     m_obx->getPeriodicList().append(periodic);
     m_obx->setModified(true);
     m_titleExpanded[MyTreeWidget::NodeTypeTitlePeriodics] = true;
+    // A periodic item has no picture to convert.
     drawTrees(0, 0);
-    indexNewImages();
 }
 
 void MainWindow::cb_createFollower()
@@ -154,7 +156,9 @@ void MainWindow::cb_createFollower()
     if (deleted > 0 || created > 0)
         m_obx->setModified(true);
     drawTrees(0, 0);
-    indexNewImages();
+    // Follower groups are dropped and made again over the whole project.
+    ObxDbImagesManager images;
+    myDbUtils(m_obx, images).convertZv2ImagetoDbImage();
 }
 
 void MainWindow::cb_AddMemoItem()
@@ -166,11 +170,14 @@ void MainWindow::cb_AddMemoItem()
     if (!m_treeEditors.memo(nullptr, action->data().toInt(), &created))
         return;
     m_titleExpanded[MyTreeWidget::NodeTypeTitleGroups] = true;
-    if (created)
+    myDbUtils::Objects made;
+    if (created) {
         created->setRoomId(int(m_roomFilter));
+        made.memos.append(created);
+    }
     m_obx->setModified(true);
     drawTrees(0, 0);
-    indexNewImages();
+    indexNewImages(made);
 }
 
 void MainWindow::cb_AddMemoListItem()
@@ -207,7 +214,9 @@ void MainWindow::cb_AddMemoListItem()
     m_obx->setModified(true);
     drawTrees(0, 0);
     makeCurrent(ui->outputTree, QNodeData::NodeMemo, static_cast<long long>(reinterpret_cast<quintptr>(memo)));
-    indexNewImages();
+    myDbUtils::Objects made;
+    made.memos.append(memo);
+    indexNewImages(made);
 }
 
 void MainWindow::cb_AddAmbianceGroupItem()
@@ -216,8 +225,8 @@ void MainWindow::cb_AddAmbianceGroupItem()
         return;
     m_titleExpanded[MyTreeWidget::NodeTypeTitleAtmospheres] = true;
     m_obx->setModified(true);
+    // An atmosphere has no picture to convert.
     drawTrees(0, 0);
-    indexNewImages();
 }
 
 void MainWindow::cb_addNewScene()
@@ -247,13 +256,15 @@ void MainWindow::cb_AddVariableItem()
     if (!m_treeEditors.variable || !m_treeEditors.variable(&created))
         return;
     m_titleExpanded[MyTreeWidget::NodeTypeTitleVariables] = true;
+    myDbUtils::Objects made;
     if (created) {
         created->setExpand(true);
         created->setRoomId(int(m_roomFilter));
+        made.variables.append(created);
     }
     m_obx->setModified(true);
     drawTrees(0, 0);
-    indexNewImages();
+    indexNewImages(made);
 }
 
 void MainWindow::cb_AddZoneItem()
@@ -286,7 +297,10 @@ void MainWindow::cb_editRoomStage()
     m_roomFilter = 0;
     m_obx->setModified(true);
     drawTrees(0, 0);
-    indexNewImages();
+    // The editor may have changed any floor or room, and only those.
+    myDbUtils::Objects edited;
+    edited.rooms = m_obx->getHouseLayoutRef().getAllRoomFloorList();
+    indexNewImages(edited);
 }
 
 void MainWindow::addDmxSlave(QBaseModule* module)
@@ -328,6 +342,10 @@ void MainWindow::addDmxSlave(QBaseModule* module)
     module->setExpand(true);
     m_obx->setModified(true);
     drawTrees(0, 0);
+    // The new slave's pictures; the module's other outputs have their keys.
+    myDbUtils::Objects changed;
+    changed.modules.append(module);
+    indexNewImages(changed);
 }
 
 void MainWindow::cb_convertMemoFollowToMixedNode()

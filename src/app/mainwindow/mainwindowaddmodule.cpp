@@ -402,10 +402,11 @@ void MainWindow::addVirtualModule(QBaseModuleDefs::ModuleType type, QVersionNumb
     const QLocale user;
     Utils::loadLanguage(QLocale(m_obx->getParamGlobalConst().getLanguage()));
     MyBaseJervNgModule* parent = nullptr;
+    QBaseModule* module = nullptr;
     {
         // The module and its mark are one change, told once.
         const MyObxManager::ChangeBatch batch(*m_obx);
-        QBaseModule* module = m_obx->CreateModuleItem(type, serial, version);
+        module = m_obx->CreateModuleItem(type, serial, version);
         // The model leaves a first master unmarked (that is how a file starts); one added by hand is a change.
         if (module)
             m_obx->setModified(true);
@@ -414,11 +415,17 @@ void MainWindow::addVirtualModule(QBaseModuleDefs::ModuleType type, QVersionNumb
             parent->addChildModule(module);
     }
     Utils::loadLanguage(user);
+    // Also without a parent: the module is in the project, and no later
+    // command converts its pictures before they are saved.
+    if (module) {
+        myDbUtils::Objects made;
+        made.modules.append(module);
+        indexNewImages(made);
+    }
     if (!parent) {
         qDebug().noquote() << "selected parent is nullptr";
         return;
     }
-    indexNewImages();
     drawTrees(0, 0);
 }
 

@@ -8,7 +8,10 @@
 #include "app/transfer/mymodulelistform.h"
 #include "app/transfer/mymultimasterwidget.h"
 #include "app/transfer/myscanform.h"
+#include "core/com/myreplacedcardinfo.h"
 #include "core/com/myzvcomdevice.h"
+#include "core/images/mydbutils.h"
+#include "core/modules/qbasemodule.h"
 #include "core/project/myobxmanager.h"
 #include "gui/widgets/mymessageboxquestion.h"
 
@@ -51,6 +54,12 @@ void MainWindow::showScanDialog(MyTreatComPc* taskManager)
     if (MyMessageBoxQuestion::current().exec(&dialog) != QDialog::Accepted)
         return;
     dialog.applyChanges(*m_obx);
-    indexNewImages();
+    // Only the new modules bring pictures: the others keep theirs.
+    myDbUtils::Objects made;
+    for (const MyReplacedCardInfo& record : dialog.getNewModules()) {
+        if (QBaseModule* module = m_obx->getModuleFromAddress(record.getAbsAddr()))
+            made.modules.append(module);
+    }
+    indexNewImages(made);
     drawTrees(0, 0);
 }

@@ -679,8 +679,10 @@ void Memo_Form::acceptGroup()
 {
     if (!m_memo) {
         m_memo = m_project->createNewMemo(m_type);
+        myDbUtils::Objects made;
+        made.memos.append(m_memo);
         ObxDbImagesManager images;
-        myDbUtils(m_project, images).convertZv2ImagetoDbImage();
+        myDbUtils(m_project, images).convertZv2ImagetoDbImage(made);
     }
     for (QBaseIo* io : qAsConst(m_removedMembers))
         m_memo->deleteIo(io);

@@ -6,8 +6,6 @@
 #include "app/objects/myobjectformtools.h"
 #include "core/foundation/myuserquestion.h"
 #include "core/foundation/qnodedata.h"
-#include "core/images/mydbutils.h"
-#include "core/images/obxdbimagesmanager.h"
 #include "core/io/qtempio.h"
 #include "core/objects/myobjecteditorchecks.h"
 #include "core/objects/qzoneobj.h"
@@ -430,9 +428,8 @@ void ZoneForm::cb_buttonBox_accepted()
 
     m_zoneIsNew = !m_zone;
     if (!m_zone) {
+        // A zone has no picture to convert, and its sensors keep theirs.
         m_zone = m_project->createNewZone();
-        ObxDbImagesManager images;
-        myDbUtils(m_project, images).convertZv2ImagetoDbImage();
     }
     m_zone->clearTempIoList();
     for (int index = 0; index < ui->zoneTree->topLevelItemCount(); ++index) {

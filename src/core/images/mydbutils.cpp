@@ -90,9 +90,17 @@ int myDbUtils::imageNumber(const QString& imageName)
     return ok && number <= 0xFFFF ? int(number) : -1;
 }
 
+quint64 myDbUtils::s_examined = 0;
+
 void myDbUtils::convertZv2ImagetoDbImage()
 {
     visitPictures(Pass::ToKeys);
+}
+
+void myDbUtils::convertZv2ImagetoDbImage(const Objects& objects)
+{
+    if (m_project)
+        visitPictures(Pass::ToKeys, objects);
 }
 
 void myDbUtils::setImgNumInObx()
@@ -108,18 +116,41 @@ void myDbUtils::setImgNumInObx()
     visitPictures(Pass::ToNumbers);
 }
 
+myDbUtils::Objects myDbUtils::projectObjects() const
+{
+    Objects objects;
+    objects.modules = m_project->getModuleList();
+    objects.variables = m_project->getVariableList();
+    objects.memos.reserve(m_project->getMemoCount());
+    for (int i = 0; i < m_project->getMemoCount(); ++i)
+        objects.memos.append(m_project->getMemo(i));
+    objects.rooms = m_project->getHouseLayoutRef().getAllRoomFloorList();
+    objects.clocks = m_project->getClockList();
+    return objects;
+}
+
 void myDbUtils::visitPictures(Pass pass)
 {
-    if (!m_project)
-        return;
+    if (m_project)
+        visitPictures(pass, projectObjects());
+}
+
+void myDbUtils::visitPictures(Pass pass, const Objects& objects)
+{
     const bool toKeys = pass == Pass::ToKeys;
 
-    for (QBaseModule* module : m_project->getModuleList()) {
+    for (QBaseModule* module : objects.modules) {
+        if (!module)
+            continue;
         for (int i = 0; i < module->getNumberOfIo(); ++i) {
             QBaseIo* io = module->getIo(i);
-            // An I/O whose first picture has its key already keeps all four.
-            if (!io || (toKeys && io->getImageDbIdx(0) != 0))
+            if (!io)
                 continue;
+            // An I/O whose first picture has its key already keeps all four.
+            if (toKeys && io->getImageDbIdx(0) != 0) {
+                ++s_examined;
+                continue;
+            }
             for (int slot = 0; slot < 4; ++slot)
                 handle(pass, indexedSlot(io, slot, [io]() {
                            return owner("I/O", io->getNameWithAddress(false, true, false));
@@ -130,16 +161,19 @@ void myDbUtils::visitPictures(Pass pass)
     const auto handleUnlessKeyed = [&](const Slot& slot) {
         if (!toKeys || slot.key() == 0)
             handle(pass, slot);
+        else
+            ++s_examined;
     };
-    for (QVarObj* variable : m_project->getVariableList()) {
+    for (QVarObj* variable : objects.variables) {
+        if (!variable)
+            continue;
         for (int slot = 0; slot < 2; ++slot)
             handleUnlessKeyed(
                 indexedSlot(variable, slot, [variable]() {
                 return owner("variable", variable->getNameWithAddress(false, true, false));
             }));
     }
-    for (int i = 0; i < m_project->getMemoCount(); ++i) {
-        QMemoObj* memo = m_project->getMemo(i);
+    for (QMemoObj* memo : objects.memos) {
         if (!memo)
             continue;
         for (int slot = 0; slot < 2; ++slot)
@@ -160,17 +194,21 @@ void myDbUtils::visitPictures(Pass pass)
                 {room->getName(), room->getTypeOfRoom() == MyZvEnum::EntryFloor, slot.number()});
         }
     };
-    for (MyRoomObject* room : m_project->getHouseLayoutRef().getAllRoomFloorList())
-        handleRoom(room);
-    for (QBaseModule* module : m_project->getModuleList()) {
+    for (MyRoomObject* room : objects.rooms) {
+        if (room)
+            handleRoom(room);
+    }
+    for (QBaseModule* module : objects.modules) {
         auto* screen = dynamic_cast<MyBaseTouchScreenModule*>(module);
         if (!screen || !isOlderTouchScreen(module))
             continue;
         for (MyRoomObject* room : screen->getScreenLayout().getAllRoomFloorList())
             handleRoom(room);
     }
-    for (QHorlObj* clock : m_project->getClockList())
-        handleUnlessKeyed(indexedSlot(clock, 0, [clock]() { return owner("clock", clock->getName()); }));
+    for (QHorlObj* clock : objects.clocks) {
+        if (clock)
+            handleUnlessKeyed(indexedSlot(clock, 0, [clock]() { return owner("clock", clock->getName()); }));
+    }
 }
 
 void myDbUtils::handle(Pass pass, const PictureSlot& slot)
@@ -191,6 +229,7 @@ void myDbUtils::handle(Pass pass, const PictureSlot& slot)
 
 bool myDbUtils::lookUpKey(const PictureSlot& slot)
 {
+    ++s_examined;
     const QString name = imageFileName(slot.number());
     auto found = m_keyOfName.find(name);
     if (found == m_keyOfName.end()) {

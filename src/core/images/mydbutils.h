@@ -5,7 +5,12 @@
 #include <QString>
 
 class MyObxManager;
+class MyRoomObject;
 class ObxDbImagesManager;
+class QBaseModule;
+class QHorlObj;
+class QMemoObj;
+class QVarObj;
 
 // Keeps the pictures of a project's objects in step between the image numbers
 // the project file keeps ("0005.png" is number 5) and the images-database keys
@@ -15,8 +20,20 @@ class myDbUtils
 public:
     myDbUtils(MyObxManager* project, ObxDbImagesManager& images);
 
-    // Fills in database keys from image numbers.
+    // Objects whose pictures one change made or edited.
+    struct Objects {
+        QList<QBaseModule*> modules;   // every I/O, and the pages of an older touch screen
+        QList<QVarObj*> variables;
+        QList<QMemoObj*> memos;
+        QList<MyRoomObject*> rooms;    // floors and rooms of the house layout
+        QList<QHorlObj*> clocks;
+    };
+
+    // Fills in database keys from image numbers, over the whole project.
     void convertZv2ImagetoDbImage();
+    // The same for the given objects only, with the same rules: a change that
+    // made or edited a few objects costs what they hold, not the project.
+    void convertZv2ImagetoDbImage(const Objects& objects);
     // Writes image numbers from database keys; a key that names no numbered
     // image writes the default picture 5. A key whose image is gone keeps the
     // number the slot holds, and a database that cannot be read changes no
@@ -48,6 +65,10 @@ public:
 
     static constexpr int DefaultImageNumber = 5;
 
+    // Pictures examined by every conversion to keys of this run (a skipped
+    // I/O counts one, for the slot that decided it): lets tests bound the work.
+    static quint64 picturesExaminedForTest() { return s_examined; }
+
 private:
     enum class Pass {
         ToKeys = 0,
@@ -61,7 +82,10 @@ private:
         bool failed = false;
     };
 
+    // Every object of the project that has pictures.
+    Objects projectObjects() const;
     void visitPictures(Pass pass);
+    void visitPictures(Pass pass, const Objects& objects);
     void handle(Pass pass, const PictureSlot& slot);
     // False when the database has no image of the slot's number.
     bool lookUpKey(const PictureSlot& slot);
@@ -76,4 +100,5 @@ private:
     QHash<int, KeyImage> m_imageOfKey;
     QString m_databaseError;
     QList<UnknownRoomPicture> m_unknownRoomPictures;
+    static quint64 s_examined;
 };

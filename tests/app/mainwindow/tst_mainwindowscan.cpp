@@ -8,6 +8,7 @@
 #include "core/com/myzvcomdevice.h"
 #include "core/foundation/mydatetime.h"
 #include "core/foundation/qinisettings.h"
+#include "core/images/mydbutils.h"
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/io/qbaseio.h"
 #include "core/modules/qbasemodule.h"
@@ -360,6 +361,7 @@ void TstMainWindowScan::scanAddingModulesCostsWhatItAdds()
     });
     QSignalSpy modified(&project, &MyObxManager::modified);
     const quint64 builds = MyWhereUsedIndex::buildCount();
+    const quint64 examined = myDbUtils::picturesExaminedForTest();
     emit masters()->requestScan(ScanMasterAddress);
     QCOMPARE(m_answers->dialogsRun, QStringList({"MyScanForm", "MyModuleListForm"}));
     QCOMPARE(listed, added + 2);
@@ -367,6 +369,17 @@ void TstMainWindowScan::scanAddingModulesCostsWhatItAdds()
     QCOMPARE(modified.size(), 1);
     QCOMPARE(modified.first().first().toBool(), true);
     QCOMPARE(int(MyWhereUsedIndex::buildCount() - builds), indexBuilds);
+    // Only the new modules' pictures are converted to keys.
+    quint64 newPictures = 0;
+    for (quint32 address : found + QList<quint32>({ScanLoaderAddress, ScanNewAddress})) {
+        const QBaseModule* module = project.getModuleFromAddress(address);
+        QVERIFY2(module, qPrintable(QString::number(address, 16)));
+        for (int i = 0; i < module->getNumberOfIo(); ++i)
+            newPictures += module->getIo(i) ? 4 : 0;
+    }
+    QVERIFY(newPictures > 0);
+    const quint64 work = myDbUtils::picturesExaminedForTest() - examined;
+    QVERIFY2(work <= newPictures, qPrintable(QStringLiteral("%1 > %2").arg(work).arg(newPictures)));
     QVERIFY(project.isModified());
     for (quint32 address : qAsConst(found)) {
         const QBaseModule* module = project.getModuleFromAddress(address);
