@@ -1136,6 +1136,9 @@ void MainWindow::cb_multiMaster_requestAddXjerv()
         return;
     }
     master->setAssociatedPort(mainwindowconnect::portWithoutCredentials(device));
+    myDbUtils::Objects made;
+    made.modules.append(master);
+    indexNewImages(made);
     addComPorts(*master);
     refreshPcActiveIcon();
 }

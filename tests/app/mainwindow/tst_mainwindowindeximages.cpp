@@ -200,6 +200,7 @@ void TstMainWindowIndexImages::commandConvertsOnlyItsOwnPictures_data()
 
     QTest::newRow("module added") << "module" << "MyCreateModuleForm" << true;
     QTest::newRow("module added, database unreadable") << "module" << "MyCreateModuleForm" << false;
+    QTest::newRow("master added from the port editor") << "master" << "MyCustomPortEditor" << true;
     QTest::newRow("DMX slave added") << "dmx" << "" << true;
     QTest::newRow("clock added") << "clock" << "" << true;
     QTest::newRow("variable added") << "variable" << "" << true;
@@ -244,6 +245,28 @@ void TstMainWindowIndexImages::commandConvertsOnlyItsOwnPictures()
                         ownKeys = ownKeys || (module->getIo(i) && module->getIo(i)->getImageDbIdx(0) != 0);
                 }
             }
+        };
+    } else if (command == QLatin1String("master")) {
+        obx.getParamGlobal().setMultiMaster(true);
+        m_answers->setDriver(dialog, [](QObject* object) {
+            auto* editor = qobject_cast<QDialog*>(object);
+            editor->show();
+            auto* lan = editor->findChild<QLineEdit*>(QStringLiteral("lineEditLanUrl"));
+            lan->selectAll();
+            QTest::keyClicks(lan, QStringLiteral("ws://127.0.0.1:1"));
+            auto* address = editor->findChild<QLineEdit*>(QStringLiteral("lineEditAddress"));
+            address->selectAll();
+            QTest::keyClicks(address, QStringLiteral("54000777"));
+            editor->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+            return editor->result();
+        });
+        run = [&]() {
+            m_window->cb_multiMaster_requestAddXjerv();
+            QBaseModule* master = obx.getModuleFromAddress(quint32(0x54000777));
+            QVERIFY(master);
+            ownPictures = picturesOf(master);
+            for (int i = 0; i < master->getNumberOfIo(); ++i)
+                ownKeys = ownKeys || (master->getIo(i) && master->getIo(i)->getImageDbIdx(0) != 0);
         };
     } else if (command == QLatin1String("dmx")) {
         QBaseModule* dmx = obx.CreateModuleItem(QBaseModuleDefs::XLUXA01, 0x321, QVersionNumber(2));
