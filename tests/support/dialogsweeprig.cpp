@@ -3113,18 +3113,17 @@ Outcome Rig::run(const Node& node, Step step, const Writers& writers, QList<int>
     unmark();
     clearDeviceWork();
     // The master the node's frames may reach: its module's.
-    quint32& ownMaster = m_ownMaster;
-    ownMaster = 0;
-    {
+    const auto masterOf = [this](const Node& opened) {
         const dsr::Objects objects(project());
         const QBaseModule* module = nullptr;
-        if (node.kind == Kind::Module && node.index < objects.modules.size())
-            module = objects.modules.at(node.index);
-        else if (node.kind == Kind::Io && node.index < objects.ios.size())
-            module = objects.ios.at(node.index)->getModule();
-        if (const QBaseModule* master = module ? MyObxManager::getParentXjervConst(module) : nullptr)
-            ownMaster = master->getAbsoluteAdr();
-    }
+        if (opened.kind == Kind::Module && opened.index < objects.modules.size())
+            module = objects.modules.at(opened.index);
+        else if (opened.kind == Kind::Io && opened.index < objects.ios.size())
+            module = objects.ios.at(opened.index)->getModule();
+        const QBaseModule* master = module ? MyObxManager::getParentXjervConst(module) : nullptr;
+        return master ? master->getAbsoluteAdr() : quint32(0);
+    };
+    m_ownMaster = masterOf(node);
     QByteArray expected = m_baseline;
     m_driver->step = step;
     m_driver->outcome = nullptr;
@@ -3154,6 +3153,16 @@ Outcome Rig::run(const Node& node, Step step, const Writers& writers, QList<int>
         m_driver->okByReturn = true;
         after = openOnce(node, Step::UntouchedOk, writers, QList<int>(), left, *reopened, {}, {});
         m_driver->putBack = false;
+        m_driver->okByReturn = false;
+    }
+    if (m_nextObject && m_nextOutcome) {
+        const QByteArray left = startSecondOpening(reopened ? *reopened : outcome, *m_nextOutcome);
+        if (m_ownerFinder)
+            m_nextOutcome->reopenedOwner = m_ownerFinder(project(), left, *m_nextObject);
+        unmark();
+        m_ownMaster = masterOf(*m_nextObject);
+        m_driver->okByReturn = true;
+        after = openOnce(*m_nextObject, Step::UntouchedOk, writers, QList<int>(), left, *m_nextOutcome, {}, {});
         m_driver->okByReturn = false;
     }
     m_driver->noteShown = false;
