@@ -167,6 +167,9 @@ struct Outcome
     // rig's owner finder).
     int firstResult = -1;
     Owner reopenedOwner;
+    // Before an edited Cancel, the button Return was pressed for, where the
+    // default button is not OK ("(no default button)": none).
+    QString returnPressed;
     // For an object opened after another of its kind (Rig::setNextObject),
     // the other's label.
     QString openedAfter;

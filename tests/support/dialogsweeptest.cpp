@@ -920,6 +920,8 @@ QString describe(const Outcome& outcome)
                      .arg(outcome.firstResult == QDialog::Accepted ? QStringLiteral("accepted")
                                                                   : QStringLiteral("not accepted"));
     parts << QStringLiteral("dialogs [%1]").arg(outcome.dialogs.join(QLatin1Char(',')));
+    if (!outcome.returnPressed.isEmpty())
+        parts << QStringLiteral("Return pressed for %1").arg(outcome.returnPressed);
     if (!outcome.asked.isEmpty())
         parts << QStringLiteral("asked [%1]").arg(outcome.asked.join(QStringLiteral(" | ")));
     if (!outcome.unseamed.isEmpty())
