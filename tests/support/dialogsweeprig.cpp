@@ -1063,19 +1063,22 @@ QAbstractButton* acceptButton(QDialog& dialog)
     return nullptr;
 }
 
-// Where Return pressed reaches the dialog's OK (ok): the last field the
-// edits reach (a line edit of its own, not a spin box's or a combo box's),
-// or else the dialog; null when Return presses no button, or another one
-// than OK (its default button).
-QWidget* returnTaker(QDialog& dialog, QAbstractButton& ok)
+// The button Return presses in the dialog: its default one, shown (null:
+// none).
+QPushButton* defaultButton(QDialog& dialog)
 {
     QPushButton* taking = nullptr;
     for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
         if (button->isDefault() && button->isVisible() && button->window() == &dialog)
             taking = button;
     }
-    if (taking != &ok)
-        return nullptr;
+    return taking;
+}
+
+// Where a user presses Return: the last field the edits reach (a line edit
+// of its own, not a spin box's or a combo box's), or else the dialog.
+QWidget* returnField(QDialog& dialog)
+{
     QWidget* field = &dialog;
     for (QLineEdit* line : dialog.findChildren<QLineEdit*>()) {
         if (!line->isReadOnly() && reachable(line, &dialog) && !insideSpinBox(line)
@@ -1083,6 +1086,45 @@ QWidget* returnTaker(QDialog& dialog, QAbstractButton& ok)
             field = line;
     }
     return field;
+}
+
+// Where Return pressed reaches the dialog's OK (ok); null when Return
+// presses no button, or another one than OK (its default button).
+QWidget* returnTaker(QDialog& dialog, QAbstractButton& ok)
+{
+    return defaultButton(dialog) == &ok ? returnField(dialog) : nullptr;
+}
+
+bool leftAlone(QAbstractButton& button, QDialog& dialog);
+QString buttonLabel(const QAbstractButton& button);
+Writers& writers();
+
+// Where Return is pressed before an edited Cancel: in a dialog whose
+// default button is not its OK, Return does what that button does (a
+// closing one, or none at all where Return closes the dialog: judged as
+// Cancel; another: judged as the step that presses it), and nothing else.
+// Null where Return accepts (judged by the OK steps), or presses a button
+// the step leaves alone (a writer it holds, a device button without
+// sessions, a button opening a menu).
+QWidget* returnBeforeCancel(QDialog& dialog, QString& pressed)
+{
+    QPushButton* taking = defaultButton(dialog);
+    if (taking && taking == okButton(dialog))
+        return nullptr;
+    const auto* box = taking ? qobject_cast<QDialogButtonBox*>(taking->parentWidget()) : nullptr;
+    const QDialogButtonBox::ButtonRole role = box ? box->buttonRole(taking) : QDialogButtonBox::InvalidRole;
+    if (role == QDialogButtonBox::AcceptRole || role == QDialogButtonBox::YesRole)
+        return nullptr;
+    const bool closes = !taking || taking == cancelButton(dialog) || role == QDialogButtonBox::RejectRole
+                        || role == QDialogButtonBox::NoRole || role == QDialogButtonBox::DestructiveRole;
+    if (!closes && taking->menu())
+        return nullptr;
+    if (!closes && writers().mode == Writers::Mode::Held && writers().contains(taking->objectName()))
+        return nullptr;
+    if (!closes && leftAlone(*taking, dialog) && role != QDialogButtonBox::ApplyRole)
+        return nullptr;
+    pressed = taking ? buttonLabel(*taking) : QStringLiteral("(no default button)");
+    return returnField(dialog);
 }
 
 void settle();
@@ -2377,6 +2419,22 @@ private:
         return resultOf(dialog);
     }
 
+    // Return first where the default button is not OK, then Cancel while the
+    // dialog is still open.
+    int cancelAfterReturn(const Guarded& dialog)
+    {
+        QString pressed;
+        if (QWidget* field = dsr::shown(dialog) ? dsr::returnBeforeCancel(*dialog, pressed) : nullptr) {
+            if (outcome)
+                outcome->returnPressed = pressed;
+            if (dsr::sweepTraced())
+                qDebug().noquote() << "sweep presses Return for" << pressed << "in" << dialog->objectName();
+            QTest::keyClick(field, Qt::Key_Return);
+            dsr::settle();
+        }
+        return cancel(dialog);
+    }
+
     int ok(const Guarded& dialog)
     {
         // A dialog no longer shown takes no press.
@@ -2570,7 +2628,7 @@ private:
             return intoNested && !okAfterNested ? cancel(dialog) : ok(dialog);
         }
         case Step::EditedCancel:
-            return editOuter(dialog) ? cancel(dialog) : resultOf(dialog);
+            return editOuter(dialog) ? cancelAfterReturn(dialog) : resultOf(dialog);
         case Step::EditedEscape:
             return editOuter(dialog) ? escape(dialog) : resultOf(dialog);
         case Step::EditedOk: {
@@ -3121,18 +3179,17 @@ Outcome Rig::run(const Node& node, Step step, const Writers& writers, QList<int>
     unmark();
     clearDeviceWork();
     // The master the node's frames may reach: its module's.
-    quint32& ownMaster = m_ownMaster;
-    ownMaster = 0;
-    {
+    const auto masterOf = [this](const Node& opened) {
         const dsr::Objects objects(project());
         const QBaseModule* module = nullptr;
-        if (node.kind == Kind::Module && node.index < objects.modules.size())
-            module = objects.modules.at(node.index);
-        else if (node.kind == Kind::Io && node.index < objects.ios.size())
-            module = objects.ios.at(node.index)->getModule();
-        if (const QBaseModule* master = module ? MyObxManager::getParentXjervConst(module) : nullptr)
-            ownMaster = master->getAbsoluteAdr();
-    }
+        if (opened.kind == Kind::Module && opened.index < objects.modules.size())
+            module = objects.modules.at(opened.index);
+        else if (opened.kind == Kind::Io && opened.index < objects.ios.size())
+            module = objects.ios.at(opened.index)->getModule();
+        const QBaseModule* master = module ? MyObxManager::getParentXjervConst(module) : nullptr;
+        return master ? master->getAbsoluteAdr() : quint32(0);
+    };
+    m_ownMaster = masterOf(node);
     QByteArray expected = m_baseline;
     m_driver->step = step;
     m_driver->outcome = nullptr;
@@ -3162,6 +3219,16 @@ Outcome Rig::run(const Node& node, Step step, const Writers& writers, QList<int>
         m_driver->okByReturn = true;
         after = openOnce(node, Step::UntouchedOk, writers, QList<int>(), left, *reopened, {}, {});
         m_driver->putBack = false;
+        m_driver->okByReturn = false;
+    }
+    if (m_nextObject && m_nextOutcome) {
+        const QByteArray left = startSecondOpening(reopened ? *reopened : outcome, *m_nextOutcome);
+        if (m_ownerFinder)
+            m_nextOutcome->reopenedOwner = m_ownerFinder(project(), left, *m_nextObject);
+        unmark();
+        m_ownMaster = masterOf(*m_nextObject);
+        m_driver->okByReturn = true;
+        after = openOnce(*m_nextObject, Step::UntouchedOk, writers, QList<int>(), left, *m_nextOutcome, {}, {});
         m_driver->okByReturn = false;
     }
     m_driver->noteShown = false;

@@ -167,6 +167,12 @@ struct Outcome
     // rig's owner finder).
     int firstResult = -1;
     Owner reopenedOwner;
+    // Before an edited Cancel, the button Return was pressed for, where the
+    // default button is not OK ("(no default button)": none).
+    QString returnPressed;
+    // For an object opened after another of its kind (Rig::setNextObject),
+    // the other's label.
+    QString openedAfter;
     // The buttons pressed that talk to a master or a device, and what their
     // work (or the dialog's own reads) did that none may do: a frame to
     // another master than the node's, or to a module through a master it is
@@ -414,6 +420,15 @@ public:
     // what it held before its edit, and gives OK: an untouched OK for the
     // project (Outcome::editsPutBack).
     void setEditsPutBack(bool putBack) { m_editsPutBack = putBack; }
+    // While set, run() then opens other (an object of the node's kind) in
+    // the same process, as the openings before left the project, and gives
+    // it a plain untouched OK: what a dialog carries from one object to the
+    // next is met there; into holds what that opening did.
+    void setNextObject(const Node* other, Outcome* into)
+    {
+        m_nextObject = other;
+        m_nextOutcome = into;
+    }
 
 private:
     class Driver;
@@ -473,6 +488,8 @@ private:
     bool m_storesKept = false;
     OwnerFinder m_ownerFinder;
     bool m_editsPutBack = false;
+    const Node* m_nextObject = nullptr;
+    Outcome* m_nextOutcome = nullptr;
     bool m_ready = false;
 };
 

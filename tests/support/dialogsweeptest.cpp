@@ -924,11 +924,15 @@ Tables fullProjectTables()
 QString describe(const Outcome& outcome)
 {
     QStringList parts;
-    if (outcome.firstResult != -1)
+    if (!outcome.openedAfter.isEmpty())
+        parts << QStringLiteral("opened after the edited Cancel of %1").arg(outcome.openedAfter);
+    else if (outcome.firstResult != -1)
         parts << QStringLiteral("opened again after a first opening %1")
                      .arg(outcome.firstResult == QDialog::Accepted ? QStringLiteral("accepted")
                                                                   : QStringLiteral("not accepted"));
     parts << QStringLiteral("dialogs [%1]").arg(outcome.dialogs.join(QLatin1Char(',')));
+    if (!outcome.returnPressed.isEmpty())
+        parts << QStringLiteral("Return pressed for %1").arg(outcome.returnPressed);
     if (!outcome.asked.isEmpty())
         parts << QStringLiteral("asked [%1]").arg(outcome.asked.join(QStringLiteral(" | ")));
     if (!outcome.unseamed.isEmpty())
@@ -1673,6 +1677,29 @@ void SweepTest::initTestCase()
     m_rig->keepStores();
     m_rig->setOwnerFinder(nodeOwner);
     m_nodes = m_rig->nodes();
+    // Objects of one kind open the same dialog: modules and I/Os by their
+    // key, the others by their kind (a follower and a follower group apart).
+    // The first few of each kind are followed by the next (the first may be
+    // one whose fields are locked, as a system clock's), which keeps the
+    // cost to a few openings a kind.
+    constexpr int PairsOfKind = 3;
+    QHash<QString, int> lastOfKind;
+    QHash<QString, int> pairs;
+    for (int index = 0; index < m_nodes.size(); ++index) {
+        const Node& node = m_nodes.at(index);
+        QString kind = node.key;
+        if (node.kind != Kind::Module && node.kind != Kind::Io)
+            kind = kind.left(kind.lastIndexOf(QLatin1Char(' ')));
+        const auto last = lastOfKind.find(kind);
+        if (last == lastOfKind.end()) {
+            lastOfKind.insert(kind, index);
+        } else if (pairs[kind] < PairsOfKind) {
+            ++pairs[kind];
+            m_nextOfKind.insert(*last, index);
+            *last = index;
+        }
+    }
+    qInfo().noquote() << "objects opened after another of their kind:" << m_nextOfKind.size();
 }
 
 void SweepTest::cleanupTestCase()
@@ -1757,6 +1784,15 @@ void SweepTest::sweep(Step step)
     // gives it an untouched OK, judged under the second opening's step.
     const Step again = secondOpening(step);
     const bool reopens = again != step && (unskipped || !findRow(m_tables.openFaults, swept, again));
+    // After an edited Cancel and its second opening, the next object of the
+    // node's kind is opened in the same process: a value or a choice the
+    // dialog carries from one object to the next is met there.
+    const Node* other = nullptr;
+    if (reopens && step == Step::EditedCancel && m_nextOfKind.contains(node)) {
+        other = &m_nodes.at(m_nextOfKind.value(node));
+        if (!unskipped && findRow(m_tables.openFaults, *other, Step::UntouchedOk))
+            other = nullptr;
+    }
     Owner againOwner;
     if (reopens) {
         // The untouched OK's records, as the plain step finds them.
@@ -1778,7 +1814,10 @@ void SweepTest::sweep(Step step)
     for (int pass = 0; pass < MostPasses; ++pass) {
         Outcome reopened;
         const bool twice = reopens && pass == 0;
+        Outcome next;
+        m_rig->setNextObject(twice ? other : nullptr, &next);
         const Outcome outcome = m_rig->run(swept, step, held, first, twice ? &reopened : nullptr);
+        m_rig->setNextObject(nullptr, nullptr);
         m_rig->setEditsPutBack(false);
         judge(swept, step, outcome, owner);
         if (QTest::currentTestFailed())
@@ -1790,6 +1829,11 @@ void SweepTest::sweep(Step step)
         }
         if (twice) {
             judgeReopened(swept, again, reopened, againOwner);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        if (twice && other) {
+            judgeOtherObject(swept, *other, next);
             if (QTest::currentTestFailed())
                 return;
         }
@@ -1997,6 +2041,15 @@ void SweepTest::judgeReopened(const Node& swept, Step step, const Outcome& outco
     const QStringList faults = fieldFaults(outcome.expectedBytes, outcome.savedBytes, row->fields, outcome.reopenedOwner);
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("changes the normalisation does not make: %1 (%2)")
                                               .arg(faults.mid(0, 24).join(QStringLiteral(" | ")), what)));
+}
+
+void SweepTest::judgeOtherObject(const Node& swept, const Node& other, const Outcome& outcome)
+{
+    // The cancelled edits left the project as it was: the other object's
+    // untouched OK writes back its own bytes, as when it opens first.
+    Outcome told = outcome;
+    told.openedAfter = swept.label;
+    judge(other, Step::UntouchedOk, told, outcome.reopenedOwner);
 }
 
 void SweepTest::sweepWriters(const Node& swept, Step step, const Row& row, const Owner& owner)

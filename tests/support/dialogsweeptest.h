@@ -2,6 +2,7 @@
 
 #include "support/dialogsweeprig.h"
 
+#include <QHash>
 #include <QObject>
 
 #include <memory>
@@ -217,9 +218,16 @@ private:
     static bool inPart(const char* step);
     static bool inPart(int node);
 
+    // The verdict on the opening of another object of the swept node's kind
+    // after its edited Cancel.
+    void judgeOtherObject(const Node& swept, const Node& other, const Outcome& outcome);
+
     std::unique_ptr<ImagesDbFixture> m_images;
     std::unique_ptr<Rig> m_rig;
     QList<Node> m_nodes;
+    // Each node of a kind of object that has more than one, and the next
+    // of its kind (indexes in m_nodes).
+    QHash<int, int> m_nextOfKind;
     Tables m_tables;
 };
 

@@ -1509,6 +1509,39 @@ QList<DialogSweep::Field> bypassedIos(const DialogSweep::Owner& owner, const QBy
     return fields;
 }
 
+QString recordList(const QList<int>& records)
+{
+    QStringList texts;
+    for (int record : records)
+        texts << QString::number(record + 1);
+    return texts.join(QStringLiteral(", #"));
+}
+
+// The I/O records of file whose follow reference names a follower group;
+// with shared, the groups more than one names.
+QSet<int> followerGroupReferences(const QByteArray& file, QList<int>* shared = nullptr)
+{
+    using namespace MyObxFileTables56;
+    const QList<QByteArray> ios = DialogSweep::sectionRecords(file, "Inputs");
+    const QList<QByteArray> memos = DialogSweep::sectionRecords(file, "Memo");
+    QSet<int> records;
+    QSet<int> named;
+    for (int index = 0; index < ios.size(); ++index) {
+        const QByteArray& io = ios.at(index);
+        if (io.size() < int(offsetof(TIn, followOffset) + 2) || quint8(io.at(offsetof(TIn, followTable))) != TableMemo)
+            continue;
+        const int group = quint8(io.at(offsetof(TIn, followOffset))) | quint8(io.at(offsetof(TIn, followOffset) + 1)) << 8;
+        if (group < memos.size() && memos.at(group).size() > int(offsetof(SMemoV5, memoType))
+            && quint8(memos.at(group).at(offsetof(SMemoV5, memoType))) == QMemoObj::MemoFollow) {
+            records.insert(index);
+            if (shared && named.contains(group) && !shared->contains(group))
+                *shared << group;
+            named.insert(group);
+        }
+    }
+    return records;
+}
+
 // The verdict on a tree-menu entry that runs a command: empty when it kept
 // its rule (see EntryRule); declined (a question answered No or not at all)
 // or refused, it changes nothing.
@@ -1574,15 +1607,26 @@ QString entryFault(const Outcome& outcome, Step step, int rule, const DialogSwee
         fields << Field::number("Memo", offsetof(SMemoV5, memoType), 1, QMemoObj::MemoMixed);
         break;
     case EntryRule::RebuildFollowers:
-    case EntryRule::DeleteFollowers:
+    case EntryRule::DeleteFollowers: {
         owner = followerGroups(project, file);
-        fields << Field::anything(QByteArray()) << followingReferences()
-               << Field::anyBytes("Inputs", offsetof(TIn, followTable), 1).inEveryRecord()
-               << Field::anyBytes("Inputs", offsetof(TIn, followOffset), 2).inEveryRecord();
+        fields << Field::anything(QByteArray()) << followingReferences();
+        // An I/O's follow reference changes only where it named a follower
+        // group the step removed or moved, or names one it made or moved.
+        QList<int> shared;
+        const QSet<int> naming = followerGroupReferences(outcome.savedBytes, &shared);
+        // Each follower group follows one I/O.
+        if (!shared.isEmpty())
+            return QStringLiteral("follower groups named by more than one I/O (Memo #%1): %2")
+                .arg(recordList(shared), what);
+        for (int record : followerGroupReferences(file) + naming) {
+            fields << Field::anyBytes("Inputs", offsetof(TIn, followTable), 1).inRecord(record)
+                   << Field::anyBytes("Inputs", offsetof(TIn, followOffset), 2).inRecord(record);
+        }
         // Made anew, each with its parameter block.
         if (EntryRule(rule) == EntryRule::RebuildFollowers)
             fields << Field::records("Memo", -1) << Field::records("Memo List", -1) << Field::records("QtData", -1);
         break;
+    }
     case EntryRule::Nothing:
     case EntryRule::Disabled: break;
     }
