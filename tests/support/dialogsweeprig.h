@@ -189,6 +189,9 @@ struct Outcome
     // (Rig::setEditsPutBack()); shownAtOk then holds what the widgets showed
     // once put back.
     int editsPutBack = 0;
+    // The swept dialog's value widgets an edited step edited (places among
+    // its widgets as it opened), in the order of their edits.
+    QList<int> editedControls;
 };
 
 // The values a dialog's value widgets show the user, by each widget's
@@ -414,6 +417,10 @@ public:
     // what it held before its edit, and gives OK: an untouched OK for the
     // project (Outcome::editsPutBack).
     void setEditsPutBack(bool putBack) { m_editsPutBack = putBack; }
+    // The edited steps to come leave the swept dialog's value widgets at
+    // places alone (Outcome::editedControls), and with views its views,
+    // charts and buttons too: what the other edits write without them.
+    void setEditsLeftOut(const QList<int>& places, bool views);
 
 private:
     class Driver;
