@@ -1654,8 +1654,20 @@ QString editedOkFault(const Outcome& outcome, const QList<Field>& fields, const 
              module.join(QStringLiteral(", ")));
 }
 
-QStringList unmappedWrites(const Outcome& all, const QList<Outcome>& leftOut, const Owner& owner)
+QStringList unmappedWrites(const Outcome& all, const QList<Outcome>& leftOut, const Owner& owner,
+                           const QList<Field>& normalised)
 {
+    // The bytes an untouched OK writes by the dialog's own rules.
+    const auto normalises = [&normalised](const QByteArray& section, int size, int at) {
+        for (const Field& field : normalised) {
+            if (field.section != section || field.writes == Field::Writes::Records)
+                continue;
+            const int from = field.offset < 0 ? size + field.offset : field.offset;
+            if (at >= from && at < from + field.size)
+                return true;
+        }
+        return false;
+    };
     QStringList faults;
     if (all.savedBytes.isEmpty())
         return faults;
@@ -1681,7 +1693,7 @@ QStringList unmappedWrites(const Outcome& all, const QList<Outcome>& leftOut, co
             const QByteArray& was = before.at(record);
             const QByteArray& now = after.at(record);
             for (int at = 0; at < now.size(); ++at) {
-                if (at < was.size() && was.at(at) == now.at(at))
+                if ((at < was.size() && was.at(at) == now.at(at)) || normalises(section, int(now.size()), at))
                     continue;
                 bool mapped = false;
                 for (const QList<QByteArray>& other : qAsConst(others)) {
@@ -1913,7 +1925,8 @@ void SweepTest::sweepEditMap(const Node& swept, const Writers& held, const QList
         runWithout(places, false, QStringLiteral("places %1").arg(placesText(places)));
     }
     runWithout({}, true, QStringLiteral("views and buttons"));
-    const QStringList faults = unmappedWrites(all, leftOut, owner);
+    const Row* untouched = findRow(m_tables.normalisations, swept, Step::UntouchedOk);
+    const QStringList faults = unmappedWrites(all, leftOut, owner, untouched ? untouched->fields : QList<Field>());
     QVERIFY2(faults.isEmpty(),
              qPrintable(QStringLiteral("accepted, writing bytes no edit writes (each written alike with any one of "
                                        "these left out: %1): %2 (%3)")

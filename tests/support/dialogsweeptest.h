@@ -147,8 +147,11 @@ QString editedOkFault(const Outcome& outcome, const QList<Field>& fields = edite
 // edited OK all changed that no edit writes: each such byte is written alike
 // by every run leaving some edits out, a field no widget shows written with
 // the edits. Sections that gained or lost records are not judged here
-// (editedOkFault judges them). Empty: every changed byte is some edit's.
-QStringList unmappedWrites(const Outcome& all, const QList<Outcome>& leftOut, const Owner& owner);
+// (editedOkFault judges them), nor the bytes of normalised, the fields an
+// untouched OK writes by the dialog's own rules. Empty: every changed byte
+// is some edit's.
+QStringList unmappedWrites(const Outcome& all, const QList<Outcome>& leftOut, const Owner& owner,
+                           const QList<Field>& normalised = {});
 
 // The parts of objects kept in chains (a link's conditions, a group's, a
 // scene's or a zone's members, a sensor's slave sensors), judged by what

@@ -602,6 +602,16 @@ void TestDialogSweepFields::editedOkMappedToItsEdits_data()
         << QStringList{clock("0100ff", "Morning"), clock("0105ff", "Morning")}
         << "Horloge #0 byte 2 (00 -> ff)";
     QTest::newRow("a hidden byte written by the only edit") << clock("0105ff", "Morning") << QStringList{"-"} << "";
+    // The clock's hex part with 77 at byte at too.
+    const auto ruled = [](const QString& hex, int at, const QString& name) {
+        return clock(hex.leftJustified(2 * at, QLatin1Char('0')) + QStringLiteral("77"), name);
+    };
+    QTest::newRow("a byte any OK writes by the dialog's rules")
+        << ruled("0105", 26, "Mornin7") << QStringList{ruled("0105", 26, "Morning"), ruled("0100", 26, "Mornin7")}
+        << "";
+    QTest::newRow("a byte beside those any OK writes")
+        << ruled("0105", 27, "Mornin7") << QStringList{ruled("0105", 27, "Morning"), ruled("0100", 27, "Mornin7")}
+        << "Horloge #0 byte 27 (00 -> 77)";
 }
 
 void TestDialogSweepFields::editedOkMappedToItsEdits()
@@ -623,7 +633,8 @@ void TestDialogSweepFields::editedOkMappedToItsEdits()
         runs << run;
     }
     const QString found =
-        DialogSweep::unmappedWrites(all, runs, owner("Horloge 0", 1, 2)).join(QStringLiteral(" | "));
+        DialogSweep::unmappedWrites(all, runs, owner("Horloge 0", 1, 2), {Field::number(Clocks, 26, 1, 0x77)})
+            .join(QStringLiteral(" | "));
     if (fault.isEmpty()) {
         QCOMPARE(found, QString());
         return;
