@@ -2256,6 +2256,11 @@ public:
     bool okAfterNested = false;
     // Rig::setEditsPutBack(), on the second opening after an edited Cancel.
     bool putBack = false;
+    // Rig::setEditsLeftOut(): the swept dialog's value widgets left alone
+    // (places among its widgets as it opened), and whether its views and
+    // buttons are too.
+    QList<int> valuesLeftOut;
+    bool viewsLeftOut = false;
     // OK is pressed as Return: in the last field the edits reach, or where
     // the dialog has its focus (the second openings, an edited OK).
     bool okByReturn = false;
@@ -2304,12 +2309,27 @@ private:
         --m_goingAhead;
         if (!dsr::shown(dialog))
             return QStringLiteral("(none: a device button)");
-        if (swept)
-            dsr::editEveryWidget(*dialog, firstControls, outcome ? &outcome->missedControls : nullptr);
-        else
+        if (swept) {
+            // The places editEveryWidget counts by, found the same way.
+            const QList<QWidget*> opened = dialog->findChildren<QWidget*>();
+            Outcome* noted = outcome;
+            const QList<int> leftOut = valuesLeftOut;
+            dsr::editEveryWidget(*dialog, firstControls, outcome ? &outcome->missedControls : nullptr,
+                                 [&opened, noted, &leftOut](QWidget* widget) {
+                                     const int place = int(opened.indexOf(widget));
+                                     if (place >= 0 && leftOut.contains(place))
+                                         return false;
+                                     if (noted && place >= 0)
+                                         noted->editedControls << place;
+                                     return true;
+                                 });
+        } else {
             dsr::editEveryWidget(*dialog);
+        }
         if (!dsr::shown(dialog))
             return QStringLiteral("(none: a value edit)");
+        if (swept && viewsLeftOut)
+            return QString();
         ++m_goingAhead;
         dsr::editEveryView(*dialog);
         if (dsr::shown(dialog))
@@ -2936,6 +2956,12 @@ void Rig::setDevicesFirst(bool first)
 void Rig::setOkAfterNested(bool ok)
 {
     m_driver->okAfterNested = ok;
+}
+
+void Rig::setEditsLeftOut(const QList<int>& places, bool views)
+{
+    m_driver->valuesLeftOut = places;
+    m_driver->viewsLeftOut = views;
 }
 
 void Rig::clearDeviceWork()

@@ -195,6 +195,9 @@ struct Outcome
     // (Rig::setEditsPutBack()); shownAtOk then holds what the widgets showed
     // once put back.
     int editsPutBack = 0;
+    // The swept dialog's value widgets an edited step edited (places among
+    // its widgets as it opened), in the order of their edits.
+    QList<int> editedControls;
 };
 
 // The values a dialog's value widgets show the user, by each widget's
@@ -429,6 +432,10 @@ public:
         m_nextObject = other;
         m_nextOutcome = into;
     }
+    // The edited steps to come leave the swept dialog's value widgets at
+    // places alone (Outcome::editedControls), and with views its views,
+    // charts and buttons too: what the other edits write without them.
+    void setEditsLeftOut(const QList<int>& places, bool views);
 
 private:
     class Driver;

@@ -1658,6 +1658,72 @@ QString editedOkFault(const Outcome& outcome, const QList<Field>& fields, const 
              module.join(QStringLiteral(", ")));
 }
 
+QStringList unmappedWrites(const Outcome& all, const QList<Outcome>& leftOut, const Owner& owner,
+                           const QList<Field>& normalised)
+{
+    // The bytes an untouched OK writes by the dialog's own rules.
+    const auto normalises = [&normalised](const QByteArray& section, int size, int at) {
+        for (const Field& field : normalised) {
+            if (field.section != section || field.writes == Field::Writes::Records)
+                continue;
+            const int from = field.offset < 0 ? size + field.offset : field.offset;
+            if (at >= from && at < from + field.size)
+                return true;
+        }
+        return false;
+    };
+    QStringList faults;
+    if (all.savedBytes.isEmpty())
+        return faults;
+    QHash<QByteArray, QSet<int>> judged = owner.module;
+    for (auto it = owner.own.cbegin(); it != owner.own.cend(); ++it)
+        judged[it.key()].unite(it.value());
+    QList<QByteArray> sections = judged.keys();
+    std::sort(sections.begin(), sections.end());
+    for (const QByteArray& section : qAsConst(sections)) {
+        const QList<QByteArray> before = sectionRecords(all.expectedBytes, section);
+        const QList<QByteArray> after = sectionRecords(all.savedBytes, section);
+        if (before.size() != after.size())
+            continue;
+        // A run that wrote nothing left the bytes as they were.
+        QList<QList<QByteArray>> others;
+        for (const Outcome& run : leftOut)
+            others << sectionRecords(run.savedBytes.isEmpty() ? all.expectedBytes : run.savedBytes, section);
+        QList<int> records = judged.value(section).values();
+        std::sort(records.begin(), records.end());
+        for (int record : qAsConst(records)) {
+            if (record < 0 || record >= after.size() || before.at(record) == after.at(record))
+                continue;
+            const QByteArray& was = before.at(record);
+            const QByteArray& now = after.at(record);
+            for (int at = 0; at < now.size(); ++at) {
+                if ((at < was.size() && was.at(at) == now.at(at)) || normalises(section, int(now.size()), at))
+                    continue;
+                bool mapped = false;
+                for (const QList<QByteArray>& other : qAsConst(others)) {
+                    // A run whose section moved writes elsewhere: it tells
+                    // nothing against this byte.
+                    const QByteArray& theirs = other.size() == after.size() ? other.at(record) : QByteArray();
+                    if (theirs.isNull() || at >= theirs.size() || theirs.at(at) != now.at(at)) {
+                        mapped = true;
+                        break;
+                    }
+                }
+                const auto hex = [](char byte) {
+                    return QStringLiteral("%1").arg(uint(uchar(byte)), 2, 16, QLatin1Char('0'));
+                };
+                if (!mapped)
+                    faults << QStringLiteral("%1 #%2 byte %3 (%4 -> %5)")
+                                  .arg(QString::fromLatin1(section))
+                                  .arg(record)
+                                  .arg(at)
+                                  .arg(at < was.size() ? hex(was.at(at)) : QStringLiteral("none"), hex(now.at(at)));
+            }
+        }
+    }
+    return faults;
+}
+
 SweepTest::SweepTest() = default;
 SweepTest::~SweepTest() = default;
 
@@ -1811,6 +1877,7 @@ void SweepTest::sweep(Step step)
     constexpr int MostPasses = 4;
     QList<int> first;
     QStringList devicePressed;
+    Outcome last;
     for (int pass = 0; pass < MostPasses; ++pass) {
         Outcome reopened;
         const bool twice = reopens && pass == 0;
@@ -1818,6 +1885,7 @@ void SweepTest::sweep(Step step)
         m_rig->setNextObject(twice ? other : nullptr, &next);
         const Outcome outcome = m_rig->run(swept, step, held, first, twice ? &reopened : nullptr);
         m_rig->setNextObject(nullptr, nullptr);
+        last = outcome;
         m_rig->setEditsPutBack(false);
         judge(swept, step, outcome, owner);
         if (QTest::currentTestFailed())
@@ -1852,6 +1920,15 @@ void SweepTest::sweep(Step step)
         // Those missed before first, in the order they were found.
         first += missed;
     }
+    // The map costs a few more runs of each dialog layout, and the edited
+    // OKs it fails are not all judged yet: a sweep asks for it.
+    static const bool mapped = qEnvironmentVariableIsSet("AMBERVAULT_SWEEP_EDIT_MAP");
+    if (mapped && step == Step::EditedOk && last.result == QDialog::Accepted && last.changedProject
+        && !findRow(m_tables.editsNotWritten, swept, step)) {
+        sweepEditMap(swept, held, first, last, owner);
+        if (QTest::currentTestFailed())
+            return;
+    }
     if ((step == Step::EditedCancel || step == Step::EditedOk) && !devicePressed.isEmpty()) {
         sweepDevices(swept, step, held, first, owner);
         if (QTest::currentTestFailed())
@@ -1859,6 +1936,46 @@ void SweepTest::sweep(Step step)
     }
     if (writing && step != Step::EditedOk)
         sweepWriters(swept, step, *writing, owner);
+}
+
+void SweepTest::sweepEditMap(const Node& swept, const Writers& held, const QList<int>& first, const Outcome& all,
+                             const Owner& owner)
+{
+    // Nodes of one kind share their dialog's layout: its map is learnt once.
+    QStringList places;
+    for (int place : all.editedControls)
+        places << QString::number(place);
+    const QString layout = all.dialogs.value(0) + QLatin1Char(':') + places.join(QLatin1Char(','));
+    if (m_mapped.contains(layout))
+        return;
+    m_mapped.insert(layout);
+    QList<Outcome> leftOut;
+    QStringList edits;
+    const auto runWithout = [&](const QList<int>& values, bool views, const QString& edit) {
+        m_rig->setEditsLeftOut(values, views);
+        leftOut << m_rig->run(swept, Step::EditedOk, held, first);
+        m_rig->setEditsLeftOut({}, false);
+        edits << edit;
+    };
+    // The value edits in a few runs of neighbours, in the order of their
+    // edits (widgets that show one value side by side fall together): a
+    // byte written with any edit is still written alike by each run.
+    constexpr int MostGroups = 6;
+    const int edited = int(all.editedControls.size());
+    const int groups = std::min(MostGroups, edited);
+    for (int group = 0; group < groups; ++group) {
+        const QList<int> places =
+            all.editedControls.mid(group * edited / groups, (group + 1) * edited / groups - group * edited / groups);
+        runWithout(places, false, QStringLiteral("places %1").arg(placesText(places)));
+    }
+    runWithout({}, true, QStringLiteral("views and buttons"));
+    const Row* untouched = findRow(m_tables.normalisations, swept, Step::UntouchedOk);
+    const QStringList faults = unmappedWrites(all, leftOut, owner, untouched ? untouched->fields : QList<Field>());
+    QVERIFY2(faults.isEmpty(),
+             qPrintable(QStringLiteral("accepted, writing bytes no edit writes (each written alike with any one of "
+                                       "these left out: %1): %2 (%3)")
+                            .arg(edits.join(QStringLiteral(", ")), faults.mid(0, 8).join(QStringLiteral(" | ")),
+                                 describe(all))));
 }
 
 void SweepTest::sweepDevices(const Node& swept, Step step, const Writers& held, const QList<int>& first,

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 
 #include <memory>
 
@@ -141,6 +142,18 @@ QList<Field> editedObjectFields();
 QString editedOkFault(const Outcome& outcome, const QList<Field>& fields = editedObjectFields(),
                       const Owner& owner = Owner(), const QList<QByteArray>& written = {});
 
+// Against the map from edit to field an edited OK's runs give (the same OK
+// again leaving out, in turn, some of its edits: a group of value widgets,
+// or the views and buttons), the bytes of owner's records the accepted
+// edited OK all changed that no edit writes: each such byte is written alike
+// by every run leaving some edits out, a field no widget shows written with
+// the edits. Sections that gained or lost records are not judged here
+// (editedOkFault judges them), nor the bytes of normalised, the fields an
+// untouched OK writes by the dialog's own rules. Empty: every changed byte
+// is some edit's.
+QStringList unmappedWrites(const Outcome& all, const QList<Outcome>& leftOut, const Owner& owner,
+                           const QList<Field>& normalised = {});
+
 // The parts of objects kept in chains (a link's conditions, a group's, a
 // scene's or a zone's members, a sensor's slave sensors), judged by what
 // each chain holds rather than where its records lie, as a save may place
@@ -212,6 +225,11 @@ private:
     // The verdict on the second opening of an edited Cancel or OK (step:
     // CancelReopenOk or OkReopenOk).
     void judgeReopened(const Node& swept, Step step, const Outcome& outcome, const Owner& owner);
+    // An accepted edited OK again with each group of its value edits left
+    // out in turn, then its views and buttons, once for each layout of a
+    // dialog: judged by unmappedWrites (AMBERVAULT_SWEEP_EDIT_MAP set).
+    void sweepEditMap(const Node& swept, const Writers& held, const QList<int>& first, const Outcome& all,
+                      const Owner& owner);
     // Part of it: the second opening shows what the first left.
     void judgeShownAgain(const Node& swept, Step step, const Outcome& outcome);
     static QString placesText(const QList<int>& places);
@@ -229,6 +247,8 @@ private:
     // of its kind (indexes in m_nodes).
     QHash<int, int> m_nextOfKind;
     Tables m_tables;
+    // The dialog layouts sweepEditMap ran on.
+    QSet<QString> m_mapped;
 };
 
 } // namespace DialogSweep

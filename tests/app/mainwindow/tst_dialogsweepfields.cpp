@@ -177,6 +177,8 @@ private slots:
     void editedOkJudged();
     void editedOkHeldToItsRecords_data();
     void editedOkHeldToItsRecords();
+    void editedOkMappedToItsEdits_data();
+    void editedOkMappedToItsEdits();
     void projectsHoldReferencesPastTheDmxInsert_data();
     void projectsHoldReferencesPastTheDmxInsert();
     void projectsHoldEveryDimmerVariant_data();
@@ -577,6 +579,67 @@ void TestDialogSweepFields::editedOkHeldToItsRecords()
         return;
     }
     QVERIFY2(found.contains(fault), qPrintable(found));
+}
+
+// An accepted edited OK of the first clock against the same OK run again
+// with each edit left out in turn (each run's clocks, "-": it wrote
+// nothing): a byte every such run writes alike is no edit's.
+void TestDialogSweepFields::editedOkMappedToItsEdits_data()
+{
+    QTest::addColumn<QString>("edited");
+    QTest::addColumn<QStringList>("leftOut");
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("each byte follows one edit")
+        << clock("0105", "Mornin7") << QStringList{clock("0105", "Morning"), clock("0100", "Mornin7")} << "";
+    QTest::newRow("one byte two edits write together")
+        << clock("0103", "Morning") << QStringList{clock("0102", "Morning"), clock("0101", "Morning")} << "";
+    QTest::newRow("the only edit, left out, writes nothing") << clock("0105", "Morning") << QStringList{"-"} << "";
+    QTest::newRow("a hidden byte written with any edit")
+        << clock("0105ff", "Mornin7") << QStringList{clock("0105ff", "Morning"), clock("0100ff", "Mornin7")}
+        << "Horloge #0 byte 2 (00 -> ff)";
+    QTest::newRow("a hidden byte also written by the views")
+        << clock("0105ff", "Morning")
+        << QStringList{clock("0100ff", "Morning"), clock("0105ff", "Morning")}
+        << "Horloge #0 byte 2 (00 -> ff)";
+    QTest::newRow("a hidden byte written by the only edit") << clock("0105ff", "Morning") << QStringList{"-"} << "";
+    // The clock's hex part with 77 at byte at too.
+    const auto ruled = [](const QString& hex, int at, const QString& name) {
+        return clock(hex.leftJustified(2 * at, QLatin1Char('0')) + QStringLiteral("77"), name);
+    };
+    QTest::newRow("a byte any OK writes by the dialog's rules")
+        << ruled("0105", 26, "Mornin7") << QStringList{ruled("0105", 26, "Morning"), ruled("0100", 26, "Mornin7")}
+        << "";
+    QTest::newRow("a byte beside those any OK writes")
+        << ruled("0105", 27, "Mornin7") << QStringList{ruled("0105", 27, "Morning"), ruled("0100", 27, "Mornin7")}
+        << "Horloge #0 byte 27 (00 -> 77)";
+}
+
+void TestDialogSweepFields::editedOkMappedToItsEdits()
+{
+    QFETCH(QString, edited);
+    QFETCH(QStringList, leftOut);
+    QFETCH(QString, fault);
+    const QString evening = clock("0100", "Evening");
+    DialogSweep::Outcome all;
+    all.expectedBytes = file({"0a0b"}, {clock("0100", "Morning"), evening});
+    all.savedBytes = file({"0a0b"}, {edited, evening});
+    QList<DialogSweep::Outcome> runs;
+    for (const QString& clocks : qAsConst(leftOut)) {
+        DialogSweep::Outcome run;
+        if (clocks != QLatin1String("-")) {
+            run.expectedBytes = all.expectedBytes;
+            run.savedBytes = file({"0a0b"}, {clocks, evening});
+        }
+        runs << run;
+    }
+    const QString found =
+        DialogSweep::unmappedWrites(all, runs, owner("Horloge 0", 1, 2), {Field::number(Clocks, 26, 1, 0x77)})
+            .join(QStringLiteral(" | "));
+    if (fault.isEmpty()) {
+        QCOMPARE(found, QString());
+        return;
+    }
+    QVERIFY2(found.startsWith(fault), qPrintable(found));
 }
 
 // The data the sweep's must-move checks judge: in both node sweeps'
