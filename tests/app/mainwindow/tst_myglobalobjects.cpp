@@ -9,10 +9,12 @@
 #include "core/com/myrxframe.h"
 #include "core/com/mytreatcompc.h"
 #include "core/com/myzvftdi.h"
+#include "core/dmxdali/mydmxtestframes.h"
 #include "core/foundation/mylogrepeats.h"
 #include "core/images/mydbutils.h"
 #include "core/images/obxdbimagesmanager.h"
 #include "core/io/qbaseio.h"
+#include "core/io/qdmxio.h"
 #include "core/io/qelecio.h"
 #include "core/com/mymulticastframe.h"
 #include "core/modules/bus/qmiremodule.h"
@@ -405,6 +407,7 @@ void TestMyGlobalObjects::repeatingLinesCountedOverTime_data()
                                                            << "Wind direction not handled";
     QTest::newRow("a Lua register record of a later version") << "lua register record"
                                                               << "version of MyLuaModbusItem not handled";
+    QTest::newRow("a DMX test reply too short") << "dmx test reply" << "frame to short";
 }
 
 // A line that can come once per item or once per frame, written twenty times
@@ -426,6 +429,7 @@ void TestMyGlobalObjects::repeatingLinesCountedOverTime()
     ObxDbImagesManager images;
     std::unique_ptr<QMireModule> pushed;
     std::unique_ptr<QElecIo> meter;
+    std::unique_ptr<QDmxIo> dmx;
     TestTreatComPcRig rig;
     MyZvFtdi* session = nullptr;
     QList<MyRxFrame> items;
@@ -486,6 +490,9 @@ void TestMyGlobalObjects::repeatingLinesCountedOverTime()
             MyLuaModbusItem read;
             in >> read;
         };
+    } else if (site == QLatin1String("dmx test reply")) {
+        dmx = std::make_unique<QDmxIo>(nullptr, 0);
+        once = [&dmx]() { MyDmxTestFrames::optionsMatch(*dmx, QByteArray(2, '\0')); };
     } else {
         QVERIFY(rig.create(false));
         QVERIFY(rig.open());
