@@ -12,6 +12,7 @@
 #include "core/io/qdmxio.h"
 #include "core/modules/qbasemodule.h"
 #include "gui/widgets/mymessageboxquestion.h"
+#include "core/foundation/mylogrepeats.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -431,7 +432,8 @@ bool DmxTestDialog::handleMyTreatComPcError(MyTreatComPc::returnOfTaskStatus sta
     case MyTreatComPc::TaskWip:
         return false;
     case MyTreatComPc::TaskTimeout:
-        qDebug("Communication error. No reply from Master.");
+        MY_LOG_REPEATS(QtDebugMsg, "dmxtestdialog Communication error No reply from Master",
+            QStringLiteral("Communication error. No reply from Master."));
         endOfTask(MyTreatComPc::TaskTimeout);
         return true;
     default:
@@ -514,7 +516,7 @@ void DmxTestDialog::dmxTestTaskManagerSynchronizeColors(MyTreatComPc::returnOfTa
         endOfTaskSynchronizeColors(MyTreatComPc::TaskOk);
         break;
     default:
-        qDebug("Unknown task step");
+        MY_LOG_REPEATS(QtDebugMsg, "dmxtestdialog Unknown task step", QStringLiteral("Unknown task step"));
         endOfTaskSynchronizeColors(MyTreatComPc::TaskError);
         break;
     }
@@ -643,7 +645,7 @@ void DmxTestDialog::dmxTestTaskManagerSendColors(MyTreatComPc::returnOfTaskStatu
         endOfTaskSendColors(MyTreatComPc::TaskOk);
         break;
     default:
-        qDebug("Unknown task step");
+        MY_LOG_REPEATS(QtDebugMsg, "dmxtestdialog Unknown task step 2", QStringLiteral("Unknown task step"));
         endOfTaskSendColors(MyTreatComPc::TaskError);
         break;
     }

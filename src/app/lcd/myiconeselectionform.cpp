@@ -18,6 +18,7 @@
 #include "core/project/myobxmanager.h"
 #include "gui/widgets/mycustomlabel.h"
 #include "gui/widgets/widgetutils.h"
+#include "core/foundation/mylogrepeats.h"
 
 #include <QDebug>
 #include <QDir>
@@ -89,7 +90,7 @@ T* objectOf(const QNodeData& record, const char* missing)
 {
     T* object = nullptr;
     if (!record.getData(&object))
-        qDebug() << missing;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myiconeselectionform object of a record missing") << missing;
     return object;
 }
 
@@ -263,7 +264,8 @@ void MyIconeSelectionForm::fillTableWidgetWithImg(QTableWidget* table, ImageCate
         label->setImageName(found.at(i).second);
         label->setImageDbIdx(found.at(i).first);
         table->setCellWidget(i / myiconeselectionform::ColumnsPerRow, i % myiconeselectionform::ColumnsPerRow, label);
-        qInfo() << "Image" << found.at(i).second << image.size() << QSize(m_imageCellSize, m_imageCellSize);
+        MY_LOG_REPEATS_STREAM(QtInfoMsg, "myiconeselectionform Image")
+            << "Image" << found.at(i).second << image.size() << QSize(m_imageCellSize, m_imageCellSize);
     }
 }
 
@@ -303,7 +305,8 @@ void MyIconeSelectionForm::gatherCollections()
                 m_tempInputs.append(io);
                 break;
             default:
-                qDebug() << " Warning: can't sort this Io" << io->getIoName();
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "myiconeselectionform Warning can t sort this")
+                    << " Warning: can't sort this Io" << io->getIoName();
                 break;
             }
         }

@@ -17,6 +17,7 @@
 #include "core/project/myglobaldata.h"
 #include "core/project/myobxmanager.h"
 #include "gui/charts/myanalogfunctionview.h"
+#include "core/foundation/mylogrepeats.h"
 
 #include <QDebug>
 #include <QIcon>
@@ -81,7 +82,7 @@ void MyAnalogFunction::on_listWidgetFunction_currentRowChanged(int currentRow)
         return;
     }
     if (currentRow < 0 || currentRow >= m_functions.size()) {
-        qDebug("function not found");
+        MY_LOG_REPEATS(QtDebugMsg, "myanalogfunction function not found", QStringLiteral("function not found"));
         return;
     }
     m_selectedFunction = m_functions.at(currentRow);
@@ -120,7 +121,7 @@ void MyAnalogFunction::storePoints(MyFunctionClass& function)
 void MyAnalogFunction::on_pushButtonSave_clicked()
 {
     if (!ui->graphicsViewFunction->getSeries()) {
-        qDebug("No series");
+        MY_LOG_REPEATS(QtDebugMsg, "myanalogfunction No series", QStringLiteral("No series"));
         return;
     }
     MyFunctionClass* function = m_selectedFunction;
@@ -134,7 +135,7 @@ void MyAnalogFunction::on_pushButtonSave_clicked()
     } else if (function) {
         storePoints(*function);
     } else {
-        qDebug("no function selected");
+        MY_LOG_REPEATS(QtDebugMsg, "myanalogfunction no function selected", QStringLiteral("no function selected"));
         return;
     }
     function->computeTrueValue();
@@ -147,7 +148,7 @@ void MyAnalogFunction::on_pushButtonSave_clicked()
 void MyAnalogFunction::on_pushButtonDelete_clicked()
 {
     if (!m_selectedFunction) {
-        qDebug("no function selected");
+        MY_LOG_REPEATS(QtDebugMsg, "myanalogfunction no function selected 2", QStringLiteral("no function selected"));
         return;
     }
     m_project->getGlobalData().removeFunctionById(m_selectedFunction->getId());
@@ -200,7 +201,7 @@ bool MyAnalogFunction::functionIsUsed(int id)
             used = uses(periodic->getLink(l));
     }
     if (used)
-        qDebug("function is used");
+        MY_LOG_REPEATS(QtDebugMsg, "myanalogfunction function is used", QStringLiteral("function is used"));
     return used;
 }
 
@@ -216,7 +217,7 @@ void MyAnalogFunction::fillTableWidget()
     table->setRowCount(0);
     QLineSeries* series = ui->graphicsViewFunction->getSeries();
     if (!series) {
-        qDebug("mySeries = Null");
+        MY_LOG_REPEATS(QtDebugMsg, "myanalogfunction mySeries Null", QStringLiteral("mySeries = Null"));
         return;
     }
     const QVector<QPointF> points = series->pointsVector();

@@ -20,6 +20,7 @@
 #include "core/project/myobxmanager.h"
 #include "gui/trees/mytreewidget.h"
 #include "gui/widgets/mymessageboxquestion.h"
+#include "core/foundation/mylogrepeats.h"
 
 #include <QClipboard>
 #include <QDialog>
@@ -70,18 +71,21 @@ bool prepareIoTarget(QBaseLink& link, QBaseIo& from, QBaseIo& target)
     switch (from.getQBaseIoType()) {
     case QBaseIoDefs::TypeInputTriggerIo:
         if (target.getQBaseIoType() != QBaseIoDefs::TypeInputTriggerIo) {
-            qWarning("MyInputTriggerIo can only be copied to MyInputTriggerIo");
+            MY_LOG_REPEATS(QtWarningMsg, "mainwindowclipboard MyInputTriggerIo can only be copied to",
+                QStringLiteral("MyInputTriggerIo can only be copied to MyInputTriggerIo"));
             return false;
         }
         if (!dynamic_cast<MyInputTriggerIo*>(&from) || !dynamic_cast<MyInputTriggerIo*>(&target)) {
-            qWarning("Unable to convert QBaseIo to MyInputTriggerIo");
+            MY_LOG_REPEATS(QtWarningMsg, "mainwindowclipboard Unable to convert QBaseIo to MyInputTriggerIo",
+                QStringLiteral("Unable to convert QBaseIo to MyInputTriggerIo"));
             return false;
         }
         return true;
     case QBaseIoDefs::TypeIrIo: {
         auto* remote = dynamic_cast<QIrIo*>(&from);
         if (!remote) {
-            qWarning("Unable to convert QBaseIo to QIrIo");
+            MY_LOG_REPEATS(QtWarningMsg, "mainwindowclipboard Unable to convert QBaseIo to QIrIo",
+                QStringLiteral("Unable to convert QBaseIo to QIrIo"));
             return false;
         }
         auto* receiver = dynamic_cast<QIrIo*>(&target);
@@ -94,7 +98,8 @@ bool prepareIoTarget(QBaseLink& link, QBaseIo& from, QBaseIo& target)
     case QBaseIoDefs::TypeInputIo: {
         auto* input = dynamic_cast<QInputIo*>(&from);
         if (!input) {
-            qWarning("Unable to convert QBaseIo to QInputIo");
+            MY_LOG_REPEATS(QtWarningMsg, "mainwindowclipboard Unable to convert QBaseIo to QInputIo",
+                QStringLiteral("Unable to convert QBaseIo to QInputIo"));
             return false;
         }
         auto* pushButton = dynamic_cast<QInputIo*>(&target);
@@ -130,7 +135,8 @@ QBaseLink* duplicateFor(QBaseLink& link, const QNodeData& target, PasteTarget& w
 
     switch (target.getDataType()) {
     case QNodeData::DataVariable:
-        qWarning("unable to copy a link into a Onchange link");
+        MY_LOG_REPEATS(QtWarningMsg, "mainwindowclipboard unable to copy a link into",
+            QStringLiteral("unable to copy a link into a Onchange link"));
         return nullptr;
     case QNodeData::DataSystemVariable: {
         QVarSysObj* system = nullptr;
@@ -201,7 +207,8 @@ void MainWindow::pasteItem(QTreeWidgetItem* item)
         if (runPastedLinkEditor(QStringLiteral("link_form"), context) != QDialog::Accepted)
             return;
         if (!where.attach(duplicate.get())) {
-            qWarning("The pasted link could not be added to its input");
+            MY_LOG_REPEATS(QtWarningMsg, "mainwindowclipboard The pasted link could not be",
+                QStringLiteral("The pasted link could not be added to its input"));
             return;
         }
         QBaseLink* pasted = duplicate.release();
@@ -221,7 +228,7 @@ void MainWindow::pasteItem(QTreeWidgetItem* item)
         return;
     QBaseModule* module = sensor->getModule();
     if (!module) {
-        qDebug("module not found");
+        MY_LOG_REPEATS(QtDebugMsg, "mainwindowclipboard module not found", QStringLiteral("module not found"));
         return;
     }
     std::unique_ptr<QRegulationLink> duplicate(regulation->duplicateLink(sensor));

@@ -20,6 +20,7 @@
 #include "core/modules/qbasemoduledefs.h"
 #include "core/project/myobxmanager.h"
 #include "gui/widgets/mymessageboxquestion.h"
+#include "core/foundation/mylogrepeats.h"
 
 #include <QMessageBox>
 #include <QPair>
@@ -394,7 +395,8 @@ void MainWindow::cb_connectStatusChanged(bool connected, MyZvFtdi::SessionState 
 {
     auto* taskManager = qobject_cast<MyTreatComPc*>(sender());
     if (!taskManager) {
-        qWarning() << "Sender is not a MyTreatComPc object";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mainwindowconnect Sender is not a MyTreatComPc")
+            << "Sender is not a MyTreatComPc object";
         return;
     }
     if (!connected) {
@@ -517,7 +519,8 @@ MyMasterIdentification::Verdict MainWindow::judgeMasterIdentity(MyTreatComPc* ta
     }
     QBaseModuleDefs::ModuleType type;
     if (!QBaseModuleDefs::validateModuleType(quint8(address >> 24), type)) {
-        qWarning() << "Unable to convert modtype from" << (address >> 24);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mainwindowconnect Unable to convert modtype from")
+            << "Unable to convert modtype from" << (address >> 24);
         refuseSession(taskManager, key, address);
         return MyMasterIdentification::VerdictEnded;
     }
@@ -644,7 +647,8 @@ void MainWindow::showSessionErrors()
     // A loss or refusal its flow's own window told is not told again.
     for (auto it = m_sessionLossOwners.cbegin(); it != m_sessionLossOwners.cend(); ++it) {
         if (it.value() && it.value()->takeSessionFailureTold()) {
-            qInfo().noquote() << it.key() << "(told by its flow)";
+            MY_LOG_REPEATS_STREAM(QtInfoMsg, "mainwindowconnect flow told by its flow").noquote()
+                << it.key() << "(told by its flow)";
             m_sessionErrorLines.removeAll(it.key());
         }
     }
@@ -842,7 +846,8 @@ void MainWindow::cb_eraseApplication(MyFrameDec frame)
 {
     auto* taskManager = qobject_cast<MyTreatComPc*>(sender());
     if (!taskManager) {
-        qWarning() << "Error sender is not a MyTreatComPc";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mainwindowconnect Error sender is not a MyTreatComPc on erase")
+            << "Error sender is not a MyTreatComPc";
         return;
     }
     if (frame.getCommand() != MyFrameDecEnum::COACKN)
@@ -863,7 +868,8 @@ void MainWindow::cb_com_credentialRequired()
 {
     auto* taskManager = qobject_cast<MyTreatComPc*>(sender());
     if (!taskManager) {
-        qWarning() << "Error sender is not a MyTreatComPc";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mainwindowconnect Error sender is not a MyTreatComPc on credentials")
+            << "Error sender is not a MyTreatComPc";
         return;
     }
     MyCredentialPrompt prompt(this);
@@ -881,7 +887,8 @@ void MainWindow::cb_com_credentialRequired()
 void MainWindow::cb_portSearcher_scannedPorts(QList<MyZvComDevice> ports)
 {
     if (!qobject_cast<MyNetworkPortSearcher*>(sender())) {
-        qDebug() << "Sender is not a MyNetworkPortSearcher pointer";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindowconnect Sender is not a MyNetworkPortSearcher")
+            << "Sender is not a MyNetworkPortSearcher pointer";
         return;
     }
     m_lastScannedPorts = ports;
@@ -926,28 +933,32 @@ int distinctPortCount(const QList<MyZvComDevice>& scanned, const QList<MyZvComDe
 void MainWindow::cb_portSearcher_presentPorts(QList<MyZvComDevice> ports)
 {
     if (!qobject_cast<MyNetworkPortSearcher*>(sender())) {
-        qDebug() << "Sender is not a MyNetworkPortSearcher pointer";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindowconnect Sender is not a MyNetworkPortSearcher present")
+            << "Sender is not a MyNetworkPortSearcher pointer";
         return;
     }
-    qDebug() << "present:" << mainwindowconnect::portTexts(ports);
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindowconnect present ports")
+        << "present:" << mainwindowconnect::portTexts(ports);
 }
 
 void MainWindow::cb_portSearcher_newPorts(QList<MyZvComDevice> ports)
 {
     if (!qobject_cast<MyNetworkPortSearcher*>(sender())) {
-        qDebug() << "Sender is not a MyNetworkPortSearcher pointer";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindowconnect Sender is not a MyNetworkPortSearcher new")
+            << "Sender is not a MyNetworkPortSearcher pointer";
         return;
     }
-    qDebug() << "new:" << mainwindowconnect::portTexts(ports);
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindowconnect new ports") << "new:" << mainwindowconnect::portTexts(ports);
 }
 
 void MainWindow::cb_portSearcher_awayPorts(QList<MyZvComDevice> ports)
 {
     if (!qobject_cast<MyNetworkPortSearcher*>(sender())) {
-        qDebug() << "Sender is not a MyNetworkPortSearcher pointer";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindowconnect Sender is not a MyNetworkPortSearcher away")
+            << "Sender is not a MyNetworkPortSearcher pointer";
         return;
     }
-    qDebug() << "away:" << mainwindowconnect::portTexts(ports);
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindowconnect away ports") << "away:" << mainwindowconnect::portTexts(ports);
 }
 
 void MainWindow::on_actionScanWithNetworkSearcher_triggered()
@@ -1149,7 +1160,8 @@ void MainWindow::cb_multiMaster_requestDelXjerv(unsigned int serial)
     if (!getTaskManager(key))
         return;
     if (m_obx->isModuleUsed(key)) {
-        qWarning().noquote() << "Can not remove in-use module:" << QString::number(key, 16);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mainwindowconnect Can not remove in use").noquote()
+            << "Can not remove in-use module:" << QString::number(key, 16);
         mainwindowconnect::askUser(MyUserQuestion::IconCritical, tr("Error"),
                                    tr("This module can not be removed as it is still used in application"),
                                    MyUserQuestion::Ok);

@@ -94,7 +94,8 @@ void dropFromClockLayouts(const MyObxManager& project, QHorlObj* clock)
                 if (!screen->isDefaultScreenLayout())
                     screen->deleteInClockLayout(clock);
             } else {
-                qWarning("Unable to convert QBaseModule to QXolm02Module");
+                MY_LOG_REPEATS(QtWarningMsg, "mainwindowdelete Unable to convert QBaseModule to QXolm02Module",
+                    QStringLiteral("Unable to convert QBaseModule to QXolm02Module"));
             }
             break;
         case QBaseModuleDefs::XOLM05:
@@ -102,7 +103,8 @@ void dropFromClockLayouts(const MyObxManager& project, QHorlObj* clock)
                 if (!screen->isDefaultScreenLayout())
                     screen->deleteInClockLayout(clock);
             } else {
-                qWarning("Unable to convert QBaseModule to QXolm05Module");
+                MY_LOG_REPEATS(QtWarningMsg, "mainwindowdelete Unable to convert QBaseModule to QXolm05Module",
+                    QStringLiteral("Unable to convert QBaseModule to QXolm05Module"));
             }
             break;
         default:
@@ -180,11 +182,12 @@ bool MainWindow::deleteTreeItem(MyTreeWidget* tree, QTreeWidgetItem* item)
 {
     using namespace mainwindowdelete;
     if (!tree) {
-        qWarning("Given tree is null");
+        MY_LOG_REPEATS(QtWarningMsg, "mainwindowdelete Given tree is null", QStringLiteral("Given tree is null"));
         return false;
     }
     if (!item) {
-        qWarning("Given item is null for tree");
+        MY_LOG_REPEATS(QtWarningMsg, "mainwindowdelete Given item is null for tree",
+            QStringLiteral("Given item is null for tree"));
         return false;
     }
     QNodeData* node = recordOf(item);
@@ -195,17 +198,19 @@ bool MainWindow::deleteTreeItem(MyTreeWidget* tree, QTreeWidgetItem* item)
     case QNodeData::NodeOutput: {
         QBaseIo* io = nullptr;
         if (!node->getData(&io)) {
-            qDebug(" QBaseIoNotFound");
+            MY_LOG_REPEATS(QtDebugMsg, "mainwindowdelete QBaseIoNotFound", QStringLiteral(" QBaseIoNotFound"));
             return false;
         }
         const QBaseModule* module = io->getModule();
         const int moduleType = module ? int(module->getModuleType()) : -1;
         if (moduleType != QBaseModuleDefs::XLUXA01 && moduleType != QBaseModuleDefs::XLUXA02) {
-            qDebug("Io cannot be delete with delete key or contextmenu");
+            MY_LOG_REPEATS(QtDebugMsg, "mainwindowdelete Io cannot be delete with delete",
+                QStringLiteral("Io cannot be delete with delete key or contextmenu"));
             return false;
         }
         if (m_obx->isIoUsed(io)) {
-            qWarning("Error Io is used in application");
+            MY_LOG_REPEATS(QtWarningMsg, "mainwindowdelete Error Io is used in application",
+                QStringLiteral("Error Io is used in application"));
             refuseInUse(usedInLinks().arg(io->getIoName()), *node, true);
             return false;
         }
@@ -217,7 +222,7 @@ bool MainWindow::deleteTreeItem(MyTreeWidget* tree, QTreeWidgetItem* item)
     case QNodeData::NodeFollowMemo: {
         QMemoObj* memo = nullptr;
         if (!node->getData(&memo)) {
-            qWarning("Error : Memo is NULL");
+            MY_LOG_REPEATS(QtWarningMsg, "mainwindowdelete Error Memo is NULL", QStringLiteral("Error : Memo is NULL"));
             return false;
         }
         QString refusal;
@@ -228,7 +233,8 @@ bool MainWindow::deleteTreeItem(MyTreeWidget* tree, QTreeWidgetItem* item)
         else if (m_obx->getBaseIoFollowed(memo))
             refusal = tr("%1 is used in a follower!\nPlease delete follower first");
         if (!refusal.isEmpty()) {
-            qWarning("Error Memo is used in application");
+            MY_LOG_REPEATS(QtWarningMsg, "mainwindowdelete Error Memo is used in application",
+                QStringLiteral("Error Memo is used in application"));
             refuseInUse(refusal.arg(memo->getName()), *node, true);
             return false;
         }
@@ -247,7 +253,8 @@ bool MainWindow::deleteTreeItem(MyTreeWidget* tree, QTreeWidgetItem* item)
     case QNodeData::NodeScene: {
         QAmbScene* scene = nullptr;
         if (!node->getData(&scene)) {
-            qWarning("Unable to get scene associated to this item");
+            MY_LOG_REPEATS(QtWarningMsg, "mainwindowdelete Unable to get scene associated to",
+                QStringLiteral("Unable to get scene associated to this item"));
             return false;
         }
         QString refusal;
@@ -256,7 +263,8 @@ bool MainWindow::deleteTreeItem(MyTreeWidget* tree, QTreeWidgetItem* item)
         else if (!m_obx->searchSceneInCondition(scene).isEmpty())
             refusal = tr("%1 is used in conditions!\nPlease delete these conditions first.");
         if (!refusal.isEmpty()) {
-            qDebug("Error Scene is used in links");
+            MY_LOG_REPEATS(QtDebugMsg, "mainwindowdelete Error Scene is used in links",
+                QStringLiteral("Error Scene is used in links"));
             refuseInUse(refusal.arg(scene->getName()), *node, true);
             return false;
         }
@@ -274,11 +282,13 @@ bool MainWindow::deleteTreeItem(MyTreeWidget* tree, QTreeWidgetItem* item)
     case QNodeData::NodeAmbGroup: {
         QAmbGroupObj* group = nullptr;
         if (!node->getData(&group)) {
-            qWarning("Error ambiance group is null");
+            MY_LOG_REPEATS(QtWarningMsg, "mainwindowdelete Error ambiance group is null",
+                QStringLiteral("Error ambiance group is null"));
             return false;
         }
         if (group->getAmbianceCount() > 0) {
-            qWarning("Warning still scene in group");
+            MY_LOG_REPEATS(QtWarningMsg, "mainwindowdelete Warning still scene in group",
+                QStringLiteral("Warning still scene in group"));
             return false;
         }
         m_obx->getAmbGroupList().removeOne(group);
@@ -289,11 +299,13 @@ bool MainWindow::deleteTreeItem(MyTreeWidget* tree, QTreeWidgetItem* item)
     case QNodeData::NodeVariable: {
         QVarObj* variable = nullptr;
         if (!node->getData(&variable)) {
-            qWarning("Error : Variable is NULL");
+            MY_LOG_REPEATS(
+                QtWarningMsg, "mainwindowdelete Error Variable is NULL", QStringLiteral("Error : Variable is NULL"));
             return false;
         }
         if (m_obx->varIsUsedInObx(variable)) {
-            qWarning("Error variable is used in application");
+            MY_LOG_REPEATS(QtWarningMsg, "mainwindowdelete Error variable is used in application",
+                QStringLiteral("Error variable is used in application"));
             refuseInUse(usedInLinks().arg(variable->getName(false)), *node, true);
             return false;
         }
@@ -309,11 +321,13 @@ bool MainWindow::deleteTreeItem(MyTreeWidget* tree, QTreeWidgetItem* item)
     case QNodeData::NodeClock: {
         QHorlObj* clock = nullptr;
         if (!node->getData(&clock)) {
-            qWarning("Horloge Node Data not found");
+            MY_LOG_REPEATS(QtWarningMsg, "mainwindowdelete Horloge Node Data not found",
+                QStringLiteral("Horloge Node Data not found"));
             return false;
         }
         if (clock->isSystem()) {
-            qInfo("Cannot delete system clock");
+            MY_LOG_REPEATS(
+                QtInfoMsg, "mainwindowdelete Cannot delete system clock", QStringLiteral("Cannot delete system clock"));
             return false;
         }
         if (clock->getLinkCount() > 0)
@@ -331,22 +345,24 @@ bool MainWindow::deleteTreeItem(MyTreeWidget* tree, QTreeWidgetItem* item)
     case QNodeData::NodeLink: {
         QBaseLink* link = nullptr;
         if (!node->getData(&link)) {
-            qWarning("Baselink not found");
+            MY_LOG_REPEATS(QtWarningMsg, "mainwindowdelete Baselink not found", QStringLiteral("Baselink not found"));
             return false;
         }
         QTreeWidgetItem* parent = item->parent();
         if (!parent) {
-            qWarning("Parent of link not found");
+            MY_LOG_REPEATS(
+                QtWarningMsg, "mainwindowdelete Parent of link not found", QStringLiteral("Parent of link not found"));
             return false;
         }
         const QNodeData* parentRecord = recordOf(parent);
         if (!parentRecord) {
-            qWarning("Data of parent not found");
+            MY_LOG_REPEATS(
+                QtWarningMsg, "mainwindowdelete Data of parent not found", QStringLiteral("Data of parent not found"));
             return false;
         }
         QBaseIo* input = nullptr;
         if (parentRecord->getNodeType() == QNodeData::NodeInput && !parentRecord->getData(&input)) {
-            qWarning("dataio not found");
+            MY_LOG_REPEATS(QtWarningMsg, "mainwindowdelete dataio not found", QStringLiteral("dataio not found"));
             return false;
         }
         if (deleteLink(node))
@@ -356,7 +372,7 @@ bool MainWindow::deleteTreeItem(MyTreeWidget* tree, QTreeWidgetItem* item)
     case QNodeData::NodeRegulationLink: {
         QRegulationLink* link = nullptr;
         if (!node->getData(&link)) {
-            qWarning("RegulLink not found");
+            MY_LOG_REPEATS(QtWarningMsg, "mainwindowdelete RegulLink not found", QStringLiteral("RegulLink not found"));
             return false;
         }
         if (deleteRegulationLink(node))
@@ -366,7 +382,8 @@ bool MainWindow::deleteTreeItem(MyTreeWidget* tree, QTreeWidgetItem* item)
     case QNodeData::NodePeriodic: {
         QPeriodicObj* periodic = nullptr;
         if (!node->getData(&periodic)) {
-            qWarning("Periodic Node Data not found");
+            MY_LOG_REPEATS(QtWarningMsg, "mainwindowdelete Periodic Node Data not found",
+                QStringLiteral("Periodic Node Data not found"));
             return false;
         }
         if (periodic->getLinkCount() > 0)
@@ -382,11 +399,12 @@ bool MainWindow::deleteTreeItem(MyTreeWidget* tree, QTreeWidgetItem* item)
     case QNodeData::NodeZone: {
         QZoneObj* zone = nullptr;
         if (!node->getData(&zone)) {
-            qWarning("Error : Zone is NULL");
+            MY_LOG_REPEATS(QtWarningMsg, "mainwindowdelete Error Zone is NULL", QStringLiteral("Error : Zone is NULL"));
             return false;
         }
         if (!m_obx->searchAllLinksWithTempZone(zone).isEmpty()) {
-            qWarning("Error Zone is used in application");
+            MY_LOG_REPEATS(QtWarningMsg, "mainwindowdelete Error Zone is used in application",
+                QStringLiteral("Error Zone is used in application"));
             refuseInUse(usedInLinks().arg(zone->getName()), *node, true);
             return false;
         }
@@ -404,14 +422,16 @@ bool MainWindow::deleteTreeItem(MyTreeWidget* tree, QTreeWidgetItem* item)
         case QNodeData::DataSystemVariable:
         case QNodeData::DataIo:
             if (!node->getData(&io)) {
-                qWarning("Input of the follower Node is not a variable");
+                MY_LOG_REPEATS(QtWarningMsg, "mainwindowdelete Input of the follower Node is",
+                    QStringLiteral("Input of the follower Node is not a variable"));
                 return false;
             }
             break;
         default:
             MY_LOG_REPEATS_STREAM(QtWarningMsg, "mainwindowdelete Type of follower not handled")
                 << "Type of follower not handled" << node->getDataType();
-            qWarning("Unable to get QBaseIo associated to the follower");
+            MY_LOG_REPEATS(QtWarningMsg, "mainwindowdelete Unable to get QBaseIo associated to",
+                QStringLiteral("Unable to get QBaseIo associated to the follower"));
             return false;
         }
         const long long memoId = idOf(io->getFollowItem().getMemoData());
@@ -427,11 +447,13 @@ bool MainWindow::deleteTreeItem(MyTreeWidget* tree, QTreeWidgetItem* item)
     case OnChangeNode: {
         QBaseIo* io = nullptr;
         if (!node->getData(&io)) {
-            qWarning("Horloge Node Data not found");
+            MY_LOG_REPEATS(QtWarningMsg, "mainwindowdelete Horloge Node Data not found 2",
+                QStringLiteral("Horloge Node Data not found"));
             return false;
         }
         if (io->getNumberOfLink() > 0) {
-            qDebug("Unable to remove. Still has links");
+            MY_LOG_REPEATS(QtDebugMsg, "mainwindowdelete Unable to remove Still has links",
+                QStringLiteral("Unable to remove. Still has links"));
             return false;
         }
         io->setOnChangeStatus(false);
@@ -441,11 +463,13 @@ bool MainWindow::deleteTreeItem(MyTreeWidget* tree, QTreeWidgetItem* item)
     case QNodeData::NodeCloudNotification: {
         MyCloudNotificationObj* notification = nullptr;
         if (!node->getData(&notification)) {
-            qWarning("Node is not a MyCloudNotificationObj");
+            MY_LOG_REPEATS(QtWarningMsg, "mainwindowdelete Node is not a MyCloudNotificationObj",
+                QStringLiteral("Node is not a MyCloudNotificationObj"));
             return false;
         }
         if (!m_obx->searchAllLinksWithCloudNotif(notification).isEmpty()) {
-            qWarning("Error Io is used in application");
+            MY_LOG_REPEATS(QtWarningMsg, "mainwindowdelete Error Io is used in application 2",
+                QStringLiteral("Error Io is used in application"));
             refuseInUse(usedInLinks().arg(notification->getName()), *node, true);
             return false;
         }
@@ -496,7 +520,8 @@ bool MainWindow::deleteRegulationLink(QNodeData* node)
 {
     QRegulationLink* link = nullptr;
     if (!node || !node->getData(&link)) {
-        qDebug("Error: not a regulation link can't delete link");
+        MY_LOG_REPEATS(QtDebugMsg, "mainwindowdelete Error not a regulation link can",
+            QStringLiteral("Error: not a regulation link can't delete link"));
         return false;
     }
     QTempIo* sensor = link->getInput();
@@ -512,12 +537,14 @@ void MainWindow::cb_popupDeleteLink()
 {
     const QNodeData* node = mainwindowdelete::nodeOf(sender());
     if (!node) {
-        qWarning("Unable to get dataNode from QAction");
+        MY_LOG_REPEATS(QtWarningMsg, "mainwindowdelete Unable to get dataNode from QAction",
+            QStringLiteral("Unable to get dataNode from QAction"));
         return;
     }
     long long id = 0;
     if (!node->getData(&id)) {
-        qWarning("Unable to get raw Data associated to node");
+        MY_LOG_REPEATS(QtWarningMsg, "mainwindowdelete Unable to get raw Data associated",
+            QStringLiteral("Unable to get raw Data associated to node"));
         return;
     }
     const auto type = QNodeData::EnumNodeType(node->getNodeType());
@@ -527,24 +554,28 @@ void MainWindow::cb_popupDeleteLink()
             return;
         }
     }
-    qWarning("Can't found QTreeWidgetItem associated to dataNode");
+    MY_LOG_REPEATS(QtWarningMsg, "mainwindowdelete Can t found QTreeWidgetItem associated to",
+        QStringLiteral("Can't found QTreeWidgetItem associated to dataNode"));
 }
 
 bool MainWindow::deleteFromOutputTree(qint32 nodeType)
 {
     const QNodeData* node = mainwindowdelete::nodeOf(sender());
     if (!node) {
-        qWarning("Unable to get QNodeData associated to QAction");
+        MY_LOG_REPEATS(QtWarningMsg, "mainwindowdelete Unable to get QNodeData associated to",
+            QStringLiteral("Unable to get QNodeData associated to QAction"));
         return false;
     }
     long long id = 0;
     if (!node->getData(&id)) {
-        qWarning("Unable to get raw Data associated to node");
+        MY_LOG_REPEATS(QtWarningMsg, "mainwindowdelete Unable to get raw Data associated 2",
+            QStringLiteral("Unable to get raw Data associated to node"));
         return false;
     }
     QTreeWidgetItem* item = ui->outputTree->findTreewidgetItem(QNodeData::EnumNodeType(nodeType), id);
     if (!item) {
-        qWarning("Unable to get QTreeWidgetItem associated to this QAction");
+        MY_LOG_REPEATS(QtWarningMsg, "mainwindowdelete Unable to get QTreeWidgetItem associated to",
+            QStringLiteral("Unable to get QTreeWidgetItem associated to this QAction"));
         return false;
     }
     return deleteTreeItem(ui->outputTree, item);
@@ -570,11 +601,12 @@ void MainWindow::cb_deleteZone()
     const QNodeData* node = mainwindowdelete::nodeOf(sender());
     QZoneObj* zone = nullptr;
     if (!node || !node->getData(&zone)) {
-        qDebug("Error: Zone is NULL");
+        MY_LOG_REPEATS(QtDebugMsg, "mainwindowdelete Error Zone is NULL 2", QStringLiteral("Error: Zone is NULL"));
         return;
     }
     if (!m_obx->searchAllLinksWithTempZone(zone).isEmpty()) {
-        qDebug("Error Zone is used in links");
+        MY_LOG_REPEATS(
+            QtDebugMsg, "mainwindowdelete Error Zone is used in links", QStringLiteral("Error Zone is used in links"));
         refuseInUse(mainwindowdelete::usedInLinks().arg(zone->getName()), *node, false);
         return;
     }
@@ -590,11 +622,13 @@ void MainWindow::cb_deleteCloudNotif()
     const QNodeData* node = mainwindowdelete::nodeOf(sender());
     MyCloudNotificationObj* notification = nullptr;
     if (!node || !node->getData(&notification)) {
-        qDebug("Error: notification is NULL");
+        MY_LOG_REPEATS(
+            QtDebugMsg, "mainwindowdelete Error notification is NULL", QStringLiteral("Error: notification is NULL"));
         return;
     }
     if (!m_obx->searchAllLinksWithCloudNotif(notification).isEmpty()) {
-        qDebug("Error notification is used in links");
+        MY_LOG_REPEATS(QtDebugMsg, "mainwindowdelete Error notification is used in links",
+            QStringLiteral("Error notification is used in links"));
         refuseInUse(mainwindowdelete::usedInLinks().arg(notification->getName()), *node, false);
         return;
     }
@@ -608,7 +642,8 @@ void MainWindow::cb_deleteCloudNotif()
     m_obx->deleteCloudNotif(notification);
     m_obx->setModified(true);
     if (!item) {
-        qWarning("FALLBACK Unable to find node that holds this notification");
+        MY_LOG_REPEATS(QtWarningMsg, "mainwindowdelete FALLBACK Unable to find node that",
+            QStringLiteral("FALLBACK Unable to find node that holds this notification"));
         drawTrees(0, 0);
     }
 }
@@ -639,18 +674,20 @@ bool MainWindow::isDmxSlaveOutput(const QNodeData* node)
 void MainWindow::removeOutputNode(const QNodeData* node)
 {
     if (!node || node->getNodeType() != QNodeData::NodeOutput) {
-        qDebug("Remove node not handled");
+        MY_LOG_REPEATS(
+            QtDebugMsg, "mainwindowdelete Remove node not handled", QStringLiteral("Remove node not handled"));
         drawTrees(0, 0);
         return;
     }
     long long id = 0;
     if (!node->getData(&id)) {
-        qWarning("Unable to get raw Data associated to node");
+        MY_LOG_REPEATS(QtWarningMsg, "mainwindowdelete Unable to get raw Data associated 3",
+            QStringLiteral("Unable to get raw Data associated to node"));
         return;
     }
     QBaseIo* io = nullptr;
     if (!node->getData(&io)) {
-        qWarning("io Not Found");
+        MY_LOG_REPEATS(QtWarningMsg, "mainwindowdelete io Not Found", QStringLiteral("io Not Found"));
         return;
     }
     auto* output = dynamic_cast<QDmxIo*>(io);
@@ -660,7 +697,7 @@ void MainWindow::removeOutputNode(const QNodeData* node)
     case QBaseModuleDefs::XLUXA01: {
         auto* dmx = dynamic_cast<QDmxModule*>(module);
         if (!dmx) {
-            qDebug("dmxModule not found");
+            MY_LOG_REPEATS(QtDebugMsg, "mainwindowdelete dmxModule not found", QStringLiteral("dmxModule not found"));
             return;
         }
         if (deleteTreeItem(ui->outputTree, ui->outputTree->findTreewidgetItem(QNodeData::NodeOutput, id)))
@@ -671,14 +708,16 @@ void MainWindow::removeOutputNode(const QNodeData* node)
         if (deleteTreeItem(ui->outputTree, ui->outputTree->findTreewidgetItem(QNodeData::NodeOutput, id))) {
             auto* luxa = dynamic_cast<MyLuxa02Module*>(module);
             if (!luxa) {
-                qDebug("dmxModule not found");
+                MY_LOG_REPEATS(
+                    QtDebugMsg, "mainwindowdelete dmxModule not found 2", QStringLiteral("dmxModule not found"));
                 return;
             }
             removed = luxa->removeIo(output);
         }
         break;
     default:
-        qDebug("Remove node not handled");
+        MY_LOG_REPEATS(
+            QtDebugMsg, "mainwindowdelete Remove node not handled 2", QStringLiteral("Remove node not handled"));
         break;
     }
     // The output is gone from the project file: unmarked, closing would not
@@ -694,7 +733,8 @@ void MainWindow::cb_renameNode()
 {
     const auto* action = qobject_cast<QAction*>(sender());
     if (!action) {
-        qWarning("sender is not a QAction");
+        MY_LOG_REPEATS(
+            QtWarningMsg, "mainwindowdelete sender is not a QAction", QStringLiteral("sender is not a QAction"));
         return;
     }
     QNodeData* node = action->data().value<QNodeData*>();
@@ -789,7 +829,8 @@ void MainWindow::renameNode(QNodeData* node)
     case QNodeData::NodeModule: {
         QBaseModule* module = nullptr;
         if (!node->getData(&module)) {
-            qWarning("Can't rename Io io not found");
+            MY_LOG_REPEATS(QtWarningMsg, "mainwindowdelete Can t rename Io io not",
+                QStringLiteral("Can't rename Io io not found"));
             return;
         }
         const QBaseModuleDefs::ModuleType moduleType = module->getModuleType();
@@ -807,7 +848,8 @@ void MainWindow::renameNode(QNodeData* node)
     case QNodeData::NodeIrInput: {
         QBaseIo* io = nullptr;
         if (!node->getData(&io)) {
-            qDebug("Can't rename Io io not found");
+            MY_LOG_REPEATS(QtDebugMsg, "mainwindowdelete Can t rename Io io not 2",
+                QStringLiteral("Can't rename Io io not found"));
             return;
         }
         if (!io->getModule())
@@ -830,7 +872,8 @@ void MainWindow::renameNode(QNodeData* node)
         }
         io->setIoName(name);
         if (io->getQBaseIoType() == QBaseIoDefs::TypeStringInputIo && !dynamic_cast<QTextInputIo*>(io)) {
-            qDebug("Error io is not a string io");
+            MY_LOG_REPEATS(
+                QtDebugMsg, "mainwindowdelete Error io is not a string", QStringLiteral("Error io is not a string io"));
             break;
         }
         m_obx->setModified(true);
@@ -840,7 +883,8 @@ void MainWindow::renameNode(QNodeData* node)
     case QNodeData::NodeMemo: {
         QMemoObj* memo = nullptr;
         if (!node->getData(&memo)) {
-            qWarning("Can't rename, variable not found");
+            MY_LOG_REPEATS(QtWarningMsg, "mainwindowdelete Can t rename variable not found",
+                QStringLiteral("Can't rename, variable not found"));
             return;
         }
         rename(memo->getName(), [memo](const QString& name) { memo->setName(name); });
@@ -849,7 +893,8 @@ void MainWindow::renameNode(QNodeData* node)
     case QNodeData::NodeScene: {
         QAmbScene* scene = nullptr;
         if (!node->getData(&scene)) {
-            qDebug("Can't rename, module not found");
+            MY_LOG_REPEATS(QtDebugMsg, "mainwindowdelete Can t rename module not found",
+                QStringLiteral("Can't rename, module not found"));
             return;
         }
         rename(scene->getName(), [scene](const QString& name) { scene->setName(name); });
@@ -858,7 +903,8 @@ void MainWindow::renameNode(QNodeData* node)
     case QNodeData::NodeAmbGroup: {
         QAmbGroupObj* group = nullptr;
         if (!node->getData(&group)) {
-            qWarning("Can't rename, Ambiance group not found");
+            MY_LOG_REPEATS(QtWarningMsg, "mainwindowdelete Can t rename Ambiance group not",
+                QStringLiteral("Can't rename, Ambiance group not found"));
             return;
         }
         rename(group->getName(), [group](const QString& name) { group->setName(name); });
@@ -867,7 +913,8 @@ void MainWindow::renameNode(QNodeData* node)
     case QNodeData::NodeVariable: {
         QVarObj* variable = nullptr;
         if (!node->getData(&variable)) {
-            qWarning("Can't rename, variable not found");
+            MY_LOG_REPEATS(QtWarningMsg, "mainwindowdelete Can t rename variable not found 2",
+                QStringLiteral("Can't rename, variable not found"));
             return;
         }
         rename(variable->getIoName(), [variable](const QString& name) { variable->setIoName(name); });
@@ -876,11 +923,13 @@ void MainWindow::renameNode(QNodeData* node)
     case QNodeData::NodeClock: {
         QHorlObj* clock = nullptr;
         if (!node->getData(&clock)) {
-            qWarning("Can't rename, variable not found");
+            MY_LOG_REPEATS(QtWarningMsg, "mainwindowdelete Can t rename variable not found 3",
+                QStringLiteral("Can't rename, variable not found"));
             return;
         }
         if (clock->isSystem()) {
-            qInfo("Cannot rename system clock");
+            MY_LOG_REPEATS(
+                QtInfoMsg, "mainwindowdelete Cannot rename system clock", QStringLiteral("Cannot rename system clock"));
             break;
         }
         rename(clock->getName(), [clock](const QString& name) { clock->setName(name); });
@@ -890,7 +939,8 @@ void MainWindow::renameNode(QNodeData* node)
     case QNodeData::NodeDeviceStatus: {
         QBaseIo* io = nullptr;
         if (!node->getData(&io)) {
-            qDebug("Can't rename Io io not found");
+            MY_LOG_REPEATS(QtDebugMsg, "mainwindowdelete Can t rename Io io not 3",
+                QStringLiteral("Can't rename Io io not found"));
             return;
         }
         rename(io->getIoName(), [io](const QString& name) { io->setIoName(name); });
@@ -899,7 +949,8 @@ void MainWindow::renameNode(QNodeData* node)
     case QNodeData::NodePeriodic: {
         QPeriodicObj* periodic = nullptr;
         if (!node->getData(&periodic)) {
-            qWarning("Can't rename, peridioc not found");
+            MY_LOG_REPEATS(QtWarningMsg, "mainwindowdelete Can t rename peridioc not found",
+                QStringLiteral("Can't rename, peridioc not found"));
             return;
         }
         rename(periodic->getName(), [periodic](const QString& name) { periodic->setName(name); });
@@ -908,7 +959,8 @@ void MainWindow::renameNode(QNodeData* node)
     case QNodeData::NodeZone: {
         QZoneObj* zone = nullptr;
         if (!node->getData(&zone)) {
-            qWarning("Can't rename, variable not found");
+            MY_LOG_REPEATS(QtWarningMsg, "mainwindowdelete Can t rename variable not found 4",
+                QStringLiteral("Can't rename, variable not found"));
             return;
         }
         const QString name = askName(this, zone->getName());
@@ -925,7 +977,8 @@ void MainWindow::renameNode(QNodeData* node)
     case RoomNode: {
         MyRoomObject* room = nullptr;
         if (!node->getData(&room)) {
-            qDebug("Can't rename Io io not found");
+            MY_LOG_REPEATS(QtDebugMsg, "mainwindowdelete Can t rename Io io not 4",
+                QStringLiteral("Can't rename Io io not found"));
             return;
         }
         const QString name = askName(this, room->getName());
@@ -939,7 +992,8 @@ void MainWindow::renameNode(QNodeData* node)
     case HouseNode: {
         QString current;
         if (!node->getExtraData(current)) {
-            qDebug("Can't rename Io io not found");
+            MY_LOG_REPEATS(QtDebugMsg, "mainwindowdelete Can t rename Io io not 5",
+                QStringLiteral("Can't rename Io io not found"));
             return;
         }
         const QString name = askName(this, current);
@@ -954,7 +1008,8 @@ void MainWindow::renameNode(QNodeData* node)
     case QNodeData::NodeCloudNotification: {
         MyCloudNotificationObj* notification = nullptr;
         if (!node->getData(&notification)) {
-            qWarning("Can't rename, variable not found");
+            MY_LOG_REPEATS(QtWarningMsg, "mainwindowdelete Can t rename variable not found 5",
+                QStringLiteral("Can't rename, variable not found"));
             return;
         }
         rename(notification->getName(), [notification](const QString& name) { notification->setName(name); });

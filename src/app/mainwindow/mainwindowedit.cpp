@@ -21,6 +21,7 @@
 #include "core/project/myobxmanager.h"
 #include "gui/trees/mytreewidget.h"
 #include "gui/widgets/mymessageboxquestion.h"
+#include "core/foundation/mylogrepeats.h"
 
 #include <QAction>
 #include <QDialog>
@@ -291,7 +292,7 @@ void MainWindow::editModuleNode(QNodeData* node)
     using namespace mainwindowedit;
     MyNodeEditContext context;
     if (!node->getData(&context.module)) {
-        qDebug(" Module not found");
+        MY_LOG_REPEATS(QtDebugMsg, "mainwindowedit Module not found", QStringLiteral(" Module not found"));
         return;
     }
     context.parent = this;
@@ -300,7 +301,8 @@ void MainWindow::editModuleNode(QNodeData* node)
     context.taskManager = taskManagerOfModule(context.module);
     const auto it = moduleNodeEditors().constFind(int(context.module->getModuleType()));
     if (it == moduleNodeEditors().cend() || !runNodeEditor(*it, QLatin1String(it->dialog), context, {}))
-        qDebug("No edit form for this type");
+        MY_LOG_REPEATS(
+            QtDebugMsg, "mainwindowedit No edit form for this type", QStringLiteral("No edit form for this type"));
 }
 
 void MainWindow::editIoNode(QNodeData* node)
@@ -311,7 +313,7 @@ void MainWindow::editIoNode(QNodeData* node)
         return;
     QBaseModule* module = io->getModule();
     if (!module) {
-        qDebug("module not found");
+        MY_LOG_REPEATS(QtDebugMsg, "mainwindowedit module not found", QStringLiteral("module not found"));
         return;
     }
     MyNodeEditContext context;
@@ -331,7 +333,8 @@ void MainWindow::editIoNode(QNodeData* node)
 
     const auto it = ioNodeEditors().constFind(int(io->getTypeModuleOfParent()));
     if (it == ioNodeEditors().cend()) {
-        qDebug("module not handle in edit form");
+        MY_LOG_REPEATS(QtDebugMsg, "mainwindowedit module not handle in edit form",
+            QStringLiteral("module not handle in edit form"));
         showNoEditorMessage(module);
         return;
     }
@@ -342,7 +345,8 @@ void MainWindow::editIoNode(QNodeData* node)
     if (row.flags & Row::FaceSwitch) {
         const auto* touch = dynamic_cast<const MyPolutxModule*>(module);
         if (!touch) {
-            qDebug("Error module is not a xpolut0x");
+            MY_LOG_REPEATS(QtDebugMsg, "mainwindowedit Error module is not a xpolut0x",
+                QStringLiteral("Error module is not a xpolut0x"));
             return;
         }
         dialog = touchFaceDialog(touch->getCurrentFace());
@@ -350,7 +354,8 @@ void MainWindow::editIoNode(QNodeData* node)
             return;
     }
     if (!runNodeEditor(row, dialog, context, ioIds)) {
-        qDebug("module not handle in edit form");
+        MY_LOG_REPEATS(QtDebugMsg, "mainwindowedit module not handle in edit form 2",
+            QStringLiteral("module not handle in edit form"));
         showNoEditorMessage(module);
     }
 }
@@ -383,7 +388,7 @@ void MainWindow::editObjectNode(QNodeData* node)
             return;
         context.module = context.io->getModule();
         if (!context.module) {
-            qDebug("module not found");
+            MY_LOG_REPEATS(QtDebugMsg, "mainwindowedit module not found 2", QStringLiteral("module not found"));
             return;
         }
         context.taskManager = taskManagerOfModule(context.module);
@@ -521,7 +526,8 @@ void MainWindow::afterNodeEdit(const MyNodeEditorRow& row, const MyNodeEditConte
         if (QTreeWidgetItem* item = ui->inputTree->findItemWithQNodeData(&record))
             MyTreeWidget::refreshNode(item, m_pcActive, serialHexa, localeAddress);
         else
-            qDebug("QTreeWidgetItem * not found");
+            MY_LOG_REPEATS(
+                QtDebugMsg, "mainwindowedit QTreeWidgetItem not found", QStringLiteral("QTreeWidgetItem * not found"));
         return;
     }
 }

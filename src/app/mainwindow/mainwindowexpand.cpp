@@ -14,6 +14,7 @@
 #include "core/objects/qperiodicobj.h"
 #include "core/objects/qzoneobj.h"
 #include "gui/trees/mytreewidget.h"
+#include "core/foundation/mylogrepeats.h"
 
 namespace mainwindowexpand {
 
@@ -161,7 +162,7 @@ void MainWindow::on_roomTree_itemSelectionChanged()
         return;
     const QNodeData* node = recordOf(item);
     if (!node) {
-        qDebug("Error no QNodeData");
+        MY_LOG_REPEATS(QtDebugMsg, "mainwindowexpand Error no QNodeData", QStringLiteral("Error no QNodeData"));
         return;
     }
     switch (node->getNodeType()) {

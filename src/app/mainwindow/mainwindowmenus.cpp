@@ -17,6 +17,7 @@
 #include "gui/trees/mytreewidget.h"
 #include "gui/widgets/myiconcache.h"
 #include "gui/trees/treedisplayutils.h"
+#include "core/foundation/mylogrepeats.h"
 
 #include <QCoreApplication>
 #include <QMenu>
@@ -158,7 +159,8 @@ QBaseModule* moduleOf(const QNodeData& node, const ModuleRow* begin, const Modul
 {
     QBaseModule* module = nullptr;
     if (!node.getData(&module)) {
-        qDebug("[ERROR] Module data not found");
+        MY_LOG_REPEATS(
+            QtDebugMsg, "mainwindowmenus ERROR Module data not found", QStringLiteral("[ERROR] Module data not found"));
         return nullptr;
     }
     if (entriesOf(module, begin, end) == 0) {
@@ -355,7 +357,8 @@ void MainWindow::on_outputTree_customContextMenuRequested(const QPoint& pos)
         }
         QBaseIo* firstIo = nullptr;
         if (!first->getData(&firstIo)) {
-            qWarning("Unable to get QBaseIo from the QNodeData");
+            MY_LOG_REPEATS(QtWarningMsg, "mainwindowmenus Unable to get QBaseIo from the",
+                QStringLiteral("Unable to get QBaseIo from the QNodeData"));
             return;
         }
         const QBaseIoDefs::TypeIo type = firstIo->getQBaseIoType();
@@ -374,7 +377,8 @@ void MainWindow::on_outputTree_customContextMenuRequested(const QPoint& pos)
                 continue;
             QBaseIo* io = nullptr;
             if (!record->getData(&io)) {
-                qWarning("Unable to get QBaseIo from the QNodeData");
+                MY_LOG_REPEATS(QtWarningMsg, "mainwindowmenus Unable to get QBaseIo from the 2",
+                    QStringLiteral("Unable to get QBaseIo from the QNodeData"));
                 return;
             }
             sameType = io->getQBaseIoType() == type;
@@ -497,7 +501,8 @@ void MainWindow::on_outputTree_customContextMenuRequested(const QPoint& pos)
         break;
     }
     case QNodeData::NodeIoName7:
-        qInfo("No extra operation available on items of a group");
+        MY_LOG_REPEATS(QtInfoMsg, "mainwindowmenus No extra operation available on items",
+            QStringLiteral("No extra operation available on items of a group"));
         return;
     case QNodeData::NodeScene:
         fill.objectEntries(&MainWindow::cb_deleteScene, QT_TRANSLATE_NOOP("MainWindow", "Delete scene"));
@@ -505,7 +510,8 @@ void MainWindow::on_outputTree_customContextMenuRequested(const QPoint& pos)
     case QNodeData::NodeAmbGroup: {
         QAmbGroupObj* group = nullptr;
         if (!node->getData(&group)) {
-            qDebug("Can't get ambiance group");
+            MY_LOG_REPEATS(
+                QtDebugMsg, "mainwindowmenus Can t get ambiance group", QStringLiteral("Can't get ambiance group"));
             return;
         }
         fill.rename();
@@ -670,7 +676,8 @@ void MainWindow::on_inputTree_customContextMenuRequested(const QPoint& pos)
     case QNodeData::NodeClock: {
         QHorlObj* clock = nullptr;
         if (!node->getData(&clock)) {
-            qDebug("[ERROR] Clock data not found");
+            MY_LOG_REPEATS(QtDebugMsg, "mainwindowmenus ERROR Clock data not found",
+                QStringLiteral("[ERROR] Clock data not found"));
             return;
         }
         fill.rename()->setEnabled(!clock->isSystem());
@@ -717,7 +724,7 @@ void MainWindow::on_roomTree_customContextMenuRequested(const QPoint& pos)
     QTreeWidgetItem* item = tree->itemAt(pos);
     QNodeData* node = recordOf(item);
     if (item && !node) {
-        qDebug("node data is null");
+        MY_LOG_REPEATS(QtDebugMsg, "mainwindowmenus node data is null", QStringLiteral("node data is null"));
         return;
     }
     auto menu = std::make_unique<QMenu>();

@@ -180,7 +180,7 @@ public:
             if (QBaseLink* link = io->getLink(i))
                 add(item, QNodeData::NodeLink, link);
             else if (nodeType == QNodeData::NodeIrInput)
-                qDebug("Link = NULL");
+                MY_LOG_REPEATS(QtDebugMsg, "mainwindowtrees Link NULL", QStringLiteral("Link = NULL"));
         }
         return item;
     }
@@ -376,7 +376,8 @@ void drawDmxModule(TreeBuilder& builder, QBaseModule* module)
     for (int i = 0; i < module->getNumberOfIo(); ++i) {
         auto* dmx = dynamic_cast<QDmxIo*>(module->getIo(i));
         if (!dmx) {
-            qWarning("Unable to convert QBaseIo to QDmxIo");
+            MY_LOG_REPEATS(QtWarningMsg, "mainwindowtrees Unable to convert QBaseIo to QDmxIo",
+                QStringLiteral("Unable to convert QBaseIo to QDmxIo"));
             continue;
         }
         // An output without channel drives nothing and is not shown.
@@ -390,7 +391,8 @@ void drawPulseModule(TreeBuilder& builder, QBaseModule* module)
 {
     auto* pulse = dynamic_cast<QPulseModule*>(module);
     if (!pulse) {
-        qWarning("Unable to convert QBaseModule to QPulseModule");
+        MY_LOG_REPEATS(QtWarningMsg, "mainwindowtrees Unable to convert QBaseModule to QPulseModule",
+            QStringLiteral("Unable to convert QBaseModule to QPulseModule"));
         return;
     }
     if (pulse->isAllInputHidden()) {
@@ -405,14 +407,16 @@ void drawPulseModule(TreeBuilder& builder, QBaseModule* module)
         if (io->getQBaseIoType() == QBaseIoDefs::TypePulseIo) {
             auto* counter = dynamic_cast<QPulseIo*>(io);
             if (!counter) {
-                qWarning("Unable to convert QBaseIo to QPulseIo");
+                MY_LOG_REPEATS(QtWarningMsg, "mainwindowtrees Unable to convert QBaseIo to QPulseIo",
+                    QStringLiteral("Unable to convert QBaseIo to QPulseIo"));
                 continue;
             }
             displayable = counter->nodeIsDislayable();
         } else if (io->getQBaseIoType() == QBaseIoDefs::TypePulseCombinationIo) {
             auto* combination = dynamic_cast<QPulseCombinationIo*>(io);
             if (!combination) {
-                qWarning("Unable to convert QBaseIo to QPulseCombinationIo");
+                MY_LOG_REPEATS(QtWarningMsg, "mainwindowtrees Unable to convert QBaseIo to QPulseCombinationIo",
+                    QStringLiteral("Unable to convert QBaseIo to QPulseCombinationIo"));
                 continue;
             }
             displayable = combination->nodeIsDislayable();
@@ -527,7 +531,8 @@ void drawModule(TreeBuilder& builder, MyTreeWidget* outputTree, QBaseModule* mod
         if (dynamic_cast<QLino_01Module*>(module))
             drawTextModule(builder, module, true);
         else
-            qWarning("myModule is not a QLino_01Module");
+            MY_LOG_REPEATS(QtWarningMsg, "mainwindowtrees myModule is not a QLino 01Module",
+                QStringLiteral("myModule is not a QLino_01Module"));
         break;
     case QBaseModuleDefs::XLINO02:
         drawTextModule(builder, module, false);
@@ -858,7 +863,8 @@ void MainWindow::cb_refreshNode(MyAbstractObject::EnumAbstractType kind, qintptr
         dataType = QNodeData::DataSystemVariable;
         break;
     default:
-        qDebug("cb_refreshNode node handled in globalRefresh ");
+        MY_LOG_REPEATS(QtDebugMsg, "mainwindowtrees cb refreshNode node handled in globalRefresh",
+            QStringLiteral("cb_refreshNode node handled in globalRefresh "));
         return;
     }
     const QList<QTreeWidgetItem*> outputs = ui->outputTree->findTreewidgetItemToUpdate(dataType, {id});

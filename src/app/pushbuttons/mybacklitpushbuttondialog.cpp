@@ -10,6 +10,7 @@
 #include "core/params/myvoiceassistantiodata.h"
 #include "core/project/myobxmanager.h"
 #include "gui/widgets/mystoredvalue.h"
+#include "core/foundation/mylogrepeats.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -113,7 +114,8 @@ bool MyBacklitPushButtonDialog::loadRows(const QBaseIo* opened)
     for (int k = 0; k < n; ++k) {
         auto* input = dynamic_cast<QInputIo*>(m_module->getIo(k));
         if (!input) {
-            qWarning("Unable to convert QBaseIo to QInputIo");
+            MY_LOG_REPEATS(QtWarningMsg, "mybacklitpushbuttondialog Unable to convert QBaseIo to QInputIo",
+                QStringLiteral("Unable to convert QBaseIo to QInputIo"));
             if (m_model.single)
                 return false;
             continue;
@@ -190,7 +192,8 @@ void MyBacklitPushButtonDialog::applyFamily()
         break;
     }
     default:
-        qDebug("Unknown button type");
+        MY_LOG_REPEATS(
+            QtDebugMsg, "mybacklitpushbuttondialog Unknown button type", QStringLiteral("Unknown button type"));
         break;
     }
 }
@@ -201,7 +204,8 @@ bool MyBacklitPushButtonDialog::rowsWritable() const
         return true;
     for (int k = 0; k < m_model.buttons; ++k) {
         if (!dynamic_cast<QInputIo*>(m_module->getIo(k))) {
-            qWarning("Unable to convert QBaseIo to QInputIo");
+            MY_LOG_REPEATS(QtWarningMsg, "mybacklitpushbuttondialog Unable to convert QBaseIo to QInputIo 2",
+                QStringLiteral("Unable to convert QBaseIo to QInputIo"));
             return false;
         }
     }
@@ -214,7 +218,8 @@ void MyBacklitPushButtonDialog::writeRows()
     for (int k = 0; k < n; ++k) {
         auto* input = dynamic_cast<QInputIo*>(m_module->getIo(k));
         if (!input) {
-            qWarning("Unable to convert QBaseIo to QInputIo");
+            MY_LOG_REPEATS(QtWarningMsg, "mybacklitpushbuttondialog Unable to convert QBaseIo to QInputIo 3",
+                QStringLiteral("Unable to convert QBaseIo to QInputIo"));
             continue;
         }
         input->setIoName(MyStoredValue::toStore(*getLineEdit(k), input->getIoName()));
@@ -277,5 +282,6 @@ void MyBacklitPushButtonDialog::nightHandlingChanged()
         return;
     const int mode = MyBacklightWidgets::modeOf(m_nightIntensityModes, m_backlight.mode->currentText());
     if (!m_backlight.applyMode(mode))
-        qDebug("Unknown night handling type");
+        MY_LOG_REPEATS(QtDebugMsg, "mybacklitpushbuttondialog Unknown night handling type",
+            QStringLiteral("Unknown night handling type"));
 }

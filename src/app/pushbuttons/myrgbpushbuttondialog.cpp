@@ -14,6 +14,7 @@
 #include "gui/widgets/mymessageboxquestion.h"
 #include "gui/widgets/qcolorshape.h"
 #include "gui/widgets/mystoredvalue.h"
+#include "core/foundation/mylogrepeats.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -210,7 +211,8 @@ void MyRgbPushButtonDialog::acceptDialog()
     for (int i = 0; i < m_keys; ++i) {
         auto* input = dynamic_cast<QInputIo*>(m_module->getIo(i));
         if (!input) {
-            qWarning("Unable to convert QBaseIo to QInputIo");
+            MY_LOG_REPEATS(QtWarningMsg, "myrgbpushbuttondialog Unable to convert QBaseIo to QInputIo",
+                QStringLiteral("Unable to convert QBaseIo to QInputIo"));
             return;
         }
         inputs.append(input);
@@ -218,7 +220,8 @@ void MyRgbPushButtonDialog::acceptDialog()
     for (int i = 0; i < m_keys; ++i) {
         auto* led = dynamic_cast<QPoluIo*>(m_module->getIo(m_keys + i));
         if (!led || !led->getLedParamRef()) {
-            qWarning("Unable to convert QBaseIo to QPoluIo");
+            MY_LOG_REPEATS(QtWarningMsg, "myrgbpushbuttondialog Unable to convert QBaseIo to QPoluIo",
+                QStringLiteral("Unable to convert QBaseIo to QPoluIo"));
             return;
         }
         leds.append(led);

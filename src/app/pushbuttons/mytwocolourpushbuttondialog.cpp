@@ -7,6 +7,7 @@
 #include "core/modules/family/mybasepushbuttonmodule.h"
 #include "gui/widgets/qcolorshape.h"
 #include "gui/widgets/mystoredvalue.h"
+#include "core/foundation/mylogrepeats.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -77,7 +78,8 @@ MyBacklitPushButtonModule<QOutputC8Io>* MyTwoColourPushButtonDialog::checkedModu
             return nullptr;
         }
         if (int(m_module->getModuleType()) != served.type) {
-            qDebug("Bad module type");
+            MY_LOG_REPEATS(
+                QtDebugMsg, "mytwocolourpushbuttondialog Bad module type", QStringLiteral("Bad module type"));
             return nullptr;
         }
         return family;
@@ -95,7 +97,7 @@ MyBacklitPushButtonModule<QOutputC8Io>* MyTwoColourPushButtonDialog::checkedModu
             warn(served.modelClass);
         return family;
     }
-    qDebug("Bad module type");
+    MY_LOG_REPEATS(QtDebugMsg, "mytwocolourpushbuttondialog Bad module type 2", QStringLiteral("Bad module type"));
     return nullptr;
 }
 
@@ -122,7 +124,8 @@ void MyTwoColourPushButtonDialog::open(QBaseIo* io)
     for (int k = 0; k < n; ++k) {
         auto* input = dynamic_cast<QInputIo*>(m_module->getIo(k));
         if (!input) {
-            qWarning("Unable to convert QBaseIo to QInputIo");
+            MY_LOG_REPEATS(QtWarningMsg, "mytwocolourpushbuttondialog Unable to convert QBaseIo to QInputIo",
+                QStringLiteral("Unable to convert QBaseIo to QInputIo"));
             failOpening();
             return;
         }
@@ -134,7 +137,8 @@ void MyTwoColourPushButtonDialog::open(QBaseIo* io)
     for (int k = 0; k < n; ++k) {
         auto* output = dynamic_cast<QOutputC8Io*>(m_module->getIo(n + k));
         if (!output) {
-            qWarning("Unable to convert QBaseIo to QOutputC8Io");
+            MY_LOG_REPEATS(QtWarningMsg, "mytwocolourpushbuttondialog Unable to convert QBaseIo to QOutputC8Io",
+                QStringLiteral("Unable to convert QBaseIo to QOutputC8Io"));
             failOpening();
             return;
         }
@@ -180,7 +184,8 @@ void MyTwoColourPushButtonDialog::acceptDialog()
     for (int k = 0; k < n; ++k) {
         auto* input = dynamic_cast<QInputIo*>(m_module->getIo(k));
         if (!input) {
-            qWarning("Unable to convert QBaseIo to QInputIo");
+            MY_LOG_REPEATS(QtWarningMsg, "mytwocolourpushbuttondialog Unable to convert QBaseIo to QInputIo 2",
+                QStringLiteral("Unable to convert QBaseIo to QInputIo"));
             return;
         }
         input->setIoName(MyStoredValue::toStore(*getLineEdit(k), input->getIoName()));
@@ -189,7 +194,8 @@ void MyTwoColourPushButtonDialog::acceptDialog()
     for (int k = 0; k < n; ++k) {
         auto* output = dynamic_cast<QOutputC8Io*>(m_module->getIo(n + k));
         if (!output) {
-            qWarning("Unable to convert QBaseIo to QOutputC8Io");
+            MY_LOG_REPEATS(QtWarningMsg, "mytwocolourpushbuttondialog Unable to convert QBaseIo to QOutputC8Io 2",
+                QStringLiteral("Unable to convert QBaseIo to QOutputC8Io"));
             return;
         }
         output->setIoName(MyStoredValue::toStore(*getLineEdit(n + k), output->getIoName()));

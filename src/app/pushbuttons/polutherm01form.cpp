@@ -5,6 +5,7 @@
 #include "app/pushbuttons/mypushbuttonshared.h"
 #include "core/io/qbaseio.h"
 #include "gui/widgets/mystoredvalue.h"
+#include "core/foundation/mylogrepeats.h"
 
 #include <QTime>
 #include <QtDebug>
@@ -40,13 +41,15 @@ polutherm01form::polutherm01form(QWidget* parent, QBaseIo* io)
     };
     ui->setupUi(this);
     if (!m_io || m_io->getQBaseIoType() != QBaseIoDefs::TypeIo(8)) {
-        qWarning("The thermostat push-button dialog must be associated with an I/O");
+        MY_LOG_REPEATS(QtWarningMsg, "polutherm01form The thermostat push button dialog must",
+            QStringLiteral("The thermostat push-button dialog must be associated with an I/O"));
         QMetaObject::invokeMethod(this, "reject", Qt::QueuedConnection);
         return;
     }
     m_module = dynamic_cast<MyRidevodazaModule*>(m_io->getModule());
     if (!m_module) {
-        qWarning("Unable to get parent module");
+        MY_LOG_REPEATS(
+            QtWarningMsg, "polutherm01form Unable to get parent module", QStringLiteral("Unable to get parent module"));
         QMetaObject::invokeMethod(this, "reject", Qt::QueuedConnection);
         return;
     }
@@ -107,7 +110,8 @@ void polutherm01form::load()
 void polutherm01form::on_buttonBox_accepted()
 {
     if (!m_module) {
-        qWarning("Something went wrong parent module don't exist anymore !");
+        MY_LOG_REPEATS(QtWarningMsg, "polutherm01form Something went wrong parent module don",
+            QStringLiteral("Something went wrong parent module don't exist anymore !"));
         reject();
         return;
     }

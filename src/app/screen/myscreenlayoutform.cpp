@@ -24,6 +24,7 @@
 #include "gui/trees/mytreewidget.h"
 #include "gui/widgets/mymessageboxquestion.h"
 #include "gui/widgets/mywindowtitle.h"
+#include "core/foundation/mylogrepeats.h"
 
 #include <QAction>
 #include <QCursor>
@@ -150,7 +151,8 @@ void placeObject(const QNodeData& record, const QTreeWidgetItem* row, MyHouseLay
     if (record.getData(&object))
         layout->addIteminList(object, roomId);
     else
-        qDebug() << "Unable to find data :" << row->text(0);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myscreenlayoutform Unable to find data")
+            << "Unable to find data :" << row->text(0);
 }
 
 struct ChecklistRow
@@ -194,7 +196,8 @@ bool checklistValue(const QTreeWidgetItem* row, quint8* value)
     const QNodeData* record = recordOf(row);
     int flag = 0;
     if (!record) {
-        qDebug() << "Error treewidget data not found";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myscreenlayoutform Error treewidget data not found")
+            << "Error treewidget data not found";
         return false;
     }
     if (record->getNodeExtraType() != QNodeData::ExtraInt || !record->getExtraData(flag))
@@ -682,7 +685,8 @@ void MyScreenLayoutForm::on_buttonBox_accepted()
             if (record && record->getDataType() == QNodeData::DataClock && record->getData(&clock))
                 clocks.append(clock);
             else
-                qDebug() << "Error type not expected";
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "myscreenlayoutform Error type not expected")
+                    << "Error type not expected";
         }
         MyHouseLayout& layout = screen->getScreenLayout();
         layout.clearRoomList();
@@ -764,7 +768,7 @@ QTreeWidgetItem* MyScreenLayoutForm::displayLayoutAbstractItem(MyTreeWidget* tre
         if (QBaseIo* io = item->getIoData())
             record = new QNodeData(io);
         else
-            qDebug() << "Error Io not found";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myscreenlayoutform Error Io not found") << "Error Io not found";
         break;
     case MyAbstractObject::AbstractRoom:
         if (MyRoomObject* room = item->getRoomData()) {
@@ -773,20 +777,20 @@ QTreeWidgetItem* MyScreenLayoutForm::displayLayoutAbstractItem(MyTreeWidget* tre
             m_rooms.append(copy);
             record = new QNodeData(NodeRoomFloor, copy, QNodeData::ExtraNone);
         } else {
-            qDebug() << "Error room not found";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myscreenlayoutform Error room not found") << "Error room not found";
         }
         break;
     case MyAbstractObject::AbstractVar:
         if (QVarObj* variable = item->getVarData())
             record = new QNodeData(variable);
         else
-            qDebug() << "Error Var not found";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myscreenlayoutform Error Var not found") << "Error Var not found";
         break;
     case MyAbstractObject::AbstractVarSys:
         if (QVarSysObj* varSys = item->getVarSysData())
             record = new QNodeData(varSys);
         else
-            qDebug() << "Error VarSys not found";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myscreenlayoutform Error VarSys not found") << "Error VarSys not found";
         break;
     case MyAbstractObject::AbstractMemo:
     case MyAbstractObject::AbstractFollowMemo:
@@ -795,22 +799,23 @@ QTreeWidgetItem* MyScreenLayoutForm::displayLayoutAbstractItem(MyTreeWidget* tre
                                                                                      : QNodeData::NodeFollowMemo,
                                    memo, QNodeData::ExtraNone);
         else
-            qDebug() << "Error Memo not found";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myscreenlayoutform Error Memo not found") << "Error Memo not found";
         break;
     case MyAbstractObject::AbstractScene:
         if (QAmbScene* scene = item->getAmbData())
             record = new QNodeData(scene);
         else
-            qDebug() << "Error Ambiance not found";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myscreenlayoutform Error Ambiance not found")
+                << "Error Ambiance not found";
         break;
     case MyAbstractObject::AbstractZone:
         if (QZoneObj* zone = item->getZoneData())
             record = new QNodeData(zone);
         else
-            qDebug() << "Error Zone not found";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myscreenlayoutform Error Zone not found") << "Error Zone not found";
         break;
     default:
-        qDebug() << " Type not handled";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myscreenlayoutform Type not handled") << " Type not handled";
         break;
     }
     return record ? addRow(tree, parent, record) : nullptr;
@@ -844,7 +849,7 @@ void MyScreenLayoutForm::fillSourceLists()
         for (int index = 0; index < module->getNumberOfIo(); ++index) {
             QBaseIo* io = module->getIo(index);
             if (!io) {
-                qDebug() << " BaseIo not Found";
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "myscreenlayoutform BaseIo not Found") << " BaseIo not Found";
                 continue;
             }
             MyTreeWidget* list = getComponentTreeFromBaseIo(io);
@@ -861,7 +866,7 @@ void MyScreenLayoutForm::fillSourceLists()
 
     for (QVarObj* variable : m_project->getVariableList()) {
         if (!variable)
-            qDebug() << "Variable not found";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myscreenlayoutform Variable not found") << "Variable not found";
         else if (variable->isEnableForScreen() && !placed(variable, &MyHouseLayout::getVarInListItem))
             addRow(ui->treeHouseVariable, nullptr, new QNodeData(variable));
     }
@@ -869,7 +874,7 @@ void MyScreenLayoutForm::fillSourceLists()
 
     for (QMemoObj* memo : m_project->getMemoList()) {
         if (!memo)
-            qDebug() << "Memo not found";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myscreenlayoutform Memo not found") << "Memo not found";
         else if (memo->getMemoType() != QMemoObj::MemoFollow && !placed(memo, &MyHouseLayout::getMemoInListItem))
             addRow(ui->treeHouseMemo, nullptr, new QNodeData(QNodeData::NodeMemo, memo, QNodeData::ExtraNone));
     }
@@ -879,7 +884,7 @@ void MyScreenLayoutForm::fillSourceLists()
         for (int index = 0; group && index < group->getAmbianceCount(); ++index) {
             QAmbScene* scene = group->getAmbianceListItem(index);
             if (!scene)
-                qDebug() << "Scene not found";
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "myscreenlayoutform Scene not found") << "Scene not found";
             else if (!placed(scene, &MyHouseLayout::getSceneInListItem))
                 addRow(ui->treeHouseAmbiance, nullptr, new QNodeData(scene));
         }

@@ -11,6 +11,7 @@
 #include "gui/widgets/mymessageboxquestion.h"
 #include "gui/widgets/widgetutils.h"
 #include "gui/widgets/mystoredvalue.h"
+#include "core/foundation/mylogrepeats.h"
 
 #include <QMetaObject>
 #include <QtDebug>
@@ -104,7 +105,8 @@ bool kipo01form::loadInputs()
     for (int n = 0; n < QPulseModule::PulseInputCount; ++n) {
         const auto* input = dynamic_cast<const QPulseIo*>(m_module->getIo(n));
         if (!input) {
-            qWarning().noquote() << QStringLiteral("Error: Io %1 not found").arg(n);
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "kipo01form Error Io not found at").noquote()
+                << QStringLiteral("Error: Io %1 not found").arg(n);
             QMetaObject::invokeMethod(this, "close", Qt::QueuedConnection);
             return false;
         }

@@ -20,6 +20,7 @@
 #include "gui/widgets/mystoredvalue.h"
 #include "gui/status/myipstatuswidget.h"
 #include "gui/widgets/mymessageboxquestion.h"
+#include "core/foundation/mylogrepeats.h"
 
 #include <QFile>
 #include <QLocale>
@@ -214,7 +215,8 @@ void xolm05form::loadNames(const QBaseIo* io)
     for (int i = 0; i < inputs; ++i) {
         auto* input = dynamic_cast<QInputIo*>(m_module->getIo(QBaseIoDefs::TypeInputIo, i));
         if (!input) {
-            qWarning() << "TypeInputIo not found at index" << i;
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "xolm05form TypeInputIo not found at index")
+                << "TypeInputIo not found at index" << i;
             continue;
         }
         if (i >= inEdits.size())
@@ -239,7 +241,8 @@ void xolm05form::loadNames(const QBaseIo* io)
     for (int i = 0; i < leds; ++i) {
         QBaseIo* led = m_module->getIo(QBaseIoDefs::TypeLedIo, i);
         if (!led) {
-            qWarning() << "TypeLedIo not found at index" << i;
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "xolm05form TypeLedIo not found at index")
+                << "TypeLedIo not found at index" << i;
             continue;
         }
         if (i >= ledEdits.size())
@@ -716,7 +719,8 @@ void xolm05form::cb_refreshStatusTimer_timeout()
     if (m_module)
         cb_module_newUpdateStatus(statusText(m_module->getUpdateStatus()));
     if (m_currentStep != TaskIdle) {
-        qInfo() << "Not idle task, ignore timer" << m_currentStep;
+        MY_LOG_REPEATS_STREAM(QtInfoMsg, "xolm05form Not idle task ignore timer")
+            << "Not idle task, ignore timer" << m_currentStep;
         return;
     }
     addTaskToPerform(TaskRefresh);
@@ -987,15 +991,17 @@ bool xolm05form::treatGatewayReply(const QByteArray& bytes, quint8 kind)
 void xolm05form::treatCloudReply(const QByteArray& data)
 {
     if (data.size() < 4) {
-        qWarning() << "Not enough param";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "xolm05form Not enough param") << "Not enough param";
         return;
     }
     if (quint8(data.at(0)) != quint8(m_module->getModuleType())) {
-        qWarning() << "Incorrect module type" << data.toHex();
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "xolm05form Incorrect module type")
+            << "Incorrect module type" << data.toHex();
         return;
     }
     if (quint8(data.at(1)) != 0x01) {
-        qWarning() << "Incorrect sub-command" << data.toHex();
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "xolm05form Incorrect sub command")
+            << "Incorrect sub-command" << data.toHex();
         return;
     }
     QDataStream in(data.mid(2));
@@ -1003,7 +1009,8 @@ void xolm05form::treatCloudReply(const QByteArray& data)
     MyCloudStatus status;
     in >> status;
     if (in.status() != QDataStream::Ok) {
-        qWarning() << "Malformed CODATA-CLOUDINFO frame";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "xolm05form Malformed CODATA CLOUDINFO frame")
+            << "Malformed CODATA-CLOUDINFO frame";
         goTo(TaskRefreshDone);
         queueTaskStep(MyTreatComPc::TaskWip);
         return;
@@ -1143,7 +1150,8 @@ void xolm05form::treatReply(const MyFrameDec& frame)
         next(TaskRefresh);
         return;
     default:
-        qDebug() << "SubTask index not handlded " << m_currentStep;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "xolm05form SubTask index not handlded")
+            << "SubTask index not handlded " << m_currentStep;
         return;
     }
 }
@@ -1618,7 +1626,8 @@ void xolm05form::cb_fileManager_newFrame(QSharedPointer<MyFrameDec> frame)
 
 void xolm05form::cb_fileManager_progress(qint64 processed, qint64 total)
 {
-    qInfo() << "Transfert progression" << processed << total;
+    MY_LOG_REPEATS_STREAM(QtInfoMsg, "xolm05form Transfert progression")
+        << "Transfert progression" << processed << total;
     if (processed == total) {
         goTo(TaskWallpaperSent);
         queueTaskStep(MyTreatComPc::TaskWip);

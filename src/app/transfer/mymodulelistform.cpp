@@ -8,6 +8,7 @@
 #include "core/modules/qbasemoduledefs.h"
 #include "core/project/myobxmanager.h"
 #include "gui/widgets/mymessageboxquestion.h"
+#include "core/foundation/mylogrepeats.h"
 
 #include <QDebug>
 #include <QPushButton>
@@ -201,7 +202,8 @@ void MyModuleListForm::replaceAbsAdr(quint32 absAddr)
         return;
     const QBaseModule* module = m_project.getModuleFromAddress(originalAddress(absAddr));
     if (module && module->getBuiltIn()) {
-        qDebug().noquote() << "Built-in module" << module->getModuleNameWithAdr(true, false) << "cannot be replaced";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mymodulelistform Built in module").noquote()
+            << "Built-in module" << module->getModuleNameWithAdr(true, false) << "cannot be replaced";
         return;
     }
 
@@ -274,12 +276,14 @@ void MyModuleListForm::applyChanges(MyObxManager& project)
     for (const MyReplacedCardInfo& record : qAsConst(m_new)) {
         QBaseModuleDefs::ModuleType type;
         if (!QBaseModuleDefs::validateModuleType(quint8(record.getAbsAddr() >> 24), type)) {
-            qWarning() << "Unable to convert modtype from" << (record.getAbsAddr() >> 24);
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymodulelistform Unable to convert modtype from")
+                << "Unable to convert modtype from" << (record.getAbsAddr() >> 24);
             continue;
         }
         QBaseModule* module = project.CreateModuleItem(type, record.getAbsAddr(), record.getVersion());
         if (!module) {
-            qWarning().noquote() << "Unable to create module" << mymodulelistform::addressText(record.getAbsAddr());
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymodulelistform Unable to create module").noquote()
+                << "Unable to create module" << mymodulelistform::addressText(record.getAbsAddr());
             continue;
         }
         if (master)

@@ -2,6 +2,7 @@
 
 #include "gui/widgets/myiconcache.h"
 #include "gui/widgets/mylistview.h"
+#include "core/foundation/mylogrepeats.h"
 
 #include <QAction>
 #include <QStandardItemModel>
@@ -212,7 +213,8 @@ void MyMultiMasterWidget::updateData(const MyMultiMasterData& data)
 {
     QStandardItem* item = itemOf(data.getSerial());
     if (item == nullptr) {
-        qDebug() << "No master in the list with the address" << data.getSerial();
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mymultimasterwidget No master in the list")
+            << "No master in the list with the address" << data.getSerial();
         return;
     }
     m_refreshing = true;

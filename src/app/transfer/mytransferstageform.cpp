@@ -9,6 +9,7 @@
 #include "core/transfer/myfilemanagerclient.h"
 #include "core/transfer/myfiletransfertprotocol.h"
 #include "gui/widgets/mymessageboxquestion.h"
+#include "core/foundation/mylogrepeats.h"
 
 #include <QBrush>
 #include <QDataStream>
@@ -258,7 +259,8 @@ void MyTransferStageForm::releaseTransfer()
 
 void MyTransferStageForm::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus taskStatus)
 {
-    qDebug() << "task idx " << m_stage << " taskStatus " << mytransferstageform::statusName(taskStatus);
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "mytransferstageform task idx")
+        << "task idx " << m_stage << " taskStatus " << mytransferstageform::statusName(taskStatus);
     if (m_ended || m_cancelled)
         return;
     if (m_asking) {
@@ -286,7 +288,7 @@ void MyTransferStageForm::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus ta
         m_error = true;
         break;
     default:
-        qWarning() << "Not handled task status";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mytransferstageform Not handled task status") << "Not handled task status";
         break;
     }
     runStage(m_stage);
@@ -352,7 +354,8 @@ void MyTransferStageForm::startWaitStage()
 
 void MyTransferStageForm::cb_endOfSubTask(MyTreatComPc::returnOfTaskStatus status)
 {
-    qDebug() << "End of subtask" << m_stage << mytransferstageform::statusName(status);
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "mytransferstageform End of subtask")
+        << "End of subtask" << m_stage << mytransferstageform::statusName(status);
     // A late end after the task's own end leaves the finished stage as it is.
     if (isStopped())
         return;
@@ -434,7 +437,8 @@ void MyTransferStageForm::cb_sendObx_status(MyFrameDec frame)
     qint8 status = 0;
     stream >> moduleType >> kind >> status;
     if (stream.status() != QDataStream::Ok) {
-        qWarning() << "Error while reading bytearray. Abort decode !!!";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mytransferstageform Error while reading bytearray Abort")
+            << "Error while reading bytearray. Abort decode !!!";
         return;
     }
     // Only the master's own report counts: the read reply begins with the
@@ -542,7 +546,8 @@ void MyTransferStageForm::cb_waitInitFrame(MyFrameDec frame)
 void MyTransferStageForm::cb_formTreatFrame(MyFrameDec myFrame)
 {
     if (myFrame.getCommand() == MyFrameDecEnum::CONACK)
-        qDebug() << "NACK received, drop this frame";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mytransferstageform NACK received drop this frame")
+            << "NACK received, drop this frame";
     treatStageFrame(myFrame);
 }
 
@@ -551,7 +556,7 @@ void MyTransferStageForm::cb_errorSendFrame(MyTreatComPc::ComError error, const 
     Q_UNUSED(sentFrame)
     if (!m_taskManager || m_taskManager->getCurrentSubTask() != MyTreatComPc::SubTaskNone || m_ended)
         return;
-    qDebug() << "Fail to send frame :" << int(error);
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "mytransferstageform Fail to send frame") << "Fail to send frame :" << int(error);
     if (error == MyTreatComPc::ComFailure && endOnClosedSession())
         return;
     MyTreatComPc::returnOfTaskStatus status = MyTreatComPc::TaskWip;
@@ -594,7 +599,8 @@ void MyTransferStageForm::cb_TaskInfo(QString str, MyTreatComPc::EnumSubTask cur
         addIndentedLine(str, errorStatus != MyTreatComPc::ComSuccess);
         break;
     default:
-        qDebug() << "Task Info not expected" << int(currentTask);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mytransferstageform Task Info not expected")
+            << "Task Info not expected" << int(currentTask);
         break;
     }
 }
@@ -612,7 +618,8 @@ void MyTransferStageForm::cb_fileManager_newFrame(QSharedPointer<MyFrameDec> fra
 
 void MyTransferStageForm::cb_fileManager_progress(qint64 bytesProcessed, qint64 bytesTotal)
 {
-    qDebug() << " read : " << bytesProcessed << " on : " << bytesTotal;
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "mytransferstageform read on")
+        << " read : " << bytesProcessed << " on : " << bytesTotal;
 }
 
 void MyTransferStageForm::cb_fileManager_finished(bool success, QString errorMessage)

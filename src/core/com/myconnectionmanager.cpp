@@ -1,4 +1,5 @@
 #include "core/com/myconnectionmanager.h"
+#include "core/foundation/mylogrepeats.h"
 
 #include <QDebug>
 #include <QMetaObject>
@@ -119,12 +120,14 @@ int MyConnectionManager::sendFrame(QByteArray frame)
     const bool connected = m_session->isConnected();
     const MyZvFtdi::SessionState state = m_session->getSessionState();
     if (!connected || state != MyZvFtdi::SessionOpened) {
-        qWarning().noquote() << "Error while sending data. Com port not ready"
-                             << connectionManagerBoolText(connected) << MyZvFtdi::getSessionStateName(state);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myconnectionmanager Error while sending data Com").noquote()
+            << "Error while sending data. Com port not ready" << connectionManagerBoolText(connected)
+            << MyZvFtdi::getSessionStateName(state);
         return -1;
     }
     if (frame.isEmpty()) {
-        qWarning() << "There is no data to send. Abort.";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myconnectionmanager There is no data to")
+            << "There is no data to send. Abort.";
         return -1;
     }
     return int(m_session->send(frame));

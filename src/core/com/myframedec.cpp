@@ -311,7 +311,8 @@ bool MyFrameDec::validateFrame(bool withChecksum)
 QByteArray MyFrameDec::getFrame(MyFrameDecEnum::Frame_Format format) const
 {
     if (m_modified) {
-        qWarning().noquote() << QStringLiteral("Frame has been modified without calling validateFrame() !");
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myframedec Frame has been modified without").noquote()
+            << QStringLiteral("Frame has been modified without calling validateFrame() !");
         return QByteArray();
     }
     QByteArray out;

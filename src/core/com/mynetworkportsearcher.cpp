@@ -1,6 +1,7 @@
 #include "core/com/mynetworkportsearcher.h"
 
 #include "core/foundation/qinisettings.h"
+#include "core/foundation/mylogrepeats.h"
 
 #include <QDebug>
 #include <QSet>
@@ -62,7 +63,8 @@ void MyNetworkPortSearcher::finishSearch()
     }
     m_lastPorts = found;
 
-    qDebug() << "Port search:" << found.size() << "found," << added.size() << "new," << away.size() << "away";
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "mynetworkportsearcher Port search")
+        << "Port search:" << found.size() << "found," << added.size() << "new," << away.size() << "away";
     emit scannedPorts(found);
     emit presentPorts(present);
     emit newPorts(added);

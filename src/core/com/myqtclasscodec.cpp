@@ -1,6 +1,7 @@
 #include "core/com/myqtclasscodec.h"
 
 #include "core/foundation/mystreamtools.h"
+#include "core/foundation/mylogrepeats.h"
 
 #include <QDataStream>
 #include <QDebug>
@@ -8,7 +9,8 @@
 MyQtClassCodec::MyQtClassCodec(const QByteArray& bytes, FrameFormat format)
 {
     if (format != FormatDataStream) {
-        qDebug() << "MyQtClassCodec: format not handled" << int(format);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myqtclasscodec MyQtClassCodec format not handled")
+            << "MyQtClassCodec: format not handled" << int(format);
         return;
     }
     QDataStream in(bytes);

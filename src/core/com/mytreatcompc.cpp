@@ -4,6 +4,7 @@
 #include "core/com/myframelog.h"
 #include "core/com/mymasteridentitycheck.h"
 #include "core/com/mymulticastgroup.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mymetatype.h"
 #include "core/project/myappinformation.h"
 #include "core/modules/qbasemodule.h"
@@ -45,7 +46,8 @@ static_assert(sizeof(treatComPcTaskNames) / sizeof(treatComPcTaskNames[0])
 QVersionNumber treatComPcVersionFromParts(const QStringList& parts)
 {
     if (parts.size() < 3) {
-        qDebug().noquote() << "[ERROR] bad COVERSION format received";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mytreatcompc ERROR bad COVERSION format received").noquote()
+            << "[ERROR] bad COVERSION format received";
         return QVersionNumber(0, 0, 0);
     }
     const QString& number = parts.at(2);
@@ -54,7 +56,8 @@ QVersionNumber treatComPcVersionFromParts(const QStringList& parts)
         return QVersionNumber(int(pieces.at(0).toUInt()), int(pieces.at(1).toUInt()), 0);
     if (pieces.size() > 2)
         return QVersionNumber::fromString(number);
-    qDebug().noquote() << "[ERROR] bad COVERSION format received";
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "mytreatcompc ERROR bad COVERSION format received parts").noquote()
+        << "[ERROR] bad COVERSION format received";
     return QVersionNumber(0, 0, 0);
 }
 
@@ -368,7 +371,8 @@ void MyTreatComPc::askMasterIdentity()
         m_identityAskedAt = answerNow();
         return;
     }
-    qDebug("Asking COASKMASTERID: no answer for %lld ms", static_cast<long long>(answerNow() - m_answeredAt));
+    MY_LOG_REPEATS(QtDebugMsg, "mytreatcompc Asking COASKMASTERID no answer",
+        QStringLiteral("Asking COASKMASTERID: no answer for %1 ms").arg(answerNow() - m_answeredAt));
     MyFrameDec frame;
     frame.fillFrame(MyFrameDecEnum::SEND_MODE_1, MyFrameDecEnum::ACK_NONE, MyFrameDecEnum::ADR_NONE,
                     MyFrameDecEnum::PRIORITY_1, getPcComType(), MyFrameDecEnum::TXRX_MASTER, 0, 0,
@@ -815,7 +819,8 @@ void MyTreatComPc::cb_closeSubTask(MyTreatComPc::returnOfTaskStatus subTaskStatu
 {
     // A sub-task ends once.
     if (m_currentSubTask == SubTaskNone) {
-        qDebug().noquote() << "No subTask to close, status" << int(subTaskStatus) << "dropped";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mytreatcompc No subTask to close status").noquote()
+            << "No subTask to close, status" << int(subTaskStatus) << "dropped";
         return;
     }
     m_currentSubTask = SubTaskNone;
@@ -864,7 +869,8 @@ void MyTreatComPc::cb_treatSubTaskFrame(MyFrameDec frame)
     default:
         break;
     }
-    qDebug().noquote() << "Error: subTask not defined" << int(m_currentSubTask);
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "mytreatcompc Error subTask not defined").noquote()
+        << "Error: subTask not defined" << int(m_currentSubTask);
     queueCloseSubTask(TaskError);
 }
 
@@ -895,7 +901,8 @@ bool MyTreatComPc::validateXjervTask(char value, MyFrameDecEnum::COASKTASK_param
         task = MyFrameDecEnum::COASKTASK_param(code);
         return true;
     }
-    qWarning().noquote() << QStringLiteral("Enum XjervTask not handled ") + QChar::fromLatin1(value);
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "mytreatcompc Enum XjervTask not handled").noquote()
+        << QStringLiteral("Enum XjervTask not handled ") + QChar::fromLatin1(value);
     return false;
 }
 
@@ -925,7 +932,8 @@ QVersionNumber MyTreatComPc::decodePrj4Version(const QByteArray& text)
     if (version.startsWith(QLatin1String("PROG M")))
         return treatComPcVersionFromParts(version.split(QLatin1Char(' '), Qt::SkipEmptyParts));
     if (version.startsWith(QLatin1String("LOAD V"))) {
-        qDebug().noquote() << "[ERROR] Master is in loader mode";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mytreatcompc ERROR Master is in loader").noquote()
+            << "[ERROR] Master is in loader mode";
         return QVersionNumber(0, 0, 0);
     }
     return QVersionNumber::fromString(version);

@@ -61,13 +61,15 @@ MyTreatComPc::ComError MyTreatComPc::SendCmdToModule(MyFrameDecEnum::HDR_Command
 MyTreatComPc::ComError MyTreatComPc::sendFrame(MyFrameDec frame, retryParams params)
 {
     if (!linkReady()) {
-        qDebug().noquote() << "ErrorTaskComFail disconnected";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mytreatcompcsend ErrorTaskComFail disconnected").noquote()
+            << "ErrorTaskComFail disconnected";
         emitError(ComFailure, frame);
         return ComFailure;
     }
     if (!identityAllows(frame.getCommand()) || !identificationAllows(frame.getCommand())) {
-        qDebug("Not sent %ls: %ls", qUtf16Printable(MyFrameDecEnum::getCommandName(frame.getCommand())),
-               qUtf16Printable(sessionRefusal()));
+        MY_LOG_REPEATS(QtDebugMsg, "mytreatcompcsend Not sent",
+            QStringLiteral("Not sent %1: %2")
+                .arg(MyFrameDecEnum::getCommandName(frame.getCommand()), sessionRefusal()));
         emitError(ComIdentityRefused, frame);
         return ComIdentityRefused;
     }
@@ -76,17 +78,19 @@ MyTreatComPc::ComError MyTreatComPc::sendFrame(MyFrameDec frame, retryParams par
     dataLog(bytes);
     int written = m_connectionManager->sendFrame(bytes);
     if (written != bytes.size()) {
-        qDebug().noquote() << "Error sending, retry";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mytreatcompcsend Error sending retry").noquote() << "Error sending, retry";
         if (!linkReady()) {
-            qDebug().noquote() << "ErrorTaskComFail disconnected";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "mytreatcompcsend ErrorTaskComFail disconnected on retry").noquote()
+                << "ErrorTaskComFail disconnected";
             emitError(ComFailure, frame);
             return ComFailure;
         }
         written = m_connectionManager->sendFrame(bytes);
         if (written != bytes.size()) {
-            qDebug().noquote() << QStringLiteral("ErrorTaskComFail, number of bytes mismatches : %1 != %2")
-                                      .arg(written)
-                                      .arg(bytes.size());
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "mytreatcompcsend ErrorTaskComFail number of bytes mismatches").noquote()
+                << QStringLiteral("ErrorTaskComFail, number of bytes mismatches : %1 != %2")
+                       .arg(written)
+                       .arg(bytes.size());
             emitError(ComFailure, frame);
             return ComFailure;
         }
@@ -116,7 +120,7 @@ int MyTreatComPc::sendFrame(MyFrameDec frame)
 void MyTreatComPc::startRetryTimer(MyFrameDec frame, retryParams params)
 {
     if (!frame.isValid() || params.retryInterval == 0 || params.retryCount == 0) {
-        qDebug().noquote() << "startRetryTimer: none";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mytreatcompcsend startRetryTimer none").noquote() << "startRetryTimer: none";
         if (m_retryTimer->isActive())
             m_retryTimer->stop();
         return;
@@ -169,7 +173,8 @@ void MyTreatComPc::cb_retryTimer_timeout()
     if (m_retryCounter > m_retryCount) {
         m_retryTimer->stop();
         closePending();
-        qDebug().noquote() << "retryTimerTimeoutCallBack: drop frame";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mytreatcompcsend retryTimerTimeoutCallBack drop frame").noquote()
+            << "retryTimerTimeoutCallBack: drop frame";
         emitError(ComTaskNoAnswer, pending);
         if (m_currentSubTask != SubTaskNone)
             queueCloseSubTask(TaskTimeout);
@@ -185,18 +190,21 @@ void MyTreatComPc::cb_retryTimer_timeout()
     dataLog(bytes);
     if (written == bytes.size())
         return;
-    qDebug().noquote() << "Error sending, retry";
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "mytreatcompcsend Error sending retry on resend").noquote()
+        << "Error sending, retry";
     if (linkReady()) {
         written = m_connectionManager->sendFrame(bytes);
         dataLog(bytes);
         if (written != bytes.size()) {
-            qDebug().noquote() << QStringLiteral("retry: Unable to send, number of bytes mismatches : %1 != %2")
-                                      .arg(written)
-                                      .arg(bytes.size());
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "mytreatcompcsend retry Unable to send number").noquote()
+                << QStringLiteral("retry: Unable to send, number of bytes mismatches : %1 != %2")
+                       .arg(written)
+                       .arg(bytes.size());
             emitError(ComFailure, pending);
         }
     } else {
-        qDebug().noquote() << "ErrorTaskComFail disconnected";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mytreatcompcsend ErrorTaskComFail disconnected on resend").noquote()
+            << "ErrorTaskComFail disconnected";
         emitError(ComFailure, pending);
     }
 }

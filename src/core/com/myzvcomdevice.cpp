@@ -2,6 +2,7 @@
 
 #include "core/foundation/mybytereader.h"
 #include "core/foundation/mystreamtools.h"
+#include "core/foundation/mylogrepeats.h"
 
 #include <QDebug>
 #include <QMetaEnum>
@@ -212,7 +213,8 @@ void MyZvComDevice::readRecord(Stream& in, MyZvComDevice& device)
     const MyStreamTools::VersionRead versionRead =
         MyStreamTools::readVersion(in, version, {MyZvComDevice::streamVersion});
     if (versionRead == MyStreamTools::VersionUnknown)
-        qWarning() << "!! version of MyZvComDevice not handled" << version;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myzvcomdevice version of MyZvComDevice not handled")
+            << "!! version of MyZvComDevice not handled" << version;
     if (versionRead != MyStreamTools::VersionKnown)
         return;
 
@@ -238,7 +240,8 @@ void MyZvComDevice::readRecord(Stream& in, MyZvComDevice& device)
     if (in.status() != QDataStream::Ok)
         return;
     if (!isKnownTarget(target)) {
-        qWarning() << "MyZvComDevice: unknown target" << target;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myzvcomdevice MyZvComDevice unknown target")
+            << "MyZvComDevice: unknown target" << target;
         in.setStatus(QDataStream::ReadCorruptData);
         return;
     }

@@ -4,6 +4,7 @@
 #include "core/io/qdmxio.h"
 #include "core/modules/qbasemodule.h"
 #include "core/modules/qbasemoduledefs.h"
+#include "core/foundation/mylogrepeats.h"
 
 #include <QDebug>
 
@@ -95,7 +96,7 @@ bool MyDmxTestFrames::optionsMatch(const QDmxIo& io, const QByteArray& reply)
     if (isLuxa02(io)) {
         // Bytes 4 to 6: base address, then the DMX type.
         if (reply.size() < 7) {
-            qDebug("frame to short ");
+            MY_LOG_REPEATS(QtDebugMsg, "mydmxtestframes frame to short", QStringLiteral("frame to short "));
             return false;
         }
         return byteAt(reply, 6) == quint8(io.getDmxType()) && byteAt(reply, 4) == quint8(base >> 8)
@@ -103,7 +104,7 @@ bool MyDmxTestFrames::optionsMatch(const QDmxIo& io, const QByteArray& reply)
     }
     const int count = io.getNumberOfChannel();
     if (reply.size() < 5 + 2 * count) {
-        qDebug("frame to short ");
+        MY_LOG_REPEATS(QtDebugMsg, "mydmxtestframes frame to short 2", QStringLiteral("frame to short "));
         return false;
     }
     if (byteAt(reply, 2) != quint8(base >> 8) || byteAt(reply, 3) != quint8(base & 0xFF)
@@ -125,7 +126,7 @@ MyDmxTestFrames::ChannelValues MyDmxTestFrames::decodeChannelValues(const QDmxIo
     if (!module)
         return values;
     if (reply.size() <= 3) {
-        qDebug("frame too short");
+        MY_LOG_REPEATS(QtDebugMsg, "mydmxtestframes frame too short", QStringLiteral("frame too short"));
         return values;
     }
     const MyZvEnum::EnumDmxIoType type = io.getDmxType();
@@ -133,16 +134,19 @@ MyDmxTestFrames::ChannelValues MyDmxTestFrames::decodeChannelValues(const QDmxIo
         if (byteAt(reply, 0) != Luxa02ValuesReply)
             return values;
         if (byteAt(reply, 2) != outputNumber(io)) {
-            qDebug(" receveived staus from another Io");
+            MY_LOG_REPEATS(QtDebugMsg, "mydmxtestframes receveived staus from another Io",
+                QStringLiteral(" receveived staus from another Io"));
             return values;
         }
         const int count = byteAt(reply, 3);
         if (reply.size() < 4 + count) {
-            qDebug("frame too short for CODMX luxa2 status");
+            MY_LOG_REPEATS(QtDebugMsg, "mydmxtestframes frame too short for CODMX luxa2",
+                QStringLiteral("frame too short for CODMX luxa2 status"));
             return values;
         }
         if (count < 3 || count > 5) {
-            qDebug("number of channelnot treated for luxa2 modules");
+            MY_LOG_REPEATS(QtDebugMsg, "mydmxtestframes number of channelnot treated for luxa2",
+                QStringLiteral("number of channelnot treated for luxa2 modules"));
             return values;
         }
         values.valid = true;
@@ -167,7 +171,7 @@ MyDmxTestFrames::ChannelValues MyDmxTestFrames::decodeChannelValues(const QDmxIo
         const int count = byteAt(reply, 3);
         // The values stand from byte 10 on; a reply cut short of them is refused whole.
         if (reply.size() < 10 + count) {
-            qDebug("frame too short");
+            MY_LOG_REPEATS(QtDebugMsg, "mydmxtestframes frame too short 2", QStringLiteral("frame too short"));
             return values;
         }
         values.valid = true;
@@ -182,7 +186,7 @@ MyDmxTestFrames::ChannelValues MyDmxTestFrames::decodeChannelValues(const QDmxIo
     case MyZvEnum::DMX_TYPE_RGBWI: {
         const int least = type == MyZvEnum::DMX_TYPE_RGB ? 13 : type == MyZvEnum::DMX_TYPE_RGBWI ? 15 : 14;
         if (reply.size() < least) {
-            qDebug("frame too short");
+            MY_LOG_REPEATS(QtDebugMsg, "mydmxtestframes frame too short 3", QStringLiteral("frame too short"));
             return values;
         }
         values.valid = true;

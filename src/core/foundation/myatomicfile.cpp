@@ -1,4 +1,5 @@
 #include "core/foundation/myatomicfile.h"
+#include "core/foundation/mylogrepeats.h"
 
 #include <QDir>
 #include <QFile>
@@ -347,7 +348,8 @@ int MyAtomicFile::removeLeftovers(const QString& path)
         if (!own || entry == info.fileName())
             continue;
         if (QFile::remove(folder.filePath(entry))) {
-            qDebug().noquote() << "Removed the temporary file" << folder.filePath(entry) << "a save left";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myatomicfile Removed the temporary file").noquote()
+                << "Removed the temporary file" << folder.filePath(entry) << "a save left";
             ++removed;
         }
     }

@@ -1,5 +1,7 @@
 #include "core/foundation/mycrc32.h"
 
+#include "core/foundation/mylogrepeats.h"
+
 #include <QDebug>
 
 MyCrc32::MyCrc32(quint32 init, quint32 poly)
@@ -52,7 +54,8 @@ void MyCrc32::addData(QByteArray data)
     if (rest == 0)
         return;
 
-    qDebug("Warning image size not a multiple of 4");
+    MY_LOG_REPEATS(QtDebugMsg, "mycrc32 Warning image size not a multiple of 4",
+        QStringLiteral("Warning image size not a multiple of 4"));
     // The target reads a full word past the image end; the missing bytes count as zero.
     quint32 word = 0;
     for (int i = 0; i < rest; ++i)

@@ -273,18 +273,20 @@ void MyLogRepeats::forgetBudgetsForTest()
 
 void MyLogRepeats::writeLine(const QMessageLogger& logger, QtMsgType type, const QString& line)
 {
+    // Streamed whole, not through a format: a line holding a NUL is written
+    // past it, and a trailing space stays.
     switch (type) {
     case QtDebugMsg:
-        logger.debug("%ls", qUtf16Printable(line));
+        logger.debug().noquote().nospace() << line;
         break;
     case QtInfoMsg:
-        logger.info("%ls", qUtf16Printable(line));
+        logger.info().noquote().nospace() << line;
         break;
     case QtWarningMsg:
-        logger.warning("%ls", qUtf16Printable(line));
+        logger.warning().noquote().nospace() << line;
         break;
     default:
-        logger.critical("%ls", qUtf16Printable(line));
+        logger.critical().noquote().nospace() << line;
         break;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/foundation/myatomicfile.h"
 #include "core/foundation/mystartupnotices.h"
+#include "core/foundation/mylogrepeats.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -507,8 +508,8 @@ bool MySettingsFileCheck::repair(const QString& fileName)
     if (dropped.isEmpty())
         return true;
     for (const QString& key : qAsConst(dropped))
-        qWarning().noquote() << QStringLiteral("The settings value %1 of %2 cannot be read: its default is used")
-                                    .arg(key, fileName);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mysettingsfilecheck The settings value cannot be read").noquote()
+            << QStringLiteral("The settings value %1 of %2 cannot be read: its default is used").arg(key, fileName);
 
     // The damaged file stays beside the repaired one, so nothing of it is lost.
     QString reason;

@@ -1,6 +1,7 @@
 #include "core/foundation/myzvenum.h"
 
 #include "core/foundation/mymetatype.h"
+#include "core/foundation/mylogrepeats.h"
 
 #include <QDebug>
 
@@ -95,7 +96,7 @@ MyZvEnum::InputPushStatus MyZvEnum::validateInputPushStatus(quint32 value, bool*
     // TRIGGERED is produced locally and never comes from a module.
     const bool accepted = inRange(value, 0, 5);
     if (!accepted)
-        qDebug() << "Bad input push status" << value;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myzvenum Bad input push status") << "Bad input push status" << value;
     return pick(accepted, value, NO_ACTION, ok);
 }
 
@@ -117,7 +118,8 @@ MyZvEnum::GestureType MyZvEnum::validateGestureType(quint8 value, bool* ok)
     // gesture" so that it cannot trigger the links waiting for "up".
     const bool accepted = oneOf(value, {0, 4, 5});
     if (!accepted)
-        qWarning("gesture not handled reset to UP ");
+        MY_LOG_REPEATS(QtWarningMsg, "myzvenum gesture not handled reset to UP",
+            QStringLiteral("gesture not handled reset to UP "));
     return pick(accepted, value, GestureNone, ok);
 }
 
@@ -125,7 +127,8 @@ MyZvEnum::WindDirection MyZvEnum::validateWindDirection(quint8 value, bool* ok)
 {
     const bool accepted = inRange(value, 160, 175) || value == 187;
     if (!accepted)
-        qWarning() << "Wind direction not handled" << static_cast<uint>(value);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myzvenum Wind direction not handled")
+            << "Wind direction not handled" << static_cast<uint>(value);
     return pick(accepted, value, WindError, ok);
 }
 
@@ -182,7 +185,8 @@ MyZvEnum::EnumCoDataPulseSubCmd MyZvEnum::validateCoDataPulseSubCmd(quint8 value
 {
     const bool accepted = inRange(value, 0, 9) || value == 255;
     if (!accepted)
-        qDebug() << "Bad EnumCoDataPulseSubCmd" << static_cast<uint>(value);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myzvenum Bad EnumCoDataPulseSubCmd")
+            << "Bad EnumCoDataPulseSubCmd" << static_cast<uint>(value);
     return pick(accepted, value, PulseSubCmdInvalid, ok);
 }
 
@@ -482,7 +486,8 @@ QString MyZvEnum::getThirdPartyRegisterTypeString(const EnumThirdPartySensorRegi
     case RegisterUnknown:
         // Callers never pass it on purpose; answer like any unknown kind
         // instead of taking the whole program down.
-        qWarning("Type MyZvEnum::RegisterUnknown can not be used !");
+        MY_LOG_REPEATS(QtWarningMsg, "myzvenum Type MyZvEnum RegisterUnknown can not be used",
+            QStringLiteral("Type MyZvEnum::RegisterUnknown can not be used !"));
         return QString();
     case RegisterMeasuredTemp:
         //: Keep it as short as possible (25 chars max)
@@ -604,7 +609,8 @@ QString MyZvEnum::getThirdPartyRegisterTypeString(const EnumThirdPartySensorRegi
     case RegisterAllButTxOnChange:
         return QStringLiteral("All but TX on-change");
     }
-    qWarning() << "Register type not handled" << static_cast<qint32>(type);
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "myzvenum Register type not handled")
+        << "Register type not handled" << static_cast<qint32>(type);
     return QString();
 }
 

@@ -11,6 +11,7 @@
 #include "core/objects/qvarobj.h"
 #include "core/objects/qvarsysobj.h"
 #include "core/objects/qzoneobj.h"
+#include "core/foundation/mylogrepeats.h"
 
 #include <QDebug>
 
@@ -59,7 +60,7 @@ QNodeData::QNodeData(QBaseIo* io)
         return;
     setIo(io);
     if (!io->getModule())
-        qWarning() << "no parent for io";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "qnodedata no parent for io") << "no parent for io";
 }
 
 QNodeData::QNodeData(QBaseModule* module)
@@ -182,7 +183,8 @@ bool QNodeData::getData(QCameraObj** out) const { return readObject(DataCamera, 
 bool QNodeData::getData(QVarObj** out) const
 {
     if (m_dataType != DataVariable) {
-        qDebug() << "Unhandled dataType for a QVarObj" << int(m_dataType);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qnodedata Unhandled dataType for a QVarObj")
+            << "Unhandled dataType for a QVarObj" << int(m_dataType);
         return false;
     }
     if (!out || !m_object)
@@ -194,7 +196,8 @@ bool QNodeData::getData(QVarObj** out) const
 bool QNodeData::getData(QVarSysObj** out) const
 {
     if (m_dataType != DataSystemVariable) {
-        qDebug() << "Unhandled dataType for a QVarSysObj" << int(m_dataType);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qnodedata Unhandled dataType for a QVarSysObj")
+            << "Unhandled dataType for a QVarSysObj" << int(m_dataType);
         return false;
     }
     if (!out || !m_object)
@@ -206,7 +209,8 @@ bool QNodeData::getData(QVarSysObj** out) const
 bool QNodeData::getData(MyCloudNotificationObj** out) const
 {
     if (m_dataType != DataCloudNotification) {
-        qDebug() << "Unhandled dataType for a MyCloudNotificationObj" << int(m_dataType);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qnodedata Unhandled dataType for a MyCloudNotificationObj")
+            << "Unhandled dataType for a MyCloudNotificationObj" << int(m_dataType);
         return false;
     }
     return readObject(DataCloudNotification, out);
@@ -293,7 +297,8 @@ bool QNodeData::setExtraData(const QString& value) { return storeExtra(ExtraStri
 bool QNodeData::setExtraData(const structTranslateRoomId& value)
 {
     if (m_extraType != ExtraTranslateRoomId)
-        qDebug() << "ERROR bad type of qNode extradata structTranslateRoomId expected)";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "qnodedata ERROR bad type of qNode")
+            << "ERROR bad type of qNode extradata structTranslateRoomId expected)";
     return storeExtra(ExtraTranslateRoomId, value);
 }
 

@@ -15,6 +15,7 @@
 #include "core/project/myobxfilemigration.h"
 #include "core/project/myobxmanager.h"
 #include "core/transfer/mymultimasterdata.h"
+#include "core/foundation/mylogrepeats.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -209,10 +210,11 @@ bool isLuaIdentifier(const QString& name)
 
 int compareVersion(const QVersionNumber& a, const QVersionNumber& b)
 {
-    qInfo().noquote() << a.toString() << "?=" << b.toString();
+    MY_LOG_REPEATS_STREAM(QtInfoMsg, "utils compareVersion asked").noquote() << a.toString() << "?=" << b.toString();
     const int result = QVersionNumber::compare(a, b);
     if (result == 0) {
-        qInfo().noquote() << a.toString() << "==" << b.toString();
+        MY_LOG_REPEATS_STREAM(QtInfoMsg, "utils compareVersion equal").noquote()
+            << a.toString() << "==" << b.toString();
         return 0;
     }
     const int countA = a.segmentCount();
@@ -230,14 +232,17 @@ int compareVersion(const QVersionNumber& a, const QVersionNumber& b)
     for (int i = shared; i < longer.segmentCount(); ++i) {
         if (longer.segmentAt(i) != 0) {
             if (countA > countB) {
-                qInfo().noquote() << a.toString() << ">" << b.toString();
+                MY_LOG_REPEATS_STREAM(QtInfoMsg, "utils compareVersion greater").noquote()
+                    << a.toString() << ">" << b.toString();
                 return 1;
             }
-            qInfo().noquote() << a.toString() << "<" << b.toString();
+            MY_LOG_REPEATS_STREAM(QtInfoMsg, "utils compareVersion less").noquote()
+                << a.toString() << "<" << b.toString();
             return -1;
         }
     }
-    qInfo().noquote() << a.toString() << "==" << b.toString();
+    MY_LOG_REPEATS_STREAM(QtInfoMsg, "utils compareVersion equal at the end").noquote()
+        << a.toString() << "==" << b.toString();
     return 0;
 }
 
@@ -474,7 +479,8 @@ QString getLuaConstantScriptString(const QMap<int, QString>& constants)
     QString script;
     for (auto it = constants.constBegin(); it != constants.constEnd(); ++it) {
         if (!isLuaIdentifier(it.value())) {
-            qWarning() << "Lua constant skipped, its name is not a Lua identifier:" << it.value();
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "utils Lua constant skipped its name")
+                << "Lua constant skipped, its name is not a Lua identifier:" << it.value();
             continue;
         }
         script += QStringLiteral("local %1 = %2\n").arg(it.value(), QString::number(it.key()));

@@ -403,8 +403,9 @@ QByteArray encodeVoken01(const QParamVoken& param, const VokenModuleValues& valu
     b[11] = bl.getIdlePercent();
     b[12] = bl.getDayOnPercent();
     if (bl.getIdleTimeoutSec() > 255) {
-        qWarning("Idle time-out of %d s does not fit the LCD push-button record. Forced to 255.",
-                 int(bl.getIdleTimeoutSec()));
+        MY_LOG_REPEATS(QtWarningMsg, "myparamdatarecord Idle time-out does not fit",
+            QStringLiteral("Idle time-out of %1 s does not fit the LCD push-button record. Forced to 255.")
+                .arg(int(bl.getIdleTimeoutSec())));
         b[13] = 255;
     } else {
         b[13] = quint8(bl.getIdleTimeoutSec());
@@ -422,7 +423,9 @@ QByteArray encodeVoken01(const QParamVoken& param, const VokenModuleValues& valu
         if (type == QParamBacklightVoken::ScreenSaverNone)
             b[28] = 0;
         else
-            qWarning("Unhandled value from Zv2 structure for Standby_Mode %d. Forced to AnalogClock.", type);
+            MY_LOG_REPEATS(QtWarningMsg, "myparamdatarecord Unhandled value for Standby_Mode",
+                QStringLiteral("Unhandled value from Zv2 structure for Standby_Mode %1. Forced to AnalogClock.")
+                    .arg(int(type)));
         b[29] = 1;
     }
     b[30] = bl.getScreensaverPercent();

@@ -2,6 +2,7 @@
 
 #include "core/scripting/myjsonmodbuscomcfg.h"
 #include "core/scripting/myjsonvaluereader.h"
+#include "core/foundation/mylogrepeats.h"
 
 #include <QDebug>
 #include <QJsonObject>
@@ -27,11 +28,13 @@ public:
     bool find(const QString& key, QJsonValue& value)
     {
         value = m_object.value(key);
-        qDebug() << key << MyJsonValueReader::toShortText(value);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myjsoncomcfgparser key read")
+            << key << MyJsonValueReader::toShortText(value);
         if (!value.isUndefined())
             return true;
         m_error = m_prefix + key + QStringLiteral(" key not found !");
-        qWarning().noquote() << m_prefix + key + QStringLiteral(" not found !") << MyJsonValueReader::toShortText(m_node);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myjsoncomcfgparser key not found").noquote()
+            << m_prefix + key + QStringLiteral(" not found !") << MyJsonValueReader::toShortText(m_node);
         return false;
     }
 
@@ -43,7 +46,8 @@ public:
             return false;
         if (!value.isString()) {
             m_error = m_prefix + key + QStringLiteral(" key not a string !");
-            qWarning().noquote() << m_prefix + key + QStringLiteral(" not a string !") << MyJsonValueReader::toShortText(value);
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myjsoncomcfgparser key not a string").noquote()
+                << m_prefix + key + QStringLiteral(" not a string !") << MyJsonValueReader::toShortText(value);
             return false;
         }
         text = value.toString();
@@ -66,7 +70,9 @@ public:
     bool unexpected(const QString& key, const QJsonValue& value, const QString& warningPrefix)
     {
         m_error = m_prefix + key + QStringLiteral(" contains unexpected value ! ") + MyJsonValueReader::toShortText(value);
-        qWarning().noquote() << warningPrefix + key + QStringLiteral(" contains unexpected value !") << MyJsonValueReader::toShortText(value);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myjsoncomcfgparser key contains unexpected value").noquote()
+            << warningPrefix + key + QStringLiteral(" contains unexpected value !")
+            << MyJsonValueReader::toShortText(value);
         return false;
     }
 

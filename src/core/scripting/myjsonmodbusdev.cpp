@@ -1,6 +1,7 @@
 #include "core/scripting/myjsonmodbusdev.h"
 
 #include "core/scripting/myjsonvaluereader.h"
+#include "core/foundation/mylogrepeats.h"
 
 #include <QDebug>
 
@@ -35,7 +36,8 @@ void MyJsonModbusDev::setScriptValue(ScriptMap<T>& map, const IoType& type, cons
                                      const LuaScriptType& kind, const T& value)
 {
     if (index < 0 || index >= getIoCount(type)) {
-        qWarning() << "addIo() must be called prior to a data for a new IO";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myjsonmodbusdev addIo must be called prior")
+            << "addIo() must be called prior to a data for a new IO";
         return;
     }
     map[IoKey(type, index)].insert(kind, value);

@@ -5,6 +5,7 @@
 #include "core/scripting/myjsonmodbusluascriptparser.h"
 #include "core/scripting/myjsonmodbustranslator.h"
 #include "core/scripting/myjsonvaluereader.h"
+#include "core/foundation/mylogrepeats.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -163,7 +164,8 @@ bool readCapabilities(const IoRule& rule, const QString& key, const QJsonObject&
             error += QStringLiteral("Missing ") + key + QStringLiteral("[].param.") + name + QStringLiteral(" value !");
             return false;
         }
-        qInfo().noquote() << name << MyJsonValueReader::shortened(capability.current(dev).toString());
+        MY_LOG_REPEATS_STREAM(QtInfoMsg, "myjsonmodbusdevaircoparser capability read").noquote()
+            << name << MyJsonValueReader::shortened(capability.current(dev).toString());
     }
     return true;
 }

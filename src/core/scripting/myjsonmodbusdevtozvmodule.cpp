@@ -19,6 +19,7 @@
 #include "core/scripting/myjsonmodbusdevgenparser.h"
 #include "core/scripting/myjsonmodbuszvtranslator.h"
 #include "core/scripting/myluamodbusitem.h"
+#include "core/foundation/mylogrepeats.h"
 
 #include <QDebug>
 #include <QSet>
@@ -81,13 +82,15 @@ bool completeIo(const MyJsonModbusDev& dev, QBaseIo& io, MyBaseModbusIo& modbusI
     QString error;
     if (!MyJsonModbusDevToZvModule::getLuaScriptsFromJsonDev(dev, qMakePair(io.getQBaseIoType(), index), types, items,
                                                             error)) {
-        qWarning() << "Unable to extract Lua scripts !";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myjsonmodbusdevtozvmodule Unable to extract Lua scripts")
+            << "Unable to extract Lua scripts !";
         return false;
     }
     for (MyLuaModbusItem& item : items) {
         const MyZvEnum::EnumThirdPartySensorRegisterType type = item.getZvRegType();
         if (!types.contains(type)) {
-            qWarning() << "Assign Lua mandatory fails. Register not handled by IO:" << int(type);
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myjsonmodbusdevtozvmodule Assign Lua mandatory fails Register")
+                << "Assign Lua mandatory fails. Register not handled by IO:" << int(type);
             continue;
         }
         item.setScriptInMandatory(modbusIo.getDefaultInScriptMandatory(type));
@@ -150,7 +153,8 @@ bool buildGeneric(const MyJsonModbusDevGen& dev, MyGenModbusModule* module)
     for (auto it = ios.cbegin(); it != ios.cend(); ++it)
         total += qMax(it.value(), 0);
     if (total > MyJsonModbusDevGenParser::MaxIos) {
-        qWarning() << "Too many IOs for a module:" << total << "of at most" << MyJsonModbusDevGenParser::MaxIos;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myjsonmodbusdevtozvmodule Too many IOs for a")
+            << "Too many IOs for a module:" << total << "of at most" << MyJsonModbusDevGenParser::MaxIos;
         return false;
     }
     if (!commonStart(dev, *module))
@@ -166,7 +170,8 @@ bool buildGeneric(const MyJsonModbusDevGen& dev, MyGenModbusModule* module)
             const char* pattern = nullptr;
             QBaseIo* io = newGenericIo(type, module, number, pattern);
             if (!io) {
-                qWarning() << "IoType not handled for generic module:" << int(kind);
+                MY_LOG_REPEATS_STREAM(QtWarningMsg, "myjsonmodbusdevtozvmodule IoType not handled for generic")
+                    << "IoType not handled for generic module:" << int(kind);
                 return false;
             }
             io->setIoName(ioName(pattern, dev, index));

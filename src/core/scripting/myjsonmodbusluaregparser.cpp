@@ -2,6 +2,7 @@
 
 #include "core/scripting/myjsonmodbusregparser.h"
 #include "core/scripting/myjsonvaluereader.h"
+#include "core/foundation/mylogrepeats.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -13,7 +14,8 @@ namespace MyJsonModbusLuaRegParserPrivate {
 bool keyNotFound(const QString& key, const QJsonValue& element, QString& error)
 {
     error += key + QStringLiteral(" key not found !\n");
-    qWarning().noquote() << key << " not found !" << MyJsonValueReader::toShortText(element);
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "myjsonmodbusluaregparser key not found").noquote()
+        << key << " not found !" << MyJsonValueReader::toShortText(element);
     return false;
 }
 
@@ -22,7 +24,8 @@ bool keyNotFound(const QString& key, const QJsonValue& element, QString& error)
 bool unexpectedValue(const QString& key, const QString& text, const QJsonValue& value, QString& error)
 {
     error += key + QStringLiteral(" is not an expected value (") + MyJsonValueReader::shortened(text) + QStringLiteral(") !\n");
-    qWarning().noquote() << key << "is not an expected value !" << MyJsonValueReader::toShortText(value);
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "myjsonmodbusluaregparser key is not an expected value").noquote()
+        << key << "is not an expected value !" << MyJsonValueReader::toShortText(value);
     return false;
 }
 
@@ -42,14 +45,16 @@ bool readRegister(const QJsonValue& element, MyJsonModbusReg& reg, QString& erro
     const QJsonObject object = element.toObject();
 
     const QString nameKey = QStringLiteral("name");
-    qDebug() << nameKey << MyJsonValueReader::toShortText(object.value(nameKey));
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myjsonmodbusluaregparser register name read")
+        << nameKey << MyJsonValueReader::toShortText(object.value(nameKey));
     if (!object.contains(nameKey))
         return keyNotFound(nameKey, element, error);
     reg.setName(object.value(nameKey).toString());
 
     const QString typeKey = QStringLiteral("type");
     const QJsonValue type = object.value(typeKey);
-    qDebug() << typeKey << MyJsonValueReader::toShortText(type);
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myjsonmodbusluaregparser register type read")
+        << typeKey << MyJsonValueReader::toShortText(type);
     if (!object.contains(typeKey))
         return keyNotFound(typeKey, element, error);
     bool ok = false;
@@ -66,7 +71,8 @@ bool readRegister(const QJsonValue& element, MyJsonModbusReg& reg, QString& erro
 
     const QString addressKey = QStringLiteral("address");
     const QJsonValue address = object.value(addressKey);
-    qDebug() << addressKey << MyJsonValueReader::toShortText(address);
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myjsonmodbusluaregparser register address read")
+        << addressKey << MyJsonValueReader::toShortText(address);
     if (!object.contains(addressKey))
         return keyNotFound(addressKey, element, error);
     quint16 addressValue = 0;
@@ -76,7 +82,8 @@ bool readRegister(const QJsonValue& element, MyJsonModbusReg& reg, QString& erro
 
     const QString accessKey = QStringLiteral("access");
     const QJsonValue access = object.value(accessKey);
-    qDebug() << accessKey << MyJsonValueReader::toShortText(access);
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myjsonmodbusluaregparser register access read")
+        << accessKey << MyJsonValueReader::toShortText(access);
     if (object.contains(accessKey)) {
         const MyJsonModbusReg::RegisterAccess value =
             MyJsonModbusRegParser::validateRegAccessStr(access.toString(), &ok);
@@ -87,7 +94,8 @@ bool readRegister(const QJsonValue& element, MyJsonModbusReg& reg, QString& erro
 
     const QString formatKey = QStringLiteral("format");
     const QJsonValue format = object.value(formatKey);
-    qDebug() << formatKey << MyJsonValueReader::toShortText(format);
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myjsonmodbusluaregparser register format read")
+        << formatKey << MyJsonValueReader::toShortText(format);
     if (object.contains(formatKey)) {
         const MyJsonModbusReg::DataFormat value = MyJsonModbusRegParser::validateDataFormatStr(format.toString(), &ok);
         if (!ok)
@@ -97,7 +105,8 @@ bool readRegister(const QJsonValue& element, MyJsonModbusReg& reg, QString& erro
 
     const QString countKey = QStringLiteral("nbrItem");
     const QJsonValue count = object.value(countKey);
-    qDebug() << countKey << MyJsonValueReader::toShortText(count);
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myjsonmodbusluaregparser register count read")
+        << countKey << MyJsonValueReader::toShortText(count);
     quint16 countValue = 1;
     if (object.contains(countKey) && !readUInt16(countKey, count, countValue, error))
         return false;
@@ -105,7 +114,8 @@ bool readRegister(const QJsonValue& element, MyJsonModbusReg& reg, QString& erro
 
     const QString descriptionKey = QStringLiteral("description");
     const QJsonValue description = object.value(descriptionKey);
-    qDebug() << descriptionKey << MyJsonValueReader::toShortText(description);
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myjsonmodbusluaregparser register description read")
+        << descriptionKey << MyJsonValueReader::toShortText(description);
     reg.setDescription(object.contains(descriptionKey) ? description.toString() : QString());
     return true;
 }
@@ -114,16 +124,19 @@ bool readRegister(const QJsonValue& element, MyJsonModbusReg& reg, QString& erro
 
 bool MyJsonModbusLuaRegParser::extractFromJson(const QJsonValue& value, QList<MyJsonModbusReg>& regs, QString& error)
 {
-    qDebug() << value.isArray() << MyJsonValueReader::toShortText(value);
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myjsonmodbusluaregparser register list read")
+        << value.isArray() << MyJsonValueReader::toShortText(value);
     const QJsonArray elements = value.toArray();
     for (const QJsonValue& element : elements) {
         MyJsonModbusReg reg;
-        qDebug() << "JSON reg:" << MyJsonValueReader::toShortText(element);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myjsonmodbusluaregparser JSON reg")
+            << "JSON reg:" << MyJsonValueReader::toShortText(element);
         if (!MyJsonModbusLuaRegParserPrivate::readRegister(element, reg, error))
             return false;
         regs.append(reg);
     }
-    qDebug() << "ModBus Lua RegList:" << MyJsonModbusRegParser::forLog(regs);
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myjsonmodbusluaregparser ModBus Lua RegList")
+        << "ModBus Lua RegList:" << MyJsonModbusRegParser::forLog(regs);
     error = QString();
     return true;
 }

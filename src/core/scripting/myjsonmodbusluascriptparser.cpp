@@ -3,6 +3,7 @@
 #include "core/scripting/myjsonmodbusluaregparser.h"
 #include "core/scripting/myjsonmodbusregparser.h"
 #include "core/scripting/myjsonvaluereader.h"
+#include "core/foundation/mylogrepeats.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -64,7 +65,9 @@ bool readDirection(const QJsonObject& node, const QString& key, Direction& direc
         return false;
     }
     const QString constants = linesOf(node.value(constKey));
-    qInfo().noquote() << key << "Const" << " script extracted" << MyJsonValueReader::shortened(constants);
+    MY_LOG_REPEATS_STREAM(QtInfoMsg, "myjsonmodbusluascriptparser Const script extracted").noquote()
+        << key << "Const"
+        << " script extracted" << MyJsonValueReader::shortened(constants);
 
     const bool fromDevice = key == QLatin1String("modbus2zv");
     QString retInfo;
@@ -73,7 +76,9 @@ bool readDirection(const QJsonObject& node, const QString& key, Direction& direc
     else if (!fromDevice)
         error += QStringLiteral("Missing ") + key + QStringLiteral("RetInfo") + QStringLiteral(" node !\n");
     if (fromDevice)
-        qInfo().noquote() << key << "RetInfo" << " script extracted" << MyJsonValueReader::shortened(retInfo);
+        MY_LOG_REPEATS_STREAM(QtInfoMsg, "myjsonmodbusluascriptparser RetInfo script extracted").noquote()
+            << key << "RetInfo"
+            << " script extracted" << MyJsonValueReader::shortened(retInfo);
 
     direction.script = stored(script);
     direction.constants = stored(constants);
@@ -99,7 +104,8 @@ bool MyJsonModbusLuaScriptParser::extractFromJson(const QJsonObject& node,
         error += QStringLiteral("Unable to extract ") + regsKey + QStringLiteral(" node !\n");
         return false;
     }
-    qInfo().noquote() << regsKey << " extracted" << MyJsonModbusRegParser::forLog(regs);
+    MY_LOG_REPEATS_STREAM(QtInfoMsg, "myjsonmodbusluascriptparser registers extracted").noquote()
+        << regsKey << " extracted" << MyJsonModbusRegParser::forLog(regs);
 
     Direction direction;
     if (!readDirection(node, QStringLiteral("modbus2zv"), direction, error))

@@ -1,6 +1,7 @@
 #include "core/scripting/myjsonmodbusregparser.h"
 
 #include "core/scripting/myjsonvaluereader.h"
+#include "core/foundation/mylogrepeats.h"
 
 #include <QDebug>
 #include <QHash>
@@ -23,7 +24,8 @@ bool failMyJsonModbusRegParser(QString& error, const QString& message, const cha
                                const QJsonValue& value)
 {
     error = message;
-    qWarning().noquote() << key << warning << MyJsonValueReader::toShortText(value);
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "myjsonmodbusregparser register field refused").noquote()
+        << key << warning << MyJsonValueReader::toShortText(value);
     return false;
 }
 
@@ -48,7 +50,8 @@ bool readRegisterMyJsonModbusRegParser(const QJsonValue& element, MyJsonModbusRe
                                   QStringLiteral("address")};
     for (const QString& key : required) {
         const QJsonValue value = object.value(key);
-        qDebug() << key << MyJsonValueReader::toShortText(value);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myjsonmodbusregparser register field read")
+            << key << MyJsonValueReader::toShortText(value);
         if (value.isUndefined())
             return failMyJsonModbusRegParser(error, key + QStringLiteral(" key not found !"), " not found !", key,
                                              element);
@@ -72,7 +75,8 @@ bool readRegisterMyJsonModbusRegParser(const QJsonValue& element, MyJsonModbusRe
 
     const QString rangeKey = QStringLiteral("range");
     const QJsonValue range = object.value(rangeKey);
-    qDebug() << rangeKey << MyJsonValueReader::toShortText(range);
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myjsonmodbusregparser register range read")
+        << rangeKey << MyJsonValueReader::toShortText(range);
     if (!range.isUndefined()) {
         if (!range.isArray())
             return failMyJsonModbusRegParser(error, rangeKey + QStringLiteral(" key not an array !"),
@@ -97,7 +101,8 @@ bool readRegisterMyJsonModbusRegParser(const QJsonValue& element, MyJsonModbusRe
 
     const QString valueKey = QStringLiteral("value");
     const QJsonValue value = object.value(valueKey);
-    qDebug() << valueKey << MyJsonValueReader::toShortText(value);
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myjsonmodbusregparser register value read")
+        << valueKey << MyJsonValueReader::toShortText(value);
     if (!value.isUndefined()) {
         quint16 number = 0;
         if (!readUInt16MyJsonModbusRegParser(valueKey, value, number, error))
@@ -146,16 +151,18 @@ MyJsonModbusReg::DataFormat MyJsonModbusRegParser::validateDataFormatStr(const Q
 
 bool MyJsonModbusRegParser::extractFromJson(const QJsonValue& value, QList<MyJsonModbusReg>& regs, QString& error)
 {
-    qDebug() << value.isArray() << MyJsonValueReader::toShortText(value);
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myjsonmodbusregparser register list read")
+        << value.isArray() << MyJsonValueReader::toShortText(value);
     const QJsonArray elements = value.toArray();
     for (const QJsonValue& element : elements) {
-        qDebug() << "JSON reg:" << MyJsonValueReader::toShortText(element);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myjsonmodbusregparser JSON reg")
+            << "JSON reg:" << MyJsonValueReader::toShortText(element);
         MyJsonModbusReg reg;
         if (!readRegisterMyJsonModbusRegParser(element, reg, error))
             return false;
         regs.append(reg);
     }
-    qDebug() << "ModBus RegList:" << forLog(regs);
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myjsonmodbusregparser ModBus RegList") << "ModBus RegList:" << forLog(regs);
     error.clear();
     return true;
 }

@@ -4,6 +4,7 @@
 #include "core/foundation/utils.h"
 #include "core/status/mymodbusregstatus.h"
 #include "core/status/mystatusrecord.h"
+#include "core/foundation/mylogrepeats.h"
 
 #include <QDebug>
 #include <QIODevice>
@@ -194,13 +195,15 @@ bool isKnownKind(MyZvEnum::EnumThirdPartySensorRegisterType type)
 
 void warnUnknownKind(MyZvEnum::EnumThirdPartySensorRegisterType type)
 {
-    qWarning() << "Register kind" << qint32(type) << "is not a known kind of MyLuaModbusItem";
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "myluamodbusitem Register kind")
+        << "Register kind" << qint32(type) << "is not a known kind of MyLuaModbusItem";
 }
 
 bool isUsableKind(MyZvEnum::EnumThirdPartySensorRegisterType type)
 {
     if (type == MyZvEnum::RegisterUnknown) {
-        qCritical() << "Type MyZvEnum::RegisterUnknown can not be used !";
+        MY_LOG_REPEATS_STREAM(QtCriticalMsg, "myluamodbusitem Type MyZvEnum RegisterUnknown can not")
+            << "Type MyZvEnum::RegisterUnknown can not be used !";
         return false;
     }
     if (!isKnownKind(type)) {
@@ -212,7 +215,8 @@ bool isUsableKind(MyZvEnum::EnumThirdPartySensorRegisterType type)
 
 void warnRead(const char* step, const QDataStream& in)
 {
-    qWarning() << "Unable to perform MyLuaModbusItem::operator>>() for" << step << in.status();
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "myluamodbusitem Unable to perform MyLuaModbusItem operator")
+        << "Unable to perform MyLuaModbusItem::operator>>() for" << step << in.status();
 }
 
 } // namespace
@@ -367,7 +371,7 @@ MyLuaModbusItem::LuaScriptError MyLuaModbusItem::validateLuaScriptError(quint8 v
     if (ok)
         *ok = valid;
     if (!valid) {
-        qWarning() << "Bad ScriptError" << uint(value);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myluamodbusitem Bad ScriptError") << "Bad ScriptError" << uint(value);
         return LuaScriptErrorUnknown;
     }
     return LuaScriptError(value);
@@ -417,11 +421,13 @@ QDataStream& operator>>(QDataStream& in, MyLuaModbusItem& item)
     quint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {1, 2});
     if (versionRead == MyStreamTools::VersionUnreadable) {
-        qWarning() << "Unable to extract version for MyLuaModbusItem::operator>>()" << in.status();
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myluamodbusitem Unable to extract version for")
+            << "Unable to extract version for MyLuaModbusItem::operator>>()" << in.status();
         return in;
     }
     if (versionRead == MyStreamTools::VersionUnknown)
-        qWarning() << "!! version of MyLuaModbusItem not handled" << version;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myluamodbusitem version of MyLuaModbusItem not handled")
+            << "!! version of MyLuaModbusItem not handled" << version;
     if (versionRead != MyStreamTools::VersionKnown)
         return in;
 
@@ -463,7 +469,8 @@ QDataStream& operator>>(QDataStream& in, MyLuaModbusItem& item)
         }
         // The names become "local" declarations in front of the scripts.
         if (!Utils::isLuaIdentifier(name)) {
-            qWarning() << "Lua constant dropped from MyLuaModbusItem, its name is not a Lua identifier:" << name;
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myluamodbusitem Lua constant dropped from MyLuaModbusItem")
+                << "Lua constant dropped from MyLuaModbusItem, its name is not a Lua identifier:" << name;
             continue;
         }
         constants.insert(value, name);

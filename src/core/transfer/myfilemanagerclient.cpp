@@ -4,6 +4,7 @@
 
 #include "core/project/qobxtools.h"
 #include "core/transfer/myfiletransfertprotocol.h"
+#include "core/foundation/mylogrepeats.h"
 
 #include <QDebug>
 #include <QFile>
@@ -440,14 +441,16 @@ void MyFileManagerClient::cb_waittimer_timeout()
         return;
     }
     if (!m_waitTimer.isActive()) {
-        qWarning() << "Timeout while timer is no more active !";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myfilemanagerclient Timeout while timer is no")
+            << "Timeout while timer is no more active !";
         return;
     }
-    qWarning() << "Timeout in transfert !";
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "myfilemanagerclient Timeout in transfert") << "Timeout in transfert !";
     m_waitTimer.stop();
     if (m_retry > 0 && m_awaitingReply) {
-        qWarning() << "No Multicast reply received when trying to send" << m_remotePath << "to"
-                   << m_remoteUrl.toString(QUrl::RemoveUserInfo);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myfilemanagerclient No Multicast reply received when")
+            << "No Multicast reply received when trying to send" << m_remotePath << "to"
+            << m_remoteUrl.toString(QUrl::RemoveUserInfo);
         QMetaObject::invokeMethod(this, m_mode == 0 ? "cb_initiateSendTransfert" : "cb_initiateReadTransfert",
                                   Qt::QueuedConnection);
         return;

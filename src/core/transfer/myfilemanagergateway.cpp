@@ -1,6 +1,7 @@
 #include "core/transfer/myfilemanagergateway.h"
 
 #include "core/transfer/myfiletransfertprotocol.h"
+#include "core/foundation/mylogrepeats.h"
 
 #include <QDebug>
 #include <QWebSocketProtocol>
@@ -245,7 +246,8 @@ void MyFileManagerGateway::cb_sendError(QString error)
 void MyFileManagerGateway::cb_webSocketClient_error(QAbstractSocket::SocketError error)
 {
     const QString text = m_deviceSocket.errorString();
-    qWarning() << "Error occured on gateway (MASTER --> DEVICE) " << error << text;
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "myfilemanagergateway Error occured on gateway MASTER to DEVICE")
+        << "Error occured on gateway (MASTER --> DEVICE) " << error << text;
     m_deviceSocket.close(QWebSocketProtocol::CloseCodeNormal, QString());
     const bool wasRunning = m_relayRunning;
     abortGateway();
@@ -256,7 +258,8 @@ void MyFileManagerGateway::cb_webSocketClient_error(QAbstractSocket::SocketError
 void MyFileManagerGateway::cb_webSocketServer_error(QAbstractSocket::SocketError error)
 {
     const QString text = m_relayConnection ? m_relayConnection->errorString() : QString();
-    qWarning() << "Error occured on gateway (MASTER <-- DEVICE) " << error << text;
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "myfilemanagergateway Error occured on gateway DEVICE to MASTER")
+        << "Error occured on gateway (MASTER <-- DEVICE) " << error << text;
     if (m_relayConnection)
         m_relayConnection->close(QWebSocketProtocol::CloseCodeNormal, QString());
     const bool wasRunning = m_relayRunning;

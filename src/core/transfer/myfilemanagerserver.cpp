@@ -4,6 +4,7 @@
 
 #include "core/project/qobxtools.h"
 #include "core/transfer/myfiletransfertprotocol.h"
+#include "core/foundation/mylogrepeats.h"
 
 #include <QDebug>
 #include <QDir>
@@ -228,7 +229,8 @@ void MyFileManagerServer::cb_webSocket_binaryMessageReceived(const QByteArray& f
 {
     m_noDataTimer.stop();
     if (!m_incoming || !m_incoming->isOpen()) {
-        qWarning() << "Binary data received but file is not opened" << m_file.fileName();
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myfilemanagerserver Binary data received but file")
+            << "Binary data received but file is not opened" << m_file.fileName();
         shutdownServer();
         return;
     }

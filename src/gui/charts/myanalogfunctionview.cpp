@@ -1,6 +1,7 @@
 #include "gui/charts/myanalogfunctionview.h"
 
 #include "gui/charts/myanalogfunctioncallout.h"
+#include "core/foundation/mylogrepeats.h"
 
 #include <QChart>
 #include <QDebug>
@@ -147,7 +148,8 @@ void MyAnalogFunctionView::mousePressEvent(QMouseEvent* event)
     const QPoint value = chartValue(event->pos());
     if (event->button() == Qt::LeftButton) {
         if (!m_series) {
-            qDebug(" no function selected");
+            MY_LOG_REPEATS(
+                QtDebugMsg, "myanalogfunctionview no function selected", QStringLiteral(" no function selected"));
             return;
         }
         m_placedIndex = insertPoint(value.x(), value.y());
@@ -171,7 +173,8 @@ void MyAnalogFunctionView::mousePressEvent(QMouseEvent* event)
 void MyAnalogFunctionView::mouseMoveEvent(QMouseEvent* event)
 {
     if (!m_series) {
-        qDebug("no function selected");
+        MY_LOG_REPEATS(
+            QtDebugMsg, "myanalogfunctionview no function selected 2", QStringLiteral("no function selected"));
         return;
     }
     const QPoint value = chartValue(event->pos());
@@ -197,7 +200,8 @@ void MyAnalogFunctionView::mouseReleaseEvent(QMouseEvent* event)
     const int v = myanalogfunctionview::percent(value.x());
     const int placedX = int(m_series->at(m_placedIndex).x());
     if (std::abs(placedX - v) <= 2) {
-        qDebug("point to close for draging");
+        MY_LOG_REPEATS(QtDebugMsg, "myanalogfunctionview point to close for draging",
+            QStringLiteral("point to close for draging"));
         endDrag();
         return;
     }

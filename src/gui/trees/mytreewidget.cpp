@@ -207,12 +207,13 @@ void refreshVariableNode(QTreeWidgetItem* item, const QNodeData& data, const cha
 {
     QBaseIo* io = nullptr;
     if (!data.getData(&io)) {
-        qCritical("Unable to getBaseIoFromNode");
+        MY_LOG_REPEATS(QtCriticalMsg, "mytreewidget Unable to getBaseIoFromNode variable",
+            QStringLiteral("Unable to getBaseIoFromNode"));
         return;
     }
     const V* variable = dynamic_cast<const V*>(io);
     if (!variable) {
-        qWarning("%s", castWarning);
+        MY_LOG_REPEATS(QtWarningMsg, "mytreewidget variable cast", QString::fromUtf8(castWarning));
         return;
     }
     refreshVariable(item, variable, form, logGreyed, pcActive, serialHexa, localeAddress);
@@ -243,14 +244,16 @@ void refreshFollower(QTreeWidgetItem* item, const QNodeData& data, bool pcActive
     if (data.getDataType() == QNodeData::DataVariable) {
         QVarObj* read = nullptr;
         if (!data.getData(&read)) {
-            qCritical("Unable to get var data");
+            MY_LOG_REPEATS(
+                QtCriticalMsg, "mytreewidget Unable to get var data", QStringLiteral("Unable to get var data"));
             return;
         }
         variable = read;
     } else if (data.getDataType() == QNodeData::DataSystemVariable) {
         QVarSysObj* read = nullptr;
         if (!data.getData(&read)) {
-            qCritical("Unable to get varsys data");
+            MY_LOG_REPEATS(
+                QtCriticalMsg, "mytreewidget Unable to get varsys data", QStringLiteral("Unable to get varsys data"));
             return;
         }
         variable = read;
@@ -276,7 +279,8 @@ void refreshIo(QTreeWidgetItem* item, const QNodeData& data, bool pcActive, bool
 {
     QBaseIo* io = nullptr;
     if (!data.getData(&io)) {
-        qCritical("Unable to getBaseIoFromNode");
+        MY_LOG_REPEATS(
+            QtCriticalMsg, "mytreewidget Unable to getBaseIoFromNode", QStringLiteral("Unable to getBaseIoFromNode"));
         return;
     }
     switch (io->getQBaseIoType()) {
@@ -313,7 +317,8 @@ void refreshGroupMember(QTreeWidgetItem* item, const QNodeData& data, bool pcAct
 {
     QBaseIo* io = nullptr;
     if (!data.getData(&io)) {
-        qCritical("Unable to getMemoListFromNode");
+        MY_LOG_REPEATS(QtCriticalMsg, "mytreewidget Unable to getMemoListFromNode",
+            QStringLiteral("Unable to getMemoListFromNode"));
         return;
     }
     const QBaseIoDefs::TypeIo type = io->getQBaseIoType();
@@ -343,7 +348,8 @@ void refreshClock(QTreeWidgetItem* item, const QNodeData& data, bool pcActive)
 {
     QHorlObj* clock = nullptr;
     if (!data.getData(&clock)) {
-        qCritical("Unable to horloge from node");
+        MY_LOG_REPEATS(
+            QtCriticalMsg, "mytreewidget Unable to horloge from node", QStringLiteral("Unable to horloge from node"));
         return;
     }
     setNodeIcon(item, TreeDisplayUtils::getClockIconPathFromType(clock->getType()));
@@ -360,7 +366,7 @@ T* objectOf(const QNodeData& data, const char* failure)
 {
     T* object = nullptr;
     if (!data.getData(&object)) {
-        qCritical("%s", failure);
+        MY_LOG_REPEATS(QtCriticalMsg, "mytreewidget object of a node missing", QString::fromUtf8(failure));
         return nullptr;
     }
     return object;
@@ -580,7 +586,7 @@ void MyTreeWidget::deleteAll()
 
 void MyTreeWidget::expandLastHoveredItem()
 {
-    qDebug("Timer ended");
+    MY_LOG_REPEATS(QtDebugMsg, "mytreewidget Timer ended", QStringLiteral("Timer ended"));
     if (m_lastHoveredItem)
         m_lastHoveredItem->setExpanded(true);
 }

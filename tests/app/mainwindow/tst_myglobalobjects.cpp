@@ -9,10 +9,12 @@
 #include "core/com/myrxframe.h"
 #include "core/com/mytreatcompc.h"
 #include "core/com/myzvftdi.h"
+#include "core/dmxdali/mydmxtestframes.h"
 #include "core/foundation/mylogrepeats.h"
 #include "core/images/mydbutils.h"
 #include "core/images/obxdbimagesmanager.h"
 #include "core/io/qbaseio.h"
+#include "core/io/qdmxio.h"
 #include "core/io/qelecio.h"
 #include "core/com/mymulticastframe.h"
 #include "core/modules/bus/qmiremodule.h"
@@ -20,7 +22,9 @@
 #include "core/modules/qbasemoduledefs.h"
 #include "core/modules/mybusmoduletools.h"
 #include "core/project/myobxmanager.h"
+#include "core/scripting/myluamodbusitem.h"
 #include "core/status/mystatusdata.h"
+#include "core/status/mywindiostatus.h"
 #include "support/fakemaster.h"
 #include "support/testmain.h"
 #include "support/testtreatcompc.h"
@@ -397,6 +401,13 @@ void TestMyGlobalObjects::repeatingLinesCountedOverTime_data()
     QTest::newRow("a master's debug frames, a read each") << "debug frame" << "master says hello";
     QTest::newRow("a status announcement from another address") << "announcement"
                                                                   << "from 192.168.1.99 ignored";
+    QTest::newRow("a frame to send while the link is down") << "send without link"
+                                                            << "ErrorTaskComFail disconnected";
+    QTest::newRow("a wind push with an unknown direction") << "wind direction"
+                                                           << "Wind direction not handled";
+    QTest::newRow("a Lua register record of a later version") << "lua register record"
+                                                              << "version of MyLuaModbusItem not handled";
+    QTest::newRow("a DMX test reply too short") << "dmx test reply" << "frame to short";
 }
 
 // A line that can come once per item or once per frame, written twenty times
@@ -418,9 +429,12 @@ void TestMyGlobalObjects::repeatingLinesCountedOverTime()
     ObxDbImagesManager images;
     std::unique_ptr<QMireModule> pushed;
     std::unique_ptr<QElecIo> meter;
+    std::unique_ptr<QDmxIo> dmx;
     TestTreatComPcRig rig;
     MyZvFtdi* session = nullptr;
     QList<MyRxFrame> items;
+    QByteArray windRecord;
+    QByteArray luaRecord;
     if (site == QLatin1String("picture lookup")) {
         addModuleWithLostPictures(project, 0x06000001);
         // As the window's add does: a new pass over the project's pictures.
@@ -448,6 +462,37 @@ void TestMyGlobalObjects::repeatingLinesCountedOverTime()
         once = [&rig, frame]() {
             rig.manager->cb_multicastgroup_newFrame(frame, QHostAddress(QStringLiteral("192.168.1.99")));
         };
+    } else if (site == QLatin1String("send without link")) {
+        QVERIFY(rig.create(false));
+        once = [&rig]() {
+            MyFrameDec frame;
+            rig.manager->SendCmdToMaster(
+                MyFrameDecEnum::COHELLO, QByteArray(), MyTreatComPc::defaultRetryData(), frame);
+        };
+    } else if (site == QLatin1String("wind direction")) {
+        MyWindIoStatus wind;
+        wind.setDirection(MyZvEnum::WindN);
+        QDataStream out(&windRecord, QIODevice::WriteOnly);
+        out << wind;
+        // The direction byte comes before the sensor-error byte, last.
+        QVERIFY(windRecord.size() >= 2);
+        windRecord[windRecord.size() - 2] = char(200);
+        once = [&windRecord]() {
+            QDataStream in(windRecord);
+            MyWindIoStatus read;
+            in >> read;
+        };
+    } else if (site == QLatin1String("lua register record")) {
+        QDataStream out(&luaRecord, QIODevice::WriteOnly);
+        out << quint32(99);
+        once = [&luaRecord]() {
+            QDataStream in(luaRecord);
+            MyLuaModbusItem read;
+            in >> read;
+        };
+    } else if (site == QLatin1String("dmx test reply")) {
+        dmx = std::make_unique<QDmxIo>(nullptr, 0);
+        once = [&dmx]() { MyDmxTestFrames::optionsMatch(*dmx, QByteArray(2, '\0')); };
     } else {
         QVERIFY(rig.create(false));
         QVERIFY(rig.open());

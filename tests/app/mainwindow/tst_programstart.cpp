@@ -3,6 +3,7 @@
 #include "app/mainwindow/mystartsplash.h"
 #include "core/com/mynetworkportsearcher.h"
 #include "core/com/myzvftdi.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mymemorykeyring.h"
 #include "core/foundation/mystartupnotices.h"
 #include "core/images/obxdbstartup.h"
@@ -85,6 +86,7 @@ void TstProgramStart::init()
 {
     // Each test is a start of the program of its own.
     MyStartupNotices::forgetForTest();
+    MyLogRepeats::forgetBudgetsForTest();
     m_db = std::make_unique<ImagesDbFixture>();
     m_answers = std::make_unique<TestUserQuestion>();
     m_answers->install();

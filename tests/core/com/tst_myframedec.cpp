@@ -1,4 +1,5 @@
 #include "core/com/myframedec.h"
+#include "core/foundation/mylogrepeats.h"
 #include "support/testloglines.h"
 #include "support/testmain.h"
 
@@ -21,6 +22,8 @@ class TstMyFrameDec : public QObject
                               E::HDR_TxRxType tx, quint32 txAddr, E::HDR_TxRxType rx, quint32 rxAddr);
 
 private slots:
+    // Each case meets its lines' whole burst, whatever case ran before.
+    void init() { MyLogRepeats::forgetBudgetsForTest(); }
     void emptyFrame();
     void goldenFrames_data();
     void goldenFrames();

@@ -2,6 +2,7 @@
 #include "core/foundation/mycrc16zorvanis.h"
 #include "core/foundation/mycrc32.h"
 #include "core/foundation/mycrc8.h"
+#include "core/foundation/mylogrepeats.h"
 #include "support/testmain.h"
 
 #include <QRandomGenerator>
@@ -117,6 +118,8 @@ class TestMyCrc : public QObject
     Q_OBJECT
 
 private slots:
+    // Each case meets its lines' whole burst, whatever case ran before.
+    void init() { MyLogRepeats::forgetBudgetsForTest(); }
     void crc32CheckValues_data();
     void crc32CheckValues();
     void crc32WarnsOncePerShortArray_data();
@@ -279,6 +282,8 @@ void TestMyCrc::crc32MatchesReference()
 
         MyCrc32 asArray(init, poly);
         {
+            // Every image is an image of its own: each meets the line's whole burst.
+            MyLogRepeats::forgetBudgetsForTest();
             DebugCapture capture;
             asArray.addData(image);
             QCOMPARE(capture.messages().size(), 1);

@@ -68,6 +68,8 @@ private slots:
     void kindsKeepTheirOwnBudget();
     void heldLinesToldOnceTheKindMayWrite();
     void streamWritesAsQDebug();
+    void linesKeptWordForWord_data();
+    void linesKeptWordForWord();
     void linesWhileTheProgramEnds();
 };
 
@@ -167,6 +169,28 @@ void TestMyLogRepeats::streamWritesAsQDebug()
     MY_LOG_REPEATS_STREAM(QtDebugMsg, "test quoted") << "quoted" << QStringLiteral("text") << 3;
     MY_LOG_REPEATS_STREAM(QtDebugMsg, "test unspaced").nospace() << "a" << 1 << "b";
     QCOMPARE(log.lines(), QStringList({"other line 7 ok", "quoted \"text\" 3", "a1b"}));
+}
+
+void TestMyLogRepeats::linesKeptWordForWord_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a trailing space") << QStringLiteral("gesture not handled reset to UP ");
+    QTest::newRow("a NUL inside") << QStringLiteral("Enum XjervTask not handled ") + QChar(0) + QStringLiteral("!");
+    QTest::newRow("format signs") << QStringLiteral("100% of %1 %ls %s");
+}
+
+// A counted line is the text it was given, as qWarning() writes it.
+void TestMyLogRepeats::linesKeptWordForWord()
+{
+    QFETCH(QString, text);
+    TestLog::Lines log(false);
+    MY_LOG_REPEATS(QtWarningMsg, "test word for word", text);
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "test word for word stream").noquote() << text;
+    qWarning().noquote() << text;
+    const QStringList lines = log.lines();
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(0), text);
+    QCOMPARE(lines.at(1), lines.at(2));
 }
 
 // Lines written by objects that go after the thread's own (a static object's

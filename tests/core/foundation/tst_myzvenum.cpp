@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/myzvenum.h"
 #include "support/testmain.h"
 
@@ -109,6 +110,8 @@ class TestMyZvEnum : public QObject
     Q_OBJECT
 
 private slots:
+    // Each case meets its lines' whole burst, whatever case ran before.
+    void init() { MyLogRepeats::forgetBudgetsForTest(); }
     void validators_data();
     void validators();
 
@@ -254,6 +257,8 @@ void TestMyZvEnum::validators()
             bool ok = !isAccepted;  // the opposite of the answer, so a flag left alone shows
             int got = 0;
             if (logs) {
+                // Each rejected value stands for a push of its own: its line is due whatever the sweep wrote before.
+                MyLogRepeats::forgetBudgetsForTest();
                 QTest::ignoreMessage(QtMsgType(logType), qPrintable(expectedLine));
                 got = validator(raw, withFlag ? &ok : nullptr);
             } else {

@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "support/testmain.h"
 
 #include <QtTest>
@@ -27,6 +28,8 @@ private:
     }
 
 private slots:
+    // Each case meets its lines' whole burst, whatever case ran before.
+    void init() { MyLogRepeats::forgetBudgetsForTest(); }
     void compareVersion_data()
     {
         QTest::addColumn<QString>("a");

@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/scripting/myjsonmodbusdev.h"
 #include "support/testmain.h"
 
@@ -78,6 +79,8 @@ class TestMyJsonModbusDev : public QObject
     Q_OBJECT
 
 private slots:
+    // Each case meets its lines' whole burst, whatever case ran before.
+    void init() { MyLogRepeats::forgetBudgetsForTest(); }
     void newRecordDefaults();
     void ioCounts();
     void setterNeedsAddIo_data() { addJsonDevFamilyRows(); }

@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/scripting/myjsonmodbusluaregparser.h"
 #include "support/testloglines.h"
 #include "support/testmain.h"
@@ -38,6 +39,8 @@ class TestMyJsonModbusLuaRegParser : public QObject
     Q_OBJECT
 
 private slots:
+    // Each case meets its lines' whole burst, whatever case ran before.
+    void init() { MyLogRepeats::forgetBudgetsForTest(); }
     void extract_data();
     void extract();
     void refusalLogsAWarning_data();

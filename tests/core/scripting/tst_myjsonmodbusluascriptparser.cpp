@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/scripting/myjsonmodbusluascriptparser.h"
 #include "support/testloglines.h"
 #include "support/testmain.h"
@@ -42,6 +43,8 @@ class TestMyJsonModbusLuaScriptParser : public QObject
     Q_OBJECT
 
 private slots:
+    // Each case meets its lines' whole burst, whatever case ran before.
+    void init() { MyLogRepeats::forgetBudgetsForTest(); }
     void extract_data();
     void extract();
     void storesUnderItsOwnKey();

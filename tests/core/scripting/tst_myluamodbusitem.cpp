@@ -1,3 +1,4 @@
+#include "core/foundation/mylogrepeats.h"
 #include "core/scripting/myluamodbusitem.h"
 #include "core/status/mymodbusregstatus.h"
 #include "support/testmain.h"
@@ -65,6 +66,8 @@ class TestMyLuaModbusItem : public QObject
     Q_OBJECT
 
 private slots:
+    // Each case meets its lines' whole burst, whatever case ran before.
+    void init() { MyLogRepeats::forgetBudgetsForTest(); }
     void streamsWhenNameKnownEarly();
     void defaults();
     void scriptsAreTrimmed();
