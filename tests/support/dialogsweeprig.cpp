@@ -383,7 +383,16 @@ struct Objects
                 if (module->getIo(k) == io)
                     position = k;
             }
-            return QStringLiteral("io type %1 #%2").arg(int(io->getTypeModuleOfParent())).arg(position);
+            // An I/O of a later module of the same type says which: a row may
+            // name it alone, while "io type 30 #0" still names them all.
+            int sameType = 0;
+            for (const QBaseModule* each : modules) {
+                if (each == module)
+                    break;
+                sameType += module && each && each->getModuleType() == module->getModuleType();
+            }
+            const QString key = QStringLiteral("io type %1 #%2").arg(int(io->getTypeModuleOfParent())).arg(position);
+            return sameType == 0 ? key : key + QStringLiteral(" of module %1").arg(sameType + 1);
         }
         case Kind::Follower:
             return i < followed.size() ? QStringLiteral("follower %1").arg(i)

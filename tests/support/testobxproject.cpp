@@ -7,6 +7,7 @@
 #include "core/modbus/mymodbusregitem.h"
 #include "core/modules/bus/myramq02module.h"
 #include "core/modules/bus/myxkroma01module.h"
+#include "core/modules/bus/qnepobtmodule.h"
 #include "core/modules/bus/qpulsemodule.h"
 #include "core/modules/family/mybasebxmodule.h"
 #include "core/modules/qbasemodule.h"
@@ -16,6 +17,7 @@
 #include "core/obx/myobxfilereader.h"
 #include "core/params/myparamramq02module.h"
 #include "core/params/qparambacklight.h"
+#include "core/params/qparamnepobt.h"
 #include "core/project/myobxfilemigration.h"
 #include "core/project/myobxmanager.h"
 #include "core/scripting/myluamodbusitem.h"
@@ -187,6 +189,14 @@ void addVariants(MyObxManager& project, quint32& serial)
             if (QBaseIo* io = serialLine->getIo(i))
                 io->setIoName(serialLine->getModuleName());
         }
+    }
+    // A second current-sensing shutter module whose motor draws more than
+    // the module's 8 A: its dialog's OK refuses the stored values as they are.
+    if (auto* motor = dynamic_cast<QNepobtModule*>(
+            project.CreateModuleItem(QBaseModuleDefs::RIVIZOZ01, serial++, QVersionNumber(2)))) {
+        motor->setModuleName(QStringLiteral("Module %1 too strong").arg(int(QBaseModuleDefs::RIVIZOZ01)));
+        motor->getParamRef().setWatt(QParamNepobt::WattMax);
+        motor->getParamRef().setVoltage(12);
     }
 }
 
