@@ -2732,24 +2732,22 @@ void Rig::serveMasters()
         fake->setAbsoluteAddress(address);
         fake->setVersionText(FakeVersionText);
         MyZvComDevice port = master->getAssociatedPort();
-        port.setUrl(fake->tcpUrl(), MyZvComDevice::TargetLan, true);
+        // The fake's address, with the user names and passwords the project
+        // gave the master (the keyring then holds them: a step that drops or
+        // rewrites them is seen there); a WAN address only where it had one.
+        for (const MyZvComDevice::TargetUrl target : {MyZvComDevice::TargetLan, MyZvComDevice::TargetWan}) {
+            const QUrl kept = port.getUrl(target, false);
+            if (target == MyZvComDevice::TargetWan && kept.userInfo().isEmpty())
+                continue;
+            QUrl url = fake->tcpUrl();
+            if (!kept.userInfo().isEmpty()) {
+                url.setUserName(kept.userName(QUrl::FullyDecoded), QUrl::DecodedMode);
+                url.setPassword(kept.password(QUrl::FullyDecoded), QUrl::DecodedMode);
+            }
+            port.setUrl(url, target, true);
+        }
         port.setSerial(address);
         port.setModType(MyCustomPortEditor::convertModTypeToFtModType(master->getModuleType()));
-        // The first master keeps its passwords, in the keyring only: a step
-        // that drops or rewrites them is seen there.
-        if (m_masters.empty()) {
-            QUrl lan = fake->tcpUrl();
-            lan.setUserName(QStringLiteral("installer"));
-            lan.setPassword(QStringLiteral("Lan-Word-3"));
-            port.setUrl(lan, MyZvComDevice::TargetLan, true);
-            QUrl wan = fake->tcpUrl();
-            wan.setUserName(QStringLiteral("owner"));
-            wan.setPassword(QStringLiteral("Wan-Word-5"));
-            port.setUrl(wan, MyZvComDevice::TargetWan, true);
-            port.setSaveCredentials(true);
-            // As opening leaves a port whose passwords came back.
-            port.setCacheCredentials(true);
-        }
         master->setAssociatedPort(port);
         m_masters.push_back(std::move(fake));
     }
