@@ -383,7 +383,16 @@ struct Objects
                 if (module->getIo(k) == io)
                     position = k;
             }
-            return QStringLiteral("io type %1 #%2").arg(int(io->getTypeModuleOfParent())).arg(position);
+            // An I/O of a later module of the same type says which: a row may
+            // name it alone, while "io type 30 #0" still names them all.
+            int sameType = 0;
+            for (const QBaseModule* each : modules) {
+                if (each == module)
+                    break;
+                sameType += module && each && each->getModuleType() == module->getModuleType();
+            }
+            const QString key = QStringLiteral("io type %1 #%2").arg(int(io->getTypeModuleOfParent())).arg(position);
+            return sameType == 0 ? key : key + QStringLiteral(" of module %1").arg(sameType + 1);
         }
         case Kind::Follower:
             return i < followed.size() ? QStringLiteral("follower %1").arg(i)
@@ -2801,24 +2810,22 @@ void Rig::serveMasters()
         fake->setAbsoluteAddress(address);
         fake->setVersionText(FakeVersionText);
         MyZvComDevice port = master->getAssociatedPort();
-        port.setUrl(fake->tcpUrl(), MyZvComDevice::TargetLan, true);
+        // The fake's address, with the user names and passwords the project
+        // gave the master (the keyring then holds them: a step that drops or
+        // rewrites them is seen there); a WAN address only where it had one.
+        for (const MyZvComDevice::TargetUrl target : {MyZvComDevice::TargetLan, MyZvComDevice::TargetWan}) {
+            const QUrl kept = port.getUrl(target, false);
+            if (target == MyZvComDevice::TargetWan && kept.userInfo().isEmpty())
+                continue;
+            QUrl url = fake->tcpUrl();
+            if (!kept.userInfo().isEmpty()) {
+                url.setUserName(kept.userName(QUrl::FullyDecoded), QUrl::DecodedMode);
+                url.setPassword(kept.password(QUrl::FullyDecoded), QUrl::DecodedMode);
+            }
+            port.setUrl(url, target, true);
+        }
         port.setSerial(address);
         port.setModType(MyCustomPortEditor::convertModTypeToFtModType(master->getModuleType()));
-        // The first master keeps its passwords, in the keyring only: a step
-        // that drops or rewrites them is seen there.
-        if (m_masters.empty()) {
-            QUrl lan = fake->tcpUrl();
-            lan.setUserName(QStringLiteral("installer"));
-            lan.setPassword(QStringLiteral("Lan-Word-3"));
-            port.setUrl(lan, MyZvComDevice::TargetLan, true);
-            QUrl wan = fake->tcpUrl();
-            wan.setUserName(QStringLiteral("owner"));
-            wan.setPassword(QStringLiteral("Wan-Word-5"));
-            port.setUrl(wan, MyZvComDevice::TargetWan, true);
-            port.setSaveCredentials(true);
-            // As opening leaves a port whose passwords came back.
-            port.setCacheCredentials(true);
-        }
         master->setAssociatedPort(port);
         m_masters.push_back(std::move(fake));
     }

@@ -441,6 +441,11 @@ QList<Row> refusals()
     // follow its red: offered, as the output has all three, and refused.
     rows << row(QStringLiteral("link 46"), {Step::UntouchedOk},
                 QStringLiteral("The color cycle is not allowed!\nPlease check DMX channels!"));
+    // The second current-sensing shutter module's motor draws more than the
+    // module's 8 A: its OK refuses the stored values.
+    rows << row(QStringLiteral("io type 30 #0 of module 2"), ok,
+                QStringLiteral("Warning the consumption or the module is too high. We suggest you to use a XWIKA02. "
+                               "The current is limited to 8 amps for this module."));
     return rows;
 }
 

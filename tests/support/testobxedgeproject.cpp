@@ -285,7 +285,9 @@ void setSystemObjectEdgeValues(MyObxManager& project)
     }
     index = 0;
     for (QPeriodicObj* periodic : project.getPeriodicList()) {
-        periodic->setName(fullLengthName(QStringLiteral("Periodic %1").arg(index++)));
+        // The free one keeps its word, by which the sweeps find it.
+        const bool spare = periodic->getName() == QLatin1String("Spare");
+        periodic->setName(fullLengthName(QStringLiteral("%1 %2").arg(spare ? QStringLiteral("Spare") : QStringLiteral("Periodic")).arg(index++)));
         // Beyond the editor's 23:59:59.
         if (index == 1)
             periodic->setPeriod(0xFFFFFFFFu);

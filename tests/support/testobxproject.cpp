@@ -7,8 +7,10 @@
 #include "core/modbus/mymodbusregitem.h"
 #include "core/modules/bus/myramq02module.h"
 #include "core/modules/bus/myxkroma01module.h"
+#include "core/modules/bus/qnepobtmodule.h"
 #include "core/modules/bus/qpulsemodule.h"
 #include "core/modules/family/mybasebxmodule.h"
+#include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/qbasemodule.h"
 #include "core/modules/virtual/mybasemodbusmodule.h"
 #include "core/objects/qzoneobj.h"
@@ -16,12 +18,16 @@
 #include "core/obx/myobxfilereader.h"
 #include "core/params/myparamramq02module.h"
 #include "core/params/qparambacklight.h"
+#include "core/params/qparamnepobt.h"
 #include "core/project/myobxfilemigration.h"
 #include "core/project/myobxmanager.h"
 #include "core/scripting/myluamodbusitem.h"
 #include "core/scripting/mymodbusluascript.h"
 
 #include <QBuffer>
+#include <QUrl>
+
+#include <algorithm>
 
 namespace TestObxProject {
 
@@ -188,6 +194,14 @@ void addVariants(MyObxManager& project, quint32& serial)
                 io->setIoName(serialLine->getModuleName());
         }
     }
+    // A second current-sensing shutter module whose motor draws more than
+    // the module's 8 A: its dialog's OK refuses the stored values as they are.
+    if (auto* motor = dynamic_cast<QNepobtModule*>(
+            project.CreateModuleItem(QBaseModuleDefs::RIVIZOZ01, serial++, QVersionNumber(2)))) {
+        motor->setModuleName(QStringLiteral("Module %1 too strong").arg(int(QBaseModuleDefs::RIVIZOZ01)));
+        motor->getParamRef().setWatt(QParamNepobt::WattMax);
+        motor->getParamRef().setVoltage(12);
+    }
 }
 
 } // namespace TestObxProjectVariants
@@ -240,6 +254,36 @@ QBaseIo* lastIoPastTheDmxInterface(const MyObxManager& project, const std::funct
     return found;
 }
 
+namespace TestObxProjectMasters {
+
+// The first master (by address) keeps its passwords, as opening leaves a port
+// whose passwords came back from the keyring: the file holds the user names
+// and the wish to keep them, the keyring the passwords.
+void keepFirstMasterPasswords(MyObxManager& project)
+{
+    QList<quint32> addresses = project.getMasterModuleList().keys();
+    if (addresses.isEmpty())
+        return;
+    std::sort(addresses.begin(), addresses.end());
+    MyBaseJervNgModule* master = project.getMasterModuleList().value(addresses.first());
+    if (!master)
+        return;
+    MyZvComDevice port = master->getAssociatedPort();
+    QUrl lan(QStringLiteral("tcp://192.168.10.20:8500"));
+    lan.setUserName(QStringLiteral("installer"));
+    lan.setPassword(QStringLiteral("Lan-Word-3"));
+    port.setUrl(lan, MyZvComDevice::TargetLan, true);
+    QUrl wan(QStringLiteral("tcp://villa.example.net:8500"));
+    wan.setUserName(QStringLiteral("owner"));
+    wan.setPassword(QStringLiteral("Wan-Word-5"));
+    port.setUrl(wan, MyZvComDevice::TargetWan, true);
+    port.setSaveCredentials(true);
+    port.setCacheCredentials(true);
+    master->setAssociatedPort(port);
+}
+
+} // namespace TestObxProjectMasters
+
 void addEverything(MyObxManager& project, bool withLinks)
 {
     addEveryModule(project);
@@ -256,6 +300,7 @@ void addEverything(MyObxManager& project, bool withLinks)
         addEveryRegulationLink(project);
     }
     finishAsOpened(project);
+    TestObxProjectMasters::keepFirstMasterPasswords(project);
     // Opening adds the installation's sunset and sunrise clocks.
     project.createSystemClocks(true);
 }

@@ -104,6 +104,9 @@ void setIoTestParameters(QBaseIo* io, int salt)
         dimmer->getDimParamRef().setValMin(top ? 99 : 10);
         dimmer->getDimParamRef().setValMax(top ? 100 : value);
         dimmer->getDimParamRef().setValMemo(30);
+        // A boost other than the default, which no dialog of the four-channel
+        // controller shows: its OK keeps it.
+        dimmer->getDimParamRef().setBoostvalue(quint8(40 + dimmer->getIoNum()));
     } else if (auto* dali = dynamic_cast<QDaliIo*>(io)) {
         dali->getDaliParamRef().setDaliSerial(quint32(0xABC000 + salt));
         dali->getDaliParamRef().setMaxValue(value);

@@ -164,6 +164,11 @@ void addEverySystemObject(MyObxManager& project)
     pump->setPeriod(3725);
     pump->setExpand(true);
     project.getPeriodicList().append(pump);
+    // A free periodic event among the others: deleting it moves every
+    // reference to the one after it.
+    auto* spare = new QPeriodicObj();
+    spare->setName(QStringLiteral("Spare"));
+    project.getPeriodicList().append(spare);
     auto* tick = new QPeriodicObj();
     tick->setName(QStringLiteral("Tick"));
     tick->setPeriod(1);

@@ -1095,9 +1095,6 @@ void addDeletionCases(MyObxManager& project)
     auto* annex = new QAmbGroupObj();
     annex->setName(QStringLiteral("Annex"));
     project.getAmbGroupList().append(annex);
-    auto* periodic = new QPeriodicObj();
-    periodic->setName(QLatin1String(wsf::SpareName));
-    inMiddle(project.getPeriodicList(), periodic);
     auto* clock = new QHorlObj(MyZvEnum::ClockStandard);
     clock->setName(QLatin1String(wsf::SpareName));
     inMiddle(project.getClockList(), clock);

@@ -108,7 +108,7 @@ protected:
         // added beside one is given that address. Its I/Os' names fill their
         // fields: the condition refused names the 0-100 % input, the last
         // module's, so.
-        const QString level = TestObxEdgeProject::fullLengthName(QStringLiteral("IO 84.0"),
+        const QString level = TestObxEdgeProject::fullLengthName(QStringLiteral("IO 85.0"),
                                                                  TestObxEdgeProject::ModuleIoNameBytes);
         for (DialogSweep::Row& row : full.refusingEdits) {
             row.reason.replace(QStringLiteral("\"Tank level ["), QStringLiteral("\"%1 [").arg(level));
