@@ -1791,6 +1791,11 @@ void TstMyTreatComPc::turnsSharedBetweenSessions()
         links.push_back(std::make_unique<LinkTreatComPc>(*m_settings, nullptr));
         QVERIFY(links.back()->open());
     }
+    // Turns end on their item count alone, so what a session is served does
+    // not hang on how fast this machine handles an item.
+    MyTreatComPc::setRxSliceBudgetMs(0);
+    const std::unique_ptr<void, void (*)(void*)> budget(
+        &links, [](void*) { MyTreatComPc::setRxSliceBudgetMs(MyTreatComPc::RxSliceBudgetMs); });
     const int perSession = 3 * MyTreatComPc::RxSliceMaxItems + 1;
     QList<QList<QByteArray>> sent;
     // Per handled item: its session and the turn it was handled in.
