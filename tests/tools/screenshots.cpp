@@ -618,23 +618,6 @@ QWidget* modbusDevice(Context& context)
     return form;
 }
 
-// The identification exchange meeting a master this version does not serve.
-QWidget* unsupportedMasterBox(Context& context)
-{
-    const QHash<quint32, MyTreatComPc*>& managers = context.window.getTaskManagers();
-    if (managers.isEmpty())
-        return nullptr;
-    MyTreatComPc* manager = managers.cbegin().value();
-    return boxAsked(context, [manager]() {
-        emit manager->connectStateChanged(true, MyZvFtdi::SessionOpened, QString());
-        MyFrameDec identity;
-        identity.fillFrame(MyFrameDecEnum::SEND_MODE_1, MyFrameDecEnum::ACK_NONE, MyFrameDecEnum::ADR_NONE,
-                           MyFrameDecEnum::PRIORITY_2, MyFrameDecEnum::TXRX_MASTER, MyFrameDecEnum::TXRX_PC_NETWORK, 0,
-                           0, MyFrameDecEnum::COANSMASTERID, QByteArray::fromHex("52000040"));
-        emit manager->newFrameReceived(identity);
-    });
-}
-
 // The box of a master's session lost once opened: the lines of the masters
 // lost together are gathered for a moment, then told in one box.
 QWidget* connectionLostBox(Context& context)
@@ -1419,7 +1402,7 @@ const std::vector<Entry>& registry()
                      help->trigger();
              });
          }},
-        {"unsupported-master-box", unsupportedMasterBox},
+        {"unsupported-master-box", [](Context& c) { return InstallerShots::unsupportedMasterBox(c.answers); }},
         {"connection-lost-box", connectionLostBox},
         {"read-application", readApplication},
         {"voken-font-checker", vokenFontChecker},

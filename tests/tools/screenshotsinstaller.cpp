@@ -196,6 +196,36 @@ QWidget* certificateBox(TestUserQuestion& answers)
     return detail::connectionBox(answers);
 }
 
+QWidget* unsupportedMasterBox(TestUserQuestion& answers)
+{
+    // A master of a series this version does not serve answers who it is.
+    FakeMaster fake;
+    fake.setAbsoluteAddress(0x52000040);
+    if (!fake.listen())
+        return nullptr;
+    const std::unique_ptr<MainWindow> owned(detail::newWindow());
+    MainWindow& window = *owned;
+    MyBaseJervNgModule* master =
+        detail::addMaster(*window.getObxManager(), 0x101, QStringLiteral("127.0.0.1"), QStringLiteral("Villa"));
+    MyZvComDevice port = master->getAssociatedPort();
+    port.setUrl(fake.tcpUrl(), MyZvComDevice::TargetLan, true);
+    master->setAssociatedPort(port);
+    window.obxAfterReadStuff();
+    answers.asked.clear();
+    window.connectToPorts();
+    const QString title = QCoreApplication::translate("MainWindow", "Unsupported Master");
+    const auto find = [&answers, &title]() -> const MyUserQuestion::Question* {
+        for (const MyUserQuestion::Question& question : qAsConst(answers.asked)) {
+            if (question.title == title)
+                return &question;
+        }
+        return nullptr;
+    };
+    TestMain::waitFor(find, 10000);
+    const MyUserQuestion::Question* box = find();
+    return box ? MyMessageBoxQuestion::createBox(*box) : nullptr;
+}
+
 QWidget* roomsSharingAPlace()
 {
     MainWindow* window = detail::newWindow();

@@ -23,6 +23,8 @@ QWidget* eightMastersList();
 // the address; and the box of a wss master whose certificate is not trusted.
 QWidget* refusalBox(TestUserQuestion& answers);
 QWidget* certificateBox(TestUserQuestion& answers);
+// The box of a master of a series this version does not serve, met at connection.
+QWidget* unsupportedMasterBox(TestUserQuestion& answers);
 QWidget* roomsSharingAPlace();
 // The warnings box after Save as wrote a travel time cut to 510 s; files go to folder.
 QWidget* saveReportBox(TestUserQuestion& answers, const QString& folder);
