@@ -112,15 +112,7 @@ constexpr int sessionErrorGatherMs = 200;
 // A session's "ERROR:text:ERROR" as plain words.
 QString plainSessionMessage(const QString& message)
 {
-    QString text = message.trimmed();
-    if (text.startsWith(QLatin1String("ERROR:")))
-        text.remove(0, 6);
-    if (text.endsWith(QLatin1String(":ERROR")))
-        text.chop(6);
-    text = text.trimmed();
-    while (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    return text;
+    return MyTreatComPc::plainSessionReason(message);
 }
 
 // Whether a session's TLS texts (joined by "; ") tell a certificate this

@@ -470,7 +470,12 @@ QString MyTreatComPc::getSessionLastMessage() const
 
 QString MyTreatComPc::getSessionLastReason() const
 {
-    QString text = getSessionLastMessage().trimmed();
+    return plainSessionReason(getSessionLastMessage());
+}
+
+QString MyTreatComPc::plainSessionReason(const QString& message)
+{
+    QString text = message.trimmed();
     if (text.startsWith(QLatin1String("ERROR:")))
         text.remove(0, 6);
     if (text.endsWith(QLatin1String(":ERROR")))

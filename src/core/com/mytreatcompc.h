@@ -208,6 +208,8 @@ public:
     QString getSessionLastMessage() const;
     // The last message in plain words: "ERROR:text:ERROR" as "text", without a final full stop.
     QString getSessionLastReason() const;
+    // A session's "ERROR:text:ERROR" as plain words, without its closing dots.
+    static QString plainSessionReason(const QString& message);
     QUrl getUrl(bool withQuery) const;
 
     MyFrameDecEnum::HDR_TxRxType getPcComType() const;
