@@ -1,4 +1,5 @@
 #include "core/foundation/mybytereader.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/myinputtriggerio.h"
 #include "core/io/myledindicatorio.h"
 #include "core/io/mytorbasictempoio.h"
@@ -153,6 +154,8 @@ OutcomeIoParamByteReading readIoParamByteReading(int kind, Stream& in, bool pres
         presetIoParamByteReading(*io);
     OutcomeIoParamByteReading outcome;
     {
+        // Each read writes its own lines, whatever the one before wrote.
+        MyLogRepeats::forgetBudgetsForTest();
         TestLog::Lines lines(false);
         io->deSerializeParam(in);
         outcome.lines = lines.lines();

@@ -5,6 +5,7 @@
 #include "core/params/myethcfg.h"
 #include "core/params/myparamperiodicreset.h"
 #include "core/params/myparamxupok.h"
+#include "core/foundation/mylogrepeats.h"
 #include "support/testloglines.h"
 #include "support/testmain.h"
 
@@ -68,6 +69,8 @@ MasterParamReadOutcome readMasterParamThroughStream(MyBaseJervNgModule& master, 
     buffer.open(QIODevice::ReadOnly);
     QDataStream in(&buffer);
     prepareMasterParamStream(in);
+    // Each read writes its own lines, whatever the one before wrote.
+    MyLogRepeats::forgetBudgetsForTest();
     TestLog::Lines lines(false);
     master.deSerializeParam(in);
     MasterParamReadOutcome outcome = outcomeOfMasterParamRead(master);
@@ -80,6 +83,8 @@ MasterParamReadOutcome readMasterParamThroughStream(MyBaseJervNgModule& master, 
 MasterParamReadOutcome readMasterParamFromBytes(MyBaseJervNgModule& master, const QByteArray& bytes)
 {
     MyByteReader in(bytes);
+    // Each read writes its own lines, whatever the one before wrote.
+    MyLogRepeats::forgetBudgetsForTest();
     TestLog::Lines lines(false);
     static_cast<QBaseModule&>(master).deSerializeParam(in);
     MasterParamReadOutcome outcome = outcomeOfMasterParamRead(master);

@@ -6,6 +6,7 @@
 #include "core/modules/bus/qwikamodule.h"
 #include "core/modules/ip/myjerv04module.h"
 #include "core/modules/qbasemodule.h"
+#include "core/foundation/mylogrepeats.h"
 #include "support/testloglines.h"
 #include "support/testmain.h"
 #include "support/testparamblockbytes.h"
@@ -60,6 +61,8 @@ ModuleParamReadOutcome readModuleParamThroughStream(QBaseModule& module, const Q
     QDataStream in(&buffer);
     in.setVersion(QDataStream::Qt_5_15);
     in.setByteOrder(QDataStream::BigEndian);
+    // Each read writes its own lines, whatever the one before wrote.
+    MyLogRepeats::forgetBudgetsForTest();
     TestLog::Lines lines(false);
     module.deSerializeParam(in);
     ModuleParamReadOutcome outcome = outcomeOfModuleParamRead(module);
@@ -72,6 +75,8 @@ ModuleParamReadOutcome readModuleParamThroughStream(QBaseModule& module, const Q
 ModuleParamReadOutcome readModuleParamFromBytes(QBaseModule& module, const QByteArray& bytes)
 {
     MyByteReader in(bytes);
+    // Each read writes its own lines, whatever the one before wrote.
+    MyLogRepeats::forgetBudgetsForTest();
     TestLog::Lines lines(false);
     module.deSerializeParam(in);
     ModuleParamReadOutcome outcome = outcomeOfModuleParamRead(module);
