@@ -13,7 +13,10 @@
 #include "core/links/mycondition.h"
 #include "core/links/qbaselink.h"
 #include "core/modules/bus/myluxa02module.h"
+#include "core/modbus/mymodbuscomconfigitem.h"
 #include "core/modules/bus/qdmxmodule.h"
+#include "core/modules/virtual/mygenmodbusmodule.h"
+#include "core/params/myparambasemodbusmodule.h"
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/qbasemodule.h"
 #include "core/objects/qhorlobj.h"
@@ -1225,6 +1228,17 @@ LiveWindow openLiveWindow(PcRig& rig, const QString& dialog, QBaseModule* master
         context.module = under(QBaseModuleDefs::XSELU01);
         if (context.module)
             context.module->createDynamicIo(QBaseIoDefs::TypeDaliIo, 0);
+    } else if (dialog == "MyModbusModuleForm") {
+        // A Modbus device on the master's own line, with one temperature sensor.
+        auto* device = new MyGenModbusModule(0xF1000000 | serial, QVersionNumber(1));
+        device->setSlaveId(1);
+        MyModbusComConfigItem config;
+        config.setComConfig(MyModbusSlaveSerialConfigItem());
+        device->getParam()->setComCfg(config);
+        rig.project()->addModule(device);
+        device->assignNewParentModule(master);
+        device->createDynamicIo(QBaseIoDefs::TypeTempIo, device->getNextIoSerial());
+        context.module = device;
     } else if (dialog == "DmxDialog") {
         QBaseModule* module = under(QBaseModuleDefs::XLUXA01);
         context.io = module ? module->createDynamicIo(QBaseIoDefs::TypeDmxIo, 0) : nullptr;
@@ -1270,7 +1284,7 @@ void TstMainWindowPcActive::liveWindowsFollowTheSession_data()
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QString>("loss");
     for (const char* dialog : {"DmxDialog", "MyLuxa02Form", "MyAmpliDialog", "XseluForm", "MyTemperatureSensorWindow",
-                               "xjerv02form", "horloge_form"}) {
+                               "xjerv02form", "horloge_form", "MyModbusModuleForm"}) {
         for (const char* loss : {"lost", "refused"})
             QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(dialog, loss))) << QString(dialog) << QString(loss);
     }
