@@ -24,6 +24,7 @@
 #include "core/objects/qvarobj.h"
 #include "core/objects/qvarsysobj.h"
 #include "core/project/myobxmanager.h"
+#include "core/status/myclockstatus.h"
 #include "core/status/mydmxchanneldata.h"
 #include "core/status/mystatusdata.h"
 #include "gui/trees/mytreewidget.h"
@@ -372,6 +373,8 @@ private slots:
     void helpBoxHighlights();
     void lostMasterShowsNoLiveValues_data();
     void lostMasterShowsNoLiveValues();
+    void clockShowsItsSourceMastersLiveValue_data();
+    void clockShowsItsSourceMastersLiveValue();
     void liveWindowsFollowTheSession_data();
     void liveWindowsFollowTheSession();
     void linkTooltipShowsLiveMastersOnly_data();
@@ -400,6 +403,7 @@ void TstMainWindowPcActive::initTestCase()
     tstMainWindowPcActiveInitResources();
     // The fake master streams its status pushes.
     MyStatusData::registerMetaType();
+    MyClockStatus::registerMetaType();
     MyZvEnum::registerMetaTypes();
 }
 
@@ -1190,6 +1194,98 @@ void TstMainWindowPcActive::lostMasterShowsNoLiveValues()
     pushAll();
     QTRY_COMPARE(shownBy(rig, lostOnes), live);
     QCOMPARE(shownBy(rig, keptOnes), otherLive);
+}
+
+void TstMainWindowPcActive::clockShowsItsSourceMastersLiveValue_data()
+{
+    QTest::addColumn<bool>("pushedByTheLostOne");
+    QTest::addColumn<QString>("loss");
+    QTest::newRow("pushed by the lost master, connection lost") << true << "lost";
+    QTest::newRow("pushed by the lost master, identity refused") << true << "refused";
+    QTest::newRow("pushed by the lost master, closed by the user") << true << "closed";
+    QTest::newRow("pushed by the other master, connection lost") << false << "lost";
+    QTest::newRow("pushed by the other master, identity refused") << false << "refused";
+}
+
+// A clock belongs to no master: of two masters, the one whose session pushed
+// its live status is lost, and the clock and the links under it drop back to
+// what they show without live values until a master pushes it again; pushed
+// by the other master, the clock keeps its live value.
+void TstMainWindowPcActive::clockShowsItsSourceMastersLiveValue()
+{
+    QFETCH(bool, pushedByTheLostOne);
+    QFETCH(QString, loss);
+    PcRig& rig = *m_rig;
+    rig.build(true, true);
+    // A link of the clock to the other master's relay: the link's own master stays live.
+    QBaseLink* link = rig.project()->CreateNewLinkItem(rig.clock, rig.otherRelay);
+    QVERIFY(link);
+    QVERIFY(rig.clock->addLink(link));
+    rig.window->drawTrees(0, 0);
+    const auto shown = [&rig, link] {
+        QStringList texts;
+        for (bool input : {true, false}) {
+            for (QTreeWidgetItem* item : rig.tree(input)->findTreewidgetItemToUpdate(idOf(rig.clock)))
+                texts << item->text(0) << item->foreground(0).color().name();
+            for (QTreeWidgetItem* item : rig.tree(input)->findTreewidgetItemToUpdate(idOf(link)))
+                texts << item->text(0) << item->foreground(0).color().name();
+        }
+        return texts;
+    };
+    const QStringList plain = shown();
+    QCOMPARE(plain.size(), 4);
+    QVERIFY(rig.enterPcActive(true));
+    // Nothing pushed yet: no live value to show.
+    QCOMPARE(shown(), plain);
+    MyClockStatus disabled;
+    disabled.setTime(((12 * 60 + 34) * 60 + 56) * 1000);
+    disabled.setWeekDayMask(0x7F);
+    disabled.setEnable(false);
+    MyStatusData push;
+    push.setType(QBaseIoDefs::TypeHorlObj);
+    push.setAdrAbsolue(rig.clock->getAbsoluteAdr());
+    push.appendStatusItem(qMakePair(0, QVariant::fromValue(disabled)));
+    FakeMaster& source = pushedByTheLostOne ? rig.first : rig.second;
+    source.sendStatusPushToAll(push);
+    QTRY_VERIFY(rig.clock->isInitialStatusReceived());
+    QTRY_VERIFY(shown() != plain);
+    const QStringList live = shown();
+    // The live time, and the disabled clock greys its link.
+    QVERIFY2(live.at(0).contains("12:34:56"), qPrintable(live.join('|')));
+    QVERIFY(live.at(1) != plain.at(1));
+    QVERIFY(live.at(3) != plain.at(3));
+
+    MyTreatComPc* lost = rig.taskManager(firstAddress);
+    if (loss == "lost") {
+        rig.first.closeAll();
+    } else if (loss == "refused") {
+        FakeMasterFrame answer;
+        answer.command = 42;
+        answer.data = QByteArray::fromHex("54000299");
+        rig.first.sendFrameToAll(answer);
+    } else {
+        emit rig.masters()->requestConnect(firstAddress, false);
+    }
+    QTRY_VERIFY(!lost->isConnected() || lost->getSessionIdentity() == MyTreatComPc::IdentityRefused);
+    QVERIFY(rig.window->isPcActive());
+    const QStringList expected = pushedByTheLostOne ? plain : live;
+    QCOMPARE(shown(), expected);
+    QCOMPARE(rig.clock->isInitialStatusReceived(), !pushedByTheLostOne);
+    rig.window->drawTrees(0, 0);
+    QCOMPARE(shown(), expected);
+    rig.window->refreshTrees();
+    QCOMPARE(shown(), expected);
+
+    // Back: what it pushed before shows again only once it is pushed anew.
+    if (lost->isConnected()) {
+        emit rig.masters()->requestConnect(firstAddress, false);
+        QTRY_VERIFY(!lost->isConnected());
+    }
+    rig.first.clearReceived();
+    QVERIFY(rig.connectMaster(firstAddress));
+    QCOMPARE(shown(), expected);
+    source.sendStatusPushToAll(push);
+    QTRY_COMPARE(shown(), live);
 }
 
 // A window that shows a master's live status, opened for a module under it.
