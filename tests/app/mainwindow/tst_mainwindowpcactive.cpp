@@ -19,6 +19,8 @@
 #include "core/params/myparambasemodbusmodule.h"
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/qbasemodule.h"
+#include "core/objects/qambgroupobj.h"
+#include "core/objects/qambscene.h"
 #include "core/objects/qhorlobj.h"
 #include "core/objects/qmemoobj.h"
 #include "core/objects/qvarobj.h"
@@ -1459,32 +1461,73 @@ void TstMainWindowPcActive::liveWindowsFollowTheSession()
 
 void TstMainWindowPcActive::linkTooltipShowsLiveMastersOnly_data()
 {
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("loss");
-    QTest::newRow("connection lost") << "lost";
-    QTest::newRow("identity refused") << "refused";
+    for (const char* kind : {"output", "group", "scene", "clock"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, connection lost").arg(kind))) << QString(kind) << "lost";
+        QTest::newRow(qPrintable(QStringLiteral("%1, identity refused").arg(kind))) << QString(kind) << "refused";
+    }
 }
 
-// A link's conditions on the outputs of two masters: once one master is lost,
-// its condition shows no live state in the link's tooltip, the other's does.
+// A link of each master holds a condition of one kind on that master's
+// values: an output, a group of its outputs, a scene of an atmosphere of its
+// outputs, or a clock, which the link's own master judges. Once one master is
+// lost, its condition shows no live state in its link's tooltip; the other's
+// does.
 void TstMainWindowPcActive::linkTooltipShowsLiveMastersOnly()
 {
+    QFETCH(QString, kind);
     QFETCH(QString, loss);
     PcRig& rig = *m_rig;
     rig.build(true, true);
-    QBaseLink* link = rig.pushButtons.first()->getLink(0);
-    QVERIFY(link);
-    const MyCondition onLost(const_cast<QBaseIo*>(static_cast<const QBaseIo*>(rig.relay)));
-    const MyCondition onKept(const_cast<QBaseIo*>(static_cast<const QBaseIo*>(rig.otherRelay)));
-    link->addToCondition(onLost);
-    link->addToCondition(onKept);
+    QBaseLink* lostLink = rig.pushButtons.first()->getLink(0);
+    QVERIFY(lostLink);
+    QBaseModule* otherInputs = rig.project()->CreateModuleItem(QBaseModuleDefs::XQUMA08, 0x109, QVersionNumber(2));
+    QVERIFY(otherInputs);
+    otherInputs->assignNewParentModule(rig.other);
+    auto* otherInput = dynamic_cast<QInputIo*>(firstIoOf(otherInputs, QBaseIoDefs::TypeInputIo));
+    QVERIFY(otherInput);
+    QBaseLink* keptLink = rig.project()->CreateNewLinkItem(otherInput, rig.otherRelay);
+    QVERIFY(keptLink);
+    otherInput->addLink(keptLink);
+
+    // The condition of the kind on the values of the master of output.
+    const auto conditionOn = [&rig, &kind](QBaseIo* output, int offset) {
+        if (kind == "group") {
+            QMemoObj* group = output == rig.relay ? rig.group : rig.project()->createNewMemo(QMemoObj::MemoMixed);
+            if (group != rig.group) {
+                group->zv2_setOffset(offset);
+                group->addIo(output);
+            }
+            return MyCondition(group);
+        }
+        if (kind == "scene") {
+            auto* atmosphere = new QAmbGroupObj();
+            atmosphere->addIoInList(output);
+            rig.project()->getAmbGroupList().append(atmosphere);
+            auto* scene = new QAmbScene(atmosphere);
+            scene->setZv2Offset(offset);
+            atmosphere->appendScene(scene);
+            return MyCondition(scene);
+        }
+        if (kind == "clock")
+            return MyCondition(QBaseIoDefs::TypeHorlObj);
+        return MyCondition(output);
+    };
+    const MyCondition onLost = conditionOn(rig.relay, 0x20);
+    const MyCondition onKept = conditionOn(rig.otherRelay, 0x21);
+    lostLink->addToCondition(onLost);
+    keptLink->addToCondition(onKept);
+    rig.window->drawTrees(0, 0);
     QVERIFY(rig.enterPcActive(true));
     rig.first.sendStatusPushToAll(samplePush(*rig.relay));
     rig.second.sendStatusPushToAll(samplePush(*rig.otherRelay));
     QTRY_VERIFY(rig.relay->isInitialStatusReceived() && rig.otherRelay->isInitialStatusReceived());
-    QTreeWidgetItem* item = rig.itemOf(true, QNodeData::NodeLink, link);
-    QVERIFY(item);
+    QTreeWidgetItem* lostItem = rig.itemOf(true, QNodeData::NodeLink, lostLink);
+    QTreeWidgetItem* keptItem = rig.itemOf(true, QNodeData::NodeLink, keptLink);
+    QVERIFY(lostItem && keptItem);
     const QPoint at = rig.window->mapToGlobal(QPoint(50, 50));
-    const auto tooltip = [&] {
+    const auto tooltip = [&](QTreeWidgetItem* item) {
         QToolTip::hideText();
         rig.window->on_inputTree_tooltipRequested(at, item);
         return QToolTip::text();
@@ -1493,8 +1536,9 @@ void TstMainWindowPcActive::linkTooltipShowsLiveMastersOnly()
         return MyCondition::conditionsHtmlLines({condition}, live, true);
     };
     QVERIFY(line(onLost, true) != line(onLost, false));
-    QTRY_VERIFY(tooltip().contains(line(onLost, true)));
-    QVERIFY(tooltip().contains(line(onKept, true)));
+    QVERIFY(line(onKept, true) != line(onKept, false));
+    QTRY_VERIFY(tooltip(lostItem).contains(line(onLost, true)));
+    QVERIFY(tooltip(keptItem).contains(line(onKept, true)));
 
     MyTreatComPc* lost = rig.taskManager(firstAddress);
     if (loss == "lost") {
@@ -1506,9 +1550,10 @@ void TstMainWindowPcActive::linkTooltipShowsLiveMastersOnly()
         rig.first.sendFrameToAll(answer);
     }
     QTRY_VERIFY(!lost->isConnected() || lost->getSessionIdentity() == MyTreatComPc::IdentityRefused);
-    const QString shown = tooltip();
-    QVERIFY2(shown.contains(line(onLost, false)), qPrintable(shown));
-    QVERIFY2(shown.contains(line(onKept, true)), qPrintable(shown));
+    const QString lostShown = tooltip(lostItem);
+    QVERIFY2(lostShown.contains(line(onLost, false)), qPrintable(lostShown));
+    const QString keptShown = tooltip(keptItem);
+    QVERIFY2(keptShown.contains(line(onKept, true)), qPrintable(keptShown));
 }
 
 void TstMainWindowPcActive::helpNamesWhatExists_data()
