@@ -383,6 +383,8 @@ private slots:
     void linkTooltipShowsLiveMastersOnly();
     void helpNamesWhatExists_data();
     void helpNamesWhatExists();
+    void pcActiveHelpLooksAtEveryMaster_data();
+    void pcActiveHelpLooksAtEveryMaster();
     void helpComesAtItsMoment_data();
     void helpComesAtItsMoment();
     void tooltips();
@@ -1669,6 +1671,53 @@ void TstMainWindowPcActive::helpNamesWhatExists()
     QCOMPARE(connect->styleSheet(), QString());
     if (rig.pcButton())
         QCOMPARE(rig.pcButton()->styleSheet(), QString());
+}
+
+void TstMainWindowPcActive::pcActiveHelpLooksAtEveryMaster_data()
+{
+    QTest::addColumn<QString>("sessions");
+    QTest::addColumn<bool>("usable");
+    QTest::addColumn<QList<int>>("named");
+    QTest::newRow("both connected") << "both" << true << QList<int>();
+    QTest::newRow("the first not connected") << "second" << true << QList<int>({0});
+    QTest::newRow("the second not connected") << "first" << true << QList<int>({1});
+    QTest::newRow("the second refused") << "second refused" << true << QList<int>({1});
+    QTest::newRow("none connected") << "none" << false << QList<int>();
+}
+
+// The PC-active help of a project of two masters: the mode's use whenever a
+// master is live, each master that is not named in it; the "not connected"
+// text only when none is.
+void TstMainWindowPcActive::pcActiveHelpLooksAtEveryMaster()
+{
+    QFETCH(QString, sessions);
+    QFETCH(bool, usable);
+    QFETCH(QList<int>, named);
+    PcRig& rig = *m_rig;
+    rig.build(true);
+    if (sessions != "none" && sessions != "second")
+        QVERIFY(rig.connectMaster(firstAddress));
+    if (sessions != "none" && sessions != "first")
+        QVERIFY(rig.connectMaster(secondAddress));
+    if (sessions == "second refused") {
+        FakeMasterFrame answer;
+        answer.command = 42;
+        answer.data = QByteArray::fromHex("54000299");
+        rig.second.sendFrameToAll(answer);
+        QTRY_COMPARE(int(rig.taskManager(secondAddress)->getSessionIdentity()), int(MyTreatComPc::IdentityRefused));
+    }
+    rig.answers.asked.clear();
+    rig.action("actionHow_to_use_PC_active")->trigger();
+    QCOMPARE(rig.answers.asked.size(), 1);
+    const QString text = rig.answers.asked.first().text;
+    QCOMPARE(text.startsWith("You are not connected to the Master."), !usable);
+    QCOMPARE(text.contains("When PC active is enabled :"), usable);
+    const QList<quint32> addresses = {firstAddress, secondAddress};
+    for (int i = 0; i < addresses.size(); ++i) {
+        const QString line = QStringLiteral("%1 is not connected: its modules show no live values and cannot be driven.")
+                                 .arg(rig.project()->getModuleFromAddress(addresses.at(i))->getModuleNameWithAdr(false, false));
+        QVERIFY2(text.contains(line) == named.contains(i), qPrintable(text));
+    }
 }
 
 void TstMainWindowPcActive::helpComesAtItsMoment_data()
