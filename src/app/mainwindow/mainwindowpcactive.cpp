@@ -12,10 +12,8 @@
 #include "core/com/mytreatcompc.h"
 #include "core/io/qbaseio.h"
 #include "core/io/qinputio.h"
-#include "core/objects/qambscene.h"
 #include "core/objects/qhorlobj.h"
 #include "core/objects/qvarobj.h"
-#include "core/objects/qzoneobj.h"
 #include "core/objects/qvarsysobj.h"
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/qbasemodule.h"
@@ -56,9 +54,7 @@ void informError(const QString& text)
 const char* const liveProperty = "pcActiveLive";
 
 // The module whose master decides whether a record's node shows live values:
-// the node's own I/O, variable or module, the output a group or link shows,
-// the sensor that stands for a zone's modes, or the first output of the
-// atmosphere a scene sets.
+// the node's own I/O, variable or module, or the output a group or link shows.
 const QBaseModule* moduleShownBy(const QNodeData& record)
 {
     const QNodeData output = MyTreeWidget::extractOutputFromSpecialNodeForPcActive(record);
@@ -69,13 +65,7 @@ const QBaseModule* moduleShownBy(const QNodeData& record)
     QBaseModule* module = nullptr;
     if (shown.getData(&module))
         return module;
-    QZoneObj* zone = nullptr;
-    if (shown.getNodeType() == QNodeData::NodeZone && shown.getData(&zone))
-        io = zone->getTempIo(0);
-    QAmbScene* scene = nullptr;
-    if (shown.getNodeType() == QNodeData::NodeScene && shown.getData(&scene))
-        io = scene->getAmbianceOutput(0);
-    return io ? io->getModule() : nullptr;
+    return nullptr;
 }
 
 // The master and every module under it, each once (a parent loop read from a
