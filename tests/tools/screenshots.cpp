@@ -1439,6 +1439,8 @@ const std::vector<Entry>& registry()
         {"firmware-tool-overview", [](Context& c) { return FirmwareToolShots::firmwareTool(c.window, false); }},
         {"bus-scan-running", [](Context& c) { return BusScanShots::busScan(c.window, false); }},
         {"bus-scan-done", [](Context& c) { return BusScanShots::busScan(c.window, true); }},
+        {"bus-scan-lost", [](Context& c) { return BusScanShots::busScanLost(c.window); }},
+        {"bus-scan-not-connected", [](Context& c) { return BusScanShots::busScanNotConnected(c.window); }},
         {"firmware-tool-firmware", [](Context& c) { return FirmwareToolShots::firmwareTool(c.window, true); }},
         {"group-editor-dali", [](Context& c) { return groupEditor(c, QMemoObj::MemoDali); }},
         {"group-editor-mixed", [](Context& c) { return groupEditor(c, QMemoObj::MemoMixed); }},

@@ -89,6 +89,10 @@ void MyScanForm::startScan()
             tr("%1 is not connected: connect to it before scanning its bus. Its bus was not scanned.")
                 .arg(masterText()));
         ui->buttonBox->setStandardButtons(QDialogButtonBox::Close);
+        // Nothing was counted: only the reason shows, whole.
+        ui->progressBar->hide();
+        ui->labelCount->hide();
+        adjustSize();
         return;
     }
     const QList<QBaseModule*> modules = myscanform::modulesUnder(*m_taskManager);
@@ -252,6 +256,8 @@ void MyScanForm::showFailure(const QString& why)
     qWarning().noquote() << "Bus scan failed:" << text;
     ui->labelStatus->setText(text);
     ui->buttonBox->setStandardButtons(QDialogButtonBox::Close);
+    // The reason shows whole, however long.
+    adjustSize();
 }
 
 void MyScanForm::fillList()
