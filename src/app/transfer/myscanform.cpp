@@ -115,6 +115,11 @@ void MyScanForm::startScan()
     connect(m_scan, &MyFlasherScanTaskManager::masterDisconnected, this, &MyScanForm::cb_masterDisconnected,
             Qt::QueuedConnection);
     connect(m_scan, &MyFlasherScanTaskManager::displayWarning, this, &MyScanForm::cb_displayWarning);
+    // The scan itself meets a closed session only at its next send: the loss is told at once.
+    connect(m_taskManager, &MyTreatComPc::connectStateChanged, this, [this](bool connected) {
+        if (!connected)
+            cb_masterDisconnected();
+    });
 
     // The master's step, then one per module asked.
     ui->progressBar->setRange(0, modules.size() + 1);
