@@ -881,6 +881,23 @@ QWidget* logFileDialogDuringTransfer(Context& context)
     return dialog;
 }
 
+// The log-file dialog once the master's connection went while it initialised.
+QWidget* logFileDialogLost(Context& context)
+{
+    TransferScene scene;
+    if (!openTransferScene(context, QStringLiteral("log-lost"), scene))
+        return nullptr;
+    auto* dialog = new MyDldLogFileForm(nullptr, scene.manager, scene.path);
+    adoptTransferScene(dialog, scene);
+    dialog->show();
+    if (waitForTreatComPc(
+            [dialog] { return transferLines(*dialog).contains(QStringLiteral("Waiting end of initialization...")); },
+            10000))
+        scene.fake->closeAll();
+    waitForTreatComPc([dialog] { return transferButtons(*dialog) == QStringList({QStringLiteral("Close")}); }, 5000);
+    return dialog;
+}
+
 // The About box on one of its tabs, with the debug and multi-master modes on
 // so the status line shows.
 QWidget* aboutBox(const char* tab)
@@ -1410,6 +1427,7 @@ const std::vector<Entry>& registry()
         {"log-file-dialog-transfer", logFileDialogDuringTransfer},
         {"send-dialog-success", sendDialogSucceeded},
         {"log-file-dialog-success", logFileDialogSucceeded},
+        {"log-file-dialog-lost", logFileDialogLost},
         {"about-info", [](Context&) { return aboutBox("tabInfo"); }},
         {"about-zorvanis-license", [](Context&) { return aboutBox("tabZvLic"); }},
         {"about-gpl", [](Context&) { return aboutBox("tabGpl"); }},
@@ -1439,6 +1457,8 @@ const std::vector<Entry>& registry()
         {"firmware-tool-overview", [](Context& c) { return FirmwareToolShots::firmwareTool(c.window, false); }},
         {"bus-scan-running", [](Context& c) { return BusScanShots::busScan(c.window, false); }},
         {"bus-scan-done", [](Context& c) { return BusScanShots::busScan(c.window, true); }},
+        {"bus-scan-lost", [](Context& c) { return BusScanShots::busScanLost(c.window); }},
+        {"bus-scan-not-connected", [](Context& c) { return BusScanShots::busScanNotConnected(c.window); }},
         {"firmware-tool-firmware", [](Context& c) { return FirmwareToolShots::firmwareTool(c.window, true); }},
         {"group-editor-dali", [](Context& c) { return groupEditor(c, QMemoObj::MemoDali); }},
         {"group-editor-mixed", [](Context& c) { return groupEditor(c, QMemoObj::MemoMixed); }},

@@ -141,7 +141,19 @@ namespace BusScanShots {
 constexpr quint32 ShotNewAdr = 0x17000055;
 constexpr quint32 ShotLoaderAdr = 0x0A000044;
 
+QWidget* busScanShown(MainWindow& window, bool done, bool lost);
+
 QWidget* busScan(MainWindow& window, bool done)
+{
+    return busScanShown(window, done, false);
+}
+
+QWidget* busScanLost(MainWindow& window)
+{
+    return busScanShown(window, false, true);
+}
+
+QWidget* busScanShown(MainWindow& window, bool done, bool lost)
 {
     using namespace FirmwareToolShots;
     // As the firmware tool's shot: the dialog goes first, then its host.
@@ -173,9 +185,12 @@ QWidget* busScan(MainWindow& window, bool done)
         delete host;
         return nullptr;
     };
+    // Lost: the link goes when the first module is asked.
+    if (lost)
+        fake->setCommandFault(MyFrameDecEnum::COREADABSOLADR, FakeMaster::close());
     if (!fake->listen())
         return failed();
-    MyTreatComPc* manager = joinShotMaster(host, window, fake, project, done);
+    MyTreatComPc* manager = joinShotMaster(host, window, fake, project, done || lost);
     if (!manager)
         return failed();
     for (QObject* last : std::initializer_list<QObject*>{manager, fake, project}) {
@@ -187,10 +202,34 @@ QWidget* busScan(MainWindow& window, bool done)
     form->show();
     auto* buttons = form->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
     auto* status = form->findChild<QLabel*>(QStringLiteral("labelStatus"));
-    if (done)
+    if (lost)
+        waitForTreatComPc([buttons] { return buttons->button(QDialogButtonBox::Close) != nullptr; }, 10000);
+    else if (done)
         waitForTreatComPc([buttons] { return buttons->button(QDialogButtonBox::Ok) != nullptr; }, 10000);
     else
         waitForTreatComPc([status] { return status->text().contains(QStringLiteral("(1/")); }, 10000);
+    return form;
+}
+
+QWidget* busScanNotConnected(MainWindow& window)
+{
+    using namespace FirmwareToolShots;
+    auto* host = new QWidget();
+    auto* project = new MyObxManager(host);
+    project->addModule(new MyJerv02Module(ShotMasterAdr, QVersionNumber(2, 0)));
+    project->setModified(false);
+    auto* manager = new MyTreatComPc(window.getSettings(), project);
+    manager->setParent(host);
+    MyZvComDevice device;
+    device.setUrl(QUrl(QStringLiteral("tcp://127.0.0.1:1")), MyZvComDevice::TargetLan, true);
+    device.setModType(MyZvComDevice::MODXJERV02);
+    device.setSerial(ShotMasterAdr);
+    manager->setComDevice(device);
+    auto* form = new MyScanForm(nullptr, Qt::Dialog, manager);
+    QObject::connect(form, &QObject::destroyed, host, &QObject::deleteLater);
+    form->show();
+    auto* buttons = form->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    waitForTreatComPc([buttons] { return buttons->button(QDialogButtonBox::Close) != nullptr; }, 10000);
     return form;
 }
 

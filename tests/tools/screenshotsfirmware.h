@@ -16,5 +16,9 @@ QWidget* firmwareTool(MainWindow& window, bool firmwareTab);
 namespace BusScanShots {
 
 QWidget* busScan(MainWindow& window, bool done);
+// The master's connection lost while a module is asked.
+QWidget* busScanLost(MainWindow& window);
+// The scan asked of a master whose session is not open: told in its window.
+QWidget* busScanNotConnected(MainWindow& window);
 
 } // namespace BusScanShots

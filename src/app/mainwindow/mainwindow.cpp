@@ -834,6 +834,7 @@ bool MainWindow::clearObxStuff(bool removeTaskManagers)
         m_obx->deleteLater();
         m_obx = nullptr;
     }
+    m_clockSources.clear();
 
     ui->outputTree->deleteAll();
     ui->inputTree->deleteAll();

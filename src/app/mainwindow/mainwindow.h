@@ -809,6 +809,10 @@ private:
     void setupLiveRule();
     bool showsLiveValues(const QNodeData& record) const;
     static bool isMasterLive(const MyTreatComPc* taskManager);
+    // Whether the master that pushed the clock's live status is live.
+    bool isClockLive(const QHorlObj& clock) const;
+    // Whether the master a module belongs to is live; true for none.
+    bool isModuleMasterLive(const QBaseModule* module) const;
     // On a master's loss or return: what was read from it is forgotten on
     // loss, and its own nodes are redrawn (nothing else in the trees).
     void followMasterLiveness(MyTreatComPc* taskManager);
@@ -862,6 +866,9 @@ private:
     QLocale m_locale;
     // Master's 32-bit absolute address -> its task manager.
     QHash<quint32, MyTreatComPc*> m_taskManagers;
+    // A clock's address -> the key of the master whose session pushed its
+    // live status last; a clock not listed shows no live value.
+    QHash<quint32, quint32> m_clockSources;
     // The masters an erase asks who they are, while they answer; a child.
     MyMasterIdentityCheck* m_eraseCheck = nullptr;
     // Lines of the "Connection" box to come, and whether one is being shown.

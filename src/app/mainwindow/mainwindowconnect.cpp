@@ -228,6 +228,10 @@ MyTreatComPc* MainWindow::addComPorts(const MyBaseJervNgModule& master)
         if (key != 0)
             refuseSession(taskManager, key, answered);
     });
+    connect(taskManager, &MyTreatComPc::clockStatusPushed, this, [this, taskManager](quint32 clock) {
+        if (const quint32 source = keyOfTaskManager(taskManager))
+            m_clockSources.insert(clock, source);
+    });
     taskManager->setComDevice(master.getAssociatedPort());
     taskManager->setProperty(mainwindowconnect::keyProperty, key);
     m_taskManagers.insert(key, taskManager);

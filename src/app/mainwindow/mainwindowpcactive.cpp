@@ -12,6 +12,7 @@
 #include "core/com/mytreatcompc.h"
 #include "core/io/qbaseio.h"
 #include "core/io/qinputio.h"
+#include "core/objects/qhorlobj.h"
 #include "core/objects/qvarobj.h"
 #include "core/objects/qvarsysobj.h"
 #include "core/modules/ip/mybasejervngmodule.h"
@@ -28,6 +29,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace mainwindowpcactive {
 
@@ -97,16 +100,31 @@ bool MainWindow::isMasterLive(const MyTreatComPc* taskManager)
 
 bool MainWindow::showsLiveValues(const QNodeData& record) const
 {
+    // A clock belongs to no master: its live value is that of the master
+    // that pushed it, and none before a push.
+    QHorlObj* clock = nullptr;
+    if (record.getNodeType() == QNodeData::NodeClock && record.getData(&clock))
+        return isClockLive(*clock);
     // One master, the usual site: its state is every node's, and a push's
     // refresh costs no walk to the node's master.
     if (m_taskManagers.size() == 1)
         return isMasterLive(m_taskManagers.cbegin().value());
-    const QBaseModule* module = mainwindowpcactive::moduleShownBy(record);
+    return isModuleMasterLive(mainwindowpcactive::moduleShownBy(record));
+}
+
+bool MainWindow::isModuleMasterLive(const QBaseModule* module) const
+{
     const QBaseModule* master = module ? MyObxManager::getParentXjervConst(module) : nullptr;
-    // An object of no master (a clock, a scene) shows what the mode shows.
+    // An object of no master shows what the mode shows.
     if (!master)
         return true;
     return isMasterLive(getTaskManager(master->getAbsoluteAdr()));
+}
+
+bool MainWindow::isClockLive(const QHorlObj& clock) const
+{
+    const quint32 source = m_clockSources.value(clock.getAbsoluteAdr(), 0);
+    return source != 0 && isMasterLive(m_taskManagers.value(source, nullptr));
 }
 
 void MainWindow::followMasterLiveness(MyTreatComPc* taskManager)
@@ -139,16 +157,43 @@ void MainWindow::followMasterLiveness(MyTreatComPc* taskManager)
         if (variable && variable->getModule() == master)
             objects.append(variable);
     }
+    // The clocks whose live status it pushed last: unknown until a master pushes them again.
+    QList<QHorlObj*> clocks;
+    for (auto it = m_clockSources.begin(); it != m_clockSources.end();) {
+        if (it.value() != key) {
+            ++it;
+            continue;
+        }
+        if (QHorlObj* clock = m_obx->getClockFromAddress(it.key()))
+            clocks.append(clock);
+        if (live) {
+            ++it;
+            continue;
+        }
+        it = m_clockSources.erase(it);
+    }
     if (!live) {
         for (QBaseIo* object : qAsConst(objects))
             object->resetStatus();
+        for (QHorlObj* clock : qAsConst(clocks))
+            clock->resetStatus();
     }
     if (!m_pcActive)
         return;
+    const auto idOf = [](const void* object) { return static_cast<long long>(reinterpret_cast<quintptr>(object)); };
     for (MyTreeWidget* tree : {ui->inputTree, ui->outputTree, ui->roomTree}) {
         const MyTreeWidget::ItemBatch batch(*tree);
         for (QBaseIo* object : qAsConst(objects))
-            refreshItems(tree->findTreewidgetItemToUpdate(static_cast<long long>(reinterpret_cast<quintptr>(object))));
+            refreshItems(tree->findTreewidgetItemToUpdate(idOf(object)));
+        // A clock's links show its look too.
+        for (const QHorlObj* clock : qAsConst(clocks)) {
+            for (QTreeWidgetItem* item : tree->findTreewidgetItemToUpdate(idOf(clock))) {
+                QList<QTreeWidgetItem*> items{item};
+                for (int i = 0; i < item->childCount(); ++i)
+                    items.append(item->child(i));
+                refreshItems(items);
+            }
+        }
     }
 }
 
@@ -285,11 +330,21 @@ void MainWindow::on_actionHow_to_use_PC_active_triggered()
     question.richText = true;
     question.buttons = MyUserQuestion::Ok;
 
-    const MyTreatComPc* first = nullptr;
-    if (m_obx && !m_obx->getMasterModuleList().isEmpty())
-        first = getTaskManager(m_obx->getMasterModuleList().cbegin().key());
+    // Every master counts: the mode works with any live one, and the others are named.
+    QStringList notLive;
+    bool anyLive = false;
+    if (m_obx) {
+        QList<quint32> keys = m_obx->getMasterModuleList().keys();
+        std::sort(keys.begin(), keys.end());
+        for (const quint32 key : qAsConst(keys)) {
+            if (isMasterLive(getTaskManager(key)))
+                anyLive = true;
+            else
+                notLive.append(masterNameWithAddress(key));
+        }
+    }
     QList<QWidget*> widgets;
-    if (!first || !first->isConnected()) {
+    if (!anyLive) {
         question.text = tr("You are not connected to the Master. Please select it in the list of Masters and click on "
                            "the connect button (currently highlighted in %1green%2) to be able to use PC active mode.")
                             .arg(green, close);
@@ -329,6 +384,12 @@ void MainWindow::on_actionHow_to_use_PC_active_triggered()
                          .arg(allow);
         }
         lines << tr("- Long and short clicks have different behaviour depending the clicked element.");
+        if (!notLive.isEmpty()) {
+            lines << QString();
+            for (const QString& name : qAsConst(notLive))
+                lines << tr("%1 is not connected: its modules show no live values and cannot be driven.")
+                             .arg(name.toHtmlEscaped());
+        }
         question.text = lines.join(QStringLiteral("<br>"));
     }
     // The highlighted widgets and the style each had before.

@@ -70,19 +70,59 @@ bool runEditor(const MyNodeEditorRegistry& editors, const QString& dialog, const
     return MyMessageBoxQuestion::current().exec(editor.get()) == QDialog::Accepted;
 }
 
-// The conditions as rich-text lines, each with its live status only when
-// the master of its input is live: a lost master's old values are not shown
-// as true now. An input of no master (a clock, a group) follows the mode.
+// Whether the masters a condition's value comes from are live: its input's;
+// every member's for a group; every output's of its atmosphere for a scene;
+// the link's own master for a clock, whose time that master judges. A value
+// of no master follows the mode.
 template<typename Live>
-QString conditionLines(const QList<MyCondition>& conditions, bool pcActive, bool markMasterOnly, const Live& live)
+bool conditionIsLive(const MyCondition& condition, const QBaseModule* linkModule, const Live& live)
+{
+    if (const QBaseIo* input = condition.getQBaseIo())
+        return live(input->getModule());
+    if (const QMemoObj* memo = condition.getInputMemo()) {
+        for (int i = 0; i < memo->getItemCount(); ++i) {
+            const QBaseIo* member = memo->getItem(i);
+            if (member && !live(member->getModule()))
+                return false;
+        }
+        return true;
+    }
+    if (const QAmbScene* scene = condition.getInputScene()) {
+        for (const QBaseIo* output : scene->getAmbianceOutputs()) {
+            if (output && !live(output->getModule()))
+                return false;
+        }
+        return true;
+    }
+    if (condition.getConditionInputType() == MyCondition::InputClock)
+        return live(linkModule);
+    return true;
+}
+
+// The conditions as rich-text lines, each with its live status only when
+// the masters its value comes from are live: a lost master's old values are
+// not shown as true now.
+template<typename Live>
+QString conditionLines(const QList<MyCondition>& conditions, const QBaseModule* linkModule, bool pcActive,
+                       bool markMasterOnly, const Live& live)
 {
     QStringList lines;
     for (const MyCondition& condition : conditions) {
-        const QBaseIo* input = condition.getQBaseIo();
-        const bool withStatus = pcActive && (!input || live(input->getModule()));
+        const bool withStatus = pcActive && conditionIsLive(condition, linkModule, live);
         lines.append(MyCondition::conditionsHtmlLines({condition}, withStatus, markMasterOnly));
     }
     return lines.join(QStringLiteral("<br>"));
+}
+
+// The module whose master runs the link: its input's, or for a clock or a
+// periodic event, the output's.
+const QBaseModule* linkModuleOf(const QNodeData& node, const QBaseIo* input)
+{
+    if (input)
+        return input->getModule();
+    const QNodeData output = MyTreeWidget::extractOutputFromSpecialNodeForPcActive(node);
+    QBaseIo* io = nullptr;
+    return output.isValid() && output.getData(&io) ? io->getModule() : nullptr;
 }
 
 } // namespace mainwindowpccommands
@@ -322,20 +362,20 @@ void MainWindow::showTreeTooltip(const QPoint& pos, QTreeWidgetItem* item, bool 
     QRegulationLink* regulationLink = nullptr;
     bool conditioned = false;
     QString conditions;
-    const auto live = [this](const QBaseModule* module) {
-        const QBaseModule* master = module ? MyObxManager::getParentXjervConst(module) : nullptr;
-        return !master || isMasterLive(getTaskManager(master->getAbsoluteAdr()));
-    };
+    const auto live = [this](const QBaseModule* module) { return isModuleMasterLive(module); };
     if (node->getNodeType() == QNodeData::NodeLink && node->getData(&link)) {
         conditioned = true;
-        // As the link describes them, each condition with its own master's liveness.
-        const QString lines =
-            mainwindowpccommands::conditionLines(link->getAllConditions(), m_pcActive, true, live);
+        // As the link describes them, each condition with its own masters' liveness.
+        const QString lines = mainwindowpccommands::conditionLines(
+            link->getAllConditions(), mainwindowpccommands::linkModuleOf(*node, link->getInput()), m_pcActive, true,
+            live);
         if (!lines.isEmpty())
             conditions = QStringLiteral("<p style='white-space:pre'>") + lines + QStringLiteral("</p>");
     } else if (node->getNodeType() == QNodeData::NodeRegulationLink && node->getData(&regulationLink)) {
         conditioned = true;
-        conditions = mainwindowpccommands::conditionLines(regulationLink->getListOfCondition(), m_pcActive, false, live);
+        conditions = mainwindowpccommands::conditionLines(
+            regulationLink->getListOfCondition(), mainwindowpccommands::linkModuleOf(*node, regulationLink->getInput()),
+            m_pcActive, false, live);
     }
     if (!conditioned) {
         QToolTip::showText(pos, item->toolTip(0));

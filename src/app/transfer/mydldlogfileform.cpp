@@ -22,6 +22,11 @@ MyDldLogFileForm::MyDldLogFileForm(QWidget* parent, MyTreatComPc* taskManager, Q
     attachWidgets(ui->progressBarRead, ui->listWidgetStatus, ui->buttonBox);
     if (!runPreChecks())
         return;
+    // A master lost while its log is read or while it initialises ends the task at once.
+    connect(m_taskManager, &MyTreatComPc::connectStateChanged, this, [this](bool connected) {
+        if (!connected)
+            endWithLoss();
+    });
     setCurrentIcon(IconSucceeded);
     m_currentLine = nullptr;
     m_stage = StageTransfer;
@@ -71,6 +76,38 @@ bool MyDldLogFileForm::runPreChecks()
     m_error = true;
     queueEndOfTask(MyTreatComPc::TaskError);
     return false;
+}
+
+bool MyDldLogFileForm::endOnClosedSession()
+{
+    if (m_taskManager && m_taskManager->isConnected())
+        return false;
+    endWithLoss();
+    return true;
+}
+
+void MyDldLogFileForm::endWithLoss()
+{
+    if (isStopped() || m_lost)
+        return;
+    m_lost = true;
+    setCurrentIcon(IconFailed);
+    m_currentLine = nullptr;
+    const QString master = m_master ? MySendModuleJobs::moduleText(m_master) : tr("the Master");
+    const QString reason = m_taskManager ? m_taskManager->getSessionLastReason() : QString();
+    addIndentedLine(reason.isEmpty() ? tr("The connection to %1 was lost.").arg(master)
+                                     : tr("The connection to %1 was lost: %2.").arg(master, reason),
+                    true);
+    addIndentedLine(m_stage == StageWaitInit
+                        ? tr("The status log was read; the end of the initialization was not received.")
+                        : tr("The status log was not read."),
+                    true);
+    // Told here: the main window does not tell it again.
+    if (m_taskManager)
+        m_taskManager->noteSessionFailureTold();
+    m_error = true;
+    // At once: no answer can come on a closed session.
+    cb_formEndOfTask(MyTreatComPc::TaskError);
 }
 
 int MyDldLogFileForm::streamUse() const

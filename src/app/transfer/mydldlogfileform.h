@@ -22,9 +22,13 @@ public:
 protected:
     bool startTransfer(MyFileManagerClient* client, QFile* file) override;
     int streamUse() const override;
+    bool endOnClosedSession() override;
 
 private:
     bool runPreChecks();
+    // The session closed: the failure named in the list, with what was not done.
+    void endWithLoss();
 
     Ui_MyDldLogFileForm* ui;
+    bool m_lost = false;
 };

@@ -518,8 +518,11 @@ bool MyReadAppForm::createObxFromObxFileContent(QIODevice& device, const QString
             MyUserQuestion::IconWarning, tr("Unhandled module"),
             report.getAllInfo() + QLatin1Char('\n') + tr("Do you want to remove this module from your application ?"),
             MyUserQuestion::Yes | MyUserQuestion::No);
-        if (answer != MyUserQuestion::Yes)
+        // The question showed the report: declined, nothing more is told.
+        if (answer != MyUserQuestion::Yes) {
+            m_conversionFailureTold = true;
             return false;
+        }
         device.seek(0);
         const bool read = reader.openObx(device, name, true);
         if (read)

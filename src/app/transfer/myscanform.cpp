@@ -10,7 +10,7 @@
 #include "core/modules/qbasemoduledefs.h"
 #include "core/project/myobxmanager.h"
 #include "core/project/mymodulesorter.h"
-#include "gui/widgets/mymessageboxquestion.h"
+#include "core/transfer/mysendmodulejobs.h"
 
 #include <QDebug>
 #include <QPushButton>
@@ -84,10 +84,15 @@ void MyScanForm::startScan()
     if (!isVisible() || m_scan)
         return;
     if (!m_taskManager || !m_taskManager->isConnected()) {
-        MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconCritical, tr("Bus scan"),
-                                         tr("The master is not connected: connect to it before scanning its bus."),
-                                         MyUserQuestion::Ok);
-        reject();
+        // Told in the scan's own window, which stays until the user closes it.
+        ui->labelStatus->setText(
+            tr("%1 is not connected: connect to it before scanning its bus. Its bus was not scanned.")
+                .arg(masterText()));
+        ui->buttonBox->setStandardButtons(QDialogButtonBox::Close);
+        // Nothing was counted: only the reason shows, whole.
+        ui->progressBar->hide();
+        ui->labelCount->hide();
+        adjustSize();
         return;
     }
     const QList<QBaseModule*> modules = myscanform::modulesUnder(*m_taskManager);
@@ -110,6 +115,11 @@ void MyScanForm::startScan()
     connect(m_scan, &MyFlasherScanTaskManager::masterDisconnected, this, &MyScanForm::cb_masterDisconnected,
             Qt::QueuedConnection);
     connect(m_scan, &MyFlasherScanTaskManager::displayWarning, this, &MyScanForm::cb_displayWarning);
+    // The scan itself meets a closed session only at its next send: the loss is told at once.
+    connect(m_taskManager, &MyTreatComPc::connectStateChanged, this, [this](bool connected) {
+        if (!connected)
+            cb_masterDisconnected();
+    });
 
     // The master's step, then one per module asked.
     ui->progressBar->setRange(0, modules.size() + 1);
@@ -223,7 +233,23 @@ void MyScanForm::cb_masterDisconnected()
     // Told after a Cancel that stopped the scan already.
     if (!m_scan)
         return;
-    showFailure(tr("Master disconnected at the step \"%1\"").arg(m_step));
+    // Told here: the main window does not tell it again.
+    const QString reason = m_taskManager ? m_taskManager->getSessionLastReason() : QString();
+    if (m_taskManager)
+        m_taskManager->noteSessionFailureTold();
+    const QString lost = reason.isEmpty()
+        ? tr("The connection to %1 was lost at the step \"%2\"").arg(masterText(), m_step)
+        : tr("The connection to %1 was lost at the step \"%2\": %3").arg(masterText(), m_step, reason);
+    showFailure(lost + QStringLiteral(". ") + tr("Its bus was not scanned."));
+}
+
+QString MyScanForm::masterText() const
+{
+    const quint32 address = m_taskManager ? quint32(m_taskManager->getComDevice().getSerial()) : 0;
+    const MyObxManager* project = m_taskManager ? m_taskManager->getLinkedObx() : nullptr;
+    if (const QBaseModule* master = project ? project->getModuleFromAddress(address) : nullptr)
+        return MySendModuleJobs::moduleText(master);
+    return address != 0 ? QBaseModuleDefs::getRefNameWithAdr(address, QVersionNumber()) : tr("The master");
 }
 
 void MyScanForm::showFailure(const QString& why)
@@ -235,6 +261,8 @@ void MyScanForm::showFailure(const QString& why)
     qWarning().noquote() << "Bus scan failed:" << text;
     ui->labelStatus->setText(text);
     ui->buttonBox->setStandardButtons(QDialogButtonBox::Close);
+    // The reason shows whole, however long.
+    adjustSize();
 }
 
 void MyScanForm::fillList()

@@ -51,6 +51,8 @@ private:
     void cb_displayWarning(const QString& warning);
     void cb_buttonClicked(QAbstractButton* button);
     void showFailure(const QString& why);
+    // The master as the project names it, for the lines that tell a failure.
+    QString masterText() const;
     void refreshCount();
     void fillList();
 

@@ -437,6 +437,10 @@ signals:
     // them; also one that came while it was pending): the session is refused
     // already, with a reason naming both; the owner tells it.
     void identityContradicted(quint32 answered);
+    // A push of a clock's status reached the project from this session: a
+    // clock belongs to no master, so only its last push says whose live value
+    // it shows. Emitted before the project applies it.
+    void clockStatusPushed(quint32 clockAddress);
 
 public slots:
     void cb_xjervport_newFrame(MyZvFtdi* port);

@@ -264,8 +264,11 @@ void MyTreatComPc::treatStatusItem(const QByteArray& bytes)
     // Another master's modules are not the project's.
     if (!identityAllows(MyFrameDecEnum::CONONE))
         return;
-    if (m_linkedObx)
-        m_linkedObx->cb_moduleStatusUpDate(status, false);
+    if (!m_linkedObx)
+        return;
+    if (status.getType() == QBaseIoDefs::TypeHorlObj)
+        emit clockStatusPushed(status.getAdrAbsolue());
+    m_linkedObx->cb_moduleStatusUpDate(status, false);
 }
 
 void MyTreatComPc::treatNewFrame(const MyFrameDec& frame)

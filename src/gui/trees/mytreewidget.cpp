@@ -510,6 +510,7 @@ QTreeWidgetItem* MyTreeWidget::addNode(QTreeWidgetItem* parent, QNodeData* data,
     item->setData(0, NodeDataRole, QVariant::fromValue(data));
     // Shown before it joins the tree: in a tree, each change of an item is
     // announced to the views, and a drawing sets text and icon of thousands.
+    const bool mode = pcActive;
     pcActive = pcActive && data && showsLiveValues(*data);
     if (data)
         applyNodeRule(item, *data, pcActive, serialHexa, localeAddress);
@@ -523,8 +524,13 @@ QTreeWidgetItem* MyTreeWidget::addNode(QTreeWidgetItem* parent, QNodeData* data,
         if (parent)
             fillZvPtrsFromItem(item, *data);
     }
-    if (data)
-        applyParentClockLook(item, nodeDataOf(item->parent()), pcActive);
+    if (data) {
+        // The clock's look follows the clock's own live status.
+        const QNodeData* parentRecord = nodeDataOf(item->parent());
+        applyParentClockLook(item, parentRecord,
+                             mode && parentRecord && parentRecord->getNodeType() == QNodeData::NodeClock
+                                 && showsLiveValues(*parentRecord));
+    }
     return item;
 }
 
@@ -1130,12 +1136,15 @@ void MyTreeWidget::refreshNode(QTreeWidgetItem* item, bool pcActive, bool serial
     const QNodeData* record = nodeDataOf(item);
     if (!record)
         return;
-    if (pcActive) {
-        if (const auto* tree = qobject_cast<const MyTreeWidget*>(item->treeWidget()))
-            pcActive = tree->showsLiveValues(*record);
-    }
+    const auto* tree = qobject_cast<const MyTreeWidget*>(item->treeWidget());
+    const QNodeData* parentRecord = nodeDataOf(item->parent());
+    // The clock's look follows the clock's own live status.
+    const bool parentLive = pcActive && parentRecord && parentRecord->getNodeType() == QNodeData::NodeClock
+        && (!tree || tree->showsLiveValues(*parentRecord));
+    if (pcActive && tree)
+        pcActive = tree->showsLiveValues(*record);
     applyNodeRule(item, *record, pcActive, serialHexa, localeAddress);
-    applyParentClockLook(item, nodeDataOf(item->parent()), pcActive);
+    applyParentClockLook(item, parentRecord, parentLive);
 }
 
 void MyTreeWidget::applyNodeRule(QTreeWidgetItem* item, const QNodeData& data, bool pcActive, bool serialHexa,

@@ -13,14 +13,20 @@
 #include "core/links/mycondition.h"
 #include "core/links/qbaselink.h"
 #include "core/modules/bus/myluxa02module.h"
+#include "core/modbus/mymodbuscomconfigitem.h"
 #include "core/modules/bus/qdmxmodule.h"
+#include "core/modules/virtual/mygenmodbusmodule.h"
+#include "core/params/myparambasemodbusmodule.h"
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/qbasemodule.h"
+#include "core/objects/qambgroupobj.h"
+#include "core/objects/qambscene.h"
 #include "core/objects/qhorlobj.h"
 #include "core/objects/qmemoobj.h"
 #include "core/objects/qvarobj.h"
 #include "core/objects/qvarsysobj.h"
 #include "core/project/myobxmanager.h"
+#include "core/status/myclockstatus.h"
 #include "core/status/mydmxchanneldata.h"
 #include "core/status/mystatusdata.h"
 #include "gui/trees/mytreewidget.h"
@@ -369,12 +375,16 @@ private slots:
     void helpBoxHighlights();
     void lostMasterShowsNoLiveValues_data();
     void lostMasterShowsNoLiveValues();
+    void clockShowsItsSourceMastersLiveValue_data();
+    void clockShowsItsSourceMastersLiveValue();
     void liveWindowsFollowTheSession_data();
     void liveWindowsFollowTheSession();
     void linkTooltipShowsLiveMastersOnly_data();
     void linkTooltipShowsLiveMastersOnly();
     void helpNamesWhatExists_data();
     void helpNamesWhatExists();
+    void pcActiveHelpLooksAtEveryMaster_data();
+    void pcActiveHelpLooksAtEveryMaster();
     void helpComesAtItsMoment_data();
     void helpComesAtItsMoment();
     void tooltips();
@@ -397,6 +407,7 @@ void TstMainWindowPcActive::initTestCase()
     tstMainWindowPcActiveInitResources();
     // The fake master streams its status pushes.
     MyStatusData::registerMetaType();
+    MyClockStatus::registerMetaType();
     MyZvEnum::registerMetaTypes();
 }
 
@@ -1189,6 +1200,98 @@ void TstMainWindowPcActive::lostMasterShowsNoLiveValues()
     QCOMPARE(shownBy(rig, keptOnes), otherLive);
 }
 
+void TstMainWindowPcActive::clockShowsItsSourceMastersLiveValue_data()
+{
+    QTest::addColumn<bool>("pushedByTheLostOne");
+    QTest::addColumn<QString>("loss");
+    QTest::newRow("pushed by the lost master, connection lost") << true << "lost";
+    QTest::newRow("pushed by the lost master, identity refused") << true << "refused";
+    QTest::newRow("pushed by the lost master, closed by the user") << true << "closed";
+    QTest::newRow("pushed by the other master, connection lost") << false << "lost";
+    QTest::newRow("pushed by the other master, identity refused") << false << "refused";
+}
+
+// A clock belongs to no master: of two masters, the one whose session pushed
+// its live status is lost, and the clock and the links under it drop back to
+// what they show without live values until a master pushes it again; pushed
+// by the other master, the clock keeps its live value.
+void TstMainWindowPcActive::clockShowsItsSourceMastersLiveValue()
+{
+    QFETCH(bool, pushedByTheLostOne);
+    QFETCH(QString, loss);
+    PcRig& rig = *m_rig;
+    rig.build(true, true);
+    // A link of the clock to the other master's relay: the link's own master stays live.
+    QBaseLink* link = rig.project()->CreateNewLinkItem(rig.clock, rig.otherRelay);
+    QVERIFY(link);
+    QVERIFY(rig.clock->addLink(link));
+    rig.window->drawTrees(0, 0);
+    const auto shown = [&rig, link] {
+        QStringList texts;
+        for (bool input : {true, false}) {
+            for (QTreeWidgetItem* item : rig.tree(input)->findTreewidgetItemToUpdate(idOf(rig.clock)))
+                texts << item->text(0) << item->foreground(0).color().name();
+            for (QTreeWidgetItem* item : rig.tree(input)->findTreewidgetItemToUpdate(idOf(link)))
+                texts << item->text(0) << item->foreground(0).color().name();
+        }
+        return texts;
+    };
+    const QStringList plain = shown();
+    QCOMPARE(plain.size(), 4);
+    QVERIFY(rig.enterPcActive(true));
+    // Nothing pushed yet: no live value to show.
+    QCOMPARE(shown(), plain);
+    MyClockStatus disabled;
+    disabled.setTime(((12 * 60 + 34) * 60 + 56) * 1000);
+    disabled.setWeekDayMask(0x7F);
+    disabled.setEnable(false);
+    MyStatusData push;
+    push.setType(QBaseIoDefs::TypeHorlObj);
+    push.setAdrAbsolue(rig.clock->getAbsoluteAdr());
+    push.appendStatusItem(qMakePair(0, QVariant::fromValue(disabled)));
+    FakeMaster& source = pushedByTheLostOne ? rig.first : rig.second;
+    source.sendStatusPushToAll(push);
+    QTRY_VERIFY(rig.clock->isInitialStatusReceived());
+    QTRY_VERIFY(shown() != plain);
+    const QStringList live = shown();
+    // The live time, and the disabled clock greys its link.
+    QVERIFY2(live.at(0).contains("12:34:56"), qPrintable(live.join('|')));
+    QVERIFY(live.at(1) != plain.at(1));
+    QVERIFY(live.at(3) != plain.at(3));
+
+    MyTreatComPc* lost = rig.taskManager(firstAddress);
+    if (loss == "lost") {
+        rig.first.closeAll();
+    } else if (loss == "refused") {
+        FakeMasterFrame answer;
+        answer.command = 42;
+        answer.data = QByteArray::fromHex("54000299");
+        rig.first.sendFrameToAll(answer);
+    } else {
+        emit rig.masters()->requestConnect(firstAddress, false);
+    }
+    QTRY_VERIFY(!lost->isConnected() || lost->getSessionIdentity() == MyTreatComPc::IdentityRefused);
+    QVERIFY(rig.window->isPcActive());
+    const QStringList expected = pushedByTheLostOne ? plain : live;
+    QCOMPARE(shown(), expected);
+    QCOMPARE(rig.clock->isInitialStatusReceived(), !pushedByTheLostOne);
+    rig.window->drawTrees(0, 0);
+    QCOMPARE(shown(), expected);
+    rig.window->refreshTrees();
+    QCOMPARE(shown(), expected);
+
+    // Back: what it pushed before shows again only once it is pushed anew.
+    if (lost->isConnected()) {
+        emit rig.masters()->requestConnect(firstAddress, false);
+        QTRY_VERIFY(!lost->isConnected());
+    }
+    rig.first.clearReceived();
+    QVERIFY(rig.connectMaster(firstAddress));
+    QCOMPARE(shown(), expected);
+    source.sendStatusPushToAll(push);
+    QTRY_COMPARE(shown(), live);
+}
+
 // A window that shows a master's live status, opened for a module under it.
 struct LiveWindow
 {
@@ -1225,6 +1328,17 @@ LiveWindow openLiveWindow(PcRig& rig, const QString& dialog, QBaseModule* master
         context.module = under(QBaseModuleDefs::XSELU01);
         if (context.module)
             context.module->createDynamicIo(QBaseIoDefs::TypeDaliIo, 0);
+    } else if (dialog == "MyModbusModuleForm") {
+        // A Modbus device on the master's own line, with one temperature sensor.
+        auto* device = new MyGenModbusModule(0xF1000000 | serial, QVersionNumber(1));
+        device->setSlaveId(1);
+        MyModbusComConfigItem config;
+        config.setComConfig(MyModbusSlaveSerialConfigItem());
+        device->getParam()->setComCfg(config);
+        rig.project()->addModule(device);
+        device->assignNewParentModule(master);
+        device->createDynamicIo(QBaseIoDefs::TypeTempIo, device->getNextIoSerial());
+        context.module = device;
     } else if (dialog == "DmxDialog") {
         QBaseModule* module = under(QBaseModuleDefs::XLUXA01);
         context.io = module ? module->createDynamicIo(QBaseIoDefs::TypeDmxIo, 0) : nullptr;
@@ -1270,7 +1384,7 @@ void TstMainWindowPcActive::liveWindowsFollowTheSession_data()
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QString>("loss");
     for (const char* dialog : {"DmxDialog", "MyLuxa02Form", "MyAmpliDialog", "XseluForm", "MyTemperatureSensorWindow",
-                               "xjerv02form", "horloge_form"}) {
+                               "xjerv02form", "horloge_form", "MyModbusModuleForm"}) {
         for (const char* loss : {"lost", "refused"})
             QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(dialog, loss))) << QString(dialog) << QString(loss);
     }
@@ -1349,32 +1463,73 @@ void TstMainWindowPcActive::liveWindowsFollowTheSession()
 
 void TstMainWindowPcActive::linkTooltipShowsLiveMastersOnly_data()
 {
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("loss");
-    QTest::newRow("connection lost") << "lost";
-    QTest::newRow("identity refused") << "refused";
+    for (const char* kind : {"output", "group", "scene", "clock"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, connection lost").arg(kind))) << QString(kind) << "lost";
+        QTest::newRow(qPrintable(QStringLiteral("%1, identity refused").arg(kind))) << QString(kind) << "refused";
+    }
 }
 
-// A link's conditions on the outputs of two masters: once one master is lost,
-// its condition shows no live state in the link's tooltip, the other's does.
+// A link of each master holds a condition of one kind on that master's
+// values: an output, a group of its outputs, a scene of an atmosphere of its
+// outputs, or a clock, which the link's own master judges. Once one master is
+// lost, its condition shows no live state in its link's tooltip; the other's
+// does.
 void TstMainWindowPcActive::linkTooltipShowsLiveMastersOnly()
 {
+    QFETCH(QString, kind);
     QFETCH(QString, loss);
     PcRig& rig = *m_rig;
     rig.build(true, true);
-    QBaseLink* link = rig.pushButtons.first()->getLink(0);
-    QVERIFY(link);
-    const MyCondition onLost(const_cast<QBaseIo*>(static_cast<const QBaseIo*>(rig.relay)));
-    const MyCondition onKept(const_cast<QBaseIo*>(static_cast<const QBaseIo*>(rig.otherRelay)));
-    link->addToCondition(onLost);
-    link->addToCondition(onKept);
+    QBaseLink* lostLink = rig.pushButtons.first()->getLink(0);
+    QVERIFY(lostLink);
+    QBaseModule* otherInputs = rig.project()->CreateModuleItem(QBaseModuleDefs::XQUMA08, 0x109, QVersionNumber(2));
+    QVERIFY(otherInputs);
+    otherInputs->assignNewParentModule(rig.other);
+    auto* otherInput = dynamic_cast<QInputIo*>(firstIoOf(otherInputs, QBaseIoDefs::TypeInputIo));
+    QVERIFY(otherInput);
+    QBaseLink* keptLink = rig.project()->CreateNewLinkItem(otherInput, rig.otherRelay);
+    QVERIFY(keptLink);
+    otherInput->addLink(keptLink);
+
+    // The condition of the kind on the values of the master of output.
+    const auto conditionOn = [&rig, &kind](QBaseIo* output, int offset) {
+        if (kind == "group") {
+            QMemoObj* group = output == rig.relay ? rig.group : rig.project()->createNewMemo(QMemoObj::MemoMixed);
+            if (group != rig.group) {
+                group->zv2_setOffset(offset);
+                group->addIo(output);
+            }
+            return MyCondition(group);
+        }
+        if (kind == "scene") {
+            auto* atmosphere = new QAmbGroupObj();
+            atmosphere->addIoInList(output);
+            rig.project()->getAmbGroupList().append(atmosphere);
+            auto* scene = new QAmbScene(atmosphere);
+            scene->setZv2Offset(offset);
+            atmosphere->appendScene(scene);
+            return MyCondition(scene);
+        }
+        if (kind == "clock")
+            return MyCondition(QBaseIoDefs::TypeHorlObj);
+        return MyCondition(output);
+    };
+    const MyCondition onLost = conditionOn(rig.relay, 0x20);
+    const MyCondition onKept = conditionOn(rig.otherRelay, 0x21);
+    lostLink->addToCondition(onLost);
+    keptLink->addToCondition(onKept);
+    rig.window->drawTrees(0, 0);
     QVERIFY(rig.enterPcActive(true));
     rig.first.sendStatusPushToAll(samplePush(*rig.relay));
     rig.second.sendStatusPushToAll(samplePush(*rig.otherRelay));
     QTRY_VERIFY(rig.relay->isInitialStatusReceived() && rig.otherRelay->isInitialStatusReceived());
-    QTreeWidgetItem* item = rig.itemOf(true, QNodeData::NodeLink, link);
-    QVERIFY(item);
+    QTreeWidgetItem* lostItem = rig.itemOf(true, QNodeData::NodeLink, lostLink);
+    QTreeWidgetItem* keptItem = rig.itemOf(true, QNodeData::NodeLink, keptLink);
+    QVERIFY(lostItem && keptItem);
     const QPoint at = rig.window->mapToGlobal(QPoint(50, 50));
-    const auto tooltip = [&] {
+    const auto tooltip = [&](QTreeWidgetItem* item) {
         QToolTip::hideText();
         rig.window->on_inputTree_tooltipRequested(at, item);
         return QToolTip::text();
@@ -1383,8 +1538,9 @@ void TstMainWindowPcActive::linkTooltipShowsLiveMastersOnly()
         return MyCondition::conditionsHtmlLines({condition}, live, true);
     };
     QVERIFY(line(onLost, true) != line(onLost, false));
-    QTRY_VERIFY(tooltip().contains(line(onLost, true)));
-    QVERIFY(tooltip().contains(line(onKept, true)));
+    QVERIFY(line(onKept, true) != line(onKept, false));
+    QTRY_VERIFY(tooltip(lostItem).contains(line(onLost, true)));
+    QVERIFY(tooltip(keptItem).contains(line(onKept, true)));
 
     MyTreatComPc* lost = rig.taskManager(firstAddress);
     if (loss == "lost") {
@@ -1396,9 +1552,10 @@ void TstMainWindowPcActive::linkTooltipShowsLiveMastersOnly()
         rig.first.sendFrameToAll(answer);
     }
     QTRY_VERIFY(!lost->isConnected() || lost->getSessionIdentity() == MyTreatComPc::IdentityRefused);
-    const QString shown = tooltip();
-    QVERIFY2(shown.contains(line(onLost, false)), qPrintable(shown));
-    QVERIFY2(shown.contains(line(onKept, true)), qPrintable(shown));
+    const QString lostShown = tooltip(lostItem);
+    QVERIFY2(lostShown.contains(line(onLost, false)), qPrintable(lostShown));
+    const QString keptShown = tooltip(keptItem);
+    QVERIFY2(keptShown.contains(line(onKept, true)), qPrintable(keptShown));
 }
 
 void TstMainWindowPcActive::helpNamesWhatExists_data()
@@ -1514,6 +1671,53 @@ void TstMainWindowPcActive::helpNamesWhatExists()
     QCOMPARE(connect->styleSheet(), QString());
     if (rig.pcButton())
         QCOMPARE(rig.pcButton()->styleSheet(), QString());
+}
+
+void TstMainWindowPcActive::pcActiveHelpLooksAtEveryMaster_data()
+{
+    QTest::addColumn<QString>("sessions");
+    QTest::addColumn<bool>("usable");
+    QTest::addColumn<QList<int>>("named");
+    QTest::newRow("both connected") << "both" << true << QList<int>();
+    QTest::newRow("the first not connected") << "second" << true << QList<int>({0});
+    QTest::newRow("the second not connected") << "first" << true << QList<int>({1});
+    QTest::newRow("the second refused") << "second refused" << true << QList<int>({1});
+    QTest::newRow("none connected") << "none" << false << QList<int>();
+}
+
+// The PC-active help of a project of two masters: the mode's use whenever a
+// master is live, each master that is not named in it; the "not connected"
+// text only when none is.
+void TstMainWindowPcActive::pcActiveHelpLooksAtEveryMaster()
+{
+    QFETCH(QString, sessions);
+    QFETCH(bool, usable);
+    QFETCH(QList<int>, named);
+    PcRig& rig = *m_rig;
+    rig.build(true);
+    if (sessions != "none" && sessions != "second")
+        QVERIFY(rig.connectMaster(firstAddress));
+    if (sessions != "none" && sessions != "first")
+        QVERIFY(rig.connectMaster(secondAddress));
+    if (sessions == "second refused") {
+        FakeMasterFrame answer;
+        answer.command = 42;
+        answer.data = QByteArray::fromHex("54000299");
+        rig.second.sendFrameToAll(answer);
+        QTRY_COMPARE(int(rig.taskManager(secondAddress)->getSessionIdentity()), int(MyTreatComPc::IdentityRefused));
+    }
+    rig.answers.asked.clear();
+    rig.action("actionHow_to_use_PC_active")->trigger();
+    QCOMPARE(rig.answers.asked.size(), 1);
+    const QString text = rig.answers.asked.first().text;
+    QCOMPARE(text.startsWith("You are not connected to the Master."), !usable);
+    QCOMPARE(text.contains("When PC active is enabled :"), usable);
+    const QList<quint32> addresses = {firstAddress, secondAddress};
+    for (int i = 0; i < addresses.size(); ++i) {
+        const QString line = QStringLiteral("%1 is not connected: its modules show no live values and cannot be driven.")
+                                 .arg(rig.project()->getModuleFromAddress(addresses.at(i))->getModuleNameWithAdr(false, false));
+        QVERIFY2(text.contains(line) == named.contains(i), qPrintable(text));
+    }
 }
 
 void TstMainWindowPcActive::helpComesAtItsMoment_data()

@@ -26,6 +26,8 @@
 #include <QBuffer>
 #include <QDir>
 #include <QDialogButtonBox>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -75,6 +77,8 @@ private slots:
     void requestWithoutTaskManagerOpensNothing();
     void acceptedScanAddsTheNewModules();
     void cancelledScanChangesNothing();
+    void failedScanIsToldOnceInItsWindow_data();
+    void failedScanIsToldOnceInItsWindow();
     void scanAddingModulesCostsWhatItAdds_data();
     void scanAddingModulesCostsWhatItAdds();
 
@@ -303,6 +307,56 @@ void TstMainWindowScan::cancelledScanChangesNothing()
         5000));
     QVERIFY(!m_window->getObxManager()->isModified());
     QCOMPARE(projectBytes(), before);
+}
+
+void TstMainWindowScan::failedScanIsToldOnceInItsWindow_data()
+{
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("connection lost while a module is asked")
+        << true << "^The connection to .*\\(XJERV04\\) was lost at the step \".*\": .*\\. Its bus was not scanned\\.$";
+    QTest::newRow("master not connected")
+        << false << "^.*\\(XJERV04\\) is not connected: connect to it before scanning its bus\\. Its bus was not scanned\\.$";
+}
+
+// The scan tells its master's lost or missing connection in its own window,
+// naming the master and that its bus was not scanned; the main window tells
+// it no second time.
+void TstMainWindowScan::failedScanIsToldOnceInItsWindow()
+{
+    QFETCH(bool, connected);
+    QFETCH(QString, told);
+    build();
+    if (connected) {
+        QVERIFY(connectAndPcActive());
+        // The link goes when the first module is asked.
+        m_fake->setCommandFault(54, FakeMaster::close());
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^The connection to .* was lost: .*\\(told by its flow\\)$"));
+    }
+    QString shown;
+    m_answers->setDriver(QStringLiteral("MyScanForm"), [&](QObject* dialog) {
+        auto* form = static_cast<MyScanForm*>(dialog);
+        form->show();
+        auto* box = form->findChild<QDialogButtonBox*>("buttonBox");
+        if (!TestMain::waitFor([box] { return box->button(QDialogButtonBox::Close) != nullptr; }, 10000))
+            return int(QDialog::Rejected);
+        shown = form->findChild<QLabel*>("labelStatus")->text();
+        QTest::mouseClick(box->button(QDialogButtonBox::Close), Qt::LeftButton);
+        return form->result();
+    });
+    emit masters()->requestScan(ScanMasterAddress);
+    QCOMPARE(m_answers->dialogsRun, QStringList({"MyScanForm"}));
+    QVERIFY2(QRegularExpression(told).match(shown).hasMatch(), qPrintable(shown));
+    QVERIFY(!m_window->getTaskManager(ScanMasterAddress)->isConnected());
+    QVERIFY(TestMain::waitFor([this] { return !m_window->sessionErrorBoxDue(); }, TestMain::scaledMs(10000)));
+    // The start's "How to connect" help aside, no box.
+    QStringList boxes;
+    for (const MyUserQuestion::Question& question : m_answers->asked) {
+        if (question.title != "Help")
+            boxes << question.title + ": " + question.text;
+    }
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(" | ")));
+    QVERIFY(!m_window->getObxManager()->isModified());
 }
 
 void TstMainWindowScan::scanAddingModulesCostsWhatItAdds_data()

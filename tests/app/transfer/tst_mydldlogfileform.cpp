@@ -6,6 +6,7 @@
 #include "core/modules/qbasemodule.h"
 #include "core/project/myobxmanager.h"
 #include "core/transfer/myfilemanagerclient.h"
+#include "core/transfer/mysendmodulejobs.h"
 
 #include "support/fakemaster.h"
 #include "support/testmain.h"
@@ -80,6 +81,8 @@ private slots:
     void refusalWhileWaiting();
     void masterReports_data();
     void masterReports();
+    void lostMasterIsToldOnceInTheWindow_data();
+    void lostMasterIsToldOnceInTheWindow();
     void closingDuringTheTransfer_data();
     void closingDuringTheTransfer();
     void closingAnsweredNoKeepsTheTransferGoing();
@@ -433,6 +436,57 @@ void TstMyDldLogFileForm::masterReports()
     QCOMPARE(transferLines(*dialog).mid(before), lines);
     QCOMPARE(transferIconOf(*dialog, lines.first()), QString("failed"));
     QVERIFY(dialog->isVisible());
+}
+
+void TstMyDldLogFileForm::lostMasterIsToldOnceInTheWindow_data()
+{
+    QTest::addColumn<QString>("when");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("undone");
+    QTest::newRow("during the transfer") << "transfer" << "Sending application to" << "The status log was not read.";
+    QTest::newRow("while it initialises") << "wait" << "Waiting end of initialization..."
+                                          << "The status log was read; the end of the initialization was not received.";
+}
+
+// The master's connection goes: the download ends at once, in its own list,
+// naming the master and what was not done; no box, and the main window is
+// told that the loss was told.
+void TstMyDldLogFileForm::lostMasterIsToldOnceInTheWindow()
+{
+    QFETCH(QString, when);
+    QFETCH(QString, step);
+    QFETCH(QString, undone);
+    std::unique_ptr<MyDldLogFileForm> dialog;
+    if (when == "transfer") {
+        dialog = makeStalledDialog();
+        QVERIFY(dialog);
+    } else {
+        dialog = makeDialog();
+        QVERIFY(waitForTreatComPc([&] { return transferLines(*dialog).contains("Waiting end of initialization..."); },
+                                  20000));
+    }
+    QSignalSpy finished(dialog.get(), &QDialog::finished);
+    MyTreatComPc& manager = *m_rig->com.manager;
+    manager.takeSessionFailureTold();
+    m_rig->com.master->closeAll();
+    // The wait for the initialisation lasts minutes: only the loss ends it here.
+    QVERIFY(waitForTreatComPc([&] { return transferButtons(*dialog) == QStringList({"Close"}); }, 5000));
+    QVERIFY(!manager.isConnected());
+    const QString master = MySendModuleJobs::moduleText(
+        m_rig->com.project->getModuleFromAddress(TestTransferRig::MasterAddress));
+    const QStringList lines = transferLines(*dialog);
+    QVERIFY2(lines.size() >= 3, qPrintable(lines.join('|')));
+    const QString lost = lines.at(lines.size() - 3);
+    QVERIFY2(lost.startsWith("    The connection to " + master + " was lost"), qPrintable(lines.join('|')));
+    QCOMPARE(lines.mid(lines.size() - 2), QStringList({"    " + undone, "    Error while sending application."}));
+    QStringList steps = lines.filter(step);
+    QCOMPARE(steps.size(), 1);
+    QCOMPARE(transferIconOf(*dialog, steps.first()), QString("failed"));
+    QVERIFY(dialog->hasError());
+    QVERIFY(m_answers->asked.isEmpty());
+    QVERIFY(manager.takeSessionFailureTold());
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(finished.size(), 0);
 }
 
 void TstMyDldLogFileForm::closingDuringTheTransfer_data()

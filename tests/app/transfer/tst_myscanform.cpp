@@ -4,6 +4,7 @@
 #include "core/modules/qbasemodule.h"
 #include "core/modules/qbasemoduledefs.h"
 #include "core/project/myobxmanager.h"
+#include "core/transfer/mysendmodulejobs.h"
 
 #include "support/fakemaster.h"
 #include "support/testmain.h"
@@ -67,6 +68,11 @@ private:
     std::unique_ptr<MyScanForm> showForm();
     QDialogButtonBox* buttons(MyScanForm& form) const { return form.findChild<QDialogButtonBox*>("buttonBox"); }
     QString text(MyScanForm& form, const char* name) const { return form.findChild<QLabel*>(name)->text(); }
+    // The project's master as the scan names it.
+    QString masterText() const
+    {
+        return MySendModuleJobs::moduleText(m_rig->project->getModuleFromAddress(SfMasterAddress));
+    }
     bool waitForEnd(MyScanForm& form);
     // Commands the fake received, in order, with the module address of those sent to a module.
     QStringList sent() const;
@@ -281,34 +287,60 @@ void TstMyScanForm::lostMasterNamesTheFailedStep()
     m_rig->master->setCommandFault(SfReadAbsoluteAddress, FakeMaster::close());
     auto form = showForm();
     QVERIFY(waitForEnd(*form));
-    QCOMPARE(text(*form, "labelStatus"),
-             QStringLiteral("Master disconnected at the step \"Requesting module diagnostic info (1/3)...\""));
+    const QString status = text(*form, "labelStatus");
+    const QString lost = QStringLiteral("The connection to %1 was lost at the step \"Requesting module diagnostic info (1/3)...\"")
+                             .arg(masterText());
+    QVERIFY2(status.startsWith(lost), qPrintable(status));
+    QVERIFY2(status.endsWith(". Its bus was not scanned."), qPrintable(status));
     QCOMPARE(buttons(*form)->standardButtons(), QDialogButtonBox::StandardButtons(QDialogButtonBox::Close));
+    QVERIFY(form->isVisible());
     QVERIFY(!form->isScanning());
+    // Told in the scan's window alone: no box, and the main window is told it was told.
+    QVERIFY(m_answers->asked.isEmpty());
+    QVERIFY(m_rig->manager->takeSessionFailureTold());
     QVERIFY(!m_rig->project->isModified());
 }
 
 void TstMyScanForm::refusesWithoutConnectedMaster_data()
 {
-    QTest::addColumn<bool>("withTaskManager");
-    QTest::newRow("no task manager") << false;
-    QTest::newRow("not connected") << true;
+    QTest::addColumn<QString>("session");
+    QTest::addColumn<bool>("named");
+    QTest::newRow("no task manager") << "none" << false;
+    QTest::newRow("never connected") << "never" << false;
+    QTest::newRow("connection closed") << "closed" << true;
 }
 
+// Without a connected master the scan says so in its own window, naming the
+// master and that its bus was not scanned, and offers Close alone.
 void TstMyScanForm::refusesWithoutConnectedMaster()
 {
-    QFETCH(bool, withTaskManager);
-    MyScanForm form(nullptr, Qt::Dialog, withTaskManager ? m_rig->manager.get() : nullptr);
-    QSignalSpy rejected(&form, &QDialog::rejected);
+    QFETCH(QString, session);
+    QFETCH(bool, named);
+    if (session == "closed") {
+        QVERIFY(openRig());
+        m_rig->master->closeAll();
+        QVERIFY(waitForTreatComPc([this] { return !m_rig->manager->isConnected(); }, 5000));
+        m_rig->master->clearReceived();
+        m_rig->manager->takeSessionFailureTold();
+    }
+    MyScanForm form(nullptr, Qt::Dialog, session != "none" ? m_rig->manager.get() : nullptr);
+    QSignalSpy finished(&form, &QDialog::finished);
     form.show();
-    QVERIFY(rejected.wait(5000));
-    QCOMPARE(m_answers->asked.size(), 1);
-    QCOMPARE(m_answers->asked.first().title, QStringLiteral("Bus scan"));
-    QCOMPARE(m_answers->asked.first().text,
-             QStringLiteral("The master is not connected: connect to it before scanning its bus."));
-    QVERIFY(!form.isVisible());
+    QVERIFY(waitForTreatComPc(
+        [&] { return buttons(form)->standardButtons() == QDialogButtonBox::StandardButtons(QDialogButtonBox::Close); },
+        5000));
+    const QString master = named ? masterText() : QStringLiteral("The master");
+    QCOMPARE(text(form, "labelStatus"),
+             QStringLiteral("%1 is not connected: connect to it before scanning its bus. Its bus was not scanned.")
+                 .arg(master));
+    QVERIFY(m_answers->asked.isEmpty());
+    QVERIFY(form.isVisible());
+    QCOMPARE(finished.size(), 0);
     QVERIFY(!form.isScanning());
     QVERIFY(m_rig->master->receivedFrames().isEmpty());
+    QTest::mouseClick(buttons(form)->button(QDialogButtonBox::Close), Qt::LeftButton);
+    QCOMPARE(form.result(), int(QDialog::Rejected));
+    QVERIFY(!form.isVisible());
 }
 
 AMBERVAULT_TEST_WIDGETS(TstMyScanForm)

@@ -276,22 +276,46 @@ void TstReadApplication::cancelledSaveAsLeavesAnEmptyProject()
 
 void TstReadApplication::rejectedRead_data()
 {
-    QTest::addColumn<bool>("damaged");
-    QTest::newRow("unreadable file: its report is written") << true;
-    QTest::newRow("cancelled: nothing to report") << false;
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("unreadable file: its report is written") << "version";
+    QTest::newRow("unhandled module, not removed: nothing replaced") << "unhandled";
+    QTest::newRow("cancelled: nothing to report") << "";
 }
 
 void TstReadApplication::rejectedRead()
 {
-    QFETCH(bool, damaged);
+    QFETCH(QString, damage);
     QByteArray served;
-    if (damaged) {
+    if (damage == "version") {
         MyObxManager other;
         other.CreateModuleItem(QBaseModuleDefs::XJERV04, readMasterAddress, QVersionNumber(28, 13));
         const QString path = m_root->path() + "/other.obx";
         QVERIFY(MyObxFileWriter(other).saveObxToDisk(path, true, true, true));
         served = TestObxFileLines::withFileVersionLine(TestFiles::read(path), "garbage");
+    } else if (damage == "unhandled") {
+        // The master's application holds a relay module of a type this program does not know.
+        MyObxManager other;
+        buildProject(other, QUrl(QStringLiteral("ws://127.0.0.1:1")));
+        const QString path = m_root->path() + "/other.obx";
+        QVERIFY(MyObxFileWriter(other).saveObxToDisk(path, true, true, true));
+        int unknown = 255;
+        QBaseModuleDefs::ModuleType type;
+        while (unknown > 0 && QBaseModuleDefs::validateModuleType(quint8(unknown), type))
+            --unknown;
+        TestObxFileLines split(TestFiles::read(path));
+        int changed = 0;
+        for (int r : split.records("Modules")) {
+            if (TestObxFileLines::byteAt(split.lines[r], 7) == QBaseModuleDefs::XMIRE01) {
+                TestObxFileLines::setByte(split.lines[r], 7, unknown);
+                ++changed;
+            }
+        }
+        QVERIFY(changed > 0);
+        served = split.join();
+        // Not removed: the read back replaces nothing.
+        m_answers->addAnswer(MyUserQuestion::No);
     }
+    const bool damaged = !damage.isEmpty();
     QVERIFY(openAndConnect(served));
     const MyObxManager* before = m_window->getObxManager();
     const QString openFile = m_window->getCurrentOpenFile();
@@ -312,7 +336,7 @@ void TstReadApplication::rejectedRead()
     QStringList texts;
     for (const MyUserQuestion::Question& question : m_answers->asked)
         texts << question.text.section('\n', 0, 0);
-    if (damaged) {
+    if (damage == "version") {
         // One box for the one failure: the read's own, its report kept in the file.
         QCOMPARE(texts.size(), 1);
         const MyUserQuestion::Question& told = m_answers->asked.first();
@@ -321,6 +345,18 @@ void TstReadApplication::rejectedRead()
         QVERIFY(told.text.endsWith("\nUnable to read the application from the master due to errors !"));
         const QByteArray lines = TestFiles::read(info);
         QVERIFY(lines.endsWith("\r\n"));
+    } else if (damage == "unhandled") {
+        // One question, and nothing told after the answer that keeps the project.
+        QStringList titles;
+        for (const MyUserQuestion::Question& question : m_answers->asked)
+            titles << question.title;
+        QCOMPARE(titles, QStringList({"Unhandled module"}));
+        const MyUserQuestion::Question& asked = m_answers->asked.first();
+        QCOMPARE(asked.icon, MyUserQuestion::IconWarning);
+        QCOMPARE(asked.title, QString("Unhandled module"));
+        QVERIFY2(asked.text.endsWith("\nDo you want to remove this module from your application ?"),
+                 qPrintable(asked.text));
+        QCOMPARE(asked.buttons, MyUserQuestion::Buttons(MyUserQuestion::Yes | MyUserQuestion::No));
     } else {
         QVERIFY(texts.isEmpty());
     }
