@@ -33,6 +33,8 @@ private slots:
     void cleanup();
     void unknownValueKept_data();
     void unknownValueKept();
+    void unknownQtDataTypeKept_data();
+    void unknownQtDataTypeKept();
 };
 
 namespace TstCarriedFileValues {
@@ -382,6 +384,89 @@ void TestCarriedFileValues::unknownValueKept()
                               changedRecord(baselineRecord, Holder(holder), offset, value));
     }
     QVERIFY(!expected.isEmpty());
+    const QByteArray resaved = TestObxProject::savedBytes(opened);
+    QVERIFY2(resaved == expected, qPrintable(TestObxProject::savedDifference(expected, resaved)));
+}
+
+namespace TstCarriedFileValues {
+
+// A value as the framework writes one of a registered type: the user type
+// id, the null flag, the name with its length and NUL, then its bytes.
+QByteArray qtDataValue(const QByteArray& name, const QByteArray& payload, quint8 null = 0)
+{
+    return TestStreams::written([&](QDataStream& out) {
+        out << quint32(QMetaType::User) << null;
+        out.writeBytes(name.constData(), uint(name.size() + 1));
+        out.writeRawData(payload.constData(), payload.size());
+    });
+}
+
+} // namespace TstCarriedFileValues
+
+void TestCarriedFileValues::unknownQtDataTypeKept_data()
+{
+    using namespace TstCarriedFileValues;
+    QTest::addColumn<QByteArray>("line");
+    // The value the next save writes at the end of the section; empty when
+    // the line is damage, left out and told.
+    QTest::addColumn<QByteArray>("kept");
+
+    const QByteArray future = qtDataValue("MyFutureRecordForObx", QByteArray::fromHex("00000003cafe0102"));
+    QTest::newRow("a type of a newer program") << future.toHex() << future;
+    QTest::newRow("written in upper-case digits") << future.toHex().toUpper() << future;
+    const QByteArray bare = qtDataValue("MyFutureFlag", QByteArray());
+    QTest::newRow("a type with no bytes of its own") << bare.toHex() << bare;
+    const QByteArray null = qtDataValue("MyFutureRecordForObx", QByteArray::fromHex("00000001"), 1);
+    QTest::newRow("a null value") << null.toHex() << null;
+    // Damage: the bytes do not say what they are.
+    QByteArray noZero = future;
+    noZero[9 + 20] = 'x';
+    QTest::newRow("name without its NUL") << noZero.toHex() << QByteArray();
+    QTest::newRow("a digit that is no digit") << future.toHex().replace(20, 1, "g") << QByteArray();
+    QTest::newRow("name of control characters")
+        << qtDataValue(QByteArray("My\x01Record"), QByteArray::fromHex("00")).toHex() << QByteArray();
+}
+
+// A QtData value of a type a newer program wrote opens with nothing told and
+// is saved again as it came; a damaged one costs its line alone, and is told.
+void TestCarriedFileValues::unknownQtDataTypeKept()
+{
+    using namespace TstCarriedFileValues;
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, kept);
+
+    MyDateTime::setFixed(QDateTime(QDate(2026, 3, 7), QTime(9, 5), Qt::UTC));
+    const auto source = TestObxProject::everythingProject();
+    const QByteArray saved = TestObxProject::savedBytes(*source);
+    TestObxFileLines lines(saved);
+    const QList<int> values = lines.records("QtData");
+    QVERIFY(values.size() > 2);
+    // Among the program's own values, not at the section's end.
+    lines.lines.insert(values.at(1), line + "\r\n");
+    const QByteArray file = lines.join();
+
+    MyObxManager baseline;
+    QVERIFY(openFile(baseline, saved));
+    const bool baselineModified = baseline.isModified();
+    const int baselineErrors = baseline.getConversionInfoConst().getErrors().size();
+    const QByteArray baselineSaved = TestObxProject::savedBytes(baseline);
+    QVERIFY(baselineSaved.endsWith("\r\n"));
+
+    MyObxManager opened;
+    QStringList log;
+    {
+        TestLog::Lines lines;
+        QVERIFY(openFile(opened, file));
+        log = lines.lines();
+    }
+    const bool told = log.join(QLatin1Char('\n')).contains(QLatin1String("could not be read"));
+    QCOMPARE(told, kept.isEmpty());
+    QCOMPARE(opened.isModified(), kept.isEmpty() || baselineModified);
+    QCOMPARE(opened.getConversionInfoConst().getErrors().size(), baselineErrors + (kept.isEmpty() ? 1 : 0));
+    QCOMPARE(opened.getModuleList().size(), baseline.getModuleList().size());
+    QCOMPARE(opened.getCarriedQtData(), kept.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{kept});
+
+    const QByteArray expected = kept.isEmpty() ? baselineSaved : baselineSaved + kept.toHex() + "\r\n";
     const QByteArray resaved = TestObxProject::savedBytes(opened);
     QVERIFY2(resaved == expected, qPrintable(TestObxProject::savedDifference(expected, resaved)));
 }
