@@ -322,6 +322,8 @@ void TestCarriedFileValues::unknownValueKept_data()
     QTest::newRow("percent input range kind 255") << int(PercentRange) << 4 << QByteArray::fromHex("ff");
     // A pulse counter's block: version, then the reference time's 32 bits.
     QTest::newRow("pulse reference time 7") << int(PulseRefTime) << 4 << QByteArray::fromHex("00000007");
+    QTest::newRow("pulse reference time 256") << int(PulseRefTime) << 4 << QByteArray::fromHex("00000100");
+    QTest::newRow("pulse reference time 2^32 - 1") << int(PulseRefTime) << 4 << QByteArray::fromHex("ffffffff");
     // The installation record's language, found in the test by its number.
     // The clock record's type byte, after its images.
     QTest::newRow("clock type 7") << int(ClockTable) << 24 << QByteArray::fromHex("07");
