@@ -4,6 +4,7 @@
 #include "core/foundation/mydatetime.h"
 
 #include "core/foundation/mylogrepeats.h"
+#include "core/foundation/mystreamtools.h"
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/qbasemodule.h"
 #include "core/objects/myhorlastroobj.h"
@@ -1119,6 +1120,7 @@ bool MyObxFileReader::openObxDevice(QIODevice& device, const QString& path, bool
         return false;
     device.setTextModeEnabled(true);
     clear();
+    MyStreamTools::takeDamagedFields();
     m_linesRead = 0;
     m_linesOverrun = false;
     myObxConversionInfo& report = m_project.getConversionInfoRef();
@@ -1248,6 +1250,16 @@ bool MyObxFileReader::openObxDevice(QIODevice& device, const QString& path, bool
     m_project.reloadModuleHash();
     m_project.fillQBaseModuleInChildList();
     m_project.setAppInfo(m_appInfo);
+    // A damaged field cost that field alone: the user must know which value
+    // went back to its default, and that saving keeps the default.
+    if (const int damaged = MyStreamTools::takeDamagedFields()) {
+        m_modified = true;
+        m_project.getConversionInfoRef().addError(
+            myObxConversionInfo::ErrTables, myObxConversionInfo::LevelWarning,
+            tr("%n damaged value(s) of the project file could not be read and are back to their defaults.", nullptr,
+               damaged),
+            QByteArray(), 0, false);
+    }
     if (m_converted)
         m_modified = true;
     m_project.setSDataCodec(m_tables.getSDataCodec());

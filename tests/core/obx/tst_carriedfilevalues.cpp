@@ -35,6 +35,7 @@ private slots:
     void unknownValueKept();
     void unknownQtDataTypeKept_data();
     void unknownQtDataTypeKept();
+    void damagedFieldCostsItself();
 };
 
 namespace TstCarriedFileValues {
@@ -469,6 +470,69 @@ void TestCarriedFileValues::unknownQtDataTypeKept()
     QCOMPARE(opened.getCarriedQtData(), kept.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{kept});
 
     const QByteArray expected = kept.isEmpty() ? baselineSaved : baselineSaved + kept.toHex() + "\r\n";
+    const QByteArray resaved = TestObxProject::savedBytes(opened);
+    QVERIFY2(resaved == expected, qPrintable(TestObxProject::savedDifference(expected, resaved)));
+}
+
+// A voice name whose length cannot be UTF-16 costs the name alone: the I/O
+// keeps every other parameter, the opening tells it and the project is to
+// be saved again, with the name at its default.
+void TestCarriedFileValues::damagedFieldCostsItself()
+{
+    using namespace TstCarriedFileValues;
+    MyDateTime::setFixed(QDateTime(QDate(2026, 3, 7), QTime(9, 5), Qt::UTC));
+    const auto source = TestObxProject::everythingProject();
+    QVERIFY(!placeRecord(*source, IoVoiceControl).isEmpty());
+    const QByteArray block = TestStreams::paramBlock(*firstIo(*source));
+    const QByteArray saved = TestObxProject::savedBytes(*source);
+
+    const QByteArray name = TestStreams::written([](QDataStream& out) { out << VoiceNameTstCarried; });
+    // One byte fewer, and a length that says so.
+    const QByteArray odd = TestStreams::int32Bytes(name.size() - 5) + name.mid(4, name.size() - 5);
+    TestObxFileLines lines(saved);
+    int found = -1;
+    for (const int index : lines.records("QtData")) {
+        if (QByteArray::fromHex(lines.lines.at(index).trimmed()).contains(name)) {
+            QCOMPARE(found, -1);
+            found = index;
+        }
+    }
+    QVERIFY(found >= 0);
+    QByteArray value = QByteArray::fromHex(lines.lines.at(found).trimmed());
+    const int blockAt = value.indexOf(block);
+    QVERIFY(blockAt >= 4);
+    QCOMPARE(value.mid(blockAt - 4, 4), TestStreams::int32Bytes(block.size()));
+    value.replace(blockAt - 4, 4, TestStreams::int32Bytes(block.size() - 1));
+    value.replace(value.indexOf(name), name.size(), odd);
+    lines.lines[found] = value.toHex() + "\r\n";
+    const QByteArray file = lines.join();
+
+    MyObxManager baseline;
+    QVERIFY(openFile(baseline, saved));
+    const int baselineErrors = baseline.getConversionInfoConst().getErrors().size();
+    MyParamVoiceControl voice = firstIo(baseline)->getParamVoiceControl();
+    QCOMPARE(voice.getFriendlyName(), VoiceNameTstCarried);
+    voice.setFriendlyName(QString());
+    firstIo(baseline)->setParamVoiceControl(voice);
+    const QByteArray expected = TestObxProject::savedBytes(baseline);
+
+    MyObxManager opened;
+    QStringList log;
+    {
+        TestLog::Lines logLines;
+        QVERIFY(openFile(opened, file));
+        log = logLines.lines();
+    }
+    QVERIFY2(log.contains(QStringLiteral("A damaged field was read as its default: voice name")),
+             qPrintable(log.join(QLatin1Char('\n'))));
+    QVERIFY(!log.join(QLatin1Char('\n')).contains(QLatin1String("could not be read and have been left out")));
+    QVERIFY(opened.isModified());
+    QCOMPARE(opened.getConversionInfoConst().getErrors().size(), baselineErrors + 1);
+    QCOMPARE(opened.getModuleList().size(), baseline.getModuleList().size());
+    const MyParamVoiceControl read = firstIo(opened)->getParamVoiceControl();
+    QVERIFY(read.getFriendlyName().isEmpty());
+    QCOMPARE(read.getVoiceAssistantType(), MyZvEnum::VA_SHUTTER);
+    QVERIFY(read.getUseVoiceControl());
     const QByteArray resaved = TestObxProject::savedBytes(opened);
     QVERIFY2(resaved == expected, qPrintable(TestObxProject::savedDifference(expected, resaved)));
 }

@@ -1,3 +1,4 @@
+#include "core/foundation/mystreamtools.h"
 #include "core/foundation/myzvenum.h"
 #include "core/io/myzvobject.h"
 #include "core/modbus/mymodbusregitem.h"
@@ -26,6 +27,8 @@ class TestCarriedRecordValues : public QObject
 private slots:
     void unknownValueKept_data();
     void unknownValueKept();
+    void damagedFieldCostsItself_data();
+    void damagedFieldCostsItself();
 };
 
 namespace TstCarriedRecordValues {
@@ -380,6 +383,93 @@ void TestCarriedRecordValues::unknownValueKept()
     const QByteArray back = writtenBack(Kind(kind), bytes, status);
     QCOMPARE(status, QDataStream::Ok);
     QCOMPARE(back.toHex(), expected.toHex());
+}
+
+namespace TstCarriedRecordValues {
+
+// A text's length and its UTF-16 as the framework writes them, the length
+// then made odd: one byte fewer follows.
+QByteArray oddText(const QString& text)
+{
+    const QByteArray whole = TestStreams::written([&text](QDataStream& out) { out << text; });
+    return TestStreams::int32Bytes(whole.size() - 4 - 1) + whole.mid(4, whole.size() - 4 - 1);
+}
+
+QByteArray textBytes(const QString& text)
+{
+    return TestStreams::written([&text](QDataStream& out) { out << text; });
+}
+
+} // namespace TstCarriedRecordValues
+
+void TestCarriedRecordValues::damagedFieldCostsItself_data()
+{
+    using namespace TstCarriedRecordValues;
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("bytes");
+    // What the record writes back: the damaged field at its default, every
+    // other field as it came.
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<QString>("field");
+
+    const QString kitchen = QStringLiteral("Kitchen blind");
+    MyParamVoiceControl voice = voiceControl();
+    voice.setFriendlyName(QString());
+    QByteArray voiceBytes = golden(VoiceControl);
+    voiceBytes.replace(voiceBytes.indexOf(textBytes(kitchen)), textBytes(kitchen).size(), oddText(kitchen));
+    QTest::newRow("voice name of odd length") << int(VoiceControl) << voiceBytes << TestStreams::streamed(voice)
+                                              << QStringLiteral("voice name");
+
+    const QString installer = QStringLiteral("installer");
+    MyAceItem account = aceItem();
+    account.setUserName(QString());
+    QByteArray accountBytes = golden(AceItem);
+    accountBytes.replace(accountBytes.indexOf(textBytes(installer)), textBytes(installer).size(), oddText(installer));
+    QTest::newRow("account name of odd length") << int(AceItem) << accountBytes << TestStreams::streamed(account)
+                                                << QStringLiteral("account name");
+
+    // The first form of an account held its password in clear: read past.
+    MyAceItem older;
+    older.setUserName(installer);
+    older.setService(5);
+    older.setPermission(MyAceItem::PermissionAdmin);
+    QTest::newRow("old clear password of odd length")
+        << int(AceItem) << TestStreams::written([&](QDataStream& out) {
+               out << qint32(1) << installer;
+               out.writeRawData(oddText(QStringLiteral("secret")).constData(), oddText(QStringLiteral("secret")).size());
+               out << qint32(5);
+           })
+        << TestStreams::streamed(older) << QStringLiteral("account password");
+
+    MyCardAccessItem card = cardAccessItem();
+    card.setName(QString());
+    QTest::newRow("card name of odd length, first form")
+        << int(CardAccessItem) << TestStreams::written([](QDataStream& out) {
+               out << qint32(1) << QByteArray::fromHex("0908");
+               out.writeRawData(oddText(QStringLiteral("Zoe")).constData(), oddText(QStringLiteral("Zoe")).size());
+               out << qint32(MyCardAccessItem::BusWiegand);
+           })
+        << cardBytes(card) << QStringLiteral("card name");
+}
+
+// A field whose bytes cannot be what it holds, while its length still says
+// where the next field starts, costs that field alone: the record is read
+// whole with the field at its default, and the damage is noted.
+void TestCarriedRecordValues::damagedFieldCostsItself()
+{
+    using namespace TstCarriedRecordValues;
+    QFETCH(int, kind);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, expected);
+    QFETCH(QString, field);
+
+    MyStreamTools::takeDamagedFields();
+    QTest::ignoreMessage(QtWarningMsg, qPrintable("A damaged field was read as its default: " + field));
+    QDataStream::Status status = QDataStream::Ok;
+    const QByteArray back = writtenBack(Kind(kind), bytes, status);
+    QCOMPARE(status, QDataStream::Ok);
+    QCOMPARE(back.toHex(), expected.toHex());
+    QCOMPARE(MyStreamTools::takeDamagedFields(), 1);
 }
 
 AMBERVAULT_TEST_APPLESS(TestCarriedRecordValues)
