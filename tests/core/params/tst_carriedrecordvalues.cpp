@@ -8,6 +8,8 @@
 #include "core/params/myaceitem.h"
 #include "core/params/mycardaccessitem.h"
 #include "core/params/myparamdalislave.h"
+#include "core/params/mydyndnsitem.h"
+#include "core/params/myntpinfo.h"
 #include "core/params/myparamglobal.h"
 #include "core/params/myparamperiodicreset.h"
 #include "core/params/myparamramq02module.h"
@@ -440,6 +442,36 @@ void TestCarriedRecordValues::damagedFieldCostsItself_data()
                out << qint32(5);
            })
         << TestStreams::streamed(older) << QStringLiteral("account password");
+
+    // The installation record's own records: the dynamic DNS and the time.
+    MyParamGlobal global = paramGlobal();
+    MyDynDnsItem dynDns = global.getDynDnsItem();
+    dynDns.setUserName(QStringLiteral("owner"));
+    dynDns.setAlias(QStringLiteral("villa"));
+    global.setDynDnsItem(dynDns);
+    MyNtpInfo ntp = global.getNtpInfo();
+    ntp.setServerList({QStringLiteral("ntp.example.org"), QStringLiteral("pool.ntp.org")});
+    global.setNtpInfo(ntp);
+    const QByteArray globalBytes = TestStreams::streamed(global);
+    const auto globalRow = [&](const char* name, const QString& text, const char* field, MyParamGlobal expected) {
+        QByteArray bytes = globalBytes;
+        QCOMPARE(bytes.count(textBytes(text)), 1);
+        bytes.replace(bytes.indexOf(textBytes(text)), textBytes(text).size(), oddText(text));
+        QTest::newRow(name) << int(ParamGlobal) << bytes << TestStreams::streamed(expected) << QString::fromLatin1(field);
+    };
+    MyParamGlobal noAlias = global;
+    dynDns.setAlias(QString());
+    noAlias.setDynDnsItem(dynDns);
+    globalRow("dynamic DNS alias of odd length", QStringLiteral("villa"), "dynamic DNS alias", noAlias);
+    MyParamGlobal noUser = global;
+    dynDns.setAlias(QStringLiteral("villa"));
+    dynDns.setUserName(QString());
+    noUser.setDynDnsItem(dynDns);
+    globalRow("dynamic DNS user name of odd length", QStringLiteral("owner"), "dynamic DNS user name", noUser);
+    MyParamGlobal noServer = global;
+    ntp.setServerList({QString(), QStringLiteral("pool.ntp.org")});
+    noServer.setNtpInfo(ntp);
+    globalRow("time server of odd length", QStringLiteral("ntp.example.org"), "time server", noServer);
 
     MyCardAccessItem card = cardAccessItem();
     card.setName(QString());
