@@ -252,6 +252,8 @@ private slots:
     void pushedRecordOfUnknownVersionIsRefused();
     void unknownValueInAPushIsKept_data();
     void unknownValueInAPushIsKept();
+    void valueOfAnUnknownTypeKeepsTheRest_data();
+    void valueOfAnUnknownTypeKeepsTheRest();
 };
 
 void TestMyStatusData::initTestCase()
@@ -370,19 +372,6 @@ void TestMyStatusData::damagedBytes_data()
     QTest::newRow("cut inside a text")
         << (oneValue + streamedMyStatusData(quint32(QMetaType::QString), qint8(0), quint32(200), quint16(0x41)))
         << none << noLine << pastEnd;
-    QTest::newRow("unregistered record name")
-        << (oneValue + streamedMyStatusData(quint32(QMetaType::User), qint8(0), "MyNoSuchStatus")) << none << noLine
-        << corrupt;
-    // Registered, streamable, but never a status value: refused by the allow-list.
-    MyAppInformation::registerMetaType();
-    QTest::newRow("application record, which no push carries")
-        << (oneValue + streamedMyStatusData(QVariant::fromValue(MyAppInformation()))) << none << noLine << corrupt;
-    QTest::newRow("pointer form of a carried record")
-        << (oneValue + streamedMyStatusData(quint32(QMetaType::User), qint8(0), "MyTorIoStatus *", quint32(0)))
-        << none << noLine << corrupt;
-    QTest::newRow("carried record under another spelling")
-        << (oneValue + streamedMyStatusData(quint32(QMetaType::User), qint8(0), "QList< MyTorIoStatus >", quint32(0)))
-        << none << noLine << corrupt;
     QTest::newRow("null record name")
         << (oneValue + streamedMyStatusData(quint32(QMetaType::User), qint8(0), quint32(0xFFFFFFFF))) << none << noLine << corrupt;
     QTest::newRow("record name longer than any name")
@@ -399,23 +388,8 @@ void TestMyStatusData::damagedBytes_data()
         << noLine << corrupt;
     QTest::newRow("picture, which needs a GUI application")
         << (oneValue + streamedMyStatusData(quint32(QMetaType::QPixmap), qint8(0), quint32(0))) << none << noLine << corrupt;
-    // Found by fuzzing: a built-in type named under the user id passed the
-    // check of built-in ids, and what was read could not be read back.
-    QTest::newRow("built-in type by name")
-        << (oneValue + streamedMyStatusData(quint32(QMetaType::User), qint8(0), "QCborSimpleType", quint8(77))) << none
-        << noLine << corrupt;
-    QTest::newRow("variant map by name, with a huge count")
-        << (oneValue + streamedMyStatusData(quint32(QMetaType::User), qint8(0), "QVariantMap", quint32(0x7FFFFFFF)))
-        << none << noLine << corrupt;
-    QTest::newRow("picture by name")
-        << (oneValue + streamedMyStatusData(quint32(QMetaType::User), qint8(0), "QPixmap", quint32(0))) << none
-        << noLine << corrupt;
     QTest::newRow("unknown built-in type id")
         << (oneValue + streamedMyStatusData(quint32(999), qint8(0))) << none << noLine << corrupt;
-    QTest::newRow("push inside a push")
-        << (oneValue + streamedMyStatusData(QVariant::fromValue(MyStatusData()))) << none << noLine << corrupt;
-    QTest::newRow("list of pushes inside a push")
-        << (oneValue + streamedMyStatusData(QVariant::fromValue(QList<MyStatusData>{}))) << none << noLine << corrupt;
 }
 
 void TestMyStatusData::damagedBytes()
@@ -973,6 +947,60 @@ void TestMyStatusData::unknownValueInAPushIsKept()
     QCOMPARE(back.getIoStatusList().at(1).second.userType(), record.userType());
     QCOMPARE(back.getIoStatusList().at(2).second, QVariant(true));
     QCOMPARE(streamedMyStatusData(back).toHex(), bytes.toHex());
+}
+
+void TestMyStatusData::valueOfAnUnknownTypeKeepsTheRest_data()
+{
+    // A value under the user type id whose name is none the push carries: no
+    // reader is chosen for it, whatever the name (a type a newer master
+    // names, or a registered type a push never carries).
+    QTest::addColumn<QByteArray>("value");
+    QTest::newRow("unregistered record name")
+        << streamedMyStatusData(quint32(QMetaType::User), qint8(0), "MyNoSuchStatus", quint32(5));
+    MyAppInformation::registerMetaType();
+    QTest::newRow("application record, which no push carries")
+        << streamedMyStatusData(QVariant::fromValue(MyAppInformation()));
+    QTest::newRow("pointer form of a carried record")
+        << streamedMyStatusData(quint32(QMetaType::User), qint8(0), "MyTorIoStatus *", quint32(0));
+    QTest::newRow("carried record under another spelling")
+        << streamedMyStatusData(quint32(QMetaType::User), qint8(0), "QList< MyTorIoStatus >", quint32(0));
+    // Found by fuzzing: a built-in type named under the user id passed the
+    // check of built-in ids, and what was read could not be read back.
+    QTest::newRow("built-in type by name")
+        << streamedMyStatusData(quint32(QMetaType::User), qint8(0), "QCborSimpleType", quint8(77));
+    QTest::newRow("variant map by name, with a huge count")
+        << streamedMyStatusData(quint32(QMetaType::User), qint8(0), "QVariantMap", quint32(0x7FFFFFFF));
+    QTest::newRow("picture by name") << streamedMyStatusData(quint32(QMetaType::User), qint8(0), "QPixmap", quint32(0));
+    QTest::newRow("push inside a push") << streamedMyStatusData(QVariant::fromValue(MyStatusData()));
+    QTest::newRow("list of pushes inside a push") << streamedMyStatusData(QVariant::fromValue(QList<MyStatusData>{}));
+}
+
+// A value of a type this program does not carry costs neither the push nor
+// the values before it: it gives no length of its own, so it and the pairs
+// after it are kept as they came and written back.
+void TestMyStatusData::valueOfAnUnknownTypeKeepsTheRest()
+{
+    QFETCH(QByteArray, value);
+    const QByteArray rest = streamedMyStatusData(qint32(1)) + value + streamedMyStatusData(qint32(2), QVariant(7));
+    const QByteArray bytes = head3(4, 1, 0x01000005) + streamedMyStatusData(quint32(3), qint32(0), QVariant(true)) + rest;
+
+    for (const bool fromBytes : {true, false}) {
+        MyStatusData data;
+        if (fromBytes) {
+            data = MyStatusData(bytes);
+        } else {
+            QDataStream in(bytes);
+            in >> data;
+            QCOMPARE(in.status(), QDataStream::Ok);
+            QVERIFY(in.atEnd());
+        }
+        QCOMPARE(int(data.getFrameCounter()), 4);
+        QCOMPARE(data.getAdrAbsolue(), quint32(0x01000005));
+        QCOMPARE(data.getIoStatusList(), (IoStatusList{{0, QVariant(true)}}));
+        QCOMPARE(data.getCarriedPairCount(), quint32(2));
+        QCOMPARE(data.getCarriedPairs().toHex(), rest.toHex());
+        QCOMPARE(streamedMyStatusData(data).toHex(), bytes.toHex());
+    }
 }
 
 AMBERVAULT_TEST_APPLESS(TestMyStatusData)
