@@ -1,6 +1,7 @@
 #include "core/foundation/mysettingsfilecheck.h"
 
 #include "core/foundation/myatomicfile.h"
+#include "core/foundation/mydatetime.h"
 #include "core/foundation/mystartupnotices.h"
 #include "core/foundation/mylogrepeats.h"
 
@@ -419,10 +420,35 @@ QStringList unescapedValues(const QByteArray& str, int from, int to, QTextCodec*
 
 using namespace MySettingsFileCheckDetail;
 
-bool MySettingsFileCheck::isReadable(const QString& value)
+namespace MySettingsFileCheckDetail {
+
+enum class Verdict { Readable, Carried, Unreadable };
+
+// The zone id of a walked "@DateTime(" value in a named zone.
+QByteArray dateTimeZoneId(const QByteArray& bytes)
+{
+    // Type, null flag, day, time and spec, then the id's byte count.
+    constexpr int IdAt = 4 + 1 + 8 + 4 + 1;
+    if (bytes.size() < IdAt + 4)
+        return QByteArray();
+    const auto* data = reinterpret_cast<const uchar*>(bytes.constData()) + IdAt;
+    const quint32 length = (quint32(data[0]) << 24) | (quint32(data[1]) << 16) | (quint32(data[2]) << 8) | data[3];
+    if (length % 2 != 0 || qint64(length) > bytes.size() - IdAt - 4)
+        return QByteArray();
+    QByteArray id;
+    for (quint32 i = 0; i < length; i += 2) {
+        const ushort unit = ushort((data[4 + i] << 8) | data[5 + i]);
+        if (unit == 0 || unit > 0x7f)
+            return QByteArray();
+        id.append(char(unit));
+    }
+    return id;
+}
+
+Verdict judge(const QString& value)
 {
     if (!value.endsWith(QLatin1Char(')')))
-        return true;
+        return Verdict::Readable;
     bool qt4 = true;
     int offset = 0;
     if (value.startsWith(QLatin1String("@Variant("))) {
@@ -431,13 +457,13 @@ bool MySettingsFileCheck::isReadable(const QString& value)
         qt4 = false;
         offset = 10;
     } else {
-        return true;
+        return Verdict::Readable;
     }
     const QByteArray bytes = value.midRef(offset).toLatin1();
     if (!StreamWalk(bytes, qt4).variant(0))
-        return false;
+        return Verdict::Unreadable;
     if (qt4)
-        return true;
+        return Verdict::Readable;
     // Walked, so reading it allocates nothing large: read it as the framework
     // will, and keep it only when the framework can write it again (a zone
     // the system does not know cannot be).
@@ -446,12 +472,28 @@ bool MySettingsFileCheck::isReadable(const QString& value)
     QVariant read;
     in >> read;
     if (in.status() != QDataStream::Ok || read.userType() != QMetaType::QDateTime)
-        return false;
+        return Verdict::Unreadable;
     const QDateTime dateTime = read.toDateTime();
-    return dateTime.timeSpec() != Qt::TimeZone || dateTime.timeZone().isValid();
+    if (dateTime.timeSpec() != Qt::TimeZone || dateTime.timeZone().isValid())
+        return Verdict::Readable;
+    // A zone a newer zone database names: kept, whatever this computer knows.
+    return MyDateTime::isWellFormedZoneId(dateTimeZoneId(bytes)) ? Verdict::Carried : Verdict::Unreadable;
 }
 
-QByteArray MySettingsFileCheck::withoutUnreadableValues(const QByteArray& data, QStringList* dropped)
+} // namespace MySettingsFileCheckDetail
+
+bool MySettingsFileCheck::isReadable(const QString& value)
+{
+    return judge(value) != Verdict::Unreadable;
+}
+
+bool MySettingsFileCheck::isCarried(const QString& value)
+{
+    return judge(value) == Verdict::Carried;
+}
+
+QByteArray MySettingsFileCheck::withoutUnreadableValues(const QByteArray& data, QStringList* dropped,
+                                                        QList<CarriedLine>* carried)
 {
     QByteArray kept;
     int copied = 0;
@@ -478,13 +520,28 @@ QByteArray MySettingsFileCheck::withoutUnreadableValues(const QByteArray& data, 
         // Escapes and continued lines can spell any value: each one is read
         // whole before it is judged.
         bool readable = true;
-        for (const QString& value : unescapedValues(data, equalsPos + 1, lineStart + lineLen, codec))
-            readable = readable && isReadable(value);
-        if (readable)
+        bool carriedHere = false;
+        for (const QString& value : unescapedValues(data, equalsPos + 1, lineStart + lineLen, codec)) {
+            const Verdict verdict = judge(value);
+            readable = readable && verdict != Verdict::Unreadable;
+            carriedHere = carriedHere || verdict == Verdict::Carried;
+        }
+        if (readable && (!carriedHere || !carried))
             continue;
-        if (dropped) {
-            const QString key = QString::fromLatin1(data.mid(lineStart, equalsPos - lineStart)).trimmed();
-            const bool general = section.isEmpty() || section.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0;
+        const QString key = QString::fromLatin1(data.mid(lineStart, equalsPos - lineStart)).trimmed();
+        const bool general = section.isEmpty() || section.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0;
+        if (readable) {
+            // With its line end, so it goes back as it stands.
+            int end = lineStart + lineLen;
+            if (end < data.size() && data.at(end) == '\r')
+                ++end;
+            if (end < data.size() && data.at(end) == '\n')
+                ++end;
+            QByteArray bytes = data.mid(lineStart, end - lineStart);
+            if (!bytes.endsWith('\n'))
+                bytes.append('\n');
+            carried->append({general ? QString() : section, key, bytes});
+        } else if (dropped) {
             dropped->append(general ? key : section + QLatin1Char('/') + key);
         }
         kept.append(data.constData() + copied, lineStart - copied);
@@ -494,6 +551,62 @@ QByteArray MySettingsFileCheck::withoutUnreadableValues(const QByteArray& data, 
         return data;
     kept.append(data.constData() + copied, data.size() - copied);
     return kept;
+}
+
+QByteArray MySettingsFileCheck::withCarriedLines(const QByteArray& data, const QList<CarriedLine>& carried)
+{
+    if (carried.isEmpty())
+        return data;
+    QByteArray result = data;
+    for (const CarriedLine& line : carried) {
+        // A key the program wrote itself holds the program's value.
+        bool held = false;
+        {
+            QByteArray probe = result;
+            int dataPos = probe.startsWith("\xef\xbb\xbf") ? 3 : 0;
+            int lineStart = 0;
+            int lineLen = 0;
+            int equalsPos = -1;
+            QString section;
+            while (!held && readLine(probe, dataPos, lineStart, lineLen, equalsPos)) {
+                if (probe.at(lineStart) == '[') {
+                    const int close = probe.indexOf(']', lineStart);
+                    section = QString::fromLatin1(
+                        probe.mid(lineStart + 1, close > lineStart ? close - lineStart - 1 : 0));
+                    if (section.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0)
+                        section.clear();
+                    continue;
+                }
+                held = equalsPos >= 0 && section == line.section
+                       && QString::fromLatin1(probe.mid(lineStart, equalsPos - lineStart)).trimmed() == line.key;
+            }
+        }
+        if (held)
+            continue;
+        const QByteArray header =
+            "[" + (line.section.isEmpty() ? QByteArray("General") : line.section.toLatin1()) + "]";
+        int at = -1;
+        for (int from = 0; (from = result.indexOf(header, from)) >= 0; from += header.size()) {
+            if (from == 0 || result.at(from - 1) == '\n') {
+                at = from;
+                break;
+            }
+        }
+        if (at < 0) {
+            if (!result.isEmpty() && !result.endsWith('\n'))
+                result.append('\n');
+            result.append(header + "\n" + line.bytes);
+            continue;
+        }
+        int lineEnd = result.indexOf('\n', at);
+        lineEnd = lineEnd < 0 ? result.size() : lineEnd + 1;
+        if (lineEnd == result.size() && !result.endsWith('\n')) {
+            result.append('\n');
+            lineEnd = result.size();
+        }
+        result.insert(lineEnd, line.bytes);
+    }
+    return result;
 }
 
 bool MySettingsFileCheck::repair(const QString& fileName)

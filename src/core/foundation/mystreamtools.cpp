@@ -2,6 +2,7 @@
 
 #include "core/foundation/mybytereader.h"
 #include "core/foundation/mydatetime.h"
+#include "core/foundation/mylogrepeats.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -192,8 +193,11 @@ bool readVersionNumberMyStreamTools(Stream& in, QVersionNumber& version)
     return true;
 }
 
+thread_local int damagedFieldsMyStreamTools = 0;
+
+// field: a text that is one field of its record, whose damage costs it alone.
 template <typename Stream>
-bool readQStringMyStreamTools(Stream& in, QString& text)
+bool readQStringMyStreamTools(Stream& in, QString& text, const char* field = nullptr)
 {
     using namespace MyStreamTools;
     quint32 length = 0;
@@ -202,6 +206,18 @@ bool readQStringMyStreamTools(Stream& in, QString& text)
         return false;
     if (length == NullTextLength) {
         text = QString();
+        return true;
+    }
+    // An odd count cannot be UTF-16, but still says where the next field
+    // starts: the field reads as empty and the record goes on.
+    if (field && (length & 1u) && length <= quint32(std::numeric_limits<int>::max())
+        && !lacksBytesMyStreamTools(in, int(length))) {
+        if (in.skipRawData(int(length)) != int(length)) {
+            fail(in, QDataStream::ReadPastEnd);
+            return false;
+        }
+        text = QString();
+        noteDamagedField(field);
         return true;
     }
     if ((length & 1u) || length > quint32(std::numeric_limits<int>::max())) {
@@ -289,6 +305,30 @@ bool readQString(QDataStream& in, QString& text)
 bool readQString(MyByteReader& in, QString& text)
 {
     return readQStringMyStreamTools(in, text);
+}
+
+bool readQStringField(QDataStream& in, QString& text, const char* field)
+{
+    return readQStringMyStreamTools(in, text, field);
+}
+
+bool readQStringField(MyByteReader& in, QString& text, const char* field)
+{
+    return readQStringMyStreamTools(in, text, field);
+}
+
+void noteDamagedField(const char* field)
+{
+    ++damagedFieldsMyStreamTools;
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "mystreamtools A damaged field was read as its default").noquote()
+        << "A damaged field was read as its default:" << field;
+}
+
+int takeDamagedFields()
+{
+    const int count = damagedFieldsMyStreamTools;
+    damagedFieldsMyStreamTools = 0;
+    return count;
 }
 
 bool readBytes(QDataStream& in, QByteArray& bytes)

@@ -43,6 +43,18 @@ QString asStoredInUtf8(const QString& text);
 // UTF-16 in the stream's byte order), with its length checked first.
 bool readQString(QDataStream& in, QString& text);
 bool readQString(MyByteReader& in, QString& text);
+// The same for a text that is one field of its record: a byte count that
+// cannot be UTF-16 (odd) but lies within what is left costs that field alone.
+// The text reads as empty, the field is noted damaged and the stream goes on
+// after it; a count beyond the data still marks the stream read past the end.
+bool readQStringField(QDataStream& in, QString& text, const char* field);
+bool readQStringField(MyByteReader& in, QString& text, const char* field);
+
+// Fields this thread read past as damaged, each left at its default, since
+// the last take (a log line names each): the project-file reader tells them
+// in its report and marks the project modified.
+void noteDamagedField(const char* field);
+int takeDamagedFields();
 
 // A signed 32-bit byte count, then that many raw bytes. A negative count marks
 // the stream corrupt, one beyond the data left marks it read past the end.

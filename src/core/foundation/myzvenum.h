@@ -357,7 +357,8 @@ public:
         PulseOther = 255,
     };
 
-    enum EnumPulse01RefTime : quint8 {
+    // Stored in 32 bits: a value a newer program names is carried whole.
+    enum EnumPulse01RefTime : quint32 {
         RefTimeSecond = 0,
         RefTimeMinute = 1,
         RefTimeHour = 2,

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMetaType>
 #include <QSettings>
 #include <QStandardPaths>
@@ -17,6 +18,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <memory>
 #include <cerrno>
 
 #include <sys/stat.h>
@@ -209,11 +211,14 @@ QIniSettings::QIniSettings()
         QFile original(m_fileName);
         QTemporaryFile copy(joinPath(QDir::tempPath(), QStringLiteral("ambervault-XXXXXX.ini")));
         copy.setAutoRemove(false);
-        const bool copied = original.open(QIODevice::ReadOnly) && copy.open()
-                            && copy.write(MySettingsFileCheck::withoutUnreadableValues(original.readAll(), nullptr))
-                                   >= 0;
+        QList<MySettingsFileCheck::CarriedLine> carried;
+        const bool copied
+            = original.open(QIODevice::ReadOnly) && copy.open()
+              && copy.write(MySettingsFileCheck::withoutUnreadableValues(original.readAll(), nullptr, &carried)) >= 0;
         m_fileName = copied ? copy.fileName() : joinPath(QDir::tempPath(), QStringLiteral("ambervault-none.ini"));
         logLine(QStringLiteral("The settings are read from ") + m_fileName);
+    } else {
+        openCarriedView();
     }
 
     loadSettings();
@@ -224,13 +229,64 @@ QIniSettings::~QIniSettings()
     saveSettings();
 }
 
+namespace qinisettingsview {
+
+// The view of a settings file that keeps lines the framework could not write
+// again, one per file for the whole run, shared by every settings object so
+// the framework's own merging of their writes holds.
+struct View
+{
+    std::shared_ptr<QTemporaryFile> file;
+    QList<MySettingsFileCheck::CarriedLine> carried;
+};
+
+QHash<QString, View>& views()
+{
+    static QHash<QString, View> all;
+    return all;
+}
+
+} // namespace qinisettingsview
+
+void QIniSettings::openCarriedView()
+{
+    QFile original(m_fileName);
+    if (!original.open(QIODevice::ReadOnly))
+        return;
+    QList<MySettingsFileCheck::CarriedLine> carried;
+    const QByteArray view = MySettingsFileCheck::withoutUnreadableValues(original.readAll(), nullptr, &carried);
+    original.close();
+    if (carried.isEmpty())
+        return;
+    // The file on disk is what every write leaves: the view is made again
+    // from it for each settings object.
+    qinisettingsview::View& shared = qinisettingsview::views()[m_fileName];
+    if (!shared.file) {
+        shared.file = std::make_shared<QTemporaryFile>(joinPath(QDir::tempPath(), QStringLiteral("ambervault-XXXXXX.ini")));
+        if (!shared.file->open()) {
+            logLine(QStringLiteral("Unable to create a view of the settings: ") + shared.file->errorString());
+            qinisettingsview::views().remove(m_fileName);
+            return;
+        }
+        shared.file->close();
+    }
+    QString reason;
+    if (!MyAtomicFile::writeFile(shared.file->fileName(), view, &reason)) {
+        logLine(QStringLiteral("Unable to write a view of the settings: ") + reason);
+        return;
+    }
+    shared.carried = carried;
+    m_keptFileName = m_fileName;
+    m_fileName = shared.file->fileName();
+}
+
 namespace qinisettingswrite {
 
 // QSettings replaces the file through a rename, but never checks that the
 // bytes reached the disk: they are synced here, a failure logged with its reason.
 // The new file is the writer's own: it gets the old one's owner and group
 // back where the user may give them (root writing a user's settings).
-void commit(QSettings& settings)
+void commit(QSettings& settings, const QString& keptFile)
 {
     const QByteArray path = QFile::encodeName(settings.fileName());
     struct stat before = {};
@@ -246,6 +302,20 @@ void commit(QSettings& settings)
         qWarning().noquote() << "Settings not saved to" << settings.fileName();
     else if (!MyAtomicFile::syncFile(settings.fileName(), &reason))
         qWarning().noquote() << "Settings not synced to" << settings.fileName() << ":" << reason;
+    if (keptFile.isEmpty() || settings.status() == QSettings::AccessError)
+        return;
+    // The file itself: what was written, with the lines it keeps put back.
+    QFile view(settings.fileName());
+    if (!view.open(QIODevice::ReadOnly)) {
+        qWarning().noquote() << "Settings not saved to" << keptFile << ":" << view.errorString();
+        return;
+    }
+    const auto found = qinisettingsview::views().constFind(keptFile);
+    const QByteArray bytes = MySettingsFileCheck::withCarriedLines(
+        view.readAll(), found == qinisettingsview::views().constEnd() ? QList<MySettingsFileCheck::CarriedLine>()
+                                                                        : found->carried);
+    if (!MyAtomicFile::writeFile(keptFile, bytes, &reason))
+        qWarning().noquote() << "Settings not saved to" << keptFile << ":" << reason;
 }
 
 } // namespace qinisettingswrite
@@ -269,7 +339,7 @@ void QIniSettings::writeValue(const QString& key, const QVariant& value)
 {
     QSettings settings(m_fileName, QSettings::IniFormat);
     settings.setValue(key, value);
-    qinisettingswrite::commit(settings);
+    qinisettingswrite::commit(settings, m_keptFileName);
 }
 
 void QIniSettings::loadSettings()
@@ -351,7 +421,7 @@ void QIniSettings::saveSettings()
         settings.setValue(keySearchFlags, m_searchPortType);
     settings.endGroup();
 
-    qinisettingswrite::commit(settings);
+    qinisettingswrite::commit(settings, m_keptFileName);
     logStatus(settings, m_iniFileVersion);
 }
 
@@ -510,7 +580,7 @@ void QIniSettings::setDontShow(DialogType dialog, bool dontShow)
         return;
     }
     settings.setValue(key, dontShow);
-    qinisettingswrite::commit(settings);
+    qinisettingswrite::commit(settings, m_keptFileName);
 }
 
 bool QIniSettings::getDontShow(DialogType dialog) const
@@ -565,7 +635,7 @@ void QIniSettings::addRecentObxFile(QString path)
     while (files.size() > m_maxRecentObxFiles)
         files.removeLast();
     settings.setValue(keyRecentFiles, files);
-    qinisettingswrite::commit(settings);
+    qinisettingswrite::commit(settings, m_keptFileName);
 }
 
 QStringList QIniSettings::getRecentObxList()
@@ -579,7 +649,7 @@ QStringList QIniSettings::getRecentObxList()
     }
     if (kept != stored) {
         settings.setValue(keyRecentFiles, kept);
-        qinisettingswrite::commit(settings);
+        qinisettingswrite::commit(settings, m_keptFileName);
     }
     return kept;
 }
@@ -600,7 +670,7 @@ bool QIniSettings::addCustomComPort(QString url)
     ports.removeAll(text);
     ports.prepend(text);
     settings.setValue(keyCustomCom, ports);
-    qinisettingswrite::commit(settings);
+    qinisettingswrite::commit(settings, m_keptFileName);
     return true;
 }
 
@@ -611,14 +681,14 @@ void QIniSettings::setCustomComPortList(const QList<MyZvComDevice>& devices)
     QSettings settings(m_fileName, QSettings::IniFormat);
     if (devices.isEmpty()) {
         settings.remove(keyCustomCom);
-        qinisettingswrite::commit(settings);
+        qinisettingswrite::commit(settings, m_keptFileName);
         return;
     }
     QStringList ports;
     for (const MyZvComDevice& device : devices)
         ports.append(device.getUrl(true).toString(QUrl::RemovePassword));
     settings.setValue(keyCustomCom, ports);
-    qinisettingswrite::commit(settings);
+    qinisettingswrite::commit(settings, m_keptFileName);
 }
 
 QList<MyZvComDevice> QIniSettings::getCustomComPortList() const

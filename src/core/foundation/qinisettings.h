@@ -139,8 +139,13 @@ private:
     bool isFileWritable() const;
     void logFileStatus() const;
     void writeValue(const QString& key, const QVariant& value);
+    // When the file keeps lines the framework could not write again, reads
+    // and writes go through a view without them (m_fileName) and each write
+    // is put back into the file (m_keptFileName) with those lines.
+    void openCarriedView();
 
     QString m_fileName;
+    QString m_keptFileName;
     int m_iniFileVersion = 0;
     int m_logFileNumber = 0;
     bool m_displayRoomFloor = false;

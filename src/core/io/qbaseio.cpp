@@ -427,7 +427,7 @@ void QBaseIo::deSerializeBaseParam(Stream& in)
     if (failed())
         return;
     if (version == 2) {
-        MyStreamTools::readQString(in, image);
+        MyStreamTools::readQStringField(in, image, "I/O image");
         if (failed())
             return;
         image = MyStreamTools::asStoredInUtf8(image);

@@ -3,7 +3,6 @@
 #include "core/foundation/mybytereader.h"
 #include "core/foundation/mybytewriter.h"
 #include "core/foundation/mylogrepeats.h"
-#include "core/foundation/mystreamtools.h"
 
 #include <QDebug>
 
@@ -102,12 +101,8 @@ bool QPulseIo::readRefTimeParam(Stream& in, MyZvEnum::EnumPulse01RefTime& refTyp
     in >> raw;
     if (in.status() != QDataStream::Ok)
         return false;
-    // A reference time a newer program names is carried as stored; only a
-    // number past the type's byte cannot be, and is damage.
-    if (raw > 0xFF) {
-        MyStreamTools::fail(in, QDataStream::ReadCorruptData);
-        return false;
-    }
+    // A reference time a newer program names is carried as stored, all its
+    // 32 bits.
     refType = MyZvEnum::EnumPulse01RefTime(raw);
     return true;
 }

@@ -63,8 +63,8 @@ public:
     // is still read, leaving the reference time as it is.
     static constexpr qint32 ParamVersion = 2;
 
-    // The reference time as a parameter block holds it (32-bit); a value that
-    // is no reference time marks the stream corrupt and sets nothing.
+    // The reference time as a parameter block holds it (32-bit), carried
+    // whole when this program does not list it; false on a short stream.
     template <typename Stream>
     static bool readRefTimeParam(Stream& in, MyZvEnum::EnumPulse01RefTime& refType);
 

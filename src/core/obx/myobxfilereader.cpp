@@ -4,6 +4,7 @@
 #include "core/foundation/mydatetime.h"
 
 #include "core/foundation/mylogrepeats.h"
+#include "core/foundation/mystreamtools.h"
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/qbasemodule.h"
 #include "core/objects/myhorlastroobj.h"
@@ -370,6 +371,7 @@ void MyObxFileReader::clear()
     m_tables.clearList();
     m_project.clear();
     m_project.getConversionInfoRef().clearInfo();
+    m_carriedQtData.clear();
     m_converted = false;
     m_modified = false;
     m_roomMap.clear();
@@ -569,6 +571,8 @@ bool MyObxFileReader::CreateObjectsFromZv2Tables()
     const myObxConversionInfo report = m_project.getConversionInfoConst();
     m_project.clear();
     m_project.getConversionInfoRef() = report;
+    for (const QByteArray& value : qAsConst(m_carriedQtData))
+        m_project.addCarriedQtData(value);
     resetConditionLookups();
     m_setPointSensors.clear();
     m_setPointSensorsFound = false;
@@ -771,6 +775,13 @@ void MyObxFileReader::readQtDataLine(const char* line, int size, bool paramGloba
         return;
     }
     const QByteArray typeName = qtDataTypeName(raw);
+    if (!qtDataTypeNames().contains(typeName) && isCarriedQtDataValue(text, raw, typeName)) {
+        // A type a newer program wrote: the whole line is its value, kept as
+        // it came for the next save.
+        if (!paramGlobalOnly && m_opening)
+            m_carriedQtData.append(raw);
+        return;
+    }
     if (!qtDataTypeNames().contains(typeName)) {
         MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfilereader Unable to deserialize data: type").noquote()
             << "Unable to deserialize data: type" << QString::fromLatin1(typeName.left(64))
@@ -842,6 +853,26 @@ const QSet<QByteArray>& MyObxFileReader::qtDataTypeNames()
                                            "MyUpok01AssociateModuleListObx",
     };
     return names;
+}
+
+bool MyObxFileReader::isCarriedQtDataValue(const QByteArray& text, const QByteArray& raw, const QByteArray& typeName)
+{
+    // Digit pairs only, so the bytes are the line's own.
+    if (typeName.isEmpty() || text.size() != 2 * raw.size())
+        return false;
+    for (const char c : text) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')))
+            return false;
+    }
+    // A null flag, and a name of printable characters that ends at its NUL, as
+    // the framework writes a registered type's name.
+    if (quint8(raw.at(4)) > 1 || raw.at(9 + typeName.size()) != '\0')
+        return false;
+    for (const char c : typeName) {
+        if (c < 0x21 || c > 0x7e)
+            return false;
+    }
+    return true;
 }
 
 QByteArray MyObxFileReader::qtDataTypeName(const QByteArray& raw)
@@ -1089,6 +1120,7 @@ bool MyObxFileReader::openObxDevice(QIODevice& device, const QString& path, bool
         return false;
     device.setTextModeEnabled(true);
     clear();
+    MyStreamTools::takeDamagedFields();
     m_linesRead = 0;
     m_linesOverrun = false;
     myObxConversionInfo& report = m_project.getConversionInfoRef();
@@ -1218,6 +1250,16 @@ bool MyObxFileReader::openObxDevice(QIODevice& device, const QString& path, bool
     m_project.reloadModuleHash();
     m_project.fillQBaseModuleInChildList();
     m_project.setAppInfo(m_appInfo);
+    // A damaged field cost that field alone: the user must know which value
+    // went back to its default, and that saving keeps the default.
+    if (const int damaged = MyStreamTools::takeDamagedFields()) {
+        m_modified = true;
+        m_project.getConversionInfoRef().addError(
+            myObxConversionInfo::ErrTables, myObxConversionInfo::LevelWarning,
+            tr("%n damaged value(s) of the project file could not be read and are back to their defaults.", nullptr,
+               damaged),
+            QByteArray(), 0, false);
+    }
     if (m_converted)
         m_modified = true;
     m_project.setSDataCodec(m_tables.getSDataCodec());

@@ -139,6 +139,9 @@ public:
     // The type name at the head of a serialised value, empty for a value
     // that is not of the program's own types.
     static QByteArray qtDataTypeName(const QByteArray& raw);
+    // Whether a value whose type name is typeName, decoded from text into
+    // raw, is whole: a well-formed value of a type this program does not know.
+    static bool isCarriedQtDataValue(const QByteArray& text, const QByteArray& raw, const QByteArray& typeName);
 
     // Longest record or QtData line read; a longer line is skipped.
     static constexpr int MaxObxLineLength = 16 * 1024 * 1024;
@@ -180,6 +183,8 @@ private:
     // m_openingParamNgBlocks, not into the QtData store: file order while
     // the lines are read, most recently stored first once they all are.
     bool m_opening = false;
+    // The QtData values of types this program does not know, in file order.
+    QList<QByteArray> m_carriedQtData;
     std::vector<MyParamNgForObx::View> m_openingParamNgBlocks;
     // The decoded parameter-block lines of the opening, in chunks that never
     // move: its blocks' views point into them. Given back with the blocks.

@@ -526,7 +526,23 @@ bool MyObxFileWriter::writeQtData(QIODevice& device)
     }
     if (!writeCloudNotifications(device))
         return false;
-    return writeParamNgObjects(device);
+    if (!writeParamNgObjects(device))
+        return false;
+    // The values of types this program does not know, as they came.
+    static const char digits[] = "0123456789abcdef";
+    for (const QByteArray& value : m_project.getCarriedQtData()) {
+        QByteArray line(value.size() * 2 + 2, Qt::Uninitialized);
+        char* out = line.data();
+        for (const char byte : value) {
+            *out++ = digits[quint8(byte) >> 4];
+            *out++ = digits[quint8(byte) & 0x0f];
+        }
+        *out++ = '\r';
+        *out = '\n';
+        if (!putObxBytes(device, line))
+            return false;
+    }
+    return true;
 }
 
 bool MyObxFileWriter::saveObxToDisk(const QString& path, bool stampDate, bool rebuildTables, bool nameFromFile)

@@ -80,12 +80,12 @@ QDataStream& operator>>(QDataStream& in, MyAceItem& item)
     QByteArray hash;
     QByteArray salt;
     qint32 services = 0;
-    if (!MyStreamTools::readQString(in, userName))
+    if (!MyStreamTools::readQStringField(in, userName, "account name"))
         return in;
     if (version == AceVersionPlainPassword) {
         // The clear password is read past and dropped.
         QString plainPassword;
-        if (!MyStreamTools::readQString(in, plainPassword))
+        if (!MyStreamTools::readQStringField(in, plainPassword, "account password"))
             return in;
     } else {
         in >> hash >> salt;

@@ -119,7 +119,7 @@ void MyCardAccessItem::deSerialize(QDataStream& in)
     if (version == 1) {
         in >> id;
         if (in.status() == QDataStream::Ok)
-            MyStreamTools::readQString(in, name);
+            MyStreamTools::readQStringField(in, name, "card name");
         in >> bus;
         if (in.status() != QDataStream::Ok) {
             MY_LOG_REPEATS_STREAM(QtWarningMsg, "mycardaccessitem Unable to extract")

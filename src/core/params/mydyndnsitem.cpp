@@ -107,8 +107,9 @@ QDataStream& operator>>(QDataStream& in, MyDynDnsItem& item)
     QUrl url;
     qint32 module = 0;
     in >> enabled >> service;
-    if (in.status() != QDataStream::Ok || !MyStreamTools::readQString(in, userName)
-        || !MyStreamTools::readQString(in, password) || !MyStreamTools::readQString(in, alias))
+    if (in.status() != QDataStream::Ok || !MyStreamTools::readQStringField(in, userName, "dynamic DNS user name")
+        || !MyStreamTools::readQStringField(in, password, "dynamic DNS password")
+        || !MyStreamTools::readQStringField(in, alias, "dynamic DNS alias"))
         return in;
     in >> url >> module;
     if (in.status() != QDataStream::Ok)

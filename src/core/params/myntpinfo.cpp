@@ -170,7 +170,7 @@ void MyNtpInfo::read(QDataStream& in, MyNtpInfo& info, bool keepDamagedZone)
     servers.reserve(int(count));
     for (quint32 i = 0; i < count; ++i) {
         QString server;
-        if (!MyStreamTools::readQString(in, server))
+        if (!MyStreamTools::readQStringField(in, server, "time server"))
             return;
         servers.append(server);
     }

@@ -84,7 +84,7 @@ bool skipLegacyTextsMyParamGlobal(QDataStream& in)
 {
     QString ignored;
     for (int i = 0; i < LegacyTextCountMyParamGlobal; ++i) {
-        if (!MyStreamTools::readQString(in, ignored))
+        if (!MyStreamTools::readQStringField(in, ignored, "former installation text"))
             return false;
     }
     return true;

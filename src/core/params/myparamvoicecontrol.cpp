@@ -68,8 +68,7 @@ Stream& readMyParamVoiceControl(Stream& in, MyParamVoiceControl& param)
     in >> use >> type;
     if (in.status() != QDataStream::Ok || !textFits(in))
         return in;
-    in >> name;
-    if (in.status() != QDataStream::Ok)
+    if (!MyStreamTools::readQStringField(in, name, "voice name"))
         return in;
     param.setUseVoiceControl(use != 0);
     param.setVoiceAssistantType(MyParamVoiceControl::storedType(type));

@@ -144,6 +144,7 @@ void MyObxManager::clear()
         delete m_cloudNotifs.takeFirst();
 
     m_cardAccessItems.clear();
+    m_carriedQtData.clear();
 
     m_houseLayout.clearRoomList();
     m_houseLayout.clearAbstractList();

@@ -332,6 +332,11 @@ public:
     void setCloudNotifs(const QList<MyCloudNotificationObj*>& notifications) { m_cloudNotifs = notifications; }
     const QList<MyCloudNotificationObj*>& getCloudNotifs() const { return m_cloudNotifs; }
 
+    // Values of the project file's QtData section of a type this program does
+    // not know, each as its bytes came: saved again as they were.
+    const QList<QByteArray>& getCarriedQtData() const { return m_carriedQtData; }
+    void addCarriedQtData(const QByteArray& value) { m_carriedQtData.append(value); }
+
     // Cards keyed by the card key (bus byte followed by the identifier).
     CardHash getCardAccessItems() const { return m_cardAccessItems; }
     // Stores the card unless the key is held already (the held card stays and
@@ -423,6 +428,7 @@ private:
     MyFlatAddressMap<QBaseModule*> m_moduleIndex;
     LocalModuleHash m_moduleLocalHash;
     CardHash m_cardAccessItems;
+    QList<QByteArray> m_carriedQtData;
     MyBaseJervNgModule* m_mainMaster = nullptr;
     QList<MyCloudNotificationObj*> m_cloudNotifs;
     bool m_modified = false;

@@ -150,13 +150,8 @@ QDataStream& operator>>(QDataStream& in, MyCloudStatus& status)
         MY_LOG_REPEATS_STREAM(QtWarningMsg, "mycloudstatus line 149") << CorruptedMessage;
         return in;
     }
-    bool ok = false;
-    const MyCloudStatus::ZorvanisCloudServiceErrorType type =
-        MyCloudStatus::validateZorvanisCloudServiceErrorType(quint8(rawType & 0xFF), &ok);
-    if (!ok) {
-        in.setStatus(QDataStream::ReadCorruptData);
-        return in;
-    }
+    // An error code a newer master names is kept whole, as it came.
+    const auto type = MyCloudStatus::ZorvanisCloudServiceErrorType(rawType);
 
     if (readRawMyCloudStatus(in, bytes) == RawRead::NoLength) {
         MY_LOG_REPEATS_STREAM(QtWarningMsg, "mycloudstatus line 161") << CorruptedMessage;

@@ -83,12 +83,9 @@ QDataStream& operator>>(QDataStream& in, MyEmmcStorageStatus& status)
     in >> byte;
     if (in.status() != QDataStream::Ok)
         return in;
+    // A revision or an end-of-life state a newer chip reports is kept as it came.
     const MyEmmcStorageStatus::ExtCsdJedecRev revision = MyEmmcStorageStatus::validateJedecVersion(byte, &ok);
-    if (!ok) {
-        in.setStatus(QDataStream::ReadCorruptData);
-        return in;
-    }
-    read.setJedecEmmcVersion(revision);
+    read.setJedecEmmcVersion(ok ? revision : MyEmmcStorageStatus::ExtCsdJedecRev(byte));
 
     quint8 slc = 0;
     quint8 mlc = 0;
@@ -98,11 +95,7 @@ QDataStream& operator>>(QDataStream& in, MyEmmcStorageStatus& status)
     read.setWearoutLevelSlc(slc);
     read.setWearoutLevelMlc(mlc);
     const MyEmmcStorageStatus::EolState state = MyEmmcStorageStatus::validateEolState(byte, &ok);
-    if (!ok) {
-        in.setStatus(QDataStream::ReadCorruptData);
-        return in;
-    }
-    read.setEolReservedBlocks(state);
+    read.setEolReservedBlocks(ok ? state : MyEmmcStorageStatus::EolState(byte));
 
     quint64 size = 0;
     qint32 count = 0;

@@ -122,12 +122,10 @@ QDataStream& operator>>(QDataStream& in, MyEventLogItem& item)
             << "Unable to extract MyEventLogItem in version" << version << "!!";
         return in;
     }
+    // A level a newer master names is kept as it came.
     bool levelOk = false;
-    const MyEventLogItem::LevelStatus validLevel = MyEventLogItem::validateLevelStatus(level, &levelOk);
-    if (!levelOk) {
-        in.setStatus(QDataStream::ReadCorruptData);
-        return in;
-    }
+    const MyEventLogItem::LevelStatus known = MyEventLogItem::validateLevelStatus(level, &levelOk);
+    const MyEventLogItem::LevelStatus validLevel = levelOk ? known : MyEventLogItem::LevelStatus(level);
 
     qint32 length = 0;
     in >> length;

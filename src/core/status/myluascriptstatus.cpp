@@ -80,13 +80,10 @@ QDataStream& operator>>(QDataStream& in, MyLuaScriptStatus& status)
     const MyLuaModbusItem::LuaScriptError inError = MyLuaModbusItem::validateLuaScriptError(quint8(rawIn), &inOk);
     const MyLuaModbusItem::LuaScriptError outError =
         MyLuaModbusItem::validateLuaScriptError(quint8(rawOut), &outOk);
-    if (!kindOk || !inOk || !outOk) {
-        in.setStatus(QDataStream::ReadCorruptData);
-        return in;
-    }
-    status.setZvReg(kind);
-    status.setInError(inError);
-    status.setOutError(outError);
+    // A kind or an error a newer master names is kept as it came.
+    status.setZvReg(kindOk ? kind : MyZvEnum::EnumThirdPartySensorRegisterType(quint16(rawKind)));
+    status.setInError(inOk ? inError : MyLuaModbusItem::LuaScriptError(rawIn));
+    status.setOutError(outOk ? outError : MyLuaModbusItem::LuaScriptError(rawOut));
 
     QString text;
     if (!MyStreamTools::readUtf8Text(in, text))

@@ -74,14 +74,11 @@ QDataStream& operator>>(QDataStream& in, MyModbusRegStatus& status)
         MyZvEnum::validateEnumThirdPartySensorRegisterType(quint16(rawKind), &kindOk);
     const MyModbusRegItem::EnumModbusRegType type = MyModbusRegItem::validateRegisterType(quint8(rawType), &typeOk);
     const MyModbusRegItem::ModBusError error = MyModbusRegItem::validateModbusError(rawError, &errorOk);
-    if (!kindOk || !typeOk || !errorOk) {
-        in.setStatus(QDataStream::ReadCorruptData);
-        return in;
-    }
-    status.setZvReg(kind);
-    status.setType(type);
+    // A kind, a type or an error a newer master names is kept as it came.
+    status.setZvReg(kindOk ? kind : MyZvEnum::EnumThirdPartySensorRegisterType(quint16(rawKind)));
+    status.setType(typeOk ? type : MyModbusRegItem::EnumModbusRegType(quint8(rawType)));
     status.setAddress(address);
     status.setValue(value);
-    status.setError(error);
+    status.setError(errorOk ? error : MyModbusRegItem::ModBusError(rawError));
     return in;
 }

@@ -47,12 +47,10 @@ QDataStream& operator>>(QDataStream& in, MyOsUpdateStatus& status)
     in >> rawState >> time;
     if (in.status() != QDataStream::Ok)
         return in;
+    // A state a newer master names is kept as it came.
     bool stateOk = false;
-    const MyOsUpdateStatus::UpdateState state = MyOsUpdateStatus::validateUpdateStateFromRaw(rawState, &stateOk);
-    if (!stateOk) {
-        in.setStatus(QDataStream::ReadCorruptData);
-        return in;
-    }
+    const MyOsUpdateStatus::UpdateState known = MyOsUpdateStatus::validateUpdateStateFromRaw(rawState, &stateOk);
+    const MyOsUpdateStatus::UpdateState state = stateOk ? known : MyOsUpdateStatus::UpdateState(rawState);
     QByteArray description;
     if (!MyStreamTools::readBytes(in, description))
         return in;

@@ -54,13 +54,10 @@ QDataStream& operator>>(QDataStream& in, MyPowerSupplyIoStatus& status)
     if (in.status() != QDataStream::Ok)
         return in;
 
+    // A kind or an alarm a newer supply reports is kept as it came.
     bool ok = false;
     const MyPowerSupplyIoStatus::UpdateType type = MyPowerSupplyIoStatus::validateUpdateType(updateType, ok);
-    if (!ok) {
-        in.setStatus(QDataStream::ReadCorruptData);
-        return in;
-    }
-    status.setUpdateType(type);
+    status.setUpdateType(ok ? type : MyPowerSupplyIoStatus::UpdateType(updateType));
     status.setCurrent(current);
     status.setVoltage(voltage);
     status.setTemperature(temperature);
@@ -68,9 +65,6 @@ QDataStream& operator>>(QDataStream& in, MyPowerSupplyIoStatus& status)
 
     const MyPowerSupplyIoStatus::PowerSupplyAlarmCode code =
         MyPowerSupplyIoStatus::validatePowerSupplyAlarmCode(alarmCode, ok);
-    if (ok)
-        status.setAlarmCode(code);
-    else
-        in.setStatus(QDataStream::ReadCorruptData);
+    status.setAlarmCode(ok ? code : MyPowerSupplyIoStatus::PowerSupplyAlarmCode(alarmCode));
     return in;
 }

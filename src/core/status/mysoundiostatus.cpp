@@ -101,7 +101,9 @@ QDataStream& operator>>(QDataStream& in, MySoundIoStatus& status)
 
     bool ok = false;
     status.setStatus(MySoundIoStatus::validateSoundsStatus(state));
-    status.setSource(MySoundIoStatus::validateSources(source, ok));
+    // A source a newer master names is kept as it came.
+    const MySoundIoStatus::Sources known = MySoundIoStatus::validateSources(source, ok);
+    status.setSource(ok ? known : MySoundIoStatus::Sources(source));
     status.setPower(power);
     status.setFrequency(frequency);
     status.setTemperature(temperature);

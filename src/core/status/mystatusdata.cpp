@@ -261,6 +261,30 @@ bool acceptVariantHead(QDataStream& in, int& carriedId, int& headSize)
     return true;
 }
 
+// Whether the next variant is a value of a registered type this program does
+// not carry, named as the framework names one: a user type id and a name of
+// printable characters ended by its NUL.
+bool isUnknownNamedValue(QDataStream& in)
+{
+    QIODevice* device = in.device();
+    const QByteArray head = device->peek(kUserNameOffset);
+    if (head.size() < kUserNameOffset || peekUInt32(head, 0, in.byteOrder()) != QMetaType::User
+        || quint8(head.at(4)) > 1)
+        return false;
+    const quint32 nameSize = peekUInt32(head, kVariantHeadSize, in.byteOrder());
+    if (nameSize < 2 || nameSize > kMaxTypeNameSize)
+        return false;
+    const QByteArray withName = device->peek(kUserNameOffset + int(nameSize));
+    if (withName.size() < kUserNameOffset + int(nameSize) || withName.at(withName.size() - 1) != '\0')
+        return false;
+    const QByteArray name = withName.mid(kUserNameOffset, int(nameSize) - 1);
+    for (const char c : name) {
+        if (c < 0x20 || c > 0x7e)
+            return false;
+    }
+    return carriedTypeId(name) == QMetaType::UnknownType;
+}
+
 // Dates and times are read with the shared readers, which refuse a time spec
 // or a zone the framework could not write again; the variant's null flag says
 // nothing the value does not say itself.
@@ -294,9 +318,10 @@ bool readDateTimeVariant(QDataStream& in, QVariant& value)
 
 // The framework's list form, with a carried date-time written back in the
 // form it came in.
-void writeIoStatusListMyStatusData(QDataStream& out, const MyStatusData::IoStatusList& list)
+void writeIoStatusListMyStatusData(QDataStream& out, const MyStatusData::IoStatusList& list, quint32 carriedCount,
+                                   const QByteArray& carried)
 {
-    out << quint32(list.size());
+    out << quint32(quint32(list.size()) + carriedCount);
     for (const QPair<int, QVariant>& item : list) {
         out << qint32(item.first);
         if (item.second.userType() == qMetaTypeId<MyStreamTools::UnknownZoneDateTime>()) {
@@ -306,11 +331,12 @@ void writeIoStatusListMyStatusData(QDataStream& out, const MyStatusData::IoStatu
             out << item.second;
         }
     }
+    out.writeRawData(carried.constData(), carried.size());
 }
 
 // Same result as the framework's list reader, with the count and every value
 // checked against what is left before anything is allocated or read.
-bool readIoStatusList(QDataStream& in, MyStatusData::IoStatusList& list)
+bool readIoStatusList(QDataStream& in, MyStatusData::IoStatusList& list, quint32& carriedCount, QByteArray& carried)
 {
     quint32 count = 0;
     in >> count;
@@ -320,9 +346,20 @@ bool readIoStatusList(QDataStream& in, MyStatusData::IoStatusList& list)
         return fail(in, QDataStream::ReadPastEnd);
 
     list.reserve(int(count));
+    QIODevice* device = in.device();
     for (quint32 i = 0; i < count; ++i) {
+        const qint64 pairStart = device->pos();
         qint32 index = 0;
         in >> index;
+        if (in.status() == QDataStream::Ok && !device->isSequential() && isUnknownNamedValue(in)) {
+            // Its length is its reader's to know: this pair and the rest of
+            // the push are kept as they came.
+            if (!device->seek(pairStart))
+                return fail(in, QDataStream::ReadCorruptData);
+            carried = device->readAll();
+            carriedCount = count - i;
+            return true;
+        }
         int carriedId = QMetaType::UnknownType;
         int headSize = 0;
         if (in.status() != QDataStream::Ok || !acceptVariantHead(in, carriedId, headSize))
@@ -370,6 +407,8 @@ void MyStatusData::setIoStatusList(const IoStatusList& ioStatusList)
     if (m_ioStatusList.isSharedWith(ioStatusList))
         return;
     m_ioStatusList = ioStatusList;
+    m_carriedPairCount = 0;
+    m_carriedPairs.clear();
 }
 
 void MyStatusData::appendStatusItem(const QPair<int, QVariant>& item)
@@ -395,7 +434,8 @@ void MyStatusData::registerMetaType()
 bool MyStatusData::operator==(const MyStatusData& other) const
 {
     if (m_adrAbsolue != other.m_adrAbsolue || m_frameCounter != other.m_frameCounter
-        || m_type != other.m_type || m_ioStatusList.size() != other.m_ioStatusList.size())
+        || m_type != other.m_type || m_ioStatusList.size() != other.m_ioStatusList.size()
+        || m_carriedPairCount != other.m_carriedPairCount || m_carriedPairs != other.m_carriedPairs)
         return false;
     for (int i = 0; i < m_ioStatusList.size(); ++i) {
         const QPair<int, QVariant>& mine = m_ioStatusList.at(i);
@@ -414,7 +454,7 @@ bool MyStatusData::operator==(const MyStatusData* other) const
 QDataStream& operator<<(QDataStream& out, const MyStatusData& data)
 {
     out << kCurrentVersion << quint8(data.m_frameCounter) << qint32(data.m_type) << data.m_adrAbsolue;
-    writeIoStatusListMyStatusData(out, data.m_ioStatusList);
+    writeIoStatusListMyStatusData(out, data.m_ioStatusList, data.m_carriedPairCount, data.m_carriedPairs);
     return out;
 }
 
@@ -446,12 +486,16 @@ QDataStream& operator>>(QDataStream& in, MyStatusData& data)
         return in;
 
     MyStatusData::IoStatusList list;
-    if (!readIoStatusList(in, list))
+    quint32 carriedCount = 0;
+    QByteArray carried;
+    if (!readIoStatusList(in, list, carriedCount, carried))
         return in;
 
     data.m_frameCounter = frameCounter;
     data.m_type = static_cast<QBaseIoDefs::TypeIo>(type);
     data.m_adrAbsolue = adrAbsolue;
     data.m_ioStatusList = list;
+    data.m_carriedPairCount = carriedCount;
+    data.m_carriedPairs = carried;
     return in;
 }

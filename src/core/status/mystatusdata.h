@@ -45,8 +45,19 @@ public:
 
     const IoStatusList& getIoStatusList() const { return m_ioStatusList; }
     void setIoStatusList(const IoStatusList& ioStatusList);
-    void setIoStatusList(IoStatusList&& ioStatusList) { m_ioStatusList = std::move(ioStatusList); }
+    void setIoStatusList(IoStatusList&& ioStatusList)
+    {
+        m_ioStatusList = std::move(ioStatusList);
+        m_carriedPairCount = 0;
+        m_carriedPairs.clear();
+    }
     void appendStatusItem(const QPair<int, QVariant>& item);
+    // The pairs a push held from the first value of a type this program does
+    // not know: a value gives no length of its own, so that one and those
+    // after it are kept as their bytes came (with their count), written back
+    // after the pairs read. Replacing the list drops them.
+    quint32 getCarriedPairCount() const { return m_carriedPairCount; }
+    const QByteArray& getCarriedPairs() const { return m_carriedPairs; }
 
     static const char* metatypeName() { return "MyStatusData"; }
     // Registers this record and its companion types, the status value records
@@ -67,6 +78,8 @@ private:
     QBaseIoDefs::TypeIo m_type = QBaseIoDefs::TypeUnknown;
     quint32 m_adrAbsolue = 0;
     IoStatusList m_ioStatusList;
+    quint32 m_carriedPairCount = 0;
+    QByteArray m_carriedPairs;
 };
 
 // Writes version 3. Reads versions 2 (no frame counter) and 3; a damaged or

@@ -173,14 +173,11 @@ QDataStream& operator>>(QDataStream& in, MyTempIoStatus& status)
         regulUnknown ? MyZvEnum::ModeRegulUnkown : MyZvEnum::validateModeRegulation(rawModeRegul, &regulOk);
     const MyZvEnum::ModeTemperature modeTemp =
         tempUnknown ? MyZvEnum::ModeTempUnknown : MyZvEnum::validateModeTemperature(rawModeTemp, &tempOk);
-    if (!regulOk || !tempOk) {
-        in.setStatus(QDataStream::ReadCorruptData);
-        return in;
-    }
-    // Both modes are always on the stream, so a known one applies whatever the bits say.
+    // Both modes are always on the stream, so a known one applies whatever
+    // the bits say; one a newer master names is kept as it came.
     if (!regulUnknown || flags.testFlag(MyTempIoStatus::UpdateTempModeRegul))
-        status.setModeRegul(modeRegul);
+        status.setModeRegul(regulOk ? modeRegul : MyZvEnum::ModeRegulation(rawModeRegul));
     if (!tempUnknown || flags.testFlag(MyTempIoStatus::UpdateTempModeTemp))
-        status.setModeTemp(modeTemp);
+        status.setModeTemp(tempOk ? modeTemp : MyZvEnum::ModeTemperature(rawModeTemp));
     return in;
 }

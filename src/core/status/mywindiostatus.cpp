@@ -114,12 +114,9 @@ QDataStream& operator>>(QDataStream& in, MyWindIoStatus& status)
         status.setAngle(angle);
     if (used.testFlag(Type::UpdateWindDir)) {
         bool ok = false;
+        // A direction a newer sensor names is kept as it came.
         const MyZvEnum::WindDirection checked = MyZvEnum::validateWindDirection(direction, &ok);
-        if (!ok) {
-            in.setStatus(QDataStream::ReadCorruptData);
-            return in;
-        }
-        status.setDirection(checked);
+        status.setDirection(ok ? checked : MyZvEnum::WindDirection(direction));
     }
     if (used.testFlag(Type::UpdateWindSensError))
         status.setSensorError(error != 0);

@@ -64,13 +64,10 @@ QDataStream& operator>>(QDataStream& in, MyZvBusGwStatus& status)
     in >> byte;
     if (in.status() != QDataStream::Ok)
         return in;
+    // A state a newer gateway names is kept as it came.
     bool ok = false;
     const MyZvBusGwStatus::GwState state = MyZvBusGwStatus::validateGwState(byte, &ok);
-    if (!ok) {
-        in.setStatus(QDataStream::ReadCorruptData);
-        return in;
-    }
-    status.setState(state);
+    status.setState(ok ? state : MyZvBusGwStatus::GwState(byte));
 
     if (version == MyZvBusGwStatus::StreamVersion) {
         in >> byte;

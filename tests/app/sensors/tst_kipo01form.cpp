@@ -291,6 +291,10 @@ void TestKipo01Form::storedValuesKept_data()
     QTest::newRow("combined time global optimized") << 4 << "time" << int(MyZvEnum::RefTimeGlobalOptimized);
     QTest::newRow("input 1 time optimized") << 1 << "time" << int(MyZvEnum::RefTimeOptimized);
     QTest::newRow("input 3 time global optimized") << 3 << "time" << int(MyZvEnum::RefTimeGlobalOptimized);
+    // Times a newer program stored, which no setter of this one takes.
+    QTest::newRow("input 2 time 7, carried") << 2 << "carried time" << 7;
+    QTest::newRow("input 1 time 256, carried") << 1 << "carried time" << 256;
+    QTest::newRow("combined time 2^32 - 1, carried") << 4 << "carried time" << -1;
     QTest::newRow("input 1 pulses 5000") << 1 << "pulses" << 5000;
     QTest::newRow("input 2 pulses 65535") << 2 << "pulses" << 65535;
     QTest::newRow("combined pulses 10001") << 4 << "pulses" << 10001;
@@ -312,6 +316,9 @@ void TestKipo01Form::storedValuesKept()
         QVERIFY(pulse ? pulse->setPulseType(stored) : sum->setPulseType(stored));
     else if (field == "time")
         QVERIFY(pulse ? pulse->setRefType(stored) : sum->setRefType(stored));
+    else if (field == "carried time")
+        pulse ? pulse->setRefType(MyZvEnum::EnumPulse01RefTime(stored))
+              : sum->setRefType(MyZvEnum::EnumPulse01RefTime(stored));
     else if (field == "pulses")
         pulse ? pulse->setPulseRef(quint16(stored)) : sum->setPulseRef(quint16(stored));
     else
@@ -323,7 +330,7 @@ void TestKipo01Form::storedValuesKept()
     int written = -1;
     if (field == "type")
         written = pulse ? int(pulse->getPulseType()) : int(sum->getPulseType());
-    else if (field == "time")
+    else if (field == "time" || field == "carried time")
         written = pulse ? int(pulse->getRefType()) : int(sum->getRefType());
     else if (field == "pulses")
         written = pulse ? pulse->getPulseRef() : sum->getPulseRef();

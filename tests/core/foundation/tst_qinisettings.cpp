@@ -55,6 +55,8 @@ private slots:
     void unreadableValuesReadAsDefaults_data();
     void unreadableValuesReadAsDefaults();
     void unreadableValueCannotStopTheStart();
+    void unknownZoneDateTimeKept_data();
+    void unknownZoneDateTimeKept();
     void searchFlagsSaveRule_data();
     void searchFlagsSaveRule();
     void comUri();
@@ -624,6 +626,73 @@ void TstQIniSettings::unreadableValuesReadAsDefaults()
     QVERIFY(!QSettings(iniPath(), QSettings::IniFormat).contains(dropped));
     if (dropped == "display/panesRatio")
         QCOMPARE(settings->getPanesRatio(), QList<int>());
+}
+
+namespace TstQIniSettingsDetail {
+
+// A "@DateTime(" value in the named zone, as the framework writes one.
+QByteArray zonedDateTime(const QString& zone)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_6);
+    out << quint32(QMetaType::QDateTime) << qint8(0) << qint64(QDate(2026, 3, 1).toJulianDay())
+        << quint32(8 * 3600 * 1000) << qint8(Qt::TimeZone) << zone;
+    return streamValue("@DateTime(", bytes);
+}
+
+} // namespace TstQIniSettingsDetail
+
+void TstQIniSettings::unknownZoneDateTimeKept_data()
+{
+    using namespace TstQIniSettingsDetail;
+    QTest::addColumn<QByteArray>("lines");
+    // The lines the file keeps through every write, as they stand.
+    QTest::addColumn<QList<QByteArray>>("kept");
+
+    const QByteArray olympus = "lastCheck=" + zonedDateTime("Mars/Olympus") + "\n";
+    QTest::newRow("a zone this computer lacks") << "[update]\n" + olympus << QList<QByteArray>{olympus};
+    const QByteArray stamp = "stamp=" + zonedDateTime("America/Nowhere_Town") + "\n";
+    QTest::newRow("in the general section") << "[General]\n" + stamp << QList<QByteArray>{stamp};
+    const QByteArray crlf = "lastCheck=" + zonedDateTime("Europe/Kyiv_New") + "\r\n";
+    QTest::newRow("a line ended by CR LF, beside a known zone")
+        << "[update]\n" + crlf + "known=" + zonedDateTime("Europe/Paris") + "\n" << QList<QByteArray>{crlf};
+    const QByteArray second = "seen=" + zonedDateTime("Asia/Far_Away") + "\n";
+    QTest::newRow("two sections") << "[update]\n" + olympus + "[history]\n" + second
+                                  << QList<QByteArray>{olympus, second};
+}
+
+// A date-time in a zone whose id is well formed but unknown here is no damage:
+// nothing is dropped, no damaged copy is made, the file stays as it is, and
+// every later write keeps its line as it came (the framework itself could not
+// write it again).
+void TstQIniSettings::unknownZoneDateTimeKept()
+{
+    QFETCH(QByteArray, lines);
+    QFETCH(QList<QByteArray>, kept);
+    QDir().mkpath(QFileInfo(iniPath()).absolutePath());
+    const QByteArray text = "[display]\ndisplaySerial=false\n" + lines + "[locale]\ncity=GHENT\n";
+    QVERIFY(TestFiles::write(QFileInfo(iniPath()).absolutePath(), "qzorvcfg.ini", text).size() > 0);
+    {
+        const std::unique_ptr<QIniSettings> settings = makeSettings();
+        QVERIFY(!QFileInfo::exists(iniPath() + ".damaged"));
+        QVERIFY(!settings->getDisplaySerial());
+        QCOMPARE(settings->getCity(), QStringLiteral("GHENT"));
+        settings->setDontShow(QIniSettings::GplShown, true);
+        for (const QByteArray& line : kept)
+            QCOMPARE(rawText().count(line), 1);
+        QCOMPARE(rawValue("dontshow/GplShown").toString(), QStringLiteral("true"));
+        // A second settings object on the same file sees the first one's write.
+        const std::unique_ptr<QIniSettings> other = makeSettings();
+        QVERIFY(other->getDontShow(QIniSettings::GplShown));
+        other->setDontShow(QIniSettings::DialogWelcome, true);
+        QVERIFY(settings->getDontShow(QIniSettings::DialogWelcome));
+    }
+    // Both saved all their settings when they ended.
+    for (const QByteArray& line : kept)
+        QCOMPARE(rawText().count(line), 1);
+    QCOMPARE(rawValue("locale/city").toString(), QStringLiteral("GHENT"));
+    QVERIFY(!QFileInfo::exists(iniPath() + ".damaged"));
 }
 
 // The same damage in a process that cannot take the memory such a count asks

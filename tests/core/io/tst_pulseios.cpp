@@ -528,9 +528,9 @@ void TstPulseIos::damagedRefTime_data()
     };
     for (const QString& kind : {QStringLiteral("QPulseIo"), QStringLiteral("QPulseCombinationIo")}) {
         for (const auto& value : values) {
-            // A reference time within the type's byte that this program does
-            // not list is carried; a number past the byte is damage.
-            const bool carried = value.second.size() == 4 && value.second.startsWith(QByteArray(3, '\0'));
+            // A reference time this program does not list is carried, all
+            // its 32 bits; only a cut one is damage.
+            const bool carried = value.second.size() == 4;
             const int status = value.second.size() < 4 ? QDataStream::ReadPastEnd
                                : carried                ? QDataStream::Ok
                                                         : QDataStream::ReadCorruptData;
@@ -540,8 +540,8 @@ void TstPulseIos::damagedRefTime_data()
     }
 }
 
-// A reference time that cannot be carried, or cut, refuses the record:
-// nothing changes. One carried is written back as it came.
+// A cut reference time refuses the record: nothing changes. Any other is
+// carried and written back as it came.
 void TstPulseIos::damagedRefTime()
 {
     QFETCH(QString, kind);

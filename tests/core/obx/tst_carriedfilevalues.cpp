@@ -33,6 +33,9 @@ private slots:
     void cleanup();
     void unknownValueKept_data();
     void unknownValueKept();
+    void unknownQtDataTypeKept_data();
+    void unknownQtDataTypeKept();
+    void damagedFieldCostsItself();
 };
 
 namespace TstCarriedFileValues {
@@ -320,6 +323,8 @@ void TestCarriedFileValues::unknownValueKept_data()
     QTest::newRow("percent input range kind 255") << int(PercentRange) << 4 << QByteArray::fromHex("ff");
     // A pulse counter's block: version, then the reference time's 32 bits.
     QTest::newRow("pulse reference time 7") << int(PulseRefTime) << 4 << QByteArray::fromHex("00000007");
+    QTest::newRow("pulse reference time 256") << int(PulseRefTime) << 4 << QByteArray::fromHex("00000100");
+    QTest::newRow("pulse reference time 2^32 - 1") << int(PulseRefTime) << 4 << QByteArray::fromHex("ffffffff");
     // The installation record's language, found in the test by its number.
     // The clock record's type byte, after its images.
     QTest::newRow("clock type 7") << int(ClockTable) << 24 << QByteArray::fromHex("07");
@@ -382,6 +387,152 @@ void TestCarriedFileValues::unknownValueKept()
                               changedRecord(baselineRecord, Holder(holder), offset, value));
     }
     QVERIFY(!expected.isEmpty());
+    const QByteArray resaved = TestObxProject::savedBytes(opened);
+    QVERIFY2(resaved == expected, qPrintable(TestObxProject::savedDifference(expected, resaved)));
+}
+
+namespace TstCarriedFileValues {
+
+// A value as the framework writes one of a registered type: the user type
+// id, the null flag, the name with its length and NUL, then its bytes.
+QByteArray qtDataValue(const QByteArray& name, const QByteArray& payload, quint8 null = 0)
+{
+    return TestStreams::written([&](QDataStream& out) {
+        out << quint32(QMetaType::User) << null;
+        out.writeBytes(name.constData(), uint(name.size() + 1));
+        out.writeRawData(payload.constData(), payload.size());
+    });
+}
+
+} // namespace TstCarriedFileValues
+
+void TestCarriedFileValues::unknownQtDataTypeKept_data()
+{
+    using namespace TstCarriedFileValues;
+    QTest::addColumn<QByteArray>("line");
+    // The value the next save writes at the end of the section; empty when
+    // the line is damage, left out and told.
+    QTest::addColumn<QByteArray>("kept");
+
+    const QByteArray future = qtDataValue("MyFutureRecordForObx", QByteArray::fromHex("00000003cafe0102"));
+    QTest::newRow("a type of a newer program") << future.toHex() << future;
+    QTest::newRow("written in upper-case digits") << future.toHex().toUpper() << future;
+    const QByteArray bare = qtDataValue("MyFutureFlag", QByteArray());
+    QTest::newRow("a type with no bytes of its own") << bare.toHex() << bare;
+    const QByteArray null = qtDataValue("MyFutureRecordForObx", QByteArray::fromHex("00000001"), 1);
+    QTest::newRow("a null value") << null.toHex() << null;
+    // Damage: the bytes do not say what they are.
+    QByteArray noZero = future;
+    noZero[9 + 20] = 'x';
+    QTest::newRow("name without its NUL") << noZero.toHex() << QByteArray();
+    QTest::newRow("a digit that is no digit") << future.toHex().replace(20, 1, "g") << QByteArray();
+    QTest::newRow("name of control characters")
+        << qtDataValue(QByteArray("My\x01Record"), QByteArray::fromHex("00")).toHex() << QByteArray();
+}
+
+// A QtData value of a type a newer program wrote opens with nothing told and
+// is saved again as it came; a damaged one costs its line alone, and is told.
+void TestCarriedFileValues::unknownQtDataTypeKept()
+{
+    using namespace TstCarriedFileValues;
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, kept);
+
+    MyDateTime::setFixed(QDateTime(QDate(2026, 3, 7), QTime(9, 5), Qt::UTC));
+    const auto source = TestObxProject::everythingProject();
+    const QByteArray saved = TestObxProject::savedBytes(*source);
+    TestObxFileLines lines(saved);
+    const QList<int> values = lines.records("QtData");
+    QVERIFY(values.size() > 2);
+    // Among the program's own values, not at the section's end.
+    lines.lines.insert(values.at(1), line + "\r\n");
+    const QByteArray file = lines.join();
+
+    MyObxManager baseline;
+    QVERIFY(openFile(baseline, saved));
+    const bool baselineModified = baseline.isModified();
+    const int baselineErrors = baseline.getConversionInfoConst().getErrors().size();
+    const QByteArray baselineSaved = TestObxProject::savedBytes(baseline);
+    QVERIFY(baselineSaved.endsWith("\r\n"));
+
+    MyObxManager opened;
+    QStringList log;
+    {
+        TestLog::Lines lines;
+        QVERIFY(openFile(opened, file));
+        log = lines.lines();
+    }
+    const bool told = log.join(QLatin1Char('\n')).contains(QLatin1String("could not be read"));
+    QCOMPARE(told, kept.isEmpty());
+    QCOMPARE(opened.isModified(), kept.isEmpty() || baselineModified);
+    QCOMPARE(opened.getConversionInfoConst().getErrors().size(), baselineErrors + (kept.isEmpty() ? 1 : 0));
+    QCOMPARE(opened.getModuleList().size(), baseline.getModuleList().size());
+    QCOMPARE(opened.getCarriedQtData(), kept.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{kept});
+
+    const QByteArray expected = kept.isEmpty() ? baselineSaved : baselineSaved + kept.toHex() + "\r\n";
+    const QByteArray resaved = TestObxProject::savedBytes(opened);
+    QVERIFY2(resaved == expected, qPrintable(TestObxProject::savedDifference(expected, resaved)));
+}
+
+// A voice name whose length cannot be UTF-16 costs the name alone: the I/O
+// keeps every other parameter, the opening tells it and the project is to
+// be saved again, with the name at its default.
+void TestCarriedFileValues::damagedFieldCostsItself()
+{
+    using namespace TstCarriedFileValues;
+    MyDateTime::setFixed(QDateTime(QDate(2026, 3, 7), QTime(9, 5), Qt::UTC));
+    const auto source = TestObxProject::everythingProject();
+    QVERIFY(!placeRecord(*source, IoVoiceControl).isEmpty());
+    const QByteArray block = TestStreams::paramBlock(*firstIo(*source));
+    const QByteArray saved = TestObxProject::savedBytes(*source);
+
+    const QByteArray name = TestStreams::written([](QDataStream& out) { out << VoiceNameTstCarried; });
+    // One byte fewer, and a length that says so.
+    const QByteArray odd = TestStreams::int32Bytes(name.size() - 5) + name.mid(4, name.size() - 5);
+    TestObxFileLines lines(saved);
+    int found = -1;
+    for (const int index : lines.records("QtData")) {
+        if (QByteArray::fromHex(lines.lines.at(index).trimmed()).contains(name)) {
+            QCOMPARE(found, -1);
+            found = index;
+        }
+    }
+    QVERIFY(found >= 0);
+    QByteArray value = QByteArray::fromHex(lines.lines.at(found).trimmed());
+    const int blockAt = value.indexOf(block);
+    QVERIFY(blockAt >= 4);
+    QCOMPARE(value.mid(blockAt - 4, 4), TestStreams::int32Bytes(block.size()));
+    value.replace(blockAt - 4, 4, TestStreams::int32Bytes(block.size() - 1));
+    value.replace(value.indexOf(name), name.size(), odd);
+    lines.lines[found] = value.toHex() + "\r\n";
+    const QByteArray file = lines.join();
+
+    MyObxManager baseline;
+    QVERIFY(openFile(baseline, saved));
+    const int baselineErrors = baseline.getConversionInfoConst().getErrors().size();
+    MyParamVoiceControl voice = firstIo(baseline)->getParamVoiceControl();
+    QCOMPARE(voice.getFriendlyName(), VoiceNameTstCarried);
+    voice.setFriendlyName(QString());
+    firstIo(baseline)->setParamVoiceControl(voice);
+    const QByteArray expected = TestObxProject::savedBytes(baseline);
+
+    MyObxManager opened;
+    QStringList log;
+    {
+        TestLog::Lines logLines;
+        QVERIFY(openFile(opened, file));
+        log = logLines.lines();
+    }
+    QVERIFY2(log.contains(QStringLiteral("A damaged field was read as its default: voice name")),
+             qPrintable(log.join(QLatin1Char('\n'))));
+    QVERIFY(!log.join(QLatin1Char('\n')).contains(QLatin1String("could not be read and have been left out")));
+    QVERIFY(opened.isModified());
+    QCOMPARE(opened.getConversionInfoConst().getErrors().size(), baselineErrors + 1);
+    QCOMPARE(opened.getModuleList().size(), baseline.getModuleList().size());
+    const MyParamVoiceControl read = firstIo(opened)->getParamVoiceControl();
+    QVERIFY(read.getFriendlyName().isEmpty());
+    QCOMPARE(read.getVoiceAssistantType(), MyZvEnum::VA_SHUTTER);
+    QVERIFY(read.getUseVoiceControl());
     const QByteArray resaved = TestObxProject::savedBytes(opened);
     QVERIFY2(resaved == expected, qPrintable(TestObxProject::savedDifference(expected, resaved)));
 }

@@ -1,3 +1,4 @@
+#include "core/foundation/mystreamtools.h"
 #include "core/foundation/myzvenum.h"
 #include "core/io/myzvobject.h"
 #include "core/modbus/mymodbusregitem.h"
@@ -7,6 +8,8 @@
 #include "core/params/myaceitem.h"
 #include "core/params/mycardaccessitem.h"
 #include "core/params/myparamdalislave.h"
+#include "core/params/mydyndnsitem.h"
+#include "core/params/myntpinfo.h"
 #include "core/params/myparamglobal.h"
 #include "core/params/myparamperiodicreset.h"
 #include "core/params/myparamramq02module.h"
@@ -26,6 +29,8 @@ class TestCarriedRecordValues : public QObject
 private slots:
     void unknownValueKept_data();
     void unknownValueKept();
+    void damagedFieldCostsItself_data();
+    void damagedFieldCostsItself();
 };
 
 namespace TstCarriedRecordValues {
@@ -380,6 +385,123 @@ void TestCarriedRecordValues::unknownValueKept()
     const QByteArray back = writtenBack(Kind(kind), bytes, status);
     QCOMPARE(status, QDataStream::Ok);
     QCOMPARE(back.toHex(), expected.toHex());
+}
+
+namespace TstCarriedRecordValues {
+
+// A text's length and its UTF-16 as the framework writes them, the length
+// then made odd: one byte fewer follows.
+QByteArray oddText(const QString& text)
+{
+    const QByteArray whole = TestStreams::written([&text](QDataStream& out) { out << text; });
+    return TestStreams::int32Bytes(whole.size() - 4 - 1) + whole.mid(4, whole.size() - 4 - 1);
+}
+
+QByteArray textBytes(const QString& text)
+{
+    return TestStreams::written([&text](QDataStream& out) { out << text; });
+}
+
+} // namespace TstCarriedRecordValues
+
+void TestCarriedRecordValues::damagedFieldCostsItself_data()
+{
+    using namespace TstCarriedRecordValues;
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("bytes");
+    // What the record writes back: the damaged field at its default, every
+    // other field as it came.
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<QString>("field");
+
+    const QString kitchen = QStringLiteral("Kitchen blind");
+    MyParamVoiceControl voice = voiceControl();
+    voice.setFriendlyName(QString());
+    QByteArray voiceBytes = golden(VoiceControl);
+    voiceBytes.replace(voiceBytes.indexOf(textBytes(kitchen)), textBytes(kitchen).size(), oddText(kitchen));
+    QTest::newRow("voice name of odd length") << int(VoiceControl) << voiceBytes << TestStreams::streamed(voice)
+                                              << QStringLiteral("voice name");
+
+    const QString installer = QStringLiteral("installer");
+    MyAceItem account = aceItem();
+    account.setUserName(QString());
+    QByteArray accountBytes = golden(AceItem);
+    accountBytes.replace(accountBytes.indexOf(textBytes(installer)), textBytes(installer).size(), oddText(installer));
+    QTest::newRow("account name of odd length") << int(AceItem) << accountBytes << TestStreams::streamed(account)
+                                                << QStringLiteral("account name");
+
+    // The first form of an account held its password in clear: read past.
+    MyAceItem older;
+    older.setUserName(installer);
+    older.setService(5);
+    older.setPermission(MyAceItem::PermissionAdmin);
+    QTest::newRow("old clear password of odd length")
+        << int(AceItem) << TestStreams::written([&](QDataStream& out) {
+               out << qint32(1) << installer;
+               out.writeRawData(oddText(QStringLiteral("secret")).constData(), oddText(QStringLiteral("secret")).size());
+               out << qint32(5);
+           })
+        << TestStreams::streamed(older) << QStringLiteral("account password");
+
+    // The installation record's own records: the dynamic DNS and the time.
+    MyParamGlobal global = paramGlobal();
+    MyDynDnsItem dynDns = global.getDynDnsItem();
+    dynDns.setUserName(QStringLiteral("owner"));
+    dynDns.setAlias(QStringLiteral("villa"));
+    global.setDynDnsItem(dynDns);
+    MyNtpInfo ntp = global.getNtpInfo();
+    ntp.setServerList({QStringLiteral("ntp.example.org"), QStringLiteral("pool.ntp.org")});
+    global.setNtpInfo(ntp);
+    const QByteArray globalBytes = TestStreams::streamed(global);
+    const auto globalRow = [&](const char* name, const QString& text, const char* field, MyParamGlobal expected) {
+        QByteArray bytes = globalBytes;
+        QCOMPARE(bytes.count(textBytes(text)), 1);
+        bytes.replace(bytes.indexOf(textBytes(text)), textBytes(text).size(), oddText(text));
+        QTest::newRow(name) << int(ParamGlobal) << bytes << TestStreams::streamed(expected) << QString::fromLatin1(field);
+    };
+    MyParamGlobal noAlias = global;
+    dynDns.setAlias(QString());
+    noAlias.setDynDnsItem(dynDns);
+    globalRow("dynamic DNS alias of odd length", QStringLiteral("villa"), "dynamic DNS alias", noAlias);
+    MyParamGlobal noUser = global;
+    dynDns.setAlias(QStringLiteral("villa"));
+    dynDns.setUserName(QString());
+    noUser.setDynDnsItem(dynDns);
+    globalRow("dynamic DNS user name of odd length", QStringLiteral("owner"), "dynamic DNS user name", noUser);
+    MyParamGlobal noServer = global;
+    ntp.setServerList({QString(), QStringLiteral("pool.ntp.org")});
+    noServer.setNtpInfo(ntp);
+    globalRow("time server of odd length", QStringLiteral("ntp.example.org"), "time server", noServer);
+
+    MyCardAccessItem card = cardAccessItem();
+    card.setName(QString());
+    QTest::newRow("card name of odd length, first form")
+        << int(CardAccessItem) << TestStreams::written([](QDataStream& out) {
+               out << qint32(1) << QByteArray::fromHex("0908");
+               out.writeRawData(oddText(QStringLiteral("Zoe")).constData(), oddText(QStringLiteral("Zoe")).size());
+               out << qint32(MyCardAccessItem::BusWiegand);
+           })
+        << cardBytes(card) << QStringLiteral("card name");
+}
+
+// A field whose bytes cannot be what it holds, while its length still says
+// where the next field starts, costs that field alone: the record is read
+// whole with the field at its default, and the damage is noted.
+void TestCarriedRecordValues::damagedFieldCostsItself()
+{
+    using namespace TstCarriedRecordValues;
+    QFETCH(int, kind);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, expected);
+    QFETCH(QString, field);
+
+    MyStreamTools::takeDamagedFields();
+    QTest::ignoreMessage(QtWarningMsg, qPrintable("A damaged field was read as its default: " + field));
+    QDataStream::Status status = QDataStream::Ok;
+    const QByteArray back = writtenBack(Kind(kind), bytes, status);
+    QCOMPARE(status, QDataStream::Ok);
+    QCOMPARE(back.toHex(), expected.toHex());
+    QCOMPARE(MyStreamTools::takeDamagedFields(), 1);
 }
 
 AMBERVAULT_TEST_APPLESS(TestCarriedRecordValues)

@@ -147,9 +147,6 @@ void TestMyParamVoiceControl::readerRefuses_data()
     QTest::newRow("name cut") << good.left(15) << int(QDataStream::ReadPastEnd) << "";
     QTest::newRow("name longer than the stream")
         << overwrittenMyParamVoiceControl(good, 6, QByteArray::fromHex("7ffffffe")) << int(QDataStream::ReadPastEnd) << "";
-    QTest::newRow("odd name length")
-        << overwrittenMyParamVoiceControl(good, 6, QByteArray::fromHex("00000007"))
-        << int(QDataStream::ReadCorruptData) << "";
     QTest::newRow("version 2") << overwrittenMyParamVoiceControl(good, 0, QByteArray::fromHex("00000002"))
         << int(QDataStream::ReadCorruptData)
                                << "!! version of MyParamVoiceControl not handled 2";
@@ -202,8 +199,10 @@ void TestMyParamVoiceControl::listReaderChecksTheCount_data()
     QTest::newRow("count above what is left") << QByteArray::fromHex("00000002") + record
                                               << int(QDataStream::ReadPastEnd);
     QTest::newRow("huge count") << QByteArray::fromHex("7fffffff") + record << int(QDataStream::ReadPastEnd);
+    // A name of odd length costs the name alone (TestCarriedRecordValues);
+    // a version this program does not read costs the list.
     QTest::newRow("damaged second record") << QByteArray::fromHex("00000002") + record
-            + overwrittenMyParamVoiceControl(record, 6, QByteArray::fromHex("00000001"))
+            + overwrittenMyParamVoiceControl(record, 0, QByteArray::fromHex("00000002"))
                                            << int(QDataStream::ReadCorruptData);
 }
 

@@ -243,15 +243,17 @@ void TestMyCloudStatus::damagedStream_data()
         << true;
     QTest::newRow("cut before the error type")
         << head + ids << applied("srv", "uid", "iid") << int(QDataStream::ReadPastEnd) << true;
-    QTest::newRow("error type 12")
-        << head + ids + beMyCloudStatus(qint32(12)) + raw("new") << applied("srv", "uid", "iid")
-        << int(QDataStream::ReadCorruptData) << false;
+    // An error code a newer master names is kept whole.
+    MyCloudStatus twelve = applied("srv", "uid", "iid");
+    twelve.setError(MyCloudStatus::ZorvanisCloudServiceErrorType(12), "new");
+    QTest::newRow("error type 12 kept")
+        << head + ids + beMyCloudStatus(qint32(12)) + raw("new") << twelve << int(QDataStream::Ok) << false;
     QTest::newRow("cut before the error text")
         << head + ids + beMyCloudStatus(qint32(4)) << applied("srv", "uid", "iid") << int(QDataStream::ReadPastEnd) << true;
 
     MyCloudStatus lowByte = applied("srv", "uid", "iid");
-    lowByte.setError(MyCloudStatus::CloudErrorCode0, "new");
-    QTest::newRow("error type 256 is its low byte")
+    lowByte.setError(MyCloudStatus::ZorvanisCloudServiceErrorType(256), "new");
+    QTest::newRow("error type 256 kept whole")
         << head + ids + beMyCloudStatus(qint32(256)) + raw("new") << lowByte << int(QDataStream::Ok) << false;
     MyCloudStatus shortText = applied("srv", "uid", "iid");
     shortText.setError(MyCloudStatus::CloudErrorCode4, "Tim");

@@ -264,15 +264,6 @@ void TestMyEmmcStorageStatus::storageReader_data()
         << int(QDataStream::Ok);
     QTest::newRow("cut before the count") << storageHead(0).left(16) << before << int(QDataStream::ReadPastEnd);
     QTest::newRow("cut after the slc level") << storageHead(0).left(6) << before << int(QDataStream::ReadPastEnd);
-    QTest::newRow("revision 4 refused although it has a text")
-        << beMyEmmcStorageStatus(qint32(1), quint8(4)) + storageHead(0).mid(5) << previousMyEmmcStorageStatus()
-        << int(QDataStream::ReadCorruptData);
-    QTest::newRow("revision 9 refused")
-        << beMyEmmcStorageStatus(qint32(1), quint8(9)) + storageHead(0).mid(5) << previousMyEmmcStorageStatus()
-        << int(QDataStream::ReadCorruptData);
-    QTest::newRow("state 4 refused after the levels")
-        << beMyEmmcStorageStatus(qint32(1), quint8(8), quint8(3), quint8(4), quint8(4), quint64(1), qint32(0))
-        << before << int(QDataStream::ReadCorruptData);
 }
 
 void TestMyEmmcStorageStatus::storageReader()

@@ -162,8 +162,6 @@ void TestMyEventLogItem::readFailures_data()
     QTest::newRow("cut in the level") << QByteArray::fromHex(head + "0000") << int(QtWarningMsg)
                                       << QByteArray("Unable to extract MyEventLogItem in version 1 !!") << pastEnd
                                       << false << 1 << old << qint64(5);
-    QTest::newRow("level 3") << QByteArray::fromHex(head + "00000003" "00000000") << int(QtWarningMsg) << none
-                             << corrupt << false << 1 << old << qint64(5);
     QTest::newRow("no length") << QByteArray::fromHex(head + "00000002") << int(QtWarningMsg)
                                << QByteArray("Unable to extract data length for MyEventLogItem !!") << pastEnd
                                << false << 1 << old << qint64(5);

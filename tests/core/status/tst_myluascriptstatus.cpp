@@ -270,13 +270,6 @@ void TstMyLuaScriptStatus::readFailures_data()
                                 << previousMyLuaScriptStatus();
     QTest::newRow("cut in the version") << QByteArray("0000") << none << pastEnd << previousMyLuaScriptStatus();
     QTest::newRow("cut in the states") << QByteArray("00000001" "0002" "01") << none << pastEnd << previousMyLuaScriptStatus();
-    QTest::newRow("kind 41") << QByteArray("00000001" "0029" "01" "01" "00000001" "41" "00000000") << none
-                             << corrupt << previousMyLuaScriptStatus();
-    QTest::newRow("kind ffff") << QByteArray("00000001" "ffff" "01" "01") << none << corrupt << previousMyLuaScriptStatus();
-    QTest::newRow("input state 5") << QByteArray("00000001" "0002" "05" "01" "00000000" "00000000") << badState
-                                   << corrupt << previousMyLuaScriptStatus();
-    QTest::newRow("output state 80") << QByteArray("00000001" "0002" "01" "80") << badState << corrupt
-                                     << previousMyLuaScriptStatus();
     QTest::newRow("input text past the end") << QByteArray(HeadHex + "7fffffff" "41") << none << pastEnd
                                              << headApplied;
     QTest::newRow("negative count") << QByteArray(HeadHex + "ffffffff") << none << corrupt << headApplied;

@@ -214,12 +214,6 @@ void TstMyModbusRegStatus::readFailures_data()
                                << QStringLiteral("^!! version of MyModbusRegStatus not handled 0$") << corrupt;
     QTest::newRow("cut in the version") << QByteArray("000000") << none << pastEnd;
     QTest::newRow("no error byte") << QByteArray("00000001" "0002" "01" "1234" "beef") << none << pastEnd;
-    QTest::newRow("kind 41") << QByteArray("00000001" "0029" "01" "1234" "beef" "00") << none << corrupt;
-    QTest::newRow("kind 8000") << QByteArray("00000001" "8000" "01" "1234" "beef" "00") << none << corrupt;
-    QTest::newRow("type 5") << QByteArray("00000001" "0002" "05" "1234" "beef" "00") << badType << corrupt;
-    QTest::newRow("type fe") << QByteArray("00000001" "0002" "fe" "1234" "beef" "00") << badType << corrupt;
-    QTest::newRow("error 7") << QByteArray("00000001" "0002" "01" "1234" "beef" "07") << badError << corrupt;
-    QTest::newRow("error e5") << QByteArray("00000001" "0002" "01" "1234" "beef" "e5") << badError << corrupt;
 }
 
 void TstMyModbusRegStatus::readFailures()

@@ -152,7 +152,6 @@ void TestMyOsUpdateStatus::refusedRecordChangesNothing_data()
     QTest::addColumn<int>("status");
 
     const QByteArray good = version1MyOsUpdateStatus(3, 1000, "report");
-    QTest::newRow("state 9") << version1MyOsUpdateStatus(9, 1000, "report") << int(QDataStream::ReadCorruptData);
     QTest::newRow("negative length")
         << TestStreams::written([](QDataStream& out) { out << qint32(1) << quint8(1) << quint64(5) << qint32(-2); })
         << int(QDataStream::ReadCorruptData);

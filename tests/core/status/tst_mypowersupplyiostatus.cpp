@@ -119,16 +119,14 @@ void TestMyPowerSupplyIoStatus::reader_data()
         << int(QDataStream::ReadCorruptData);
     QTest::newRow("short record") << wire(1, 2, 120, 161, 41, 35, 160).left(9) << before
                                   << int(QDataStream::ReadPastEnd);
-    QTest::newRow("update type 8") << wire(1, 8, 120, 161, 41, 35, 160) << before << int(QDataStream::ReadCorruptData);
-    QTest::newRow("update type 255") << wire(1, 255, 120, 161, 41, 35, 160) << before
-                                     << int(QDataStream::ReadCorruptData);
-    // The measures are stored before the alarm code is refused.
-    QTest::newRow("alarm code 165") << wire(1, 2, 120, 161, 41, 35, 165)
-                                    << report(Status::UpdateAllMeasures, 120, 161, 41, 35, Status::Alarm162)
-                                    << int(QDataStream::ReadCorruptData);
-    QTest::newRow("alarm code 159") << wire(1, 3, 1, 2, 3, 4, 159)
-                                    << report(Status::UpdateCurrent, 1, 2, 3, 4, Status::Alarm162)
-                                    << int(QDataStream::ReadCorruptData);
+    // A kind or an alarm a newer supply names is kept as it came.
+    QTest::newRow("update type 8 kept") << wire(1, 8, 120, 161, 41, 35, 160)
+                                        << report(Status::UpdateType(8), 120, 161, 41, 35, Status::PowerSupplyAlarmCode(160))
+                                        << int(QDataStream::Ok);
+    QTest::newRow("alarm code 165 kept") << wire(1, 2, 120, 161, 41, 35, 165)
+                                         << report(Status::UpdateAllMeasures, 120, 161, 41, 35,
+                                                   Status::PowerSupplyAlarmCode(165))
+                                         << int(QDataStream::Ok);
 }
 
 void TestMyPowerSupplyIoStatus::reader()

@@ -54,7 +54,7 @@ private slots:
     void pointerForms();
     void streamForm_data();
     void streamForm();
-    void unknownSourceReadsAsTuner();
+    void unknownSourceIsKept();
     void readerRefuses_data();
     void readerRefuses();
     void registration();
@@ -193,7 +193,7 @@ void TestMySoundIoStatus::streamForm()
     QVERIFY(back == readBack);
 }
 
-void TestMySoundIoStatus::unknownSourceReadsAsTuner()
+void TestMySoundIoStatus::unknownSourceIsKept()
 {
     QByteArray bytes = playingBytes();
     bytes[5] = char(7);
@@ -203,8 +203,10 @@ void TestMySoundIoStatus::unknownSourceReadsAsTuner()
     in >> status;
     QCOMPARE(in.status(), QDataStream::Ok);
     QVERIFY(in.atEnd());
-    QCOMPARE(status.getSource(), MySoundIoStatus::SourceTuner);
-    QCOMPARE(status.getSoundSourceString(), QStringLiteral("Tuner"));
+    // Kept as it came, and named as no source this program knows.
+    QCOMPARE(int(status.getSource()), 7);
+    QCOMPARE(status.getSoundSourceString(), QString());
+    QCOMPARE(TestStreams::streamed(status), bytes);
     QCOMPARE(status.getPower(), quint8(55));
     QCOMPARE(status.getAttenuation(), quint8(1));
 }

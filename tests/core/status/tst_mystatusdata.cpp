@@ -2,7 +2,14 @@
 #include "core/foundation/mystreamtools.h"
 #include "core/foundation/myzvenum.h"
 #include "core/status/myclockstatus.h"
+#include "core/status/mycloudstatus.h"
+#include "core/status/myemmcstoragestatus.h"
+#include "core/status/mypowersupplyiostatus.h"
+#include "core/status/mysoundiostatus.h"
+#include "core/status/mytempiostatus.h"
 #include "core/status/mytoriostatus.h"
+#include "core/status/mywindiostatus.h"
+#include "core/status/myzvbusgwstatus.h"
 #include "core/doorstation/mydoorbirditem.h"
 #include "core/io/myrgbwio.h"
 #include "core/io/qtempio.h"
@@ -243,6 +250,10 @@ private slots:
     void everyPushedValueCutShortIsRefused();
     void pushedRecordOfUnknownVersionIsRefused_data();
     void pushedRecordOfUnknownVersionIsRefused();
+    void unknownValueInAPushIsKept_data();
+    void unknownValueInAPushIsKept();
+    void valueOfAnUnknownTypeKeepsTheRest_data();
+    void valueOfAnUnknownTypeKeepsTheRest();
 };
 
 void TestMyStatusData::initTestCase()
@@ -361,19 +372,6 @@ void TestMyStatusData::damagedBytes_data()
     QTest::newRow("cut inside a text")
         << (oneValue + streamedMyStatusData(quint32(QMetaType::QString), qint8(0), quint32(200), quint16(0x41)))
         << none << noLine << pastEnd;
-    QTest::newRow("unregistered record name")
-        << (oneValue + streamedMyStatusData(quint32(QMetaType::User), qint8(0), "MyNoSuchStatus")) << none << noLine
-        << corrupt;
-    // Registered, streamable, but never a status value: refused by the allow-list.
-    MyAppInformation::registerMetaType();
-    QTest::newRow("application record, which no push carries")
-        << (oneValue + streamedMyStatusData(QVariant::fromValue(MyAppInformation()))) << none << noLine << corrupt;
-    QTest::newRow("pointer form of a carried record")
-        << (oneValue + streamedMyStatusData(quint32(QMetaType::User), qint8(0), "MyTorIoStatus *", quint32(0)))
-        << none << noLine << corrupt;
-    QTest::newRow("carried record under another spelling")
-        << (oneValue + streamedMyStatusData(quint32(QMetaType::User), qint8(0), "QList< MyTorIoStatus >", quint32(0)))
-        << none << noLine << corrupt;
     QTest::newRow("null record name")
         << (oneValue + streamedMyStatusData(quint32(QMetaType::User), qint8(0), quint32(0xFFFFFFFF))) << none << noLine << corrupt;
     QTest::newRow("record name longer than any name")
@@ -390,23 +388,8 @@ void TestMyStatusData::damagedBytes_data()
         << noLine << corrupt;
     QTest::newRow("picture, which needs a GUI application")
         << (oneValue + streamedMyStatusData(quint32(QMetaType::QPixmap), qint8(0), quint32(0))) << none << noLine << corrupt;
-    // Found by fuzzing: a built-in type named under the user id passed the
-    // check of built-in ids, and what was read could not be read back.
-    QTest::newRow("built-in type by name")
-        << (oneValue + streamedMyStatusData(quint32(QMetaType::User), qint8(0), "QCborSimpleType", quint8(77))) << none
-        << noLine << corrupt;
-    QTest::newRow("variant map by name, with a huge count")
-        << (oneValue + streamedMyStatusData(quint32(QMetaType::User), qint8(0), "QVariantMap", quint32(0x7FFFFFFF)))
-        << none << noLine << corrupt;
-    QTest::newRow("picture by name")
-        << (oneValue + streamedMyStatusData(quint32(QMetaType::User), qint8(0), "QPixmap", quint32(0))) << none
-        << noLine << corrupt;
     QTest::newRow("unknown built-in type id")
         << (oneValue + streamedMyStatusData(quint32(999), qint8(0))) << none << noLine << corrupt;
-    QTest::newRow("push inside a push")
-        << (oneValue + streamedMyStatusData(QVariant::fromValue(MyStatusData()))) << none << noLine << corrupt;
-    QTest::newRow("list of pushes inside a push")
-        << (oneValue + streamedMyStatusData(QVariant::fromValue(QList<MyStatusData>{}))) << none << noLine << corrupt;
 }
 
 void TestMyStatusData::damagedBytes()
@@ -861,6 +844,163 @@ void TestMyStatusData::pushedRecordOfUnknownVersionIsRefused()
     in >> data;
     QCOMPARE(in.status(), QDataStream::ReadCorruptData);
     QCOMPARE(data, before);
+}
+
+
+void TestMyStatusData::unknownValueInAPushIsKept_data()
+{
+    QTest::addColumn<QVariant>("record");
+    // Where the value sits in the record's own bytes (from their end when
+    // negative), and the bytes a newer master wrote there.
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QByteArray>("value");
+
+    // Version, then the gateway's version byte, then its state.
+    MyZvBusGwStatus gateway;
+    gateway.setVersion(0x5a);
+    gateway.setDescription("gateway");
+    QTest::newRow("bus gateway state 6") << QVariant::fromValue(gateway) << 5 << QByteArray::fromHex("06");
+    QTest::newRow("update state 9") << QVariant::fromValue(MyOsUpdateStatus()) << 4 << QByteArray::fromHex("09");
+    QTest::newRow("power supply kind 8") << QVariant::fromValue(MyPowerSupplyIoStatus()) << 4
+                                         << QByteArray::fromHex("08");
+    QTest::newRow("power supply kind 255") << QVariant::fromValue(MyPowerSupplyIoStatus()) << 4
+                                           << QByteArray::fromHex("ff");
+    // Kind, current, voltage, temperature and load, then the alarm.
+    QTest::newRow("power supply alarm 165") << QVariant::fromValue(MyPowerSupplyIoStatus()) << 10
+                                            << QByteArray::fromHex("a5");
+    QTest::newRow("power supply alarm 159") << QVariant::fromValue(MyPowerSupplyIoStatus()) << 10
+                                            << QByteArray::fromHex("9f");
+    QTest::newRow("storage revision 9") << QVariant::fromValue(MyEmmcStorageStatus()) << 4 << QByteArray::fromHex("09");
+    // Revision and the two wear levels, then the end-of-life state.
+    QTest::newRow("storage end of life 4") << QVariant::fromValue(MyEmmcStorageStatus()) << 7
+                                           << QByteArray::fromHex("04");
+    // Seen flag and the I/O's two numbers, then the level's 32 bits.
+    QTest::newRow("event level 3") << QVariant::fromValue(MyEventLogItem()) << 13 << QByteArray::fromHex("00000003");
+    QTest::newRow("event level 256") << QVariant::fromValue(MyEventLogItem()) << 13 << QByteArray::fromHex("00000100");
+    // Register kind (16 bits), then the two errors.
+    QTest::newRow("script register kind 41") << QVariant::fromValue(MyLuaScriptStatus()) << 4
+                                             << QByteArray::fromHex("0029");
+    QTest::newRow("script register kind ffff") << QVariant::fromValue(MyLuaScriptStatus()) << 4
+                                               << QByteArray::fromHex("ffff");
+    QTest::newRow("script input error 5") << QVariant::fromValue(MyLuaScriptStatus()) << 6 << QByteArray::fromHex("05");
+    QTest::newRow("script output error 80") << QVariant::fromValue(MyLuaScriptStatus()) << 7
+                                            << QByteArray::fromHex("80");
+    // Register kind, type, address and value, then the error.
+    QTest::newRow("register kind 41") << QVariant::fromValue(MyModbusRegStatus()) << 4 << QByteArray::fromHex("0029");
+    QTest::newRow("register kind 8000") << QVariant::fromValue(MyModbusRegStatus()) << 4 << QByteArray::fromHex("8000");
+    QTest::newRow("register type 5") << QVariant::fromValue(MyModbusRegStatus()) << 6 << QByteArray::fromHex("05");
+    QTest::newRow("register type fe") << QVariant::fromValue(MyModbusRegStatus()) << 6 << QByteArray::fromHex("fe");
+    QTest::newRow("register error 7") << QVariant::fromValue(MyModbusRegStatus()) << 11 << QByteArray::fromHex("07");
+    QTest::newRow("register error e5") << QVariant::fromValue(MyModbusRegStatus()) << 11 << QByteArray::fromHex("e5");
+    // The error code's 32 bits, before the error text (empty here).
+    QTest::newRow("cloud error 12") << QVariant::fromValue(MyCloudStatus()) << -8 << QByteArray::fromHex("0000000c");
+    QTest::newRow("cloud error 256") << QVariant::fromValue(MyCloudStatus()) << -8 << QByteArray::fromHex("00000100");
+    // The two modes end the record; the flags say both are there.
+    MyTempIoStatus temperature;
+    temperature.setModeRegul(MyZvEnum::ModeHeat);
+    temperature.setModeTemp(MyZvEnum::ModeComfort);
+    QTest::newRow("regulation mode 8") << QVariant::fromValue(temperature) << -2 << QByteArray::fromHex("08");
+    QTest::newRow("regulation mode 254") << QVariant::fromValue(temperature) << -2 << QByteArray::fromHex("fe");
+    QTest::newRow("temperature mode 3") << QVariant::fromValue(temperature) << -1 << QByteArray::fromHex("03");
+    QTest::newRow("temperature mode 4") << QVariant::fromValue(temperature) << -1 << QByteArray::fromHex("04");
+    // The direction, before the error flag; only read when its bit is set.
+    MyWindIoStatus wind;
+    wind.setDirection(MyZvEnum::WindDirection(160));
+    QTest::newRow("wind direction 150") << QVariant::fromValue(wind) << -2 << QByteArray::fromHex("96");
+    // Version and state, then the source.
+    QTest::newRow("sound source 7") << QVariant::fromValue(MySoundIoStatus()) << 5 << QByteArray::fromHex("07");
+}
+
+// A value a newer master names inside a record of a push costs nothing: the
+// push is read whole, with the values around it, and writes the same bytes
+// again.
+void TestMyStatusData::unknownValueInAPushIsKept()
+{
+    QFETCH(QVariant, record);
+    QFETCH(int, offset);
+    QFETCH(QByteArray, value);
+
+    QByteArray own;
+    {
+        QDataStream out(&own, QIODevice::WriteOnly);
+        QVERIFY(QMetaType::save(out, record.userType(), record.constData()));
+    }
+    const int at = offset < 0 ? own.size() + offset : offset;
+    QVERIFY(at >= 0 && at + value.size() <= own.size());
+    QByteArray changed = own;
+    changed.replace(at, value.size(), value);
+    QVERIFY(changed != own);
+
+    const QByteArray written = streamedMyStatusData(
+        make(6, QBaseIoDefs::TypeUnknown, 0x34000301, {{1, QVariant(7)}, {2, record}, {3, QVariant(true)}}));
+    QCOMPARE(written.count(own), 1);
+    QByteArray bytes = written;
+    bytes.replace(written.indexOf(own), own.size(), changed);
+
+    MyStatusData back;
+    QDataStream in(bytes);
+    in >> back;
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QVERIFY(in.atEnd());
+    QCOMPARE(back.getIoStatusList().size(), 3);
+    QCOMPARE(back.getIoStatusList().at(0).second, QVariant(7));
+    QCOMPARE(back.getIoStatusList().at(1).second.userType(), record.userType());
+    QCOMPARE(back.getIoStatusList().at(2).second, QVariant(true));
+    QCOMPARE(streamedMyStatusData(back).toHex(), bytes.toHex());
+}
+
+void TestMyStatusData::valueOfAnUnknownTypeKeepsTheRest_data()
+{
+    // A value under the user type id whose name is none the push carries: no
+    // reader is chosen for it, whatever the name (a type a newer master
+    // names, or a registered type a push never carries).
+    QTest::addColumn<QByteArray>("value");
+    QTest::newRow("unregistered record name")
+        << streamedMyStatusData(quint32(QMetaType::User), qint8(0), "MyNoSuchStatus", quint32(5));
+    MyAppInformation::registerMetaType();
+    QTest::newRow("application record, which no push carries")
+        << streamedMyStatusData(QVariant::fromValue(MyAppInformation()));
+    QTest::newRow("pointer form of a carried record")
+        << streamedMyStatusData(quint32(QMetaType::User), qint8(0), "MyTorIoStatus *", quint32(0));
+    QTest::newRow("carried record under another spelling")
+        << streamedMyStatusData(quint32(QMetaType::User), qint8(0), "QList< MyTorIoStatus >", quint32(0));
+    // Found by fuzzing: a built-in type named under the user id passed the
+    // check of built-in ids, and what was read could not be read back.
+    QTest::newRow("built-in type by name")
+        << streamedMyStatusData(quint32(QMetaType::User), qint8(0), "QCborSimpleType", quint8(77));
+    QTest::newRow("variant map by name, with a huge count")
+        << streamedMyStatusData(quint32(QMetaType::User), qint8(0), "QVariantMap", quint32(0x7FFFFFFF));
+    QTest::newRow("picture by name") << streamedMyStatusData(quint32(QMetaType::User), qint8(0), "QPixmap", quint32(0));
+    QTest::newRow("push inside a push") << streamedMyStatusData(QVariant::fromValue(MyStatusData()));
+    QTest::newRow("list of pushes inside a push") << streamedMyStatusData(QVariant::fromValue(QList<MyStatusData>{}));
+}
+
+// A value of a type this program does not carry costs neither the push nor
+// the values before it: it gives no length of its own, so it and the pairs
+// after it are kept as they came and written back.
+void TestMyStatusData::valueOfAnUnknownTypeKeepsTheRest()
+{
+    QFETCH(QByteArray, value);
+    const QByteArray rest = streamedMyStatusData(qint32(1)) + value + streamedMyStatusData(qint32(2), QVariant(7));
+    const QByteArray bytes = head3(4, 1, 0x01000005) + streamedMyStatusData(quint32(3), qint32(0), QVariant(true)) + rest;
+
+    for (const bool fromBytes : {true, false}) {
+        MyStatusData data;
+        if (fromBytes) {
+            data = MyStatusData(bytes);
+        } else {
+            QDataStream in(bytes);
+            in >> data;
+            QCOMPARE(in.status(), QDataStream::Ok);
+            QVERIFY(in.atEnd());
+        }
+        QCOMPARE(int(data.getFrameCounter()), 4);
+        QCOMPARE(data.getAdrAbsolue(), quint32(0x01000005));
+        QCOMPARE(data.getIoStatusList(), (IoStatusList{{0, QVariant(true)}}));
+        QCOMPARE(data.getCarriedPairCount(), quint32(2));
+        QCOMPARE(data.getCarriedPairs().toHex(), rest.toHex());
+        QCOMPARE(streamedMyStatusData(data).toHex(), bytes.toHex());
+    }
 }
 
 AMBERVAULT_TEST_APPLESS(TestMyStatusData)

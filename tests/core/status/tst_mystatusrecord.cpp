@@ -122,7 +122,7 @@ private slots:
     void knownNameStillGetsStreamOperators();
 
     void variantRoundTrip();
-    void recordOutsideAllowListRefusedInPush();
+    void recordOutsideAllowListNotReadInPush();
     void variantComparisonUsesRecordRules_data();
     void variantComparisonUsesRecordRules();
 
@@ -206,8 +206,9 @@ void TestMyStatusRecord::variantRoundTrip()
 }
 
 // Registered by the same helper, streamable, but no status value: a push
-// carries only the records of its allow-list, so this one empties the push.
-void TestMyStatusRecord::recordOutsideAllowListRefusedInPush()
+// reads only the records of its allow-list, so this one is not read but
+// kept as its bytes came, with the push's other fields.
+void TestMyStatusRecord::recordOutsideAllowListNotReadInPush()
 {
     MyStatusData push;
     push.setFrameCounter(2);
@@ -223,9 +224,16 @@ void TestMyStatusRecord::recordOutsideAllowListRefusedInPush()
     QDataStream in(bytes);
     MyStatusData back;
     in >> back;
-    QCOMPARE(in.status(), QDataStream::ReadCorruptData);
-    QCOMPARE(back, MyStatusData());
-    QCOMPARE(MyStatusData(bytes), MyStatusData());
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QVERIFY(back.getIoStatusList().isEmpty());
+    QCOMPARE(back.getCarriedPairCount(), quint32(1));
+    QVERIFY(back.getCarriedPairs().contains(streamedMyStatusRecord("ProbeStatus")));
+    QCOMPARE(back.getAdrAbsolue(), quint32(0x08000042));
+    QCOMPARE(MyStatusData(bytes), back);
+    QByteArray again;
+    QDataStream rewrite(&again, QIODevice::WriteOnly);
+    rewrite << back;
+    QCOMPARE(again.toHex(), bytes.toHex());
 }
 
 void TestMyStatusRecord::variantComparisonUsesRecordRules_data()

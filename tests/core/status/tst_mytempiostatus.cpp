@@ -73,8 +73,8 @@ private slots:
     void variantMadeBeforeRegistrationStillStreams();
     void goldenBytes();
     void readAppliesOnlyPresentTemperaturesAndBothModes();
-    void invalidModeMarksCorruptAndKeepsModes_data();
-    void invalidModeMarksCorruptAndKeepsModes();
+    void unknownModeIsKept_data();
+    void unknownModeIsKept();
     void writtenRecordReadsBack_data();
     void writtenRecordReadsBack();
     void unknownVersionChangesNothing();
@@ -248,7 +248,7 @@ void TestMyTempIoStatus::readAppliesOnlyPresentTemperaturesAndBothModes()
     QCOMPARE(previous.getProfileCoolSp(), 24.0f);
 }
 
-void TestMyTempIoStatus::invalidModeMarksCorruptAndKeepsModes_data()
+void TestMyTempIoStatus::unknownModeIsKept_data()
 {
     QTest::addColumn<quint8>("modeRegul");
     QTest::addColumn<quint8>("modeTemp");
@@ -256,10 +256,10 @@ void TestMyTempIoStatus::invalidModeMarksCorruptAndKeepsModes_data()
     QTest::newRow("regulation 255") << quint8(255) << quint8(2);
     QTest::newRow("temperature 3") << quint8(1) << quint8(3);
     QTest::newRow("temperature 4") << quint8(1) << quint8(4);
-    QTest::newRow("unknown regulation, temperature 3") << quint8(4) << quint8(3);
+    QTest::newRow("regulation never set, temperature 3") << quint8(MyZvEnum::ModeRegulUnkown) << quint8(3);
 }
 
-void TestMyTempIoStatus::invalidModeMarksCorruptAndKeepsModes()
+void TestMyTempIoStatus::unknownModeIsKept()
 {
     QFETCH(quint8, modeRegul);
     QFETCH(quint8, modeTemp);
@@ -267,11 +267,13 @@ void TestMyTempIoStatus::invalidModeMarksCorruptAndKeepsModes()
     status.setModeRegul(MyZvEnum::ModeCool);
     Reader reader(record(Flag::UpdateTempValue, {0, 22.0, 0, 0, 0, 0}, modeRegul, modeTemp));
     reader.in >> status;
-    QCOMPARE(reader.in.status(), QDataStream::ReadCorruptData);
+    // A mode a newer master names is kept as it came.
+    QCOMPARE(reader.in.status(), QDataStream::Ok);
     QCOMPARE(status.getFinalTemp(), 22.0f);
-    QCOMPARE(status.getModeRegul(), MyZvEnum::ModeCool);
-    QCOMPARE(status.getModeTemp(), MyZvEnum::ModeTempUnknown);
-    QCOMPARE(int(status.getUsedData()), 2 | 8);
+    // The unknown regulation mode, without its flag, leaves the mode as it was.
+    const bool regulNeverSet = modeRegul == quint8(MyZvEnum::ModeRegulUnkown);
+    QCOMPARE(int(status.getModeRegul()), regulNeverSet ? int(MyZvEnum::ModeCool) : int(modeRegul));
+    QCOMPARE(int(status.getModeTemp()), int(modeTemp));
 }
 
 void TestMyTempIoStatus::writtenRecordReadsBack_data()
@@ -353,7 +355,7 @@ void TestMyTempIoStatus::pushCarriesTheRecord_data()
     QTest::addColumn<bool>("delivered");
     QTest::newRow("valid modes") << quint8(MyZvEnum::ModeMix) << true;
     QTest::newRow("regulation mode unknown") << quint8(MyZvEnum::ModeRegulUnkown) << true;
-    QTest::newRow("regulation mode 8") << quint8(8) << false;
+    QTest::newRow("regulation mode 8, kept") << quint8(8) << true;
 }
 
 void TestMyTempIoStatus::pushCarriesTheRecord()

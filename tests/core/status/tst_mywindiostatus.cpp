@@ -48,7 +48,7 @@ private slots:
     void writesEveryFieldWhateverTheUsedData();
     void readsBack_data();
     void readsBack();
-    void badDirectionStopsTheReadAsCorrupt();
+    void unknownDirectionIsKept();
     void unknownVersionLeavesTheRecord();
     void shortRecordLeavesTheRecord();
     void registration();
@@ -172,15 +172,17 @@ void TstMyWindIoStatus::readsBack()
     QTEST(read.getSensorError(), "error");
 }
 
-void TstMyWindIoStatus::badDirectionStopsTheReadAsCorrupt()
+void TstMyWindIoStatus::unknownDirectionIsKept()
 {
     QTest::ignoreMessage(QtWarningMsg, "Wind direction not handled 150");
     QDataStream::Status status = QDataStream::Ok;
-    const MyWindIoStatus read = readFromMyWindIoStatus(windBytes(1, 0x0F, 7.5, 30, 150, 1), MyWindIoStatus(), &status);
-    QCOMPARE(status, QDataStream::ReadCorruptData);
-    QCOMPARE(int(read.getUsedData()), 0x03);
+    const MyWindIoStatus read = readFromMyWindIoStatus(windBytes(1, 0x0F, 7.5, 30, 150, 0), MyWindIoStatus(), &status);
+    // A direction a newer sensor names is kept as it came.
+    QCOMPARE(status, QDataStream::Ok);
+    QCOMPARE(int(read.getUsedData()), 0x0F);
     QCOMPARE(read.getSpeed(), 7.5f);
     QCOMPARE(read.getAngle(), 30.0f);
+    QCOMPARE(int(read.getDirection()), 150);
     QCOMPARE(read.getSensorError(), false);
 }
 

@@ -144,8 +144,8 @@ void TestMyZvBusGwStatus::reader_data()
     QTest::newRow("version 2 sets it")
         << beMyZvBusGwStatus(qint32(2), quint8(20), quint8(5), quint8(0), quint8(0)) << gateway(20, false, Gw::GwFailure, "")
         << int(QDataStream::Ok);
-    QTest::newRow("state 6 refused") << beMyZvBusGwStatus(qint32(2), quint8(20), quint8(6), quint8(0), quint8(0))
-                                     << gateway(20, true, Gw::GwUpdating, "old") << int(QDataStream::ReadCorruptData);
+    QTest::newRow("state 6 kept") << beMyZvBusGwStatus(qint32(2), quint8(20), quint8(6), quint8(0), quint8(0))
+                                  << gateway(20, false, Gw::GwState(6), "") << int(QDataStream::Ok);
     QTest::newRow("cut description not stored")
         << beMyZvBusGwStatus(qint32(2), quint8(20), quint8(2), quint8(0), quint8(10)) + "short"
         << gateway(20, false, Gw::GwPresent, "old") << int(QDataStream::ReadPastEnd);
