@@ -158,7 +158,9 @@ quint64 sizeMask(int size)
 
 // What the step did to the sections' records, for references: the index of
 // the first record added to each section, and where each record before the
-// step went (-1: removed). Unknown (empty) while records are being paired.
+// step went (-1: removed). While records are being paired, not known: only
+// the sections paired so far are in moved, and references into them follow
+// the records they named (an entry is told from alike ones by what it names).
 struct Moves
 {
     QHash<QByteArray, int> firstAdded;
@@ -196,7 +198,7 @@ qint64 movedReference(const Field& field, quint64 old, const Moves& moves)
         return old >= quint64(added) ? qint64((old + quint64(field.value)) & all) : qint64(old);
     }
     if (field.writes == Field::Writes::Follows)
-        return moves.known ? moves.followed(field.bytes, old) : -1;
+        return moves.known || moves.moved.contains(field.bytes) ? moves.followed(field.bytes, old) : -1;
     return -1;
 }
 
@@ -398,12 +400,31 @@ int recordFaults(const RecordChange& change, const QList<Field>& fields, const M
     return count;
 }
 
+// The references of the record that do not name the record they named
+// before the step (follow: the fields into sections paired before), however
+// the other fields explain its bytes: so two alike records (the entries of a
+// table that gained one among them) are told apart by what they name.
+int unfollowedReferences(const QList<Field>& follow, const QByteArray& before, const QByteArray& after,
+                         const Moves& moves)
+{
+    int count = 0;
+    for (const Field& field : follow) {
+        if (!applies(field, before))
+            continue;
+        const quint64 old = littleEndian(before, start(field, before.size()), field.size);
+        const qint64 wanted = movedReference(field, old, moves);
+        if (wanted >= 0 && quint64(wanted) != littleEndian(after, start(field, after.size()), field.size))
+            ++count;
+    }
+    return count;
+}
+
 // How far apart two lines of a section are: the faults the fields find in
 // the change first, then the differing bytes.
 qint64 lineCost(const QByteArray& section, const Layout& layout, const QByteArray& before, const QByteArray& after,
-                const QList<Field>& fields)
+                const QList<Field>& fields, const QList<Field>& follow, const Moves& paired)
 {
-    if (before == after)
+    if (before == after && follow.isEmpty())
         return 0;
     qint64 faults = 0;
     if (!fields.isEmpty()) {
@@ -411,7 +432,9 @@ qint64 lineCost(const QByteArray& section, const Layout& layout, const QByteArra
         change.section = section;
         change.before = decode(layout, before);
         change.after = decode(layout, after);
-        faults = recordFaults(change, fields, Moves(), nullptr, nullptr);
+        if (before != after)
+            faults = recordFaults(change, fields, paired, nullptr, nullptr);
+        faults += unfollowedReferences(follow, change.before, change.after, paired);
     }
     return faults * 100000 + distance(before, after);
 }
@@ -420,7 +443,7 @@ qint64 lineCost(const QByteArray& section, const Layout& layout, const QByteArra
 // it: in order, the extra lines left out where that pairs the rest at the
 // lowest cost. grew: the longer list is the one after the step.
 QVector<int> pairing(const QByteArray& section, const QList<QByteArray>& shorter, const QList<QByteArray>& longer,
-                     bool grew, const QList<Field>& fields)
+                     bool grew, const QList<Field>& fields, const Moves& pairedBefore)
 {
     const int n = shorter.size();
     const int extra = longer.size() - n;
@@ -436,6 +459,13 @@ QVector<int> pairing(const QByteArray& section, const QList<QByteArray>& shorter
         return paired;
     }
     const Layout layout = layoutOf(section);
+    // The references that must follow the records of sections paired before.
+    QList<Field> follow;
+    for (const Field& field : fields) {
+        if (field.writes == Field::Writes::Follows && field.mustMove && field.section == section
+            && pairedBefore.moved.contains(field.bytes))
+            follow << field;
+    }
     // best[i][k]: the cost of pairing lines 0..i with line i on longer's
     // i + k, through the best of the earlier placements k' <= k.
     const int width = extra + 1;
@@ -452,7 +482,7 @@ QVector<int> pairing(const QByteArray& section, const QList<QByteArray>& shorter
             const qint64 before = i > 0 ? runningBest : 0;
             const QByteArray& old = grew ? shorter.at(i) : longer.at(i + k);
             const QByteArray& now = grew ? longer.at(i + k) : shorter.at(i);
-            best[i * width + k] = before + lineCost(section, layout, old, now, fields);
+            best[i * width + k] = before + lineCost(section, layout, old, now, fields, follow, pairedBefore);
             from[i * width + k] = runningFrom;
         }
     }
@@ -468,14 +498,20 @@ QVector<int> pairing(const QByteArray& section, const QList<QByteArray>& shorter
     return paired;
 }
 
+// Pairs the section's records (see recordChanges), noting in moves where
+// each record before the step went, for the sections paired after it.
 void compareSection(const QByteArray& name, const QList<QByteArray>& before, const QList<QByteArray>& after,
-                    const QList<Field>& fields, QList<RecordChange>& changes)
+                    const QList<Field>& fields, QList<RecordChange>& changes, Moves& moves)
 {
     const Layout layout = layoutOf(name);
     const bool grew = after.size() >= before.size();
     const QList<QByteArray>& shorter = grew ? before : after;
     const QList<QByteArray>& longer = grew ? after : before;
-    const QVector<int> paired = pairing(name, shorter, longer, grew, fields);
+    const QVector<int> paired = pairing(name, shorter, longer, grew, fields, moves);
+    QVector<int> moved(before.size(), -1);
+    for (int i = 0; i < shorter.size(); ++i)
+        moved[grew ? i : paired.at(i)] = grew ? paired.at(i) : i;
+    moves.moved.insert(name, moved);
     QVector<bool> used(longer.size(), false);
     for (int i = 0; i < shorter.size(); ++i) {
         const int j = paired.at(i);
@@ -1003,6 +1039,8 @@ QList<RecordChange> recordChanges(const QByteArray& expected, const QByteArray& 
     QSet<QByteArray> seen;
     QList<QByteArray> namesBefore;
     const QList<QByteArray> none;
+    // Each section's pairing follows the references into those paired before it.
+    dsf::Moves paired;
     for (const dsf::Section& old : before) {
         seen.insert(old.name);
         namesBefore << old.name;
@@ -1010,13 +1048,13 @@ QList<RecordChange> recordChanges(const QByteArray& expected, const QByteArray& 
         const dsf::Section* now = i < 0 ? nullptr : &after.at(i);
         if (!now || now->version != old.version)
             sectionLine(old.name, old.version, now ? now->version : QByteArray());
-        dsf::compareSection(old.name, old.lines, now ? now->lines : none, fields, changes);
+        dsf::compareSection(old.name, old.lines, now ? now->lines : none, fields, changes, paired);
     }
     for (const dsf::Section& now : after) {
         if (seen.contains(now.name))
             continue;
         sectionLine(now.name, QByteArray(), now.version);
-        dsf::compareSection(now.name, none, now.lines, fields, changes);
+        dsf::compareSection(now.name, none, now.lines, fields, changes, paired);
     }
     if (namesBefore != namesAfter) {
         QList<QByteArray> common = namesAfter;

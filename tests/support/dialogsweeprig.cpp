@@ -15,6 +15,8 @@
 #include "core/images/mydbutils.h"
 #include "core/images/obxdbconnector.h"
 #include "core/images/obxdbimagesmanager.h"
+#include "core/io/mybvokio.h"
+#include "core/lcd/myfontmanager.h"
 #include "core/io/qbaseio.h"
 #include "core/io/qtempio.h"
 #include "core/links/qbaselink.h"
@@ -2773,6 +2775,28 @@ namespace {
 // module's.
 const QByteArray FakeVersionText = QByteArrayLiteral("PROG C 28.13.1");
 
+// The LCD push-buttons' fonts in the program's font folder, as an
+// installation holds them, so that the font checker's check and flash run to
+// their end: a few kilobytes of bytes of no meaning for each size and kind.
+void writeModuleFonts(const MyObxManager& project)
+{
+    constexpr int FontSize = 4000;
+    const MyFontManager::FontCodePage codePage =
+        MyFontManager::getFontCodePageFromCodePageValue(project.getParamGlobalConst().getCharsetRaw());
+    for (const QBaseModuleDefs::ModuleType type : {QBaseModuleDefs::XVOKEN01, QBaseModuleDefs::XJALEN02}) {
+        for (const MyFontManager::FontSize size :
+             {MyFontManager::FontLittle, MyFontManager::FontMedium, MyFontManager::FontBig}) {
+            QFile file(MyFontManager::getFontFilename(codePage, size, type));
+            if (file.exists() || !file.open(QIODevice::WriteOnly))
+                continue;
+            QByteArray bytes(FontSize, '\0');
+            for (int i = 0; i < bytes.size(); ++i)
+                bytes[i] = char((i * 31 + int(size)) & 0xFF);
+            file.write(bytes);
+        }
+    }
+}
+
 // What a network master at address answers about door stations (sub, the
 // list of a scan or the information after a login): one station the project
 // lacks, at a loopback address.
@@ -2846,8 +2870,17 @@ void Rig::serveMasters()
                 dali.helloVersion = major;
                 dali.daliReports = FakeMaster::oneLedSlaveCommissioning();
             }
+            // The lamp drivers on a light-bus module answer their version reads.
+            if (module->getModuleType() == QBaseModuleDefs::XVEDALO01) {
+                for (int index = 0; index < module->getNumberOfIo(); ++index) {
+                    const auto* driver = dynamic_cast<const MyBvokIo*>(module->getIo(index));
+                    if (driver)
+                        fake->addLightBusDriver(driver->getAddress(), quint8(driver->getVersion().majorVersion()));
+                }
+            }
         }
     }
+    writeModuleFonts(*m_generated);
     // The network masters' door-station scans find a station through their
     // master, and a login sent to it brings its information.
     for (QBaseModule* module : m_generated->getModuleList()) {

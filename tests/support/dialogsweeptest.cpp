@@ -709,18 +709,12 @@ QList<Row> editedOkWrites()
                    {Field::anyBytes(Param16, 6, 2).inEveryRecord()});
     rgbw.written = {Screens, ScreenItems};
     rows << rgbw;
-    Row dmx = row(QStringLiteral("module type 74"), {Step::EditedOk},
-                  QStringLiteral("DMX interface: its items added and removed renumber the I/Os and the touch screen "
-                                 "items after them, which the records' pairing cannot follow among alike items"));
-    dmx.written = {Screens, ScreenItems};
-    rows << dmx;
     // The sweep's fake interface finds one LED slave the module lacks.
     Row dali = row(QStringLiteral("module type 63"), {Step::EditedOk},
                    QStringLiteral("DALI interface: the commissioning's new slave, kept by OK, is a new I/O after the "
-                                  "module's others, shown on the default page, which renumbers the touch screen items "
-                                  "after it: the records' pairing cannot follow them among alike items"),
+                                  "module's others, shown on the default page: a new touch screen item, the items "
+                                  "after it moved on, each still naming its own I/O"),
                    QList<Field>{Field::records(QByteArray("Param Dyn"), -1)} + ioInsertedFields());
-    dali.written = {Screens, ScreenItems};
     rows << dali;
     Row slaves = row(QStringLiteral("module type 97"), {Step::EditedOk},
                      QStringLiteral("Modbus interface: slave modules added and removed move every later module's "

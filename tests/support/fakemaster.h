@@ -502,10 +502,17 @@ public:
     // The bus module of that type answers what its dialog's buttons ask it
     // (fakemasterbusmodules.cpp): the energy meters (46, 47) their counters
     // and live values, the pulse counter (61) its counts, the amplifier (35)
-    // its tuner, the light-bus module (90) a scan finding one driver; its
+    // its tuner, the light-bus module (90) a scan finding one driver and, as
+    // a gateway, the frames copied to its drivers (addLightBusDriver), the
+    // infrared emitter (37) its memory and the plays of a test, the LCD
+    // push-buttons (38 with a folded sum, 41 with a CRC-32) their font
+    // memory, the touch screens with IP (50, 55) their network settings; its
     // hello carries majorVersion. Null, nothing added, for a type without
     // such answers.
     EmulatedModule* addBusModule(quint32 absoluteAddress, quint8 moduleType, quint8 majorVersion);
+    // A lamp driver on a light-bus module's bus: the hello a frame copied
+    // to it through its gateway asks carries majorVersion.
+    EmulatedModule& addLightBusDriver(quint32 driverAddress, quint8 majorVersion);
     // A DALI interface's reports (EmulatedModule::daliReports) of a
     // commissioning that finds one LED slave at short address 9.
     static QList<QByteArray> oneLedSlaveCommissioning();

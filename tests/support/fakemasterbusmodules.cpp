@@ -1,8 +1,10 @@
 // What the bus modules behind a fake master answer to their dialogs'
 // buttons: the energy meters' live values, counters and reset, the pulse
-// counter's counts, the amplifier's tuner, the light-bus module's scan and
-// its drivers' light-on time, and a DALI commissioning's reports, written
-// from the modules' byte layouts (not from the program's decoders).
+// counter's counts, the amplifier's tuner, the light-bus module's scan, its
+// drivers' light-on time and hellos, the infrared emitter's memory, the LCD
+// push-buttons' font memory, the touch screens' network settings, and a DALI
+// commissioning's reports, written from the modules' byte layouts (not from
+// the program's decoders).
 
 #include "support/fakemaster.h"
 
@@ -18,6 +20,14 @@ constexpr quint8 PulseCounterType = 61;
 constexpr quint8 AmplifierType = 35;
 constexpr quint8 LightBusType = 90;
 constexpr quint8 DaliInterfaceType = 63;
+constexpr quint8 InfraredEmitterType = 37;
+constexpr quint8 PushButtonLcdType = 38;
+constexpr quint8 ColourPushButtonLcdType = 41;
+constexpr quint8 TouchScreenType = 50;
+constexpr quint8 TouchScreenV4Type = 55;
+// Their font memory's checksum: a folded byte sum, a CRC-32 on the colour one.
+constexpr int FoldedSumWidth = 2;
+constexpr int Crc32Width = 4;
 constexpr quint8 DaliProgress = 0x82;
 constexpr quint8 DaliHardware = 0x86;
 constexpr quint8 DaliEnd = 0x88;
@@ -136,15 +146,30 @@ QList<QByteArray> FakeMaster::oneLedSlaveCommissioning()
 FakeMaster::EmulatedModule* FakeMaster::addBusModule(quint32 absoluteAddress, quint8 moduleType, quint8 majorVersion)
 {
     using namespace fakemasterbusmodules;
+    // The emitter and the LCD push-buttons need their memories; the others none.
+    if (moduleType == InfraredEmitterType || moduleType == PushButtonLcdType
+        || moduleType == ColourPushButtonLcdType) {
+        EmulatedModule& module =
+            addModule(absoluteAddress, moduleType == ColourPushButtonLcdType ? Crc32Width : FoldedSumWidth);
+        module.helloVersion = majorVersion;
+        // A learn hears a remote's code of two pulses, in two packets.
+        if (moduleType == InfraredEmitterType)
+            module.irLearnPackets = {QByteArray::fromHex("02010200e803"), QByteArray::fromHex("020202000100")};
+        return &module;
+    }
     if (moduleType != SinglePhaseMeterType && moduleType != ThreePhaseMeterType && moduleType != PulseCounterType
-        && moduleType != AmplifierType && moduleType != LightBusType)
+        && moduleType != AmplifierType && moduleType != LightBusType && moduleType != TouchScreenType
+        && moduleType != TouchScreenV4Type)
         return nullptr;
     EmulatedModule& module = addLightModule(absoluteAddress);
     module.helloVersion = majorVersion;
     if (moduleType == AmplifierType) {
         module.amplifier = true;
+    } else if (moduleType == TouchScreenType || moduleType == TouchScreenV4Type) {
+        module.ethSettable = true;
     } else if (moduleType == LightBusType) {
         module.lightBusDrivers = {{ScannedDriver, ScannedDriverVersion}};
+        module.gateway = true;
     } else if (moduleType == PulseCounterType) {
         module.pulseCounter = true;
         module.absoluteCounts = {{1, 1048576}, {2, 73}, {3, 0}};
@@ -153,6 +178,13 @@ FakeMaster::EmulatedModule* FakeMaster::addBusModule(quint32 absoluteAddress, qu
         module.meterPhases = moduleType == ThreePhaseMeterType ? 3 : 1;
     }
     return &module;
+}
+
+FakeMaster::EmulatedModule& FakeMaster::addLightBusDriver(quint32 driverAddress, quint8 majorVersion)
+{
+    EmulatedModule& driver = addLightModule(driverAddress);
+    driver.helloVersion = majorVersion;
+    return driver;
 }
 
 bool FakeMaster::busModuleAnswersFor(const FakeMasterFrame& frame, EmulatedModule& module, QList<QByteArray>& out,

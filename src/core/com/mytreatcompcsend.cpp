@@ -220,7 +220,10 @@ bool MyTreatComPc::matchThroughGateway(const MyFrameDec& received, bool& answere
         answered = true;
         return false;
     }
-    return inner.getAckMode() == MyFrameDecEnum::ACK_REQUESTED
+    // Only the copied frame's receiver answers it. A frame that asks no
+    // acknowledge is answered by its reply alone (a driver's hello), never by
+    // an acknowledge, which belongs to another frame.
+    return (inner.getAckMode() == MyFrameDecEnum::ACK_REQUESTED || received.getCommand() != MyFrameDecEnum::COACKN)
         && received.getAddrTXAbsolue() == inner.getAddrRXAbsolue();
 }
 

@@ -103,6 +103,12 @@ QList<Field> fieldSet(int which)
     // The object's records rewritten whole, removed ones included, and the
     // references of every record following the records they named.
     case 19: return {Field::anything(Blocks), Field::follows(Blocks, 1, 1, Blocks).inEveryRecord()};
+    // A clock added, and an entry for it among the entries that name clocks
+    // (as a touch screen's items name I/Os), each following its clock; the
+    // object's own records rewritten whole.
+    case 20:
+        return {Field::records(Clocks, 1), Field::records(Blocks, 1),
+                Field::follows(Blocks, 0, 1, Clocks).inEveryRecord(), Field::anything(QByteArray())};
     }
     return {};
 }
@@ -171,6 +177,8 @@ private slots:
     void sectionsJudged_data();
     void sectionsJudged();
     void changesNameTheRecordAndBytes();
+    void entriesPairedByWhatTheyName_data();
+    void entriesPairedByWhatTheyName();
     void writesAtOnceJudged_data();
     void writesAtOnceJudged();
     void editedOkJudged_data();
@@ -415,6 +423,43 @@ void TestDialogSweepFields::sectionsJudged()
     QFETCH(QString, fault);
     const QList<Field> row = fieldSet(1);
     const QStringList faults = DialogSweep::fieldFaults(before, after, row, owner(QStringLiteral("QtData 0"), 0, 0));
+    if (fault.isEmpty()) {
+        QCOMPARE(faults, QStringList());
+        return;
+    }
+    QVERIFY2(!faults.isEmpty(), "no fault found");
+    QVERIFY2(faults.first().contains(fault), qPrintable(faults.join(QStringLiteral(" | "))));
+}
+
+// Alike entries that name records of a section paired before them are
+// paired by what they name: an entry added among them, the later ones moved
+// on, is told from an entry that lost its record.
+void TestDialogSweepFields::entriesPairedByWhatTheyName_data()
+{
+    QTest::addColumn<QStringList>("after");
+    // A part of the first fault; empty when the fields explain everything.
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("an entry added among alike ones, the later ones following their clocks")
+        << QStringList{"00aa", "01aa", "02aa", "03aa"} << "";
+    QTest::newRow("an entry added at the end of alike ones") << QStringList{"00aa", "02aa", "03aa", "01aa"} << "";
+    QTest::newRow("an entry added, a later one still naming its clock's old place")
+        << QStringList{"00aa", "01aa", "02aa", "02aa"} << "following the record of Horloge it named";
+    QTest::newRow("an entry added, an earlier one naming the new clock")
+        << QStringList{"01aa", "01aa", "02aa", "03aa"} << "following the record of Horloge it named";
+}
+
+void TestDialogSweepFields::entriesPairedByWhatTheyName()
+{
+    QFETCH(QStringList, after);
+    QFETCH(QString, fault);
+    const QStringList clocksBefore{clock("01", "Clock A"), clock("02", "Clock B"), clock("03", "Clock C")};
+    const QStringList clocksAfter{clock("01", "Clock A"), clock("04", "Clock X"), clock("02", "Clock B"),
+                                  clock("03", "Clock C")};
+    // The step's object is the first clock: its own change explains any byte
+    // of its records only.
+    const QStringList faults = DialogSweep::fieldFaults(file({"00aa", "01aa", "02aa"}, clocksBefore),
+                                                        file(after, clocksAfter), fieldSet(20),
+                                                        owner(QStringLiteral("Horloge 0"), 3, 3));
     if (fault.isEmpty()) {
         QCOMPARE(faults, QStringList());
         return;

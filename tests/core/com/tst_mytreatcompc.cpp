@@ -1327,6 +1327,19 @@ void TstMyTreatComPc::matching_data()
         << 2 << int(E::COFRAMECOPY) << noAck.encode() << int(E::COACKN) << 0 << 0 << false
         << QList<QByteArray>({fromModuleTreatComPcTest(DriverAdrTreatComPcTest, E::COACKN, none).toWire()}) << 0
         << QStringList() << twiceThenTimeout("COACKN") << 2;
+    // A driver's version read asks no acknowledge: its hello is the answer.
+    FakeMasterFrame helloRead = noAck;
+    helloRead.command = E::COREADABSOLADR;
+    helloRead.data.clear();
+    const QByteArray hello("\x00\x0a\x00\x07", 4);
+    QTest::newRow("gateway: hello answers an inner frame without ack")
+        << 2 << int(E::COFRAMECOPY) << helloRead.encode() << int(E::COHELLO) << 0 << 0 << false
+        << QList<QByteArray>({fromModuleTreatComPcTest(DriverAdrTreatComPcTest, E::COHELLO, hello).toWire()}) << 0
+        << QStringList() << answered("COHELLO") << 1;
+    QTest::newRow("gateway: another module's hello")
+        << 2 << int(E::COFRAMECOPY) << helloRead.encode() << int(E::COHELLO) << 0 << 0 << false
+        << QList<QByteArray>({fromModuleTreatComPcTest(DriverAdrTreatComPcTest + 1, E::COHELLO, hello).toWire()})
+        << 0 << QStringList() << twiceThenTimeout("COHELLO") << 2;
 
     const QByteArray readRequest("\x12\x34\x56\x00\x04", 5);
     QTest::newRow("CODATAMEM as asked")

@@ -28,6 +28,8 @@
 #include "support/teststreams.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QtTest>
 
 namespace {
@@ -90,18 +92,61 @@ QStringList registeredNamesMyMetaTypeTest()
     return lines;
 }
 
+// Registrations last for the whole process, and the program's main (or other
+// test classes run in the same process) may have made them before: the checks
+// that need the framework's registry as a new process finds it run in a child
+// process of this executable, which runs only that function.
+const char FreshRunVariable[] = "AMBERVAULT_METATYPE_FRESH_RUN";
+
+bool inFreshRunMyMetaTypeTest()
+{
+    return qEnvironmentVariableIsSet(FreshRunVariable);
+}
+
+// Runs function of this class alone in a new process; empty when it passed,
+// otherwise what it printed.
+QString runFreshMyMetaTypeTest(const char* function)
+{
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    if (program.isEmpty())
+        return QStringLiteral("this executable's path is not known");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(FreshRunVariable), QStringLiteral("1"));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(program, {QStringLiteral("TestMyMetaType"), QLatin1String(function)});
+    if (!child.waitForStarted(-1))
+        return QStringLiteral("cannot start %1: %2").arg(program, child.errorString());
+    // Ends on the child's exit; QtTest's own function limit stops a hang.
+    child.waitForFinished(-1);
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        return output.isEmpty() ? QStringLiteral("the child process failed") : output;
+    return QString();
+}
+
 } // namespace
+
+// Runs the calling test function in a process of its own unless this is it.
+#define MYMETATYPE_IN_FRESH_PROCESS(function)                                                      \
+    if (!inFreshRunMyMetaTypeTest()) {                                                             \
+        const QString failure = runFreshMyMetaTypeTest(function);                                  \
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));                                          \
+        return;                                                                                    \
+    }
 
 class TestMyMetaType : public QObject
 {
     Q_OBJECT
 
 private slots:
-    // First: nothing else in this run may have registered these yet.
+    // Nothing in the process may have registered these yet, so it runs alone.
     // A variant of the pointer made first knows only the pointer's own name;
     // the list and shared forms and, for records, the stream operators follow.
     void formsFollowWhenVariantCameFirst()
     {
+        MYMETATYPE_IN_FRESH_PROCESS("formsFollowWhenVariantCameFirst")
         const QVariant early = QVariant::fromValue(static_cast<MyZvObject*>(nullptr));
         const QVariant earlyIo = QVariant::fromValue(static_cast<MyZvIoObject*>(nullptr));
         QVERIFY(early.isValid());
@@ -123,9 +168,11 @@ private slots:
         QCOMPARE(QMetaType::type("const MyZvIoObject *"), qMetaTypeId<const MyZvIoObject*>());
     }
 
-    // Names are part of the file format: the whole set stays as it is.
+    // Names are part of the file format: the whole set stays as it is. Only
+    // the program's own registrations may be there, so it runs alone.
     void namesAreKept()
     {
+        MYMETATYPE_IN_FRESH_PROCESS("namesAreKept")
         registerAllMyMetaTypeTest();
         const QStringList names = registeredNamesMyMetaTypeTest();
 

@@ -143,6 +143,8 @@ void TestMyBvokIoExchange::versionThroughTheModule()
     const QList<FakeMasterFrame> copies = m_rig.master->receivedFrames(MyFrameDecEnum::COFRAMECOPY);
     QCOMPARE(copies.size(), 1);
     QVERIFY(!copies.first().ackRequested);
+    // The driver's hello answered the copy, which asks no acknowledge: it is not sent again.
+    QVERIFY(!m_rig.manager->isRetryTimerActive());
 }
 
 void TestMyBvokIoExchange::counterRead_data()
