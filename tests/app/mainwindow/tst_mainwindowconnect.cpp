@@ -845,6 +845,11 @@ void TstMainWindowConnect::masterFrameNamingAnotherMasterRefusesTheSession_data(
         {"addressed to it", true},
         {"gateway's copy of a bus module's frame", false},
         {"addressed to a bus module", false},
+        // The bus address the project gave the other master, its module's.
+        {"from its bus address", true},
+        {"to its bus address", true},
+        {"gateway's copy from its bus address", true},
+        {"from a bus module's bus address", false},
     };
     for (const auto& frame : frames) {
         for (const char* moment : {"before the identity answer", "at connection", "later"})
@@ -872,6 +877,10 @@ void TstMainWindowConnect::masterFrameNamingAnotherMasterRefusesTheSession()
     QVERIFY(addMaster(*window, other, QUrl()));
     QBaseModule* module = window->getObxManager()->CreateModuleItem(QBaseModuleDefs::XMIRE01, 0x103, QVersionNumber(2));
     QVERIFY(module);
+    // Each module its bus address, as a saved project gives them.
+    for (QBaseModule* each : window->getObxManager()->getModuleList())
+        each->setLocalAdr(window->getObxManager()->getModuleNextFreeLocal());
+    window->getObxManager()->reloadModuleHash();
     window->getObxManager()->getParamGlobal().setMultiMaster(true);
     window->obxAfterReadStuff();
     MyTreatComPc* taskManager = window->getTaskManager(key);
@@ -911,7 +920,25 @@ void TstMainWindowConnect::masterFrameNamingAnotherMasterRefusesTheSession()
         // master; the same from and to the project's bus module.
         const quint32 gateway = 0x5A000107;
         const FakeMasterFrame debug = FakeMaster::fromBusAddress(other, 6, "Tboot");
-        if (frame == QLatin1String("gateway's copy"))
+        // The same frames, sent from or to a bus (local) address.
+        const auto local = [](FakeMasterFrame byAddress, const QBaseModule* holder, bool from) {
+            byAddress.addressFormat = 0x10;
+            (from ? byAddress.txAddr : byAddress.rxAddr) = holder->getLocalAdr();
+            (from ? byAddress.rxAddr : byAddress.txAddr) = 0;
+            return byAddress;
+        };
+        const QBaseModule* otherModule = window->getObxManager()->getModuleFromAddress(other);
+        QVERIFY(otherModule && otherModule->getLocalAdr() != QBaseModule::NoLocalAdr
+                && module->getLocalAdr() != QBaseModule::NoLocalAdr);
+        if (frame == QLatin1String("from its bus address"))
+            item = local(debug, otherModule, true).toWire();
+        else if (frame == QLatin1String("to its bus address"))
+            item = local(FakeMaster::toBusAddress(other, 6, "Tboot"), otherModule, false).toWire();
+        else if (frame == QLatin1String("gateway's copy from its bus address"))
+            item = FakeMaster::copiedThrough(gateway, local(debug, otherModule, true)).toWire();
+        else if (frame == QLatin1String("from a bus module's bus address"))
+            item = local(FakeMaster::fromBusAddress(module->getAbsoluteAdr(), 6, "Tboot"), module, true).toWire();
+        else if (frame == QLatin1String("gateway's copy"))
             item = FakeMaster::copiedThrough(gateway, debug).toWire();
         else if (frame == QLatin1String("gateway's copy of a copy"))
             item = FakeMaster::copiedThrough(gateway, FakeMaster::copiedThrough(gateway, debug)).toWire();
@@ -953,7 +980,9 @@ void TstMainWindowConnect::masterFrameNamingAnotherMasterRefusesTheSession()
                     const auto seenFrame = args.first().value<MyFrameDec>();
                     if (seenFrame.getCommand() == MyFrameDecEnum::CODEBUGFRAME
                         && (seenFrame.getAddrTXAbsolue() == module->getAbsoluteAdr()
-                            || seenFrame.getAddrRXAbsolue() == module->getAbsoluteAdr()))
+                            || seenFrame.getAddrRXAbsolue() == module->getAbsoluteAdr()
+                            || (seenFrame.getAddressFormat() == MyFrameDecEnum::ADR_LOCAL
+                                && seenFrame.getAddrTXLocale() == module->getLocalAdr())))
                         return true;
                 }
                 return false;
