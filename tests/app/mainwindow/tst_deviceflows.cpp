@@ -129,6 +129,8 @@ enum FlowFault : int {
     // The step's frame is acknowledged; a CONACK from the device follows
     // (a flow's refuseAfterAck makes it so).
     FaultRefusedAfterAck = 8,
+    // As FaultRefusedAfterLateAck, but nothing answers the step.
+    FaultSilentAfterLateAck = 9,
 };
 
 // One flow of the program that changes a device: opened on a task manager
@@ -1664,6 +1666,8 @@ QString flowFaultName(FlowFault fault)
         return QStringLiteral("refused after late acknowledges");
     case FaultRefusedAfterAck:
         return QStringLiteral("refused after its acknowledge");
+    case FaultSilentAfterLateAck:
+        return QStringLiteral("silent after late acknowledges");
     }
     return QString();
 }
@@ -1686,6 +1690,7 @@ QRegularExpression flowReasonOf(FlowFault fault)
         return QRegularExpression(QStringLiteral(", not "));
     case FaultGarbled:
     case FaultSilent:
+    case FaultSilentAfterLateAck:
         break;
     }
     return QRegularExpression(QStringLiteral("answer|repl|respon|time ?out"), QRegularExpression::CaseInsensitiveOption);
@@ -1704,6 +1709,7 @@ FakeMaster::Fault flowFakeFault(FlowFault fault)
     case FaultLaterOtherMaster:
         return FakeMaster::answerAs(FlowOtherMaster);
     case FaultSilent:
+    case FaultSilentAfterLateAck:
     case FaultOtherMaster:
     case FaultOtherDevice:
     case FaultRefusedAfterAck:
@@ -1857,9 +1863,10 @@ void TstDeviceFlows::everyFailureIsTold_data()
             : flow.faults;
         for (FlowFault fault : faults)
             add(flow.name + QStringLiteral(": ") + flowFaultName(fault), flow.name, fault, 0);
-        if (flow.before != 0)
-            add(flow.name + QStringLiteral(": ") + flowFaultName(FaultRefusedAfterLateAck), flow.name,
-                FaultRefusedAfterLateAck, 0);
+        if (flow.before != 0) {
+            for (FlowFault late : {FaultRefusedAfterLateAck, FaultSilentAfterLateAck})
+                add(flow.name + QStringLiteral(": ") + flowFaultName(late), flow.name, late, 0);
+        }
         if (flow.refuseAfterAck)
             add(flow.name + QStringLiteral(": ") + flowFaultName(FaultRefusedAfterAck), flow.name,
                 FaultRefusedAfterAck, 0);
@@ -1917,7 +1924,8 @@ void TstDeviceFlows::everyFailureIsTold()
     rig.fake->clearReceived();
     const quint8 command = subject.steps.at(step);
     rig.faulted = step == 0 || !lost;
-    if (fault == FaultRefusedAfterLateAck)
+    const bool lateAcks = fault == FaultRefusedAfterLateAck || fault == FaultSilentAfterLateAck;
+    if (lateAcks)
         rig.fake->setLateAcknowledge(subject.before);
     if ((fault == FaultRefused || fault == FaultRefusedAfterLateAck) && subject.refuse)
         subject.refuse(rig);
@@ -1968,7 +1976,7 @@ void TstDeviceFlows::everyFailureIsTold()
     // The late acknowledge of the frame before did not pass for the step's:
     // the step's own answer ended the flow, which sent nothing more but
     // acknowledges and the step's resends.
-    if (fault == FaultRefusedAfterLateAck) {
+    if (lateAcks) {
         const QList<FakeMasterFrame> frames = rig.fake->receivedFrames();
         int first = 0;
         while (first < frames.size() && frames.at(first).command != command)
