@@ -21,9 +21,11 @@
 #include "app/modbus/mymodbustestdialog.h"
 #include "app/modules/fyro01form.h"
 #include "app/modules/xolm02form.h"
+#include "app/sensors/ternbato01form.h"
 #include "app/sensors/unibato01form.h"
 #include "app/sensors/xolm05form.h"
 #include "core/com/myconnectionmanager.h"
+#include "core/com/mytrielecmeterexchange.h"
 #include "core/com/myframedecenum.h"
 #include "core/com/mytreatcompc.h"
 #include "core/com/myxolm02networkexchange.h"
@@ -444,6 +446,63 @@ DeviceFlow flowMeterReset()
             || static_cast<unibato01form*>(rig.window.get())->getTaskStep() == unibato01form::StepEnded;
     };
     // The reset question is the first box: any other tells the failure.
+    flow.succeeded = [](FlowRig& rig) { return rig.answers.asked.size() == 1; };
+    return flow;
+}
+
+// ---- The three-phase meter's counters reset, then read again ----
+constexpr quint32 FlowTriMeterSerial = 0x56;
+
+DeviceFlow flowTriMeterReset()
+{
+    DeviceFlow flow;
+    flow.name = QStringLiteral("Three-phase meter counters reset");
+    flow.steps = {MyFrameDecEnum::COSETDATA, MyFrameDecEnum::COREADLOCALADR};
+    flow.before = MyFrameDecEnum::COREADLOCALADR;
+    flow.prepare = [](FlowRig& rig) {
+        rig.module = rig.project->CreateModuleItem(QBaseModuleDefs::XTERNBATO01, FlowTriMeterSerial, QVersionNumber(1));
+        if (!rig.module)
+            return false;
+        rig.fake->addLightModule(rig.module->getAbsoluteAdr());
+        FakeMasterFrame request;
+        request.addressFormat = 0x18;
+        request.rxType = 3;
+        request.rxAddr = rig.module->getAbsoluteAdr();
+        request.txType = quint8(MyFrameDecEnum::TXRX_PC_NETWORK);
+        const auto answer = [&](quint8 command, const QByteArray& data) {
+            return QList<QByteArray>{FakeMaster::moduleReplyTo(request, command, data).toWire()};
+        };
+        // Its live values and counters, all zero; the reset acknowledged.
+        rig.fake->setScriptFor(MyFrameDecEnum::COASKDATA, QByteArray::fromHex("2f06"),
+                               answer(MyFrameDecEnum::CODATA, QByteArray::fromHex("2f06") + QByteArray(18, '\0')));
+        rig.fake->setScriptFor(MyFrameDecEnum::COASKDATA, QByteArray::fromHex("2f07"),
+                               answer(MyFrameDecEnum::CODATA, QByteArray::fromHex("2f07") + QByteArray(63, '\0')));
+        rig.fake->setScriptFor(MyFrameDecEnum::COSETDATA, QByteArray::fromHex("2f07"),
+                               answer(MyFrameDecEnum::COACKN, QByteArray()));
+        return true;
+    };
+    flow.open = [](FlowRig& rig) {
+        auto* io = dynamic_cast<QElecIo*>(rig.module->getIo(QBaseIoDefs::TypeElecIo, 0));
+        if (!io)
+            return false;
+        auto* dialog = new ternbato01form(nullptr, io, rig.manager);
+        rig.window.reset(dialog);
+        dialog->show();
+        // The opening reads the live values and the counters.
+        const auto read = [&rig, dialog] {
+            return !rig.fake->receivedFrames(MyFrameDecEnum::COASKDATA).isEmpty()
+                && dialog->getTaskStep() == MyTriElecMeterExchange::StepEnded;
+        };
+        return flowOpened(rig, read, TestMain::scaledMs(5000));
+    };
+    flow.start = [](FlowRig& rig) {
+        rig.answers.addAnswer(MyUserQuestion::Yes);
+        rig.click("pushButtonReset");
+    };
+    flow.ended = [](FlowRig& rig) {
+        return rig.answers.asked.size() > 1
+            || static_cast<ternbato01form*>(rig.window.get())->getTaskStep() == MyTriElecMeterExchange::StepEnded;
+    };
     flow.succeeded = [](FlowRig& rig) { return rig.answers.asked.size() == 1; };
     return flow;
 }
@@ -1628,7 +1687,7 @@ DeviceFlow flowDoorStationLogin()
 
 QList<DeviceFlow> deviceFlows()
 {
-    return {flowFontFlash(), flowFontErase(), flowModbusWrite(), flowTuner(), flowMeterReset(), flowLightBusReset(),
+    return {flowFontFlash(), flowFontErase(), flowModbusWrite(), flowTuner(), flowMeterReset(), flowTriMeterReset(), flowLightBusReset(),
             flowMasterAccount(), flowDoorMasterAccount(), flowScreenNetwork(),
             flowDmxValues(), flowMasterClock(), flowModuleRestart(),
             flowIrCodeTest(), flowDaliCommissioning(), flowReadBack(), flowSend(), flowIrLearn(), flowLuxaConsole(),
