@@ -4,6 +4,7 @@
 
 #include "app/dmx/dmxtestchannelsmodel.h"
 #include "app/dmx/dmxtestchannelsmodeldelegate.h"
+#include "core/com/myconackreason.h"
 #include "core/com/myframedec.h"
 #include "core/com/myowedacknowledges.h"
 #include "core/dmxdali/mydmxtestframes.h"
@@ -83,6 +84,16 @@ DmxTestDialog::DmxTestDialog(QDmxIo* io, MyTreatComPc* taskManager, QWidget* par
     connect(m_helloAcks, &MyOwedAcknowledges::settled, this, [this] {
         if (m_sequenceRunning && taskStep == StepSendValues)
             dmxTestTaskManagerSendColors(MyTreatComPc::TaskWip);
+    });
+    // The copy, likewise, once the options query's every send was
+    // acknowledged. Direct: the dialog takes only answers to its pending
+    // frame, and the acknowledge that settles the count answered none.
+    m_optionsAcks = new MyOwedAcknowledges(m_taskManager, m_io->getModule(), this);
+    connect(m_optionsAcks, &MyOwedAcknowledges::settled, this, [this] {
+        if (!m_copyWanted || !m_sequenceRunning || taskStep != StepOptionsSent)
+            return;
+        m_copyWanted = false;
+        dmxTestTaskManagerSynchronizeColors(MyTreatComPc::TaskWip);
     });
     if (m_taskManager) {
         // A step that cannot go on ends its sequence at once, and the status line says why.
@@ -386,10 +397,15 @@ bool DmxTestDialog::handleSubTaskBegin()
 
 bool DmxTestDialog::handleSubTaskReadColorOptions()
 {
-    return sendStep(MyFrameDecEnum::CODMX, MyDmxTestFrames::optionsQuery(*m_io, dmxtestdialog::randomByte()),
-                    MyTreatComPc::retry4_2Sec_Data(),
-                    {dmxtestdialog::awaiting(MyFrameDecEnum::CODMX, MyDmxTestFrames::optionsReplyCode(*m_io))},
-                    text("Reading module values..."), QString(), text("Cannot read module values"));
+    const bool sent =
+        sendStep(MyFrameDecEnum::CODMX, MyDmxTestFrames::optionsQuery(*m_io, dmxtestdialog::randomByte()),
+                 MyTreatComPc::retry4_2Sec_Data(),
+                 {dmxtestdialog::awaiting(MyFrameDecEnum::CODMX, MyDmxTestFrames::optionsReplyCode(*m_io))},
+                 text("Reading module values..."), QString(), text("Cannot read module values"));
+    // No acknowledge is read before the send returns.
+    if (sent)
+        m_optionsAcks->start(MyTreatComPc::retry4_2Sec_Data());
+    return sent;
 }
 
 bool DmxTestDialog::handleSubTaskCopyColorOptions()
@@ -452,6 +468,9 @@ void DmxTestDialog::endOfTask(MyTreatComPc::returnOfTaskStatus status)
 void DmxTestDialog::endOfTaskSynchronizeColors(MyTreatComPc::returnOfTaskStatus status)
 {
     m_sequenceRunning = false;
+    m_copyWanted = false;
+    if (m_optionsAcks)
+        m_optionsAcks->stop();
     if (m_taskManager) {
         disconnect(m_taskManager, &MyTreatComPc::endofSubTask, this,
                    &DmxTestDialog::dmxTestTaskManagerSynchronizeColors);
@@ -574,8 +593,16 @@ void DmxTestDialog::dmxTestTreatFrameSynchronizeColors(MyFrameDec myFrame)
             endOfTaskSynchronizeColors(MyTreatComPc::TaskError);
         return;
     }
+    // The copy refused: told with its reason, not taken for the module's options.
+    if (command == MyFrameDecEnum::CONACK && m_copySent) {
+        m_copySent = false;
+        failRunning(text("the module refused the copy of the values: %1").arg(MyConackReason::ofData(data)));
+        return;
+    }
     if (command != MyFrameDecEnum::CONACK && command != MyFrameDecEnum::CODMX)
         return;
+    // The options reply: the copy, if the user asks for it, waits for what the query still owes.
+    m_optionsAcks->answered();
     if (readColorOptions(data)) {
         prepareDialogContent();
         taskStep = StepGetColors;
@@ -599,6 +626,13 @@ void DmxTestDialog::dmxTestTreatFrameSynchronizeColors(MyFrameDec myFrame)
     if (MyMessageBoxQuestion::current().ask(question) == MyUserQuestion::Cancel) {
         endOfTaskSynchronizeColors(MyTreatComPc::TaskAborted);
         reject();
+        return;
+    }
+    // Closed or ended while the box was open: nothing leaves.
+    if (!m_sequenceRunning || taskStep != StepOptionsSent)
+        return;
+    if (m_optionsAcks->counting()) {
+        m_copyWanted = true;
         return;
     }
     dmxTestTaskManagerSynchronizeColors(MyTreatComPc::TaskWip);

@@ -89,6 +89,10 @@ private:
     bool m_sequenceRunning = false;
     // What the connection check still owes before the values may leave.
     MyOwedAcknowledges* m_helloAcks = nullptr;
+    // What the options query still owes before the copy may leave, and
+    // whether the user asked for the copy.
+    MyOwedAcknowledges* m_optionsAcks = nullptr;
+    bool m_copyWanted = false;
 
     // Sends data to the output's module, awaiting the replies given; the
     // status line shows before, then after on success or failure.

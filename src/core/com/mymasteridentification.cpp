@@ -1,5 +1,6 @@
 #include "core/com/mymasteridentification.h"
 
+#include "core/com/myconackreason.h"
 #include "core/com/mymasteridentitycheck.h"
 #include "core/com/mytreatcompc.h"
 #include "core/modules/qbasemodule.h"
@@ -112,7 +113,7 @@ void MyMasterIdentification::onFrame(const MyFrameDec& frame)
             }
             ask(MyFrameDecEnum::COREADABSOLADR, MyFrameDecEnum::COHELLO, StepAbsoluteAddress);
         } else if (frame.getCommand() == MyFrameDecEnum::CONACK) {
-            end(QStringLiteral("the version question was refused"));
+            end(QStringLiteral("the version question was refused: ") + MyConackReason::ofData(frame.getConstData()));
         }
         return;
     case StepAbsoluteAddress:
@@ -123,7 +124,8 @@ void MyMasterIdentification::onFrame(const MyFrameDec& frame)
             m_taskManager->sendIdentificationCmd(MyFrameDecEnum::COREADSTATE, MyTreatComPc::defaultRetryData(), sent);
             end(QStringLiteral("done"));
         } else if (frame.getCommand() == MyFrameDecEnum::CONACK) {
-            end(QStringLiteral("the absolute address question was refused"));
+            end(QStringLiteral("the absolute address question was refused: ")
+                + MyConackReason::ofData(frame.getConstData()));
         }
         return;
     }

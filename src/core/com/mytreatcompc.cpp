@@ -613,12 +613,19 @@ quint32 MyTreatComPc::masterAddressOf(quint32 absoluteAddress)
     return absoluteAddress;
 }
 
-QList<quint32> MyTreatComPc::masterAddressesNamed(const MyFrameDec& frame)
+QList<quint32> MyTreatComPc::masterAddressesNamed(const MyFrameDec& frame, const MyObxManager* project)
 {
     QList<quint32> named;
     const auto add = [&named](quint32 address) {
         if (address != 0 && !named.contains(address))
             named.append(address);
+    };
+    // A bus address is the project's to give, one module each: the master it
+    // was given to is named by it.
+    const auto addLocal = [&add, project](quint16 local) {
+        const QBaseModule* module = project ? project->getModuleFromAddress(local) : nullptr;
+        if (module)
+            add(masterAddressOf(module->getAbsoluteAdr()));
     };
     // A copy inside a copy is unpacked as the receive path unpacks it; each
     // level is shorter than the one holding it, so the walk ends.
@@ -629,6 +636,12 @@ QList<quint32> MyTreatComPc::masterAddressesNamed(const MyFrameDec& frame)
         if (level.getRXType() == MyFrameDecEnum::TXRX_MODULE
             && level.getAddressFormat() == MyFrameDecEnum::ADR_ABSOLUTE)
             add(masterAddressOf(level.getAddrRXAbsolue()));
+        if (level.getAddressFormat() == MyFrameDecEnum::ADR_LOCAL) {
+            if (level.getTXType() == MyFrameDecEnum::TXRX_MODULE)
+                addLocal(level.getAddrTXLocale());
+            if (level.getRXType() == MyFrameDecEnum::TXRX_MODULE)
+                addLocal(level.getAddrRXLocale());
+        }
         if (level.getCommand() != MyFrameDecEnum::COFRAMECOPY)
             break;
         QByteArray raw = level.getConstData();
@@ -643,7 +656,7 @@ QList<quint32> MyTreatComPc::masterAddressesNamed(const MyFrameDec& frame)
 
 void MyTreatComPc::noteIdentityAnswer(const MyFrameDec& frame)
 {
-    for (const quint32 address : masterAddressesNamed(frame))
+    for (const quint32 address : masterAddressesNamed(frame, m_linkedObx))
         noteMasterAddress(address);
 }
 

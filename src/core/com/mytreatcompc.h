@@ -233,8 +233,9 @@ public:
     static quint32 masterAddressNamed(const MyFrameDec& frame);
     // Every master address a received frame names, each once, in the order
     // met: its own (masterAddressNamed), its receiver's, then those of the
-    // frame a gateway copied into it, and so on down the copies.
-    static QList<quint32> masterAddressesNamed(const MyFrameDec& frame);
+    // frame a gateway copied into it, and so on down the copies. A bus
+    // (local) address names the project's master that holds it.
+    static QList<quint32> masterAddressesNamed(const MyFrameDec& frame, const MyObxManager* project = nullptr);
     // absoluteAddress when it is a master's, 0 otherwise.
     static quint32 masterAddressOf(quint32 absoluteAddress);
 

@@ -259,6 +259,10 @@ bool MyTreatComPc::receiveAcknowledge(const MyFrameDec& received)
                 return false;
         } else if (pending.getCommand() == MyFrameDecEnum::COREADABSOLADR
                    && pending.getRXType() == MyFrameDecEnum::TXRX_MASTER) {
+            // The master's refusal answers it as any refusal does: its
+            // question is not sent again until its tries run out.
+            if (receivedCommand == MyFrameDecEnum::CONACK && received.getTXType() == MyFrameDecEnum::TXRX_MASTER)
+                return matchExpectedReplies(received);
             if (receivedCommand != MyFrameDecEnum::COHELLO || received.getRXType() != MyFrameDecEnum::TXRX_PC
                 || received.getAddressFormat() != MyFrameDecEnum::ADR_ABSOLUTE)
                 return false;

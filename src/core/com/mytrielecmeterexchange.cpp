@@ -71,7 +71,10 @@ MyTriElecMeterExchange::MyTriElecMeterExchange(MyTreatComPc* taskManager, QBaseM
     , m_helloAcks(new MyOwedAcknowledges(taskManager, module, this))
 {
     // The reset leaves once the hello's every send was acknowledged: a late
-    // acknowledge of a resent hello would pass for the reset's own.
+    // acknowledge of a resent hello would pass for the reset's own. It may
+    // leave from within the acknowledge that settles the count: the meter
+    // takes only answers to its pending frame (newFrameReceived), and that
+    // acknowledge answered none, so it never reaches the reset's step.
     connect(m_helloAcks, &MyOwedAcknowledges::settled, this, [this] {
         if (m_taskStep == StepReset)
             cb_formTaskManager(MyTreatComPc::TaskOk);

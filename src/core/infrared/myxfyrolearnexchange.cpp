@@ -1,13 +1,13 @@
 #include "core/infrared/myxfyrolearnexchange.h"
 
 #include "core/com/myconackreason.h"
+#include "core/com/myowedacknowledges.h"
 #include "core/foundation/mylogrepeats.h"
 #include "core/infrared/myxfyroframes.h"
 #include "core/modules/bus/qfyromodule.h"
 #include "core/objects/mycodeirclass.h"
 
 #include <QCoreApplication>
-#include <QTimer>
 #include <QtDebug>
 
 static_assert(MyXfyroLearnExchange::MaxLearntBytes == MyCodeIrClass::DataByteSize, "a learnt code fits a code");
@@ -24,6 +24,15 @@ QString learnWord5(int value)
     return QStringLiteral("%1 ").arg(value, 5, 10, QLatin1Char('0'));
 }
 
+MyTreatComPc::retryParams learnRetry(MyFrameDecEnum::HDR_Command reply)
+{
+    MyTreatComPc::retryParams params = MyTreatComPc::defaultRetryData();
+    params.retryInterval = MyXfyroLearnExchange::RetryInterval;
+    params.retryCount = MyXfyroLearnExchange::RetryCount;
+    params.expectedReplies = {{reply, 0, 0}};
+    return params;
+}
+
 } // namespace XfyroLearnDetail
 
 using namespace XfyroLearnDetail;
@@ -32,14 +41,17 @@ MyXfyroLearnExchange::MyXfyroLearnExchange(QFyroModule* module, MyTreatComPc* ta
     : QObject(parent)
     , m_module(module)
     , m_taskManager(taskManager)
-    , m_waitTimer(new QTimer(this))
+    , m_helloAcks(new MyOwedAcknowledges(taskManager, module, this))
 {
-    m_waitTimer->setSingleShot(true);
-    // Acknowledges still missing then were lost, not late.
-    connect(m_waitTimer, &QTimer::timeout, this, [this] {
-        if (m_learnStep == LearnHelloSent && m_helloAnswered)
-            sendStart();
-    });
+    // Queued: the acknowledge that settled it is still being handed round,
+    // and must not reach the start's step as its own.
+    connect(
+        m_helloAcks, &MyOwedAcknowledges::settled, this,
+        [this] {
+            if (m_learnStep == LearnHelloSent)
+                sendStart();
+        },
+        Qt::QueuedConnection);
 }
 
 MyXfyroLearnExchange::~MyXfyroLearnExchange()
@@ -79,13 +91,9 @@ QString MyXfyroLearnExchange::storedCodeText(const MyCodeIrClass& code)
 void MyXfyroLearnExchange::send(MyFrameDecEnum::HDR_Command command, const QByteArray& data,
                                 MyFrameDecEnum::HDR_Command reply)
 {
-    MyTreatComPc::retryParams params = MyTreatComPc::defaultRetryData();
-    params.retryInterval = RetryInterval;
-    params.retryCount = RetryCount;
-    params.expectedReplies = {{reply, 0, 0}};
     MyFrameDec frame;
-    const MyTreatComPc::ComError error =
-        m_taskManager->SendCmdToModule(command, m_module, data, params, frame, MyFrameDecEnum::ACK_REQUESTED);
+    const MyTreatComPc::ComError error = m_taskManager->SendCmdToModule(command, m_module, data, learnRetry(reply),
+                                                                        frame, MyFrameDecEnum::ACK_REQUESTED);
     if (error == MyTreatComPc::ComIdentityRefused) {
         // A session that answers as another master: told as such, the learn ends.
         emit codeTextChanged(m_taskManager->getErrorText(error));
@@ -125,10 +133,9 @@ void MyXfyroLearnExchange::cb_learnCodeManager(MyTreatComPc::returnOfTaskStatus 
         m_codeReceived = false;
         m_learnMode = true;
         m_learnStep = LearnHelloSent;
-        m_helloAcks = 0;
-        m_helloSends = 0;
-        m_helloAnswered = false;
-        m_waitTimer->stop();
+        // The start leaves once the presence check's every send was
+        // acknowledged: a late one would pass for the start's own.
+        m_helloAcks->start(learnRetry(MyFrameDecEnum::COHELLO));
         send(MyFrameDecEnum::COREADLOCALADR, QByteArray(), MyFrameDecEnum::COHELLO);
         break;
     case LearnHelloSent:
@@ -146,23 +153,9 @@ void MyXfyroLearnExchange::cb_learnCodeManager(MyTreatComPc::returnOfTaskStatus 
     }
 }
 
-void MyXfyroLearnExchange::helloAnswered()
-{
-    m_helloAnswered = true;
-    // The presence check was sent once and again at each of its resends.
-    m_helloSends = 1 + (m_taskManager ? m_taskManager->getRetryResends() : 0);
-    if (m_helloAcks >= m_helloSends) {
-        sendStart();
-        return;
-    }
-    // No answer to the presence check comes later than its own tries last.
-    const int tickMs = m_taskManager ? m_taskManager->getRetryTickMs() : MyTreatComPc::DefaultRetryTickMs;
-    m_waitTimer->start(RetryInterval * tickMs * (RetryCount + 1));
-}
-
 void MyXfyroLearnExchange::sendStart()
 {
-    m_waitTimer->stop();
+    m_helloAcks->stop();
     m_learnStep = LearnStartSent;
     send(MyFrameDecEnum::COPARAMIRCODE, QByteArray(1, char(IrStartLearning)), MyFrameDecEnum::COACKN);
 }
@@ -207,7 +200,7 @@ void MyXfyroLearnExchange::endOfLearnCodeManager()
     }
     m_subscribed = false;
     m_learnStep = LearnIdle;
-    m_waitTimer->stop();
+    m_helloAcks->stop();
 }
 
 void MyXfyroLearnExchange::cb_formXfyroTreatFrame(MyFrameDec myFrame)
@@ -219,14 +212,9 @@ void MyXfyroLearnExchange::cb_formXfyroTreatFrame(MyFrameDec myFrame)
     if (m_learnStep >= LearnHelloSent && m_learnStep <= LearnWaitingKey && command == MyFrameDecEnum::CONACK) {
         // Also once it waits for the key: the emitter may still refuse then.
         fail(learnFyroText("%1 refused to learn a code: %2.").arg(moduleName(), MyConackReason::ofData(data)));
-    } else if (m_learnStep == LearnHelloSent && command == MyFrameDecEnum::COACKN) {
-        // Each acknowledge of the presence check is awaited before the start leaves.
-        ++m_helloAcks;
-        if (m_helloAnswered && m_helloAcks >= m_helloSends)
-            cb_learnCodeManager(MyTreatComPc::TaskOk);
     } else if (m_learnStep == LearnHelloSent && command == MyFrameDecEnum::COHELLO) {
-        if (!m_helloAnswered)
-            helloAnswered();
+        // The start waits for what the presence check still owes (settled() sends it).
+        m_helloAcks->answered();
     } else if (m_learnStep == LearnStartSent && command == MyFrameDecEnum::COACKN) {
         cb_learnCodeManager(MyTreatComPc::TaskOk);
     } else if (m_learnStep == LearnWaitingKey && command == MyFrameDecEnum::COPARAMIRCODE

@@ -8,8 +8,8 @@
 #include <QString>
 
 class MyCodeIrClass;
+class MyOwedAcknowledges;
 class QFyroModule;
-class QTimer;
 
 // Learning a remote-control key through the infrared emitter: a presence
 // check, the start command, then the recorded signal in one or more packets
@@ -73,7 +73,6 @@ signals:
 private:
     void send(MyFrameDecEnum::HDR_Command command, const QByteArray& data, MyFrameDecEnum::HDR_Command reply);
     void treatPacket(const QByteArray& data);
-    void helloAnswered();
     void sendStart();
     // Ends a running learn, the code box telling why.
     void fail(const QString& text);
@@ -87,11 +86,6 @@ private:
     QByteArray m_learntData;
     quint8 m_lastPacketNumber = 0;
     bool m_subscribed = false;
-    // Acknowledges carry nothing of the frame they answer, so the start
-    // leaves only once the presence check's are in: one per send, the task
-    // manager's resends included, or as many as came within its tries.
-    int m_helloAcks = 0;
-    int m_helloSends = 0;
-    bool m_helloAnswered = false;
-    QTimer* m_waitTimer = nullptr;
+    // What the presence check still owes before the start may leave.
+    MyOwedAcknowledges* m_helloAcks = nullptr;
 };

@@ -79,6 +79,8 @@ private slots:
     void matchingLuxa01ShowsTheColours();
     void mismatchOffersTheCopy_data();
     void mismatchOffersTheCopy();
+    void copyAcceptedOnlyByItsOwnAnswer_data();
+    void copyAcceptedOnlyByItsOwnAnswer();
     void luxa02MatchesOnAddressAndType();
     void luxa02ChannelValues_data();
     void luxa02ChannelValues();
@@ -95,6 +97,8 @@ private:
     QDmxIo* addLuxa02Item(MyZvEnum::EnumDmxIoType type, quint16 base);
     // Scripts the module's reply to CODMX frames beginning with prefix.
     void reply(quint32 module, const QByteArray& prefix, quint8 command, const QByteArray& data);
+    // The same, the module's acknowledge and answers given whole (no acknowledge of the fake's own).
+    void script(quint32 module, const QByteArray& prefix, const QList<QPair<quint8, QByteArray>>& answers);
     std::unique_ptr<DmxTestDialog> open(QDmxIo* io);
     QList<QByteArray> dmxSent() const;
     bool waitStatus(DmxTestDialog& dialog, const QString& text) const;
@@ -157,6 +161,20 @@ void TestDmxTestDialog::reply(quint32 module, const QByteArray& prefix, quint8 c
     request.rxType = 3;
     request.rxAddr = module;
     m_rig.master->setScriptFor(Codmx, prefix, {FakeMaster::moduleReplyTo(request, command, data).toWire()});
+}
+
+void TestDmxTestDialog::script(quint32 module, const QByteArray& prefix,
+                               const QList<QPair<quint8, QByteArray>>& answers)
+{
+    FakeMasterFrame request;
+    request.addressFormat = 0x18;
+    request.txType = quint8(m_rig.manager->getPcComType());
+    request.rxType = 3;
+    request.rxAddr = module;
+    QList<QByteArray> items;
+    for (const auto& answer : answers)
+        items << FakeMaster::moduleReplyTo(request, answer.first, answer.second).toWire();
+    m_rig.master->setScriptFor(Codmx, prefix, items);
 }
 
 std::unique_ptr<DmxTestDialog> TestDmxTestDialog::open(QDmxIo* io)
@@ -270,6 +288,73 @@ void TestDmxTestDialog::mismatchOffersTheCopy()
     QVERIFY(waitForTreatComPc([&] { return !child<QGroupBox>(*dialog, "gbColor")->isHidden(); }, WaitMs));
     QCOMPARE(m_answers->asked.size(), 1);
     QVERIFY(dialog->isVisible());
+}
+
+void TestDmxTestDialog::copyAcceptedOnlyByItsOwnAnswer_data()
+{
+    // Whether the options query is resent and both its acknowledges come
+    // late (the second after the user's OK), what answers the copy, and what
+    // the status line then tells; empty: the copy was taken and the colours shown.
+    QTest::addColumn<bool>("lateAcks");
+    QTest::addColumn<QString>("copyAnswer");
+    QTest::addColumn<QString>("told");
+    const QString refused = QStringLiteral("^Error: the module refused the copy of the values: .*\\(CONACK 12\\)$");
+    const QString silent = QStringLiteral("^Error: the module did not answer$");
+    for (const bool late : {false, true}) {
+        const char* after = late ? " after the options query's late acknowledges" : "";
+        QTest::addRow("acknowledged%s", after) << late << "ack" << QString();
+        QTest::addRow("refused%s", after) << late << "refusal" << refused;
+        QTest::addRow("unanswered%s", after) << late << "none" << silent;
+    }
+}
+
+// The copy the mismatch box offers is taken only on its own answer: a late
+// acknowledge of the resent options query is not its acknowledge, and its
+// refusal or silence is told, not read as the module's options.
+void TestDmxTestDialog::copyAcceptedOnlyByItsOwnAnswer()
+{
+    QFETCH(bool, lateAcks);
+    QFETCH(QString, copyAnswer);
+    QFETCH(QString, told);
+    QVERIFY(m_rig.open(10, 10));
+    QDmxIo* io = addLuxa01Output(
+        {QDmxIo::DMX_CH_RED, QDmxIo::DMX_CH_GREEN, QDmxIo::DMX_CH_BLUE, QDmxIo::DMX_CH_WHITE}, 1, 300);
+    const quint8 ack = MyFrameDecEnum::COACKN;
+    const QByteArray copy = QByteArray::fromHex("0101012c0400ff00ff00ff00ff");
+    m_rig.master->setAutoAck(false);
+    script(Luxa01Adr, QByteArray::fromHex("02"), {{ack, {}}, {Codmx, QByteArray::fromHex("0101002c0400ff00ff00ff00ff")}});
+    script(Luxa01Adr, QByteArray::fromHex("07"), {{ack, {}}, {Codmx, QByteArray::fromHex("0801000400000000000000000000")}});
+    QList<QPair<quint8, QByteArray>> copied;
+    if (copyAnswer == QLatin1String("ack"))
+        copied = {{ack, {}}};
+    else if (copyAnswer == QLatin1String("refusal"))
+        copied = {{MyFrameDecEnum::CONACK, QByteArray(1, char(12))}};
+    script(Luxa01Adr, copy.left(1), copied);
+    if (lateAcks)
+        m_rig.master->setLateAcknowledge(Codmx);
+    m_answers->addAnswer(MyUserQuestion::Ok);
+    // Once copied, the module holds the project's options.
+    m_answers->onAsk = [&] { script(Luxa01Adr, QByteArray::fromHex("02"), {{ack, {}}, {Codmx, copy}}); };
+    auto dialog = open(io);
+    dialog->show();
+    QLabel* status = child<QLabel>(*dialog, "lblStatus");
+    const auto over = [&] {
+        return told.isEmpty() ? !child<QGroupBox>(*dialog, "gbColor")->isHidden() && status->text() == "Ready"
+                              : status->text().contains(QRegularExpression(told));
+    };
+    QVERIFY2(waitForTreatComPc(over, 10 * WaitMs), qPrintable(status->text()));
+    QCOMPARE(m_answers->asked.size(), 1);
+    QVERIFY(dialog->isVisible());
+    const QList<QByteArray> sent = dmxSent();
+    const int first = sent.indexOf(copy);
+    QVERIFY(first > 0);
+    // The options query went twice where its acknowledges came late.
+    QCOMPARE(sent.mid(0, first).count(QByteArray::fromHex("0201")), lateAcks ? 2 : 1);
+    if (told.isEmpty())
+        return;
+    // Nothing but the copy's own resends after it: it was not taken as done.
+    for (const QByteArray& frame : sent.mid(first))
+        QCOMPARE(frame.toHex(), copy.toHex());
 }
 
 // An XLUXA02 item matches on its address and type alone; its values are

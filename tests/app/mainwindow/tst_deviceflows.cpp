@@ -21,9 +21,11 @@
 #include "app/modbus/mymodbustestdialog.h"
 #include "app/modules/fyro01form.h"
 #include "app/modules/xolm02form.h"
+#include "app/sensors/ternbato01form.h"
 #include "app/sensors/unibato01form.h"
 #include "app/sensors/xolm05form.h"
 #include "core/com/myconnectionmanager.h"
+#include "core/com/mytrielecmeterexchange.h"
 #include "core/com/myframedecenum.h"
 #include "core/com/mytreatcompc.h"
 #include "core/com/myxolm02networkexchange.h"
@@ -129,6 +131,8 @@ enum FlowFault : int {
     // The step's frame is acknowledged; a CONACK from the device follows
     // (a flow's refuseAfterAck makes it so).
     FaultRefusedAfterAck = 8,
+    // As FaultRefusedAfterLateAck, but nothing answers the step.
+    FaultSilentAfterLateAck = 9,
 };
 
 // One flow of the program that changes a device: opened on a task manager
@@ -442,6 +446,63 @@ DeviceFlow flowMeterReset()
             || static_cast<unibato01form*>(rig.window.get())->getTaskStep() == unibato01form::StepEnded;
     };
     // The reset question is the first box: any other tells the failure.
+    flow.succeeded = [](FlowRig& rig) { return rig.answers.asked.size() == 1; };
+    return flow;
+}
+
+// ---- The three-phase meter's counters reset, then read again ----
+constexpr quint32 FlowTriMeterSerial = 0x56;
+
+DeviceFlow flowTriMeterReset()
+{
+    DeviceFlow flow;
+    flow.name = QStringLiteral("Three-phase meter counters reset");
+    flow.steps = {MyFrameDecEnum::COSETDATA, MyFrameDecEnum::COREADLOCALADR};
+    flow.before = MyFrameDecEnum::COREADLOCALADR;
+    flow.prepare = [](FlowRig& rig) {
+        rig.module = rig.project->CreateModuleItem(QBaseModuleDefs::XTERNBATO01, FlowTriMeterSerial, QVersionNumber(1));
+        if (!rig.module)
+            return false;
+        rig.fake->addLightModule(rig.module->getAbsoluteAdr());
+        FakeMasterFrame request;
+        request.addressFormat = 0x18;
+        request.rxType = 3;
+        request.rxAddr = rig.module->getAbsoluteAdr();
+        request.txType = quint8(MyFrameDecEnum::TXRX_PC_NETWORK);
+        const auto answer = [&](quint8 command, const QByteArray& data) {
+            return QList<QByteArray>{FakeMaster::moduleReplyTo(request, command, data).toWire()};
+        };
+        // Its live values and counters, all zero; the reset acknowledged.
+        rig.fake->setScriptFor(MyFrameDecEnum::COASKDATA, QByteArray::fromHex("2f06"),
+                               answer(MyFrameDecEnum::CODATA, QByteArray::fromHex("2f06") + QByteArray(18, '\0')));
+        rig.fake->setScriptFor(MyFrameDecEnum::COASKDATA, QByteArray::fromHex("2f07"),
+                               answer(MyFrameDecEnum::CODATA, QByteArray::fromHex("2f07") + QByteArray(63, '\0')));
+        rig.fake->setScriptFor(MyFrameDecEnum::COSETDATA, QByteArray::fromHex("2f07"),
+                               answer(MyFrameDecEnum::COACKN, QByteArray()));
+        return true;
+    };
+    flow.open = [](FlowRig& rig) {
+        auto* io = dynamic_cast<QElecIo*>(rig.module->getIo(QBaseIoDefs::TypeElecIo, 0));
+        if (!io)
+            return false;
+        auto* dialog = new ternbato01form(nullptr, io, rig.manager);
+        rig.window.reset(dialog);
+        dialog->show();
+        // The opening reads the live values and the counters.
+        const auto read = [&rig, dialog] {
+            return !rig.fake->receivedFrames(MyFrameDecEnum::COASKDATA).isEmpty()
+                && dialog->getTaskStep() == MyTriElecMeterExchange::StepEnded;
+        };
+        return flowOpened(rig, read, TestMain::scaledMs(5000));
+    };
+    flow.start = [](FlowRig& rig) {
+        rig.answers.addAnswer(MyUserQuestion::Yes);
+        rig.click("pushButtonReset");
+    };
+    flow.ended = [](FlowRig& rig) {
+        return rig.answers.asked.size() > 1
+            || static_cast<ternbato01form*>(rig.window.get())->getTaskStep() == MyTriElecMeterExchange::StepEnded;
+    };
     flow.succeeded = [](FlowRig& rig) { return rig.answers.asked.size() == 1; };
     return flow;
 }
@@ -1626,7 +1687,7 @@ DeviceFlow flowDoorStationLogin()
 
 QList<DeviceFlow> deviceFlows()
 {
-    return {flowFontFlash(), flowFontErase(), flowModbusWrite(), flowTuner(), flowMeterReset(), flowLightBusReset(),
+    return {flowFontFlash(), flowFontErase(), flowModbusWrite(), flowTuner(), flowMeterReset(), flowTriMeterReset(), flowLightBusReset(),
             flowMasterAccount(), flowDoorMasterAccount(), flowScreenNetwork(),
             flowDmxValues(), flowMasterClock(), flowModuleRestart(),
             flowIrCodeTest(), flowDaliCommissioning(), flowReadBack(), flowSend(), flowIrLearn(), flowLuxaConsole(),
@@ -1664,6 +1725,8 @@ QString flowFaultName(FlowFault fault)
         return QStringLiteral("refused after late acknowledges");
     case FaultRefusedAfterAck:
         return QStringLiteral("refused after its acknowledge");
+    case FaultSilentAfterLateAck:
+        return QStringLiteral("silent after late acknowledges");
     }
     return QString();
 }
@@ -1686,6 +1749,7 @@ QRegularExpression flowReasonOf(FlowFault fault)
         return QRegularExpression(QStringLiteral(", not "));
     case FaultGarbled:
     case FaultSilent:
+    case FaultSilentAfterLateAck:
         break;
     }
     return QRegularExpression(QStringLiteral("answer|repl|respon|time ?out"), QRegularExpression::CaseInsensitiveOption);
@@ -1704,6 +1768,7 @@ FakeMaster::Fault flowFakeFault(FlowFault fault)
     case FaultLaterOtherMaster:
         return FakeMaster::answerAs(FlowOtherMaster);
     case FaultSilent:
+    case FaultSilentAfterLateAck:
     case FaultOtherMaster:
     case FaultOtherDevice:
     case FaultRefusedAfterAck:
@@ -1857,9 +1922,10 @@ void TstDeviceFlows::everyFailureIsTold_data()
             : flow.faults;
         for (FlowFault fault : faults)
             add(flow.name + QStringLiteral(": ") + flowFaultName(fault), flow.name, fault, 0);
-        if (flow.before != 0)
-            add(flow.name + QStringLiteral(": ") + flowFaultName(FaultRefusedAfterLateAck), flow.name,
-                FaultRefusedAfterLateAck, 0);
+        if (flow.before != 0) {
+            for (FlowFault late : {FaultRefusedAfterLateAck, FaultSilentAfterLateAck})
+                add(flow.name + QStringLiteral(": ") + flowFaultName(late), flow.name, late, 0);
+        }
         if (flow.refuseAfterAck)
             add(flow.name + QStringLiteral(": ") + flowFaultName(FaultRefusedAfterAck), flow.name,
                 FaultRefusedAfterAck, 0);
@@ -1917,7 +1983,8 @@ void TstDeviceFlows::everyFailureIsTold()
     rig.fake->clearReceived();
     const quint8 command = subject.steps.at(step);
     rig.faulted = step == 0 || !lost;
-    if (fault == FaultRefusedAfterLateAck)
+    const bool lateAcks = fault == FaultRefusedAfterLateAck || fault == FaultSilentAfterLateAck;
+    if (lateAcks)
         rig.fake->setLateAcknowledge(subject.before);
     if ((fault == FaultRefused || fault == FaultRefusedAfterLateAck) && subject.refuse)
         subject.refuse(rig);
@@ -1968,7 +2035,7 @@ void TstDeviceFlows::everyFailureIsTold()
     // The late acknowledge of the frame before did not pass for the step's:
     // the step's own answer ended the flow, which sent nothing more but
     // acknowledges and the step's resends.
-    if (fault == FaultRefusedAfterLateAck) {
+    if (lateAcks) {
         const QList<FakeMasterFrame> frames = rig.fake->receivedFrames();
         int first = 0;
         while (first < frames.size() && frames.at(first).command != command)

@@ -845,6 +845,11 @@ void TstMainWindowConnect::masterFrameNamingAnotherMasterRefusesTheSession_data(
         {"addressed to it", true},
         {"gateway's copy of a bus module's frame", false},
         {"addressed to a bus module", false},
+        // The bus address the project gave the other master, its module's.
+        {"from its bus address", true},
+        {"to its bus address", true},
+        {"gateway's copy from its bus address", true},
+        {"from a bus module's bus address", false},
     };
     for (const auto& frame : frames) {
         for (const char* moment : {"before the identity answer", "at connection", "later"})
@@ -872,6 +877,10 @@ void TstMainWindowConnect::masterFrameNamingAnotherMasterRefusesTheSession()
     QVERIFY(addMaster(*window, other, QUrl()));
     QBaseModule* module = window->getObxManager()->CreateModuleItem(QBaseModuleDefs::XMIRE01, 0x103, QVersionNumber(2));
     QVERIFY(module);
+    // Each module its bus address, as a saved project gives them.
+    for (QBaseModule* each : window->getObxManager()->getModuleList())
+        each->setLocalAdr(window->getObxManager()->getModuleNextFreeLocal());
+    window->getObxManager()->reloadModuleHash();
     window->getObxManager()->getParamGlobal().setMultiMaster(true);
     window->obxAfterReadStuff();
     MyTreatComPc* taskManager = window->getTaskManager(key);
@@ -911,7 +920,25 @@ void TstMainWindowConnect::masterFrameNamingAnotherMasterRefusesTheSession()
         // master; the same from and to the project's bus module.
         const quint32 gateway = 0x5A000107;
         const FakeMasterFrame debug = FakeMaster::fromBusAddress(other, 6, "Tboot");
-        if (frame == QLatin1String("gateway's copy"))
+        // The same frames, sent from or to a bus (local) address.
+        const auto local = [](FakeMasterFrame byAddress, const QBaseModule* holder, bool from) {
+            byAddress.addressFormat = 0x10;
+            (from ? byAddress.txAddr : byAddress.rxAddr) = holder->getLocalAdr();
+            (from ? byAddress.rxAddr : byAddress.txAddr) = 0;
+            return byAddress;
+        };
+        const QBaseModule* otherModule = window->getObxManager()->getModuleFromAddress(other);
+        QVERIFY(otherModule && otherModule->getLocalAdr() != QBaseModule::NoLocalAdr
+                && module->getLocalAdr() != QBaseModule::NoLocalAdr);
+        if (frame == QLatin1String("from its bus address"))
+            item = local(debug, otherModule, true).toWire();
+        else if (frame == QLatin1String("to its bus address"))
+            item = local(FakeMaster::toBusAddress(other, 6, "Tboot"), otherModule, false).toWire();
+        else if (frame == QLatin1String("gateway's copy from its bus address"))
+            item = FakeMaster::copiedThrough(gateway, local(debug, otherModule, true)).toWire();
+        else if (frame == QLatin1String("from a bus module's bus address"))
+            item = local(FakeMaster::fromBusAddress(module->getAbsoluteAdr(), 6, "Tboot"), module, true).toWire();
+        else if (frame == QLatin1String("gateway's copy"))
             item = FakeMaster::copiedThrough(gateway, debug).toWire();
         else if (frame == QLatin1String("gateway's copy of a copy"))
             item = FakeMaster::copiedThrough(gateway, FakeMaster::copiedThrough(gateway, debug)).toWire();
@@ -953,7 +980,9 @@ void TstMainWindowConnect::masterFrameNamingAnotherMasterRefusesTheSession()
                     const auto seenFrame = args.first().value<MyFrameDec>();
                     if (seenFrame.getCommand() == MyFrameDecEnum::CODEBUGFRAME
                         && (seenFrame.getAddrTXAbsolue() == module->getAbsoluteAdr()
-                            || seenFrame.getAddrRXAbsolue() == module->getAbsoluteAdr()))
+                            || seenFrame.getAddrRXAbsolue() == module->getAbsoluteAdr()
+                            || (seenFrame.getAddressFormat() == MyFrameDecEnum::ADR_LOCAL
+                                && seenFrame.getAddrTXLocale() == module->getLocalAdr())))
                         return true;
                 }
                 return false;
@@ -1021,6 +1050,8 @@ void TstMainWindowConnect::identificationEndsOnEveryBranch_data()
     QTest::addColumn<int>("identity");
     QTest::addColumn<bool>("open");
     QTest::addColumn<QList<int>>("asked");
+    // The identification's end line, where the row names it.
+    QTest::addColumn<QString>("ended");
 
     const quint32 named = 0x54000201;
     const quint32 lacking = 0x54000299;
@@ -1031,33 +1062,35 @@ void TstMainWindowConnect::identificationEndsOnEveryBranch_data()
     const int refused = MyTreatComPc::IdentityRefused;
     const int pending = MyTreatComPc::IdentityPending;
     const QList<int> all{41, 34, 54, 128};
-    QTest::newRow("matched") << named << 0 << ok << QList<int>() << QString() << confirmed << true << all;
+    QTest::newRow("matched") << named << 0 << ok << QList<int>() << QString() << confirmed << true << all << QString();
     QTest::newRow("another master of the project") << 0x54000202u << 0 << ok << QList<int>() << QString() << refused
-                                                   << true << QList<int>{41};
-    QTest::newRow("mismatch, Yes") << lacking << 0 << ok << QList<int>{yes} << QString() << confirmed << true << all;
+                                                   << true << QList<int>{41} << QString();
+    QTest::newRow("mismatch, Yes") << lacking << 0 << ok << QList<int>{yes} << QString() << confirmed << true << all << QString();
     QTest::newRow("mismatch, No") << lacking << 0 << ok << QList<int>{no} << QString() << refused << true
-                                  << QList<int>{41};
+                                  << QList<int>{41} << QString();
     // The master is asked again, and judged against the table as it is now.
     QTest::newRow("the table changed during the box, then Yes")
-        << lacking << 0 << ok << QList<int>{yes, yes} << QString("replace") << confirmed << true << all;
+        << lacking << 0 << ok << QList<int>{yes, yes} << QString("replace") << confirmed << true << all << QString();
     QTest::newRow("the table changed during the box, then No")
-        << lacking << 0 << ok << QList<int>{yes, no} << QString("replace") << refused << true << QList<int>{41};
+        << lacking << 0 << ok << QList<int>{yes, no} << QString("replace") << refused << true << QList<int>{41} << QString();
     QTest::newRow("the session closed during the box, Yes")
-        << lacking << 0 << ok << QList<int>{yes} << QString("close") << pending << false << QList<int>{41};
+        << lacking << 0 << ok << QList<int>{yes} << QString("close") << pending << false << QList<int>{41} << QString();
     QTest::newRow("the session closed during the box, No")
-        << lacking << 0 << ok << QList<int>{no} << QString("close") << pending << false << QList<int>{41};
+        << lacking << 0 << ok << QList<int>{no} << QString("close") << pending << false << QList<int>{41} << QString();
     QTest::newRow("identity question refused") << named << 41 << int(FakeMaster::Nack) << QList<int>() << QString()
-                                               << refused << true << QList<int>{41};
+                                               << refused << true << QList<int>{41} << QString();
     // A later step refused or unanswered: the master is known, the exchange ends
-    // there (a refused hello is no answer: its question runs out of retries).
+    // there; a refusal at once, with its reason, long before its tries run out.
     QTest::newRow("version refused") << named << 34 << int(FakeMaster::Nack) << QList<int>() << QString() << confirmed
-                                     << true << QList<int>{41, 34};
+                                     << true << QList<int>{41, 34}
+                                     << QString("the version question was refused: .*\\(CONACK 12\\)");
     QTest::newRow("version unanswered") << named << 34 << int(FakeMaster::Drop) << QList<int>() << QString()
-                                        << confirmed << true << QList<int>{41, 34};
+                                        << confirmed << true << QList<int>{41, 34} << QString();
     QTest::newRow("hello refused") << named << 54 << int(FakeMaster::Nack) << QList<int>() << QString() << confirmed
-                                   << true << QList<int>{41, 34, 54};
+                                   << true << QList<int>{41, 34, 54}
+                                   << QString("the absolute address question was refused: .*\\(CONACK 12\\)");
     QTest::newRow("connection closed at the version") << named << 34 << int(FakeMaster::Close) << QList<int>()
-                                                      << QString() << pending << false << QList<int>{41, 34};
+                                                      << QString() << pending << false << QList<int>{41, 34} << QString();
 }
 
 // However it goes, the identification of a new session ends, and the session
@@ -1073,8 +1106,11 @@ void TstMainWindowConnect::identificationEndsOnEveryBranch()
     QFETCH(int, identity);
     QFETCH(bool, open);
     QFETCH(QList<int>, asked);
+    QFETCH(QString, ended);
     const quint32 key = 0x54000201;
     const int confirmed = MyTreatComPc::IdentityConfirmed;
+    if (!ended.isEmpty())
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Identification ended: ") + ended));
     FakeMaster fake;
     QVERIFY(fake.listen());
     fake.setAbsoluteAddress(answering);
@@ -1107,8 +1143,12 @@ void TstMainWindowConnect::identificationEndsOnEveryBranch()
     MyTreatComPc* taskManager = window->getTaskManager(key);
     QVERIFY(taskManager);
     // An unanswered step runs out of retries at once; the step before it is
-    // held until then, so that it was sent at the program's own ticks.
-    const int heldCommand = fault == FakeMaster::Drop ? 41 : faultCommand == 54 ? 34 : 0;
+    // held until then, so that it was sent at the program's own ticks. A
+    // refused step keeps ticks whose tries no wait here outlasts: only the
+    // refusal itself can end it.
+    const int heldCommand = fault == FakeMaster::Drop ? 41 : 0;
+    if (fault == FakeMaster::Nack)
+        taskManager->setRetryTickMs(TestMain::scaledMs(1000));
     if (heldCommand != 0)
         fake.setCommandFault(quint8(heldCommand), FakeMaster::hold());
     const auto steps = [&] {

@@ -1287,6 +1287,13 @@ void TstMyTreatComPc::matching_data()
         << 0 << int(E::COREADABSOLADR) << none << int(E::COACKN) << 0 << 0 << true << QList<QByteArray>() << 0
         << QStringList() << QStringList({"transfertFrame COACKN", "transfertFrame COHELLO", "newFrameReceived COHELLO"})
         << 1;
+    // The master's refusal of the hello question answers it; a busy one does not.
+    QTest::newRow("CONACK 12 answers COREADABSOLADR")
+        << 0 << int(E::COREADABSOLADR) << none << int(E::COHELLO) << 0 << 0 << false
+        << master(E::CONACK, QByteArray(1, char(12))) << 0 << QStringList() << answered("CONACK") << 1;
+    QTest::newRow("CONACK busy is no answer to COREADABSOLADR")
+        << 0 << int(E::COREADABSOLADR) << none << int(E::COHELLO) << 0 << 0 << false
+        << master(E::CONACK, QByteArray(1, char(28))) << 0 << QStringList() << twiceThenTimeout("CONACK") << 2;
     QTest::newRow("CODIDRESET answers the reset")
         << 1 << int(E::CORESETSOFT) << QByteArray(E::GuardWord) << int(E::CODIDRESET) << 0 << 0 << false
         << QList<QByteArray>({fromModuleTreatComPcTest(RelayAdrTreatComPcTest, E::CODIDRESET, none, 2).toWire()}) << 0
