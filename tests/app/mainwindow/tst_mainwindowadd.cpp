@@ -3,11 +3,13 @@
 #include "core/foundation/qinisettings.h"
 #include "core/io/qdimio.h"
 #include "core/io/qdmxio.h"
+#include "core/io/qtempio.h"
 #include "core/modules/bus/qdmxmodule.h"
 #include "core/objects/mycloudnotificationobj.h"
 #include "core/objects/myhouselayout.h"
 #include "core/objects/myroomobject.h"
 #include "core/objects/qambgroupobj.h"
+#include "core/objects/qambscene.h"
 #include "core/objects/qhorlobj.h"
 #include "core/objects/qperiodicobj.h"
 #include "core/objects/qsun.h"
@@ -41,6 +43,43 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+// Each node of a tree, depth first, as the user sees it: its place, texts,
+// tooltip, colour, flags, expansion and the object its record shows.
+void describeNodes(const QTreeWidgetItem* item, int depth, QStringList& lines)
+{
+    const QNodeData* data = item->data(0, MyTreeWidget::NodeDataRole).value<QNodeData*>();
+    long long id = 0;
+    signed char extra = 0;
+    if (data) {
+        data->getData(&id);
+        data->getExtraData(extra);
+    }
+    QStringList texts;
+    for (int column = 0; column < item->columnCount(); ++column)
+        texts << item->text(column);
+    lines << QStringLiteral("%1%2 [%3] tip=%4 fg=%5 flags=%6 open=%7 node=%8 data=%9 id=%10 extra=%11")
+                 .arg(QString(depth * 2, QLatin1Char(' ')), texts.join(QLatin1Char('|')),
+                      item->icon(0).name(), item->toolTip(0), item->foreground(0).color().name())
+                 .arg(int(item->flags()))
+                 .arg(item->isExpanded())
+                 .arg(data ? data->getNodeType() : -1)
+                 .arg(data ? int(data->getDataType()) : -1)
+                 .arg(id)
+                 .arg(int(extra));
+    for (int i = 0; i < item->childCount(); ++i)
+        describeNodes(item->child(i), depth + 1, lines);
+}
+
+QStringList describeTree(const MyTreeWidget* tree)
+{
+    QStringList lines;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        describeNodes(tree->topLevelItem(i), 0, lines);
+    return lines;
+}
+
+constexpr int KeptMarkRole = Qt::UserRole + 77;
+
 } // namespace MainWindowAddFixtures
 
 class TestMainWindowAdd : public QObject
@@ -71,6 +110,8 @@ private slots:
     void roomsRebuildAndClearFilter();
     void conversion_data();
     void conversion();
+    void addDrawsWhatAFullRedrawDraws_data();
+    void addDrawsWhatAFullRedrawDraws();
 
 private:
     std::unique_ptr<QTemporaryDir> m_root;
@@ -449,6 +490,159 @@ void TestMainWindowAdd::conversion()
                  QStringLiteral("The follower group 'Hall LEDs' has been converted to a mixed group"));
         QVERIFY(rig.item("outputTree", QNodeData::NodeMemo, follower));
     }
+}
+
+void TestMainWindowAdd::addDrawsWhatAFullRedrawDraws_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("treeName");
+    QTest::addColumn<int>("title");
+    QTest::addColumn<bool>("sorted");
+    QTest::addColumn<bool>("filtered");
+    const int clocks = MyTreeWidget::NodeTypeTitleClocks;
+    const int periodics = MyTreeWidget::NodeTypeTitlePeriodics;
+    const int groups = MyTreeWidget::NodeTypeTitleGroups;
+    const int variables = MyTreeWidget::NodeTypeTitleVariables;
+    const int zones = MyTreeWidget::NodeTypeTitleZones;
+    const int atmospheres = MyTreeWidget::NodeTypeTitleAtmospheres;
+    const int notifications = MyTreeWidget::NodeTypeTitleNotifications;
+    QTest::newRow("clock") << "Add a clock" << "inputTree" << clocks << false << false;
+    QTest::newRow("sunrise clock, room filter") << "Add a sunrise clock" << "inputTree" << clocks << false << true;
+    QTest::newRow("periodic event") << "Add a periodic event" << "inputTree" << periodics << false << false;
+    QTest::newRow("group") << "Add: Mixed group" << "outputTree" << groups << false << false;
+    QTest::newRow("group, sorted") << "Add: Mixed group" << "outputTree" << groups << true << false;
+    QTest::newRow("group, room filter") << "Add: Mixed group" << "outputTree" << groups << false << true;
+    QTest::newRow("group of the selection") << "Create: Mixed group" << "outputTree" << -1 << false << false;
+    QTest::newRow("variable") << "Add a variable" << "outputTree" << variables << false << false;
+    QTest::newRow("variable, sorted") << "Add a variable" << "outputTree" << variables << true << false;
+    QTest::newRow("variable, room filter") << "Add a variable" << "outputTree" << variables << false << true;
+    QTest::newRow("temperature zone") << "Add a temperature zone" << "outputTree" << zones << false << false;
+    QTest::newRow("atmosphere") << "Add an atmosphere" << "outputTree" << atmospheres << false << false;
+    QTest::newRow("scene") << "Add a scene" << "outputTree" << -2 << false << false;
+    QTest::newRow("scene, room filter") << "Add a scene" << "outputTree" << -2 << false << true;
+    QTest::newRow("notification") << "Add a notification" << "outputTree" << notifications << false << false;
+}
+
+// An add draws only the titles of what it adds (the other titles keep the
+// very nodes they had), and both trees then show exactly what a full redraw
+// of the project shows.
+void TestMainWindowAdd::addDrawsWhatAFullRedrawDraws()
+{
+    using namespace MainWindowAddFixtures;
+    QFETCH(QString, entry);
+    QFETCH(QString, treeName);
+    QFETCH(int, title);
+    QFETCH(bool, sorted);
+    QFETCH(bool, filtered);
+    Rig rig;
+    rig.window->getSettings().setSortMemos(sorted);
+    rig.window->getSettings().setSortVariables(sorted);
+    MyRoomObject* floor = rig.project.getHouseLayoutRef().addnewFloor(QStringLiteral("Ground"));
+
+    // A project with some of every kind, and modules whose nodes must stay.
+    IoModule* dimmers = rig.module(QBaseModuleDefs::XQUMA04);
+    QList<QBaseIo*> outputs;
+    for (int i = 0; i < 4; ++i) {
+        outputs.append(dimmers->addIo<QDimIo>(i));
+        outputs.last()->setRoomId(floor->getRoomId());
+    }
+    IoModule* sensors = rig.module(QBaseModuleDefs::XLUNE01);
+    QList<QTempIo*> temps;
+    for (int i = 0; i < 3; ++i)
+        temps.append(sensors->addIo<QTempIo>(i));
+    for (const char* name : {"Zulu", "alpha", "Mike"}) {
+        QMemoObj* memo = rig.project.createNewMemo(QMemoObj::MemoMixed);
+        memo->setName(QLatin1String(name));
+        memo->addIo(outputs.at(0));
+        rig.variable(QLatin1String(name))->setRoomId(floor->getRoomId());
+        rig.project.getClockList().append(new QHorlObj(MyZvEnum::ClockStandard));
+        rig.project.getPeriodicList().append(new QPeriodicObj);
+        rig.project.createNewCloudNotification()->setName(QLatin1String(name));
+    }
+    rig.project.createNewZone()->addTempIo(temps.at(0));
+    auto* atmosphere = new QAmbGroupObj;
+    rig.project.getAmbGroupList().append(atmosphere);
+    atmosphere->createZv2AmbianceScene()->setRoomId(floor->getRoomId());
+    atmosphere->createZv2AmbianceScene();
+
+    MainWindow::TreeEditors& editors = rig.window->getTreeEditors();
+    editors.atmosphere = [&rig]() {
+        auto* made = new QAmbGroupObj;
+        made->setName(QStringLiteral("Made"));
+        rig.project.getAmbGroupList().append(made);
+        return true;
+    };
+    // The new zone takes a sensor and the editor renames it: its node
+    // elsewhere changes with it.
+    editors.zone = [&rig, &temps](QZoneObj** edited) {
+        *edited = rig.project.createNewZone();
+        (*edited)->addTempIo(temps.at(1));
+        temps.at(1)->setIoName(QStringLiteral("Zoned sensor"));
+        return true;
+    };
+    if (filtered)
+        rig.window->setRoomFilter(quint32(floor->getRoomId()));
+    rig.draw();
+
+    // Every node of the titles the add must not draw gets a mark.
+    QTreeWidgetItem* clicked = nullptr;
+    if (title >= 0) {
+        clicked = rig.title(treeName.toLatin1().constData(), MyTreeWidget::NodeType(title));
+    } else if (title == -1) {
+        for (int i = 1; i < 3; ++i)
+            rig.item("outputTree", QNodeData::NodeOutput, outputs.at(i))->setSelected(true);
+        clicked = rig.item("outputTree", QNodeData::NodeOutput, outputs.at(1));
+    } else {
+        clicked = rig.item("outputTree", QNodeData::NodeAmbGroup, atmosphere);
+    }
+    QVERIFY(clicked);
+    QTreeWidgetItem* drawnTitle = clicked;
+    while (drawnTitle->parent())
+        drawnTitle = drawnTitle->parent();
+    if (title == -1)
+        drawnTitle = rig.title("outputTree", MyTreeWidget::NodeTypeTitleGroups);
+    int marked = 0;
+    for (const char* name : {"inputTree", "outputTree"}) {
+        MyTreeWidget* tree = rig.tree(name);
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* top = tree->topLevelItem(i);
+            if (top == drawnTitle)
+                continue;
+            for (int c = 0; c < top->childCount(); ++c, ++marked)
+                top->child(c)->setData(0, KeptMarkRole, true);
+        }
+    }
+    QVERIFY(marked > 10);
+
+    const auto objects = [&rig, atmosphere]() {
+        return rig.project.getMemoList().size() + rig.project.getVariableList().size()
+               + rig.project.getClockList().size() + rig.project.getPeriodicList().size()
+               + rig.project.getZoneList().size() + rig.project.getAmbGroupList().size()
+               + rig.project.getCloudNotifs().size() + atmosphere->getAmbianceCount();
+    };
+    const int before = objects();
+    rig.project.setModified(false);
+    rig.choose = entry;
+    rig.rightClick(treeName.toLatin1().constData(), clicked);
+    QVERIFY(rig.project.isModified());
+    QCOMPARE(objects(), before + 1);
+
+    int kept = 0;
+    for (const char* name : {"inputTree", "outputTree"}) {
+        MyTreeWidget* tree = rig.tree(name);
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* top = tree->topLevelItem(i);
+            for (int c = 0; c < top->childCount(); ++c)
+                kept += top->child(c)->data(0, KeptMarkRole).toBool() ? 1 : 0;
+        }
+    }
+    QCOMPARE(kept, marked);
+
+    const QStringList inputs = describeTree(rig.tree("inputTree"));
+    const QStringList outputsShown = describeTree(rig.tree("outputTree"));
+    rig.window->drawTrees(0, 0);
+    QCOMPARE(inputs, describeTree(rig.tree("inputTree")));
+    QCOMPARE(outputsShown, describeTree(rig.tree("outputTree")));
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMainWindowAdd)
