@@ -12,6 +12,7 @@
 #include "core/foundation/globalav.h"
 #include "core/foundation/myatomicfile.h"
 #include "core/foundation/mykeyring.h"
+#include "core/foundation/mystartupnotices.h"
 #include "core/foundation/qnodedata.h"
 #include "core/foundation/utils.h"
 #include "core/images/obxdbconnector.h"
@@ -160,6 +161,8 @@ MainWindow::MainWindow(QWidget* parent, Start start)
 
 MainWindow::~MainWindow()
 {
+    if (m_followsNotices)
+        MyStartupNotices::setNoticeKept(nullptr);
     if (ui->actionSave_size_of_panes->isChecked())
         m_settings.setPanesRatio(ui->splitter->sizes(), false);
 

@@ -96,6 +96,9 @@ public:
     // service): each is shown once, all in one box when the window has been
     // shown, or at once when that box is past.
     void addStartupNotice(const QString& notice);
+    // From now on until the window goes, a repair kept later in the run
+    // (MyStartupNotices) is told as a notice too, once.
+    void followLaterNotices();
 
     QIniSettings& getSettings() { return m_settings; }
     // Never null once the window is built.
@@ -875,6 +878,7 @@ private:
     // Every notice given, shown or held for finishStartup.
     QStringList m_startupNotices;
     bool m_startupNoticesShown = false;
+    bool m_followsNotices = false;
     QList<QPair<QString, std::function<void()>>> m_heldBoxes[2];
     MyNetworkPortSearcher* m_portSearcher = nullptr;
     QLocale m_locale;
