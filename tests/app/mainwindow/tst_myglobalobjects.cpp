@@ -1,7 +1,9 @@
 #include "app/mainwindow/mainwindow.h"
 #include "app/mainwindow/myglobalobjects.h"
 #include "app/mainwindow/mystartsplash.h"
+#include "app/modbus/mytormodbusiowidget.h"
 #include "app/transfer/mydldlogfileform.h"
+#include "app/transfer/myreadappform.h"
 #include "core/foundation/mydatetime.h"
 #include "core/foundation/qinisettings.h"
 
@@ -413,6 +415,10 @@ void TestMyGlobalObjects::repeatingLinesCountedOverTime_data()
                                                               << "version of MyLuaModbusItem not handled" << 20;
     QTest::newRow("a DMX test reply too short") << "dmx test reply" << "frame to short" << 20;
     QTest::newRow("a chunk of a file transfer") << "transfer chunk" << "read : " << 20;
+    QTest::newRow("a chunk of an application read") << "read chunk" << "read : " << 20;
+    QTest::newRow("a Modbus relay widget given another I/O") << "modbus widget"
+                                                             << "Given IO is not a MyTorModbusIo" << 20;
+    QTest::newRow("a temperature sensor's pictures set back") << "sensor pictures" << "Resetting images of" << 20;
     QTest::newRow("a port search") << "port search" << "Port search:" << 2;
     QTest::newRow("the ports a search found again") << "port search" << "present:" << 2;
 }
@@ -446,6 +452,8 @@ void TestMyGlobalObjects::repeatingLinesCountedOverTime()
     std::unique_ptr<MyDldLogFileForm> transfer;
     qint64 chunk = 0;
     std::unique_ptr<MainWindow> window;
+    std::unique_ptr<MyReadAppForm> reading;
+    std::unique_ptr<MyTorModbusIoWidget> relayWidget;
     if (site == QLatin1String("picture lookup")) {
         addModuleWithLostPictures(project, 0x06000001);
         // As the window's add does: a new pass over the project's pictures.
@@ -508,6 +516,33 @@ void TestMyGlobalObjects::repeatingLinesCountedOverTime()
         once = [&transfer, &calls = chunk]() {
             ++calls;
             transfer->cb_fileManager_progress(qint64(calls) * 1024, qint64(1) << 40);
+        };
+    } else if (site == QLatin1String("read chunk")) {
+        answers.install();
+        reading = std::make_unique<MyReadAppForm>(nullptr, project, nullptr);
+        once = [&reading, &calls = chunk]() {
+            ++calls;
+            reading->cb_fileManager_progress(qint64(calls) * 1024, qint64(1) << 40);
+        };
+    } else if (site == QLatin1String("modbus widget")) {
+        relayWidget = std::make_unique<MyTorModbusIoWidget>(nullptr, nullptr);
+        dmx = std::make_unique<QDmxIo>(nullptr, 0);
+        once = [&relayWidget, &dmx]() { relayWidget->loadDataFromIo(dmx.get()); };
+    } else if (site == QLatin1String("sensor pictures")) {
+        // Each pass finds the sensor's pictures an older default again.
+        answers.install();
+        window = std::make_unique<MainWindow>();
+        QBaseModule* module = window->getObxManager()->CreateModuleItem(QBaseModuleDefs::XRULA01, 0x21, QVersionNumber(2));
+        QVERIFY(module);
+        QBaseIo* sensor = nullptr;
+        for (int i = 0; i < module->getNumberOfIo() && !sensor; ++i) {
+            if (module->getIo(i) && module->getIo(i)->getQBaseIoType() == QBaseIoDefs::TypeTempIo)
+                sensor = module->getIo(i);
+        }
+        QVERIFY(sensor);
+        once = [&window, sensor]() {
+            sensor->setImage(176, 0);
+            window->checkTempIodefaultImage();
         };
     } else if (site == QLatin1String("port search")) {
         // The window's searcher, each search ended in its own turn.
