@@ -174,6 +174,9 @@ public:
     // The nodes showing these I/Os drawn again from them (a group or zone
     // added changes its members' nodes, nothing else of their titles).
     void redrawNodesOf(const QList<QBaseIo*>& ios);
+    // The nodes of a module just added to a drawn project, placed where a
+    // full redraw places them; the rest of the trees stays as it is.
+    void drawAddedModule(QBaseModule* module);
     // The on-change node of io under title (the "On-change events" title);
     // roomIds is the room filter's id list.
     void displayOnChangeIo(QTreeWidgetItem* title, QBaseIo* io, QList<int> roomIds);

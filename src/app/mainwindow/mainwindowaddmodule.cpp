@@ -426,7 +426,7 @@ void MainWindow::addVirtualModule(QBaseModuleDefs::ModuleType type, QVersionNumb
         qDebug().noquote() << "selected parent is nullptr";
         return;
     }
-    drawTrees(0, 0);
+    drawAddedModule(module);
 }
 
 void MainWindow::cb_addMasterFromQAction()

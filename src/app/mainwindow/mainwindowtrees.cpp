@@ -903,6 +903,120 @@ void MainWindow::drawTreeSection(TreeSection section)
     }
 }
 
+namespace mainwindowtrees {
+
+// The module whose drawing placed a top-level node of a title; null for the
+// nodes drawn before the modules (variables' followers, on-change events).
+const QBaseModule* ownerOf(const QTreeWidgetItem* item)
+{
+    const QNodeData* data = recordOf(item);
+    if (!data)
+        return nullptr;
+    if (data->getDataType() == QNodeData::DataModule) {
+        QBaseModule* module = nullptr;
+        return data->getData(&module) ? module : nullptr;
+    }
+    if (data->getDataType() == QNodeData::DataIo) {
+        QBaseIo* io = nullptr;
+        return data->getData(&io) ? io->getModule() : nullptr;
+    }
+    return nullptr;
+}
+
+// Moves the children of title from index from on to index to. A module is
+// made closed, so no subtree moved has an open state to lose.
+void moveTrailingChildren(QTreeWidgetItem* title, int from, int to)
+{
+    QList<QTreeWidgetItem*> moved;
+    while (title->childCount() > from)
+        moved.prepend(title->takeChild(title->childCount() - 1));
+    title->insertChildren(to, moved);
+}
+
+// Modules whose drawing reaches beyond their own nodes: a child drawn under
+// its network master or Modbus interface, a device under its interface.
+bool drawnBeyondItself(const QBaseModule& module)
+{
+    switch (module.getModuleType()) {
+    case QBaseModuleDefs::XUPOK02:
+    case QBaseModuleDefs::XRAMQ02:
+        if (!module.getChildModules().isEmpty())
+            return true;
+        break;
+    case QBaseModuleDefs::MODBUS:
+    case QBaseModuleDefs::MODBUS_ENERGY_METER:
+    case QBaseModuleDefs::MODBUS_HVAC:
+        return true;
+    default:
+        break;
+    }
+    const QBaseModule* parent = module.getParentModule().second;
+    if (parent && (parent->getModuleType() == QBaseModuleDefs::XUPOK02
+                   || parent->getModuleType() == QBaseModuleDefs::XRAMQ02))
+        return true;
+    for (int i = 0; i < module.getNumberOfIo(); ++i) {
+        const QBaseIo* io = module.getIo(i);
+        if (io && (io->isFollowed() || io->getOnChangeStatus()))
+            return true;
+    }
+    return false;
+}
+
+} // namespace mainwindowtrees
+
+void MainWindow::drawAddedModule(QBaseModule* module)
+{
+    using namespace mainwindowtrees;
+
+    if (!m_obx || !module || drawnBeyondItself(*module)) {
+        drawTrees(0, 0);
+        return;
+    }
+    const QList<QBaseModule*> order = modulesToDraw(*m_obx, *ui->multimasterWidget);
+    QHash<const QBaseModule*, int> rank;
+    rank.reserve(order.size());
+    for (int i = 0; i < order.size(); ++i)
+        rank.insert(order.at(i), i);
+    // A module of a master the trees do not show adds no node.
+    if (!rank.contains(module))
+        return;
+
+    TreeBuilder builder(*this, m_settings, m_pcActive, m_roomFilter);
+    QList<QPair<QTreeWidgetItem*, int>> before;
+    for (MyTreeWidget* tree : {ui->outputTree, ui->inputTree}) {
+        const Title* begin = tree == ui->outputTree ? std::begin(outputTitles) : std::begin(inputTitles);
+        const Title* end = tree == ui->outputTree ? std::end(outputTitles) : std::end(inputTitles);
+        for (const Title* kind = begin; kind != end; ++kind) {
+            QTreeWidgetItem* title = tree->findTitleItem(*kind);
+            if (!title) {
+                drawTrees(0, 0);
+                return;
+            }
+            builder.useTitle(*kind, title);
+            before.append({title, title->childCount()});
+        }
+    }
+    warningRegionalPref();
+    if (m_roomFilter != 0)
+        builder.setRoomIds(m_obx->getHouseLayoutRef().getAllRoomFloorIdList(int(m_roomFilter)));
+    drawModule(builder, ui->outputTree, module);
+
+    // The new nodes came last in each title: they go before the first node
+    // of a module drawn after this one.
+    const int own = rank.value(module);
+    for (const auto& entry : qAsConst(before)) {
+        QTreeWidgetItem* title = entry.first;
+        const int count = entry.second;
+        if (title->childCount() == count)
+            continue;
+        int at = count;
+        while (at > 0 && rank.value(ownerOf(title->child(at - 1)), -1) > own)
+            --at;
+        if (at != count)
+            moveTrailingChildren(title, count, at);
+    }
+}
+
 void MainWindow::redrawNodesOf(const QList<QBaseIo*>& ios)
 {
     for (QBaseIo* io : ios) {

@@ -43,42 +43,6 @@ public:
     bool isEmpty() const override { return false; }
 };
 
-// Each node of a tree, depth first, as the user sees it: its place, texts,
-// tooltip, colour, flags, expansion and the object its record shows.
-void describeNodes(const QTreeWidgetItem* item, int depth, QStringList& lines)
-{
-    const QNodeData* data = item->data(0, MyTreeWidget::NodeDataRole).value<QNodeData*>();
-    long long id = 0;
-    signed char extra = 0;
-    if (data) {
-        data->getData(&id);
-        data->getExtraData(extra);
-    }
-    QStringList texts;
-    for (int column = 0; column < item->columnCount(); ++column)
-        texts << item->text(column);
-    lines << QStringLiteral("%1%2 [%3] tip=%4 fg=%5 flags=%6 open=%7 node=%8 data=%9 id=%10 extra=%11")
-                 .arg(QString(depth * 2, QLatin1Char(' ')), texts.join(QLatin1Char('|')),
-                      item->icon(0).name(), item->toolTip(0), item->foreground(0).color().name())
-                 .arg(int(item->flags()))
-                 .arg(item->isExpanded())
-                 .arg(data ? data->getNodeType() : -1)
-                 .arg(data ? int(data->getDataType()) : -1)
-                 .arg(id)
-                 .arg(int(extra));
-    for (int i = 0; i < item->childCount(); ++i)
-        describeNodes(item->child(i), depth + 1, lines);
-}
-
-QStringList describeTree(const MyTreeWidget* tree)
-{
-    QStringList lines;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i)
-        describeNodes(tree->topLevelItem(i), 0, lines);
-    return lines;
-}
-
-constexpr int KeptMarkRole = Qt::UserRole + 77;
 
 } // namespace MainWindowAddFixtures
 
@@ -528,7 +492,6 @@ void TestMainWindowAdd::addDrawsWhatAFullRedrawDraws_data()
 // of the project shows.
 void TestMainWindowAdd::addDrawsWhatAFullRedrawDraws()
 {
-    using namespace MainWindowAddFixtures;
     QFETCH(QString, entry);
     QFETCH(QString, treeName);
     QFETCH(int, title);
@@ -601,17 +564,8 @@ void TestMainWindowAdd::addDrawsWhatAFullRedrawDraws()
         drawnTitle = drawnTitle->parent();
     if (title == -1)
         drawnTitle = rig.title("outputTree", MyTreeWidget::NodeTypeTitleGroups);
-    int marked = 0;
-    for (const char* name : {"inputTree", "outputTree"}) {
-        MyTreeWidget* tree = rig.tree(name);
-        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-            QTreeWidgetItem* top = tree->topLevelItem(i);
-            if (top == drawnTitle)
-                continue;
-            for (int c = 0; c < top->childCount(); ++c, ++marked)
-                top->child(c)->setData(0, KeptMarkRole, true);
-        }
-    }
+    const QList<MyTreeWidget*> trees {rig.tree("inputTree"), rig.tree("outputTree")};
+    const int marked = markTitleChildren(trees, {drawnTitle});
     QVERIFY(marked > 10);
 
     const auto objects = [&rig, atmosphere]() {
@@ -627,15 +581,7 @@ void TestMainWindowAdd::addDrawsWhatAFullRedrawDraws()
     QVERIFY(rig.project.isModified());
     QCOMPARE(objects(), before + 1);
 
-    int kept = 0;
-    for (const char* name : {"inputTree", "outputTree"}) {
-        MyTreeWidget* tree = rig.tree(name);
-        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-            QTreeWidgetItem* top = tree->topLevelItem(i);
-            for (int c = 0; c < top->childCount(); ++c)
-                kept += top->child(c)->data(0, KeptMarkRole).toBool() ? 1 : 0;
-        }
-    }
+    const int kept = markedTitleChildren(trees);
     QCOMPARE(kept, marked);
 
     const QStringList inputs = describeTree(rig.tree("inputTree"));
