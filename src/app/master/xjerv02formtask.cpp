@@ -603,7 +603,7 @@ bool xjerv02form::decodeAccounts(const QByteArray& data)
     if (page == Codec::PageOutOfOrder) {
         MY_LOG_REPEATS_STREAM(QtWarningMsg, "xjerv02formtask Account reply does not follow the")
             << "Account reply does not follow the page asked" << m_accountIndex + 1 << int(reply.index)
-                   << "of" << int(reply.count);
+            << "of" << int(reply.count);
     } else {
         m_accountCount = reply.count;
         m_accountIndex = reply.index;

@@ -703,7 +703,7 @@ void xupok01form::decodeAccounts(const QByteArray& data)
     if (stalled) {
         MY_LOG_REPEATS_STREAM(QtWarningMsg, "xupok01formtask Account reply does not follow the")
             << "Account reply does not follow the page asked" << m_accountIndex + 1 << int(reply.index) << "of"
-                   << int(reply.count);
+            << int(reply.count);
         // The reading ends; the next one starts again from the first page.
         m_accountIndex = m_accountCount;
     } else {

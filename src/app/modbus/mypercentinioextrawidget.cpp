@@ -107,7 +107,7 @@ void MyPercentInIoExtraWidget::loadDataFromIo(QBaseIo const* io)
     if (!percent) {
         MY_LOG_REPEATS_STREAM(QtCriticalMsg, "mypercentinioextrawidget Given IO is not a MyPercentInputIo")
             << "Given IO is not a MyPercentInputIo" << io->getIoName()
-                    << static_cast<int>(io->getQBaseIoType());
+            << static_cast<int>(io->getQBaseIoType());
         return;
     }
     // Whatever bounds the boxes held, both levels show as stored.

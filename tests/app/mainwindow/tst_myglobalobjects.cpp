@@ -25,6 +25,7 @@
 #include "core/modules/ip/mybaseipmodule.h"
 #include "core/modules/qbasemoduledefs.h"
 #include "core/modules/mybusmoduletools.h"
+#include "core/params/qparambacklight.h"
 #include "core/project/myobxmanager.h"
 #include "core/scripting/myluamodbusitem.h"
 #include "core/status/mystatusdata.h"
@@ -419,6 +420,8 @@ void TestMyGlobalObjects::repeatingLinesCountedOverTime_data()
     QTest::newRow("a Modbus relay widget given another I/O") << "modbus widget"
                                                              << "Given IO is not a MyTorModbusIo" << 20;
     QTest::newRow("a temperature sensor's pictures set back") << "sensor pictures" << "Resetting images of" << 20;
+    QTest::newRow("a backlight record of an unknown night mode") << "backlight record"
+                                                                 << "for intensityMode 200" << 20;
     QTest::newRow("a port search") << "port search" << "Port search:" << 2;
     QTest::newRow("the ports a search found again") << "port search" << "present:" << 2;
 }
@@ -543,6 +546,12 @@ void TestMyGlobalObjects::repeatingLinesCountedOverTime()
         once = [&window, sensor]() {
             sensor->setImage(176, 0);
             window->checkTempIodefaultImage();
+        };
+    } else if (site == QLatin1String("backlight record")) {
+        // As the project-file reader hands each record over.
+        once = []() {
+            QParamBacklight record;
+            record.setNightIntensityModeFromRaw(200);
         };
     } else if (site == QLatin1String("port search")) {
         // The window's searcher, each search ended in its own turn.
