@@ -177,6 +177,9 @@ public:
     // The nodes of a module just added to a drawn project, placed where a
     // full redraw places them; the rest of the trees stays as it is.
     void drawAddedModule(QBaseModule* module);
+    // The nodes of a module drawn again after a change of its own I/Os, in
+    // their place; the rest of the trees stays as it is.
+    void drawModuleAgain(QBaseModule* module);
     // The on-change node of io under title (the "On-change events" title);
     // roomIds is the room filter's id list.
     void displayOnChangeIo(QTreeWidgetItem* title, QBaseIo* io, QList<int> roomIds);

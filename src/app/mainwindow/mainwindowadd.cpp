@@ -371,7 +371,7 @@ void MainWindow::addDmxSlave(QBaseModule* module)
     // Expanded only now: the flag is stored, and a cancelled slave changes nothing.
     module->setExpand(true);
     m_obx->setModified(true);
-    drawTrees(0, 0);
+    drawModuleAgain(module);
     // The new slave's pictures; the module's other outputs have their keys.
     myDbUtils::Objects changed;
     changed.modules.append(module);

@@ -42,6 +42,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QSet>
 #include <QVersionNumber>
 
 #include <algorithm>
@@ -923,14 +924,26 @@ const QBaseModule* ownerOf(const QTreeWidgetItem* item)
     return nullptr;
 }
 
-// Moves the children of title from index from on to index to. A module is
-// made closed, so no subtree moved has an open state to lose.
+void collectExpanded(QTreeWidgetItem* item, QList<QPair<QTreeWidgetItem*, bool>>& states)
+{
+    states.append({item, item->isExpanded()});
+    for (int i = 0; i < item->childCount(); ++i)
+        collectExpanded(item->child(i), states);
+}
+
+// Moves the children of title from index from on to index to; the view
+// forgets which moved items were open, so they are opened again.
 void moveTrailingChildren(QTreeWidgetItem* title, int from, int to)
 {
+    QList<QPair<QTreeWidgetItem*, bool>> states;
+    for (int i = from; i < title->childCount(); ++i)
+        collectExpanded(title->child(i), states);
     QList<QTreeWidgetItem*> moved;
     while (title->childCount() > from)
         moved.prepend(title->takeChild(title->childCount() - 1));
     title->insertChildren(to, moved);
+    for (const auto& state : qAsConst(states))
+        state.first->setExpanded(state.second);
 }
 
 // Modules whose drawing reaches beyond their own nodes: a child drawn under
@@ -1015,6 +1028,36 @@ void MainWindow::drawAddedModule(QBaseModule* module)
         if (at != count)
             moveTrailingChildren(title, count, at);
     }
+}
+
+void MainWindow::drawModuleAgain(QBaseModule* module)
+{
+    using namespace mainwindowtrees;
+
+    if (!m_obx || !module || drawnBeyondItself(*module)) {
+        drawTrees(0, 0);
+        return;
+    }
+    // Its nodes among the titles' children, found through the index: those
+    // of the module itself and of its I/Os.
+    QList<long long> ids {idOf(module)};
+    for (int i = 0; i < module->getNumberOfIo(); ++i) {
+        if (QBaseIo* io = module->getIo(i))
+            ids.append(idOf(io));
+    }
+    QSet<QTreeWidgetItem*> own;
+    for (MyTreeWidget* tree : {ui->outputTree, ui->inputTree}) {
+        for (long long id : qAsConst(ids)) {
+            for (QTreeWidgetItem* item : tree->findTreewidgetItemToUpdate(id)) {
+                const QTreeWidgetItem* parent = item->parent();
+                if (parent && !parent->parent() && ownerOf(item) == module)
+                    own.insert(item);
+            }
+        }
+    }
+    for (QTreeWidgetItem* item : qAsConst(own))
+        static_cast<MyTreeWidget*>(item->treeWidget())->deleteItem(item);
+    drawAddedModule(module);
 }
 
 void MainWindow::redrawNodesOf(const QList<QBaseIo*>& ios)

@@ -76,6 +76,8 @@ private slots:
     void conversion();
     void addDrawsWhatAFullRedrawDraws_data();
     void addDrawsWhatAFullRedrawDraws();
+    void dmxSlaveDrawsWhatAFullRedrawDraws_data();
+    void dmxSlaveDrawsWhatAFullRedrawDraws();
 
 private:
     std::unique_ptr<QTemporaryDir> m_root;
@@ -589,6 +591,70 @@ void TestMainWindowAdd::addDrawsWhatAFullRedrawDraws()
     rig.window->drawTrees(0, 0);
     QCOMPARE(inputs, describeTree(rig.tree("inputTree")));
     QCOMPARE(outputsShown, describeTree(rig.tree("outputTree")));
+}
+
+void TestMainWindowAdd::dmxSlaveDrawsWhatAFullRedrawDraws_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("collapsed");
+    QTest::newRow("XLUXA01") << int(QBaseModuleDefs::XLUXA01) << false;
+    QTest::newRow("XLUXA01, closed before") << int(QBaseModuleDefs::XLUXA01) << true;
+    QTest::newRow("XLUXA02") << int(QBaseModuleDefs::XLUXA02) << false;
+}
+
+// A DMX slave added draws its module's nodes again in their place, and only
+// those: the other modules' nodes are kept, and the trees show what a full
+// redraw shows.
+void TestMainWindowAdd::dmxSlaveDrawsWhatAFullRedrawDraws()
+{
+    QFETCH(int, type);
+    QFETCH(bool, collapsed);
+    Rig rig;
+    // Interfaces of both models before and after the one that gets the slave.
+    QList<QBaseModule*> interfaces;
+    for (int i = 0; i < 3; ++i) {
+        for (const auto model : {QBaseModuleDefs::XLUXA01, QBaseModuleDefs::XLUXA02, QBaseModuleDefs::XMIRE01}) {
+            QBaseModule* module = rig.create(model);
+            QVERIFY(module);
+            if (auto* dmx = dynamic_cast<QDmxModule*>(module)) {
+                for (int n = 0; n < 2; ++n) {
+                    auto* output = new QDmxIo(module, module->getNumberOfIo());
+                    output->setChannels({QDmxIo::structDmxChannel()});
+                    dmx->appendIo(output);
+                }
+            }
+            module->setExpand(!collapsed);
+            if (model == QBaseModuleDefs::ModuleType(type))
+                interfaces.append(module);
+        }
+    }
+    QBaseModule* module = interfaces.at(1);
+    MainWindow::TreeEditors& editors = rig.window->getTreeEditors();
+    editors.dmxOutput = [](QDmxIo* output, MyTreatComPc*) {
+        output->setChannels({QDmxIo::structDmxChannel(), QDmxIo::structDmxChannel()});
+        return true;
+    };
+    rig.draw();
+    const QList<MyTreeWidget*> trees {rig.tree("inputTree"), rig.tree("outputTree")};
+    const int marked = markTitleChildren(trees);
+    QTreeWidgetItem* node = rig.item("outputTree", QNodeData::NodeModule, module);
+    QVERIFY(node);
+    node->setData(0, KeptMarkRole, QVariant());
+    const int ios = module->getNumberOfIo();
+
+    rig.choose = QStringLiteral("Add a DMX slave");
+    rig.rightClick("outputTree", node);
+    QVERIFY(rig.project.isModified());
+    if (type == QBaseModuleDefs::XLUXA01)
+        QCOMPARE(module->getNumberOfIo(), ios + 1);
+    // Every node but the module's own is the one drawn before.
+    QCOMPARE(markedTitleChildren(trees), marked - 1);
+
+    const QStringList inputs = describeTree(trees.at(0));
+    const QStringList outputs = describeTree(trees.at(1));
+    rig.window->drawTrees(0, 0);
+    QCOMPARE(inputs, describeTree(trees.at(0)));
+    QCOMPARE(outputs, describeTree(trees.at(1)));
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMainWindowAdd)
