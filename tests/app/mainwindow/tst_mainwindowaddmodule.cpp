@@ -649,6 +649,9 @@ void TestMainWindowAddModule::addedModuleDrawsWhatAFullRedrawDraws_data()
     QTest::newRow("a DMX interface") << QStringList {interfaces, "XLUXA01"} << 0x20 << false;
     QTest::newRow("a text interface") << QStringList {interfaces, "XLINO01"} << 0x20 << false;
     QTest::newRow("a network master") << QStringList {interfaces, "XUPOK02"} << 0x20 << false;
+    // A master is named by its whole address in the port editor.
+    QTest::newRow("a second master, before the first") << QStringList {"Master"} << 0x54000020 << false;
+    QTest::newRow("a second master, after the first") << QStringList {"Master"} << 0x54000301 << false;
 }
 
 // A module added by hand draws its own nodes only (every node drawn before
@@ -690,18 +693,29 @@ void TestMainWindowAddModule::addedModuleDrawsWhatAFullRedrawDraws()
     QVERIFY(marked > (filtered ? 5 : 20));
 
     const int modules = project.getModuleList().size();
+    const int nodesBefore = describeTree(trees.at(0)).size() + describeTree(trees.at(1)).size();
     CreateRun run;
-    m_answers->setDriver("MyCreateModuleForm", createDriver(run, serial));
+    const bool addsMaster = path == QStringList {"Master"};
+    if (addsMaster)
+        m_answers->setDriver("MyCustomPortEditor",
+                             masterPortDriver(QStringLiteral("ws://127.0.0.1:17481"), QString::number(serial, 16)));
+    else
+        m_answers->setDriver("MyCreateModuleForm", createDriver(run, serial));
     QAction* entry = menuEntry(*window, path);
     QVERIFY(entry);
     entry->trigger();
     QCOMPARE(project.getModuleList().size(), modules + 1);
     QBaseModule* added = nullptr;
     for (QBaseModule* module : project.getModuleList()) {
-        if ((module->getAbsoluteAdr() & 0xFFFFFF) == quint32(serial) && module->getParentModule().second == master)
+        if (addsMaster ? module->getAbsoluteAdr() == quint32(serial)
+                       : (module->getAbsoluteAdr() & 0xFFFFFF) == quint32(serial)
+                             && module->getParentModule().second == master)
             added = module;
     }
     QVERIFY(added);
+    // The new module shows, unless the room filter hides it.
+    const int shown = describeTree(trees.at(0)).size() + describeTree(trees.at(1)).size();
+    QVERIFY(filtered ? shown == nodesBefore : shown > nodesBefore);
     QCOMPARE(markedTitleChildren(trees), marked);
 
     const QStringList inputsShown = describeTree(trees.at(0));
