@@ -570,7 +570,8 @@ void DmxTestDialog::dmxTestTreatFrameSynchronizeColors(MyFrameDec myFrame)
         taskStep = StepBegin;
         return;
     default:
-        qDebug().nospace() << "SubTask index not handled " << taskStep;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "dmxtestdialog SubTask index not handled").nospace()
+            << "SubTask index not handled " << taskStep;
         return;
     }
 
@@ -715,7 +716,8 @@ void DmxTestDialog::dmxTestTreatFrameSendColors(MyFrameDec myFrame)
         endOfTaskSendColors(MyTreatComPc::TaskOk);
         break;
     default:
-        qDebug().nospace() << "SubTask index not handled " << taskStep;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "dmxtestdialog SubTask index not handled (684)").nospace()
+            << "SubTask index not handled " << taskStep;
         break;
     }
 }

@@ -4,6 +4,7 @@
 
 #include "core/com/myframedec.h"
 #include "core/com/mytreatcompc.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qdmxio.h"
 #include "core/modules/bus/myluxa02module.h"
 
@@ -316,7 +317,7 @@ void MyLuxa02TestDialog::dmxTestFrameReceived(MyFrameDec myFrame)
         ? names.value(command)
         : QStringLiteral("MyFrameDec: unknown command : ") + QString::number(int(command));
     text += QStringLiteral(" - ") + QString::fromLatin1(myFrame.getData().toHex());
-    qDebug().noquote() << text;
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myluxa02testdialog test frame").noquote() << text;
     const QBaseModule* module = m_item ? m_item->getModule() : nullptr;
     if (!module || myFrame.getAddrTXAbsolue() != module->getAbsoluteAdr())
         return;

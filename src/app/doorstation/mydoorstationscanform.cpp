@@ -7,6 +7,7 @@
 #include "app/doorstation/mydoorstationscanitemform.h"
 #include "core/com/mytreatcompc.h"
 #include "core/doorstation/mydoorbirditem.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/utils.h"
 #include "core/modules/bus/mydoorbirdmodule.h"
 #include "core/project/myobxmanager.h"
@@ -293,12 +294,14 @@ MyBaseDoorStationModule* MyDoorStationScanForm::createModule(const QSharedPointe
 {
     switch (item->getDeviceType()) {
     case MyDoorStationItem::DoorStationUnknown:
-        qWarning() << "Unable to add an unknown door station";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mydoorstationscanform Unable to add an unknown door")
+            << "Unable to add an unknown door station";
         return nullptr;
     case MyDoorStationItem::DoorStationDoorBird: {
         const quint32 address = m_project.getNextFreeSerial(QBaseModuleDefs::DOORSTATION);
         if ((address & 0xFFFFFF) == 0) {
-            qWarning() << "No more not-virtual serial number available for MODDOORSTATION";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "mydoorstationscanform No more not virtual serial number")
+                << "No more not-virtual serial number available for MODDOORSTATION";
             MyMessageBoxQuestion::askCurrent(
                 MyUserQuestion::IconCritical, tr("Error"),
                 tr("This module can not be added as you have reach the maximum number of module of this type that "
@@ -351,13 +354,15 @@ void MyDoorStationScanForm::cb_myDoorStationScanner_scanDoorStationInfo(QList<QS
     MyBaseDoorStationModule* module = moduleOf(mac);
     if (!module) {
         if (item->getDeviceType() == MyDoorStationItem::DoorStationUnknown) {
-            qWarning() << "Unable to add an unknown door station";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "mydoorstationscanform Unable to add an unknown door (354)")
+                << "Unable to add an unknown door station";
             return;
         }
         module = createModule(item);
     }
     if (!module) {
-        qWarning() << "Module is not instaciated. Unable to handle door station item" << mac << item->getHostName();
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mydoorstationscanform Module is not instaciated Unable to")
+            << "Module is not instaciated. Unable to handle door station item" << mac << item->getHostName();
         return;
     }
     if (showDoorStationForm(module) != QDialog::Accepted && m_addedModules.value(mac) == module) {
@@ -473,7 +478,8 @@ void MyDoorStationScanForm::accept()
     m_removedModules.clear();
     for (MyBaseDoorStationModule* module : qAsConst(m_addedModules)) {
         if (!m_project.addModule(module)) {
-            qWarning() << "The project refused the door station" << module->getModuleNameWithAdr(false, false);
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "mydoorstationscanform The project refused the door station")
+                << "The project refused the door station" << module->getModuleNameWithAdr(false, false);
             delete module;
             continue;
         }

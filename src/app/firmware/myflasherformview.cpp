@@ -9,6 +9,7 @@
 #include "app/master/mydatetimesetup.h"
 #include "core/firmware/myflasherftpupdater.h"
 #include "core/foundation/mydatetime.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/utils.h"
 #include "core/modules/ip/mybaseipmodule.h"
 #include "core/project/myobxmanager.h"
@@ -346,7 +347,8 @@ void MyFlasherFormView::cb_setAppVersionWidgetNoApp()
 void MyFlasherFormView::cb_setMasterTime(QDateTime myMasterTime)
 {
     if (!myMasterTime.isValid()) {
-        qWarning().noquote() << "Unable to decode receive data, ignore it";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myflasherformview Unable to decode receive data ignore").noquote()
+            << "Unable to decode receive data, ignore it";
         ui->labelMasterTime->setText(tr("Unable to decode date/time !"));
         emit formTaskManager(MyTreatComPc::TaskWip);
         return;

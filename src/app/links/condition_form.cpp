@@ -2,6 +2,7 @@
 #include "gui/widgets/myiconcache.h"
 #include "ui_condition_form.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/qnodedata.h"
 #include "core/io/qbaseio.h"
 #include "core/io/qvokenoutio.h"
@@ -485,7 +486,8 @@ void condition_form::checkBetweenCondition()
 {
     for (MyConditionItemData* row : qAsConst(m_rows)) {
         if (!row) {
-            qWarning() << "No item found in list at this index";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "condition_form No item found in list at")
+                << "No item found in list at this index";
             continue;
         }
         switch (row->getCurrentAction()) {

@@ -12,6 +12,8 @@
 #include "core/foundation/globalav.h"
 #include "core/foundation/myatomicfile.h"
 #include "core/foundation/mykeyring.h"
+#include "core/foundation/mylogrepeats.h"
+#include "core/foundation/mystartupnotices.h"
 #include "core/foundation/qnodedata.h"
 #include "core/foundation/utils.h"
 #include "core/images/obxdbconnector.h"
@@ -160,6 +162,8 @@ MainWindow::MainWindow(QWidget* parent, Start start)
 
 MainWindow::~MainWindow()
 {
+    if (m_followsNotices)
+        MyStartupNotices::setNoticeKept(nullptr);
     if (ui->actionSave_size_of_panes->isChecked())
         m_settings.setPanesRatio(ui->splitter->sizes(), false);
 
@@ -208,7 +212,7 @@ void MainWindow::registerResourceFonts() const
     while (it.hasNext()) {
         const QString path = it.next();
         if (QFontDatabase::addApplicationFont(path) == -1)
-            qDebug().noquote() << "Unable to load " + path;
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "mainwindow Unable to load").noquote() << "Unable to load " + path;
     }
 }
 

@@ -96,6 +96,9 @@ public:
     // service): each is shown once, all in one box when the window has been
     // shown, or at once when that box is past.
     void addStartupNotice(const QString& notice);
+    // From now on until the window goes, a repair kept later in the run
+    // (MyStartupNotices) is told as a notice too, once.
+    void followLaterNotices();
 
     QIniSettings& getSettings() { return m_settings; }
     // Never null once the window is built.
@@ -155,6 +158,28 @@ public:
     // Rebuilds the input and output trees from the current project; the
     // arguments are unused, every call is a full rebuild.
     void drawTrees(int unused, qintptr unusedId);
+    // The titles of one kind of object, each holding nothing else, drawn again
+    // alone (an add costs what that kind holds, not the whole project); the
+    // nodes come out as a full redraw makes them.
+    enum class TreeSection : quint8 {
+        Groups = 0,
+        Zones = 1,
+        Variables = 2,
+        Clocks = 3,
+        Periodics = 4,
+        Atmospheres = 5,
+        Notifications = 6,
+    };
+    void drawTreeSection(TreeSection section);
+    // The nodes showing these I/Os drawn again from them (a group or zone
+    // added changes its members' nodes, nothing else of their titles).
+    void redrawNodesOf(const QList<QBaseIo*>& ios);
+    // The nodes of a module just added to a drawn project, placed where a
+    // full redraw places them; the rest of the trees stays as it is.
+    void drawAddedModule(QBaseModule* module);
+    // The nodes of a module drawn again after a change of its own I/Os, in
+    // their place; the rest of the trees stays as it is.
+    void drawModuleAgain(QBaseModule* module);
     // The on-change node of io under title (the "On-change events" title);
     // roomIds is the room filter's id list.
     void displayOnChangeIo(QTreeWidgetItem* title, QBaseIo* io, QList<int> roomIds);
@@ -732,6 +757,8 @@ private:
     template<typename Build> void inInstallationLanguage(Build build);
     // Database keys for the pictures of what one command made or edited.
     void indexNewImages(const myDbUtils::Objects& objects);
+    // After an add of memo: its section and its members' nodes.
+    void drawAddedMemo(QMemoObj* memo);
     // The "Delete Impossible" box, then the node's where-used tab when asked.
     void refuseInUse(const QString& text, const QNodeData& node, bool searchTab);
     // The item made current, then deleted with its record; marks the project modified.
@@ -861,6 +888,7 @@ private:
     // Every notice given, shown or held for finishStartup.
     QStringList m_startupNotices;
     bool m_startupNoticesShown = false;
+    bool m_followsNotices = false;
     QList<QPair<QString, std::function<void()>>> m_heldBoxes[2];
     MyNetworkPortSearcher* m_portSearcher = nullptr;
     QLocale m_locale;

@@ -4,6 +4,7 @@
 
 #include "app/helpers/myaboutform.h"
 #include "app/helpers/myversionsummaryform.h"
+#include "core/foundation/mystartupnotices.h"
 #include "core/params/myparamglobal.h"
 #include "core/project/myobxmanager.h"
 #include "gui/widgets/mymessageboxquestion.h"
@@ -74,6 +75,24 @@ void MainWindow::addStartupNotice(const QString& notice)
     m_startupNotices.append(notice);
     if (!m_startupBoxesDue || m_startupNoticesShown)
         showNotices({notice});
+}
+
+void MainWindow::followLaterNotices()
+{
+    m_followsNotices = true;
+    // Posted: a repair may be kept on a worker thread, and the box is asked
+    // in the window's own turn.
+    MyStartupNotices::setNoticeKept([this]() {
+        QMetaObject::invokeMethod(
+            this,
+            [this]() {
+                for (const QString& notice : MyStartupNotices::take())
+                    addStartupNotice(notice);
+            },
+            Qt::QueuedConnection);
+    });
+    for (const QString& notice : MyStartupNotices::take())
+        addStartupNotice(notice);
 }
 
 void MainWindow::showNotices(const QStringList& notices)

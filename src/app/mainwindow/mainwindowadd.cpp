@@ -1,6 +1,7 @@
 // The add commands of the tree menus: each builds its object (or lets its
 // editor build it), runs the editor, and on acceptance keeps the object,
-// marks the project modified and redraws; on rejection drops what it built.
+// marks the project modified and draws again the titles of its kind; on
+// rejection drops what it built.
 
 #include "app/mainwindow/mainwindow.h"
 
@@ -10,6 +11,7 @@
 #include "core/images/mydbutils.h"
 #include "core/images/obxdbimagesmanager.h"
 #include "core/io/qdmxio.h"
+#include "core/io/qtempio.h"
 #include "core/modules/bus/myluxa02module.h"
 #include "core/modules/bus/qdmxmodule.h"
 #include "core/modules/ip/mybasejervngmodule.h"
@@ -71,6 +73,20 @@ void MainWindow::indexNewImages(const myDbUtils::Objects& objects)
     myDbUtils(m_obx, images).convertZv2ImagetoDbImage(objects);
 }
 
+void MainWindow::drawAddedMemo(QMemoObj* memo)
+{
+    // A follower group makes its members followed: their titles change too.
+    if (!memo || memo->getMemoType() == QMemoObj::MemoFollow) {
+        drawTrees(0, 0);
+        return;
+    }
+    drawTreeSection(TreeSection::Groups);
+    QList<QBaseIo*> members;
+    for (int i = 0; i < memo->getItemCount(); ++i)
+        members.append(memo->getItem(i));
+    redrawNodesOf(members);
+}
+
 void MainWindow::addClock(int clockType)
 {
     if (!m_treeEditors.clock)
@@ -94,7 +110,7 @@ void MainWindow::addClock(int clockType)
     }
     m_obx->getClockList().append(clock);
     m_obx->setModified(true);
-    drawTrees(0, 0);
+    drawTreeSection(TreeSection::Clocks);
     myDbUtils::Objects made;
     made.clocks.append(clock);
     indexNewImages(made);
@@ -137,7 +153,7 @@ void MainWindow::cb_addPeriodicItem()
     m_obx->setModified(true);
     m_titleExpanded[MyTreeWidget::NodeTypeTitlePeriodics] = true;
     // A periodic item has no picture to convert.
-    drawTrees(0, 0);
+    drawTreeSection(TreeSection::Periodics);
 }
 
 void MainWindow::cb_createFollower()
@@ -176,7 +192,7 @@ void MainWindow::cb_AddMemoItem()
         made.memos.append(created);
     }
     m_obx->setModified(true);
-    drawTrees(0, 0);
+    drawAddedMemo(created);
     indexNewImages(made);
 }
 
@@ -212,7 +228,7 @@ void MainWindow::cb_AddMemoListItem()
     }
     m_titleExpanded[MyTreeWidget::NodeTypeTitleGroups] = true;
     m_obx->setModified(true);
-    drawTrees(0, 0);
+    drawAddedMemo(memo);
     makeCurrent(ui->outputTree, QNodeData::NodeMemo, static_cast<long long>(reinterpret_cast<quintptr>(memo)));
     myDbUtils::Objects made;
     made.memos.append(memo);
@@ -226,7 +242,7 @@ void MainWindow::cb_AddAmbianceGroupItem()
     m_titleExpanded[MyTreeWidget::NodeTypeTitleAtmospheres] = true;
     m_obx->setModified(true);
     // An atmosphere has no picture to convert.
-    drawTrees(0, 0);
+    drawTreeSection(TreeSection::Atmospheres);
 }
 
 void MainWindow::cb_addNewScene()
@@ -247,7 +263,7 @@ void MainWindow::cb_addNewScene()
     group->setExpand(true);
     scene->setRoomId(int(m_roomFilter));
     m_obx->setModified(true);
-    drawTrees(0, 0);
+    drawTreeSection(TreeSection::Atmospheres);
 }
 
 void MainWindow::cb_AddVariableItem()
@@ -263,7 +279,12 @@ void MainWindow::cb_AddVariableItem()
         made.variables.append(created);
     }
     m_obx->setModified(true);
-    drawTrees(0, 0);
+    // A variable that follows or reports its changes also has nodes among the
+    // modules' I/Os: those titles are drawn whole.
+    if (created && !created->isFollowed() && !created->getOnChangeStatus())
+        drawTreeSection(TreeSection::Variables);
+    else
+        drawTrees(0, 0);
     indexNewImages(made);
 }
 
@@ -273,10 +294,19 @@ void MainWindow::cb_AddZoneItem()
     if (!m_treeEditors.zone || !m_treeEditors.zone(&created))
         return;
     m_titleExpanded[MyTreeWidget::NodeTypeTitleZones] = true;
-    if (created)
-        created->setRoomId(int(m_roomFilter));
+    if (!created) {
+        m_obx->setModified(true);
+        drawTrees(0, 0);
+        return;
+    }
+    created->setRoomId(int(m_roomFilter));
     m_obx->setModified(true);
-    drawTrees(0, 0);
+    drawTreeSection(TreeSection::Zones);
+    // The sensors' own nodes show what the zone made of them.
+    QList<QBaseIo*> sensors;
+    for (int i = 0; i < created->getItemCount(); ++i)
+        sensors.append(created->getTempIo(i));
+    redrawNodesOf(sensors);
 }
 
 void MainWindow::cb_AddNotificationItem()
@@ -284,7 +314,7 @@ void MainWindow::cb_AddNotificationItem()
     if (!m_treeEditors.notification || !m_treeEditors.notification())
         return;
     m_obx->setModified(true);
-    drawTrees(0, 0);
+    drawTreeSection(TreeSection::Notifications);
     if (QTreeWidgetItem* title = ui->outputTree->findTitleItem(MyTreeWidget::NodeTypeTitleNotifications))
         title->setExpanded(true);
 }
@@ -341,7 +371,7 @@ void MainWindow::addDmxSlave(QBaseModule* module)
     // Expanded only now: the flag is stored, and a cancelled slave changes nothing.
     module->setExpand(true);
     m_obx->setModified(true);
-    drawTrees(0, 0);
+    drawModuleAgain(module);
     // The new slave's pictures; the module's other outputs have their keys.
     myDbUtils::Objects changed;
     changed.modules.append(module);

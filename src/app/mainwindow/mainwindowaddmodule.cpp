@@ -426,7 +426,7 @@ void MainWindow::addVirtualModule(QBaseModuleDefs::ModuleType type, QVersionNumb
         qDebug().noquote() << "selected parent is nullptr";
         return;
     }
-    drawTrees(0, 0);
+    drawAddedModule(module);
 }
 
 void MainWindow::cb_addMasterFromQAction()
@@ -455,7 +455,7 @@ void MainWindow::cb_addMasterFromQAction()
     else
         addComPorts(*master);
     m_obx->setModified(true);
-    drawTrees(0, 0);
+    drawAddedModule(master);
 }
 
 void MainWindow::addDedicatedModel(void (MainWindow::*slot)())

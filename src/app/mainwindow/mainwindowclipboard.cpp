@@ -129,7 +129,8 @@ QBaseLink* duplicateFor(QBaseLink& link, const QNodeData& target, PasteTarget& w
     case QBaseLink::LinkObjIo:
         break;
     default:
-        qWarning() << "unhandled input of link" << link.getInputTypeObject();
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mainwindowclipboard unhandled input of link")
+            << "unhandled input of link" << link.getInputTypeObject();
         return nullptr;
     }
 

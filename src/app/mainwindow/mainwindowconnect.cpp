@@ -286,7 +286,8 @@ void MainWindow::connectToPort(MyTreatComPc* taskManager)
         return;
     if (taskManager->joinUrl())
         return;
-    qWarning().noquote() << "Unable to join URL" << mainwindowconnect::loggedUrl(taskManager->getUrl(false));
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "mainwindowconnect Unable to join URL").noquote()
+        << "Unable to join URL" << mainwindowconnect::loggedUrl(taskManager->getUrl(false));
     taskManager->disconnectPort(QString());
 }
 

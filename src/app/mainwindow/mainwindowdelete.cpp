@@ -17,8 +17,6 @@
 #include "core/links/qregulationlink.h"
 #include "core/modules/bus/myluxa02module.h"
 #include "core/modules/bus/qdmxmodule.h"
-#include "core/modules/ip/myxolm05module.h"
-#include "core/modules/ip/qxolm02module.h"
 #include "core/modules/qbasemodule.h"
 #include "core/modules/qbasemoduledefs.h"
 #include "core/objects/mycloudnotificationobj.h"
@@ -78,39 +76,6 @@ bool takeZone(MyObxManager& project, QZoneObj* zone)
         return false;
     zones.erase(it);
     return true;
-}
-
-// Drops the clock from the clock page of every touch screen that has a
-// layout of its own.
-void dropFromClockLayouts(const MyObxManager& project, QHorlObj* clock)
-{
-    for (QBaseModule* module : project.getModuleList()) {
-        if (!module)
-            continue;
-        switch (int(module->getModuleType())) {
-        case QBaseModuleDefs::XOLM02:
-        case QBaseModuleDefs::XOLM04:
-            if (auto* screen = dynamic_cast<QXolm02Module*>(module)) {
-                if (!screen->isDefaultScreenLayout())
-                    screen->deleteInClockLayout(clock);
-            } else {
-                MY_LOG_REPEATS(QtWarningMsg, "mainwindowdelete Unable to convert QBaseModule to QXolm02Module",
-                    QStringLiteral("Unable to convert QBaseModule to QXolm02Module"));
-            }
-            break;
-        case QBaseModuleDefs::XOLM05:
-            if (auto* screen = dynamic_cast<MyXolm05Module*>(module)) {
-                if (!screen->isDefaultScreenLayout())
-                    screen->deleteInClockLayout(clock);
-            } else {
-                MY_LOG_REPEATS(QtWarningMsg, "mainwindowdelete Unable to convert QBaseModule to QXolm05Module",
-                    QStringLiteral("Unable to convert QBaseModule to QXolm05Module"));
-            }
-            break;
-        default:
-            break;
-        }
-    }
 }
 
 // The name typed in the rename dialog; empty when emptied or cancelled.
@@ -334,7 +299,7 @@ bool MainWindow::deleteTreeItem(MyTreeWidget* tree, QTreeWidgetItem* item)
             return true;
         const bool owned = m_obx->getClockList().contains(clock);
         if (owned) {
-            dropFromClockLayouts(*m_obx, clock);
+            m_obx->deleteFromClockLayouts(clock);
             m_obx->getClockList().removeOne(clock);
         }
         removeNode(tree, item);

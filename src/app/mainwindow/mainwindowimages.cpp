@@ -5,6 +5,7 @@
 #include "app/lcd/imgimporterdialog.h"
 #include "app/lcd/tasksloadprogressdialog.h"
 #include "app/lcd/myiconeselectionform.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/images/mydbutils.h"
 #include "core/images/obxdbconnector.h"
 #include "core/images/obxdbimagesmanager.h"
@@ -65,9 +66,11 @@ void MainWindow::checkTempIodefaultImage()
                 reported.append(name);
             for (int slot = 0; slot < 3; ++slot)
                 io->setImageDbIdx(0, slot);
-            qWarning().noquote() << "Resetting images of" << name << ": [0]" << io->getImage(0) << "-> 32"
-                                 << "- [1]" << io->getImage(1) << "-> 165"
-                                 << "- [2]" << io->getImage(2) << "-> 164";
+            // One line per sensor: a project holds many.
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "mainwindowimages Resetting images of").noquote()
+                << "Resetting images of" << name << ": [0]" << io->getImage(0) << "-> 32"
+                << "- [1]" << io->getImage(1) << "-> 165"
+                << "- [2]" << io->getImage(2) << "-> 164";
             for (int slot = 0; slot < 3; ++slot)
                 io->setImage(DefaultTempImages[slot], slot);
         }

@@ -10,6 +10,7 @@
 #include "app/transfer/mymultimasterwidget.h"
 #include "core/com/mymasterliveness.h"
 #include "core/com/mytreatcompc.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qbaseio.h"
 #include "core/io/qinputio.h"
 #include "core/objects/qhorlobj.h"
@@ -424,7 +425,8 @@ MyTreatComPc* MainWindow::pcActiveTaskManagerOf(const QBaseModule* module) const
 {
     MyTreatComPc* taskManager = taskManagerOfModule(module);
     if (!taskManager)
-        qWarning() << "Unable to find the MyTreatComPc associated to this module";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mainwindowpcactive Unable to find the MyTreatComPc associated")
+            << "Unable to find the MyTreatComPc associated to this module";
     return taskManager;
 }
 

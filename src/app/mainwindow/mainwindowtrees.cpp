@@ -42,6 +42,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QSet>
 #include <QVersionNumber>
 
 #include <algorithm>
@@ -140,6 +141,9 @@ public:
             m_titles.insert(*kind, item);
         }
     }
+
+    // A title already in its tree, for a redraw of its section alone.
+    void useTitle(Title kind, QTreeWidgetItem* item) { m_titles.insert(kind, item); }
 
     const QHash<int, QTreeWidgetItem*>& titles() const { return m_titles; }
     QTreeWidgetItem* title(Title kind) const { return m_titles.value(kind, nullptr); }
@@ -654,6 +658,159 @@ bool warningOf(const QNodeData& data, QString& text)
 
 } // namespace mainwindowtrees
 
+namespace mainwindowtrees {
+
+// The sections an add may draw again alone, and the titles each one fills.
+struct SectionTitles
+{
+    MainWindow::TreeSection section;
+    bool inOutputTree;
+    Title titles[2];
+    int count;
+};
+constexpr SectionTitles sectionTitles[] = {
+    {MainWindow::TreeSection::Groups, true, {MyTreeWidget::NodeTypeTitleGroups, MyTreeWidget::NodeTypeTitleFollowerGroups}, 2},
+    {MainWindow::TreeSection::Zones, true, {MyTreeWidget::NodeTypeTitleZones, MyTreeWidget::NodeTypeNone}, 1},
+    {MainWindow::TreeSection::Variables, true, {MyTreeWidget::NodeTypeTitleVariables, MyTreeWidget::NodeTypeNone}, 1},
+    {MainWindow::TreeSection::Clocks, false, {MyTreeWidget::NodeTypeTitleClocks, MyTreeWidget::NodeTypeNone}, 1},
+    {MainWindow::TreeSection::Periodics, false, {MyTreeWidget::NodeTypeTitlePeriodics, MyTreeWidget::NodeTypeNone}, 1},
+    {MainWindow::TreeSection::Atmospheres, true, {MyTreeWidget::NodeTypeTitleAtmospheres, MyTreeWidget::NodeTypeNone}, 1},
+    {MainWindow::TreeSection::Notifications, true,
+     {MyTreeWidget::NodeTypeTitleNotifications, MyTreeWidget::NodeTypeNone}, 1},
+};
+
+void drawGroups(TreeBuilder& builder, MainWindow& window, const MyObxManager& project, bool sorted)
+{
+    const QList<QMemoObj*> memos =
+        sorted ? sortedByName(project.getMemoList(), [](QMemoObj* m) { return m->getName(); }) : project.getMemoList();
+    for (QMemoObj* memo : memos) {
+        if (!memo || !builder.inRoom(memo->getRoomId()))
+            continue;
+        const bool follower = memo->getMemoType() == QMemoObj::MemoFollow;
+        QTreeWidgetItem* item =
+            follower ? builder.add(builder.title(MyTreeWidget::NodeTypeTitleFollowerGroups), QNodeData::NodeFollowMemo, memo)
+                     : builder.add(builder.title(MyTreeWidget::NodeTypeTitleGroups), QNodeData::NodeMemo, memo);
+        if (!follower)
+            window.checkNodeWarning(item);
+        item->setExpanded(memo->isExpand());
+        const qint32 memberType = follower ? QNodeData::NodeIoName8 : QNodeData::NodeIoName7;
+        for (int i = 0; i < memo->getItemCount(); ++i) {
+            if (QBaseIo* io = memo->getItem(i))
+                removeFlags(builder.add(item, memberType, io), notSelectableNorDraggable);
+        }
+    }
+}
+
+// Temperature zones, by address: the same order whenever the project opens
+void drawZones(TreeBuilder& builder, const MyObxManager& project)
+{
+    for (QZoneObj* zone : project.zonesByAddress()) {
+        if (!zone || !builder.inRoom(zone->getRoomId()))
+            continue;
+        QTreeWidgetItem* item = builder.add(builder.title(MyTreeWidget::NodeTypeTitleZones), QNodeData::NodeZone, zone);
+        item->setExpanded(zone->isExpand());
+        for (int i = 0; i < zone->getItemCount(); ++i) {
+            if (QTempIo* sensor = zone->getTempIo(i))
+                removeFlags(builder.add(item, QNodeData::NodeIoName21, static_cast<QBaseIo*>(sensor)),
+                            notSelectableNorDraggable);
+        }
+    }
+}
+
+// The variables' own nodes; with followers, also their follower and
+// on-change nodes, which share their titles with the modules' I/Os.
+void drawVariables(TreeBuilder& builder, MainWindow& window, const MyObxManager& project, bool sorted,
+                   bool withFollowers)
+{
+    QTreeWidgetItem* onChangeTitle = withFollowers ? builder.title(MyTreeWidget::NodeTypeTitleOnChange) : nullptr;
+    const QList<QVarObj*> variables = sorted ? sortedByName(project.getVariableList(),
+                                                            [](QVarObj* v) { return v->getIoName(); })
+                                             : project.getVariableList();
+    for (QVarObj* variable : variables) {
+        if (!variable || !builder.inRoom(variable->getRoomId()))
+            continue;
+        builder.add(builder.title(MyTreeWidget::NodeTypeTitleVariables), QNodeData::NodeVariable, variable);
+        if (!withFollowers)
+            continue;
+        if (variable->isFollowed())
+            builder.add(builder.title(MyTreeWidget::NodeTypeTitleFollowers), FollowerNode, variable);
+        if (variable->getOnChangeStatus())
+            window.displayOnChangeIo(onChangeTitle, variable, builder.roomIds());
+    }
+}
+
+void drawSystemVariables(TreeBuilder& builder, MainWindow& window, const MyObxManager& project)
+{
+    QTreeWidgetItem* onChangeTitle = builder.title(MyTreeWidget::NodeTypeTitleOnChange);
+    for (QVarSysObj* variable : project.getVariableSysList()) {
+        if (!variable || !builder.inRoom(variable->getRoomId()))
+            continue;
+        QTreeWidgetItem* item = builder.add(builder.title(MyTreeWidget::NodeTypeTitleSystemVariables),
+                                            QNodeData::NodeSystemVariable, variable);
+        if (variable->getVarSysType() == QVarSysObj::VarSysDayNight) {
+            item->setToolTip(0, QCoreApplication::translate("MainWindow",
+                                                            "This variable can not be used for links. It is just used "
+                                                            "as feedback in PC active mode."));
+            removeFlags(item, notSelectableNorDraggable);
+        }
+        if (variable->isFollowed())
+            builder.add(builder.title(MyTreeWidget::NodeTypeTitleFollowers), FollowerNode, variable);
+        if (variable->getOnChangeStatus())
+            window.displayOnChangeIo(onChangeTitle, variable, builder.roomIds());
+    }
+}
+
+// Clocks and periodic events with their links
+void drawClocks(TreeBuilder& builder, const MyObxManager& project)
+{
+    for (QHorlObj* clock : project.getClockList()) {
+        if (!clock || !builder.inRoom(int(clock->getRoom())))
+            continue;
+        QTreeWidgetItem* item = builder.add(builder.title(MyTreeWidget::NodeTypeTitleClocks), QNodeData::NodeClock, clock);
+        item->setExpanded(clock->isExpand());
+        builder.addLinkChildren(item, clock, clock->getLinkCount());
+    }
+}
+
+void drawPeriodics(TreeBuilder& builder, const MyObxManager& project)
+{
+    for (QPeriodicObj* periodic : project.getPeriodicList()) {
+        if (!periodic)
+            continue;
+        QTreeWidgetItem* item =
+            builder.add(builder.title(MyTreeWidget::NodeTypeTitlePeriodics), QNodeData::NodePeriodic, periodic);
+        item->setExpanded(periodic->getExpand());
+        builder.addLinkChildren(item, periodic, periodic->getLinkCount());
+    }
+}
+
+// Atmospheres: the scenes of the selected rooms only
+void drawAtmospheres(TreeBuilder& builder, const MyObxManager& project)
+{
+    for (QAmbGroupObj* group : project.getAmbGroupList()) {
+        if (!group)
+            continue;
+        QTreeWidgetItem* item =
+            builder.add(builder.title(MyTreeWidget::NodeTypeTitleAtmospheres), QNodeData::NodeAmbGroup, group);
+        item->setExpanded(group->isExpand());
+        for (int i = 0; i < group->getAmbianceCount(); ++i) {
+            QAmbScene* scene = group->getAmbianceListItem(i);
+            if (scene && builder.inRoom(scene->getRoomId()))
+                builder.add(item, QNodeData::NodeScene, scene);
+        }
+    }
+}
+
+void drawNotifications(TreeBuilder& builder, const MyObxManager& project)
+{
+    for (MyCloudNotificationObj* notification :
+         sortedByName(project.getCloudNotifs(), [](MyCloudNotificationObj* n) { return n->getName(); }))
+        builder.add(builder.title(MyTreeWidget::NodeTypeTitleNotifications), QNodeData::NodeCloudNotification,
+                    notification);
+}
+
+} // namespace mainwindowtrees
+
 void MainWindow::drawTrees(int unused, qintptr unusedId)
 {
     Q_UNUSED(unused)
@@ -678,110 +835,249 @@ void MainWindow::drawTrees(int unused, qintptr unusedId)
     if (m_roomFilter != 0)
         builder.setRoomIds(m_obx->getHouseLayoutRef().getAllRoomFloorIdList(int(m_roomFilter)));
 
-    // Groups
-    const QList<QMemoObj*> memos = m_settings.getSortMemos()
-                                       ? sortedByName(m_obx->getMemoList(), [](QMemoObj* m) { return m->getName(); })
-                                       : m_obx->getMemoList();
-    for (QMemoObj* memo : memos) {
-        if (!memo || !builder.inRoom(memo->getRoomId()))
-            continue;
-        const bool follower = memo->getMemoType() == QMemoObj::MemoFollow;
-        QTreeWidgetItem* item =
-            follower ? builder.add(builder.title(MyTreeWidget::NodeTypeTitleFollowerGroups), QNodeData::NodeFollowMemo, memo)
-                     : builder.add(builder.title(MyTreeWidget::NodeTypeTitleGroups), QNodeData::NodeMemo, memo);
-        if (!follower)
-            checkNodeWarning(item);
-        item->setExpanded(memo->isExpand());
-        const qint32 memberType = follower ? QNodeData::NodeIoName8 : QNodeData::NodeIoName7;
-        for (int i = 0; i < memo->getItemCount(); ++i) {
-            if (QBaseIo* io = memo->getItem(i))
-                removeFlags(builder.add(item, memberType, io), notSelectableNorDraggable);
-        }
-    }
-
-    // Temperature zones, by address: the same order whenever the project opens
-    const QList<QZoneObj*> zones = m_obx->zonesByAddress();
-    for (QZoneObj* zone : zones) {
-        if (!zone || !builder.inRoom(zone->getRoomId()))
-            continue;
-        QTreeWidgetItem* item = builder.add(builder.title(MyTreeWidget::NodeTypeTitleZones), QNodeData::NodeZone, zone);
-        item->setExpanded(zone->isExpand());
-        for (int i = 0; i < zone->getItemCount(); ++i) {
-            if (QTempIo* sensor = zone->getTempIo(i))
-                removeFlags(builder.add(item, QNodeData::NodeIoName21, static_cast<QBaseIo*>(sensor)),
-                            notSelectableNorDraggable);
-        }
-    }
-
-    // Variables and system variables
-    QTreeWidgetItem* onChangeTitle = builder.title(MyTreeWidget::NodeTypeTitleOnChange);
-    const QList<QVarObj*> variables =
-        m_settings.getSortVariables() ? sortedByName(m_obx->getVariableList(), [](QVarObj* v) { return v->getIoName(); })
-                                      : m_obx->getVariableList();
-    for (QVarObj* variable : variables) {
-        if (!variable || !builder.inRoom(variable->getRoomId()))
-            continue;
-        builder.add(builder.title(MyTreeWidget::NodeTypeTitleVariables), QNodeData::NodeVariable, variable);
-        if (variable->isFollowed())
-            builder.add(builder.title(MyTreeWidget::NodeTypeTitleFollowers), FollowerNode, variable);
-        if (variable->getOnChangeStatus())
-            displayOnChangeIo(onChangeTitle, variable, builder.roomIds());
-    }
-    for (QVarSysObj* variable : m_obx->getVariableSysList()) {
-        if (!variable || !builder.inRoom(variable->getRoomId()))
-            continue;
-        QTreeWidgetItem* item = builder.add(builder.title(MyTreeWidget::NodeTypeTitleSystemVariables),
-                                            QNodeData::NodeSystemVariable, variable);
-        if (variable->getVarSysType() == QVarSysObj::VarSysDayNight) {
-            item->setToolTip(0, tr("This variable can not be used for links. It is just used as feedback in PC "
-                                   "active mode."));
-            removeFlags(item, notSelectableNorDraggable);
-        }
-        if (variable->isFollowed())
-            builder.add(builder.title(MyTreeWidget::NodeTypeTitleFollowers), FollowerNode, variable);
-        if (variable->getOnChangeStatus())
-            displayOnChangeIo(onChangeTitle, variable, builder.roomIds());
-    }
-
-    // Clocks and periodic events with their links
-    for (QHorlObj* clock : m_obx->getClockList()) {
-        if (!clock || !builder.inRoom(int(clock->getRoom())))
-            continue;
-        QTreeWidgetItem* item = builder.add(builder.title(MyTreeWidget::NodeTypeTitleClocks), QNodeData::NodeClock, clock);
-        item->setExpanded(clock->isExpand());
-        builder.addLinkChildren(item, clock, clock->getLinkCount());
-    }
-    for (QPeriodicObj* periodic : m_obx->getPeriodicList()) {
-        if (!periodic)
-            continue;
-        QTreeWidgetItem* item =
-            builder.add(builder.title(MyTreeWidget::NodeTypeTitlePeriodics), QNodeData::NodePeriodic, periodic);
-        item->setExpanded(periodic->getExpand());
-        builder.addLinkChildren(item, periodic, periodic->getLinkCount());
-    }
-
-    // Atmospheres: the scenes of the selected rooms only
-    for (QAmbGroupObj* group : m_obx->getAmbGroupList()) {
-        if (!group)
-            continue;
-        QTreeWidgetItem* item =
-            builder.add(builder.title(MyTreeWidget::NodeTypeTitleAtmospheres), QNodeData::NodeAmbGroup, group);
-        item->setExpanded(group->isExpand());
-        for (int i = 0; i < group->getAmbianceCount(); ++i) {
-            QAmbScene* scene = group->getAmbianceListItem(i);
-            if (scene && builder.inRoom(scene->getRoomId()))
-                builder.add(item, QNodeData::NodeScene, scene);
-        }
-    }
-
-    for (MyCloudNotificationObj* notification :
-         sortedByName(m_obx->getCloudNotifs(), [](MyCloudNotificationObj* n) { return n->getName(); }))
-        builder.add(builder.title(MyTreeWidget::NodeTypeTitleNotifications), QNodeData::NodeCloudNotification,
-                    notification);
+    drawGroups(builder, *this, *m_obx, m_settings.getSortMemos());
+    drawZones(builder, *m_obx);
+    drawVariables(builder, *this, *m_obx, m_settings.getSortVariables(), true);
+    drawSystemVariables(builder, *this, *m_obx);
+    drawClocks(builder, *m_obx);
+    drawPeriodics(builder, *m_obx);
+    drawAtmospheres(builder, *m_obx);
+    drawNotifications(builder, *m_obx);
 
     for (QBaseModule* module : modulesToDraw(*m_obx, *ui->multimasterWidget)) {
         if (module)
             drawModule(builder, ui->outputTree, module);
+    }
+}
+
+void MainWindow::drawTreeSection(TreeSection section)
+{
+    using namespace mainwindowtrees;
+
+    const SectionTitles* entry = nullptr;
+    for (const SectionTitles& candidate : sectionTitles) {
+        if (candidate.section == section)
+            entry = &candidate;
+    }
+    MyTreeWidget* tree = entry && entry->inOutputTree ? ui->outputTree : ui->inputTree;
+    QList<QTreeWidgetItem*> items;
+    for (int i = 0; entry && i < entry->count; ++i)
+        items.append(tree->findTitleItem(entry->titles[i]));
+    // Trees never drawn, or drawn without this section: the whole redraw.
+    if (!m_obx || !entry || items.contains(nullptr)) {
+        drawTrees(0, 0);
+        return;
+    }
+    warningRegionalPref();
+
+    TreeBuilder builder(*this, m_settings, m_pcActive, m_roomFilter);
+    for (int i = 0; i < entry->count; ++i) {
+        tree->deleteAllChildren(items.at(i));
+        items.at(i)->setExpanded(m_titleExpanded.value(entry->titles[i], false));
+        builder.useTitle(entry->titles[i], items.at(i));
+    }
+    if (m_roomFilter != 0)
+        builder.setRoomIds(m_obx->getHouseLayoutRef().getAllRoomFloorIdList(int(m_roomFilter)));
+
+    switch (section) {
+    case TreeSection::Groups:
+        drawGroups(builder, *this, *m_obx, m_settings.getSortMemos());
+        break;
+    case TreeSection::Zones:
+        drawZones(builder, *m_obx);
+        break;
+    case TreeSection::Variables:
+        drawVariables(builder, *this, *m_obx, m_settings.getSortVariables(), false);
+        break;
+    case TreeSection::Clocks:
+        drawClocks(builder, *m_obx);
+        break;
+    case TreeSection::Periodics:
+        drawPeriodics(builder, *m_obx);
+        break;
+    case TreeSection::Atmospheres:
+        drawAtmospheres(builder, *m_obx);
+        break;
+    case TreeSection::Notifications:
+        drawNotifications(builder, *m_obx);
+        break;
+    }
+}
+
+namespace mainwindowtrees {
+
+// The module whose drawing placed a top-level node of a title; null for the
+// nodes drawn before the modules (variables' followers, on-change events).
+const QBaseModule* ownerOf(const QTreeWidgetItem* item)
+{
+    const QNodeData* data = recordOf(item);
+    if (!data)
+        return nullptr;
+    if (data->getDataType() == QNodeData::DataModule) {
+        QBaseModule* module = nullptr;
+        return data->getData(&module) ? module : nullptr;
+    }
+    if (data->getDataType() == QNodeData::DataIo) {
+        QBaseIo* io = nullptr;
+        return data->getData(&io) ? io->getModule() : nullptr;
+    }
+    return nullptr;
+}
+
+void collectExpanded(QTreeWidgetItem* item, QList<QPair<QTreeWidgetItem*, bool>>& states)
+{
+    states.append({item, item->isExpanded()});
+    for (int i = 0; i < item->childCount(); ++i)
+        collectExpanded(item->child(i), states);
+}
+
+// Moves the children of title from index from on to index to; the view
+// forgets which moved items were open, so they are opened again.
+void moveTrailingChildren(QTreeWidgetItem* title, int from, int to)
+{
+    QList<QPair<QTreeWidgetItem*, bool>> states;
+    for (int i = from; i < title->childCount(); ++i)
+        collectExpanded(title->child(i), states);
+    QList<QTreeWidgetItem*> moved;
+    while (title->childCount() > from)
+        moved.prepend(title->takeChild(title->childCount() - 1));
+    title->insertChildren(to, moved);
+    for (const auto& state : qAsConst(states))
+        state.first->setExpanded(state.second);
+}
+
+// Modules whose drawing reaches beyond their own nodes: a child drawn under
+// its network master or Modbus interface, a device under its interface.
+bool drawnBeyondItself(const QBaseModule& module)
+{
+    switch (module.getModuleType()) {
+    case QBaseModuleDefs::XUPOK02:
+    case QBaseModuleDefs::XRAMQ02:
+        if (!module.getChildModules().isEmpty())
+            return true;
+        break;
+    case QBaseModuleDefs::MODBUS:
+    case QBaseModuleDefs::MODBUS_ENERGY_METER:
+    case QBaseModuleDefs::MODBUS_HVAC:
+        return true;
+    default:
+        break;
+    }
+    const QBaseModule* parent = module.getParentModule().second;
+    if (parent && (parent->getModuleType() == QBaseModuleDefs::XUPOK02
+                   || parent->getModuleType() == QBaseModuleDefs::XRAMQ02))
+        return true;
+    for (int i = 0; i < module.getNumberOfIo(); ++i) {
+        const QBaseIo* io = module.getIo(i);
+        if (io && (io->isFollowed() || io->getOnChangeStatus()))
+            return true;
+    }
+    return false;
+}
+
+} // namespace mainwindowtrees
+
+void MainWindow::drawAddedModule(QBaseModule* module)
+{
+    using namespace mainwindowtrees;
+
+    if (!m_obx || !module || drawnBeyondItself(*module)) {
+        drawTrees(0, 0);
+        return;
+    }
+    const QList<QBaseModule*> order = modulesToDraw(*m_obx, *ui->multimasterWidget);
+    QHash<const QBaseModule*, int> rank;
+    rank.reserve(order.size());
+    for (int i = 0; i < order.size(); ++i)
+        rank.insert(order.at(i), i);
+    // A module of a master the trees do not show adds no node.
+    if (!rank.contains(module))
+        return;
+
+    TreeBuilder builder(*this, m_settings, m_pcActive, m_roomFilter);
+    QList<QPair<QTreeWidgetItem*, int>> before;
+    for (MyTreeWidget* tree : {ui->outputTree, ui->inputTree}) {
+        const Title* begin = tree == ui->outputTree ? std::begin(outputTitles) : std::begin(inputTitles);
+        const Title* end = tree == ui->outputTree ? std::end(outputTitles) : std::end(inputTitles);
+        for (const Title* kind = begin; kind != end; ++kind) {
+            QTreeWidgetItem* title = tree->findTitleItem(*kind);
+            if (!title) {
+                drawTrees(0, 0);
+                return;
+            }
+            builder.useTitle(*kind, title);
+            before.append({title, title->childCount()});
+        }
+    }
+    warningRegionalPref();
+    if (m_roomFilter != 0)
+        builder.setRoomIds(m_obx->getHouseLayoutRef().getAllRoomFloorIdList(int(m_roomFilter)));
+    drawModule(builder, ui->outputTree, module);
+
+    // The new nodes came last in each title: they go before the first node
+    // of a module drawn after this one.
+    const int own = rank.value(module);
+    for (const auto& entry : qAsConst(before)) {
+        QTreeWidgetItem* title = entry.first;
+        const int count = entry.second;
+        if (title->childCount() == count)
+            continue;
+        int at = count;
+        while (at > 0 && rank.value(ownerOf(title->child(at - 1)), -1) > own)
+            --at;
+        if (at != count)
+            moveTrailingChildren(title, count, at);
+    }
+}
+
+void MainWindow::drawModuleAgain(QBaseModule* module)
+{
+    using namespace mainwindowtrees;
+
+    if (!m_obx || !module || drawnBeyondItself(*module)) {
+        drawTrees(0, 0);
+        return;
+    }
+    // Its nodes among the titles' children, found through the index: those
+    // of the module itself and of its I/Os.
+    QList<long long> ids {idOf(module)};
+    for (int i = 0; i < module->getNumberOfIo(); ++i) {
+        if (QBaseIo* io = module->getIo(i))
+            ids.append(idOf(io));
+    }
+    QSet<QTreeWidgetItem*> own;
+    for (MyTreeWidget* tree : {ui->outputTree, ui->inputTree}) {
+        for (long long id : qAsConst(ids)) {
+            for (QTreeWidgetItem* item : tree->findTreewidgetItemToUpdate(id)) {
+                const QTreeWidgetItem* parent = item->parent();
+                if (parent && !parent->parent() && ownerOf(item) == module)
+                    own.insert(item);
+            }
+        }
+    }
+    for (QTreeWidgetItem* item : qAsConst(own))
+        static_cast<MyTreeWidget*>(item->treeWidget())->deleteItem(item);
+    drawAddedModule(module);
+}
+
+void MainWindow::redrawNodesOf(const QList<QBaseIo*>& ios)
+{
+    for (QBaseIo* io : ios) {
+        if (!io)
+            continue;
+        const long long id = mainwindowtrees::idOf(io);
+        for (MyTreeWidget* tree : {ui->inputTree, ui->outputTree}) {
+            for (QTreeWidgetItem* item : tree->findTreewidgetItemToUpdate(id)) {
+                const QNodeData* data = mainwindowtrees::recordOf(item);
+                long long shown = 0;
+                // Only the nodes showing the I/O itself, not those acting on it.
+                if (!data || !data->getData(&shown) || shown != id)
+                    continue;
+                refreshItems({item});
+                if (data->getNodeType() == QNodeData::NodeTempSensor)
+                    checkNodeWarning(item);
+            }
+        }
     }
 }
 

@@ -27,6 +27,7 @@ std::unique_ptr<MainWindow> MyProgramStart::showMainWindow()
     for (const QString& notice : MyStartupNotices::take())
         window->addStartupNotice(notice);
     window->addStartupNotice(ObxDbStartup::takeNotice());
+    window->followLaterNotices();
 
     // Once the window is up: the images checks, then the boxes of the start.
     QTimer::singleShot(0, window.get(), &MainWindow::finishStartup);

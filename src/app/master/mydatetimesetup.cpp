@@ -5,6 +5,7 @@
 #include "core/com/mymasteridentitycheck.h"
 #include "core/com/myzvcomdevice.h"
 #include "core/foundation/mydatetime.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/modules/qbasemodule.h"
 #include "core/modules/qbasemoduledefs.h"
 #include "core/params/myntpinfo.h"
@@ -217,7 +218,8 @@ void MyDateTimeSetup::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus taskSt
     }
     switch (taskStatus) {
     case MyTreatComPc::TaskTimeout:
-        qDebug() << "### !! Task timeout !! ###" << m_currentRequest;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mydatetimesetup Task timeout")
+            << "### !! Task timeout !! ###" << m_currentRequest;
         if (m_currentRequest == RequestWrite) {
             tellWriteFailure(tr("%1 did not answer: its clock may not be set.").arg(masterText()));
             return;
@@ -228,7 +230,8 @@ void MyDateTimeSetup::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus taskSt
     case MyTreatComPc::TaskWip:
         break;
     default:
-        qDebug() << "### !! Task Error !! ###" << m_currentRequest;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mydatetimesetup Task Error")
+            << "### !! Task Error !! ###" << m_currentRequest;
         cb_formEndOfTask(taskStatus);
         return;
     }
@@ -276,7 +279,7 @@ void MyDateTimeSetup::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus taskSt
         cb_formEndOfTask(MyTreatComPc::TaskOk);
         break;
     default:
-        qWarning() << "Unknown task" << m_currentRequest;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mydatetimesetup Unknown task") << "Unknown task" << m_currentRequest;
         cb_formEndOfTask(MyTreatComPc::TaskAborted);
         break;
     }
@@ -325,7 +328,8 @@ void MyDateTimeSetup::cb_formTreatFrame(MyFrameDec myFrame)
     if ((m_currentRequest == RequestRead || m_currentRequest == RequestWrite) && command == MyFrameDecEnum::CONACK) {
         // The refusal answers the request: nothing repeats it, so it ends here.
         const int code = data.isEmpty() ? -1 : int(quint8(data.at(0)));
-        qWarning() << "Time settings request" << m_currentRequest << "refused by the master, code" << code;
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mydatetimesetup Time settings request")
+            << "Time settings request" << m_currentRequest << "refused by the master, code" << code;
         if (m_currentRequest == RequestWrite) {
             tellWriteFailure(tr("%1 refused the clock settings (error %2): its clock was not set.")
                                  .arg(masterText())
@@ -343,7 +347,8 @@ void MyDateTimeSetup::cb_formTreatFrame(MyFrameDec myFrame)
             return;
         if (outcome != MyMasterConfigCodec::Taken) {
             // The reply closed the request: waiting on would leave the dialog locked.
-            qWarning() << "Unreadable time settings from the master";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "mydatetimesetup Unreadable time settings from the master")
+                << "Unreadable time settings from the master";
             cb_formEndOfTask(MyTreatComPc::TaskError);
             return;
         }
@@ -364,7 +369,8 @@ void MyDateTimeSetup::cb_formTreatFrame(MyFrameDec myFrame)
     case RequestIdentify:
         break;
     default:
-        qDebug() << "SubTask index not handlded " << m_currentRequest;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mydatetimesetup SubTask index not handlded")
+            << "SubTask index not handlded " << m_currentRequest;
         cb_formEndOfTask(MyTreatComPc::TaskError);
         break;
     }
@@ -386,7 +392,8 @@ void MyDateTimeSetup::cb_formErrorSendFrame(MyTreatComPc::ComError error, const 
             tellWriteFailure(tr("The connection to %1 was lost: its clock may not be set.").arg(masterText()));
             break;
         }
-        qDebug() << "Disconnect" << 1 << "for task" << m_currentRequest;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mydatetimesetup Disconnect")
+            << "Disconnect" << 1 << "for task" << m_currentRequest;
         m_currentRequest = RequestIdle;
         MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconWarning, tr("Clock configuration"),
                                          m_taskManager ? m_taskManager->getErrorText(error) : QString(),

@@ -10,6 +10,7 @@
 #include "app/modules/mytoriolistwidget.h"
 #include "app/sensors/mymoduledialogframe.h"
 #include "core/com/myframedecenum.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/myvirtualzvbusgwio.h"
 #include "core/io/qinputio.h"
 #include "core/io/qnepoio.h"
@@ -195,7 +196,8 @@ void xjerv02form::cb_stepWatch_expired(int step, const QString& stepName)
 {
     if (step != m_currentStep || m_endQueued)
         return;
-    qWarning().noquote() << QStringLiteral("No usable reply to step %1 (%2): the sequence ends").arg(stepName).arg(step);
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "xjerv02formtask No usable reply to step 1").noquote()
+        << QStringLiteral("No usable reply to step %1 (%2): the sequence ends").arg(stepName).arg(step);
     m_failReason = tr("the master gave no usable answer");
     queueEndOfTask(MyTreatComPc::TaskTimeout);
 }
@@ -216,11 +218,13 @@ void xjerv02form::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
         break;
     case MyTreatComPc::TaskTimeout:
         if (m_currentStep == Plan::SubTaskGetZvGwVersion) {
-            qInfo() << "This XJERV does not handle SubTaskGetZvGwVersion, skip this step";
+            MY_LOG_REPEATS_STREAM(QtInfoMsg, "xjerv02formtask This XJERV does not handle SubTaskGetZvGwVersion")
+                << "This XJERV does not handle SubTaskGetZvGwVersion, skip this step";
             goTo(Plan::SubTaskGetMac);
             break;
         }
-        qWarning() << "Communication error. No reply from Module.";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "xjerv02formtask Communication error No reply from Module")
+            << "Communication error. No reply from Module.";
         queueEndOfTask(MyTreatComPc::TaskTimeout);
         return;
     default:
@@ -391,7 +395,8 @@ void xjerv02form::sendCurrentStep()
         return;
     }
     if (error != MyTreatComPc::ComSuccess) {
-        qDebug().noquote() << m_treatComPc->getErrorText(error);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "xjerv02formtask m_treatComPc getErrorText error").noquote()
+            << m_treatComPc->getErrorText(error);
         queueTaskManager(MyTreatComPc::TaskError);
     }
 }
@@ -400,7 +405,8 @@ void xjerv02form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFr
 {
     Q_UNUSED(frame)
     m_stepWatch.disarm();
-    qWarning() << "ErrorSendFrame" << int(error) << "in task" << m_currentStep;
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "xjerv02formtask ErrorSendFrame")
+        << "ErrorSendFrame" << int(error) << "in task" << m_currentStep;
     if (!m_treatComPc->isConnected())
         m_treatComPc->noteSessionFailureTold();
     if (m_failReason.isEmpty())
@@ -464,7 +470,8 @@ void xjerv02form::cb_refreshStatusTimer_timeout()
     if (m_module)
         cb_module_newUpdateStatus(MyMasterIpFields::textUpToZero(m_module->getUpdateStatus()));
     if (m_currentStep != Plan::SubTaskIdle) {
-        qInfo() << "Not idle task, ignore timer" << m_currentStep;
+        MY_LOG_REPEATS_STREAM(QtInfoMsg, "xjerv02formtask Not idle task ignore timer")
+            << "Not idle task, ignore timer" << m_currentStep;
         return;
     }
     addTaskToPerform(Plan::SubTaskStartRead);
@@ -594,14 +601,16 @@ bool xjerv02form::decodeAccounts(const QByteArray& data)
         return false;
     const Codec::AccountPage page = Codec::accountPage(m_accountCount, m_accountIndex, reply);
     if (page == Codec::PageOutOfOrder) {
-        qWarning() << "Account reply does not follow the page asked" << m_accountIndex + 1 << int(reply.index)
-                   << "of" << int(reply.count);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "xjerv02formtask Account reply does not follow the")
+            << "Account reply does not follow the page asked" << m_accountIndex + 1 << int(reply.index)
+            << "of" << int(reply.count);
     } else {
         m_accountCount = reply.count;
         m_accountIndex = reply.index;
         if (reply.readFailed) {
             // The step ends; the list keeps what it showed.
-            qWarning().noquote() << Codec::accountPageFailure(reply);
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "xjerv02formtask Codec accountPageFailure reply").noquote()
+                << Codec::accountPageFailure(reply);
             m_accountsRead = m_accountsShown;
             advance();
             return true;
@@ -632,7 +641,8 @@ bool xjerv02form::decodeReply(const MyFrameDec& frame)
     const bool nack = command == Cmd::CONACK;
 
     if (Plan::isOpeningStep(step) || step > Plan::SubTaskLast) {
-        qDebug() << "SubTask index not handlded " << step;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "xjerv02formtask SubTask index not handlded")
+            << "SubTask index not handlded " << step;
         return false;
     }
     if (Plan::isClosingStep(step) || step == Plan::SubTaskEndDhcpServer || (step >= 47 && step <= 49)) {
@@ -822,7 +832,7 @@ bool xjerv02form::decodeReply(const MyFrameDec& frame)
     case Plan::SubTaskSetAccount:
     case Plan::SubTaskRemoveAccount:
         if (nack) {
-            qWarning() << "Wrong reply received";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "xjerv02formtask Wrong reply received") << "Wrong reply received";
             break;
         }
         clearAccounts();

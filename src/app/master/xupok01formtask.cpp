@@ -4,6 +4,7 @@
 
 #include "app/master/mymasteraccounts.h"
 #include "core/com/myframedecenum.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/master/mymasterethplan.h"
 #include "core/modules/ip/myupok02module.h"
 #include "core/params/myparamglobal.h"
@@ -192,7 +193,8 @@ void xupok01form::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus taskStatus
         return;
     }
     if (taskStatus == MyTreatComPc::TaskTimeout) {
-        qWarning() << "Communication error. No reply from Module.";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "xupok01formtask Communication error No reply from Module")
+            << "Communication error. No reply from Module.";
         queueEndOfTask(MyTreatComPc::TaskTimeout);
         return;
     }
@@ -346,7 +348,8 @@ void xupok01form::runCurrentStep()
         return;
     }
     if (error != MyTreatComPc::ComSuccess) {
-        qDebug().noquote() << m_treatComPc->getErrorText(error);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "xupok01formtask m_treatComPc getErrorText error").noquote()
+            << m_treatComPc->getErrorText(error);
         queueTaskManager(MyTreatComPc::TaskError);
     }
 }
@@ -368,7 +371,8 @@ void xupok01form::cb_stepWatch_expired(int step, const QString& stepName)
 {
     if (step != m_currentStep || m_endQueued)
         return;
-    qWarning().noquote() << QStringLiteral("No usable reply to step %1 (%2): the sequence ends").arg(stepName).arg(step);
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "xupok01formtask No usable reply to step 1").noquote()
+        << QStringLiteral("No usable reply to step %1 (%2): the sequence ends").arg(stepName).arg(step);
     noteFailure(tr("the master gave no usable answer"));
     queueEndOfTask(MyTreatComPc::TaskTimeout);
 }
@@ -429,7 +433,8 @@ void xupok01form::cb_refreshStatusTimer_timeout()
     if (m_module)
         cb_module_newUpdateStatus(MyMasterIpFields::textUpToZero(m_module->getUpdateStatus()));
     if (m_currentStep != SubTaskIdle) {
-        qInfo() << "Not idle task, ignore timer" << m_currentStep;
+        MY_LOG_REPEATS_STREAM(QtInfoMsg, "xupok01formtask Not idle task ignore timer")
+            << "Not idle task, ignore timer" << m_currentStep;
         return;
     }
     addTaskToPerform(SubTaskStartRead);
@@ -480,7 +485,8 @@ void xupok01form::decodeReply(const MyFrameDec& frame)
     // more: a reply not taken skips its step, else the queue would stall.
     switch (step) {
     case SubTaskIdle:
-        qDebug() << "Frame RX in idle state" << Cmd::getCommandName(command);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "xupok01formtask Frame RX in idle state")
+            << "Frame RX in idle state" << Cmd::getCommandName(command);
         return;
     case SubTaskStartRead:
     case SubTaskSendErrorHandled:
@@ -586,7 +592,8 @@ void xupok01form::decodeReply(const MyFrameDec& frame)
     case SubTaskGetDeviceEthCfg: {
         MyEthCfg devCfg;
         if (!Codec::readDeviceEthCfg(frame, devCfg)) {
-            qWarning() << "Unreadable device network configuration";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "xupok01formtask Unreadable device network configuration")
+                << "Unreadable device network configuration";
             queueEndOfTask(MyTreatComPc::TaskError);
             return;
         }
@@ -684,7 +691,8 @@ void xupok01form::decodeAccounts(const QByteArray& data)
     const bool stalled = page == Codec::PageOutOfOrder;
     if (!stalled && reply.readFailed) {
         // The reading ends; the list keeps what it showed.
-        qWarning().noquote() << Codec::accountPageFailure(reply);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "xupok01formtask Codec accountPageFailure reply").noquote()
+            << Codec::accountPageFailure(reply);
         m_accountsRead = m_accountsReference;
         m_accountCount = reply.count;
         m_accountIndex = m_accountCount;
@@ -693,8 +701,9 @@ void xupok01form::decodeAccounts(const QByteArray& data)
         return;
     }
     if (stalled) {
-        qWarning() << "Account reply does not follow the page asked" << m_accountIndex + 1 << int(reply.index) << "of"
-                   << int(reply.count);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "xupok01formtask Account reply does not follow the")
+            << "Account reply does not follow the page asked" << m_accountIndex + 1 << int(reply.index) << "of"
+            << int(reply.count);
         // The reading ends; the next one starts again from the first page.
         m_accountIndex = m_accountCount;
     } else {

@@ -3,6 +3,7 @@
 #include "ui_myanaloginioextrawidget.h"
 
 #include "app/modbus/myscalerangecombo.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/myanaloginputio.h"
 
 #include <QDebug>
@@ -136,7 +137,8 @@ void MyAnalogInIoExtraWidget::loadDataFromIo(QBaseIo const* io)
         return;
     const auto* analog = dynamic_cast<const MyAnalogInputIo*>(io);
     if (!analog) {
-        qCritical() << "Given IO is not a MyAnalogInputIo" << io->getIoName() << static_cast<int>(io->getQBaseIoType());
+        MY_LOG_REPEATS_STREAM(QtCriticalMsg, "myanaloginioextrawidget Given IO is not a MyAnalogInputIo")
+            << "Given IO is not a MyAnalogInputIo" << io->getIoName() << static_cast<int>(io->getQBaseIoType());
         return;
     }
     const double minimum = analog->getMin();

@@ -2,6 +2,7 @@
 #include "gui/widgets/myiconcache.h"
 
 #include "app/scripting/mymodbusluaeditordialog.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/utils.h"
 #include "gui/widgets/mymessageboxquestion.h"
 
@@ -133,7 +134,8 @@ QList<MyModBusModel> MyBaseModbusIoWidget::toEditorModels(const QList<MyModbusRe
             if (current.isValid())
                 current.addExtension(MyBaseModbusIoWidgetLocal::modelFromRegister(reg));
             else
-                qWarning() << "Error. Extension register is the first of the list !";
+                MY_LOG_REPEATS_STREAM(QtWarningMsg, "mybasemodbusiowidget Error Extension register is the first")
+                    << "Error. Extension register is the first of the list !";
             continue;
         }
         if (current.isValid())

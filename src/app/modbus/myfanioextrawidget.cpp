@@ -2,6 +2,7 @@
 
 #include "ui_myfanioextrawidget.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/myfanio.h"
 
 #include <QDebug>
@@ -30,7 +31,8 @@ void MyFanIoExtraWidget::loadDataFromIo(QBaseIo const* io)
         return;
     const auto* fan = dynamic_cast<const MyFanIo*>(io);
     if (!fan) {
-        qCritical() << "Given IO is not a MyFanIo" << io->getIoName() << static_cast<int>(io->getQBaseIoType());
+        MY_LOG_REPEATS_STREAM(QtCriticalMsg, "myfanioextrawidget Given IO is not a MyFanIo")
+            << "Given IO is not a MyFanIo" << io->getIoName() << static_cast<int>(io->getQBaseIoType());
         return;
     }
     ui->sbNbrSpeed->setValue(fan->getNumberOfSpeed());

@@ -3,6 +3,7 @@
 #include "ui_mygenmodbusiowidget.h"
 
 #include "app/modbus/mybaseioextrawidget.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/mybasemodbusio.h"
 #include "core/io/qbaseio.h"
 #include "gui/widgets/myclickablelabel.h"
@@ -155,7 +156,8 @@ void MyGenModbusIoWidget::loadDataFromIo(const QBaseIo* io)
         return;
     const auto* modbusIo = dynamic_cast<const MyBaseModbusIo*>(io);
     if (!modbusIo) {
-        qCritical() << "Given IO is not a MyBaseModbusIo" << io->getIoName() << static_cast<int>(io->getQBaseIoType());
+        MY_LOG_REPEATS_STREAM(QtCriticalMsg, "mygenmodbusiowidget Given IO is not a MyBaseModbusIo")
+            << "Given IO is not a MyBaseModbusIo" << io->getIoName() << static_cast<int>(io->getQBaseIoType());
         return;
     }
     // Built for another kind of I/O, the widget has no rows to fill.
@@ -188,7 +190,8 @@ void MyGenModbusIoWidget::saveDataToIo(QBaseIo* io) const
         return;
     auto* modbusIo = dynamic_cast<MyBaseModbusIo*>(io);
     if (!modbusIo) {
-        qCritical() << "Given IO is not a MyBaseModbusIo" << io->getIoName() << static_cast<int>(io->getQBaseIoType());
+        MY_LOG_REPEATS_STREAM(QtCriticalMsg, "mygenmodbusiowidget Given IO is not a MyBaseModbusIo (191)")
+            << "Given IO is not a MyBaseModbusIo" << io->getIoName() << static_cast<int>(io->getQBaseIoType());
         return;
     }
     if (!nameEdit)

@@ -11,6 +11,7 @@
 #include "app/voice/myvoiceassistantioconfigform.h"
 #include "core/com/mymasterliveness.h"
 #include "core/com/mytreatcompc.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/myanaloginmodbusio.h"
 #include "core/io/mydevicestatusmodbusio.h"
 #include "core/io/myelecmodbusio.h"
@@ -421,14 +422,16 @@ void MyModbusModuleForm::syncMbParamToBasisIo()
                 continue;
             const bool before = temp->getHasAccurateMeasTemp();
             temp->setHasAccurateMeasTemp(temp->getRegisterTypeList().contains(MyZvEnum::RegisterMeasuredTemp));
-            qInfo() << io->getIoName() << "accur bef" << before << "accur aft" << temp->getHasAccurateMeasTemp();
+            MY_LOG_REPEATS_STREAM(QtInfoMsg, "mymodbusmoduleform accur bef")
+                << io->getIoName() << "accur bef" << before << "accur aft" << temp->getHasAccurateMeasTemp();
         } else if (io->getQBaseIoType() == QBaseIoDefs::TypeElecIo) {
             auto* elec = dynamic_cast<QElecIo*>(io);
             if (!elec)
                 continue;
             const QElecIo::ElecFlags before = elec->getHandledValuesFlags();
             elec->setHandledValuesFlags(elecFlags);
-            qInfo() << io->getIoName() << "bef" << before << "aft" << elec->getHandledValuesFlags();
+            MY_LOG_REPEATS_STREAM(QtInfoMsg, "mymodbusmoduleform bef")
+                << io->getIoName() << "bef" << before << "aft" << elec->getHandledValuesFlags();
         }
     }
 }

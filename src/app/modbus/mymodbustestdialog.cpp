@@ -5,6 +5,7 @@
 #include "app/modbus/mymodbuscomserialwidget.h"
 #include "app/modbus/mymodbuscomtcpwidget.h"
 #include "core/com/myframedecenum.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/modbus/mymodbustestreply.h"
 #include "core/modbus/mymodbustestrequest.h"
 #include "core/modules/qbasemodule.h"
@@ -174,7 +175,7 @@ void MyModbusTestDialog::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus tas
         if (m_state == ComResetModule)
             m_restoreFailed = true;
         setStatusError(failureText(taskStatus));
-        qDebug() << "Task error" << taskStatus;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "mymodbustestdialog Task error") << "Task error" << taskStatus;
         cb_formEndOfTask(taskStatus);
         closeResetBox();
     }

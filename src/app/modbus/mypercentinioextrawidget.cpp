@@ -3,6 +3,7 @@
 #include "ui_mypercentinioextrawidget.h"
 
 #include "app/modbus/myscalerangecombo.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/mypercentinputio.h"
 
 #include <QDebug>
@@ -104,8 +105,9 @@ void MyPercentInIoExtraWidget::loadDataFromIo(QBaseIo const* io)
         return;
     const auto* percent = dynamic_cast<const MyPercentInputIo*>(io);
     if (!percent) {
-        qCritical() << "Given IO is not a MyPercentInputIo" << io->getIoName()
-                    << static_cast<int>(io->getQBaseIoType());
+        MY_LOG_REPEATS_STREAM(QtCriticalMsg, "mypercentinioextrawidget Given IO is not a MyPercentInputIo")
+            << "Given IO is not a MyPercentInputIo" << io->getIoName()
+            << static_cast<int>(io->getQBaseIoType());
         return;
     }
     // Whatever bounds the boxes held, both levels show as stored.

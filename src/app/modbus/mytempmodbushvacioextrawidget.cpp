@@ -2,6 +2,7 @@
 
 #include "ui_mytempmodbushvacioextrawidget.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/mytempmodbusio.h"
 #include "core/params/qparamsensor.h"
 
@@ -57,7 +58,8 @@ void MyTempModbusHvacIoExtraWidget::loadDataFromIo(QBaseIo const* io)
         return;
     const auto* temp = dynamic_cast<const MyTempModbusIo*>(io);
     if (!temp) {
-        qCritical() << "Given IO is not a MyTempModbusIo" << io->getIoName() << static_cast<int>(io->getQBaseIoType());
+        MY_LOG_REPEATS_STREAM(QtCriticalMsg, "mytempmodbushvacioextrawidget Given IO is not a MyTempModbusIo")
+            << "Given IO is not a MyTempModbusIo" << io->getIoName() << static_cast<int>(io->getQBaseIoType());
         return;
     }
     ui->SpinboxStep->setValue(temp->getMinimalStep());

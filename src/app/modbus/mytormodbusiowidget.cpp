@@ -2,6 +2,7 @@
 
 #include "ui_mytormodbusiowidget.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/mytormodbusio.h"
 
 #include <QDebug>
@@ -29,7 +30,8 @@ void MyTorModbusIoWidget::loadDataFromIo(const QBaseIo* io)
         return;
     const auto* relay = dynamic_cast<const MyTorModbusIo*>(io);
     if (!relay) {
-        qCritical() << "Given IO is not a MyTorModbusIo" << io->getIoName() << static_cast<int>(io->getQBaseIoType());
+        MY_LOG_REPEATS_STREAM(QtCriticalMsg, "mytormodbusiowidget Given IO is not a MyTorModbusIo")
+            << "Given IO is not a MyTorModbusIo" << io->getIoName() << static_cast<int>(io->getQBaseIoType());
         return;
     }
     ui->lineEditRelayName->setText(io->getIoName());
@@ -44,7 +46,8 @@ void MyTorModbusIoWidget::saveDataToIo(QBaseIo* io) const
         return;
     auto* relay = dynamic_cast<MyTorModbusIo*>(io);
     if (!relay) {
-        qCritical() << "Given IO is not a MyTorModbusIo" << io->getIoName() << static_cast<int>(io->getQBaseIoType());
+        MY_LOG_REPEATS_STREAM(QtCriticalMsg, "mytormodbusiowidget Given IO is not a MyTorModbusIo (47)")
+            << "Given IO is not a MyTorModbusIo" << io->getIoName() << static_cast<int>(io->getQBaseIoType());
         return;
     }
     relay->setIoName(ui->lineEditRelayName->text());

@@ -2,6 +2,7 @@
 
 #include "ui_myvanesioextrawidget.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/myswingio.h"
 
 #include <QDebug>
@@ -30,7 +31,8 @@ void MyVanesIoExtraWidget::loadDataFromIo(QBaseIo const* io)
         return;
     const auto* swing = dynamic_cast<const MySwingIo*>(io);
     if (!swing) {
-        qCritical() << "Given IO is not a MySwingIo" << io->getIoName() << static_cast<int>(io->getQBaseIoType());
+        MY_LOG_REPEATS_STREAM(QtCriticalMsg, "myvanesioextrawidget Given IO is not a MySwingIo")
+            << "Given IO is not a MySwingIo" << io->getIoName() << static_cast<int>(io->getQBaseIoType());
         return;
     }
     ui->sbNbrPos->setValue(swing->getNumberOfPosition());
@@ -46,7 +48,8 @@ void MyVanesIoExtraWidget::saveDataToIo(QBaseIo* io) const
         return;
     auto* swing = dynamic_cast<MySwingIo*>(io);
     if (!swing) {
-        qCritical() << "Given IO is not a MyVanesIo" << io->getIoName() << static_cast<int>(io->getQBaseIoType());
+        MY_LOG_REPEATS_STREAM(QtCriticalMsg, "myvanesioextrawidget Given IO is not a MyVanesIo")
+            << "Given IO is not a MyVanesIo" << io->getIoName() << static_cast<int>(io->getQBaseIoType());
         return;
     }
     swing->setNumberOfPosition(static_cast<quint8>(ui->sbNbrPos->value()));

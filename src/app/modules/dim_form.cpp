@@ -4,6 +4,7 @@
 
 #include "app/modules/mymoduleinfowidget.h"
 #include "app/voice/myvoiceassistantioconfigform.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qdimio.h"
 #include "core/modules/bus/qdimmodule.h"
 #include "core/params/myvoiceassistantiodata.h"
@@ -100,7 +101,8 @@ void dim_form::fillRows(const QBaseIo* edited, QList<QBaseIo*>& voiceIos)
     for (int index = 0; index < rows; ++index) {
         auto* channel = dynamic_cast<QDimIo*>(module->getIo(index));
         if (!channel) {
-            qDebug() << "Error IO at offset" << index << "is nullptr";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "dim_form Error IO at offset")
+                << "Error IO at offset" << index << "is nullptr";
             continue;
         }
         QLineEdit* name = getLineEditName(index);
@@ -127,7 +129,7 @@ template <class Widget>
 Widget* dim_form::rowWidget(const char* lookUp, const QString& pattern, int index) const
 {
     if (index < 0 || index >= RowCount) {
-        qDebug() << lookUp << "Unhandled offset" << index;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "dim_form Unhandled offset") << lookUp << "Unhandled offset" << index;
         return nullptr;
     }
     return findChild<Widget*>(pattern.arg(index + 1));
@@ -238,7 +240,8 @@ void dim_form::on_buttonBox_accepted()
         for (int index = 0; index < rows; ++index) {
             auto* channel = dynamic_cast<QDimIo*>(module->getIo(index));
             if (!channel) {
-                qDebug() << "Error IO at offset" << index << "is nullptr";
+                MY_LOG_REPEATS_STREAM(QtDebugMsg, "dim_form Error IO at offset (241)")
+                    << "Error IO at offset" << index << "is nullptr";
                 continue;
             }
             channel->setIoName(MyStoredValue::toStore(*getLineEditName(index), channel->getIoName()));

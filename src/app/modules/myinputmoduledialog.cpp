@@ -2,6 +2,7 @@
 
 #include "app/modules/mymoduleinfowidget.h"
 #include "app/voice/myvoiceassistantioconfigform.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qinputio.h"
 #include "core/modules/qbasemodule.h"
 #include "core/params/myvoiceassistantiodata.h"
@@ -60,7 +61,8 @@ void MyInputModuleDialog::fillRows(const QBaseIo* edited, const Shape& shape)
     for (int i = 0; i < module->getNumberOfIo(); ++i) {
         auto* input = dynamic_cast<QInputIo*>(module->getIo(i));
         if (!input) {
-            qWarning() << shape.notAnInputWarning;
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myinputmoduledialog not an input")
+                << shape.notAnInputWarning;
             continue;
         }
         QLineEdit* name = getLineEdit(i);
@@ -103,7 +105,8 @@ void MyInputModuleDialog::writeBack()
                 writeLongPush(input, longPush->isChecked());
                 input->setInverted(inverted->isChecked());
             } else {
-                qWarning() << "Unable to convert QBaseIo to QInputIo";
+                MY_LOG_REPEATS_STREAM(QtWarningMsg, "myinputmoduledialog Unable to convert QBaseIo to QInputIo")
+                    << "Unable to convert QBaseIo to QInputIo";
             }
         }
     }

@@ -3,6 +3,7 @@
 #include "app/modules/mymoduleinfowidget.h"
 #include "app/voice/myvoiceassistantioconfigform.h"
 #include "core/com/mytreatcompc.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qnepoio.h"
 #include "core/modules/qbasemodule.h"
 #include "core/params/myvoiceassistantiodata.h"
@@ -23,7 +24,8 @@ Widget* MyShutterModuleDialog::rowWidget(const char* name, int row) const
 {
     if (row < 0 || row >= m_shape.rows) {
         if (m_shape.warnOutside)
-            qWarning("Unable to get %s %d", name, row);
+            MY_LOG_REPEATS(QtWarningMsg, "myshuttermoduledialog Unable to get",
+                           QString::asprintf("Unable to get %s %d", name, row));
         return nullptr;
     }
     return findChild<Widget*>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(row + 1));
@@ -110,7 +112,8 @@ bool MyShutterModuleDialog::writeBack()
     for (int i = 0; i < m_shape.rows; ++i) {
         auto* shutter = dynamic_cast<QNepoIo*>(module->getIo(i));
         if (!shutter) {
-            qWarning() << "Unable to convert QBaseIo to QNepoIo";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myshuttermoduledialog Unable to convert QBaseIo to QNepoIo")
+                << "Unable to convert QBaseIo to QNepoIo";
             return false;
         }
         QLineEdit* name = getLineEdit(i);

@@ -5,6 +5,7 @@
 
 #include "app/modules/mymoduleinfowidget.h"
 #include "core/com/myxolm02networkexchange.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/myledindicatorio.h"
 #include "core/io/qinputio.h"
 #include "core/io/qtorio.h"
@@ -107,19 +108,19 @@ xolm02form::xolm02form(QWidget* parent, QBaseIo* io, MyTreatComPc* treatComPc)
         if (n <= 3) {
             auto* input = dynamic_cast<QInputIo*>(ioN);
             if (!input) {
-                qWarning() << "Missing XOLM Io" << n;
+                MY_LOG_REPEATS_STREAM(QtWarningMsg, "xolm02form Missing XOLM Io") << "Missing XOLM Io" << n;
                 continue;
             }
             getLineEdit(n)->setText(input->getIoName());
             getCheckBoxLong(n)->setChecked(input->getLongPush() != 0);
         } else if (n >= 10 && n <= 13) {
             if (!ioN)
-                qWarning() << "Missing XOLM Io" << n;
+                MY_LOG_REPEATS_STREAM(QtWarningMsg, "xolm02form Missing XOLM Io (117)") << "Missing XOLM Io" << n;
             else if (dynamic_cast<MyLedIndicatorIo*>(ioN))
                 getLineEdit(n)->setText(ioN->getIoName());
         } else if (n == xolm02ScreenLockIo) {
             if (!ioN) {
-                qWarning() << "Missing XOLM Io" << n;
+                MY_LOG_REPEATS_STREAM(QtWarningMsg, "xolm02form Missing XOLM Io (122)") << "Missing XOLM Io" << n;
                 continue;
             }
             if (dynamic_cast<QTorIo*>(ioN))
@@ -329,7 +330,8 @@ void xolm02form::on_buttonBoxOkCancel_accepted()
     for (int n = 0; n <= 3; ++n) {
         auto* input = dynamic_cast<QInputIo*>(m_module->getIo(n));
         if (!input) {
-            qWarning() << "Unable to convert QBaseIo to QInputIo";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "xolm02form Unable to convert QBaseIo to QInputIo")
+                << "Unable to convert QBaseIo to QInputIo";
             continue;
         }
         input->setIoName(MyStoredValue::toStore(*getLineEdit(n), input->getIoName()));

@@ -3,6 +3,7 @@
 
 #include "ui_ambiance_form.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/myuserquestion.h"
 #include "core/foundation/myzvenum.h"
 #include "core/io/qbaseio.h"
@@ -102,12 +103,14 @@ void ambiance_form::fillAmbianceTable()
     for (int index = 0; index < m_scene->getAmbianceDataCount(); ++index) {
         QBaseIo* output = m_scene->getAmbianceOutput(index);
         if (!output) {
-            qDebug() << "[ERROR] QBaseIo not found in ambiance";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "ambiance_form ERROR QBaseIo not found in ambiance")
+                << "[ERROR] QBaseIo not found in ambiance";
             continue;
         }
         const MySceneItemData* item = m_scene->getSceneItemData(index);
         if (!item) {
-            qDebug() << "[ERROR] ambiance data not found in ambiance";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "ambiance_form ERROR ambiance data not found in")
+                << "[ERROR] ambiance data not found in ambiance";
             continue;
         }
         // A skipped index leaves no gap: the table row follows the rows

@@ -4,6 +4,7 @@
 #include "ui_zoneform.h"
 
 #include "app/objects/myobjectformtools.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/myuserquestion.h"
 #include "core/foundation/qnodedata.h"
 #include "core/io/qtempio.h"
@@ -311,7 +312,7 @@ void ZoneForm::deleteZoneItem(QTreeWidgetItem* item)
         QTreeWidgetItem* taken = MyObjectFormTools::takeItem(selected);
         if (!taken)
             continue;
-        qDebug() << taken->text(0);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "zoneform sensor taken out") << taken->text(0);
         m_tempIos.removeOne(sensor);
         ui->sensorTree->addTopLevelItem(taken);
     }

@@ -56,7 +56,8 @@ template <class W> W* MyRgbPushButtonDialog::keyWidget(const char* prefix, int i
 {
     W* found = findChild<W*>(QLatin1String(prefix) + QString::number(index + 1));
     if (!found)
-        qWarning("%s with index %d does not exist", prefix, index);
+        MY_LOG_REPEATS(QtWarningMsg, "myrgbpushbuttondialog with index does not exist",
+                       QString::asprintf("%s with index %d does not exist", prefix, index));
     return found;
 }
 

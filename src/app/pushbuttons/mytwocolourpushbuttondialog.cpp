@@ -48,7 +48,8 @@ QColorShape* MyTwoColourPushButtonDialog::getLabelOn(int k) const
 {
     auto* swatch = findChild<QColorShape*>(QStringLiteral("labelOn%1").arg(k + 1));
     if (!swatch)
-        qWarning("labelOn with index %d does not exist", k);
+        MY_LOG_REPEATS(QtWarningMsg, "mytwocolourpushbuttondialog labelOn with index does not exist",
+                       QString::asprintf("labelOn with index %d does not exist", k));
     return swatch;
 }
 
@@ -56,7 +57,8 @@ QColorShape* MyTwoColourPushButtonDialog::getLabelOff(int k) const
 {
     auto* swatch = findChild<QColorShape*>(QStringLiteral("labelOff%1").arg(k + 1));
     if (!swatch)
-        qWarning("labelOff with index %d does not exist", k);
+        MY_LOG_REPEATS(QtWarningMsg, "mytwocolourpushbuttondialog labelOff with index does not exist",
+                       QString::asprintf("labelOff with index %d does not exist", k));
     return swatch;
 }
 

@@ -893,7 +893,7 @@ void MyScreenLayoutForm::fillSourceLists()
 
     for (QZoneObj* zone : m_project->zonesByAddress()) {
         if (!zone)
-            qDebug() << "Zone not found";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "myscreenlayoutform Zone not found") << "Zone not found";
         else if (!placed(zone, &MyHouseLayout::getZoneInListItem))
             addRow(ui->treeHouseZone, nullptr, new QNodeData(zone));
     }
@@ -1324,7 +1324,10 @@ void MyScreenLayoutForm::createDataFromTreeWidget(QTreeWidgetItem* row, MyHouseL
     const QNodeData* record = recordOf(row);
     if (!record)
         return;
-    const auto unreadable = [row]() { qDebug() << "Unable to find data :" << row->text(0); };
+    const auto unreadable = [row]() {
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myscreenlayoutform Unable to find data")
+            << "Unable to find data :" << row->text(0);
+    };
     switch (record->getNodeType()) {
     case QNodeData::NodeMemo: {
         QMemoObj* memo = nullptr;
@@ -1363,7 +1366,8 @@ void MyScreenLayoutForm::createDataFromTreeWidget(QTreeWidgetItem* row, MyHouseL
     // The layout holds rooms only inside floors; OK refuses such a tree before
     // anything is written, so this guard is never reached from there.
     if (parent && parent->parent()) {
-        qWarning() << "Room inside a room not stored:" << row->text(0);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myscreenlayoutform Room inside a room not stored")
+            << "Room inside a room not stored:" << row->text(0);
         return;
     }
     MyRoomObject* stored = parent ? layout->addnewRoom(entry->getName(), roomId) : layout->addnewFloor(entry->getName());
@@ -1518,7 +1522,8 @@ void MyScreenLayoutForm::deleteInClockLayout(QTreeWidgetItem* row)
         return;
     }
     if (!record || record->getDataType() != QNodeData::DataClock)
-        qDebug() << "unexpected type of item" << (record ? int(record->getDataType()) : -1);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myscreenlayoutform unexpected type of item")
+            << "unexpected type of item" << (record ? int(record->getDataType()) : -1);
     discard(row);
 }
 
@@ -1681,14 +1686,16 @@ MyAbstractObject* MyScreenLayoutForm::createAbstractFromTreeWidget(QTreeWidgetIt
         QBaseIo* io = nullptr;
         if (record->getData(&io))
             return new MyAbstractObject(io);
-        qDebug() << "Unable to find Io data :" << row->text(0);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myscreenlayoutform Unable to find Io data")
+            << "Unable to find Io data :" << row->text(0);
         return nullptr;
     }
     if (record->getDataType() == QNodeData::DataZone) {
         QZoneObj* zone = nullptr;
         if (record->getData(&zone))
             return new MyAbstractObject(zone);
-        qDebug() << "Unable to find Io data :" << row->text(0);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myscreenlayoutform Unable to find Io data (1691)")
+            << "Unable to find Io data :" << row->text(0);
     }
     return nullptr;
 }

@@ -234,7 +234,7 @@ bool kipo01form::checkInputs()
         const int type = getComboType(row)->currentData().toInt();
         if (type == 0)
             continue;
-        qDebug().noquote() << "type " << type;
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "kipo01form type").noquote() << "type " << type;
         QSpinBox* empty = getSpinBoxValue(row)->value() == 0   ? getSpinBoxValue(row)
                           : getSpinBoxPulse(row)->value() == 0 ? getSpinBoxPulse(row)
                                                                : nullptr;
@@ -290,7 +290,7 @@ bool kipo01form::writeInputs()
     for (int row = 0; row < 3; ++row) {
         auto* input = dynamic_cast<QPulseIo*>(m_module->getIo(row));
         if (!input) {
-            qWarning() << "Error: Io not found";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "kipo01form Error Io not found") << "Error: Io not found";
             return false;
         }
         input->setSigmaInCombination(MyZvEnum::SigmaNone);
@@ -355,7 +355,7 @@ bool kipo01form::inputsPresent() const
 {
     for (int row = 0; row < QPulseModule::PulseInputCount; ++row) {
         if (!dynamic_cast<const QPulseIo*>(m_module->getIo(row))) {
-            qWarning() << "Error: Io not found";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "kipo01form Error Io not found (358)") << "Error: Io not found";
             return false;
         }
     }
@@ -410,9 +410,10 @@ void kipo01form::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
 {
     if (status == MyTreatComPc::TaskTimeout) {
         if (m_step == StepHello)
-            qDebug() << "module not found";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "kipo01form module not found") << "module not found";
         else
-            qDebug() << "Warning no treatment expected here";
+            MY_LOG_REPEATS_STREAM(QtDebugMsg, "kipo01form Warning no treatment expected here")
+                << "Warning no treatment expected here";
         cb_formEndOfTask(status);
         return;
     }
@@ -473,7 +474,8 @@ void kipo01form::cb_formTreatFrame(MyFrameDec frame)
         cb_formTaskManager(MyTreatComPc::TaskOk);
         break;
     default:
-        qDebug() << "Warning no treatment expected here";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "kipo01form Warning no treatment expected here (476)")
+            << "Warning no treatment expected here";
         break;
     }
 }

@@ -4,6 +4,7 @@
 #include "app/voice/myvoiceassistantioconfigform.h"
 #include "core/com/mymasterliveness.h"
 #include "core/com/mytreatcompc.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/myabstractobject.h"
 #include "core/io/qbaseio.h"
 #include "core/io/qinputio.h"
@@ -357,7 +358,8 @@ bool MyModuleDialogFrame::changedSinceShown(const QAbstractSpinBox* box)
 
 void MyModuleDialogFrame::logMissingIo(int position)
 {
-    qDebug().noquote() << "Error Unable to get info to fill fields of IO" << position;
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "mymoduledialogframe Error Unable to get info to").noquote()
+        << "Error Unable to get info to fill fields of IO" << position;
 }
 
 void MyModuleDialogFrame::enableStatus(bool connected)

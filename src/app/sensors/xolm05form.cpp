@@ -663,7 +663,8 @@ void xolm05form::cb_stepWatchdog_timeout()
 {
     if (m_currentStep == TaskIdle)
         return;
-    qWarning().noquote() << QStringLiteral("No usable reply from the module in step %1: step ended").arg(m_currentStep);
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "xolm05form No usable reply from the module").noquote()
+        << QStringLiteral("No usable reply from the module in step %1: step ended").arg(m_currentStep);
     if (m_failReason.isEmpty())
         m_failReason = MyXolm02NetworkExchange::replyFailureReason(MyFrameDec());
     if (m_ipStatus)
@@ -785,7 +786,8 @@ void xolm05form::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
         return;
     }
     if (status == MyTreatComPc::TaskTimeout) {
-        qWarning() << "Communication error. No reply from Module.";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "xolm05form Communication error No reply from Module")
+            << "Communication error. No reply from Module.";
         queueEndOfTask(MyTreatComPc::TaskTimeout);
         return;
     }
@@ -893,7 +895,8 @@ void xolm05form::sendCurrentStep()
         return;
     }
     if (error != MyTreatComPc::ComSuccess) {
-        qDebug() << m_treatComPc->getErrorText(error);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "xolm05form m_treatComPc getErrorText error")
+            << m_treatComPc->getErrorText(error);
         queueTaskStep(MyTreatComPc::TaskError);
     }
 }
@@ -1210,7 +1213,8 @@ void xolm05form::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus value)
 void xolm05form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec& sentFrame)
 {
     Q_UNUSED(sentFrame)
-    qWarning() << "ErrorSendFrame" << int(error) << "in task" << m_currentStep;
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "xolm05form ErrorSendFrame")
+        << "ErrorSendFrame" << int(error) << "in task" << m_currentStep;
     if (m_failReason.isEmpty())
         m_failReason = MyXolm02NetworkExchange::sendFailureReason(*m_treatComPc, error);
     if (m_currentStep == TaskAskDeviceCfg) {
@@ -1390,7 +1394,8 @@ void xolm05form::testSound(quint8 selector, int sliderValue)
         m_treatComPc->SendCmdToModule(MyFrameDecEnum::COSETDATA, m_module, data, MyTreatComPc::defaultRetryData(),
                                       frame, MyFrameDecEnum::ACK_REQUESTED);
     if (error != MyTreatComPc::ComSuccess) {
-        qDebug() << m_treatComPc->getErrorText(error);
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "xolm05form m_treatComPc getErrorText error (1393)")
+            << m_treatComPc->getErrorText(error);
         queueTaskStep(MyTreatComPc::TaskError);
     }
 }

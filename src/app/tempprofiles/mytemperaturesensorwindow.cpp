@@ -7,6 +7,7 @@
 #include "app/voice/myvoiceassistantioconfigform.h"
 #include "core/com/mymasterliveness.h"
 #include "core/com/mytreatcompc.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/io/qtempio.h"
 #include "core/modules/qbasemodule.h"
 #include "core/params/myparamglobal.h"
@@ -353,14 +354,16 @@ void MyTemperatureSensorWindow::cb_copy_dialog_new_heating_profile_loaded_in_cur
     const MyZvEnum::OneWeekOfProfile& day)
 {
     if (!loadProfileIntoDay(int(day), m_sensor->getHeatingProfileId(day), false))
-        qInfo() << "No heating profile to copy for day" << int(day);
+        MY_LOG_REPEATS_STREAM(QtInfoMsg, "mytemperaturesensorwindow No heating profile to copy for")
+            << "No heating profile to copy for day" << int(day);
 }
 
 void MyTemperatureSensorWindow::cb_copy_dialog_new_cooling_profile_loaded_in_current_sensor(
     const MyZvEnum::OneWeekOfProfile& day)
 {
     if (!loadProfileIntoDay(int(day), m_sensor->getCoolingProfileId(day), true))
-        qInfo() << "No cooling profile to copy for day" << int(day);
+        MY_LOG_REPEATS_STREAM(QtInfoMsg, "mytemperaturesensorwindow No cooling profile to copy for")
+            << "No cooling profile to copy for day" << int(day);
 }
 
 // ---- The profiles window ----

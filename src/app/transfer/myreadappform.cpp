@@ -4,6 +4,7 @@
 
 #include "core/com/mymasteridentitycheck.h"
 #include "core/com/myzvcomdevice.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mymetatype.h"
 #include "core/foundation/myuserquestion.h"
 #include "core/foundation/qinisettings.h"
@@ -347,7 +348,8 @@ void MyReadAppForm::startFileTransfer()
 void MyReadAppForm::cb_formTreatFrame(MyFrameDec frame)
 {
     if (frame.getCommand() == MyFrameDecEnum::CONACK) {
-        qDebug().noquote() << "NACK received, drop this frame";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myreadappform NACK received drop this frame").noquote()
+            << "NACK received, drop this frame";
         // A refusal of our own request; during a file transfer the client
         // takes the refusals of its requests.
         const bool ownRequest =
@@ -358,7 +360,8 @@ void MyReadAppForm::cb_formTreatFrame(MyFrameDec frame)
         }
         return;
     }
-    qDebug().nospace().noquote() << "frame received taskIndex: " << m_step;
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myreadappform frame received taskIndex").nospace().noquote()
+        << "frame received taskIndex: " << m_step;
     switch (m_step) {
     case StepVersionAsked:
         if (frame.getCommand() == MyFrameDecEnum::COVERSION) {
@@ -391,7 +394,8 @@ bool MyReadAppForm::treatDataFrame(const MyFrameDec& frame)
     QByteArray content;
     in >> name >> content;
     if (in.status() != QDataStream::Ok) {
-        qWarning().noquote() << "Unreadable application data from the master";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myreadappform Unreadable application data from the master").noquote()
+            << "Unreadable application data from the master";
         endWithRefusal(-1);
         return true;
     }
@@ -399,7 +403,8 @@ bool MyReadAppForm::treatDataFrame(const MyFrameDec& frame)
         // qUncompress trusts the declared size in front of the data.
         const quint32 declared = content.size() >= 4 ? qFromBigEndian<quint32>(content.constData()) : 0;
         if (declared > quint32(MaxContentSize)) {
-            qWarning().noquote() << "Application data declares" << declared << "bytes, refused";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myreadappform Application data declares").noquote()
+                << "Application data declares" << declared << "bytes, refused";
             endWithRefusal(-1);
             return true;
         }
@@ -433,14 +438,15 @@ void MyReadAppForm::showCritical(const QString& title, const QString& text)
 void MyReadAppForm::cb_TimeoutReceived(MyFrameDec myFrame)
 {
     Q_UNUSED(myFrame)
-    qDebug().noquote() << "Timeouuut !!!!" << m_step;
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myreadappform Timeouuut").noquote() << "Timeouuut !!!!" << m_step;
     switch (m_step) {
     case StepStart:
     case StepVersionAsked:
         endWithFailure(tr("%1 did not answer: nothing was read.").arg(masterText()));
         return;
     case StepFinished:
-        qDebug().noquote() << "No Timeout expected here";
+        MY_LOG_REPEATS_STREAM(QtDebugMsg, "myreadappform No Timeout expected here").noquote()
+            << "No Timeout expected here";
         return;
     case StepApplicationAsked:
         // The file transfer watches its own requests.
@@ -466,7 +472,8 @@ void MyReadAppForm::cb_fileManager_newFrame(QSharedPointer<MyFrameDec> frame)
 
 void MyReadAppForm::cb_fileManager_progress(qint64 proceed, qint64 total)
 {
-    qDebug().nospace().noquote() << " read : " << proceed << " on : " << total;
+    MY_LOG_REPEATS_STREAM(QtDebugMsg, "myreadappform read").nospace().noquote()
+        << " read : " << proceed << " on : " << total;
     // A total of 0 gives no percentage: the bar keeps what it shows.
     if (total <= 0)
         return;

@@ -3,6 +3,7 @@
 #include "core/com/myconackreason.h"
 #include "core/com/mymasteridentitycheck.h"
 #include "core/com/mytreatcompc.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/modules/qbasemodule.h"
 #include "core/project/myobxmanager.h"
 
@@ -93,7 +94,8 @@ void MyMasterIdentification::onFrame(const MyFrameDec& frame)
     case StepIdentity:
         if (frame.getCommand() == MyFrameDecEnum::COANSMASTERID) {
             if (frame.getConstData().size() < 4)
-                qWarning() << "Incomplete MasterID" << int(frame.getCommand()) << frame.getConstData().toHex();
+                MY_LOG_REPEATS_STREAM(QtWarningMsg, "mymasteridentification Incomplete MasterID")
+                    << "Incomplete MasterID" << int(frame.getCommand()) << frame.getConstData().toHex();
             judge(MyMasterIdentityCheck::answeredAddress(frame));
         } else if (frame.getCommand() == MyFrameDecEnum::CONACK) {
             // A refused identity question gives no address.

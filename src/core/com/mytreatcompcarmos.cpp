@@ -52,8 +52,9 @@ bool MyTreatComPc::armOsChecksumMatches(const MyFrameDec& reply, quint32 start, 
     QByteArray received;
     const ExtChecksumCheck check = readExtChecksumReply(reply, start, quint32(area.size()), received);
     if (check != ExtChecksumOk || received.size() != 4) {
-        qWarning().noquote() << "Checksum answer not for the area at" << start << "of" << area.size() << "bytes:"
-                             << QString::fromLatin1(reply.getConstData().toHex(' '));
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mytreatcompcarmos Checksum answer not for the area").noquote()
+            << "Checksum answer not for the area at" << start << "of" << area.size() << "bytes:"
+            << QString::fromLatin1(reply.getConstData().toHex(' '));
         return false;
     }
     return received == computed;
@@ -64,8 +65,9 @@ bool MyTreatComPc::armOsRefused(const MyFrameDec& reply)
     if (reply.getCommand() != MyFrameDecEnum::CONACK)
         return false;
     const QByteArray& data = reply.getConstData();
-    qWarning().noquote() << "Update step refused by the module, CONACK code"
-                         << (data.isEmpty() ? -1 : int(quint8(data.at(0))));
+    MY_LOG_REPEATS_STREAM(QtWarningMsg, "mytreatcompcarmos Update step refused by the module").noquote()
+        << "Update step refused by the module, CONACK code"
+        << (data.isEmpty() ? -1 : int(quint8(data.at(0))));
     queueCloseSubTask(TaskError);
     return true;
 }

@@ -231,11 +231,13 @@ bool MyTreatComPc::expectSubTaskReply(const MyFrameDec& reply, MyFrameDecEnum::H
         return true;
     if (reply.getCommand() == MyFrameDecEnum::CONACK) {
         const QByteArray& data = reply.getConstData();
-        qWarning().noquote() << "Module answered CONACK with code" << (data.isEmpty() ? -1 : int(quint8(data.at(0))))
-                             << "instead of" << MyFrameDecEnum::getCommandName(command);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mytreatcompcmemory Module answered CONACK with code").noquote()
+            << "Module answered CONACK with code" << (data.isEmpty() ? -1 : int(quint8(data.at(0))))
+            << "instead of" << MyFrameDecEnum::getCommandName(command);
     } else {
-        qWarning().noquote() << "Unexpected reply" << MyFrameDecEnum::getCommandName(reply.getCommand())
-                             << "instead of" << MyFrameDecEnum::getCommandName(command);
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mytreatcompcmemory Unexpected reply").noquote()
+            << "Unexpected reply" << MyFrameDecEnum::getCommandName(reply.getCommand())
+            << "instead of" << MyFrameDecEnum::getCommandName(command);
     }
     queueCloseSubTask(TaskError);
     return false;

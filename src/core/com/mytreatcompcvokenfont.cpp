@@ -4,6 +4,7 @@
 
 #include "core/com/mytreatcompc.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/lcd/myfontmanager.h"
 #include "core/lcd/mysendvokenimagemanager.h"
 #include "core/modules/qbasemodule.h"
@@ -86,7 +87,8 @@ void MyTreatComPc::cb_treat_subTaskFont(MyFrameDec reply)
             return;
         const QByteArray& data = reply.getConstData();
         if (data.size() <= 4) {
-            qWarning().noquote() << "Size of frame too small" << data.size();
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "mytreatcompcvokenfont Size of frame too small").noquote()
+                << "Size of frame too small" << data.size();
             queueCloseSubTask(TaskError);
             return;
         }
@@ -99,7 +101,8 @@ void MyTreatComPc::cb_treat_subTaskFont(MyFrameDec reply)
             return;
         }
         if (data.size() <= 4 + VokenFontHeaderLength) {
-            qWarning().noquote() << "Size of frame too small" << data.size();
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "mytreatcompcvokenfont Size of frame too small (102)").noquote()
+                << "Size of frame too small" << data.size();
             queueCloseSubTask(TaskError);
             return;
         }

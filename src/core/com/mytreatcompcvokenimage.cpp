@@ -4,6 +4,7 @@
 
 #include "core/com/mytreatcompc.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/lcd/mysendvokenimagemanager.h"
 #include "core/lcd/myvokenimagesource.h"
 #include "core/modules/family/mybasevokenmodule.h"
@@ -63,13 +64,15 @@ void MyTreatComPc::vokenChecksumFailed(ExtChecksumCheck check, const MyFrameDec&
 {
     switch (check) {
     case ExtChecksumTooSmall:
-        qWarning().noquote() << "Size of frame too small" << QString::fromLatin1(reply.getConstData().toHex());
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mytreatcompcvokenimage Size of frame too small").noquote()
+            << "Size of frame too small" << QString::fromLatin1(reply.getConstData().toHex());
         break;
     case ExtChecksumOtherArea:
         emit taskInfo(tr("Data error operation aborted."), SubTaskVokenImage, m_vokenStep, ComTaskData);
         break;
     case ExtChecksumBadSize:
-        qWarning().noquote() << "Unexpected size of frame" << QString::fromLatin1(reply.getConstData().toHex());
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "mytreatcompcvokenimage Unexpected size of frame").noquote()
+            << "Unexpected size of frame" << QString::fromLatin1(reply.getConstData().toHex());
         break;
     case ExtChecksumOk:
         break;

@@ -4,6 +4,7 @@
 
 #include "core/com/mytreatcompc.h"
 
+#include "core/foundation/mylogrepeats.h"
 #include "core/modules/bus/qfyromodule.h"
 
 #include <QDebug>
@@ -76,8 +77,9 @@ void MyTreatComPc::cb_treat_subTaskWriteIr(MyFrameDec reply)
         if (data.size() > 4 && quint8(data.at(0)) == WriteIrReadAnswer) {
             const quint16 answered = quint16((quint8(data.at(1)) << 8) | quint8(data.at(2)));
             if (answered != m_irAddress) {
-                qWarning().noquote() << "Infrared memory answer for address" << answered << "instead of"
-                                     << m_irAddress;
+                MY_LOG_REPEATS_STREAM(QtWarningMsg, "mytreatcompcwriteir Infrared memory answer for address").noquote()
+                    << "Infrared memory answer for address" << answered << "instead of"
+                    << m_irAddress;
                 queueCloseSubTask(TaskError);
                 return;
             }

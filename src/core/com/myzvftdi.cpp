@@ -258,8 +258,9 @@ qint64 MyZvFtdi::send(const QByteArray& bytes)
         return 0;
     if (written != bytes.size()) {
         // Part of an item may be on its way: the peer could only misread what follows.
-        qWarning().noquote() << "Session: only" << written << "of" << bytes.size()
-                             << "bytes written, link closed";
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myzvftdi Session only").noquote()
+            << "Session: only" << written << "of" << bytes.size()
+            << "bytes written, link closed";
         closeLink(SessionClosed, zvFtdiErrorMessage(QStringLiteral("Writing error")));
         return 0;
     }

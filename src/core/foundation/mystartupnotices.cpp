@@ -12,6 +12,7 @@ struct Notices
     QMutex mutex;
     QSet<QString> told;
     QStringList pending;
+    std::function<void()> kept;
 };
 
 Notices& notices()
@@ -32,6 +33,15 @@ void MyStartupNotices::add(const QString& key, const QString& notice)
         return;
     kept.told.insert(key);
     kept.pending.append(notice);
+    if (kept.kept)
+        kept.kept();
+}
+
+void MyStartupNotices::setNoticeKept(std::function<void()> callback)
+{
+    mystartupnotices::Notices& kept = mystartupnotices::notices();
+    QMutexLocker lock(&kept.mutex);
+    kept.kept = std::move(callback);
 }
 
 QStringList MyStartupNotices::take()

@@ -807,7 +807,8 @@ void MyObxFileReader::readQtDataLine(const char* line, int size, bool paramGloba
             value = QVariant(typeId, nullptr);
             if (!QMetaType::load(stream, typeId, value.data())) {
                 stream.setStatus(QDataStream::ReadCorruptData);
-                qWarning("QVariant::load: unable to load type %d.", typeId);
+                MY_LOG_REPEATS(QtWarningMsg, "myobxfilereader QVariant load unable to load type",
+                               QString::asprintf("QVariant::load: unable to load type %d.", typeId));
             }
         }
         status = stream.status();

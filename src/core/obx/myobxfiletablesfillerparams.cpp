@@ -810,7 +810,11 @@ bool MyObxFileTablesFiller56::fillObject(QTriElecModule& module, const unsigned 
     case QTriElecModule::WiringSinglePhase1:
     case QTriElecModule::WiringSinglePhase2:
     case QTriElecModule::WiringSinglePhase3: wiring = QTriElecModule::EnumWiringConfig(data[1]); break;
-    default: qWarning() << "Bad Wiring config -> reset to 3 phase mono"; break;
+    default:
+        // One line per meter record of the file.
+        MY_LOG_REPEATS_STREAM(QtWarningMsg, "myobxfiletablesfillerparams Bad Wiring config")
+            << "Bad Wiring config -> reset to 3 phase mono";
+        break;
     }
     // Also gives the meter I/O the flags of the wiring.
     module.setWiringConfig(wiring);

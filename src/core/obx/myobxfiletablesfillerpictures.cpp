@@ -56,7 +56,9 @@ void keepValidVokenTimeFiller(QByteArray& bytes, int at, const QTime& current)
     auto* b = reinterpret_cast<quint8*>(bytes.data()) + at;
     if (QTime::isValid(b[0], b[1], b[2]))
         return;
-    qWarning("Invalid night time %d:%d:%d in an LCD push-button record, time kept.", b[0], b[1], b[2]);
+    MY_LOG_REPEATS(QtWarningMsg, "myobxfiletablesfillerpictures Invalid night time",
+                   QString::asprintf("Invalid night time %d:%d:%d in an LCD push-button record, time kept.", b[0],
+                                     b[1], b[2]));
     const QTime kept = current.isValid() ? current : QTime(0, 0);
     b[0] = quint8(kept.hour());
     b[1] = quint8(kept.minute());
@@ -98,8 +100,10 @@ bool MyObxFileTablesFiller56::fillObject(MyBaseVokenModule& module, const MyObxF
     // Readers take the layout from the owner, not from the kind byte.
     b[1] = VokenModuleKindFiller;
     if (b[VokenSaverCodeAtFiller] > VokenLastSaverCodeFiller) {
-        qWarning("Unhandled value from Zv2 structure for Standby_Mode %d. Forced to AnalogClock.",
-                 int(b[VokenSaverCodeAtFiller]));
+        MY_LOG_REPEATS(QtWarningMsg, "myobxfiletablesfillerpictures Unhandled value for Standby_Mode",
+                       QString::asprintf("Unhandled value from Zv2 structure for Standby_Mode %d. Forced to "
+                                         "AnalogClock.",
+                                         int(b[VokenSaverCodeAtFiller])));
         b[VokenSaverCodeAtFiller] = 1;
     }
     // The screensaver picture itself is read by the extra-data pass.
@@ -109,8 +113,10 @@ bool MyObxFileTablesFiller56::fillObject(MyBaseVokenModule& module, const MyObxF
     QJalenCollection::EnumType collection = param.getCollectionValue();
     const bool knownCollection = MyBaseVokenModule::validateCollection(storedCollection, collection);
     if (!knownCollection) {
-        qWarning("Unhandled colour collection %d in an LCD push-button record, collection kept.",
-                 int(storedCollection));
+        MY_LOG_REPEATS(QtWarningMsg, "myobxfiletablesfillerpictures Unhandled colour collection",
+                       QString::asprintf("Unhandled colour collection %d in an LCD push-button record, "
+                                         "collection kept.",
+                                         int(storedCollection)));
         b[VokenCollectionAtFiller] = quint8(param.getCollectionValue());
     }
     QByteArray bytes(reinterpret_cast<const char*>(b), int(sizeof(b)));
@@ -149,8 +155,9 @@ bool MyObxFileTablesFiller56::fillObject(QVokenOutIo& output, const MyObxFileTab
     // The shown object is resolved by the extra-data pass from the record.
     b[VokenOutShownTableAtFiller] = 0;
     if (b[VokenOutPictTableAtFiller] != 0 && b[VokenOutPictTableAtFiller] != MyObxFileTables56::TablePictList) {
-        qWarning("Picture list of an LCD output in table %d, not %d: no picture.", int(b[VokenOutPictTableAtFiller]),
-                 int(MyObxFileTables56::TablePictList));
+        MY_LOG_REPEATS(QtWarningMsg, "myobxfiletablesfillerpictures Picture list of an LCD output in table",
+                       QString::asprintf("Picture list of an LCD output in table %d, not %d: no picture.",
+                                         int(b[VokenOutPictTableAtFiller]), int(MyObxFileTables56::TablePictList)));
         b[VokenOutPictTableAtFiller] = 0;
     }
     // A text size or an alignment out of range keeps the output's own.

@@ -15,7 +15,10 @@ QParamBacklight::QParamBacklight() = default;
 void QParamBacklight::setNightIntensityModeFromRaw(quint8 raw)
 {
     if (raw > UserNight) {
-        qWarning("Unhandled value from Zv2 structure for intensityMode %d. Forced to NoNightChange.", int(raw));
+        MY_LOG_REPEATS(QtWarningMsg, "qparambacklight Unhandled value for intensityMode",
+                       QString::asprintf("Unhandled value from Zv2 structure for intensityMode %d. Forced to "
+                                         "NoNightChange.",
+                                         int(raw)));
         m_nightIntensityMode = NoNightChange;
         return;
     }

@@ -224,6 +224,10 @@ public:
     void deleteFromScreen(QMemoObj* memo);
     void deleteFromScreen(QZoneObj* zone);
     void deleteFromScreen(QAmbScene* scene);
+    // Removes the clock from the clock page of every touch screen, one on the
+    // default layout too: its page is kept for a return to its own layout,
+    // and must not keep a clock that is gone. Walks the screens only.
+    void deleteFromClockLayouts(QHorlObj* clock);
 
     // ---- Link factory, where-used searches, I/O replacement, followers ----
     // A new link from source to target, of the class the kinds of both and the

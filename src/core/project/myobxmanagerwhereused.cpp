@@ -246,3 +246,28 @@ void MyObxManager::deleteFromScreen(QAmbScene* scene)
 {
     forEachCustomScreenLayout([scene](auto& screen) { screen.deleteInScreenLayout(scene); });
 }
+
+void MyObxManager::deleteFromClockLayouts(QHorlObj* clock)
+{
+    for (QBaseModule* module : qAsConst(m_screenModules)) {
+        switch (int(module->getModuleType())) {
+        case QBaseModuleDefs::XOLM02:
+        case QBaseModuleDefs::XOLM04:
+            if (auto* screen = dynamic_cast<QXolm02Module*>(module))
+                screen->deleteInClockLayout(clock);
+            else
+                MY_LOG_REPEATS(QtWarningMsg, "myobxmanagerwhereused Unable to convert QBaseModule to QXolm02Module",
+                               QStringLiteral("Unable to convert QBaseModule to QXolm02Module"));
+            break;
+        case QBaseModuleDefs::XOLM05:
+            if (auto* screen = dynamic_cast<MyXolm05Module*>(module))
+                screen->deleteInClockLayout(clock);
+            else
+                MY_LOG_REPEATS(QtWarningMsg, "myobxmanagerwhereused Unable to convert QBaseModule to QXolm05Module",
+                               QStringLiteral("Unable to convert QBaseModule to QXolm05Module"));
+            break;
+        default:
+            break;
+        }
+    }
+}

@@ -244,12 +244,14 @@ void MyFileManagerClient::cb_treatFrame(MyFrameDec frameDec)
             break;
         if (result == MyFileTransfertProtocol::DecodeWrongSubCommand) {
             const QByteArray& data = frameDec.getConstData();
-            qWarning() << "Error wrong submcmd : " << (data.size() > 1 ? int(quint8(data.at(1))) : -1);
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myfilemanagerclient Error wrong submcmd")
+                << "Error wrong submcmd : " << (data.size() > 1 ? int(quint8(data.at(1))) : -1);
             break;
         }
         qInfo() << "Read accepted, open file and connect to WebSocket";
         if (result != MyFileTransfertProtocol::DecodeOk) {
-            qWarning() << "Error reading datastream";
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myfilemanagerclient Error reading datastream")
+                << "Error reading datastream";
             if (m_awaitingReply)
                 endTransfert(false, QStringLiteral("Unable to decode received information about file"));
             break;

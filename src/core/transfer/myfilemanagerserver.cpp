@@ -187,7 +187,8 @@ void MyFileManagerServer::cb_webSocketServer_newConnection()
             continue;
         }
         if (!isRequester(socket)) {
-            qWarning() << "MyFileManagerServer refuses a connection from" << socket->peerAddress().toString();
+            MY_LOG_REPEATS_STREAM(QtWarningMsg, "myfilemanagerserver MyFileManagerServer refuses a connection from")
+                << "MyFileManagerServer refuses a connection from" << socket->peerAddress().toString();
             socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("Not the requester"));
             socket->deleteLater();
             continue;

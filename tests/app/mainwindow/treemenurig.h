@@ -49,6 +49,75 @@ private:
     QList<QBaseIo*> m_ios;
 };
 
+// Each node of a tree, depth first, as the user sees it: its place, texts,
+// tooltip, colour, flags, expansion and the object its record shows.
+inline void describeNodes(const QTreeWidgetItem* item, int depth, QStringList& lines)
+{
+    const QNodeData* data = item->data(0, MyTreeWidget::NodeDataRole).value<QNodeData*>();
+    long long id = 0;
+    signed char extra = 0;
+    if (data) {
+        data->getData(&id);
+        data->getExtraData(extra);
+    }
+    QStringList texts;
+    for (int column = 0; column < item->columnCount(); ++column)
+        texts << item->text(column);
+    lines << QStringLiteral("%1%2 [%3] tip=%4 fg=%5 flags=%6 open=%7 node=%8 data=%9 id=%10 extra=%11")
+                 .arg(QString(depth * 2, QLatin1Char(' ')), texts.join(QLatin1Char('|')),
+                      item->icon(0).name(), item->toolTip(0), item->foreground(0).color().name())
+                 .arg(int(item->flags()))
+                 .arg(item->isExpanded())
+                 .arg(data ? data->getNodeType() : -1)
+                 .arg(data ? int(data->getDataType()) : -1)
+                 .arg(id)
+                 .arg(int(extra));
+    for (int i = 0; i < item->childCount(); ++i)
+        describeNodes(item->child(i), depth + 1, lines);
+}
+
+inline QStringList describeTree(const MyTreeWidget* tree)
+{
+    QStringList lines;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        describeNodes(tree->topLevelItem(i), 0, lines);
+    return lines;
+}
+
+// A role no node of the program uses: a mark that only a node kept through
+// a change still carries.
+constexpr int KeptMarkRole = Qt::UserRole + 77;
+
+// Marks every top-level child of the titles of both trees but those in skip;
+// gives how many it marked.
+inline int markTitleChildren(const QList<MyTreeWidget*>& trees, const QList<QTreeWidgetItem*>& skip = {})
+{
+    int marked = 0;
+    for (MyTreeWidget* tree : trees) {
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* top = tree->topLevelItem(i);
+            if (skip.contains(top))
+                continue;
+            for (int c = 0; c < top->childCount(); ++c, ++marked)
+                top->child(c)->setData(0, KeptMarkRole, true);
+        }
+    }
+    return marked;
+}
+
+inline int markedTitleChildren(const QList<MyTreeWidget*>& trees)
+{
+    int kept = 0;
+    for (MyTreeWidget* tree : trees) {
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* top = tree->topLevelItem(i);
+            for (int c = 0; c < top->childCount(); ++c)
+                kept += top->child(c)->data(0, KeptMarkRole).toBool() ? 1 : 0;
+        }
+    }
+    return kept;
+}
+
 inline long long menuIdOf(const void* object)
 {
     return static_cast<long long>(reinterpret_cast<quintptr>(object));

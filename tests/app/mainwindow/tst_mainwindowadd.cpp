@@ -3,11 +3,13 @@
 #include "core/foundation/qinisettings.h"
 #include "core/io/qdimio.h"
 #include "core/io/qdmxio.h"
+#include "core/io/qtempio.h"
 #include "core/modules/bus/qdmxmodule.h"
 #include "core/objects/mycloudnotificationobj.h"
 #include "core/objects/myhouselayout.h"
 #include "core/objects/myroomobject.h"
 #include "core/objects/qambgroupobj.h"
+#include "core/objects/qambscene.h"
 #include "core/objects/qhorlobj.h"
 #include "core/objects/qperiodicobj.h"
 #include "core/objects/qsun.h"
@@ -41,6 +43,7 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+
 } // namespace MainWindowAddFixtures
 
 class TestMainWindowAdd : public QObject
@@ -71,6 +74,10 @@ private slots:
     void roomsRebuildAndClearFilter();
     void conversion_data();
     void conversion();
+    void addDrawsWhatAFullRedrawDraws_data();
+    void addDrawsWhatAFullRedrawDraws();
+    void dmxSlaveDrawsWhatAFullRedrawDraws_data();
+    void dmxSlaveDrawsWhatAFullRedrawDraws();
 
 private:
     std::unique_ptr<QTemporaryDir> m_root;
@@ -449,6 +456,205 @@ void TestMainWindowAdd::conversion()
                  QStringLiteral("The follower group 'Hall LEDs' has been converted to a mixed group"));
         QVERIFY(rig.item("outputTree", QNodeData::NodeMemo, follower));
     }
+}
+
+void TestMainWindowAdd::addDrawsWhatAFullRedrawDraws_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("treeName");
+    QTest::addColumn<int>("title");
+    QTest::addColumn<bool>("sorted");
+    QTest::addColumn<bool>("filtered");
+    const int clocks = MyTreeWidget::NodeTypeTitleClocks;
+    const int periodics = MyTreeWidget::NodeTypeTitlePeriodics;
+    const int groups = MyTreeWidget::NodeTypeTitleGroups;
+    const int variables = MyTreeWidget::NodeTypeTitleVariables;
+    const int zones = MyTreeWidget::NodeTypeTitleZones;
+    const int atmospheres = MyTreeWidget::NodeTypeTitleAtmospheres;
+    const int notifications = MyTreeWidget::NodeTypeTitleNotifications;
+    QTest::newRow("clock") << "Add a clock" << "inputTree" << clocks << false << false;
+    QTest::newRow("sunrise clock, room filter") << "Add a sunrise clock" << "inputTree" << clocks << false << true;
+    QTest::newRow("periodic event") << "Add a periodic event" << "inputTree" << periodics << false << false;
+    QTest::newRow("group") << "Add: Mixed group" << "outputTree" << groups << false << false;
+    QTest::newRow("group, sorted") << "Add: Mixed group" << "outputTree" << groups << true << false;
+    QTest::newRow("group, room filter") << "Add: Mixed group" << "outputTree" << groups << false << true;
+    QTest::newRow("group of the selection") << "Create: Mixed group" << "outputTree" << -1 << false << false;
+    QTest::newRow("variable") << "Add a variable" << "outputTree" << variables << false << false;
+    QTest::newRow("variable, sorted") << "Add a variable" << "outputTree" << variables << true << false;
+    QTest::newRow("variable, room filter") << "Add a variable" << "outputTree" << variables << false << true;
+    QTest::newRow("temperature zone") << "Add a temperature zone" << "outputTree" << zones << false << false;
+    QTest::newRow("atmosphere") << "Add an atmosphere" << "outputTree" << atmospheres << false << false;
+    QTest::newRow("scene") << "Add a scene" << "outputTree" << -2 << false << false;
+    QTest::newRow("scene, room filter") << "Add a scene" << "outputTree" << -2 << false << true;
+    QTest::newRow("notification") << "Add a notification" << "outputTree" << notifications << false << false;
+}
+
+// An add draws only the titles of what it adds (the other titles keep the
+// very nodes they had), and both trees then show exactly what a full redraw
+// of the project shows.
+void TestMainWindowAdd::addDrawsWhatAFullRedrawDraws()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, treeName);
+    QFETCH(int, title);
+    QFETCH(bool, sorted);
+    QFETCH(bool, filtered);
+    Rig rig;
+    rig.window->getSettings().setSortMemos(sorted);
+    rig.window->getSettings().setSortVariables(sorted);
+    MyRoomObject* floor = rig.project.getHouseLayoutRef().addnewFloor(QStringLiteral("Ground"));
+
+    // A project with some of every kind, and modules whose nodes must stay.
+    IoModule* dimmers = rig.module(QBaseModuleDefs::XQUMA04);
+    QList<QBaseIo*> outputs;
+    for (int i = 0; i < 4; ++i) {
+        outputs.append(dimmers->addIo<QDimIo>(i));
+        outputs.last()->setRoomId(floor->getRoomId());
+    }
+    IoModule* sensors = rig.module(QBaseModuleDefs::XLUNE01);
+    QList<QTempIo*> temps;
+    for (int i = 0; i < 3; ++i)
+        temps.append(sensors->addIo<QTempIo>(i));
+    for (const char* name : {"Zulu", "alpha", "Mike"}) {
+        QMemoObj* memo = rig.project.createNewMemo(QMemoObj::MemoMixed);
+        memo->setName(QLatin1String(name));
+        memo->addIo(outputs.at(0));
+        rig.variable(QLatin1String(name))->setRoomId(floor->getRoomId());
+        rig.project.getClockList().append(new QHorlObj(MyZvEnum::ClockStandard));
+        rig.project.getPeriodicList().append(new QPeriodicObj);
+        rig.project.createNewCloudNotification()->setName(QLatin1String(name));
+    }
+    rig.project.createNewZone()->addTempIo(temps.at(0));
+    auto* atmosphere = new QAmbGroupObj;
+    rig.project.getAmbGroupList().append(atmosphere);
+    atmosphere->createZv2AmbianceScene()->setRoomId(floor->getRoomId());
+    atmosphere->createZv2AmbianceScene();
+
+    MainWindow::TreeEditors& editors = rig.window->getTreeEditors();
+    editors.atmosphere = [&rig]() {
+        auto* made = new QAmbGroupObj;
+        made->setName(QStringLiteral("Made"));
+        rig.project.getAmbGroupList().append(made);
+        return true;
+    };
+    // The new zone takes a sensor and the editor renames it: its node
+    // elsewhere changes with it.
+    editors.zone = [&rig, &temps](QZoneObj** edited) {
+        *edited = rig.project.createNewZone();
+        (*edited)->addTempIo(temps.at(1));
+        temps.at(1)->setIoName(QStringLiteral("Zoned sensor"));
+        return true;
+    };
+    if (filtered)
+        rig.window->setRoomFilter(quint32(floor->getRoomId()));
+    rig.draw();
+
+    // Every node of the titles the add must not draw gets a mark.
+    QTreeWidgetItem* clicked = nullptr;
+    if (title >= 0) {
+        clicked = rig.title(treeName.toLatin1().constData(), MyTreeWidget::NodeType(title));
+    } else if (title == -1) {
+        for (int i = 1; i < 3; ++i)
+            rig.item("outputTree", QNodeData::NodeOutput, outputs.at(i))->setSelected(true);
+        clicked = rig.item("outputTree", QNodeData::NodeOutput, outputs.at(1));
+    } else {
+        clicked = rig.item("outputTree", QNodeData::NodeAmbGroup, atmosphere);
+    }
+    QVERIFY(clicked);
+    QTreeWidgetItem* drawnTitle = clicked;
+    while (drawnTitle->parent())
+        drawnTitle = drawnTitle->parent();
+    if (title == -1)
+        drawnTitle = rig.title("outputTree", MyTreeWidget::NodeTypeTitleGroups);
+    const QList<MyTreeWidget*> trees {rig.tree("inputTree"), rig.tree("outputTree")};
+    const int marked = markTitleChildren(trees, {drawnTitle});
+    QVERIFY(marked > 10);
+
+    const auto objects = [&rig, atmosphere]() {
+        return rig.project.getMemoList().size() + rig.project.getVariableList().size()
+               + rig.project.getClockList().size() + rig.project.getPeriodicList().size()
+               + rig.project.getZoneList().size() + rig.project.getAmbGroupList().size()
+               + rig.project.getCloudNotifs().size() + atmosphere->getAmbianceCount();
+    };
+    const int before = objects();
+    rig.project.setModified(false);
+    rig.choose = entry;
+    rig.rightClick(treeName.toLatin1().constData(), clicked);
+    QVERIFY(rig.project.isModified());
+    QCOMPARE(objects(), before + 1);
+
+    const int kept = markedTitleChildren(trees);
+    QCOMPARE(kept, marked);
+
+    const QStringList inputs = describeTree(rig.tree("inputTree"));
+    const QStringList outputsShown = describeTree(rig.tree("outputTree"));
+    rig.window->drawTrees(0, 0);
+    QCOMPARE(inputs, describeTree(rig.tree("inputTree")));
+    QCOMPARE(outputsShown, describeTree(rig.tree("outputTree")));
+}
+
+void TestMainWindowAdd::dmxSlaveDrawsWhatAFullRedrawDraws_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("collapsed");
+    QTest::newRow("XLUXA01") << int(QBaseModuleDefs::XLUXA01) << false;
+    QTest::newRow("XLUXA01, closed before") << int(QBaseModuleDefs::XLUXA01) << true;
+    QTest::newRow("XLUXA02") << int(QBaseModuleDefs::XLUXA02) << false;
+}
+
+// A DMX slave added draws its module's nodes again in their place, and only
+// those: the other modules' nodes are kept, and the trees show what a full
+// redraw shows.
+void TestMainWindowAdd::dmxSlaveDrawsWhatAFullRedrawDraws()
+{
+    QFETCH(int, type);
+    QFETCH(bool, collapsed);
+    Rig rig;
+    // Interfaces of both models before and after the one that gets the slave.
+    QList<QBaseModule*> interfaces;
+    for (int i = 0; i < 3; ++i) {
+        for (const auto model : {QBaseModuleDefs::XLUXA01, QBaseModuleDefs::XLUXA02, QBaseModuleDefs::XMIRE01}) {
+            QBaseModule* module = rig.create(model);
+            QVERIFY(module);
+            if (auto* dmx = dynamic_cast<QDmxModule*>(module)) {
+                for (int n = 0; n < 2; ++n) {
+                    auto* output = new QDmxIo(module, module->getNumberOfIo());
+                    output->setChannels({QDmxIo::structDmxChannel()});
+                    dmx->appendIo(output);
+                }
+            }
+            module->setExpand(!collapsed);
+            if (model == QBaseModuleDefs::ModuleType(type))
+                interfaces.append(module);
+        }
+    }
+    QBaseModule* module = interfaces.at(1);
+    MainWindow::TreeEditors& editors = rig.window->getTreeEditors();
+    editors.dmxOutput = [](QDmxIo* output, MyTreatComPc*) {
+        output->setChannels({QDmxIo::structDmxChannel(), QDmxIo::structDmxChannel()});
+        return true;
+    };
+    rig.draw();
+    const QList<MyTreeWidget*> trees {rig.tree("inputTree"), rig.tree("outputTree")};
+    const int marked = markTitleChildren(trees);
+    QTreeWidgetItem* node = rig.item("outputTree", QNodeData::NodeModule, module);
+    QVERIFY(node);
+    node->setData(0, KeptMarkRole, QVariant());
+    const int ios = module->getNumberOfIo();
+
+    rig.choose = QStringLiteral("Add a DMX slave");
+    rig.rightClick("outputTree", node);
+    QVERIFY(rig.project.isModified());
+    if (type == QBaseModuleDefs::XLUXA01)
+        QCOMPARE(module->getNumberOfIo(), ios + 1);
+    // Every node but the module's own is the one drawn before.
+    QCOMPARE(markedTitleChildren(trees), marked - 1);
+
+    const QStringList inputs = describeTree(trees.at(0));
+    const QStringList outputs = describeTree(trees.at(1));
+    rig.window->drawTrees(0, 0);
+    QCOMPARE(inputs, describeTree(trees.at(0)));
+    QCOMPARE(outputs, describeTree(trees.at(1)));
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMainWindowAdd)

@@ -6,11 +6,14 @@
 #include "core/io/qbaseio.h"
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/ip/myjerv04module.h"
+#include "core/objects/myhouselayout.h"
+#include "core/objects/myroomobject.h"
 #include "core/params/myparamglobal.h"
 #include "core/project/myobxmanager.h"
 
 #include "support/testmain.h"
 #include "support/testuserquestion.h"
+#include "treemenurig.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -178,6 +181,8 @@ private slots:
     void masterEntry();
     void handAddedFirstMasterAsksOnExit_data();
     void handAddedFirstMasterAsksOnExit();
+    void addedModuleDrawsWhatAFullRedrawDraws_data();
+    void addedModuleDrawsWhatAFullRedrawDraws();
 
 private:
     std::unique_ptr<MainWindow> makeWindow();
@@ -618,6 +623,106 @@ void TestMainWindowAddModule::handAddedFirstMasterAsksOnExit()
     QCOMPARE(m_answers->asked.size(), 1);
     QCOMPARE(m_answers->asked.first().title, QStringLiteral("Exit application"));
     QCOMPARE(window->getObxManager()->getMasterModuleList().size(), 1);
+}
+
+void TestMainWindowAddModule::addedModuleDrawsWhatAFullRedrawDraws_data()
+{
+    QTest::addColumn<QStringList>("path");
+    QTest::addColumn<int>("serial");
+    QTest::addColumn<bool>("filtered");
+    const QStringList relays {"Outputs", "XMIRE01"};
+    const QStringList inputs {"Inputs", "For dry contacts", "XQUMA08"};
+    QTest::newRow("relays, last of their kind") << relays << 0x40 << false;
+    QTest::newRow("relays, between two of their kind") << relays << 0x20 << false;
+    QTest::newRow("relays, first of their kind") << relays << 0x01 << false;
+    QTest::newRow("relays, room filter") << relays << 0x20 << true;
+    QTest::newRow("dry-contact inputs, between two") << inputs << 0x20 << false;
+    QTest::newRow("a sensor module") << QStringList {"Sensors", "XBATO01"} << 0x20 << false;
+    QTest::newRow("a display") << QStringList {"Displays", "XOLM04"} << 0x20 << false;
+    QTest::newRow("a power supply") << QStringList {"XHAVI05"} << 0x20 << false;
+    QTest::newRow("push buttons") << QStringList {"Inputs", "Spectra line", "XPOLUT06"} << 0x20 << false;
+    const QString interfaces = MyTreeWidget::getTitleText(MyTreeWidget::NodeTypeTitleInterfaceOutputs);
+    const QString temperatures = MyTreeWidget::getTitleText(MyTreeWidget::NodeTypeTitleTempSensors);
+    QTest::newRow("a temperature module") << QStringList {temperatures, "XRULA01"} << 0x20 << false;
+    QTest::newRow("a scene module and its outputs") << QStringList {interfaces, "XSELU01"} << 0x20 << false;
+    QTest::newRow("a light-bus interface") << QStringList {interfaces, "XVEDALO01"} << 0x20 << false;
+    QTest::newRow("a DMX interface") << QStringList {interfaces, "XLUXA01"} << 0x20 << false;
+    QTest::newRow("a text interface") << QStringList {interfaces, "XLINO01"} << 0x20 << false;
+    QTest::newRow("a network master") << QStringList {interfaces, "XUPOK02"} << 0x20 << false;
+    // A master is named by its whole address in the port editor.
+    QTest::newRow("a second master, before the first") << QStringList {"Master"} << 0x54000020 << false;
+    QTest::newRow("a second master, after the first") << QStringList {"Master"} << 0x54000301 << false;
+}
+
+// A module added by hand draws its own nodes only (every node drawn before
+// is kept), where a full redraw of the project puts them.
+void TestMainWindowAddModule::addedModuleDrawsWhatAFullRedrawDraws()
+{
+    using namespace TreeMenuRig;
+    QFETCH(QStringList, path);
+    QFETCH(int, serial);
+    QFETCH(bool, filtered);
+    auto window = makeWindow();
+    MyObxManager& project = *window->getObxManager();
+    MyBaseJervNgModule* master = addProjectMaster(*window, 0x54000101);
+    QVERIFY(master);
+    MyRoomObject* floor = project.getHouseLayoutRef().addnewFloor(QStringLiteral("Ground"));
+    // Modules of several kinds on both sides of the new one's serial.
+    for (const Defs::ModuleType type : {Defs::XMIRE01, Defs::XQUMA08, Defs::XBATO01, Defs::XOLM04, Defs::XRULA01,
+                                        Defs::XPOLUT0X, Defs::XHAVI05, Defs::XSELU01, Defs::XVEDALO01,
+                                        Defs::XLUXA01, Defs::XLINO01, Defs::XUPOK02}) {
+        for (const quint32 at : {0x10u, 0x30u}) {
+            QBaseModule* module = project.CreateModuleItem(type, at, QVersionNumber(2));
+            QVERIFY(module);
+            module->assignNewParentModule(master);
+            module->setExpand(at == 0x10u);
+            if (module->getNumberOfIo() > 0 && module->getIo(0))
+                module->getIo(0)->setRoomId(floor->getRoomId());
+        }
+    }
+    if (filtered)
+        window->setRoomFilter(quint32(floor->getRoomId()));
+    window->drawTrees(0, 0);
+    const QList<MyTreeWidget*> trees {window->findChild<MyTreeWidget*>(QStringLiteral("inputTree")),
+                                      window->findChild<MyTreeWidget*>(QStringLiteral("outputTree"))};
+    // Every title open, some nodes open: what a redraw would reopen shows.
+    for (MyTreeWidget* tree : trees)
+        tree->expandAll();
+    window->drawTrees(0, 0);
+    const int marked = markTitleChildren(trees);
+    QVERIFY(marked > (filtered ? 5 : 20));
+
+    const int modules = project.getModuleList().size();
+    const int nodesBefore = describeTree(trees.at(0)).size() + describeTree(trees.at(1)).size();
+    CreateRun run;
+    const bool addsMaster = path == QStringList {"Master"};
+    if (addsMaster)
+        m_answers->setDriver("MyCustomPortEditor",
+                             masterPortDriver(QStringLiteral("ws://127.0.0.1:17481"), QString::number(serial, 16)));
+    else
+        m_answers->setDriver("MyCreateModuleForm", createDriver(run, serial));
+    QAction* entry = menuEntry(*window, path);
+    QVERIFY(entry);
+    entry->trigger();
+    QCOMPARE(project.getModuleList().size(), modules + 1);
+    QBaseModule* added = nullptr;
+    for (QBaseModule* module : project.getModuleList()) {
+        if (addsMaster ? module->getAbsoluteAdr() == quint32(serial)
+                       : (module->getAbsoluteAdr() & 0xFFFFFF) == quint32(serial)
+                             && module->getParentModule().second == master)
+            added = module;
+    }
+    QVERIFY(added);
+    // The new module shows, unless the room filter hides it.
+    const int shown = describeTree(trees.at(0)).size() + describeTree(trees.at(1)).size();
+    QVERIFY(filtered ? shown == nodesBefore : shown > nodesBefore);
+    QCOMPARE(markedTitleChildren(trees), marked);
+
+    const QStringList inputsShown = describeTree(trees.at(0));
+    const QStringList outputsShown = describeTree(trees.at(1));
+    window->drawTrees(0, 0);
+    QCOMPARE(inputsShown, describeTree(trees.at(0)));
+    QCOMPARE(outputsShown, describeTree(trees.at(1)));
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMainWindowAddModule)

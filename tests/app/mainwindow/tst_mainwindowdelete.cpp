@@ -8,6 +8,7 @@
 #include "core/io/qtorio.h"
 #include "core/links/qbaselink.h"
 #include "core/modules/bus/qdmxmodule.h"
+#include "core/modules/ip/mybasetouchscreenmodule.h"
 #include "core/objects/mycloudnotificationobj.h"
 #include "core/objects/myhouselayout.h"
 #include "core/objects/myroomobject.h"
@@ -71,6 +72,8 @@ private slots:
     void lastSceneEnablesAtmosphereDelete();
     void clocks_data();
     void clocks();
+    void clockLeavesEveryClockPage_data();
+    void clockLeavesEveryClockPage();
     void relayOutputRefused();
     void variableWithOnChangeNode();
     void dmxOutput_data();
@@ -638,6 +641,49 @@ void TestMainWindowDelete::unknownModuleIo()
     QVERIFY(shownChecked);
     QCOMPARE(io->getIoName(), accept ? QStringLiteral("New") : QStringLiteral("Old"));
     QCOMPARE(rig.project.isModified(), accept);
+}
+
+void TestMainWindowDelete::clockLeavesEveryClockPage_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("defaultLayout");
+    QTest::newRow("XOLM02, its own layout") << int(QBaseModuleDefs::XOLM02) << false;
+    QTest::newRow("XOLM04, its own layout") << int(QBaseModuleDefs::XOLM04) << false;
+    QTest::newRow("XOLM05, its own layout") << int(QBaseModuleDefs::XOLM05) << false;
+    QTest::newRow("XOLM02, the default layout") << int(QBaseModuleDefs::XOLM02) << true;
+    QTest::newRow("XOLM05, the default layout") << int(QBaseModuleDefs::XOLM05) << true;
+}
+
+// A deleted clock leaves the clock page of every touch screen, also of one
+// that uses the default layout now: its page is kept for a return to its own
+// layout, where the clock would be a pointer to nothing.
+void TestMainWindowDelete::clockLeavesEveryClockPage()
+{
+    QFETCH(int, type);
+    QFETCH(bool, defaultLayout);
+    Rig rig;
+    auto* clock = new QHorlObj(MyZvEnum::ClockStandard);
+    auto* other = new QHorlObj(MyZvEnum::ClockStandard);
+    rig.project.getClockList() << clock << other;
+    // Modules of other kinds, and two screens of the row's kind.
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(rig.create(QBaseModuleDefs::XMIRE01));
+    QList<MyBaseTouchScreenModule*> screens;
+    for (int i = 0; i < 2; ++i) {
+        auto* screen = dynamic_cast<MyBaseTouchScreenModule*>(rig.create(QBaseModuleDefs::ModuleType(type)));
+        QVERIFY(screen);
+        screen->setClockLayout({other, clock});
+        screen->setDefaultScreenLayout(defaultLayout);
+        screens.append(screen);
+    }
+    rig.draw();
+    MyTreeWidget* inputs = rig.tree("inputTree");
+    inputs->setCurrentItem(rig.item("inputTree", QNodeData::NodeClock, clock));
+    QVERIFY(rig.window->deleteCurrentNode(inputs));
+    QVERIFY(!rig.project.getClockList().contains(clock));
+    QVERIFY(rig.project.getClockList().contains(other));
+    for (MyBaseTouchScreenModule* screen : qAsConst(screens))
+        QCOMPARE(screen->getClockLayout(), QList<QHorlObj*>{other});
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMainWindowDelete)

@@ -1,10 +1,14 @@
 #include "app/mainwindow/mainwindow.h"
 #include "app/mainwindow/myglobalobjects.h"
 #include "app/mainwindow/mystartsplash.h"
+#include "app/modbus/mytormodbusiowidget.h"
+#include "app/transfer/mydldlogfileform.h"
+#include "app/transfer/myreadappform.h"
 #include "core/foundation/mydatetime.h"
 #include "core/foundation/qinisettings.h"
 
 #include "core/com/myconnectionmanager.h"
+#include "core/com/mynetworkportsearcher.h"
 #include "core/com/myframedec.h"
 #include "core/com/myrxframe.h"
 #include "core/com/mytreatcompc.h"
@@ -21,6 +25,7 @@
 #include "core/modules/ip/mybaseipmodule.h"
 #include "core/modules/qbasemoduledefs.h"
 #include "core/modules/mybusmoduletools.h"
+#include "core/params/qparambacklight.h"
 #include "core/project/myobxmanager.h"
 #include "core/scripting/myluamodbusitem.h"
 #include "core/status/mystatusdata.h"
@@ -394,31 +399,42 @@ void TestMyGlobalObjects::repeatingLinesCountedOverTime_data()
     // Each row's driver writes its line once or more per call; kind matches its lines.
     QTest::addColumn<QString>("site");
     QTest::addColumn<QString>("kind");
-    QTest::newRow("a picture the images database lacks") << "picture lookup" << "image not found 40";
+    // Calls a second of the clock; a search costs a settings read, so fewer.
+    QTest::addColumn<int>("perSecond");
+    QTest::newRow("a picture the images database lacks") << "picture lookup" << "image not found 40" << 20;
     QTest::newRow("a status push for another module") << "push for another address"
-                                                       << "Wrong absolute address, abort";
-    QTest::newRow("an energy value for an unknown phase") << "energy phase" << "ElecPhaseNumber is unknown";
-    QTest::newRow("a master's debug frames, a read each") << "debug frame" << "master says hello";
+                                                       << "Wrong absolute address, abort" << 20;
+    QTest::newRow("an energy value for an unknown phase") << "energy phase" << "ElecPhaseNumber is unknown" << 20;
+    QTest::newRow("a master's debug frames, a read each") << "debug frame" << "master says hello" << 20;
     QTest::newRow("a status announcement from another address") << "announcement"
-                                                                  << "from 192.168.1.99 ignored";
+                                                                  << "from 192.168.1.99 ignored" << 20;
     QTest::newRow("a frame to send while the link is down") << "send without link"
-                                                            << "ErrorTaskComFail disconnected";
+                                                            << "ErrorTaskComFail disconnected" << 20;
     QTest::newRow("a wind push with an unknown direction") << "wind direction"
-                                                           << "Wind direction not handled";
+                                                           << "Wind direction not handled" << 20;
     QTest::newRow("a Lua register record of a later version") << "lua register record"
-                                                              << "version of MyLuaModbusItem not handled";
-    QTest::newRow("a DMX test reply too short") << "dmx test reply" << "frame to short";
+                                                              << "version of MyLuaModbusItem not handled" << 20;
+    QTest::newRow("a DMX test reply too short") << "dmx test reply" << "frame to short" << 20;
+    QTest::newRow("a chunk of a file transfer") << "transfer chunk" << "read : " << 20;
+    QTest::newRow("a chunk of an application read") << "read chunk" << "read : " << 20;
+    QTest::newRow("a Modbus relay widget given another I/O") << "modbus widget"
+                                                             << "Given IO is not a MyTorModbusIo" << 20;
+    QTest::newRow("a temperature sensor's pictures set back") << "sensor pictures" << "Resetting images of" << 20;
+    QTest::newRow("a backlight record of an unknown night mode") << "backlight record"
+                                                                 << "for intensityMode 200" << 20;
+    QTest::newRow("a port search") << "port search" << "Port search:" << 2;
+    QTest::newRow("the ports a search found again") << "port search" << "present:" << 2;
 }
 
 // A line that can come once per item or once per frame, written twenty times
-// a second for ten minutes of the clock: the burst, then about one line a
+// a second (a search twice) for ten minutes of the clock: the burst, then about one line a
 // second, every line not written counted in one that is, and the run's first
 // line still in the kept files.
 void TestMyGlobalObjects::repeatingLinesCountedOverTime()
 {
     QFETCH(QString, site);
     QFETCH(QString, kind);
-    constexpr int PerSecond = 20;
+    QFETCH(int, perSecond);
     constexpr int Seconds = 600;
     // A few kinds at about a line a second each fit, with the first line.
     constexpr qint64 cap = 256 * 1024;
@@ -435,6 +451,12 @@ void TestMyGlobalObjects::repeatingLinesCountedOverTime()
     QList<MyRxFrame> items;
     QByteArray windRecord;
     QByteArray luaRecord;
+    TestUserQuestion answers;
+    std::unique_ptr<MyDldLogFileForm> transfer;
+    qint64 chunk = 0;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<MyReadAppForm> reading;
+    std::unique_ptr<MyTorModbusIoWidget> relayWidget;
     if (site == QLatin1String("picture lookup")) {
         addModuleWithLostPictures(project, 0x06000001);
         // As the window's add does: a new pass over the project's pictures.
@@ -490,6 +512,59 @@ void TestMyGlobalObjects::repeatingLinesCountedOverTime()
             MyLuaModbusItem read;
             in >> read;
         };
+    } else if (site == QLatin1String("transfer chunk")) {
+        // The transfer stage as the file client's progress reaches it, chunk by chunk.
+        answers.install();
+        transfer = std::make_unique<MyDldLogFileForm>(nullptr, nullptr, QString());
+        once = [&transfer, &calls = chunk]() {
+            ++calls;
+            transfer->cb_fileManager_progress(qint64(calls) * 1024, qint64(1) << 40);
+        };
+    } else if (site == QLatin1String("read chunk")) {
+        answers.install();
+        reading = std::make_unique<MyReadAppForm>(nullptr, project, nullptr);
+        once = [&reading, &calls = chunk]() {
+            ++calls;
+            reading->cb_fileManager_progress(qint64(calls) * 1024, qint64(1) << 40);
+        };
+    } else if (site == QLatin1String("modbus widget")) {
+        relayWidget = std::make_unique<MyTorModbusIoWidget>(nullptr, nullptr);
+        dmx = std::make_unique<QDmxIo>(nullptr, 0);
+        once = [&relayWidget, &dmx]() { relayWidget->loadDataFromIo(dmx.get()); };
+    } else if (site == QLatin1String("sensor pictures")) {
+        // Each pass finds the sensor's pictures an older default again.
+        answers.install();
+        window = std::make_unique<MainWindow>();
+        QBaseModule* module = window->getObxManager()->CreateModuleItem(QBaseModuleDefs::XRULA01, 0x21, QVersionNumber(2));
+        QVERIFY(module);
+        QBaseIo* sensor = nullptr;
+        for (int i = 0; i < module->getNumberOfIo() && !sensor; ++i) {
+            if (module->getIo(i) && module->getIo(i)->getQBaseIoType() == QBaseIoDefs::TypeTempIo)
+                sensor = module->getIo(i);
+        }
+        QVERIFY(sensor);
+        once = [&window, sensor]() {
+            sensor->setImage(176, 0);
+            window->checkTempIodefaultImage();
+        };
+    } else if (site == QLatin1String("backlight record")) {
+        // As the project-file reader hands each record over.
+        once = []() {
+            QParamBacklight record;
+            record.setNightIntensityModeFromRaw(200);
+        };
+    } else if (site == QLatin1String("port search")) {
+        // The window's searcher, each search ended in its own turn.
+        answers.install();
+        window = std::make_unique<MainWindow>();
+        MyNetworkPortSearcher* searcher = window->findChild<MyNetworkPortSearcher*>();
+        QVERIFY(searcher);
+        QCoreApplication::sendPostedEvents(searcher, QEvent::MetaCall);
+        QVERIFY(!searcher->isSearching());
+        once = [searcher]() {
+            searcher->startSearch(MyZvFtdi::SearchEthernet);
+            QCoreApplication::sendPostedEvents(searcher, QEvent::MetaCall);
+        };
     } else if (site == QLatin1String("dmx test reply")) {
         dmx = std::make_unique<QDmxIo>(nullptr, 0);
         once = [&dmx]() { MyDmxTestFrames::optionsMatch(*dmx, QByteArray(2, '\0')); };
@@ -515,9 +590,9 @@ void TestMyGlobalObjects::repeatingLinesCountedOverTime()
     int calls = 0;
     const QStringList lines = loggedWhile(
         cap,
-        [&once, &calls]() {
-            for (int step = 0; step < Seconds * PerSecond; ++step) {
-                MyDateTime::setFixed(floodStart.addMSecs(qint64(step) * 1000 / PerSecond));
+        [&once, &calls, perSecond]() {
+            for (int step = 0; step < Seconds * perSecond; ++step) {
+                MyDateTime::setFixed(floodStart.addMSecs(qint64(step) * 1000 / perSecond));
                 once();
                 ++calls;
             }

@@ -402,8 +402,8 @@ void TstProgramStart::startUpRepairsToldOnce_data()
 }
 
 // What the start repaired is told on screen once, in the box of notices over
-// the shown window, and nothing is told when nothing was repaired; a later
-// repair of the same kind in the run is logged only.
+// the shown window, and nothing is told when nothing was repaired; a repair
+// later in the run is told when it comes, each kind once per run.
 void TstProgramStart::startUpRepairsToldOnce()
 {
     QFETCH(bool, settingsDamaged);
@@ -457,12 +457,25 @@ void TstProgramStart::startUpRepairsToldOnce()
     QCOMPARE(boxes, expected.isEmpty() ? QStringList() : QStringList {expected.join(QStringLiteral("\n\n"))});
     QCOMPARE(QFileInfo::exists(file + ".damaged"), settingsDamaged);
 
-    // The same repair later in the run: logged, not told again.
-    QVERIFY(writeSettings(true));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The settings value display/panesRatio of .* cannot be read"));
-    QIniSettings again;
-    const QStringList later = MyStartupNotices::take();
-    QCOMPARE(later, settingsDamaged ? QStringList() : QStringList {settingsNotice});
+    // The same repair later in the run, twice: told on screen as it comes
+    // when the start did not tell it, and never a second time.
+    const auto settingsBoxes = [this, &settingsNotice]() {
+        int boxes = 0;
+        for (const MyUserQuestion::Question& question : qAsConst(m_answers->asked))
+            boxes += question.title == QLatin1String("Notices") && question.text.contains(settingsNotice) ? 1 : 0;
+        return boxes;
+    };
+    QCOMPARE(settingsBoxes(), settingsDamaged ? 1 : 0);
+    for (int later = 0; later < 2; ++later) {
+        QVERIFY(writeSettings(true));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^The settings value display/panesRatio of .* cannot be read"));
+        QIniSettings again;
+        // The window takes what was kept in its own turn.
+        QCoreApplication::sendPostedEvents(window.get(), QEvent::MetaCall);
+        QCOMPARE(settingsBoxes(), 1);
+    }
+    QVERIFY(MyStartupNotices::take().isEmpty());
 }
 
 AMBERVAULT_TEST_WIDGETS(TstProgramStart)

@@ -3,6 +3,7 @@
 #include "core/com/mytreatcompc.h"
 #include "core/com/myzvftdi.h"
 #include "core/com/myzvcomdevice.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/qinisettings.h"
 #include "core/modules/qbasemoduledefs.h"
 #include "core/obx/myobxfilewriter.h"
@@ -146,6 +147,8 @@ void TstMyReadAppForm::initTestCase()
 
 void TstMyReadAppForm::init()
 {
+    // The per-chunk line is counted over time: each test starts with its burst.
+    MyLogRepeats::forgetBudgetsForTest();
     m_fixedPort = std::make_unique<TestFixedServerPort>();
     QVERIFY(m_fixedPort->port() != 0);
     QVERIFY(m_rig.create(false));
