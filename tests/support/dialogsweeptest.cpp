@@ -938,6 +938,8 @@ QString describe(const Outcome& outcome)
     parts << QStringLiteral("dialogs [%1]").arg(outcome.dialogs.join(QLatin1Char(',')));
     if (!outcome.returnPressed.isEmpty())
         parts << QStringLiteral("Return pressed for %1").arg(outcome.returnPressed);
+    if (outcome.okThroughReturn)
+        parts << QStringLiteral("OK given as Return");
     if (!outcome.asked.isEmpty())
         parts << QStringLiteral("asked [%1]").arg(outcome.asked.join(QStringLiteral(" | ")));
     if (!outcome.unseamed.isEmpty())
@@ -1899,6 +1901,17 @@ void SweepTest::sweep(Step step)
             // Every window and box the editor showed says what it is, whole.
             const QStringList titles = titleFaults(outcome);
             QVERIFY2(titles.isEmpty(), qPrintable(titles.join(QStringLiteral("; "))));
+            // Where OK is the default button, a user may end with Return:
+            // the same verdict holds.
+            if (pass == 0 && outcome.okTakesReturn) {
+                m_rig->setOkByReturn(true);
+                const Outcome byReturn = m_rig->run(swept, step, held, first, nullptr);
+                m_rig->setOkByReturn(false);
+                QVERIFY2(byReturn.okThroughReturn, qPrintable("OK was not given as Return: " + describe(byReturn)));
+                judge(swept, step, byReturn, owner);
+                if (QTest::currentTestFailed())
+                    return;
+            }
         }
         if (twice) {
             judgeReopened(swept, again, reopened, againOwner);

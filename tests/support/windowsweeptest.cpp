@@ -2097,6 +2097,7 @@ void SweepTest::sweep(Step step)
     if (window < 0)
         QSKIP("run by another part of the sweep");
     const Window& swept = m_windows.at(window);
+    m_okTookReturn = false;
     // A write at once is pressed in a step of its own; this one leaves it
     // alone and is judged as any other.
     // An edited OK holds the writers too: a refused OK would keep what they
@@ -2132,8 +2133,13 @@ void SweepTest::sweep(Step step)
     // back before its untouched OK.
     m_rig->setEditsPutBack(step == Step::EditedCancel
                            && !wsv::findRow(m_tables.editsNotPutBack, swept.name, Step::CancelReopenOk));
+    m_rig->setOkByReturn(m_okByReturn);
     const Outcome outcome = run(swept, step, held, edited, reopens ? &reopened : nullptr);
+    m_rig->setOkByReturn(false);
     m_rig->setEditsPutBack(false);
+    if (m_okByReturn)
+        QVERIFY2(outcome.okThroughReturn,
+                 qPrintable("OK was not given as Return: " + DialogSweep::describe(outcome)));
     const auto judgeAgain = qScopeGuard([&] {
         if (reopens && !QTest::currentTestFailed())
             judgeReopened(swept, step, reopened);
@@ -2249,6 +2255,9 @@ void SweepTest::sweep(Step step)
         if (step != Step::UntouchedOk)
             QVERIFY2(!outcome.modified, qPrintable("marked modified: " + what));
     }
+    m_okTookReturn = step == Step::UntouchedOk && outcome.okTakesReturn;
+    if (m_okByReturn)
+        return;
     if (step == Step::EditedCancel && !outcome.deviceButtonsFound.isEmpty()) {
         sweepDevices(swept, step, held);
         if (QTest::currentTestFailed())
@@ -2344,6 +2353,13 @@ void SweepTest::untouchedOk_data()
 void SweepTest::untouchedOk()
 {
     sweep(Step::UntouchedOk);
+    // Where OK is the default button, a user may end with Return: the same
+    // verdict holds.
+    if (m_okTookReturn && !QTest::currentTestFailed()) {
+        m_okByReturn = true;
+        sweep(Step::UntouchedOk);
+        m_okByReturn = false;
+    }
 }
 
 void SweepTest::editedThenCancel_data()

@@ -239,6 +239,10 @@ private:
     std::unique_ptr<DialogSweep::Rig> m_rig;
     QList<Window> m_windows;
     Tables m_tables;
+    // The untouched OK runs again with OK given as Return where the first
+    // run found OK the default button.
+    bool m_okByReturn = false;
+    bool m_okTookReturn = false;
 };
 
 } // namespace WindowSweep
