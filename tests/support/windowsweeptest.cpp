@@ -32,7 +32,10 @@
 #include "core/objects/qvarobj.h"
 #include "core/objects/qzoneobj.h"
 #include "core/links/qbaselink.h"
+#include "core/links/mycondition.h"
 #include "core/links/qlinkclockio.h"
+#include "core/links/qlinkclockoutput.h"
+#include "core/links/qlinkiotemperaturezone.h"
 #include "core/links/qregulationlink.h"
 #include "core/project/masterrecords.h"
 #include "core/project/myobxmanager.h"
@@ -1083,57 +1086,81 @@ void addDeletionCases(MyObxManager& project)
     project.getClockList().append(linked);
     if (auto* link = relay ? QBaseLink::createValidLink<QLinkClockIo>(nullptr, &project, linked, relay) : nullptr)
         linked->addLink(link);
-    // The free objects sit before others of their kind, so that removing one
-    // moves every reference to those after it (members, followers, links,
-    // conditions, the clock pages).
-    const auto inMiddle = [](auto& list, auto* object) { list.insert(std::min<int>(1, list.size()), object); };
-    // An atmosphere among others holds no scenes: a scene added to the
-    // first one would move the others' and the keys of their blocks.
-    auto* atmosphere = new QAmbGroupObj();
-    atmosphere->setName(QLatin1String(wsf::SpareName));
-    inMiddle(project.getAmbGroupList(), atmosphere);
-    auto* annex = new QAmbGroupObj();
-    annex->setName(QStringLiteral("Annex"));
-    project.getAmbGroupList().append(annex);
-    auto* clock = new QHorlObj(MyZvEnum::ClockStandard);
-    clock->setName(QLatin1String(wsf::SpareName));
-    inMiddle(project.getClockList(), clock);
-    // Their parameter blocks differ from their neighbours', so that the one
-    // removed is told from those that stay.
-    clock->setImageXolm05(QLatin1String(wsf::SpareName));
-    QMemoObj* group = project.createNewMemo(QMemoObj::MemoMixed);
-    group->setName(QLatin1String(wsf::SpareName));
-    group->setImageXolm05(QLatin1String(wsf::SpareName));
-    project.getMemoList().removeOne(group);
-    inMiddle(project.getMemoList(), group);
-    auto* variable = new QVarObj(project.getParamGlobal().getNextUniqueSerial());
-    variable->setIoName(QLatin1String(wsf::SpareName));
-    inMiddle(project.getVariableList(), variable);
-    // Zones are written by address: a free one, then one after it.
-    // A scene after the atmosphere's own, and one after it.
-    for (QAmbGroupObj* held : project.getAmbGroupList()) {
-        if (!held || held->getAmbianceCount() == 0)
-            continue;
-        for (const char* name : {wsf::SpareName, "Night"}) {
-            auto* scene = new QAmbScene(held);
-            scene->setName(QLatin1String(name));
-            MyParamVoiceControl voice = scene->getParamVoiceControl();
-            voice.setFriendlyName(QLatin1String(name));
-            scene->setParamVoiceControl(voice);
-            held->appendScene(scene);
+    // The generated project's free objects sit before others of their kind:
+    // the clock's links and conditions name the objects after each, so that
+    // removing one moves those references (the follower groups come after
+    // the free group, and the I/Os that follow them name them).
+    const auto after = [](const auto& list, const QString& name) {
+        for (int i = 0; i + 1 < list.size(); ++i) {
+            if (list.at(i) && list.at(i)->getName().startsWith(name))
+                return list.at(i + 1);
         }
-        break;
+        return decltype(list.value(0))(nullptr);
+    };
+    const QString spare = QLatin1String(TestObxProject::FreeObjectName);
+    QMemoObj* group = after(project.getMemoList(), spare);
+    QVarObj* variable = nullptr;
+    for (int i = 0; i + 1 < project.getVariableList().size(); ++i) {
+        if (project.getVariableList().at(i)->getIoName().startsWith(spare))
+            variable = project.getVariableList().at(i + 1);
     }
-    MyCloudNotificationObj* notification = project.createNewCloudNotification();
-    notification->setName(QLatin1String(wsf::SpareName));
-    QList<MyCloudNotificationObj*> notifications = project.getCloudNotifs();
-    notifications.removeOne(notification);
-    inMiddle(notifications, notification);
-    project.setCloudNotifs(notifications);
-    QZoneObj* zone = project.createNewZone();
-    zone->setName(QLatin1String(wsf::SpareName));
-    zone->setImageXolm05(QLatin1String(wsf::SpareName));
-    project.createNewZone()->setName(QStringLiteral("Annex"));
+    MyCloudNotificationObj* notification = after(project.getCloudNotifs(), spare);
+    QZoneObj* zone = after(project.zonesByAddress(), spare);
+    QAmbScene* scene = nullptr;
+    for (QAmbGroupObj* held : project.getAmbGroupList()) {
+        if (held && !scene)
+            scene = after(held->getAmbianceListItems(), spare);
+    }
+    // A free follower group after the builder's first one (nothing follows
+    // it), and one after it that an I/O follows, whose reference moves when
+    // the free one is deleted.
+    QList<QMemoObj*>& memos = project.getMemoList();
+    const auto firstFollower = std::find_if(memos.cbegin(), memos.cend(), [](const QMemoObj* memo) {
+        return memo && memo->getMemoType() == QMemoObj::MemoFollow;
+    });
+    QBaseIo* unfollowed = nullptr;
+    for (QBaseModule* module : project.getModuleList()) {
+        for (int i = 0; module && !unfollowed && i < module->getNumberOfIo(); ++i) {
+            QBaseIo* io = module->getIo(i);
+            if (io && io->getIsFollowable() && !io->isFollowed() && !project.getFollowedItem(io))
+                unfollowed = io;
+        }
+    }
+    if (firstFollower != memos.cend() && unfollowed) {
+        int place = int(std::distance(memos.cbegin(), firstFollower)) + 1;
+        for (const QString& followerName : {spare, QStringLiteral("Annex followers")}) {
+            QMemoObj* followers = project.createNewMemo(QMemoObj::MemoFollow);
+            followers->setName(followerName);
+            followers->setHiddenScreen(true);
+            memos.removeOne(followers);
+            memos.insert(place++, followers);
+            if (followerName != spare)
+                unfollowed->setFollower(followers);
+        }
+    }
+    MyObxManager* p = &project;
+    QList<QBaseLink*> made;
+    if (group)
+        made << QBaseLink::createValidLink<QLinkClockOutput>(nullptr, p, linked, group);
+    if (variable)
+        made << QBaseLink::createValidLink<QLinkClockOutput>(nullptr, p, linked, variable);
+    if (notification)
+        made << QBaseLink::createValidLink<QLinkClockOutput>(nullptr, p, linked, notification);
+    if (zone)
+        made << QBaseLink::createValidLink<QLinkIoTemperatureZone>(nullptr, p, linked, zone);
+    for (QBaseLink* link : qAsConst(made)) {
+        if (link)
+            linked->addLink(link);
+    }
+    if (linked->getLinkCount() > 0) {
+        QBaseLink* first = linked->getLink(0);
+        if (group)
+            first->addToCondition(MyCondition(group));
+        if (scene)
+            first->addToCondition(MyCondition(scene));
+        if (variable)
+            first->addToCondition(MyCondition(variable));
+    }
     // Opened again, as the reader numbers the objects in their new order
     // (the variables and zones by their place, the references by offset).
     QBuffer file;

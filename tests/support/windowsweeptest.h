@@ -173,13 +173,12 @@ struct Tables
 QList<Window> everyWindow(MainWindow& window);
 
 // Added to a generated project: a clock (not a system one) that triggers a
-// link, whose "Delete" entry stays disabled; and a free object of each kind a
-// tree deletes (an atmosphere without scenes, a periodic event, a clock, a
-// group, a variable, a scene, a notification, a zone), named "Spare" and
-// placed before others of its kind, so that its deletion moves the
-// references (members, followers, links, conditions, screen pages, parameter
-// blocks) to those after it. The project is then opened again from its
-// saved bytes, as the reader numbers its objects.
+// link, whose "Delete" entry stays disabled, and whose links and conditions
+// name the objects after each of the project's free objects
+// (TestObxProject::addFreeObjects: a group, a variable, a notification, a
+// zone, a scene), so that deleting a free one moves those references. The
+// project is then opened again from its saved bytes, as the reader numbers
+// its objects.
 void addDeletionCases(MyObxManager& project);
 
 // Appended to a generated project: a DMX item on the second-generation DMX
