@@ -699,6 +699,9 @@ Window drop(const QString& dragKind, const QString& targetKind)
         made.made = [dragKind](MainWindow& window, const QByteArray& file) {
             return ownerOfItem(window, QStringLiteral("outputTree"), dragKind, file);
         };
+        // The follower chooser's untouched OK chooses nothing: nothing
+        // follows, and the project stays as it was.
+        made.steps = EverySteps;
     }
     return made;
 }
@@ -2088,6 +2091,19 @@ void SweepTest::judgeReopened(const Window& swept, Step step, const Outcome& reo
     if (wsv::findRow(m_tables.notSwept, swept.name, Step::UntouchedOk)
         || wsv::findRow(m_tables.refusals, swept.name, Step::UntouchedOk)) {
         QVERIFY2(!reopened.changedProject, qPrintable(what));
+        return;
+    }
+    // A drop whose accepted chooser made the dropped object a follower:
+    // dropped again, it follows already, and the drop is refused with the
+    // words before any chooser opens.
+    const bool follows = std::any_of(reopened.asked.cbegin(), reopened.asked.cend(),
+                                     [](const QString& text) { return text.contains(QLatin1String(" follows ")); });
+    if (swept.made && follows) {
+        QVERIFY2(step == Step::EditedOk && reopened.firstResult == QDialog::Accepted,
+                 qPrintable("refused as a follower already, though the first opening made none: " + what));
+        QVERIFY2(reopened.dialogs.isEmpty() && reopened.asked.size() == 1,
+                 qPrintable("the refused drop showed more than its refusal: " + what));
+        QVERIFY2(!reopened.changedProject && !reopened.modified, qPrintable("the refused drop changed the project: " + what));
         return;
     }
     QVERIFY2(reopened.notDone.isEmpty(), qPrintable(what));
