@@ -700,7 +700,9 @@ void addEdgeValues(MyObxManager& project)
             // A serial module takes its name from its first I/O record on opening.
             io->setIoName(module->getModuleType() == QBaseModuleDefs::XLINO01
                               ? moduleName
-                              : fullLengthName(QStringLiteral("IO %1.%2").arg(moduleIndex).arg(i), ModuleIoNameBytes));
+                              : fullLengthName(EdgeValues::keptWord(io->getIoName(), QStringLiteral("IO"))
+                                                   .arg(QStringLiteral("%1.%2").arg(moduleIndex).arg(i)),
+                                               ModuleIoNameBytes));
         }
     }
     EdgeValues::setSystemObjectEdgeValues(project);

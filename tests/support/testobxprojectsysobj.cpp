@@ -1,7 +1,10 @@
 #include "support/testobxproject.h"
 
 #include "core/io/qbaseio.h"
+#include "core/io/qdmxio.h"
 #include "core/io/qtempio.h"
+#include "core/modules/bus/myluxa02module.h"
+#include "core/modules/bus/qdmxmodule.h"
 #include "core/modules/qbasemodule.h"
 #include "core/objects/mycloudnotificationobj.h"
 #include "core/objects/qambgroupobj.h"
@@ -280,6 +283,32 @@ void addFreeObjects(MyObxManager& project)
     zone->setName(name);
     zone->setImageXolm05(name);
     project.createNewZone()->setName(QStringLiteral("Annex"));
+    // A free output on the DMX output module and on the DMX interface, of
+    // channels no other output holds, kept off the touch screens' default
+    // pages (whose renumbering the window sweep does not follow): the I/Os
+    // of the modules after them move when one is removed.
+    bool outputs = false;
+    bool items = false;
+    for (QBaseModule* module : project.getModuleList()) {
+        QDmxIo* io = nullptr;
+        if (auto* dmx = dynamic_cast<QDmxModule*>(module); dmx && !outputs) {
+            outputs = true;
+            io = new QDmxIo(module, module->getNumberOfIo());
+            if (dmx->appendIo(io) < 0) {
+                delete io;
+                io = nullptr;
+            } else {
+                io->setBaseAdress(300);
+            }
+        } else if (auto* luxa = dynamic_cast<MyLuxa02Module*>(module); luxa && !items) {
+            items = true;
+            io = luxa->addItem(MyZvEnum::DMX_TYPE_CHANNEL, 300);
+        }
+        if (io) {
+            io->setIoName(name);
+            io->setHiddenScreen(true);
+        }
+    }
 }
 
 namespace {
