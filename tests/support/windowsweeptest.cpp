@@ -539,6 +539,87 @@ int entryRuleOf(const QString& entry)
     return -1;
 }
 
+// The on-change event of the kind (an I/O of a module of moduleType, or a
+// variable for -1) that no link triggers yet; null when none is shown.
+QBaseIo* freeOnChangeIo(MainWindow& window, int moduleType)
+{
+    MyTreeWidget* view = tree(window, QStringLiteral("inputTree"));
+    for (QTreeWidgetItemIterator it(view); view && *it; ++it) {
+        const QNodeData* record = recordOf(*it);
+        QBaseIo* io = nullptr;
+        if (!record || record->getNodeType() != OnChangeNode || !record->getData(&io) || !io
+            || io->getNumberOfLink() > 0)
+            continue;
+        const int type = io->getModule() ? int(io->getModule()->getModuleType()) : -1;
+        if (type == moduleType)
+            return io;
+    }
+    return nullptr;
+}
+
+// The tree item of io's on-change event; null when none.
+QTreeWidgetItem* onChangeItem(MainWindow& window, const QBaseIo* io)
+{
+    MyTreeWidget* view = tree(window, QStringLiteral("inputTree"));
+    for (QTreeWidgetItemIterator it(view); view && io && *it; ++it) {
+        const QNodeData* record = recordOf(*it);
+        QBaseIo* held = nullptr;
+        if (record && record->getNodeType() == OnChangeNode && record->getData(&held) && held == io)
+            return *it;
+    }
+    return nullptr;
+}
+
+// A free on-change event of the kind (an output of a module of moduleType,
+// or a variable for -1), made as a drop on the on-change title makes one:
+// the last I/O of the kind that no link triggers and that is in no on-change
+// event. The file holds an on-change event by its links only, so the project
+// cannot carry a free one: it is made before the step, and its Delete must
+// take it away and change no byte.
+Window freeOnChangeEvent(const QString& kind, int moduleType)
+{
+    Window made;
+    made.name = QStringLiteral("inputTree free %1: Delete").arg(kindLabel(kind));
+    made.steps = EverySteps;
+    made.command = true;
+    made.entryRule = int(WindowSweep::EntryRule::DeleteUnstored);
+    made.prepare = [moduleType](MainWindow& window) {
+        MyObxManager& project = *window.getObxManager();
+        QBaseIo* chosen = nullptr;
+        const auto consider = [&project, &chosen](QBaseIo* io) {
+            if (io && io->getOnChangeEnabled() && !io->getOnChangeStatus() && io->getNumberOfLink() == 0
+                && !project.ioIsInOnChangeEvent(io))
+                chosen = io;
+        };
+        if (moduleType < 0) {
+            for (QVarObj* variable : project.getVariableList())
+                consider(variable);
+        }
+        for (QBaseModule* module : project.getModuleList()) {
+            for (int i = 0; moduleType >= 0 && module && int(module->getModuleType()) == moduleType
+                            && i < module->getNumberOfIo();
+                 ++i)
+                consider(module->getIo(i));
+        }
+        if (!chosen)
+            return;
+        chosen->setOnChangeStatus(true);
+        window.drawTrees(0, 0);
+        reveal(tree(window, QStringLiteral("inputTree")), onChangeItem(window, chosen));
+    };
+    auto left = std::make_shared<int>(-1);
+    made.open = [moduleType, left](MainWindow& window) {
+        *left = -1;
+        QBaseIo* io = freeOnChangeIo(window, moduleType);
+        if (!io)
+            return;
+        runMenu(window, QStringLiteral("inputTree"), onChangeItem(window, io), QStringLiteral("Delete"));
+        *left = onChangeItem(window, io) ? 1 : 0;
+    };
+    made.left = [left] { return *left; };
+    return made;
+}
+
 // A tree-menu entry that runs a command, on the item of a kind at place nth.
 Window entryCommand(const QString& treeName, const QString& kind, const QString& entry, int nth = 0)
 {
@@ -949,6 +1030,22 @@ QList<Window> findEveryWindow(MainWindow& window)
     }
 
     windows << deleteKeys;
+
+    // A free on-change event of each kind the input tree shows.
+    if (MyTreeWidget* inputs = tree(window, QStringLiteral("inputTree"))) {
+        QSet<QString> onChangeKinds;
+        for (QTreeWidgetItemIterator it(inputs); *it; ++it) {
+            const QNodeData* record = recordOf(*it);
+            QBaseIo* io = nullptr;
+            if (!record || record->getNodeType() != OnChangeNode || !record->getData(&io) || !io)
+                continue;
+            const QString kind = kindOf(*it);
+            if (!onChangeKinds.contains(kind)) {
+                onChangeKinds.insert(kind);
+                windows << freeOnChangeEvent(kind, io->getModule() ? int(io->getModule()->getModuleType()) : -1);
+            }
+        }
+    }
 
     // The menu of a multiple selection in the output tree; refused, an
     // output with a group, and two groups.
@@ -1584,6 +1681,11 @@ QString entryFault(const Outcome& outcome, Step step, int rule, const DialogSwee
         return QStringLiteral("the settings file changed: %1").arg(what);
     if (!outcome.unseamed.isEmpty())
         return QStringLiteral("a window outside the question seam: %1").arg(what);
+    if (EntryRule(rule) == EntryRule::DeleteUnstored) {
+        if (outcome.changedProject)
+            return QStringLiteral("the deletion of an object the file does not hold changed the file: %1").arg(what);
+        return QString();
+    }
     const bool declined = step != Step::UntouchedOk && !outcome.asked.isEmpty();
     const bool refused = outcome.boxTitles.contains(QStringLiteral("Delete Impossible"));
     if (EntryRule(rule) == EntryRule::Nothing && !outcome.asked.isEmpty())
@@ -1655,7 +1757,8 @@ QString entryFault(const Outcome& outcome, Step step, int rule, const DialogSwee
         break;
     }
     case EntryRule::Nothing:
-    case EntryRule::Disabled: break;
+    case EntryRule::Disabled:
+    case EntryRule::DeleteUnstored: break;
     }
     if (EntryRule(rule) != EntryRule::Convert) {
         // Named record by record, so that the removed records are paired as
@@ -2327,6 +2430,16 @@ void SweepTest::sweepEntry(const Window& swept, Step step)
     QVERIFY2(outcome.dialogs.isEmpty(), qPrintable("the entry opened a window: " + DialogSweep::describe(outcome)));
     const QString fault = wsv::entryFault(outcome, step, rule, owner, m_rig->project(), m_rig->baseline());
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    if (swept.left) {
+        // Taken away, but where its question was declined.
+        const int left = swept.left();
+        QVERIFY2(left >= 0, qPrintable("the object to delete was not made: " + DialogSweep::describe(outcome)));
+        const bool declined = step != Step::UntouchedOk && !outcome.asked.isEmpty();
+        QVERIFY2(left == (declined ? 1 : 0),
+                 qPrintable(QStringLiteral("the object is %1 after the step: %2")
+                                .arg(left ? QStringLiteral("still there") : QStringLiteral("gone"),
+                                     DialogSweep::describe(outcome))));
+    }
     // A refused deletion judges nothing of what a deletion moves: only the
     // rows of objects in use may be refused, and those must be.
     if (rule == int(EntryRule::Delete) && step == Step::UntouchedOk) {

@@ -66,6 +66,10 @@ struct Window
     // the I/O dropped): that object's records, the only ones whose follow
     // references its edited OK may write.
     std::function<DialogSweep::Owner(MainWindow&, const QByteArray&)> made;
+    // For a command on an object the window made before it (Window::prepare):
+    // after the step, 1 when the object is still in its tree, 0 when it is
+    // gone, -1 when it was never made.
+    std::function<int()> left;
 };
 
 // What a tree-menu entry that runs a command may change, once it ran (Yes to
@@ -93,6 +97,10 @@ enum class EntryRule {
     // run, it refuses ("Delete Impossible") or does nothing, and nothing
     // changes.
     Disabled,
+    // An object the file does not hold (an on-change event with no link yet,
+    // made by a drop): its deletion takes it from its tree and changes no
+    // byte of the file.
+    DeleteUnstored,
 };
 
 // A verdict of the table: the windows it names (a name or a prefix of it), the
