@@ -2489,7 +2489,12 @@ private:
         }
         if (noteShown && outcome)
             outcome->shownAtOk = shownValues(*dialog);
-        if (QWidget* field = okByReturn ? dsr::returnTaker(*dialog, *button) : nullptr) {
+        QWidget* taker = dsr::returnTaker(*dialog, *button);
+        if (outcome && taker)
+            outcome->okTakesReturn = true;
+        if (QWidget* field = okByReturn ? taker : nullptr) {
+            if (outcome)
+                outcome->okThroughReturn = true;
             const int asked = outcome ? int(outcome->asked.size()) : 0;
             const QPointer<QPushButton> pressed(qobject_cast<QPushButton*>(button));
             QTest::keyClick(field, Qt::Key_Return);
@@ -3275,7 +3280,9 @@ Outcome Rig::run(const Node& node, Step step, const Writers& writers, QList<int>
         unmark();
     }
     m_driver->noteShown = reopened != nullptr;
+    m_driver->okByReturn = m_okByReturn && step == Step::UntouchedOk && !reopened;
     QByteArray after = openOnce(node, step, writers, first, expected, outcome, edits, declined);
+    m_driver->okByReturn = false;
     if (reopened) {
         const QByteArray left = startSecondOpening(outcome, *reopened);
         if (m_ownerFinder)
@@ -3394,7 +3401,9 @@ Outcome Rig::runWindow(const WindowAction& open, Step step, const WindowAction& 
     clearDeviceWork();
     const QByteArray expected = prepare ? currentBytes() : m_baseline;
     m_driver->noteShown = reopened != nullptr;
+    m_driver->okByReturn = m_okByReturn && step == Step::UntouchedOk && !reopened;
     openWindowOnce(open, step, writers, first, expected, outcome, ownMaster);
+    m_driver->okByReturn = false;
     if (reopened) {
         const QByteArray left = startSecondOpening(outcome, *reopened);
         unmark();

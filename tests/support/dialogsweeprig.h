@@ -170,6 +170,10 @@ struct Outcome
     // Before an edited Cancel, the button Return was pressed for, where the
     // default button is not OK ("(no default button)": none).
     QString returnPressed;
+    // OK is the dialog's default button, so Return in a field takes it
+    // (Rig::setOkByReturn() then presses it so); and OK was given so.
+    bool okTakesReturn = false;
+    bool okThroughReturn = false;
     // For an object opened after another of its kind (Rig::setNextObject),
     // the other's label.
     QString openedAfter;
@@ -423,6 +427,10 @@ public:
     // what it held before its edit, and gives OK: an untouched OK for the
     // project (Outcome::editsPutBack).
     void setEditsPutBack(bool putBack) { m_editsPutBack = putBack; }
+    // While set, the untouched OK of a plain step (run() and runWindow()
+    // without a second opening) is given as Return in the last field, where
+    // OK is the default button (Outcome::okTakesReturn), rather than clicked.
+    void setOkByReturn(bool byReturn) { m_okByReturn = byReturn; }
     // While set, run() then opens other (an object of the node's kind) in
     // the same process, as the openings before left the project, and gives
     // it a plain untouched OK: what a dialog carries from one object to the
@@ -495,6 +503,7 @@ private:
     bool m_storesKept = false;
     OwnerFinder m_ownerFinder;
     bool m_editsPutBack = false;
+    bool m_okByReturn = false;
     const Node* m_nextObject = nullptr;
     Outcome* m_nextOutcome = nullptr;
     bool m_ready = false;

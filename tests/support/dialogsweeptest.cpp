@@ -202,10 +202,11 @@ QList<Row> normalisations()
     rows << row(QStringLiteral("module type 63"), ok,
                 QStringLiteral("DALI gateway: the window stores the module expanded after an accepted edit"),
                 {Field::bits(Modules, offsetof(TModule, graph), expanded, expanded)});
-    rows << row(QStringLiteral("variable 1"), ok,
-                QStringLiteral("the window stores the variable expanded after an accepted edit (the other one is "
-                               "expanded already)"),
-                {Field::bits(Variables, offsetof(SVarV4, graph), expanded, expanded)});
+    for (const char* key : {"variable 1", "variable 2"})
+        rows << row(QLatin1String(key), ok,
+                    QStringLiteral("the window stores the variable expanded after an accepted edit (the first one is "
+                                   "expanded already)"),
+                    {Field::bits(Variables, offsetof(SVarV4, graph), expanded, expanded)});
     // Inputs whose type of action the link editor sets itself.
     const QString start = QStringLiteral("input acting at its start only (text input, access card, clock, "
                                          "periodic object): OK stores the start (1)");
@@ -370,7 +371,7 @@ QList<Row> notSwept()
     rows << row(QStringLiteral("io type 22 #1"), {Step::RenameOk},
                 QStringLiteral("serial interface's second I/O, named like the module: it has no name field of its "
                                "own (the field showing its name is the module's)"));
-    for (const char* key : {"clock 0", "clock 1", "clock 5", "clock 6", "clock 7", "clock 8"})
+    for (const char* key : {"clock 0", "clock 2", "clock 6", "clock 7", "clock 8", "clock 9"})
         rows << row(QLatin1String(key), {Step::RenameOk},
                     QStringLiteral("the installation's own sunrise or sunset clock (a system clock): the program "
                                    "refuses to rename or edit it; its name field is disabled"));
@@ -420,7 +421,10 @@ QList<Row> refusals()
 {
     const QList<Step> ok = {Step::UntouchedOk, Step::RenameOk};
     const QString empty = QStringLiteral("You must add at least one item.");
-    QList<Row> rows = {row(QStringLiteral("zone 1"), ok, empty), row(QStringLiteral("group 1"), ok, empty)};
+    QList<Row> rows;
+    for (const char* key : {"zone 1", "zone 2", "zone 3", "group 1", "group 2", "atmosphere group 1",
+                            "atmosphere group 2"})
+        rows << row(QLatin1String(key), ok, empty);
     // The generated regulation links 1 and 3 regulate neither heating nor
     // cooling, which the editor asks for before anything is written.
     for (const char* key : {"regulation link 1", "regulation link 3"})
@@ -538,7 +542,7 @@ QList<Row> refusingEdits()
                       Edit::typed(QStringLiteral("spinBoxReset"), QStringLiteral("1"))});
     // DMX group: its member taken out, then every DMX output put in, of
     // both DMX models.
-    rows << refusing(QStringLiteral("group 2"),
+    rows << refusing(QStringLiteral("group 3"),
                      QStringLiteral("Mixed DMX groups (containing XLUXA01 outputs and XLUXA02 outputs) are not allowed."),
                      {Edit::typed(QStringLiteral("edMemoName"), QStringLiteral("Sweep")),
                       Edit::keyOnEvery(QStringLiteral("memoTree"), Qt::Key_Delete),
@@ -662,7 +666,7 @@ QList<Row> notOpened()
 QList<Row> editsNotWritten()
 {
     QList<Row> rows;
-    for (const char* key : {"clock 0", "clock 1", "clock 5", "clock 6", "clock 7", "clock 8"})
+    for (const char* key : {"clock 0", "clock 2", "clock 6", "clock 7", "clock 8", "clock 9"})
         rows << row(QLatin1String(key), {Step::EditedOk},
                     QStringLiteral("the installation's own sunrise or sunset clock (a system clock): its editor shows "
                                    "it with every control disabled, and OK keeps it as it is"));
@@ -850,7 +854,7 @@ QList<Row> shownAnew()
     shown(QStringLiteral("io type 73"),
           QStringLiteral("wind sensor: the speed alert is stored in tenths of a knot, and shown again in km/h as stored"),
           {QStringLiteral("tabCfg/dsb_alertS")});
-    shown(QStringLiteral("clock 4"),
+    shown(QStringLiteral("clock 5"),
           QStringLiteral("a sunrise or sunset clock: it keeps only its name and shift, and ignores the days and the "
                          "date filter"),
           {QStringLiteral("groupBoxClockDate/checkBoxDay"), QStringLiteral("groupBoxClockDate/checkBoxMonth"),
@@ -932,6 +936,8 @@ QString describe(const Outcome& outcome)
     parts << QStringLiteral("dialogs [%1]").arg(outcome.dialogs.join(QLatin1Char(',')));
     if (!outcome.returnPressed.isEmpty())
         parts << QStringLiteral("Return pressed for %1").arg(outcome.returnPressed);
+    if (outcome.okThroughReturn)
+        parts << QStringLiteral("OK given as Return");
     if (!outcome.asked.isEmpty())
         parts << QStringLiteral("asked [%1]").arg(outcome.asked.join(QStringLiteral(" | ")));
     if (!outcome.unseamed.isEmpty())
@@ -1893,6 +1899,17 @@ void SweepTest::sweep(Step step)
             // Every window and box the editor showed says what it is, whole.
             const QStringList titles = titleFaults(outcome);
             QVERIFY2(titles.isEmpty(), qPrintable(titles.join(QStringLiteral("; "))));
+            // Where OK is the default button, a user may end with Return:
+            // the same verdict holds.
+            if (pass == 0 && outcome.okTakesReturn) {
+                m_rig->setOkByReturn(true);
+                const Outcome byReturn = m_rig->run(swept, step, held, first, nullptr);
+                m_rig->setOkByReturn(false);
+                QVERIFY2(byReturn.okThroughReturn, qPrintable("OK was not given as Return: " + describe(byReturn)));
+                judge(swept, step, byReturn, owner);
+                if (QTest::currentTestFailed())
+                    return;
+            }
         }
         if (twice) {
             judgeReopened(swept, again, reopened, againOwner);

@@ -252,11 +252,19 @@ void setModuleEdgeValues(QBaseModule* module)
     }
 }
 
+// "<stem> %1", where the free objects keep their word, by which the sweeps
+// find them.
+QString keptWord(const QString& name, const QString& stem)
+{
+    const QString spare = QLatin1String(TestObxProject::FreeObjectName);
+    return (name.startsWith(spare) ? spare : stem) + QStringLiteral(" %1");
+}
+
 void setSystemObjectEdgeValues(MyObxManager& project)
 {
     int index = 0;
     for (QVarObj* variable : project.getVariableList()) {
-        variable->setIoName(fullLengthName(QStringLiteral("Variable %1").arg(index++)));
+        variable->setIoName(fullLengthName(keptWord(variable->getIoName(), QStringLiteral("Variable")).arg(index++)));
         // The editor holds a limit of 1 to 100.
         if (variable->getTypeofVariable() == QVarObj::VarNumeric) {
             variable->setMaxi(ByteMax);
@@ -265,12 +273,12 @@ void setSystemObjectEdgeValues(MyObxManager& project)
     }
     index = 0;
     for (QMemoObj* memo : project.getMemoList())
-        memo->setName(fullLengthName(QStringLiteral("Memo %1").arg(index++)));
+        memo->setName(fullLengthName(keptWord(memo->getName(), QStringLiteral("Memo")).arg(index++)));
     index = 0;
     for (QHorlObj* clock : project.getClockList()) {
         if (clock->isSystem())
             continue;
-        clock->setName(fullLengthName(QStringLiteral("Clock %1").arg(index++)));
+        clock->setName(fullLengthName(keptWord(clock->getName(), QStringLiteral("Clock")).arg(index++)));
         // The record keeps whole seconds and a 15-bit offset.
         if (auto* astro = dynamic_cast<MyHorlAstroObj*>(clock)) {
             astro->setOffset(0x7FFF);
@@ -285,9 +293,7 @@ void setSystemObjectEdgeValues(MyObxManager& project)
     }
     index = 0;
     for (QPeriodicObj* periodic : project.getPeriodicList()) {
-        // The free one keeps its word, by which the sweeps find it.
-        const bool spare = periodic->getName() == QLatin1String("Spare");
-        periodic->setName(fullLengthName(QStringLiteral("%1 %2").arg(spare ? QStringLiteral("Spare") : QStringLiteral("Periodic")).arg(index++)));
+        periodic->setName(fullLengthName(keptWord(periodic->getName(), QStringLiteral("Periodic")).arg(index++)));
         // Beyond the editor's 23:59:59.
         if (index == 1)
             periodic->setPeriod(0xFFFFFFFFu);
@@ -296,23 +302,23 @@ void setSystemObjectEdgeValues(MyObxManager& project)
     }
     index = 0;
     for (QZoneObj* zone : project.getZoneList()) {
-        zone->setName(fullLengthName(QStringLiteral("Zone %1").arg(zone->getAbsAddr())));
+        zone->setName(fullLengthName(keptWord(zone->getName(), QStringLiteral("Zone")).arg(zone->getAbsAddr())));
         // Hidden-mode bits beyond the modes the editor lists.
         zone->setHideModeTemp(zone->getHideModeTemp() | QParamSensor::ConfigModeTempMasks(QFlag(0xF0)));
         zone->setHideModeRegul(zone->getHideModeRegul() | QParamSensor::ConfigModeRegulMasks(QFlag(0x80)));
     }
     for (QAmbGroupObj* group : project.getAmbGroupList()) {
-        group->setName(fullLengthName(QStringLiteral("Group %1").arg(index++)));
+        group->setName(fullLengthName(keptWord(group->getName(), QStringLiteral("Group")).arg(index++)));
         int sceneIndex = 0;
         for (QAmbScene* scene : group->getAmbianceListItems())
-            scene->setName(fullLengthName(QStringLiteral("Scene %1.%2").arg(index).arg(sceneIndex++)));
+            scene->setName(fullLengthName(keptWord(scene->getName(), QStringLiteral("Scene")).arg(QStringLiteral("%1.%2").arg(index).arg(sceneIndex++))));
     }
     index = 0;
     for (QCameraObj* camera : project.getCameraList())
         camera->setName(fullLengthName(QStringLiteral("Camera %1").arg(index++)));
     index = 0;
     for (MyCloudNotificationObj* notification : project.getCloudNotifs())
-        notification->setName(fullLengthName(QStringLiteral("Notification %1").arg(index++)));
+        notification->setName(fullLengthName(keptWord(notification->getName(), QStringLiteral("Notification")).arg(index++)));
 }
 
 void setGlobalEdgeValues(MyObxManager& project)
@@ -694,7 +700,9 @@ void addEdgeValues(MyObxManager& project)
             // A serial module takes its name from its first I/O record on opening.
             io->setIoName(module->getModuleType() == QBaseModuleDefs::XLINO01
                               ? moduleName
-                              : fullLengthName(QStringLiteral("IO %1.%2").arg(moduleIndex).arg(i), ModuleIoNameBytes));
+                              : fullLengthName(EdgeValues::keptWord(io->getIoName(), QStringLiteral("IO"))
+                                                   .arg(QStringLiteral("%1.%2").arg(moduleIndex).arg(i)),
+                                               ModuleIoNameBytes));
         }
     }
     EdgeValues::setSystemObjectEdgeValues(project);

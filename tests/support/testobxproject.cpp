@@ -299,6 +299,7 @@ void addEverything(MyObxManager& project, bool withLinks)
         addEveryLink(project);
         addEveryRegulationLink(project);
     }
+    addFreeObjects(project);
     finishAsOpened(project);
     TestObxProjectMasters::keepFirstMasterPasswords(project);
     // Opening adds the installation's sunset and sunrise clocks.

@@ -70,6 +70,14 @@ QString compareProjects(const MyObxManager& expected, const MyObxManager& actual
 // modules when it has some.
 void addEverySystemObject(MyObxManager& project);
 QString compareSystemObjects(const MyObxManager& expected, const MyObxManager& actual);
+// A free object of each kind a tree deletes, named "Spare" (the word the
+// sweeps find it by) and placed among the others of its kind, before some of
+// them: an atmosphere without scenes, a clock, a group, a variable, a scene
+// with one after it, a notification and a zone with one after it. Called
+// once the links are made, so that every reference keeps its object and
+// those after the free one move when it is deleted.
+extern const char* const FreeObjectName;
+void addFreeObjects(MyObxManager& project);
 // Floors and rooms: two floors holding two and three rooms, named, with
 // pictures and layout places, and the house layout's name.
 void addHouseRooms(MyObxManager& project);

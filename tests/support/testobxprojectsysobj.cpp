@@ -1,9 +1,14 @@
 #include "support/testobxproject.h"
 
 #include "core/io/qbaseio.h"
+#include "core/io/qdmxio.h"
 #include "core/io/qtempio.h"
+#include "core/modules/bus/myluxa02module.h"
+#include "core/modules/bus/qdmxmodule.h"
 #include "core/modules/qbasemodule.h"
 #include "core/objects/mycloudnotificationobj.h"
+#include "core/objects/qambgroupobj.h"
+#include "core/objects/qambscene.h"
 #include "core/objects/myhorlastroobj.h"
 #include "core/objects/qhorlobj.h"
 #include "core/objects/qmemoobj.h"
@@ -15,6 +20,7 @@
 #include "core/params/mycardaccessitem.h"
 #include "core/params/mydyndnsitem.h"
 #include "core/params/myntpinfo.h"
+#include "core/params/myparamvoicecontrol.h"
 #include "core/params/myparamglobal.h"
 #include "core/project/myobxmanager.h"
 
@@ -207,6 +213,101 @@ void addEverySystemObject(MyObxManager& project)
         card->setName(QStringLiteral("Holder %1").arg(i));
         card->setBusSource(i == 2 ? MyCardAccessItem::BusWiegand : MyCardAccessItem::BusWire1);
         project.addCardAccessItem(card->getUuid(), card);
+    }
+}
+
+const char* const FreeObjectName = "Spare";
+
+void addFreeObjects(MyObxManager& project)
+{
+    const QString name = QLatin1String(FreeObjectName);
+    const auto inMiddle = [](auto& list, auto* object) { list.insert(std::min<int>(1, list.size()), object); };
+    // An atmosphere among others holds no scenes: a scene added to the
+    // first one would move the others' and the keys of their blocks.
+    auto* atmosphere = new QAmbGroupObj();
+    atmosphere->setName(name);
+    inMiddle(project.getAmbGroupList(), atmosphere);
+    auto* annex = new QAmbGroupObj();
+    annex->setName(QStringLiteral("Annex"));
+    project.getAmbGroupList().append(annex);
+    // Their parameter blocks differ from their neighbours', so that the one
+    // removed is told from those that stay.
+    auto* clock = new QHorlObj(MyZvEnum::ClockStandard);
+    clock->setName(name);
+    clock->setImageXolm05(name);
+    inMiddle(project.getClockList(), clock);
+    QMemoObj* group = project.createNewMemo(QMemoObj::MemoMixed);
+    group->setName(name);
+    group->setImageXolm05(name);
+    project.getMemoList().removeOne(group);
+    inMiddle(project.getMemoList(), group);
+    auto* variable = new QVarObj(project.getParamGlobal().getNextUniqueSerial());
+    variable->setIoName(name);
+    inMiddle(project.getVariableList(), variable);
+    // Opening numbers the variables one after another in their order, from
+    // the first one's number: so are they here.
+    const QList<QVarObj*>& variables = project.getVariableList();
+    const quint64 firstAddress = variables.first()->getExtendedAddr();
+    const quint8 firstNumber = variables.first()->getIoNum();
+    for (int i = 1; i < variables.size(); ++i) {
+        variables.at(i)->setExtendedAddr(firstAddress + quint64(i));
+        variables.at(i)->setIoNum(quint8(firstNumber + i));
+    }
+    // A scene after the first atmosphere's own, and one after it.
+    for (QAmbGroupObj* held : project.getAmbGroupList()) {
+        if (!held || held->getAmbianceCount() == 0)
+            continue;
+        for (const QString& sceneName : {name, QStringLiteral("Night")}) {
+            auto* scene = new QAmbScene(held);
+            scene->setName(sceneName);
+            MyParamVoiceControl voice = scene->getParamVoiceControl();
+            voice.setFriendlyName(sceneName);
+            scene->setParamVoiceControl(voice);
+            held->appendScene(scene);
+        }
+        break;
+    }
+    // With a title and a text, which its editor needs for OK; numbered after
+    // the others, as they are.
+    auto* notification = new MyCloudNotificationObj(~quint64(0), quint32(0x100 + project.getCloudNotifs().size()));
+    notification->setName(name);
+    notification->setTitle(QStringLiteral("Spare title"));
+    notification->setNotification(QStringLiteral("Spare text"));
+    project.addCloudNotif(notification);
+    QList<MyCloudNotificationObj*> notifications = project.getCloudNotifs();
+    notifications.removeOne(notification);
+    inMiddle(notifications, notification);
+    project.setCloudNotifs(notifications);
+    // Zones are written by address: a free one, then one after it.
+    QZoneObj* zone = project.createNewZone();
+    zone->setName(name);
+    zone->setImageXolm05(name);
+    project.createNewZone()->setName(QStringLiteral("Annex"));
+    // A free output on the DMX output module and on the DMX interface, of
+    // channels no other output holds, kept off the touch screens' default
+    // pages (whose renumbering the window sweep does not follow): the I/Os
+    // of the modules after them move when one is removed.
+    bool outputs = false;
+    bool items = false;
+    for (QBaseModule* module : project.getModuleList()) {
+        QDmxIo* io = nullptr;
+        if (auto* dmx = dynamic_cast<QDmxModule*>(module); dmx && !outputs) {
+            outputs = true;
+            io = new QDmxIo(module, module->getNumberOfIo());
+            if (dmx->appendIo(io) < 0) {
+                delete io;
+                io = nullptr;
+            } else {
+                io->setBaseAdress(300);
+            }
+        } else if (auto* luxa = dynamic_cast<MyLuxa02Module*>(module); luxa && !items) {
+            items = true;
+            io = luxa->addItem(MyZvEnum::DMX_TYPE_CHANNEL, 300);
+        }
+        if (io) {
+            io->setIoName(name);
+            io->setHiddenScreen(true);
+        }
     }
 }
 

@@ -32,7 +32,10 @@
 #include "core/objects/qvarobj.h"
 #include "core/objects/qzoneobj.h"
 #include "core/links/qbaselink.h"
+#include "core/links/mycondition.h"
 #include "core/links/qlinkclockio.h"
+#include "core/links/qlinkclockoutput.h"
+#include "core/links/qlinkiotemperaturezone.h"
 #include "core/links/qregulationlink.h"
 #include "core/project/masterrecords.h"
 #include "core/project/myobxmanager.h"
@@ -536,6 +539,87 @@ int entryRuleOf(const QString& entry)
     return -1;
 }
 
+// The on-change event of the kind (an I/O of a module of moduleType, or a
+// variable for -1) that no link triggers yet; null when none is shown.
+QBaseIo* freeOnChangeIo(MainWindow& window, int moduleType)
+{
+    MyTreeWidget* view = tree(window, QStringLiteral("inputTree"));
+    for (QTreeWidgetItemIterator it(view); view && *it; ++it) {
+        const QNodeData* record = recordOf(*it);
+        QBaseIo* io = nullptr;
+        if (!record || record->getNodeType() != OnChangeNode || !record->getData(&io) || !io
+            || io->getNumberOfLink() > 0)
+            continue;
+        const int type = io->getModule() ? int(io->getModule()->getModuleType()) : -1;
+        if (type == moduleType)
+            return io;
+    }
+    return nullptr;
+}
+
+// The tree item of io's on-change event; null when none.
+QTreeWidgetItem* onChangeItem(MainWindow& window, const QBaseIo* io)
+{
+    MyTreeWidget* view = tree(window, QStringLiteral("inputTree"));
+    for (QTreeWidgetItemIterator it(view); view && io && *it; ++it) {
+        const QNodeData* record = recordOf(*it);
+        QBaseIo* held = nullptr;
+        if (record && record->getNodeType() == OnChangeNode && record->getData(&held) && held == io)
+            return *it;
+    }
+    return nullptr;
+}
+
+// A free on-change event of the kind (an output of a module of moduleType,
+// or a variable for -1), made as a drop on the on-change title makes one:
+// the last I/O of the kind that no link triggers and that is in no on-change
+// event. The file holds an on-change event by its links only, so the project
+// cannot carry a free one: it is made before the step, and its Delete must
+// take it away and change no byte.
+Window freeOnChangeEvent(const QString& kind, int moduleType)
+{
+    Window made;
+    made.name = QStringLiteral("inputTree free %1: Delete").arg(kindLabel(kind));
+    made.steps = EverySteps;
+    made.command = true;
+    made.entryRule = int(WindowSweep::EntryRule::DeleteUnstored);
+    made.prepare = [moduleType](MainWindow& window) {
+        MyObxManager& project = *window.getObxManager();
+        QBaseIo* chosen = nullptr;
+        const auto consider = [&project, &chosen](QBaseIo* io) {
+            if (io && io->getOnChangeEnabled() && !io->getOnChangeStatus() && io->getNumberOfLink() == 0
+                && !project.ioIsInOnChangeEvent(io))
+                chosen = io;
+        };
+        if (moduleType < 0) {
+            for (QVarObj* variable : project.getVariableList())
+                consider(variable);
+        }
+        for (QBaseModule* module : project.getModuleList()) {
+            for (int i = 0; moduleType >= 0 && module && int(module->getModuleType()) == moduleType
+                            && i < module->getNumberOfIo();
+                 ++i)
+                consider(module->getIo(i));
+        }
+        if (!chosen)
+            return;
+        chosen->setOnChangeStatus(true);
+        window.drawTrees(0, 0);
+        reveal(tree(window, QStringLiteral("inputTree")), onChangeItem(window, chosen));
+    };
+    auto left = std::make_shared<int>(-1);
+    made.open = [moduleType, left](MainWindow& window) {
+        *left = -1;
+        QBaseIo* io = freeOnChangeIo(window, moduleType);
+        if (!io)
+            return;
+        runMenu(window, QStringLiteral("inputTree"), onChangeItem(window, io), QStringLiteral("Delete"));
+        *left = onChangeItem(window, io) ? 1 : 0;
+    };
+    made.left = [left] { return *left; };
+    return made;
+}
+
 // A tree-menu entry that runs a command, on the item of a kind at place nth.
 Window entryCommand(const QString& treeName, const QString& kind, const QString& entry, int nth = 0)
 {
@@ -696,6 +780,9 @@ Window drop(const QString& dragKind, const QString& targetKind)
         made.made = [dragKind](MainWindow& window, const QByteArray& file) {
             return ownerOfItem(window, QStringLiteral("outputTree"), dragKind, file);
         };
+        // The follower chooser's untouched OK chooses nothing: nothing
+        // follows, and the project stays as it was.
+        made.steps = EverySteps;
     }
     return made;
 }
@@ -944,6 +1031,22 @@ QList<Window> findEveryWindow(MainWindow& window)
 
     windows << deleteKeys;
 
+    // A free on-change event of each kind the input tree shows.
+    if (MyTreeWidget* inputs = tree(window, QStringLiteral("inputTree"))) {
+        QSet<QString> onChangeKinds;
+        for (QTreeWidgetItemIterator it(inputs); *it; ++it) {
+            const QNodeData* record = recordOf(*it);
+            QBaseIo* io = nullptr;
+            if (!record || record->getNodeType() != OnChangeNode || !record->getData(&io) || !io)
+                continue;
+            const QString kind = kindOf(*it);
+            if (!onChangeKinds.contains(kind)) {
+                onChangeKinds.insert(kind);
+                windows << freeOnChangeEvent(kind, io->getModule() ? int(io->getModule()->getModuleType()) : -1);
+            }
+        }
+    }
+
     // The menu of a multiple selection in the output tree; refused, an
     // output with a group, and two groups.
     if (MyTreeWidget* outputs = tree(window, QStringLiteral("outputTree"))) {
@@ -1083,57 +1186,81 @@ void addDeletionCases(MyObxManager& project)
     project.getClockList().append(linked);
     if (auto* link = relay ? QBaseLink::createValidLink<QLinkClockIo>(nullptr, &project, linked, relay) : nullptr)
         linked->addLink(link);
-    // The free objects sit before others of their kind, so that removing one
-    // moves every reference to those after it (members, followers, links,
-    // conditions, the clock pages).
-    const auto inMiddle = [](auto& list, auto* object) { list.insert(std::min<int>(1, list.size()), object); };
-    // An atmosphere among others holds no scenes: a scene added to the
-    // first one would move the others' and the keys of their blocks.
-    auto* atmosphere = new QAmbGroupObj();
-    atmosphere->setName(QLatin1String(wsf::SpareName));
-    inMiddle(project.getAmbGroupList(), atmosphere);
-    auto* annex = new QAmbGroupObj();
-    annex->setName(QStringLiteral("Annex"));
-    project.getAmbGroupList().append(annex);
-    auto* clock = new QHorlObj(MyZvEnum::ClockStandard);
-    clock->setName(QLatin1String(wsf::SpareName));
-    inMiddle(project.getClockList(), clock);
-    // Their parameter blocks differ from their neighbours', so that the one
-    // removed is told from those that stay.
-    clock->setImageXolm05(QLatin1String(wsf::SpareName));
-    QMemoObj* group = project.createNewMemo(QMemoObj::MemoMixed);
-    group->setName(QLatin1String(wsf::SpareName));
-    group->setImageXolm05(QLatin1String(wsf::SpareName));
-    project.getMemoList().removeOne(group);
-    inMiddle(project.getMemoList(), group);
-    auto* variable = new QVarObj(project.getParamGlobal().getNextUniqueSerial());
-    variable->setIoName(QLatin1String(wsf::SpareName));
-    inMiddle(project.getVariableList(), variable);
-    // Zones are written by address: a free one, then one after it.
-    // A scene after the atmosphere's own, and one after it.
-    for (QAmbGroupObj* held : project.getAmbGroupList()) {
-        if (!held || held->getAmbianceCount() == 0)
-            continue;
-        for (const char* name : {wsf::SpareName, "Night"}) {
-            auto* scene = new QAmbScene(held);
-            scene->setName(QLatin1String(name));
-            MyParamVoiceControl voice = scene->getParamVoiceControl();
-            voice.setFriendlyName(QLatin1String(name));
-            scene->setParamVoiceControl(voice);
-            held->appendScene(scene);
+    // The generated project's free objects sit before others of their kind:
+    // the clock's links and conditions name the objects after each, so that
+    // removing one moves those references (the follower groups come after
+    // the free group, and the I/Os that follow them name them).
+    const auto after = [](const auto& list, const QString& name) {
+        for (int i = 0; i + 1 < list.size(); ++i) {
+            if (list.at(i) && list.at(i)->getName().startsWith(name))
+                return list.at(i + 1);
         }
-        break;
+        return decltype(list.value(0))(nullptr);
+    };
+    const QString spare = QLatin1String(TestObxProject::FreeObjectName);
+    QMemoObj* group = after(project.getMemoList(), spare);
+    QVarObj* variable = nullptr;
+    for (int i = 0; i + 1 < project.getVariableList().size(); ++i) {
+        if (project.getVariableList().at(i)->getIoName().startsWith(spare))
+            variable = project.getVariableList().at(i + 1);
     }
-    MyCloudNotificationObj* notification = project.createNewCloudNotification();
-    notification->setName(QLatin1String(wsf::SpareName));
-    QList<MyCloudNotificationObj*> notifications = project.getCloudNotifs();
-    notifications.removeOne(notification);
-    inMiddle(notifications, notification);
-    project.setCloudNotifs(notifications);
-    QZoneObj* zone = project.createNewZone();
-    zone->setName(QLatin1String(wsf::SpareName));
-    zone->setImageXolm05(QLatin1String(wsf::SpareName));
-    project.createNewZone()->setName(QStringLiteral("Annex"));
+    MyCloudNotificationObj* notification = after(project.getCloudNotifs(), spare);
+    QZoneObj* zone = after(project.zonesByAddress(), spare);
+    QAmbScene* scene = nullptr;
+    for (QAmbGroupObj* held : project.getAmbGroupList()) {
+        if (held && !scene)
+            scene = after(held->getAmbianceListItems(), spare);
+    }
+    // A free follower group after the builder's first one (nothing follows
+    // it), and one after it that an I/O follows, whose reference moves when
+    // the free one is deleted.
+    QList<QMemoObj*>& memos = project.getMemoList();
+    const auto firstFollower = std::find_if(memos.cbegin(), memos.cend(), [](const QMemoObj* memo) {
+        return memo && memo->getMemoType() == QMemoObj::MemoFollow;
+    });
+    QBaseIo* unfollowed = nullptr;
+    for (QBaseModule* module : project.getModuleList()) {
+        for (int i = 0; module && !unfollowed && i < module->getNumberOfIo(); ++i) {
+            QBaseIo* io = module->getIo(i);
+            if (io && io->getIsFollowable() && !io->isFollowed() && !project.getFollowedItem(io))
+                unfollowed = io;
+        }
+    }
+    if (firstFollower != memos.cend() && unfollowed) {
+        int place = int(std::distance(memos.cbegin(), firstFollower)) + 1;
+        for (const QString& followerName : {spare, QStringLiteral("Annex followers")}) {
+            QMemoObj* followers = project.createNewMemo(QMemoObj::MemoFollow);
+            followers->setName(followerName);
+            followers->setHiddenScreen(true);
+            memos.removeOne(followers);
+            memos.insert(place++, followers);
+            if (followerName != spare)
+                unfollowed->setFollower(followers);
+        }
+    }
+    MyObxManager* p = &project;
+    QList<QBaseLink*> made;
+    if (group)
+        made << QBaseLink::createValidLink<QLinkClockOutput>(nullptr, p, linked, group);
+    if (variable)
+        made << QBaseLink::createValidLink<QLinkClockOutput>(nullptr, p, linked, variable);
+    if (notification)
+        made << QBaseLink::createValidLink<QLinkClockOutput>(nullptr, p, linked, notification);
+    if (zone)
+        made << QBaseLink::createValidLink<QLinkIoTemperatureZone>(nullptr, p, linked, zone);
+    for (QBaseLink* link : qAsConst(made)) {
+        if (link)
+            linked->addLink(link);
+    }
+    if (linked->getLinkCount() > 0) {
+        QBaseLink* first = linked->getLink(0);
+        if (group)
+            first->addToCondition(MyCondition(group));
+        if (scene)
+            first->addToCondition(MyCondition(scene));
+        if (variable)
+            first->addToCondition(MyCondition(variable));
+    }
     // Opened again, as the reader numbers the objects in their new order
     // (the variables and zones by their place, the references by offset).
     QBuffer file;
@@ -1554,6 +1681,11 @@ QString entryFault(const Outcome& outcome, Step step, int rule, const DialogSwee
         return QStringLiteral("the settings file changed: %1").arg(what);
     if (!outcome.unseamed.isEmpty())
         return QStringLiteral("a window outside the question seam: %1").arg(what);
+    if (EntryRule(rule) == EntryRule::DeleteUnstored) {
+        if (outcome.changedProject)
+            return QStringLiteral("the deletion of an object the file does not hold changed the file: %1").arg(what);
+        return QString();
+    }
     const bool declined = step != Step::UntouchedOk && !outcome.asked.isEmpty();
     const bool refused = outcome.boxTitles.contains(QStringLiteral("Delete Impossible"));
     if (EntryRule(rule) == EntryRule::Nothing && !outcome.asked.isEmpty())
@@ -1625,7 +1757,8 @@ QString entryFault(const Outcome& outcome, Step step, int rule, const DialogSwee
         break;
     }
     case EntryRule::Nothing:
-    case EntryRule::Disabled: break;
+    case EntryRule::Disabled:
+    case EntryRule::DeleteUnstored: break;
     }
     if (EntryRule(rule) != EntryRule::Convert) {
         // Named record by record, so that the removed records are paired as
@@ -2063,6 +2196,19 @@ void SweepTest::judgeReopened(const Window& swept, Step step, const Outcome& reo
         QVERIFY2(!reopened.changedProject, qPrintable(what));
         return;
     }
+    // A drop whose accepted chooser made the dropped object a follower:
+    // dropped again, it follows already, and the drop is refused with the
+    // words before any chooser opens.
+    const bool follows = std::any_of(reopened.asked.cbegin(), reopened.asked.cend(),
+                                     [](const QString& text) { return text.contains(QLatin1String(" follows ")); });
+    if (swept.made && follows) {
+        QVERIFY2(step == Step::EditedOk && reopened.firstResult == QDialog::Accepted,
+                 qPrintable("refused as a follower already, though the first opening made none: " + what));
+        QVERIFY2(reopened.dialogs.isEmpty() && reopened.asked.size() == 1,
+                 qPrintable("the refused drop showed more than its refusal: " + what));
+        QVERIFY2(!reopened.changedProject && !reopened.modified, qPrintable("the refused drop changed the project: " + what));
+        return;
+    }
     QVERIFY2(reopened.notDone.isEmpty(), qPrintable(what));
     // It shows what the first opening left.
     const Row* shown = wsv::findNamedRow(m_tables.shownAnew, swept.name, DialogSweep::secondOpening(step));
@@ -2097,6 +2243,7 @@ void SweepTest::sweep(Step step)
     if (window < 0)
         QSKIP("run by another part of the sweep");
     const Window& swept = m_windows.at(window);
+    m_okTookReturn = false;
     // A write at once is pressed in a step of its own; this one leaves it
     // alone and is judged as any other.
     // An edited OK holds the writers too: a refused OK would keep what they
@@ -2132,8 +2279,13 @@ void SweepTest::sweep(Step step)
     // back before its untouched OK.
     m_rig->setEditsPutBack(step == Step::EditedCancel
                            && !wsv::findRow(m_tables.editsNotPutBack, swept.name, Step::CancelReopenOk));
+    m_rig->setOkByReturn(m_okByReturn);
     const Outcome outcome = run(swept, step, held, edited, reopens ? &reopened : nullptr);
+    m_rig->setOkByReturn(false);
     m_rig->setEditsPutBack(false);
+    if (m_okByReturn)
+        QVERIFY2(outcome.okThroughReturn,
+                 qPrintable("OK was not given as Return: " + DialogSweep::describe(outcome)));
     const auto judgeAgain = qScopeGuard([&] {
         if (reopens && !QTest::currentTestFailed())
             judgeReopened(swept, step, reopened);
@@ -2249,6 +2401,9 @@ void SweepTest::sweep(Step step)
         if (step != Step::UntouchedOk)
             QVERIFY2(!outcome.modified, qPrintable("marked modified: " + what));
     }
+    m_okTookReturn = step == Step::UntouchedOk && outcome.okTakesReturn;
+    if (m_okByReturn)
+        return;
     if (step == Step::EditedCancel && !outcome.deviceButtonsFound.isEmpty()) {
         sweepDevices(swept, step, held);
         if (QTest::currentTestFailed())
@@ -2275,6 +2430,16 @@ void SweepTest::sweepEntry(const Window& swept, Step step)
     QVERIFY2(outcome.dialogs.isEmpty(), qPrintable("the entry opened a window: " + DialogSweep::describe(outcome)));
     const QString fault = wsv::entryFault(outcome, step, rule, owner, m_rig->project(), m_rig->baseline());
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    if (swept.left) {
+        // Taken away, but where its question was declined.
+        const int left = swept.left();
+        QVERIFY2(left >= 0, qPrintable("the object to delete was not made: " + DialogSweep::describe(outcome)));
+        const bool declined = step != Step::UntouchedOk && !outcome.asked.isEmpty();
+        QVERIFY2(left == (declined ? 1 : 0),
+                 qPrintable(QStringLiteral("the object is %1 after the step: %2")
+                                .arg(left ? QStringLiteral("still there") : QStringLiteral("gone"),
+                                     DialogSweep::describe(outcome))));
+    }
     // A refused deletion judges nothing of what a deletion moves: only the
     // rows of objects in use may be refused, and those must be.
     if (rule == int(EntryRule::Delete) && step == Step::UntouchedOk) {
@@ -2344,6 +2509,13 @@ void SweepTest::untouchedOk_data()
 void SweepTest::untouchedOk()
 {
     sweep(Step::UntouchedOk);
+    // Where OK is the default button, a user may end with Return: the same
+    // verdict holds.
+    if (m_okTookReturn && !QTest::currentTestFailed()) {
+        m_okByReturn = true;
+        sweep(Step::UntouchedOk);
+        m_okByReturn = false;
+    }
 }
 
 void SweepTest::editedThenCancel_data()

@@ -66,6 +66,10 @@ struct Window
     // the I/O dropped): that object's records, the only ones whose follow
     // references its edited OK may write.
     std::function<DialogSweep::Owner(MainWindow&, const QByteArray&)> made;
+    // For a command on an object the window made before it (Window::prepare):
+    // after the step, 1 when the object is still in its tree, 0 when it is
+    // gone, -1 when it was never made.
+    std::function<int()> left;
 };
 
 // What a tree-menu entry that runs a command may change, once it ran (Yes to
@@ -93,6 +97,10 @@ enum class EntryRule {
     // run, it refuses ("Delete Impossible") or does nothing, and nothing
     // changes.
     Disabled,
+    // An object the file does not hold (an on-change event with no link yet,
+    // made by a drop): its deletion takes it from its tree and changes no
+    // byte of the file.
+    DeleteUnstored,
 };
 
 // A verdict of the table: the windows it names (a name or a prefix of it), the
@@ -173,13 +181,12 @@ struct Tables
 QList<Window> everyWindow(MainWindow& window);
 
 // Added to a generated project: a clock (not a system one) that triggers a
-// link, whose "Delete" entry stays disabled; and a free object of each kind a
-// tree deletes (an atmosphere without scenes, a periodic event, a clock, a
-// group, a variable, a scene, a notification, a zone), named "Spare" and
-// placed before others of its kind, so that its deletion moves the
-// references (members, followers, links, conditions, screen pages, parameter
-// blocks) to those after it. The project is then opened again from its
-// saved bytes, as the reader numbers its objects.
+// link, whose "Delete" entry stays disabled, and whose links and conditions
+// name the objects after each of the project's free objects
+// (TestObxProject::addFreeObjects: a group, a variable, a notification, a
+// zone, a scene), so that deleting a free one moves those references. The
+// project is then opened again from its saved bytes, as the reader numbers
+// its objects.
 void addDeletionCases(MyObxManager& project);
 
 // Appended to a generated project: a DMX item on the second-generation DMX
@@ -239,6 +246,10 @@ private:
     std::unique_ptr<DialogSweep::Rig> m_rig;
     QList<Window> m_windows;
     Tables m_tables;
+    // The untouched OK runs again with OK given as Return where the first
+    // run found OK the default button.
+    bool m_okByReturn = false;
+    bool m_okTookReturn = false;
 };
 
 } // namespace WindowSweep

@@ -200,7 +200,8 @@ int acceptUntouched(MyObxManager& project, MyTreatComPc& manager, Kind kind, int
 QString refusalOf(MyObxManager& project, Kind kind, int index)
 {
     const bool empty = (kind == Zone && zones(project).at(index)->getTempIoList().isEmpty())
-                       || (kind == Group && editableGroups(project).at(index)->getItemCount() == 0);
+                       || (kind == Group && editableGroups(project).at(index)->getItemCount() == 0)
+                       || (kind == AtmosphereGroup && project.getAmbGroupList().at(index)->getAmbianceCount() == 0);
     return empty ? QStringLiteral("You must add at least one item.") : QString();
 }
 
