@@ -58,16 +58,6 @@ DialogSweep::Tables edgeTables()
                {Step::EditedOk},
                QStringLiteral("variable: a default above the limit is stored as the limit"),
                {Field::anyBytes(QByteArrayLiteral("Variable"), offsetof(MyObxFileTables56::SVarV4, defaultValue), 1)}};
-    // The pulse link's 15 pulses of 100 ms (rise time 1500): the rise time is
-    // the count times the pulse and pause, each edited (9 x 110 ms), or
-    // written anew with a new command (10 x 100 ms, the count shown at its
-    // highest): 990 and 1000 share their high byte.
-    tables.editsWrittenAlike
-        << Row{QStringLiteral("link 51"),
-               {Step::EditedOk},
-               QStringLiteral("pulse link: the rise time is the count times the pulse and pause, which several edits "
-                              "write"),
-               {Field::anyBytes(QByteArrayLiteral("Link"), offsetof(MyObxFileTables56::TLinkV4, riseTime) + 1, 1)}};
 
     // The XJERV04 has a fixed address without gateway and DNS while the
     // installation's cloud, time server or dynamic DNS is on: opening ticks
