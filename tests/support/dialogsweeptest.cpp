@@ -746,6 +746,46 @@ QList<Row> editedOkWrites()
     return rows;
 }
 
+// What more than one edit of an accepted edited OK writes alike.
+QList<Row> editsWrittenAlike()
+{
+    QList<Row> rows;
+    // The fan-coil module's modes: an unticked mode group disables each of
+    // its modes, as unticking the mode's own box does, so the comfort byte
+    // (heating and cooling bits) is written by either edit.
+    rows << row(QStringLiteral("io type 39"), {Step::EditedOk},
+                QStringLiteral("fan-coil settings: an unticked mode group disables its comfort mode, as unticking "
+                               "the comfort box does"),
+                {Field::anyBytes(QByteArrayLiteral("Parametre 16"), 13, 1)});
+    // The LCD designers: a tile made a clock shows no name in medium text,
+    // the values the name and size edits made on it as a button give too;
+    // a tile made a button, or shown by a larger grid, gets its picture
+    // list (an output tile's record, format 2: bytes 4, 10 and the list's
+    // table byte 15). Rewriting the tiles lays the parameter table out
+    // anew: an I/O's reference to its record moves alike with any of those
+    // edits (its high byte, the I/O record's byte 10).
+    const QByteArray param48("Parametre 48");
+    const QList<Field> tiles = {Field::anyBytes(param48, 4, 1).where(1, 2), Field::anyBytes(param48, 10, 1).where(1, 2),
+                                Field::anyBytes(param48, 15, 1).where(1, 2),
+                                Field::anyBytes(Inputs, offsetof(TIn, paramOffset) + 1, 1)};
+    const QString tilesReason = QStringLiteral("LCD designer: a tile's function sets its name, size and picture list, "
+                                               "as their own edits and a new grid do");
+    rows << row(QStringLiteral("io type 38"), {Step::EditedOk}, tilesReason, tiles);
+    // The flat LCD: choosing the custom tiles resets the text and border
+    // colours to white, and the colour editors' edits give colours with a
+    // red of ff too (the module record, format 1: bytes 16 and 20). The
+    // module's data block holds the flat theme's name before its last
+    // bytes: a run that keeps a name lays them out further on, where its
+    // byte 68 is 00 as well.
+    rows << row(QStringLiteral("io type 41"), {Step::EditedOk},
+                tilesReason + QStringLiteral("; custom tiles reset the colours to white, whose red the colour editors "
+                                             "give too; the theme's name moves the data block's last bytes"),
+                tiles
+                    + QList<Field>{Field::anyBytes(param48, 16, 1).where(1, 1),
+                                   Field::anyBytes(param48, 20, 1).where(1, 1), Field::anyBytes(Blocks, 68, 1)});
+    return rows;
+}
+
 // The second openings after an edited Cancel whose value edits cannot be
 // put back through user input (Rig::setEditsPutBack()): they get a plain
 // untouched OK.
@@ -901,6 +941,7 @@ void Tables::add(const Tables& more)
     notOpened += more.notOpened;
     editsNotWritten += more.editsNotWritten;
     editedOkWrites += more.editedOkWrites;
+    editsWrittenAlike += more.editsWrittenAlike;
     shownAnew += more.shownAnew;
     editsNotPutBack += more.editsNotPutBack;
     openFaults += more.openFaults;
@@ -918,6 +959,7 @@ Tables fullProjectTables()
     tables.notOpened = dst::notOpened();
     tables.editsNotWritten = dst::editsNotWritten();
     tables.editedOkWrites = dst::editedOkWrites();
+    tables.editsWrittenAlike = dst::editsWrittenAlike();
     tables.shownAnew = dst::shownAnew();
     tables.editsNotPutBack = dst::editsNotPutBack();
     tables.openFaults = dst::openFaults();
@@ -1667,10 +1709,18 @@ QStringList unmappedWrites(const Outcome& all, const QList<Outcome>& leftOut, co
                            const QList<Field>& normalised)
 {
     // The bytes an untouched OK writes by the dialog's own rules.
-    const auto normalises = [&normalised](const QByteArray& section, int size, int at) {
+    // A field with a where byte is one only in the records that hold its
+    // value there (Field::where()).
+    const auto normalises = [&normalised](const QByteArray& section, const QByteArray& record, int at) {
         for (const Field& field : normalised) {
             if (field.section != section || field.writes == Field::Writes::Records)
                 continue;
+            if (field.whereOffset >= 0) {
+                const int byte = field.whereOffset < record.size() ? uchar(record.at(field.whereOffset)) : -1;
+                if (byte < 0 || (field.whereValue < 0 ? byte == 0 : byte != field.whereValue))
+                    continue;
+            }
+            const int size = int(record.size());
             const int from = field.offset < 0 ? size + field.offset : field.offset;
             if (at >= from && at < from + field.size)
                 return true;
@@ -1702,7 +1752,7 @@ QStringList unmappedWrites(const Outcome& all, const QList<Outcome>& leftOut, co
             const QByteArray& was = before.at(record);
             const QByteArray& now = after.at(record);
             for (int at = 0; at < now.size(); ++at) {
-                if ((at < was.size() && was.at(at) == now.at(at)) || normalises(section, int(now.size()), at))
+                if ((at < was.size() && was.at(at) == now.at(at)) || normalises(section, now, at))
                     continue;
                 bool mapped = false;
                 for (const QList<QByteArray>& other : qAsConst(others)) {
@@ -1936,10 +1986,7 @@ void SweepTest::sweep(Step step)
         // Those missed before first, in the order they were found.
         first += missed;
     }
-    // The map costs a few more runs of each dialog layout, and the edited
-    // OKs it fails are not all judged yet: a sweep asks for it.
-    static const bool mapped = qEnvironmentVariableIsSet("AMBERVAULT_SWEEP_EDIT_MAP");
-    if (mapped && step == Step::EditedOk && last.result == QDialog::Accepted && last.changedProject
+    if (step == Step::EditedOk && last.result == QDialog::Accepted && last.changedProject
         && !findRow(m_tables.editsNotWritten, swept, step)) {
         sweepEditMap(swept, held, first, last, owner);
         if (QTest::currentTestFailed())
@@ -1957,36 +2004,54 @@ void SweepTest::sweep(Step step)
 void SweepTest::sweepEditMap(const Node& swept, const Writers& held, const QList<int>& first, const Outcome& all,
                              const Owner& owner)
 {
-    // Nodes of one kind share their dialog's layout: its map is learnt once.
+    // Nodes of one kind share their dialog's layout: its map is learnt once,
+    // and a dialog of many layouts (the link editor's, one per action) is
+    // mapped on its first few in a process (each part of the sweep holds
+    // other nodes, so other layouts).
+    constexpr int MostLayoutsOfADialog = 2;
     QStringList places;
     for (int place : all.editedControls)
         places << QString::number(place);
-    const QString layout = all.dialogs.value(0) + QLatin1Char(':') + places.join(QLatin1Char(','));
-    if (m_mapped.contains(layout))
+    const QString dialog = all.dialogs.value(0);
+    const QString layout = dialog + QLatin1Char(':') + places.join(QLatin1Char(','));
+    if (m_mapped.contains(layout) || m_mappedOfDialog.value(dialog) >= MostLayoutsOfADialog)
+        return;
+    QList<Field> normalised;
+    if (const Row* row = findRow(m_tables.normalisations, swept, Step::UntouchedOk))
+        normalised += row->fields;
+    if (const Row* row = findRow(m_tables.editsWrittenAlike, swept, Step::EditedOk))
+        normalised += row->fields;
+    // Against no run at all, every byte the edited OK changed.
+    QStringList faults = unmappedWrites(all, {}, owner, normalised);
+    if (faults.isEmpty())
         return;
     m_mapped.insert(layout);
+    ++m_mappedOfDialog[dialog];
     QList<Outcome> leftOut;
     QStringList edits;
+    // Each run can only take bytes off the list of those no edit writes: the
+    // map ends once none is left.
     const auto runWithout = [&](const QList<int>& values, bool views, const QString& edit) {
+        if (faults.isEmpty())
+            return;
         m_rig->setEditsLeftOut(values, views);
         leftOut << m_rig->run(swept, Step::EditedOk, held, first);
         m_rig->setEditsLeftOut({}, false);
         edits << edit;
+        faults = unmappedWrites(all, leftOut, owner, normalised);
     };
     // The value edits in a few runs of neighbours, in the order of their
     // edits (widgets that show one value side by side fall together): a
     // byte written with any edit is still written alike by each run.
-    constexpr int MostGroups = 6;
+    constexpr int MostGroups = 4;
     const int edited = int(all.editedControls.size());
     const int groups = std::min(MostGroups, edited);
     for (int group = 0; group < groups; ++group) {
-        const QList<int> places =
+        const QList<int> left =
             all.editedControls.mid(group * edited / groups, (group + 1) * edited / groups - group * edited / groups);
-        runWithout(places, false, QStringLiteral("places %1").arg(placesText(places)));
+        runWithout(left, false, QStringLiteral("places %1").arg(placesText(left)));
     }
     runWithout({}, true, QStringLiteral("views and buttons"));
-    const Row* untouched = findRow(m_tables.normalisations, swept, Step::UntouchedOk);
-    const QStringList faults = unmappedWrites(all, leftOut, owner, untouched ? untouched->fields : QList<Field>());
     QVERIFY2(faults.isEmpty(),
              qPrintable(QStringLiteral("accepted, writing bytes no edit writes (each written alike with any one of "
                                        "these left out: %1): %2 (%3)")

@@ -58,6 +58,13 @@ struct Tables
     // behaviour documented for the dialog asks (Row::fields, Row::written):
     // a shared table renumbered, a copy of the object's name elsewhere.
     QList<Row> editedOkWrites;
+    // Bytes of an accepted edited OK that more than one of its edits write
+    // alike, each edit alone (Row::fields): an edit that by the behaviour
+    // documented for the dialog also sets a field another edit sets to the
+    // same value, or a byte of a field the edits write whose value falls
+    // alike in every run. The map from edit to field (sweepEditMap) cannot
+    // tell which edit wrote them; any other byte it cannot tell fails.
+    QList<Row> editsWrittenAlike;
     // Dialogs whose second opening shows, in the widgets a row names
     // (Row::shown), another value than the first opening left (at its
     // opening after a Cancel or a refused OK, at its OK after an accepted
@@ -149,8 +156,9 @@ QString editedOkFault(const Outcome& outcome, const QList<Field>& fields = edite
 // by every run leaving some edits out, a field no widget shows written with
 // the edits. Sections that gained or lost records are not judged here
 // (editedOkFault judges them), nor the bytes of normalised, the fields an
-// untouched OK writes by the dialog's own rules. Empty: every changed byte
-// is some edit's.
+// untouched OK writes by the dialog's own rules and those several edits
+// write alike (a field with a where byte only in the records that hold its
+// value there). Empty: every changed byte is some edit's.
 QStringList unmappedWrites(const Outcome& all, const QList<Outcome>& leftOut, const Owner& owner,
                            const QList<Field>& normalised = {});
 
@@ -227,7 +235,8 @@ private:
     void judgeReopened(const Node& swept, Step step, const Outcome& outcome, const Owner& owner);
     // An accepted edited OK again with each group of its value edits left
     // out in turn, then its views and buttons, once for each layout of a
-    // dialog: judged by unmappedWrites (AMBERVAULT_SWEEP_EDIT_MAP set).
+    // dialog (the first two layouts of a dialog in a process), ending once
+    // every changed byte is some edit's: judged by unmappedWrites.
     void sweepEditMap(const Node& swept, const Writers& held, const QList<int>& first, const Outcome& all,
                       const Owner& owner);
     // Part of it: the second opening shows what the first left.
@@ -247,8 +256,9 @@ private:
     // of its kind (indexes in m_nodes).
     QHash<int, int> m_nextOfKind;
     Tables m_tables;
-    // The dialog layouts sweepEditMap ran on.
+    // The dialog layouts sweepEditMap ran on, and how many of each dialog.
     QSet<QString> m_mapped;
+    QHash<QString, int> m_mappedOfDialog;
 };
 
 } // namespace DialogSweep

@@ -43,6 +43,22 @@ DialogSweep::Tables edgeTables()
         << Row{QStringLiteral("io type 22 #1"), {Step::UntouchedOk}, rate, {rate1200}};
     // ---- end of the normalisations of the edge values ----
 
+    // What more than one edit writes alike on the edge values.
+    // The clock's year filter of 2255 is past the 2000-2099 the mask holds:
+    // edited (to 2256) it is stored as no year filter, as unticked.
+    tables.editsWrittenAlike
+        << Row{QStringLiteral("clock 2"),
+               {Step::EditedOk},
+               QStringLiteral("clock: a year filter past 2099 is stored as none, as an unticked one"),
+               {Field::anyBytes(QByteArrayLiteral("Horloge"), offsetof(MyObxFileTables56::THorlogeV4, yearMask), 1)}};
+    // The numeric variable's default of 100 at its limit of 100: a lowered
+    // limit lowers the default above it, as the default's own edit does.
+    tables.editsWrittenAlike
+        << Row{QStringLiteral("variable 1"),
+               {Step::EditedOk},
+               QStringLiteral("variable: a default above the limit is stored as the limit"),
+               {Field::anyBytes(QByteArrayLiteral("Variable"), offsetof(MyObxFileTables56::SVarV4, defaultValue), 1)}};
+
     // The XJERV04 has a fixed address without gateway and DNS while the
     // installation's cloud, time server or dynamic DNS is on: opening ticks
     // both "Manual" boxes, and OK refuses the empty gateway, the field

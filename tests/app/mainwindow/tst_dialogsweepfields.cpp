@@ -628,35 +628,46 @@ void TestDialogSweepFields::editedOkHeldToItsRecords()
 
 // An accepted edited OK of the first clock against the same OK run again
 // with each edit left out in turn (each run's clocks, "-": it wrote
-// nothing): a byte every such run writes alike is no edit's.
+// nothing): a byte every such run writes alike is no edit's, unless a rule
+// names it (byte 26, in the records whose byte 1 holds ruledWhere).
 void TestDialogSweepFields::editedOkMappedToItsEdits_data()
 {
     QTest::addColumn<QString>("edited");
     QTest::addColumn<QStringList>("leftOut");
     QTest::addColumn<QString>("fault");
+    // The rule's where byte (Field::where(1, value)); -1: none.
+    QTest::addColumn<int>("ruledWhere");
     QTest::newRow("each byte follows one edit")
-        << clock("0105", "Mornin7") << QStringList{clock("0105", "Morning"), clock("0100", "Mornin7")} << "";
+        << clock("0105", "Mornin7") << QStringList{clock("0105", "Morning"), clock("0100", "Mornin7")} << "" << -1;
     QTest::newRow("one byte two edits write together")
-        << clock("0103", "Morning") << QStringList{clock("0102", "Morning"), clock("0101", "Morning")} << "";
-    QTest::newRow("the only edit, left out, writes nothing") << clock("0105", "Morning") << QStringList{"-"} << "";
+        << clock("0103", "Morning") << QStringList{clock("0102", "Morning"), clock("0101", "Morning")} << "" << -1;
+    QTest::newRow("the only edit, left out, writes nothing")
+        << clock("0105", "Morning") << QStringList{"-"} << "" << -1;
     QTest::newRow("a hidden byte written with any edit")
         << clock("0105ff", "Mornin7") << QStringList{clock("0105ff", "Morning"), clock("0100ff", "Mornin7")}
-        << "Horloge #0 byte 2 (00 -> ff)";
+        << "Horloge #0 byte 2 (00 -> ff)" << -1;
     QTest::newRow("a hidden byte also written by the views")
         << clock("0105ff", "Morning")
         << QStringList{clock("0100ff", "Morning"), clock("0105ff", "Morning")}
-        << "Horloge #0 byte 2 (00 -> ff)";
-    QTest::newRow("a hidden byte written by the only edit") << clock("0105ff", "Morning") << QStringList{"-"} << "";
+        << "Horloge #0 byte 2 (00 -> ff)" << -1;
+    QTest::newRow("a hidden byte written by the only edit")
+        << clock("0105ff", "Morning") << QStringList{"-"} << "" << -1;
     // The clock's hex part with 77 at byte at too.
     const auto ruled = [](const QString& hex, int at, const QString& name) {
         return clock(hex.leftJustified(2 * at, QLatin1Char('0')) + QStringLiteral("77"), name);
     };
     QTest::newRow("a byte any OK writes by the dialog's rules")
         << ruled("0105", 26, "Mornin7") << QStringList{ruled("0105", 26, "Morning"), ruled("0100", 26, "Mornin7")}
-        << "";
+        << "" << -1;
     QTest::newRow("a byte beside those any OK writes")
         << ruled("0105", 27, "Mornin7") << QStringList{ruled("0105", 27, "Morning"), ruled("0100", 27, "Mornin7")}
-        << "Horloge #0 byte 27 (00 -> 77)";
+        << "Horloge #0 byte 27 (00 -> 77)" << -1;
+    QTest::newRow("a byte the rules write in records they name")
+        << ruled("0105", 26, "Mornin7") << QStringList{ruled("0105", 26, "Morning"), ruled("0100", 26, "Mornin7")}
+        << "" << 5;
+    QTest::newRow("a byte the rules write in other records only")
+        << ruled("0105", 26, "Mornin7") << QStringList{ruled("0105", 26, "Morning"), ruled("0100", 26, "Mornin7")}
+        << "Horloge #0 byte 26 (00 -> 77)" << 4;
 }
 
 void TestDialogSweepFields::editedOkMappedToItsEdits()
@@ -664,6 +675,7 @@ void TestDialogSweepFields::editedOkMappedToItsEdits()
     QFETCH(QString, edited);
     QFETCH(QStringList, leftOut);
     QFETCH(QString, fault);
+    QFETCH(int, ruledWhere);
     const QString evening = clock("0100", "Evening");
     DialogSweep::Outcome all;
     all.expectedBytes = file({"0a0b"}, {clock("0100", "Morning"), evening});
@@ -677,9 +689,11 @@ void TestDialogSweepFields::editedOkMappedToItsEdits()
         }
         runs << run;
     }
+    Field ruled = Field::number(Clocks, 26, 1, 0x77);
+    if (ruledWhere >= 0)
+        ruled = ruled.where(1, ruledWhere);
     const QString found =
-        DialogSweep::unmappedWrites(all, runs, owner("Horloge 0", 1, 2), {Field::number(Clocks, 26, 1, 0x77)})
-            .join(QStringLiteral(" | "));
+        DialogSweep::unmappedWrites(all, runs, owner("Horloge 0", 1, 2), {ruled}).join(QStringLiteral(" | "));
     if (fault.isEmpty()) {
         QCOMPARE(found, QString());
         return;
