@@ -35,7 +35,11 @@ bool isProgramPort(int port)
 quint16 testReservedLoopbackPort()
 {
     const int high = testports::ephemeralLow();
-    const int low = qMax(1024, high - 20000);
+    return testReservedLoopbackPortIn(qMax(1024, high - 20000), high, true);
+}
+
+quint16 testReservedLoopbackPortIn(int low, int high, bool anyWhenNone)
+{
     for (int attempt = 0; attempt < 64; ++attempt) {
         const auto port = quint16(QRandomGenerator::global()->bounded(low, high));
         if (testports::isProgramPort(port))
@@ -44,6 +48,8 @@ quint16 testReservedLoopbackPort()
         if (probe.listen(QHostAddress::LocalHost, port))
             return port;
     }
+    if (!anyWhenNone)
+        return 0;
     QTcpServer probe;
     return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : quint16(0);
 }
@@ -51,7 +57,11 @@ quint16 testReservedLoopbackPort()
 quint16 testReservedLoopbackPortPair()
 {
     const int high = testports::ephemeralLow();
-    const int low = qMax(1024, high - 20000);
+    return testReservedLoopbackPortPairIn(qMax(1024, high - 20000), high);
+}
+
+quint16 testReservedLoopbackPortPairIn(int low, int high)
+{
     for (int attempt = 0; attempt < 64; ++attempt) {
         const auto port = quint16(QRandomGenerator::global()->bounded(low, high - 1));
         if (testports::isProgramPort(port) || testports::isProgramPort(port + 1))

@@ -7,10 +7,17 @@
 // port-0 listener and every outgoing connection of the parallel tests draws
 // from. 0 when none is found.
 quint16 testReservedLoopbackPort();
+// The same, drawn from [low, high), never one of the program's own fixed
+// ports (17480 to 17490); when none is found, a port the system chooses if
+// anyWhenNone, else 0.
+quint16 testReservedLoopbackPortIn(int low, int high, bool anyWhenNone);
 
 // Two such ports in a row: the first, whose next port is free too. 0 when
 // none is found.
 quint16 testReservedLoopbackPortPair();
+// The same, drawn from [low, high): never one of the program's own fixed
+// ports (17480 to 17490), nor the port below one; 0 when none is found.
+quint16 testReservedLoopbackPortPairIn(int low, int high);
 
 // Moves the program's fixed file-server port (17484, the port of read back,
 // log download and wallpaper, and of an application send to a session URL

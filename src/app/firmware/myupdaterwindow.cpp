@@ -67,12 +67,18 @@ QNetworkReply* MyUpdaterWindow::fetch(const QUrl& url)
     QNetworkRequest request(url);
     request.setTransferTimeout(s_transferTimeoutMs);
     QNetworkReply* reply = m_networkManager->get(request);
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
-        if (received > MaxReplyBytes || total > MaxReplyBytes) {
+    // The reply is read once finished: a bounded buffer keeps a fast server
+    // from pouring its output in before the cap is seen, and each arrival is
+    // measured (progress reports are spaced out, and stop with a full buffer).
+    reply->setReadBufferSize(2 * MaxReplyBytes);
+    const auto cap = [reply](qint64 received, qint64 total) {
+        if (reply->isRunning() && (received > MaxReplyBytes || total > MaxReplyBytes)) {
             reply->setProperty("tooLarge", true);
             reply->abort();
         }
-    });
+    };
+    connect(reply, &QNetworkReply::downloadProgress, reply, cap);
+    connect(reply, &QIODevice::readyRead, reply, [reply, cap] { cap(reply->bytesAvailable(), -1); });
     // The transfer time-out only catches silence: a server that sends a byte
     // now and then would keep the check open for ever.
     QTimer::singleShot(s_checkDeadlineMs, reply, [reply] {

@@ -340,17 +340,23 @@ void TestMyUpdaterWindow::hostileServer_data()
     QTest::addColumn<int>("transferTimeoutMs");
     QTest::addColumn<int>("deadlineMs");
     QTest::addColumn<QString>("notification"); // empty: any red text
+    // The bytes the server may have handed over when the check ended; 0: no bound.
+    QTest::addColumn<qint64>("pouredBound");
     const QString tooLarge = QStringLiteral("<font color=red>The reply of the update server is larger than %1 bytes.</font>")
                                  .arg(MyUpdaterWindow::MaxReplyBytes);
     // An endless reply is cut at the cap, long before a transfer time-out
     // that only a missing cap reaches (a busy machine may pause the reads
-    // for some hundred milliseconds); a silent server at the transfer time-out.
-    QTest::newRow("endless reply") << int(TestHttpStation::EndlessBody) << 5000 << 8000 << tooLarge;
-    QTest::newRow("silent server") << int(TestHttpStation::Silent) << 300 << 8000 << QString();
+    // for some hundred milliseconds), and before the server's endless output
+    // is read far past the cap (what the sockets' buffers hold aside); a
+    // silent server at the transfer time-out.
+    QTest::newRow("endless reply") << int(TestHttpStation::EndlessBody) << 5000 << 8000 << tooLarge
+                                   << qint64(32 * MyUpdaterWindow::MaxReplyBytes);
+    QTest::newRow("silent server") << int(TestHttpStation::Silent) << 300 << 8000 << QString() << qint64(0);
     // A byte every 50 ms is never silent for 2 s: only the deadline ends it.
     QTest::newRow("trickling server")
         << int(TestHttpStation::Trickle) << 2000 << 1000
-        << QStringLiteral("<font color=red>The update server did not send its reply within 1 seconds.</font>");
+        << QStringLiteral("<font color=red>The update server did not send its reply within 1 seconds.</font>")
+        << qint64(0);
 }
 
 void TestMyUpdaterWindow::hostileServer()
@@ -359,6 +365,7 @@ void TestMyUpdaterWindow::hostileServer()
     QFETCH(int, transferTimeoutMs);
     QFETCH(int, deadlineMs);
     QFETCH(QString, notification);
+    QFETCH(qint64, pouredBound);
     MyUpdaterWindow::setTransferTimeoutMs(transferTimeoutMs);
     MyUpdaterWindow::setCheckDeadlineMs(deadlineMs);
     m_server->station.setTricklePeriodMs(50);
@@ -377,6 +384,8 @@ void TestMyUpdaterWindow::hostileServer()
     QVERIFY(MyUpdaterWindowTest::text(dialog, "labelLatestVersion").isEmpty());
     if (!notification.isEmpty())
         QCOMPARE(shown, notification);
+    if (pouredBound > 0)
+        QVERIFY2(m_server->station.bytesSent() < pouredBound, qPrintable(QString::number(m_server->station.bytesSent())));
 }
 
 // A check at start-up that passes its deadline closes without a word.

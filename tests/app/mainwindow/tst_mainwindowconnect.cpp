@@ -653,6 +653,10 @@ void TstMainWindowConnect::sessionBoundToTheMasterNamed()
             m_answers->addAnswer(MyUserQuestion::Button(adopt));
         for (const auto& fake : fakes)
             fake->clearReceived();
+        // Each session's identity as it changes this round.
+        std::vector<std::unique_ptr<QSignalSpy>> identities;
+        for (MyTreatComPc* taskManager : window->getTaskManagers())
+            identities.push_back(std::make_unique<QSignalSpy>(taskManager, &MyTreatComPc::sessionIdentityChanged));
         window->connectToPorts();
         const quint32 key = adopt == MyUserQuestion::Yes ? answering.first() : masters.first();
         if (refused.isEmpty()) {
@@ -706,6 +710,17 @@ void TstMainWindowConnect::sessionBoundToTheMasterNamed()
             const QList<int> questions = fault == FakeMaster::Drop ? QList<int>({41, 41}) : QList<int>({41});
             for (const auto& fake : fakes)
                 QCOMPARE(commands(*fake), questions);
+        }
+        // A session opened again forgets what the last one said: it waits for
+        // the master's answer anew.
+        if (round > 0) {
+            for (const auto& spy : identities) {
+                bool pending = false;
+                for (const QList<QVariant>& change : qAsConst(*spy))
+                    pending = pending
+                        || change.at(0).value<MyTreatComPc::SessionIdentity>() == MyTreatComPc::IdentityPending;
+                QVERIFY(pending);
+            }
         }
         for (const quint32 master : window->getTaskManagers().keys())
             emit mastersList(*window)->requestConnect(master, false);

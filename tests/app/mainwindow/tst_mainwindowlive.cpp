@@ -362,8 +362,8 @@ void TstMainWindowLive::muteMasterIsNamed()
     QCOMPARE(rig.answers.asked.first().title, QStringLiteral("Connection"));
     // In plain words, naming the master lost.
     const QString text = rig.answers.asked.first().text;
-    QVERIFY2(text.startsWith(QStringLiteral("The connection to ")) && text.contains(QStringLiteral(
-                 " was lost: The master has not answered for 1 s.")),
+    QVERIFY2(text.startsWith(QStringLiteral("The connection to ")) && text.endsWith(QStringLiteral(
+                 " was lost: The master has not answered for 1 s.")) && !text.contains(QLatin1Char('\n')),
              qPrintable(text));
 }
 
@@ -486,7 +486,8 @@ void TstMainWindowLive::silentMasterIsNamedWhateverTheWindowDoes()
     for (const MyUserQuestion::Question& question : qAsConst(rig.answers.asked)) {
         named = named
             || (question.title == QLatin1String("Connection") && question.text.startsWith(QLatin1String("The connection to "))
-                && question.text.contains(QLatin1String(" was lost: The master has not answered for 1 s.")));
+                && question.text.endsWith(QLatin1String(" was lost: The master has not answered for 1 s."))
+                && !question.text.contains(QLatin1Char('\n')));
     }
     QVERIFY2(named, qPrintable(rig.answers.asked.first().text));
     if (!dialog)

@@ -95,6 +95,30 @@ QBaseIo* firstIoOf(QBaseModule* module, QBaseIoDefs::TypeIo type)
     return nullptr;
 }
 
+// A module no project has: a frame from it that asks for an acknowledge marks
+// a point in what the program read, and the acknowledge the same point in
+// what it wrote.
+constexpr quint32 markerModule = 0x7e0000a5;
+
+FakeMasterFrame markerFrame(const MyTreatComPc& session)
+{
+    FakeMasterFrame asked;
+    asked.txType = quint8(session.getPcComType());
+    asked.rxAddr = markerModule;
+    FakeMasterFrame frame = FakeMaster::moduleReplyTo(asked, MyFrameDecEnum::COHELLO, FakeMaster::helloData(0x7e, 1));
+    frame.ackRequested = true;
+    return frame;
+}
+
+bool markerAcknowledged(const FakeMaster& fake)
+{
+    for (const FakeMasterFrame& frame : fake.receivedFrames(MyFrameDecEnum::COACKN)) {
+        if (frame.rxType == 3 && frame.rxAddr == markerModule)
+            return true;
+    }
+    return false;
+}
+
 long long idOf(const void* object)
 {
     return static_cast<long long>(reinterpret_cast<quintptr>(object));
@@ -749,6 +773,7 @@ void TstMainWindowPcActive::anotherMasterOnTheConnectionDrivesNothing()
     QTreeWidgetItem* relay = rig.itemOf(false, QNodeData::NodeOutput, rig.relay);
     QVERIFY(relay);
     const qint64 relayIcon = relay->icon(0).cacheKey();
+    QSignalSpy statusApplied(rig.project(), &MyObxManager::moduleStatusChanged);
     if (gesture == "push") {
         MyStatusData push;
         push.setType(QBaseIoDefs::TypeTorIo);
@@ -767,7 +792,11 @@ void TstMainWindowPcActive::anotherMasterOnTheConnectionDrivesNothing()
         QVERIFY(item);
         rig.click(false, item, Qt::NoModifier);
     }
-    QTest::qWait(300);
+    // Each master's marker is read after the gesture's push and acknowledged
+    // after whatever the gesture wrote.
+    rig.first.sendFrameToAll(markerFrame(*rig.taskManager(firstAddress)));
+    rig.second.sendFrameToAll(markerFrame(*rig.taskManager(secondAddress)));
+    QTRY_VERIFY_WITH_TIMEOUT(markerAcknowledged(rig.first) && markerAcknowledged(rig.second), TestMain::scaledMs(5000));
     // Neither master's outputs, variables, groups or links were driven.
     for (FakeMaster* fake : {&rig.first, &rig.second}) {
         QVERIFY(fake->pcActiveCommands(toggleCommand).isEmpty());
@@ -775,6 +804,8 @@ void TstMainWindowPcActive::anotherMasterOnTheConnectionDrivesNothing()
     }
     if (gesture == "push") {
         // Another master's modules are not the project's.
+        QVERIFY(statusApplied.isEmpty());
+        QVERIFY(!rig.relay->isInitialStatusReceived());
         QCOMPARE(relay->icon(0).cacheKey(), relayIcon);
         return;
     }

@@ -19,6 +19,8 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QToolBar>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QSet>
 #include <QTemporaryDir>
@@ -212,9 +214,19 @@ void TestWindowTitles::everyBoxIsJudged()
     });
     MyMessageBoxQuestion::current().ask(question);
     MyUserQuestion::install(script);
-    const int needed = MyWindowTitle::neededWidth(title);
     QGuiApplication::setApplicationDisplayName(displayName);
     QCOMPARE(shownTitle, title);
+    // The title bar as window managers draw it: the title and the display
+    // name in a bold font a fifth larger than the widgets', beside an icon
+    // and three buttons.
+    QFont barFont = QApplication::font();
+    barFont.setBold(true);
+    if (barFont.pointSizeF() > 0)
+        barFont.setPointSizeF(barFont.pointSizeF() * 1.2);
+    else
+        barFont.setPixelSize(qRound(barFont.pixelSize() * 1.2));
+    const int needed =
+        QFontMetrics(barFont).horizontalAdvance(title + QStringLiteral(" \u2014 Ambervault")) + 160;
     QVERIFY2(shownWidth >= needed, qPrintable(QStringLiteral("%1 px, needs %2").arg(shownWidth).arg(needed)));
 }
 

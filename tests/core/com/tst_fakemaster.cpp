@@ -40,6 +40,8 @@ private slots:
     void itemCap_data();
     void itemCap();
     void twoMastersShareOnePort();
+    void portPairsAvoidTheProgramPorts_data();
+    void portPairsAvoidTheProgramPorts();
 };
 
 namespace {
@@ -460,6 +462,38 @@ void TstFakeMaster::itemCap()
     QTRY_COMPARE_WITH_TIMEOUT(items.size(), extra ? 2 : 3, TimeoutFakeMasterTest);
     QCOMPARE(master.overlongItems(), extra ? 1 : 0);
     QCOMPARE(master.longestItem(), big.toWire().size());
+}
+
+void TstFakeMaster::portPairsAvoidTheProgramPorts_data()
+{
+    QTest::addColumn<bool>("pair");
+    QTest::addColumn<int>("low");
+    QTest::addColumn<int>("high");
+    for (const bool pair : {false, true}) {
+        const QString kind = pair ? QStringLiteral("pair, ") : QStringLiteral("port, ");
+        QTest::newRow(qPrintable(kind + "a range across the program's ports")) << pair << 17470 << 17500;
+        QTest::newRow(qPrintable(kind + "only the program's ports")) << pair << 17480 << 17491;
+    }
+    QTest::newRow("pair, only the program's ports and the port below them") << true << 17479 << 17492;
+}
+
+// A test that moves the fixed file-server port away from 17484 must not be
+// given it, or the master's session port, back by a draw.
+void TstFakeMaster::portPairsAvoidTheProgramPorts()
+{
+    QFETCH(bool, pair);
+    QFETCH(int, low);
+    QFETCH(int, high);
+    const auto ours = [](int port) { return port >= 17480 && port <= 17490; };
+    // Enough draws that a range left to chance meets the program's ports.
+    for (int draw = 0; draw < 40; ++draw) {
+        const int port = pair ? testReservedLoopbackPortPairIn(low, high) : testReservedLoopbackPortIn(low, high, false);
+        if (port == 0)
+            continue;
+        const int last = pair ? port + 1 : port;
+        QVERIFY2(port >= low && last < high, qPrintable(QString::number(port)));
+        QVERIFY2(!ours(port) && !ours(last), qPrintable(QString::number(port)));
+    }
 }
 
 // Two masters of a site on two loopback addresses take one session port and

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 
+#include <sys/resource.h>
 #include <sys/types.h>
 
 namespace TstMyLuaEngine {
@@ -1205,15 +1206,47 @@ void TestMyLuaEngine::cancelAndRestartEndTheRunner()
 
 namespace TstMyLuaEngine {
 
-// The soft value of one line of /proc/<pid>/limits ("Max cpu time  3  4  seconds").
-QString softLimitOf(const QByteArray& limits, const char* name)
+// One value of a line of /proc/<pid>/limits ("Max cpu time  3  4  seconds"):
+// column 0 is the soft limit, 1 the hard one.
+QString limitOf(const QByteArray& limits, const char* name, int column)
 {
     for (const QByteArray& line : limits.split('\n')) {
         if (line.startsWith(name))
-            return QString::fromLatin1(line.mid(int(qstrlen(name)))).simplified().section(QLatin1Char(' '), 0, 0);
+            return QString::fromLatin1(line.mid(int(qstrlen(name)))).simplified().section(QLatin1Char(' '), column, column);
     }
     return QString();
 }
+
+QString softLimitOf(const QByteArray& limits, const char* name)
+{
+    return limitOf(limits, name, 0);
+}
+
+// Raises this process's soft limit on core files to its hard one while it
+// lives, so a runner that keeps what it inherits shows a limit above zero.
+class CoreLimitRaised
+{
+public:
+    CoreLimitRaised()
+    {
+        m_saved = getrlimit(RLIMIT_CORE, &m_before) == 0;
+        if (m_saved) {
+            const rlimit raised{m_before.rlim_max, m_before.rlim_max};
+            setrlimit(RLIMIT_CORE, &raised);
+        }
+    }
+    ~CoreLimitRaised()
+    {
+        if (m_saved)
+            setrlimit(RLIMIT_CORE, &m_before);
+    }
+    CoreLimitRaised(const CoreLimitRaised&) = delete;
+    CoreLimitRaised& operator=(const CoreLimitRaised&) = delete;
+
+private:
+    rlimit m_before{};
+    bool m_saved = false;
+};
 
 } // namespace TstMyLuaEngine
 
@@ -1221,6 +1254,7 @@ QString softLimitOf(const QByteArray& limits, const char* name)
 // address space than its limits give, nor leave a core file.
 void TestMyLuaEngine::runnerHasHardLimits()
 {
+    const TstMyLuaEngine::CoreLimitRaised coreLimit;
     MyLuaEngine engine(nullptr);
     engine.setTimeLimitMs(1500);
     engine.startScript(QStringLiteral("--VESKO\nreturn load(collectgarbage)"));
@@ -1236,6 +1270,7 @@ void TestMyLuaEngine::runnerHasHardLimits()
                              TestMain::scaledMs(5000));
     QCOMPARE(TstMyLuaEngine::softLimitOf(limits, "Max cpu time"), QStringLiteral("3"));
     QCOMPARE(TstMyLuaEngine::softLimitOf(limits, "Max core file size"), QStringLiteral("0"));
+    QCOMPARE(TstMyLuaEngine::limitOf(limits, "Max core file size", 1), QStringLiteral("0"));
 #if defined(__SANITIZE_ADDRESS__)
     QSKIP("the address sanitizer needs an unlimited address space");
 #else

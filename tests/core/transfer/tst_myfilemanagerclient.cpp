@@ -511,7 +511,10 @@ void TestMyFileManagerClient::wssWithoutPermission()
 {
     QVERIFY(writeFileClientTest(path("zorvapp.obx"), bytesFileClientTest(3000, 6)));
     MyFileManagerClient* client = newClient();
-    // No stream opens: the read ends at its stall limit.
+    // No stream opens: the read ends at its stall limit. The file server
+    // waits for its client past the test's own bound, so only the client's
+    // limit ends the read.
+    m_master->setTransferTimings(6 * WaitFileClientTest, 6 * WaitFileClientTest, 6 * WaitFileClientTest);
     client->setStallInterval(300);
     QUrl secure = commandUrl();
     secure.setScheme(QStringLiteral("wss"));
@@ -520,7 +523,7 @@ void TestMyFileManagerClient::wssWithoutPermission()
     QVERIFY(waitForTreatComPc([&] { return count("finished") == 1; }, WaitFileClientTest));
     runForTreatComPc(SettleFileClientTest);
     QCOMPARE(count("finished"), 1);
-    QVERIFY2(m_events.filter("finished").last().startsWith(QStringLiteral("finished 0 ")),
+    QVERIFY2(m_events.filter("finished").last() == QStringLiteral("finished 0 Transfert stalled"),
              qPrintable(m_events.join('|')));
     QVERIFY(!QFile::exists(path("local.obx")));
 }
