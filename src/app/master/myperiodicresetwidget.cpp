@@ -1,6 +1,8 @@
 #include "app/master/myperiodicresetwidget.h"
 #include "ui_myperiodicresetwidget.h"
 
+#include <QSignalBlocker>
+
 MyPeriodicResetWidget::MyPeriodicResetWidget(QWidget* parent, const MyParamPeriodicReset& reset)
     : QGroupBox(parent), m_param(reset), ui(new Ui::MyPeriodicResetWidget)
 {
@@ -27,7 +29,17 @@ MyPeriodicResetWidget::MyPeriodicResetWidget(QWidget* parent, const MyParamPerio
                              : ui->cbGranularity->findData(int(stored));
     if (index >= 0)
         ui->cbGranularity->setCurrentIndex(index);
-    ui->timeEdit->setTime(reset.getExecutionHour());
+    if (reset.getExecutionHour().isValid()) {
+        ui->timeEdit->setTime(reset.getExecutionHour());
+    } else {
+        // An hour out of range is carried: the field names it until the user
+        // sets a time.
+        const QSignalBlocker quiet(ui->timeEdit);
+        ui->timeEdit->setTime(ui->timeEdit->minimumTime());
+        ui->timeEdit->setSpecialValueText(tr("Unknown (%1:%2)")
+                                              .arg(reset.getStoredHour(), 2, 10, QLatin1Char('0'))
+                                              .arg(reset.getStoredMinute(), 2, 10, QLatin1Char('0')));
+    }
 
     // Only the user's click changes the enabled flag, not setChecked() above.
     connect(this, &QGroupBox::clicked, this, &MyPeriodicResetWidget::cb_this_clicked);
@@ -61,6 +73,7 @@ void MyPeriodicResetWidget::on_cbGranularity_currentIndexChanged(int index)
 
 void MyPeriodicResetWidget::on_timeEdit_timeChanged(const QTime& time)
 {
+    ui->timeEdit->setSpecialValueText(QString());
     m_param.setExecutionHour(time);
 }
 
