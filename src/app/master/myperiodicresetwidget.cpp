@@ -4,7 +4,7 @@
 #include <QSignalBlocker>
 
 MyPeriodicResetWidget::MyPeriodicResetWidget(QWidget* parent, const MyParamPeriodicReset& reset)
-    : QGroupBox(parent), m_param(reset), ui(new Ui::MyPeriodicResetWidget)
+    : QGroupBox(parent), m_param(reset), m_original(reset), ui(new Ui::MyPeriodicResetWidget)
 {
     // The slots are connected by name here, so loading the fields below runs
     // them and the copy follows what the fields show.
@@ -36,6 +36,7 @@ MyPeriodicResetWidget::MyPeriodicResetWidget(QWidget* parent, const MyParamPerio
         // sets a time.
         const QSignalBlocker quiet(ui->timeEdit);
         ui->timeEdit->setTime(ui->timeEdit->minimumTime());
+        m_hourCarried = true;
         ui->timeEdit->setSpecialValueText(tr("Unknown (%1:%2)")
                                               .arg(reset.getStoredHour(), 2, 10, QLatin1Char('0'))
                                               .arg(reset.getStoredMinute(), 2, 10, QLatin1Char('0')));
@@ -73,7 +74,11 @@ void MyPeriodicResetWidget::on_cbGranularity_currentIndexChanged(int index)
 
 void MyPeriodicResetWidget::on_timeEdit_timeChanged(const QTime& time)
 {
-    ui->timeEdit->setSpecialValueText(QString());
+    // Back at the field's start, a carried hour is what the field names again.
+    if (m_hourCarried && time == ui->timeEdit->minimumTime()) {
+        m_param.setStoredExecutionHour(m_original.getStoredHour(), m_original.getStoredMinute());
+        return;
+    }
     m_param.setExecutionHour(time);
 }
 

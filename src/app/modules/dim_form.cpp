@@ -38,22 +38,20 @@ bool isListedMode(QParamDimmer::OutMode mode)
     return QParamDimmer::validateOutMode(int(mode), listed);
 }
 
-// Mode 0 is single edge. A mode this program does not list shows half ticked,
-// named; the first click makes the box a plain one.
+// Mode 0 is single edge. A mode this program does not list shows half ticked
+// and named; clicks go through ticked and clear and back to it.
 void showOutMode(QCheckBox* box, QParamDimmer::OutMode mode)
 {
     if (isListedMode(mode)) {
         box->setChecked(mode == QParamDimmer::OutModeSingleEdge);
         return;
     }
+    const QString unknown = dim_form::tr("Unknown (%1)").arg(int(mode));
     box->setTristate(true);
     box->setCheckState(Qt::PartiallyChecked);
-    box->setText(dim_form::tr("Unknown (%1)").arg(int(mode)));
-    QObject::connect(box, &QCheckBox::stateChanged, box, [box](int state) {
-        if (state == Qt::PartiallyChecked)
-            return;
-        box->setTristate(false);
-        box->setText(QString());
+    box->setText(unknown);
+    QObject::connect(box, &QCheckBox::stateChanged, box, [box, unknown](int state) {
+        box->setText(state == Qt::PartiallyChecked ? unknown : QString());
     });
 }
 

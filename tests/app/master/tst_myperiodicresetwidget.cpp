@@ -239,7 +239,7 @@ void TestMyPeriodicResetWidget::fullValueForEveryGranularity()
 
 namespace PeriodicResetWidgetTest {
 
-enum HourEdit { Untouched, ValueTyped, GranularityStepped, HourStepped };
+enum HourEdit { Untouched, ValueTyped, GranularityStepped, HourStepped, HourSteppedBack };
 
 QByteArray streamed(const MyParamPeriodicReset& reset)
 {
@@ -270,6 +270,8 @@ void TestMyPeriodicResetWidget::carriedHourKept_data()
     QTest::newRow("minute 60, granularity stepped") << 4 << 60 << int(GranularityStepped) << "Unknown (04:60)" << 4
                                                     << 60;
     QTest::newRow("hour 24, hour stepped") << 24 << 0 << int(HourStepped) << "" << 1 << 0;
+    QTest::newRow("hour 24, hour stepped and back") << 24 << 0 << int(HourSteppedBack) << "Unknown (24:00)" << 24
+                                                    << 0;
 }
 
 void TestMyPeriodicResetWidget::carriedHourKept()
@@ -307,11 +309,17 @@ void TestMyPeriodicResetWidget::carriedHourKept()
         time->setFocus();
         QTest::keyClick(time, Qt::Key_Up);
         break;
+    case HourSteppedBack:
+        time->setFocus();
+        QTest::keyClick(time, Qt::Key_Up);
+        QCOMPARE(time->text(), QStringLiteral("01:00"));
+        QTest::keyClick(time, Qt::Key_Down);
+        break;
     }
     QCOMPARE(time->text(), shown.isEmpty() ? QStringLiteral("01:00") : shown);
     QCOMPARE(int(widget.getParam().getStoredHour()), writtenHour);
     QCOMPARE(int(widget.getParam().getStoredMinute()), writtenMinute);
-    if (edit == Untouched) {
+    if (edit == Untouched || edit == HourSteppedBack) {
         QVERIFY(widget.getParam() == given);
         QCOMPARE(streamed(widget.getParam()).toHex(), streamed(given).toHex());
     }

@@ -121,7 +121,8 @@ private slots:
 
     // Output mode 0 is single edge, 1 is not; a mode this program does not list
     // shows half ticked and named, and an untouched OK writes it back. The
-    // user's clicks write what the box then shows.
+    // user's clicks write what the box then shows; the third brings the
+    // stored mode back.
     void singleEdge_data()
     {
         QTest::addColumn<int>("firmware");
@@ -139,7 +140,9 @@ private slots:
         QTest::newRow("mode -1") << 40 << -1 << 0 << int(Qt::PartiallyChecked) << "Unknown (-1)" << -1;
         QTest::newRow("mode 7, clicked") << 40 << 7 << 1 << int(Qt::Checked) << none << 0;
         QTest::newRow("mode 7, clicked twice") << 40 << 7 << 2 << int(Qt::Unchecked) << none << 1;
-        QTest::newRow("mode 7, clicked three times") << 40 << 7 << 3 << int(Qt::Checked) << none << 0;
+        QTest::newRow("mode 7, clicked three times") << 40 << 7 << 3 << int(Qt::PartiallyChecked) << "Unknown (7)"
+                                                     << 7;
+        QTest::newRow("mode 7, clicked four times") << 40 << 7 << 4 << int(Qt::Checked) << none << 0;
         QTest::newRow("mode 7, extended set") << 46 << 7 << 0 << int(Qt::PartiallyChecked) << "Unknown (7)" << 7;
         QTest::newRow("mode 7, extended set, clicked") << 46 << 7 << 1 << int(Qt::Checked) << none << 0;
         QTest::newRow("mode 7, read-only firmware") << 32 << 7 << 0 << int(Qt::PartiallyChecked) << "Unknown (7)"
