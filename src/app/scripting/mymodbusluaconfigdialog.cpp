@@ -201,8 +201,8 @@ void MyModBusLuaConfigDialog::offerStoredFormat(const MyModBusModel& model)
     QComboBox* box = ui->cbDataFormat;
     const QSignalBlocker blocker(box);
     // Another register's stored format follows the type's own list.
-    const int offered = MyModbusLuaRegisterRules::formatsFor(Reg::EnumModbusRegType(ui->cbRegType->currentData().toInt()))
-                            .size();
+    const auto type = Reg::EnumModbusRegType(ui->cbRegType->currentData().toInt());
+    const int offered = MyModbusLuaRegisterRules::formatsFor(type).size();
     while (box->count() > offered)
         box->removeItem(box->count() - 1);
     const int format = int(model.getDataFormat());
