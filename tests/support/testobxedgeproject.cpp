@@ -4,6 +4,7 @@
 
 #include "core/audio/mystationclass.h"
 #include "core/io/mybvokio.h"
+#include "core/io/mypercentinputio.h"
 #include "core/io/myrgbwio.h"
 #include "core/io/mytempmodbusio.h"
 #include "core/io/mywindio.h"
@@ -155,6 +156,11 @@ void setIoEdgeValues(QBaseIo* io)
         const bool dimmerModule = module && module->getModuleType() == QBaseModuleDefs::XVEDA01;
         dimmer->getDimParamRef().setValMemo(dimmerModule ? ByteMax - 1 : ByteMax);
         dimmer->getDimParamRef().setBoostvalue(ByteMax);
+        // An output mode and a profile the dimmer's editor does not list.
+        if (dimmerModule) {
+            dimmer->getDimParamRef().setOutMode(QParamDimmer::OutMode(7));
+            dimmer->getDimParamRef().setDimProfile(QParamDimmer::DimProfile(9));
+        }
         dimmer->setConso(0xFFFF);
     } else if (auto* dali = dynamic_cast<QDaliIo*>(io)) {
         // The editor asks for a maximum above the minimum.
@@ -422,6 +428,10 @@ void setModbusEdgeValues(QBaseModule* module)
     const QBaseIo* first = slave->getNumberOfIo() > 0 ? slave->getIo(0) : nullptr;
     const bool sensors = first && first->getQBaseIoType() == QBaseIoDefs::TypePercentInputIo;
     param->setIdSlave(sensors ? ByteMax - 1 : ByteMax);
+    // Range kinds a newer program names, which the input's lists lack.
+    if (auto* percent = sensors ? dynamic_cast<MyPercentInputIo*>(slave->getIo(0)) : nullptr)
+        percent->setLevels(percent->getLowLevel(), percent->getHighLevel(), MyZvEnum::ScreenScaleRangeType(4),
+                           percent->getMiddleRangeType(), MyZvEnum::ScreenScaleRangeType(ByteMax));
     param->setInitRegister(MyModbusRegItem::ModbusRegTypeHolding, 0xFFFF, 0xFFFF);
     MyModbusComConfigItem& com = param->getComCfg();
     if (com.getConnectionType() == MyModbusComConfigItem::ConnectionTcp) {

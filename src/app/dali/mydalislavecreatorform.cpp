@@ -48,12 +48,19 @@ void MyDaliSlaveCreatorForm::setLockShortAddress(bool lock)
 
 void MyDaliSlaveCreatorForm::selectType(const MyZvEnum::DaliType& type)
 {
+    // The listed types only: a stored type an earlier record added goes.
+    const int listed = MyZvEnum::TypeRGB - MyZvEnum::TypeTL + 1;
+    while (ui->cbType->count() > listed)
+        ui->cbType->removeItem(ui->cbType->count() - 1);
     for (int i = 0; i < ui->cbType->count(); ++i) {
         if (ui->cbType->itemData(i).value<MyZvEnum::DaliType>() == type) {
             ui->cbType->setCurrentIndex(i);
             return;
         }
     }
+    // A type a newer gateway names is shown with its number and kept.
+    ui->cbType->addItem(tr("Unknown (%1)").arg(int(type)), QVariant::fromValue(type));
+    ui->cbType->setCurrentIndex(ui->cbType->count() - 1);
 }
 
 void MyDaliSlaveCreatorForm::loadParams(const MyParamDaliSlave& params)

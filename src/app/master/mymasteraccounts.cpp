@@ -54,7 +54,10 @@ QStandardItem* MyMasterAccounts::permissionItem(MyAceItem::Permission permission
         item->setIcon(MyIconCache::icon(QStringLiteral(":/Icons/NoXRed")));
         break;
     default:
-        return item;
+        // A permission a newer master names: the row can still be edited or
+        // removed, and keeps it.
+        item->setText(tr("Unknown (%1)").arg(qint32(permission)));
+        break;
     }
     item->setData(QVariant::fromValue(quint32(permission)), Qt::UserRole);
     return item;
@@ -105,6 +108,19 @@ bool MyMasterAccounts::editCredentials(QWidget* parent, Credentials& credentials
     if (!adminOnly) {
         addPermission(tr("Viewer (read-only)"), MyAceItem::PermissionReadOnly);
         addPermission(tr("Disabled"), MyAceItem::PermissionNone);
+    }
+    // A stored permission the list does not offer (the operator's, one a
+    // newer master names) is shown and kept while its entry stays chosen;
+    // the first entry would hand the account another permission.
+    int storedEntry = -1;
+    const bool stored = credentials.permission != MyAceItem::Permission(-1);
+    if (stored && permissions->findData(QVariant::fromValue(quint32(credentials.permission))) < 0) {
+        permissions->addItem(credentials.permission == MyAceItem::PermissionOperator
+                                 ? tr("Operator")
+                                 : tr("Unknown (%1)").arg(qint32(credentials.permission)),
+                             QVariant::fromValue(quint32(credentials.permission)));
+        storedEntry = permissions->count() - 1;
+        permissions->setCurrentIndex(storedEntry);
     }
     form->addRow(permissions);
     auto* group = new QGroupBox(editor);
@@ -201,7 +217,8 @@ bool MyMasterAccounts::editCredentials(QWidget* parent, Credentials& credentials
     bool ok = false;
     const quint32 raw = permissions->currentData().toUInt(&ok);
     const MyAceItem::Permission chosen = ok ? MyAceItem::validatePermission(raw, &ok) : MyAceItem::PermissionNone;
-    credentials.permission = ok ? chosen : MyAceItem::PermissionNone;
+    if (storedEntry < 0 || permissions->currentIndex() != storedEntry)
+        credentials.permission = ok ? chosen : MyAceItem::PermissionNone;
     passwordEdit->clear();
     delete editor;
 

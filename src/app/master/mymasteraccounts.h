@@ -32,7 +32,8 @@ public:
         QString userName;
         QString password;
         quint32 services = 0;
-        // Out of range (no entry carries it): the editor shows its first entry.
+        // -1 for a new account: the editor shows its first entry. A stored
+        // permission no entry carries is shown in an entry of its own.
         MyAceItem::Permission permission = MyAceItem::Permission(-1);
     };
 
@@ -41,7 +42,7 @@ public:
     int permissionColumn() const { return m_withAmbervault ? 3 : 2; }
 
     static QStandardItem* serviceItem(bool set);
-    // Empty for a permission above read-only: no text, no data, no icon.
+    // A permission above read-only (a newer master's) reads "Unknown (n)", no icon.
     static QStandardItem* permissionItem(MyAceItem::Permission permission);
 
     // Rebuilds the table from the accounts read, sorted by user name.
@@ -68,7 +69,7 @@ public:
     }
 
     // The selected row's name, services and permission; false when a cell
-    // cannot be read (a permission above read-only leaves its cell empty).
+    // cannot be read.
     bool readRow(const QStandardItemModel* model, int row, Credentials& credentials) const;
 
     // "Do you really want to remove this account" with Yes and No.

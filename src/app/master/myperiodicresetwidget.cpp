@@ -1,8 +1,10 @@
 #include "app/master/myperiodicresetwidget.h"
 #include "ui_myperiodicresetwidget.h"
 
+#include <QSignalBlocker>
+
 MyPeriodicResetWidget::MyPeriodicResetWidget(QWidget* parent, const MyParamPeriodicReset& reset)
-    : QGroupBox(parent), m_param(reset), ui(new Ui::MyPeriodicResetWidget)
+    : QGroupBox(parent), m_param(reset), m_original(reset), ui(new Ui::MyPeriodicResetWidget)
 {
     // The slots are connected by name here, so loading the fields below runs
     // them and the copy follows what the fields show.
@@ -27,7 +29,18 @@ MyPeriodicResetWidget::MyPeriodicResetWidget(QWidget* parent, const MyParamPerio
                              : ui->cbGranularity->findData(int(stored));
     if (index >= 0)
         ui->cbGranularity->setCurrentIndex(index);
-    ui->timeEdit->setTime(reset.getExecutionHour());
+    if (reset.getExecutionHour().isValid()) {
+        ui->timeEdit->setTime(reset.getExecutionHour());
+    } else {
+        // An hour out of range is carried: the field names it until the user
+        // sets a time.
+        const QSignalBlocker quiet(ui->timeEdit);
+        ui->timeEdit->setTime(ui->timeEdit->minimumTime());
+        m_hourCarried = true;
+        ui->timeEdit->setSpecialValueText(tr("Unknown (%1:%2)")
+                                              .arg(reset.getStoredHour(), 2, 10, QLatin1Char('0'))
+                                              .arg(reset.getStoredMinute(), 2, 10, QLatin1Char('0')));
+    }
 
     // Only the user's click changes the enabled flag, not setChecked() above.
     connect(this, &QGroupBox::clicked, this, &MyPeriodicResetWidget::cb_this_clicked);
@@ -61,6 +74,11 @@ void MyPeriodicResetWidget::on_cbGranularity_currentIndexChanged(int index)
 
 void MyPeriodicResetWidget::on_timeEdit_timeChanged(const QTime& time)
 {
+    // Back at the field's start, a carried hour is what the field names again.
+    if (m_hourCarried && time == ui->timeEdit->minimumTime()) {
+        m_param.setStoredExecutionHour(m_original.getStoredHour(), m_original.getStoredMinute());
+        return;
+    }
     m_param.setExecutionHour(time);
 }
 

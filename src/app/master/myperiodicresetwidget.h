@@ -36,5 +36,8 @@ private:
     MyParamPeriodicReset::Granularity currentGranularity() const;
 
     MyParamPeriodicReset m_param;
+    // The record as given, and whether its hour is one the field cannot show.
+    const MyParamPeriodicReset m_original;
+    bool m_hourCarried = false;
     Ui::MyPeriodicResetWidget* ui;
 };

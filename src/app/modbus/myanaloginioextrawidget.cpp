@@ -155,9 +155,9 @@ void MyAnalogInIoExtraWidget::loadDataFromIo(QBaseIo const* io)
         ui->sbHigh->setValue(analog->getHighLevel());
         ui->sbLow->setValue(analog->getLowLevel());
     }
-    MyScaleRangeCombo::select(ui->cbLow, analog->getLowRangeType());
-    MyScaleRangeCombo::select(ui->cbMiddle, analog->getMiddleRangeType());
-    MyScaleRangeCombo::select(ui->cbHigh, analog->getHighRangeType());
+    MyScaleRangeCombo::selectStored(ui->cbLow, analog->getLowRangeType());
+    MyScaleRangeCombo::selectStored(ui->cbMiddle, analog->getMiddleRangeType());
+    MyScaleRangeCombo::selectStored(ui->cbHigh, analog->getHighRangeType());
 
     cb_sbMin_valueChanged(ui->sbMin->value());
     cb_sbMax_valueChanged(ui->sbMax->value());

@@ -15,15 +15,51 @@
 
 namespace MyBaseModbusIoWidgetLocal {
 
+// Both sides number access and format alike: a value neither lists (a newer
+// device file's) is carried as stored rather than read as the default.
+bool listedAccess(quint8 access)
+{
+    return access <= MyModbusRegItem::RegisterAccessWriteOnly;
+}
+
+bool listedFormat(quint8 format)
+{
+    return format <= MyModbusRegItem::DataFormatRaw;
+}
+
+MyModbusLuaEnums::RegisterAccess editorAccess(MyModbusRegItem::RegisterAccess access)
+{
+    return listedAccess(access) ? Utils::convertMyModbusItemEnumRegAccessToMyModbusLuaEnums(access)
+                                : MyModbusLuaEnums::RegisterAccess(quint8(access));
+}
+
+MyModbusRegItem::RegisterAccess registerAccess(MyModbusLuaEnums::RegisterAccess access)
+{
+    return listedAccess(access) ? Utils::convertMyModbusLuaEnumsRegAccessToMyModbusItemEnum(access)
+                                : MyModbusRegItem::RegisterAccess(quint8(access));
+}
+
+MyModbusLuaEnums::DataFormat editorFormat(MyModbusRegItem::DataFormat format)
+{
+    return listedFormat(format) ? Utils::convertMyModbusItemEnumDataFormatToMyModbusLuaEnums(format)
+                                : MyModbusLuaEnums::DataFormat(quint8(format));
+}
+
+MyModbusRegItem::DataFormat registerFormat(MyModbusLuaEnums::DataFormat format)
+{
+    return listedFormat(format) ? Utils::convertMyModbusLuaEnumsDataFormatToMyModbusItemEnum(format)
+                                : MyModbusRegItem::DataFormat(quint8(format));
+}
+
 MyModBusModel modelFromRegister(const MyModbusRegItem& reg)
 {
     MyModBusModel model;
     model.setName(reg.getRegisterName());
     model.setAddress(reg.getAddressOffset());
     model.setModBusType(reg.getModbusType());
-    model.setRegisterAccess(Utils::convertMyModbusItemEnumRegAccessToMyModbusLuaEnums(reg.getRegisterAccess()));
+    model.setRegisterAccess(editorAccess(reg.getRegisterAccess()));
     model.setDescription(reg.getUserDescription());
-    model.setDataFormat(Utils::convertMyModbusItemEnumDataFormatToMyModbusLuaEnums(reg.getDataFormat()));
+    model.setDataFormat(editorFormat(reg.getDataFormat()));
     model.setNbrOfItems(reg.getNbrData());
     return model;
 }
@@ -34,9 +70,9 @@ MyModbusRegItem registerFromModel(const MyModBusModel& model)
     reg.setRegisterName(model.getName());
     reg.setAddressOffset(model.getAddress());
     reg.setModbusType(model.getModbusType());
-    reg.setRegisterAccess(Utils::convertMyModbusLuaEnumsRegAccessToMyModbusItemEnum(model.getRegisterAccess()));
+    reg.setRegisterAccess(registerAccess(model.getRegisterAccess()));
     reg.setUserDescription(model.getDescription());
-    reg.setDataFormat(Utils::convertMyModbusLuaEnumsDataFormatToMyModbusItemEnum(model.getDataFormat()));
+    reg.setDataFormat(registerFormat(model.getDataFormat()));
     // The register item's own setter checks the count against the format.
     reg.setNbrData(static_cast<quint16>(model.getNbrOfItems()));
     return reg;

@@ -2,6 +2,7 @@
 
 #include "ui_mymodbuscomserialwidget.h"
 
+#include "app/modbus/myserialstoredchoice.h"
 #include "core/modbus/mymodbuscomconfigitem.h"
 
 #include <QVariant>
@@ -10,11 +11,10 @@ namespace mymodbuscomserialwidget {
 
 using Serial = MyModbusSlaveSerialConfigItem;
 
+// A value the list does not offer is shown and kept as stored.
 template<typename Enum> void selectData(QComboBox* box, Enum value)
 {
-    const int index = box->findData(QVariant::fromValue(value));
-    if (index >= 0)
-        box->setCurrentIndex(index);
+    MySerialStoredChoice::selectNumber(*box, QVariant::fromValue(value), int(value));
 }
 
 // The value of the current item; the fallback when the box has none.
@@ -95,6 +95,10 @@ void MyModbusComSerialWidget::loadComConfig(MyModbusComConfigItem const& config)
     if (config.getConnectionType() != MyModbusComConfigItem::ConnectionSerial)
         return;
     const MyModbusSlaveSerialConfigItem& serial = config.getComSerialConfig();
+    // The lists lose what an earlier record added to them.
+    fillComboData();
+    fillComboParity();
+    fillComboStop();
     setBaudRate(serial.getBaudRate());
     setDataBits(serial.getDataBits());
     setParity(serial.getParityBits());
@@ -113,9 +117,7 @@ void MyModbusComSerialWidget::saveComConfig(MyModbusComConfigItem& config) const
 
 void MyModbusComSerialWidget::setBaudRate(unsigned int const& baudRate)
 {
-    const int index = ui->comboBoxBaudeRate->findText(QString::number(baudRate));
-    if (index >= 0)
-        ui->comboBoxBaudeRate->setCurrentIndex(index);
+    MySerialStoredChoice::selectBaudRate(*ui->comboBoxBaudeRate, baudRate);
 }
 
 unsigned int MyModbusComSerialWidget::getBaudRate() const
@@ -125,12 +127,12 @@ unsigned int MyModbusComSerialWidget::getBaudRate() const
 
 void MyModbusComSerialWidget::setDataBits(MyModbusSlaveSerialConfigItem::DataBits const& bits)
 {
-    mymodbuscomserialwidget::selectData(ui->comboBoxData, bits);
+    MySerialStoredChoice::selectDataBits(*ui->comboBoxData, QVariant::fromValue(bits), bits);
 }
 
 void MyModbusComSerialWidget::setParity(MyModbusSlaveSerialConfigItem::ParityBits const& parity)
 {
-    mymodbuscomserialwidget::selectData(ui->comboBoxParity, parity);
+    MySerialStoredChoice::selectParity(*ui->comboBoxParity, QVariant::fromValue(parity), parity);
 }
 
 void MyModbusComSerialWidget::setStopBits(MyModbusSlaveSerialConfigItem::StopBits const& bits)

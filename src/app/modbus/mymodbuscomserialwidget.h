@@ -27,10 +27,10 @@ public:
     void loadComConfig(MyModbusComConfigItem const& config) override;
     void saveComConfig(MyModbusComConfigItem& config) const override;
 
-    // A rate the box does not offer leaves the current item.
+    // A value the box does not offer (a rate, 9 bits, Mark, Space, a number
+    // a newer file names) is added to it and selected, so it is kept.
     void setBaudRate(unsigned int const& baudRate);
     unsigned int getBaudRate() const;
-    // A value the box does not offer (9 bits, Mark, Space) leaves the current item.
     void setDataBits(MyModbusSlaveSerialConfigItem::DataBits const& bits);
     void setParity(MyModbusSlaveSerialConfigItem::ParityBits const& parity);
     void setStopBits(MyModbusSlaveSerialConfigItem::StopBits const& bits);

@@ -116,9 +116,9 @@ void MyPercentInIoExtraWidget::loadDataFromIo(QBaseIo const* io)
     ui->sbLow->setValue(percent->getLowLevel());
     ui->sbHigh->setValue(percent->getHighLevel());
     ui->sbLow->setValue(percent->getLowLevel());
-    MyScaleRangeCombo::select(ui->cbLow, percent->getLowRangeType());
-    MyScaleRangeCombo::select(ui->cbMiddle, percent->getMiddleRangeType());
-    MyScaleRangeCombo::select(ui->cbHigh, percent->getHighRangeType());
+    MyScaleRangeCombo::selectStored(ui->cbLow, percent->getLowRangeType());
+    MyScaleRangeCombo::selectStored(ui->cbMiddle, percent->getMiddleRangeType());
+    MyScaleRangeCombo::selectStored(ui->cbHigh, percent->getHighRangeType());
     cb_sbLow_valueChanged(ui->sbLow->value());
     cb_sbHigh_valueChanged(ui->sbHigh->value());
 }

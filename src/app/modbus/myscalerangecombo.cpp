@@ -1,5 +1,7 @@
 #include "app/modbus/myscalerangecombo.h"
 
+#include "gui/widgets/mystoredvalue.h"
+
 #include <QComboBox>
 #include <QVariant>
 
@@ -28,7 +30,16 @@ MyZvEnum::ScreenScaleRangeType kindAt(const QComboBox* combo, int index, bool* o
 
 MyZvEnum::ScreenScaleRangeType currentKind(const QComboBox* combo)
 {
-    return kindAt(combo, combo->currentIndex());
+    bool listed = false;
+    const MyZvEnum::ScreenScaleRangeType kind = kindAt(combo, combo->currentIndex(), &listed);
+    if (listed)
+        return kind;
+    // The stored kind's own item gives it back as it came.
+    bool read = false;
+    const uint raw = combo->currentData().toUInt(&read);
+    return read && raw <= 0xFF && combo->currentIndex() > MyZvEnum::ScaleRangeCritical
+               ? static_cast<MyZvEnum::ScreenScaleRangeType>(raw)
+               : MyZvEnum::ScaleRangeNone;
 }
 
 bool select(QComboBox* combo, MyZvEnum::ScreenScaleRangeType kind)
@@ -38,6 +49,14 @@ bool select(QComboBox* combo, MyZvEnum::ScreenScaleRangeType kind)
         return false;
     combo->setCurrentIndex(index);
     return true;
+}
+
+void selectStored(QComboBox* combo, MyZvEnum::ScreenScaleRangeType kind)
+{
+    // Only the four kinds stay from an earlier record.
+    while (combo->count() > MyZvEnum::ScaleRangeCritical + 1)
+        combo->removeItem(combo->count() - 1);
+    MyStoredValue::selectStored(*combo, QVariant::fromValue(static_cast<quint8>(kind)), QString::number(int(kind)));
 }
 
 QString color(MyZvEnum::ScreenScaleRangeType kind, const QString& noneColor)

@@ -15,9 +15,13 @@ namespace MyScaleRangeCombo {
 void fill(QComboBox* combo, const QStringList& texts);
 // The kind of an item; ok cleared when its data is not a kind.
 MyZvEnum::ScreenScaleRangeType kindAt(const QComboBox* combo, int index, bool* ok = nullptr);
+// The current item's kind, a stored one this program does not list included.
 MyZvEnum::ScreenScaleRangeType currentKind(const QComboBox* combo);
 // Selects the item of that kind; false when there is none.
 bool select(QComboBox* combo, MyZvEnum::ScreenScaleRangeType kind);
+// Selects a stored kind; one the list lacks (a newer file's) is added as
+// "Unknown (n)", so that an untouched OK keeps it.
+void selectStored(QComboBox* combo, MyZvEnum::ScreenScaleRangeType kind);
 // The preview colour of a kind; noneColor is what the kind None paints.
 QString color(MyZvEnum::ScreenScaleRangeType kind, const QString& noneColor);
 

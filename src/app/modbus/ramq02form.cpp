@@ -3,6 +3,7 @@
 #include "ui_ramq02form.h"
 
 #include "app/modbus/mymodbusmodulelistwidget.h"
+#include "app/modbus/myserialstoredchoice.h"
 #include "core/modules/bus/myramq02module.h"
 #include "gui/widgets/mymessageboxquestion.h"
 
@@ -41,12 +42,12 @@ Ramq02Form::Ramq02Form(QWidget* parent, MyTreatComPc& taskManager, MyRamq02Modul
     ui->gbModuleInfo->setAddress(m_module->getAbsoluteAdr());
     ui->gbModuleInfo->setParent(m_module->getParentModule().first);
 
+    // A rate, parity or stop setting the combos do not offer is shown and
+    // kept as stored.
     const Serial& serial = m_module->getParamConst().getSerialCfgConst();
-    const int baud = ui->comboBoxBaudeRate->findText(QString::number(serial.getBaudRate()));
-    if (baud >= 0)
-        ui->comboBoxBaudeRate->setCurrentIndex(baud);
-    ui->comboBoxParity->setCurrentIndex(ui->comboBoxParity->findData(int(serial.getParityBits())));
-    ui->comboBoxStop->setCurrentIndex(ui->comboBoxStop->findData(int(serial.getStopBits())));
+    MySerialStoredChoice::selectBaudRate(*ui->comboBoxBaudeRate, serial.getBaudRate());
+    MySerialStoredChoice::selectParity(*ui->comboBoxParity, int(serial.getParityBits()), serial.getParityBits());
+    MySerialStoredChoice::selectNumber(*ui->comboBoxStop, int(serial.getStopBits()), int(serial.getStopBits()));
 
     const int period = m_module->getParamConst().getPollingPeriod10msConst();
     for (const int value : PollingPeriods) {
@@ -106,7 +107,8 @@ void Ramq02Form::fillComboStop()
 MyModbusSlaveSerialConfigItem Ramq02Form::getNewSerialCfg() const
 {
     using ramq02form::Serial;
-    Serial serial;
+    // The data bits have no combo: they stay as stored.
+    Serial serial = m_module ? m_module->getParamConst().getSerialCfgConst() : Serial();
     serial.setBaudRate(ui->comboBoxBaudeRate->currentText().toUInt());
     serial.setStopBits(Serial::StopBits(ui->comboBoxStop->currentData().toInt()));
     serial.setParityBits(Serial::ParityBits(ui->comboBoxParity->currentData().toInt()));

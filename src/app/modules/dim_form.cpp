@@ -7,6 +7,7 @@
 #include "core/foundation/mylogrepeats.h"
 #include "core/io/qdimio.h"
 #include "core/modules/bus/qdimmodule.h"
+#include "core/params/qparamdimmer.h"
 #include "core/params/myvoiceassistantiodata.h"
 #include "gui/widgets/mymessageboxquestion.h"
 #include "gui/widgets/mystoredvalue.h"
@@ -30,6 +31,37 @@ const QVersionNumber& firstTunableVersion()
 quint8 flag(const QCheckBox* box)
 {
     return box->isChecked() ? 1 : 0;
+}
+
+bool isListedMode(QParamDimmer::OutMode mode)
+{
+    QParamDimmer::OutMode listed = mode;
+    return QParamDimmer::validateOutMode(int(mode), listed);
+}
+
+// Mode 0 is single edge. A mode this program does not list shows half ticked
+// and named; clicks go through ticked and clear and back to it.
+void showOutMode(QCheckBox* box, QParamDimmer::OutMode mode)
+{
+    if (isListedMode(mode)) {
+        box->setChecked(mode == QParamDimmer::OutModeSingleEdge);
+        return;
+    }
+    const QString unknown = dim_form::tr("Unknown (%1)").arg(int(mode));
+    box->setTristate(true);
+    box->setCheckState(Qt::PartiallyChecked);
+    box->setText(unknown);
+    QObject::connect(box, &QCheckBox::stateChanged, box, [box, unknown](int state) {
+        box->setText(state == Qt::PartiallyChecked ? unknown : QString());
+    });
+}
+
+// The stored mode while the box shows it, otherwise what the user ticked.
+QParamDimmer::OutMode outModeToStore(const QCheckBox* box, QParamDimmer::OutMode stored)
+{
+    if (box->checkState() == Qt::PartiallyChecked)
+        return stored;
+    return box->isChecked() ? QParamDimmer::OutModeSingleEdge : QParamDimmer::OutModeNotSingleEdge;
 }
 
 } // namespace dim_formDetail
@@ -114,7 +146,7 @@ void dim_form::fillRows(const QBaseIo* edited, QList<QBaseIo*>& voiceIos)
         const QParamDimmer& param = channel->getDimParamConst();
         getSpinBoxValMin(index)->setValue(param.getValMin());
         getCheckBoxValMemo(index)->setChecked(param.getUseMemo() != 0);
-        getCheckBoxSingleEdge(index)->setChecked(param.getOutMode() == 0);
+        dim_formDetail::showOutMode(getCheckBoxSingleEdge(index), param.getOutMode());
         if (extended()) {
             getSpinBoxBoost(index)->setValue(param.getBoostvalue());
             getSpinBoxMax(index)->setValue(param.getValMax());
@@ -249,7 +281,7 @@ void dim_form::on_buttonBox_accepted()
             QParamDimmer& param = channel->getDimParamRef();
             param.setUseMemo(dim_formDetail::flag(getCheckBoxValMemo(index)));
             param.setValMin(quint8(MyStoredValue::toStore(*getSpinBoxValMin(index), param.getValMin())));
-            param.setOutMode(QParamDimmer::OutMode(getCheckBoxSingleEdge(index)->isChecked() ? 0 : 1));
+            param.setOutMode(dim_formDetail::outModeToStore(getCheckBoxSingleEdge(index), param.getOutMode()));
             if (extended()) {
                 param.setBoostvalue(quint8(MyStoredValue::toStore(*getSpinBoxBoost(index), param.getBoostvalue())));
                 param.setValMax(quint8(MyStoredValue::toStore(*getSpinBoxMax(index), param.getValMax())));

@@ -9,6 +9,8 @@
 #include "core/objects/myhorlastroobj.h"
 #include "core/objects/qhorlobj.h"
 #include "core/objects/qsun.h"
+#include "core/params/myntpinfo.h"
+#include "core/params/myparamglobal.h"
 #include "core/project/myobxmanager.h"
 #include "core/status/mystatusdata.h"
 #include "gui/status/mystatuslistwidget.h"
@@ -109,12 +111,20 @@ bool horloge_form::loadType(const QString& cityName, const QTimeZone& timeZone)
                 ui->radioButtonRetard->setChecked(true);
             ui->timeEditSunOffset->setTime(QTime(0, 0).addSecs(astro->getOffset()));
         }
-        const bool ownCity = !cityName.isEmpty() && timeZone.isValid();
-        const QSun sun(ownCity ? cityName : QStringLiteral("Brussels"),
-                       ownCity ? timeZone : QTimeZone(QByteArrayLiteral("Europe/Brussels")));
-        // The summary breaks its own lines; wrapping would hide its height from the layout.
-        ui->label->setWordWrap(false);
-        ui->label->setText(sun.getCityFullResume());
+        if (!astro->isZoneKnown()) {
+            // Another city's sun would be shown as this installation's.
+            const QString zone = QString::fromUtf8(m_project->getParamGlobalConst().getNtpInfo().getTimeZone());
+            ui->label->setText(tr("The time zone of the installation, %1, is unknown on this computer: the times of "
+                                  "the sun cannot be computed here.")
+                                   .arg(zone));
+        } else {
+            const bool ownCity = !cityName.isEmpty() && timeZone.isValid();
+            const QSun sun(ownCity ? cityName : QStringLiteral("Brussels"),
+                           ownCity ? timeZone : QTimeZone(QByteArrayLiteral("Europe/Brussels")));
+            // The summary breaks its own lines; wrapping would hide its height from the layout.
+            ui->label->setWordWrap(false);
+            ui->label->setText(sun.getCityFullResume());
+        }
         ui->groupBoxClockTime->hide();
         ui->groupBoxClockAstro->show();
         ui->groupBoxStartupInfo->show();
@@ -136,7 +146,13 @@ bool horloge_form::loadType(const QString& cityName, const QTimeZone& timeZone)
     } else {
         ui->groupBoxClockTime->show();
         ui->groupBoxClockAstro->hide();
-        ui->groupBoxStartupInfo->hide();
+        bool listed = false;
+        MyZvEnum::validateClockType(quint8(m_clock->getType()), &listed);
+        // A type a newer program names is edited as an ordinary clock and kept.
+        ui->groupBoxStartupInfo->setVisible(!listed);
+        if (!listed)
+            ui->label->setText(tr("Type: Unknown (%1). The clock is edited as an ordinary clock; its type is kept.")
+                                   .arg(int(m_clock->getType())));
     }
     return true;
 }

@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QStyle>
 
@@ -74,6 +75,8 @@ MyModBusLuaConfigDialog::MyModBusLuaConfigDialog(MyModBusModel reg, const bool& 
         mode.first->setProperty("RegAccess", QVariant::fromValue(mode.second));
         connect(mode.first, &QRadioButton::toggled, this, &MyModBusLuaConfigDialog::cb_rbRegAccess_toggled);
     }
+    // Its access is the stored register's, set when one is shown.
+    connect(ui->rbUnknownAccess, &QRadioButton::toggled, this, &MyModBusLuaConfigDialog::cb_rbRegAccess_toggled);
     connect(ui->sbNbrItems, QOverload<int>::of(&QSpinBox::valueChanged), this,
             &MyModBusLuaConfigDialog::cb_sbNbrItems_valueChanged);
     connect(ui->cbDataFormat, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -160,7 +163,27 @@ void MyModBusLuaConfigDialog::setModel(const MyModBusModel& model)
     ui->cbRegType->setCurrentIndex(typeIndex < 0 ? 0 : typeIndex);
     if (ui->cbRegType->signalsBlocked() || signalsBlocked())
         updateDataFormat();
-    switch (m.getRegisterAccess()) {
+    const bool stored = !isBlank(m) && m == selectedReg;
+    showAccess(m.getRegisterAccess(), stored);
+    offerStoredFormat(stored ? m : MyModBusModel());
+    const int formatIndex = ui->cbDataFormat->findData(int(m.getDataFormat()));
+    ui->cbDataFormat->setCurrentIndex(formatIndex < 0 ? 0 : formatIndex);
+    if (ui->cbDataFormat->currentIndex() >= 0 && m.getModbusType() != Reg::ModbusRegTypeExtension)
+        setItemRange(Enums::DataFormat(ui->cbDataFormat->currentData().toInt()));
+    ui->sbNbrItems->setValue(m.getNbrOfItems());
+}
+
+void MyModBusLuaConfigDialog::showAccess(MyModbusLuaEnums::RegisterAccess access, bool stored)
+{
+    const bool listed = quint8(access) <= Enums::RegisterAccessWriteOnly;
+    ui->rbUnknownAccess->setVisible(stored && !listed);
+    if (stored && !listed) {
+        ui->rbUnknownAccess->setText(tr("Unknown (%1)").arg(int(access)));
+        ui->rbUnknownAccess->setProperty("RegAccess", QVariant::fromValue(access));
+        ui->rbUnknownAccess->setChecked(true);
+        return;
+    }
+    switch (access) {
     case Enums::RegisterAccessReadOnly:
         ui->rbRo->setChecked(true);
         break;
@@ -171,9 +194,33 @@ void MyModBusLuaConfigDialog::setModel(const MyModBusModel& model)
         ui->rbRw->setChecked(true);
         break;
     }
-    const int formatIndex = ui->cbDataFormat->findData(int(m.getDataFormat()));
-    ui->cbDataFormat->setCurrentIndex(formatIndex < 0 ? 0 : formatIndex);
-    ui->sbNbrItems->setValue(m.getNbrOfItems());
+}
+
+void MyModBusLuaConfigDialog::offerStoredFormat(const MyModBusModel& model)
+{
+    QComboBox* box = ui->cbDataFormat;
+    const QSignalBlocker blocker(box);
+    // Another register's stored format follows the type's own list.
+    const auto type = Reg::EnumModbusRegType(ui->cbRegType->currentData().toInt());
+    const int offered = MyModbusLuaRegisterRules::formatsFor(type).size();
+    while (box->count() > offered)
+        box->removeItem(box->count() - 1);
+    const int format = int(model.getDataFormat());
+    if (isBlank(model) || box->findData(format) >= 0)
+        return;
+    // A format the type does not offer, or one this program does not list.
+    const QString name = Enums::stringize(model.getDataFormat());
+    box->addItem(name.isEmpty() ? tr("Unknown (%1)").arg(format) : name, format);
+}
+
+void MyModBusLuaConfigDialog::setItemRange(MyModbusLuaEnums::DataFormat format)
+{
+    if (Enums::stringize(format).isEmpty()) {
+        const int count = currentReg.getNbrOfItems();
+        ui->sbNbrItems->setRange(count, count);
+        return;
+    }
+    ui->sbNbrItems->setRange(int(Enums::getFormatMinSize(format)), int(Enums::getFormatMaxSize(format)));
 }
 
 void MyModBusLuaConfigDialog::resetModel()
@@ -271,8 +318,7 @@ void MyModBusLuaConfigDialog::updateDataFormat()
     if (type == Reg::ModbusRegTypeExtension) {
         ui->sbNbrItems->setRange(0, 9999);
     } else if (box->currentIndex() >= 0) {
-        const auto format = Enums::DataFormat(box->currentData().toInt());
-        ui->sbNbrItems->setRange(int(Enums::getFormatMinSize(format)), int(Enums::getFormatMaxSize(format)));
+        setItemRange(Enums::DataFormat(box->currentData().toInt()));
     } else {
         ui->sbNbrItems->setRange(0, 0);
     }
@@ -294,7 +340,7 @@ void MyModBusLuaConfigDialog::cb_cbDataFormat_currentIndexChanged(int index)
     markValid(ui->cbDataFormat);
     const auto format = Enums::DataFormat(ui->cbDataFormat->itemData(index).toInt());
     currentReg.setDataFormat(format);
-    ui->sbNbrItems->setRange(int(Enums::getFormatMinSize(format)), int(Enums::getFormatMaxSize(format)));
+    setItemRange(format);
     setItemStep(Reg::EnumModbusRegType(ui->cbRegType->currentData().toInt()));
     if (!loading && currentReg.isValid())
         rebuildExtensionRegs();
@@ -445,7 +491,8 @@ void MyModBusLuaConfigDialog::updateModBusFunctionCode()
     const bool single = ui->sbNbrItems->value() == 1;
     const QStringList lines = MyModbusLuaRegisterRules::functionCodes(
         Reg::EnumModbusRegType(ui->cbRegType->currentData().toInt()), read, write, single);
-    ui->lbCommandValue->setText(lines.join(QLatin1Char('\n')));
+    // An access this program does not list names no function.
+    ui->lbCommandValue->setText(lines.isEmpty() ? QStringLiteral("-") : lines.join(QLatin1Char('\n')));
 }
 
 void MyModBusLuaConfigDialog::enableEditableWidgets(bool enabled)

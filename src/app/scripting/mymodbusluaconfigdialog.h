@@ -68,6 +68,13 @@ private:
     void updateDataFormat();
     // The spin box's step for the type; a type without one keeps the step.
     void setItemStep(MyModbusRegItem::EnumModbusRegType type);
+    // The counts the format allows; a format this program does not list
+    // keeps the register's own count.
+    void setItemRange(MyModbusLuaEnums::DataFormat format);
+    // An access or format the stored register carries that the form does not
+    // offer is shown and offered as stored.
+    void showAccess(MyModbusLuaEnums::RegisterAccess access, bool stored);
+    void offerStoredFormat(const MyModBusModel& model);
     void updateModBusFunctionCode();
     void adjustExtensionReg(const int& count);
     void enableEditableWidgets(bool enabled);

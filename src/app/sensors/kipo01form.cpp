@@ -31,6 +31,33 @@ const MyZvEnum::EnumPulse01TypePulse combinedTypes[] = {
 const MyZvEnum::EnumPulse01RefTime times[] = {MyZvEnum::RefTimeSecond, MyZvEnum::RefTimeMinute,
                                               MyZvEnum::RefTimeHour, MyZvEnum::RefTimeDay};
 
+// A stored type or time unit the list does not offer is shown by its name,
+// or as unknown with its number, and given back by an untouched OK.
+void showStoredType(QComboBox* box, int type)
+{
+    setComboVal(box, type);
+    if (box->currentIndex() >= 0)
+        return;
+    const bool named = (type >= MyZvEnum::PulseUnused && type <= MyZvEnum::PulseWind) || type == MyZvEnum::PulseOther;
+    MyStoredValue::selectStored(*box, type,
+                                named ? MyZvEnum::getPulseTypeString(MyZvEnum::EnumPulse01TypePulse(type))
+                                      : QString::number(type),
+                                named);
+}
+
+void showStoredTime(QComboBox* box, quint32 time)
+{
+    setComboVal(box, int(time));
+    if (box->currentIndex() >= 0)
+        return;
+    const bool named = time <= MyZvEnum::RefTimeDay
+                       || time == MyZvEnum::RefTimeOptimized || time == MyZvEnum::RefTimeGlobalOptimized;
+    MyStoredValue::selectStored(*box, time,
+                                named ? MyZvEnum::getPulseRefTimeString(MyZvEnum::EnumPulse01RefTime(time))
+                                      : QString::number(time),
+                                named);
+}
+
 } // namespace kipo01form_lists
 
 kipo01form::kipo01form(QWidget* parent, QPulseModule* module, MyTreatComPc* taskManager)
@@ -111,8 +138,8 @@ bool kipo01form::loadInputs()
             return false;
         }
         names[n]->setText(input->getIoName());
-        setComboVal(types[n], int(input->getPulseType()));
-        setComboVal(units[n], int(input->getRefType()));
+        kipo01form_lists::showStoredType(types[n], int(input->getPulseType()));
+        kipo01form_lists::showStoredTime(units[n], input->getRefType());
         pulses[n]->setValue(input->getPulseRef());
         values[n]->setValue(input->getUnitRef());
         texts[n]->setText(input->getUnitText());
@@ -124,8 +151,8 @@ bool kipo01form::loadInputs()
         return false;
     }
     ui->lineEditCombination->setText(combined->getIoName());
-    setComboVal(ui->comboBoxType4, int(combined->getPulseType()));
-    setComboVal(ui->comboBoxTUnit4, int(combined->getRefType()));
+    kipo01form_lists::showStoredType(ui->comboBoxType4, int(combined->getPulseType()));
+    kipo01form_lists::showStoredTime(ui->comboBoxTUnit4, combined->getRefType());
     ui->spinBoxPulses4->setValue(combined->getPulseRef());
     ui->spinBoxValue4->setValue(combined->getUnitRef());
     ui->lineEditMeasurmentUnit4->setText(combined->getUnitText());

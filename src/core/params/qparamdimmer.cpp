@@ -132,10 +132,9 @@ QDataStream& operator>>(QDataStream& in, QParamDimmer& param)
         return in;
     }
 
-    // Levels were written as signed bytes; the casts restore 0 to 255.
-    QParamDimmer::OutMode mode = QParamDimmer::OutModeSingleEdge;
-    if (QParamDimmer::validateOutMode(outMode, mode))
-        param.setOutMode(mode);
+    // Levels were written as signed bytes; the casts restore 0 to 255. A mode
+    // or profile this program does not list is kept as stored and written back.
+    param.setOutMode(QParamDimmer::OutMode(outMode));
     param.setBeginAtMinValue(quint8(beginAtMin));
     param.setBoostvalue(quint8(boost));
     param.setCancelDediVar(quint8(cancelDediVar));
@@ -143,8 +142,6 @@ QDataStream& operator>>(QDataStream& in, QParamDimmer& param)
     param.setValMemo(quint8(valMemo));
     param.setValMax(quint8(valMax));
     param.setValMin(quint8(valMin));
-    QParamDimmer::DimProfile profile = QParamDimmer::DimProfile0;
-    if (QParamDimmer::validateDimProfile(dimProfile, profile))
-        param.setDimProfile(profile);
+    param.setDimProfile(QParamDimmer::DimProfile(dimProfile));
     return in;
 }

@@ -1,5 +1,6 @@
 #include "gui/status/myclockstatuswidget.h"
 
+#include "core/objects/myhorlastroobj.h"
 #include "core/objects/qhorlobj.h"
 #include "core/project/qobxtools.h"
 #include "ui_myclockstatuswidget.h"
@@ -18,6 +19,12 @@ MyClockStatusWidget::MyClockStatusWidget(QWidget* parent, const MyZvObject* obje
         return;
     const MyZvEnum::ClockType type = m_clock->getType();
     ui->gbShift->setVisible(type == MyZvEnum::ClockSunrise || type == MyZvEnum::ClockSunset);
+    // A type a newer program names is shown as an ordinary clock, with its number.
+    bool listed = false;
+    MyZvEnum::validateClockType(quint8(type), &listed);
+    ui->lbType->setVisible(!listed);
+    if (!listed)
+        ui->lbType->setText(tr("Type: Unknown (%1)").arg(int(type)));
     addBaseWidgetsToVerticalLayout(ui->verticalLayout);
     adjustSize();
     refresh();
@@ -27,7 +34,16 @@ MyClockStatusWidget::~MyClockStatusWidget() = default;
 
 void MyClockStatusWidget::refresh()
 {
-    if (!m_clock || !m_clock->isInitialStatusReceived())
+    if (!m_clock)
+        return;
+    // With the installation's zone unknown here a sunrise or sunset clock
+    // holds no time: the field says so rather than show 00:00:00.
+    const auto* astro = dynamic_cast<const MyHorlAstroObj*>(m_clock);
+    const bool zoneUnknown = astro && !astro->isZoneKnown();
+    ui->teHour->setSpecialValueText(zoneUnknown ? tr("Unknown zone") : QString());
+    if (zoneUnknown)
+        ui->teHour->setTime(ui->teHour->minimumTime());
+    if (!m_clock->isInitialStatusReceived())
         return;
     const MyClockStatus status = m_clock->getClockStatus();
     ui->cbEnabled->setChecked(status.getEnable());
@@ -43,7 +59,7 @@ void MyClockStatusWidget::refresh()
 
     // An invalid time of day (a day or more) leaves the field as it was.
     const QTime hour = QObxTools::zvTimeMsToQtime(status.getTime());
-    if (hour.isValid())
+    if (hour.isValid() && !zoneUnknown)
         ui->teHour->setTime(hour);
     ui->teShift->setTime(QTime(0, 0).addSecs(status.getOffset()));
 

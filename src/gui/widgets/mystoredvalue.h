@@ -3,6 +3,7 @@
 #include <QString>
 
 class QComboBox;
+class QVariant;
 class QLineEdit;
 class QSpinBox;
 
@@ -22,5 +23,9 @@ int toStore(const QSpinBox& box, int stored);
 // The item data to write back from a list that was given the stored value:
 // a value the list does not hold leaves no selection and is given back.
 int toStore(const QComboBox& list, int stored);
+// Selects the item whose data is stored; a value the list does not hold is
+// added as "Unknown (text)" (or as text itself when named) and selected, so
+// that the list shows it and gives it back while untouched. Returns the index.
+int selectStored(QComboBox& list, const QVariant& stored, const QString& text, bool named = false);
 
 } // namespace MyStoredValue

@@ -81,6 +81,7 @@ private slots:
     void numberTexts();
     void physicalMinimum_data();
     void physicalMinimum();
+    void typeOutsideTheList_data();
     void typeOutsideTheList();
     void lockedShortAddress();
     void resetRestoresEverything();
@@ -232,18 +233,47 @@ void TestMyDaliSlaveCreatorForm::physicalMinimum()
     QCOMPARE(int(dialog.getNewParams().getMinValue()), minimum);
 }
 
+// A type a newer gateway names is shown with its number; an untouched OK
+// keeps it, a chosen type replaces it, and Reset brings it back.
+void TestMyDaliSlaveCreatorForm::typeOutsideTheList_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<int>("written");
+    QTest::newRow("type 9, untouched") << 9 << "" << 9;
+    QTest::newRow("type 255, untouched") << 255 << "" << 255;
+    QTest::newRow("type 9, PHASE chosen") << 9 << "choose" << int(MyZvEnum::Type220V);
+    QTest::newRow("type 9, PHASE chosen, then Reset") << 9 << "choose reset" << 9;
+}
+
 void TestMyDaliSlaveCreatorForm::typeOutsideTheList()
 {
-    const MyParamDaliSlave given = params(9);
+    QFETCH(int, stored);
+    QFETCH(QString, edit);
+    QFETCH(int, written);
+    const MyParamDaliSlave given = params(stored);
     MyDaliSlaveCreatorForm dialog(nullptr, "A", given);
-    auto* types = creatorChild<QComboBox>(dialog, "cbType");
-    QCOMPARE(types->currentIndex(), 0);
-    types->setCurrentIndex(4);
-    QTest::mouseClick(creatorChild<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Reset), Qt::LeftButton);
-    QCOMPARE(types->currentIndex(), 4);
     dialog.show();
+    auto* types = creatorChild<QComboBox>(dialog, "cbType");
+    QCOMPARE(types->currentText(), QStringLiteral("Unknown (%1)").arg(stored));
+    if (edit.startsWith(QLatin1String("choose"))) {
+        types->setFocus();
+        while (types->currentIndex() > 4)
+            QTest::keyClick(types, Qt::Key_Up);
+        QCOMPARE(types->currentText(), QStringLiteral("PHASE"));
+    }
+    if (edit.endsWith(QLatin1String("reset"))) {
+        QTest::mouseClick(creatorChild<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Reset),
+                          Qt::LeftButton);
+        QCOMPARE(types->currentText(), QStringLiteral("Unknown (%1)").arg(stored));
+        // The list holds the stored type once.
+        QCOMPARE(types->findText(types->currentText()), types->count() - 1);
+        QCOMPARE(types->count(), MyZvEnum::TypeRGB - MyZvEnum::TypeTL + 2);
+    }
     pressCreator(dialog, QDialogButtonBox::Ok);
-    QCOMPARE(dialog.getNewParams().getDaliType(), MyZvEnum::Type220V);
+    QCOMPARE(int(dialog.getNewParams().getDaliType()), written);
+    if (edit.isEmpty())
+        QVERIFY(!(dialog.getNewParams() != given));
 }
 
 void TestMyDaliSlaveCreatorForm::lockedShortAddress()

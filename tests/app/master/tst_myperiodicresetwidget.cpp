@@ -63,6 +63,8 @@ private slots:
     void checkingOnlyByTheUser();
     void fullValueForEveryGranularity_data();
     void fullValueForEveryGranularity();
+    void carriedHourKept_data();
+    void carriedHourKept();
 };
 
 void TestMyPeriodicResetWidget::form()
@@ -233,6 +235,94 @@ void TestMyPeriodicResetWidget::fullValueForEveryGranularity()
     QCOMPARE(value->value(), 255);
     QCOMPARE(valueOf(widget.getParam()), quint8(255));
     QCOMPARE(int(granularityOf(widget.getParam())), granularity);
+}
+
+namespace PeriodicResetWidgetTest {
+
+enum HourEdit { Untouched, ValueTyped, GranularityStepped, HourStepped, HourSteppedBack };
+
+QByteArray streamed(const MyParamPeriodicReset& reset)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_15);
+    out << reset;
+    return bytes;
+}
+
+} // namespace PeriodicResetWidgetTest
+
+// An hour or minute out of range that a record carries is named in the field
+// and stays as stored until the user sets a time; other edits keep it.
+void TestMyPeriodicResetWidget::carriedHourKept_data()
+{
+    QTest::addColumn<int>("hour");
+    QTest::addColumn<int>("minute");
+    QTest::addColumn<int>("edit");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("writtenHour");
+    QTest::addColumn<int>("writtenMinute");
+    QTest::newRow("hour 24, untouched") << 24 << 0 << int(Untouched) << "Unknown (24:00)" << 24 << 0;
+    QTest::newRow("hour 255, minute 30, untouched") << 255 << 30 << int(Untouched) << "Unknown (255:30)" << 255 << 30;
+    QTest::newRow("minute 60, untouched") << 4 << 60 << int(Untouched) << "Unknown (04:60)" << 4 << 60;
+    QTest::newRow("both 255, untouched") << 255 << 255 << int(Untouched) << "Unknown (255:255)" << 255 << 255;
+    QTest::newRow("hour 24, value typed") << 24 << 0 << int(ValueTyped) << "Unknown (24:00)" << 24 << 0;
+    QTest::newRow("minute 60, granularity stepped") << 4 << 60 << int(GranularityStepped) << "Unknown (04:60)" << 4
+                                                    << 60;
+    QTest::newRow("hour 24, hour stepped") << 24 << 0 << int(HourStepped) << "" << 1 << 0;
+    QTest::newRow("hour 24, hour stepped and back") << 24 << 0 << int(HourSteppedBack) << "Unknown (24:00)" << 24
+                                                    << 0;
+}
+
+void TestMyPeriodicResetWidget::carriedHourKept()
+{
+    QFETCH(int, hour);
+    QFETCH(int, minute);
+    QFETCH(int, edit);
+    QFETCH(QString, shown);
+    QFETCH(int, writtenHour);
+    QFETCH(int, writtenMinute);
+    MyParamPeriodicReset given = record(true, 3, MyParamPeriodicReset::GranularityWeekly, QTime(3, 0));
+    given.setStoredExecutionHour(quint8(hour), quint8(minute));
+    QVERIFY(!given.getExecutionHour().isValid());
+    MyPeriodicResetWidget widget(nullptr, given);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    auto* time = part<QTimeEdit>(widget, "timeEdit");
+    switch (edit) {
+    case ValueTyped: {
+        auto* value = part<QSpinBox>(widget, "sbValue");
+        value->setFocus();
+        value->selectAll();
+        QTest::keyClicks(value, "5");
+        QCOMPARE(valueOf(widget.getParam()), quint8(5));
+        break;
+    }
+    case GranularityStepped: {
+        auto* chooser = part<QComboBox>(widget, "cbGranularity");
+        chooser->setFocus();
+        QTest::keyClick(chooser, Qt::Key_Down);
+        QCOMPARE(granularityOf(widget.getParam()), MyParamPeriodicReset::GranularityYearly);
+        break;
+    }
+    case HourStepped:
+        time->setFocus();
+        QTest::keyClick(time, Qt::Key_Up);
+        break;
+    case HourSteppedBack:
+        time->setFocus();
+        QTest::keyClick(time, Qt::Key_Up);
+        QCOMPARE(time->text(), QStringLiteral("01:00"));
+        QTest::keyClick(time, Qt::Key_Down);
+        break;
+    }
+    QCOMPARE(time->text(), shown.isEmpty() ? QStringLiteral("01:00") : shown);
+    QCOMPARE(int(widget.getParam().getStoredHour()), writtenHour);
+    QCOMPARE(int(widget.getParam().getStoredMinute()), writtenMinute);
+    if (edit == Untouched || edit == HourSteppedBack) {
+        QVERIFY(widget.getParam() == given);
+        QCOMPARE(streamed(widget.getParam()).toHex(), streamed(given).toHex());
+    }
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMyPeriodicResetWidget)

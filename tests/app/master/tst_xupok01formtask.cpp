@@ -669,7 +669,8 @@ void TstXupok01FormTask::addAccountSendsAndRereads()
     QCOMPARE(xutChild<QTableView>(*dialog, "tvPasswords")->model()->rowCount(), 1);
 }
 
-// Editing reads the row; the network master never sends the Ambervault flag, and permission 2 shows as "Administrator".
+// Editing reads the row; the network master never sends the Ambervault flag, and permission 2, which the editor
+// does not offer, is shown as "Operator" and kept.
 void TstXupok01FormTask::editAccountDropsAmbervault()
 {
     auto dialog = openConnected("PROG C 17.8",
@@ -690,10 +691,10 @@ void TstXupok01FormTask::editAccountDropsAmbervault()
     m_rig->master->clearReceived();
     clickAccountButton(*dialog, "pbEditAccount", 0);
     QCOMPARE(startName, QStringLiteral("bob"));
-    QCOMPARE(startPermission, QStringLiteral("Administrator"));
+    QCOMPARE(startPermission, QStringLiteral("Operator"));
     QVERIFY(startPlainWire);
     QCOMPARE(dialog->workingAccount().getServices(), 2u);
-    QCOMPARE(dialog->workingAccount().getPermission(), MyAceItem::PermissionAdmin);
+    QCOMPARE(dialog->workingAccount().getPermission(), MyAceItem::PermissionOperator);
     const MyAceItem edited = dialog->workingAccount();
     QByteArray sent;
     QVERIFY(waitForTreatComPc([&] { return sentEth(30, &sent); }, 3000));

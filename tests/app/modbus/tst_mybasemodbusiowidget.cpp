@@ -129,6 +129,20 @@ struct EditorScriptBm
 
 } // namespace BaseModbusIoWidgetTest
 
+namespace TestStreamsBm {
+
+QByteArray streamed(const QList<MyModbusRegItem>& regs)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_15);
+    for (const MyModbusRegItem& reg : regs)
+        out << reg;
+    return bytes;
+}
+
+} // namespace TestStreamsBm
+
 using namespace BaseModbusIoWidgetTest;
 
 class TestMyBaseModbusIoWidget : public QObject
@@ -150,6 +164,8 @@ private slots:
     void acceptedEditorWritesBack();
     void unchangedEditorKeepsTheItem();
     void relayWidgetEditsItsStateScript();
+    void carriedRegisterValuesSurviveTheEditor_data();
+    void carriedRegisterValuesSurviveTheEditor();
 };
 
 void TestMyBaseModbusIoWidget::refreshWithoutButtonsReportsIssues()
@@ -437,4 +453,51 @@ void TestMyBaseModbusIoWidget::relayWidgetEditsItsStateScript()
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMyBaseModbusIoWidget)
+// An access or format a newer device file names rides through the script
+// editor: a script edited and accepted writes the registers back as stored.
+void TestMyBaseModbusIoWidget::carriedRegisterValuesSurviveTheEditor_data()
+{
+    QTest::addColumn<int>("access");
+    QTest::addColumn<int>("format");
+    QTest::newRow("access 3") << 3 << int(MyModbusRegItem::DataFormat16Bits);
+    QTest::newRow("access 255") << 255 << int(MyModbusRegItem::DataFormat32Bits2143);
+    QTest::newRow("format 6") << int(MyModbusRegItem::RegisterAccessReadOnly) << 6;
+    QTest::newRow("format 255") << int(MyModbusRegItem::RegisterAccessNormal) << 255;
+    QTest::newRow("both unknown") << 7 << 9;
+    QTest::newRow("both listed") << int(MyModbusRegItem::RegisterAccessWriteOnly)
+                                 << int(MyModbusRegItem::DataFormatRaw);
+}
+
+void TestMyBaseModbusIoWidget::carriedRegisterValuesSurviveTheEditor()
+{
+    QFETCH(int, access);
+    QFETCH(int, format);
+    EditorScriptBm script;
+    script.accepted = true;
+    script.typedCode = QStringLiteral("return 2");
+    script.install();
+    BareWidgetBm widget;
+    QPushButton* button = widget.addButton(MyZvEnum::RegisterRelayState, true);
+    MyLuaModbusItem item = optionalItemBm(MyZvEnum::RegisterRelayState);
+    MyModbusRegItem reg = regBm("mb_kept", 4, MyModbusRegItem::ModbusRegTypeHolding);
+    reg.setRegisterAccess(MyModbusRegItem::RegisterAccess(access));
+    reg.setDataFormat(MyModbusRegItem::DataFormat(format));
+    reg.setNbrData(3);
+    reg.setUserDescription(QStringLiteral("kept"));
+    item.getModbusZvItemRef().setModbusRegs({reg});
+    widget.items().insert(MyZvEnum::RegisterRelayState, item);
+    const QByteArray before = TestStreamsBm::streamed(item.getModbusZvItemConst().getModbusRegsConst());
+
+    QTest::ignoreMessage(QtInfoMsg, "Modif content");
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(script.runs, 1);
+    const MyLuaModbusItem& after = widget.items()[MyZvEnum::RegisterRelayState];
+    QVERIFY(after.getScriptIn().endsWith(QStringLiteral("return 2")) || after.getScriptOut().endsWith("return 2"));
+    const QList<MyModbusRegItem> regs = after.getModbusZvItemConst().getModbusRegsConst();
+    QCOMPARE(regs.size(), 1);
+    QCOMPARE(int(regs.first().getRegisterAccess()), access);
+    QCOMPARE(int(regs.first().getDataFormat()), format);
+    QCOMPARE(TestStreamsBm::streamed(regs).toHex(), before.toHex());
+}
+
 #include "tst_mybasemodbusiowidget.moc"

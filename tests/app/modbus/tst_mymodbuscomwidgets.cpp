@@ -101,6 +101,15 @@ void TstMyModbusComWidgets::serialLoadAndSave_data()
                                   << int(ComSerial::Stop15Bits) << QStringList({"115200", "7 bits", "Odd", "1.5 bits"});
     QTest::newRow("9600 8N1") << 9600u << int(ComSerial::Data8Bits) << int(ComSerial::ParityNone) << int(ComSerial::Stop1Bit)
                               << QStringList({"9600", "8 bits", "None", "1 bit"});
+    // Values a newer file names, and values the boxes do not offer: shown and saved as loaded.
+    QTest::newRow("data bits 4") << 9600u << 4 << int(ComSerial::ParityNone) << int(ComSerial::Stop1Bit)
+                                 << QStringList({"9600", "Unknown (4)", "None", "1 bit"});
+    QTest::newRow("parity 9") << 9600u << int(ComSerial::Data8Bits) << 9 << int(ComSerial::Stop1Bit)
+                              << QStringList({"9600", "8 bits", "Unknown (9)", "1 bit"});
+    QTest::newRow("stop bits 0") << 9600u << int(ComSerial::Data8Bits) << int(ComSerial::ParityNone) << 0
+                                 << QStringList({"9600", "8 bits", "None", "Unknown (0)"});
+    QTest::newRow("250000 9S1") << 250000u << int(ComSerial::Data9Bits) << int(ComSerial::ParitySpace)
+                                << int(ComSerial::Stop1Bit) << QStringList({"250000", "9 bits", "Space", "1 bit"});
 }
 
 void TstMyModbusComWidgets::serialLoadAndSave()
@@ -129,11 +138,26 @@ void TstMyModbusComWidgets::serialKeepsBoxesForValuesItLacks()
 {
     MyModbusComSerialWidget widget(nullptr);
     widget.loadComConfig(ModbusTestSupport::serialRecord(19200, ComSerial::Data8Bits, ComSerial::ParityEven, ComSerial::Stop2Bits));
-    widget.loadComConfig(ModbusTestSupport::serialRecord(300, ComSerial::Data9Bits, ComSerial::ParityMark, ComSerial::Stop1Bit));
-    QCOMPARE(widget.getBaudRate(), 19200u);
-    QCOMPARE(widget.getDataBits(), ComSerial::Data8Bits);
-    QCOMPARE(widget.getParity(), ComSerial::ParityEven);
+    const MyModbusComConfigItem lacked =
+        ModbusTestSupport::serialRecord(300, ComSerial::Data9Bits, ComSerial::ParityMark, ComSerial::Stop1Bit);
+    widget.loadComConfig(lacked);
+    // Values the boxes do not offer are shown and kept as loaded.
+    QCOMPARE(widget.getBaudRate(), 300u);
+    QCOMPARE(widget.getDataBits(), ComSerial::Data9Bits);
+    QCOMPARE(widget.getParity(), ComSerial::ParityMark);
     QCOMPARE(widget.getStopBits(), ComSerial::Stop1Bit);
+    QCOMPARE(QStringList({ModbusTestSupport::child<QComboBox>(widget, "comboBoxBaudeRate")->currentText(),
+                          ModbusTestSupport::child<QComboBox>(widget, "comboBoxData")->currentText(),
+                          ModbusTestSupport::child<QComboBox>(widget, "comboBoxParity")->currentText(),
+                          ModbusTestSupport::child<QComboBox>(widget, "comboBoxStop")->currentText()}),
+             QStringList({"300", "9 bits", "Mark", "1 bit"}));
+    MyModbusComConfigItem saved;
+    widget.saveComConfig(saved);
+    QVERIFY(saved == lacked);
+    // A later record offers only the lists' own entries again.
+    widget.loadComConfig(ModbusTestSupport::serialRecord(19200, ComSerial::Data8Bits, ComSerial::ParityEven, ComSerial::Stop2Bits));
+    QCOMPARE(ModbusTestSupport::child<QComboBox>(widget, "comboBoxData")->count(), 2);
+    QCOMPARE(ModbusTestSupport::child<QComboBox>(widget, "comboBoxParity")->count(), 3);
 }
 
 void TstMyModbusComWidgets::serialIgnoresTcpRecord()

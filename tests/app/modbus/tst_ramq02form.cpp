@@ -168,16 +168,24 @@ void TstRamq02Form::loadAndOk_data()
         << int(RamSerial::Data8Bits);
     QTest::newRow("baud not offered")
         << 300u << int(RamSerial::ParityOdd) << int(RamSerial::Stop1Bit) << 100 << int(RamSerial::Data8Bits)
-        << QStringList({"1200", "Odd", "1 bit", "1000 ms"}) << 1200u << int(RamSerial::ParityOdd) << 100 << 300u
+        << QStringList({"300", "Odd", "1 bit", "1000 ms"}) << 300u << int(RamSerial::ParityOdd) << 100 << 300u
         << int(RamSerial::Data8Bits);
     QTest::newRow("mark parity")
         << 4800u << int(RamSerial::ParityMark) << int(RamSerial::Stop1Bit) << 20 << int(RamSerial::Data8Bits)
-        << QStringList({"4800", "", "1 bit", "200 ms"}) << 4800u << int(RamSerial::ParityNone) << 20 << 4800u
+        << QStringList({"4800", "Mark", "1 bit", "200 ms"}) << 4800u << int(RamSerial::ParityMark) << 20 << 4800u
         << int(RamSerial::Data8Bits);
     QTest::newRow("space parity")
         << 4800u << int(RamSerial::ParitySpace) << int(RamSerial::Stop1Bit) << 20 << int(RamSerial::Data8Bits)
-        << QStringList({"4800", "", "1 bit", "200 ms"}) << 4800u << int(RamSerial::ParityNone) << 20 << 4800u
+        << QStringList({"4800", "Space", "1 bit", "200 ms"}) << 4800u << int(RamSerial::ParitySpace) << 20 << 4800u
         << int(RamSerial::Data8Bits);
+    QTest::newRow("parity 9 a newer file names")
+        << 9600u << 9 << int(RamSerial::Stop1Bit) << 10 << int(RamSerial::Data8Bits)
+        << QStringList({"9600", "Unknown (9)", "1 bit", "100 ms"}) << 9600u << 9 << 10 << 9600u
+        << int(RamSerial::Data8Bits);
+    QTest::newRow("stop bits 0 a newer file names")
+        << 9600u << int(RamSerial::ParityEven) << 0 << 10 << int(RamSerial::Data8Bits)
+        << QStringList({"9600", "Even", "Unknown (0)", "100 ms"}) << 9600u << int(RamSerial::ParityEven) << 10
+        << 9600u << int(RamSerial::Data8Bits);
     QTest::newRow("seven data bits")
         << 9600u << int(RamSerial::ParityEven) << int(RamSerial::Stop1Bit) << 10 << int(RamSerial::Data7Bits)
         << QStringList({"9600", "Even", "1 bit", "100 ms"}) << 9600u << int(RamSerial::ParityEven) << 10 << 9600u
@@ -211,7 +219,8 @@ void TstRamq02Form::loadAndOk()
     QCOMPARE(m_rig->stored().getBaudRate(), writtenBaud);
     QCOMPARE(int(m_rig->stored().getParityBits()), writtenParity);
     QCOMPARE(int(m_rig->stored().getStopBits()), stop);
-    QCOMPARE(m_rig->stored().getDataBits(), RamSerial::Data8Bits);
+    // The data bits have no combo: they stay as stored.
+    QCOMPARE(int(m_rig->stored().getDataBits()), data);
     QCOMPARE(int(m_rig->module->getParamConst().getPollingPeriod10msConst()), writtenPeriod);
 }
 

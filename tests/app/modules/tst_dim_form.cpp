@@ -119,29 +119,61 @@ private slots:
         QCOMPARE(int(written.getCancelDediVar()), 1);
     }
 
-    // Output mode 0 is single edge; any other stored mode shows clear and comes back as 1.
+    // Output mode 0 is single edge, 1 is not; a mode this program does not list
+    // shows half ticked and named, and an untouched OK writes it back. The
+    // user's clicks write what the box then shows; the third brings the
+    // stored mode back.
     void singleEdge_data()
     {
+        QTest::addColumn<int>("firmware");
         QTest::addColumn<int>("stored");
-        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QString>("text");
         QTest::addColumn<int>("written");
-        QTest::newRow("mode 0") << 0 << true << 0;
-        QTest::newRow("mode 1") << 1 << false << 1;
-        QTest::newRow("mode 7") << 7 << false << 1;
+        const QString none;
+        QTest::newRow("mode 0") << 40 << 0 << 0 << int(Qt::Checked) << none << 0;
+        QTest::newRow("mode 1") << 40 << 1 << 0 << int(Qt::Unchecked) << none << 1;
+        QTest::newRow("mode 0, clicked") << 40 << 0 << 1 << int(Qt::Unchecked) << none << 1;
+        QTest::newRow("mode 1, clicked twice") << 40 << 1 << 2 << int(Qt::Unchecked) << none << 1;
+        QTest::newRow("mode 7") << 40 << 7 << 0 << int(Qt::PartiallyChecked) << "Unknown (7)" << 7;
+        QTest::newRow("mode -1") << 40 << -1 << 0 << int(Qt::PartiallyChecked) << "Unknown (-1)" << -1;
+        QTest::newRow("mode 7, clicked") << 40 << 7 << 1 << int(Qt::Checked) << none << 0;
+        QTest::newRow("mode 7, clicked twice") << 40 << 7 << 2 << int(Qt::Unchecked) << none << 1;
+        QTest::newRow("mode 7, clicked three times") << 40 << 7 << 3 << int(Qt::PartiallyChecked) << "Unknown (7)"
+                                                     << 7;
+        QTest::newRow("mode 7, clicked four times") << 40 << 7 << 4 << int(Qt::Checked) << none << 0;
+        QTest::newRow("mode 7, extended set") << 46 << 7 << 0 << int(Qt::PartiallyChecked) << "Unknown (7)" << 7;
+        QTest::newRow("mode 7, extended set, clicked") << 46 << 7 << 1 << int(Qt::Checked) << none << 0;
+        QTest::newRow("mode 7, read-only firmware") << 32 << 7 << 0 << int(Qt::PartiallyChecked) << "Unknown (7)"
+                                                    << 7;
     }
     void singleEdge()
     {
+        QFETCH(int, firmware);
         QFETCH(int, stored);
-        QFETCH(bool, ticked);
+        QFETCH(int, clicks);
+        QFETCH(int, shown);
+        QFETCH(QString, text);
         QFETCH(int, written);
         QBaseModule* module = m_rig->addModule(QBaseModuleDefs::XVEDA01, 0x431);
-        module->setVersion(QVersionNumber(40));
+        module->setVersion(QVersionNumber(firmware));
         QDimIo* channel = dimChannel(module, 0);
         channel->getDimParamRef().setOutMode(QParamDimmer::OutMode(stored));
+        channel->getDimParamRef().setDimProfile(QParamDimmer::DimProfile(9));
         dim_form dialog(nullptr, channel, m_rig->manager.get());
-        QCOMPARE(dialog.getCheckBoxSingleEdge(0)->isChecked(), ticked);
+        dialog.show();
+        QCheckBox* box = dialog.getCheckBoxSingleEdge(0);
+        child<QTabWidget>(dialog, "tabWidget")->setCurrentWidget(box->parentWidget());
+        for (int click = 0; click < clicks; ++click)
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
+        QCOMPARE(int(box->checkState()), shown);
+        QCOMPARE(box->text(), text);
         dimPress(dialog, QDialogButtonBox::Ok);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(int(channel->getDimParamConst().getOutMode()), written);
+        // No box shows the profile: it stays as stored.
+        QCOMPARE(int(channel->getDimParamConst().getDimProfile()), 9);
     }
 
     // Renaming echoes into the consumption tab only; the model gets it on OK.

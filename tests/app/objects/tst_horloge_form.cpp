@@ -3,12 +3,16 @@
 #include "core/objects/myhorlastroobj.h"
 #include "core/objects/qhorlobj.h"
 #include "core/objects/qsun.h"
+#include "core/obx/myobxfilewriter.h"
+#include "core/params/myntpinfo.h"
+#include "core/params/myparamglobal.h"
 #include "core/status/myclockstatus.h"
 #include "core/status/mystatusdata.h"
 #include "gui/status/mystatuslistwidget.h"
 #include "objecteditorsrig.h"
 #include "support/testmain.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -91,6 +95,15 @@ void editAsUser(QDialog& dialog, const QString& edit)
         qWarning() << "unknown edit" << edit;
 }
 
+QByteArray savedBytes(MyObxManager& project)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!MyObxFileWriter(project).saveObxToDisk(buffer, QStringLiteral("compare.obx"), false, true, false))
+        return QByteArray();
+    return buffer.data();
+}
+
 } // namespace HorlogeFormTest
 
 using namespace HorlogeFormTest;
@@ -124,6 +137,8 @@ private slots:
     void cancelWritesNothing();
     void storedFieldKeptUntilEdited_data();
     void storedFieldKeptUntilEdited();
+    void carriedValuesShownAndKept_data();
+    void carriedValuesShownAndKept();
 
 private:
     std::unique_ptr<horloge_form> open(QHorlObj* clock, const QString& city = QString(),
@@ -558,6 +573,78 @@ void TestHorlogeForm::storedFieldKeptUntilEdited()
         QCOMPARE(astro->getAnticipate(), anticipated);
     QCOMPARE(clock->getName(), QString("Kept"));
     QCOMPARE(clock->getWeekDay(), days);
+}
+
+// A clock type a newer program names, and a sunrise or sunset clock whose
+// installation zone this computer lacks, are said so in the dialog; an
+// untouched OK saves the project as it was, and an edit writes only itself.
+void TestHorlogeForm::carriedValuesShownAndKept_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("zoneKnown");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("info");
+    const QString zoneText = QStringLiteral(
+        "The time zone of the installation, Mars/Olympus, is unknown on this computer: the times of the sun cannot "
+        "be computed here.");
+    QTest::newRow("type 7") << 7 << true << "" << "Type: Unknown (7). The clock is edited as an ordinary clock; "
+                                                  "its type is kept.";
+    QTest::newRow("type 255") << 255 << true << "" << "Type: Unknown (255). The clock is edited as an ordinary "
+                                                      "clock; its type is kept.";
+    QTest::newRow("type 7, time typed") << 7 << true << "time 08:15:00" << "Type: Unknown (7). The clock is edited "
+                                                                          "as an ordinary clock; its type is kept.";
+    QTest::newRow("sunrise, zone unknown here") << int(MyZvEnum::ClockSunrise) << false << "" << zoneText;
+    QTest::newRow("sunset, zone unknown here") << int(MyZvEnum::ClockSunset) << false << "" << zoneText;
+    QTest::newRow("sunset, zone unknown here, shift typed")
+        << int(MyZvEnum::ClockSunset) << false << "shift 00:20:00" << zoneText;
+}
+
+void TestHorlogeForm::carriedValuesShownAndKept()
+{
+    QFETCH(int, type);
+    QFETCH(bool, zoneKnown);
+    QFETCH(QString, edit);
+    QFETCH(QString, info);
+    MyNtpInfo ntp = m_rig->project->getParamGlobal().getNtpInfo();
+    if (!zoneKnown)
+        ntp.setTimeZone(QByteArrayLiteral("Mars/Olympus"));
+    m_rig->project->getParamGlobal().setNtpInfo(ntp);
+    const auto clockType = MyZvEnum::ClockType(type);
+    QHorlObj* clock = nullptr;
+    if (clockType == MyZvEnum::ClockSunrise || clockType == MyZvEnum::ClockSunset) {
+        auto* astro = new MyHorlAstroObj(clockType, "Kyiv", m_rig->project->getParamGlobal().getTimeZone(), false);
+        astro->setOffset(600);
+        astro->setAnticipate(true);
+        clock = astro;
+    } else {
+        clock = new QHorlObj(clockType);
+        clock->setTime(7 * 3600 * 1000);
+    }
+    clock->setName(QStringLiteral("Carried"));
+    clock->setWeekDay(0x3E);
+    m_rig->project->getClockList().append(clock);
+    const int weekDays = clock->getWeekDay();
+    const QByteArray before = savedBytes(*m_rig->project);
+    QVERIFY(!before.isEmpty());
+    auto* astro = dynamic_cast<MyHorlAstroObj*>(clock);
+    QCOMPARE(!astro || astro->isZoneKnown(), zoneKnown);
+
+    auto dialog = open(clock, "Kyiv", m_rig->project->getParamGlobal().getTimeZone());
+    QVERIFY(child<QWidget>(*dialog, "groupBoxStartupInfo")->isVisible());
+    QCOMPARE(child<QLabel>(*dialog, "label")->text(), info);
+    editAsUser(*dialog, edit);
+    press(*dialog, QDialogButtonBox::Ok);
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(int(clock->getType()), type);
+    if (edit.isEmpty()) {
+        QCOMPARE(savedBytes(*m_rig->project), before);
+    } else if (astro) {
+        QCOMPARE(int(astro->getOffset()), 20 * 60);
+        QVERIFY(astro->getAnticipate());
+    } else {
+        QCOMPARE(clock->getTime(), unsigned((8 * 60 + 15) * 60 * 1000));
+    }
+    QCOMPARE(int(clock->getWeekDay()), weekDays);
 }
 
 AMBERVAULT_TEST_WIDGETS(TestHorlogeForm)

@@ -167,6 +167,8 @@ private slots:
     void keys();
     void returnDoesWhatOkDoes_data();
     void returnDoesWhatOkDoes();
+    void carriedValuesShownAndKept_data();
+    void carriedValuesShownAndKept();
 };
 
 void TestMyModBusLuaConfigDialog::emptyListForm()
@@ -804,6 +806,102 @@ void TestMyModBusLuaConfigDialog::returnDoesWhatOkDoes()
     QVERIFY(rig->dialog.isVisible());
     QCOMPARE(rig->answers.asked.size(), 2);
     QCOMPARE(rig->answers.asked.last().text, warning);
+}
+
+// A stored register's access or format that the form does not offer (a newer
+// device file's number, or a format its type does not list) is shown and
+// checked as stored: an untouched OK gives the list back as it came, and only
+// the field the user changes is written.
+void TestMyModBusLuaConfigDialog::carriedValuesShownAndKept_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("access");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("items");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("shownFormat");
+    QTest::addColumn<QString>("shownMode");
+    QTest::addColumn<int>("writtenAccess");
+    QTest::addColumn<int>("writtenFormat");
+    QTest::addColumn<bool>("modified");
+    const int holding = int(Reg::ModbusRegTypeHolding);
+    const QString bits16 = QStringLiteral("16 bits register");
+    QTest::newRow("access 3") << holding << 3 << 1 << 1 << "" << bits16 << "Unknown (3)" << 3 << 1 << false;
+    QTest::newRow("access 255") << holding << 255 << 1 << 1 << "" << bits16 << "Unknown (255)" << 255 << 1 << false;
+    QTest::newRow("format 6") << holding << 0 << 6 << 3 << "" << "Unknown (6)" << "Read/Write" << 0 << 6 << false;
+    QTest::newRow("format 255, access 7") << holding << 7 << 255 << 4 << "" << "Unknown (255)" << "Unknown (7)" << 7
+                                          << 255 << false;
+    QTest::newRow("format 6, reached from another register")
+        << holding << 0 << 6 << 3 << "reached from another register" << "Unknown (6)" << "Read/Write" << 0 << 6
+        << false;
+    QTest::newRow("access 3, reached from another register")
+        << holding << 3 << 1 << 1 << "reached from another register" << bits16 << "Unknown (3)" << 3 << 1 << false;
+    QTest::newRow("coil with a 16-bit format") << int(Reg::ModbusRegTypeCoil) << 1 << 1 << 1 << "" << bits16
+                                               << "Read-only" << 1 << 1 << false;
+    QTest::newRow("format 6, the format above chosen") << holding << 0 << 6 << 3 << "format up" << "Raw/ASCII data"
+                                                       << "Read/Write" << 0 << 5 << true;
+    QTest::newRow("access 3, read-only clicked") << holding << 3 << 1 << 1 << "mode rbRo" << bits16 << "Read-only"
+                                                 << 1 << 1 << true;
+    QTest::newRow("access 3, description typed") << holding << 3 << 1 << 1 << "description" << bits16
+                                                 << "Unknown (3)" << 3 << 1 << true;
+    QTest::newRow("format 6, description typed") << holding << 0 << 6 << 3 << "description" << "Unknown (6)"
+                                                 << "Read/Write" << 0 << 6 << true;
+}
+
+void TestMyModBusLuaConfigDialog::carriedValuesShownAndKept()
+{
+    QFETCH(int, type);
+    QFETCH(int, access);
+    QFETCH(int, format);
+    QFETCH(int, items);
+    QFETCH(QString, edit);
+    QFETCH(QString, shownFormat);
+    QFETCH(QString, shownMode);
+    QFETCH(int, writtenAccess);
+    QFETCH(int, writtenFormat);
+    QFETCH(bool, modified);
+    const QList<MyModBusModel> regs{reg(10, QStringLiteral("mb_a"), Reg::ModbusRegTypeHolding,
+                                        Enums::RegisterAccessReadOnly, 2, Enums::DataFormat32Bits4321),
+                                    reg(20, QStringLiteral("mb_kept"), Reg::EnumModbusRegType(type),
+                                        Enums::RegisterAccess(access), items, Enums::DataFormat(format))};
+    Rig rig(regs, regs.at(1));
+    QCOMPARE(rig.name()->text(), QStringLiteral("mb_kept"));
+    if (edit == QLatin1String("reached from another register")) {
+        // The user looks at the other register first, then comes back.
+        for (int row : {0, 1}) {
+            QTreeWidgetItem* item = rig.tree()->topLevelItem(row);
+            QTest::mouseClick(rig.tree()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              rig.tree()->visualItemRect(item).center());
+            QCOMPARE(rig.tree()->currentItem(), item);
+        }
+    } else if (edit == QLatin1String("format up")) {
+        rig.format()->setFocus();
+        QTest::keyClick(rig.format(), Qt::Key_Up);
+    } else if (edit.startsWith(QLatin1String("mode "))) {
+        rig.mode(qPrintable(edit.mid(5)));
+    } else if (edit == QLatin1String("description")) {
+        auto* description = rig.child<QPlainTextEdit>("descriptionPlainTextEdit");
+        description->setFocus();
+        QTest::keyClicks(description, QStringLiteral("new"));
+    }
+    QCOMPARE(rig.format()->currentText(), shownFormat);
+    QStringList checked;
+    for (QRadioButton* radio : rig.dialog.findChildren<QRadioButton*>()) {
+        if (radio->isChecked() && radio->isVisible())
+            checked << radio->text();
+    }
+    QCOMPARE(checked, QStringList{shownMode});
+    QCOMPARE(rig.items()->value(), items);
+    QCOMPARE(rig.button("pbSave")->isEnabled(), modified);
+    rig.click("okButton");
+    QCOMPARE(rig.dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(rig.dialog.getModify(), modified);
+    const MyModBusModel back = rig.dialog.getReturnValues().value(1);
+    QCOMPARE(int(back.getRegisterAccess()), writtenAccess);
+    QCOMPARE(int(back.getDataFormat()), writtenFormat);
+    QCOMPARE(rig.dialog.getReturnValues().at(0), regs.at(0));
+    if (!modified)
+        QCOMPARE(rig.dialog.getReturnValues(), regs);
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMyModBusLuaConfigDialog)

@@ -55,6 +55,38 @@ void kipoChoose(QComboBox* box, int data)
 
 using namespace Kipo01FormTest;
 
+namespace TestKipo01FormCarried {
+
+// A reference time this program does not list, as a newer file carries it:
+// the input's parameter record is rewritten with the number and read back.
+template <typename Io>
+void carryRefTimeInto(Io& io, int raw)
+{
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_15);
+        io.serializeParam(out);
+    }
+    QDataStream patch(&bytes, QIODevice::ReadWrite);
+    patch.setVersion(QDataStream::Qt_5_15);
+    patch.device()->seek(4);
+    patch << quint32(raw);
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_5_15);
+    io.deSerializeParam(in);
+}
+
+inline void carryRefTime(QBaseIo* io, int raw)
+{
+    if (auto* pulse = dynamic_cast<QPulseIo*>(io))
+        carryRefTimeInto(*pulse, raw);
+    else if (auto* sum = dynamic_cast<QPulseCombinationIo*>(io))
+        carryRefTimeInto(*sum, raw);
+}
+
+} // namespace TestKipo01FormCarried
+
 class TestKipo01Form : public QObject
 {
     Q_OBJECT
@@ -286,21 +318,24 @@ void TestKipo01Form::storedValuesKept_data()
     QTest::addColumn<int>("io"); // 1 to 3 the inputs, 4 the combined sensor
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("stored");
-    QTest::newRow("combined type other") << 4 << "type" << int(MyZvEnum::PulseOther);
-    QTest::newRow("combined type input combination") << 4 << "type" << int(MyZvEnum::PulseInputCombination);
-    QTest::newRow("combined time global optimized") << 4 << "time" << int(MyZvEnum::RefTimeGlobalOptimized);
-    QTest::newRow("input 1 time optimized") << 1 << "time" << int(MyZvEnum::RefTimeOptimized);
-    QTest::newRow("input 3 time global optimized") << 3 << "time" << int(MyZvEnum::RefTimeGlobalOptimized);
-    // Times a newer program stored, which no setter of this one takes.
-    QTest::newRow("input 2 time 7, carried") << 2 << "carried time" << 7;
-    QTest::newRow("input 1 time 256, carried") << 1 << "carried time" << 256;
-    QTest::newRow("combined time 2^32 - 1, carried") << 4 << "carried time" << -1;
-    QTest::newRow("input 1 pulses 5000") << 1 << "pulses" << 5000;
-    QTest::newRow("input 2 pulses 65535") << 2 << "pulses" << 65535;
-    QTest::newRow("combined pulses 10001") << 4 << "pulses" << 10001;
-    QTest::newRow("input 1 value 1001") << 1 << "value" << 1001;
-    QTest::newRow("input 3 value 65535") << 3 << "value" << 65535;
-    QTest::newRow("combined value 5000") << 4 << "value" << 5000;
+    // What the list shows for a stored type or time it does not offer; empty for a number box.
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("combined type other") << 4 << "type" << int(MyZvEnum::PulseOther) << QString("Other");
+    QTest::newRow("combined type input combination") << 4 << "type" << int(MyZvEnum::PulseInputCombination) << QString("Input combination");
+    QTest::newRow("combined time global optimized") << 4 << "time" << int(MyZvEnum::RefTimeGlobalOptimized) << QString("Global optimized");
+    QTest::newRow("input 1 time optimized") << 1 << "time" << int(MyZvEnum::RefTimeOptimized) << QString("optimized");
+    QTest::newRow("input 3 time global optimized") << 3 << "time" << int(MyZvEnum::RefTimeGlobalOptimized) << QString("Global optimized");
+    QTest::newRow("input 1 pulses 5000") << 1 << "pulses" << 5000 << QString();
+    QTest::newRow("input 2 pulses 65535") << 2 << "pulses" << 65535 << QString();
+    QTest::newRow("combined pulses 10001") << 4 << "pulses" << 10001 << QString();
+    QTest::newRow("input 1 value 1001") << 1 << "value" << 1001 << QString();
+    QTest::newRow("input 3 value 65535") << 3 << "value" << 65535 << QString();
+    QTest::newRow("combined value 5000") << 4 << "value" << 5000 << QString();
+    // Times a newer file names (the reader carries them).
+    QTest::newRow("input 2 time 7") << 2 << "time" << 7 << QString("Unknown (7)");
+    QTest::newRow("combined time 100") << 4 << "time" << 100 << QString("Unknown (100)");
+    QTest::newRow("input 1 time 256") << 1 << "time" << 256 << QString("Unknown (256)");
+    QTest::newRow("combined time 2^32 - 1") << 4 << "time" << -1 << QString("Unknown (4294967295)");
 }
 
 // A value the dialog cannot show (a type or time unit it does not list, a
@@ -310,27 +345,33 @@ void TestKipo01Form::storedValuesKept()
     QFETCH(int, io);
     QFETCH(QString, field);
     QFETCH(int, stored);
+    QFETCH(QString, shown);
     QPulseIo* pulse = io < 4 ? input(io) : nullptr;
     QPulseCombinationIo* sum = io < 4 ? nullptr : combined();
+    const bool listed = (stored >= 0 && stored <= 3) || stored == 254 || stored == 255;
     if (field == "type")
         QVERIFY(pulse ? pulse->setPulseType(stored) : sum->setPulseType(stored));
-    else if (field == "time")
+    else if (field == "time" && listed)
         QVERIFY(pulse ? pulse->setRefType(stored) : sum->setRefType(stored));
-    else if (field == "carried time")
-        pulse ? pulse->setRefType(MyZvEnum::EnumPulse01RefTime(stored))
-              : sum->setRefType(MyZvEnum::EnumPulse01RefTime(stored));
+    else if (field == "time")
+        TestKipo01FormCarried::carryRefTime(pulse ? static_cast<QBaseIo*>(pulse) : sum, stored);
     else if (field == "pulses")
         pulse ? pulse->setPulseRef(quint16(stored)) : sum->setPulseRef(quint16(stored));
     else
         pulse ? pulse->setUnitRef(quint16(stored)) : sum->setUnitRef(quint16(stored));
     auto dialog = open();
+    if (!shown.isEmpty()) {
+        const QString box = field == "type" ? QStringLiteral("comboBoxType%1").arg(io)
+                                            : QStringLiteral("comboBoxTUnit%1").arg(io);
+        QCOMPARE(dialog->findChild<QComboBox*>(box)->currentText(), shown);
+    }
     kipoPress(*dialog, QDialogButtonBox::Ok);
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
     QVERIFY(m_answers.asked.isEmpty());
     int written = -1;
     if (field == "type")
         written = pulse ? int(pulse->getPulseType()) : int(sum->getPulseType());
-    else if (field == "time" || field == "carried time")
+    else if (field == "time")
         written = pulse ? int(pulse->getRefType()) : int(sum->getRefType());
     else if (field == "pulses")
         written = pulse ? pulse->getPulseRef() : sum->getPulseRef();

@@ -14,6 +14,7 @@
 #include "core/params/myparamperiodicreset.h"
 #include "core/params/myparamramq02module.h"
 #include "core/params/myparamvoicecontrol.h"
+#include "core/params/qparamdimmer.h"
 #include "support/testmain.h"
 #include "support/teststreams.h"
 
@@ -49,6 +50,7 @@ enum Kind {
     ModbusBusConfig,
     ObjectIdentity,
     Ramq02Module,
+    Dimmer,
 };
 
 MyParamVoiceControl voiceControl()
@@ -58,6 +60,18 @@ MyParamVoiceControl voiceControl()
     voice.setVoiceAssistantType(MyZvEnum::VA_SHUTTER);
     voice.setFriendlyName(QStringLiteral("Kitchen blind"));
     return voice;
+}
+
+QParamDimmer dimmer()
+{
+    QParamDimmer param;
+    param.setOutMode(QParamDimmer::OutModeNotSingleEdge);
+    param.setValMin(12);
+    param.setValMax(90);
+    param.setUseMemo(1);
+    param.setBoostvalue(20);
+    param.setDimProfile(QParamDimmer::DimProfile2);
+    return param;
 }
 
 MyParamDaliSlave daliSlave()
@@ -176,6 +190,8 @@ QByteArray golden(Kind kind)
         return TestStreams::streamed(voiceControl());
     case DaliSlave:
         return TestStreams::streamed(daliSlave());
+    case Dimmer:
+        return TestStreams::streamed(dimmer());
     case PeriodicReset:
         return TestStreams::streamed(periodicReset());
     case AceItem:
@@ -226,6 +242,8 @@ QByteArray writtenBack(Kind kind, const QByteArray& bytes, QDataStream::Status& 
     }
     case DaliSlave:
         return readAndWritten(bytes, MyParamDaliSlave(), status);
+    case Dimmer:
+        return readAndWritten(bytes, QParamDimmer(), status);
     case PeriodicReset:
         return readAndWritten(bytes, MyParamPeriodicReset(), status);
     case AceItem:
@@ -303,6 +321,11 @@ void TestCarriedRecordValues::unknownValueKept_data()
     row("DALI type 9", DaliSlave, 10, QByteArray::fromHex("09"));
     row("DALI type 255", DaliSlave, 10, QByteArray::fromHex("ff"));
     row("DALI curve 2", DaliSlave, -3, QByteArray::fromHex("02"));
+    // Version, then the output mode; the profile closes the record.
+    row("dimmer output mode 2", Dimmer, 4, QByteArray::fromHex("02"));
+    row("dimmer output mode -1", Dimmer, 4, QByteArray::fromHex("ff"));
+    row("dimmer profile 3", Dimmer, -1, QByteArray::fromHex("03"));
+    row("dimmer profile -128", Dimmer, -1, QByteArray::fromHex("80"));
     // Version, enabled, value, then the granularity.
     row("periodic reset granularity 10", PeriodicReset, 6, QByteArray::fromHex("0a"));
     row("periodic reset granularity 255", PeriodicReset, 6, QByteArray::fromHex("ff"));

@@ -96,8 +96,8 @@ private slots:
     void streamForm_data();
     void streamForm();
     void versionZeroReadsOnlyTheVersion();
-    void invalidEnumeratedByteKeepsThatField_data();
-    void invalidEnumeratedByteKeepsThatField();
+    void unknownEnumeratedByteKeptAsStored_data();
+    void unknownEnumeratedByteKeptAsStored();
     void unknownVersionReadsOnlyTheVersion_data();
     void unknownVersionReadsOnlyTheVersion();
     void truncatedRecordChangesNothing_data();
@@ -299,27 +299,28 @@ void TestQParamDimmer::versionZeroReadsOnlyTheVersion()
     QVERIFY(param == nonDefaultQParamDimmer());
 }
 
-void TestQParamDimmer::invalidEnumeratedByteKeepsThatField_data()
+void TestQParamDimmer::unknownEnumeratedByteKeptAsStored_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QParamDimmer>("expected");
 
-    // The record starts as nonDefault(): not single edge, profile 2.
+    // A mode or profile this program does not list is read as stored, so
+    // that writing the record gives its byte back.
     QTest::newRow("output mode 2")
         << QByteArray::fromHex("00000001" "02" "05" "5a" "00" "32" "14" "00" "00" "01")
-        << makeDimmer(0, 50, 5, 90, QParamDimmer::OutModeNotSingleEdge, QParamDimmer::DimProfile1, 20, 0, 0);
+        << makeDimmer(0, 50, 5, 90, QParamDimmer::OutMode(2), QParamDimmer::DimProfile1, 20, 0, 0);
     QTest::newRow("output mode -1")
         << QByteArray::fromHex("00000001" "ff" "05" "5a" "00" "32" "14" "00" "00" "00")
-        << makeDimmer(0, 50, 5, 90, QParamDimmer::OutModeNotSingleEdge, QParamDimmer::DimProfile0, 20, 0, 0);
+        << makeDimmer(0, 50, 5, 90, QParamDimmer::OutMode(-1), QParamDimmer::DimProfile0, 20, 0, 0);
     QTest::newRow("dim profile 3")
         << QByteArray::fromHex("00000001" "00" "05" "5a" "00" "32" "14" "00" "00" "03")
-        << makeDimmer(0, 50, 5, 90, QParamDimmer::OutModeSingleEdge, QParamDimmer::DimProfile2, 20, 0, 0);
-    QTest::newRow("both invalid")
+        << makeDimmer(0, 50, 5, 90, QParamDimmer::OutModeSingleEdge, QParamDimmer::DimProfile(3), 20, 0, 0);
+    QTest::newRow("both unknown")
         << QByteArray::fromHex("00000001" "07" "05" "5a" "00" "32" "14" "00" "00" "80")
-        << makeDimmer(0, 50, 5, 90, QParamDimmer::OutModeNotSingleEdge, QParamDimmer::DimProfile2, 20, 0, 0);
+        << makeDimmer(0, 50, 5, 90, QParamDimmer::OutMode(7), QParamDimmer::DimProfile(-128), 20, 0, 0);
 }
 
-void TestQParamDimmer::invalidEnumeratedByteKeepsThatField()
+void TestQParamDimmer::unknownEnumeratedByteKeptAsStored()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QParamDimmer, expected);
@@ -330,6 +331,11 @@ void TestQParamDimmer::invalidEnumeratedByteKeepsThatField()
     QCOMPARE(reader.in.status(), QDataStream::Ok);
     QVERIFY(reader.in.atEnd());
     QVERIFY(param == expected);
+    QByteArray written;
+    QDataStream out(&written, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_15);
+    out << param;
+    QCOMPARE(written.toHex(), bytes.toHex());
 }
 
 void TestQParamDimmer::unknownVersionReadsOnlyTheVersion_data()

@@ -1,4 +1,5 @@
 #include "gui/status/myclockstatuswidget.h"
+#include "core/objects/myhorlastroobj.h"
 #include "gui/widgets/mycheckboxredgreen.h"
 #include "support/testmain.h"
 #include "support/teststatusmaster.h"
@@ -6,6 +7,9 @@
 #include "gui/status/statuswidgetrows.h"
 
 #include <QGroupBox>
+#include <QLabel>
+#include <QTimeEdit>
+#include <QTimeZone>
 #include <QtTest>
 
 // A clock's status widget as the status list builds it over a clock of the
@@ -55,6 +59,8 @@ private slots:
     void shiftGroupByClockType();
     void indicatorsAreReadOnly();
     void notAClockStaysBlank();
+    void carriedTypeAndUnknownZone_data();
+    void carriedTypeAndUnknownZone();
 };
 
 void TestMyClockStatusWidget::initTestCase()
@@ -169,6 +175,60 @@ void TestMyClockStatusWidget::notAClockStaysBlank()
     widget.refresh();
     StatusWidgetRows::compareRows(widget, QStringList{"teHour=06:00:00", "cbEnabled=unchecked", "sbYear=2000"},
                                   QStringList());
+}
+
+// A clock type a newer program names is shown with its number; a sunrise or
+// sunset clock whose installation zone this computer lacks shows no time.
+void TestMyClockStatusWidget::carriedTypeAndUnknownZone_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("zoneKnown");
+    QTest::addColumn<bool>("pushed");
+    QTest::addColumn<QString>("typeText");
+    QTest::addColumn<QString>("hour");
+    QTest::newRow("type 7") << 7 << true << true << "Type: Unknown (7)" << "07:30:00";
+    QTest::newRow("type 255, before the first status") << 255 << true << false << "Type: Unknown (255)"
+                                                       << "06:00:00";
+    QTest::newRow("standard 5") << int(MyZvEnum::ClockStandard) << true << true << "" << "07:30:00";
+    QTest::newRow("sunrise, zone known") << int(MyZvEnum::ClockSunrise) << true << true << "" << "07:30:00";
+    QTest::newRow("sunrise, zone unknown here") << int(MyZvEnum::ClockSunrise) << false << false << ""
+                                                << "Unknown zone";
+    QTest::newRow("sunset, zone unknown here, pushed") << int(MyZvEnum::ClockSunset) << false << true << ""
+                                                       << "Unknown zone";
+}
+
+void TestMyClockStatusWidget::carriedTypeAndUnknownZone()
+{
+    QFETCH(int, type);
+    QFETCH(bool, zoneKnown);
+    QFETCH(bool, pushed);
+    QFETCH(QString, typeText);
+    QFETCH(QString, hour);
+    MyObxManager project;
+    const auto clockType = MyZvEnum::ClockType(type);
+    QHorlObj* clock = nullptr;
+    if (!zoneKnown) {
+        clock = new MyHorlAstroObj(clockType, QStringLiteral("Kyiv"), QTimeZone("Mars/Olympus"), false);
+        clock->zv2_setOffset(1);
+        project.getClockList().append(clock);
+    } else {
+        clock = TestStatusMaster::addClock(project, clockType);
+    }
+    QCOMPARE(int(clock->getType()), type);
+    MyClockStatusWidget widget(nullptr, clock, false, false);
+    if (pushed) {
+        TestStatusMaster::push(project, *clock, ClockStatusWidgetTest::clockValue(ClockStatusWidgetTest::SevenThirty,
+                                                                                  0));
+        widget.refresh();
+    }
+    const auto* label = widget.findChild<QLabel*>(QStringLiteral("lbType"));
+    QVERIFY(label);
+    QCOMPARE(label->isHidden(), typeText.isEmpty());
+    if (!typeText.isEmpty())
+        QCOMPARE(label->text(), typeText);
+    const auto* time = widget.findChild<QTimeEdit*>(QStringLiteral("teHour"));
+    QVERIFY(time);
+    QCOMPARE(time->text(), hour);
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMyClockStatusWidget)
