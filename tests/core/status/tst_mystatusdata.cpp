@@ -1,4 +1,5 @@
 #include "core/status/mystatusdata.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/foundation/myzvenum.h"
 #include "core/status/myclockstatus.h"
@@ -1025,6 +1026,7 @@ void TestMyStatusData::unknownValueInAPushIsKept_data()
     MyWindIoStatus wind;
     wind.setDirection(MyZvEnum::WindDirection(160));
     QTest::newRow("wind direction 150") << QVariant::fromValue(wind) << -2 << QByteArray::fromHex("96");
+    QTest::newRow("wind direction 176") << QVariant::fromValue(wind) << -2 << QByteArray::fromHex("b0");
     // Version and state, then the source.
     QTest::newRow("sound source 7") << QVariant::fromValue(MySoundIoStatus()) << 5 << QByteArray::fromHex("07");
 }
@@ -1057,7 +1059,13 @@ void TestMyStatusData::unknownValueInAPushIsKept()
 
     MyStatusData back;
     QDataStream in(bytes);
-    in >> back;
+    {
+        // A carried value is no fault: reading it writes no line.
+        MyLogRepeats::forgetBudgetsForTest();
+        TestLog::Lines lines;
+        in >> back;
+        QCOMPARE(lines.lines(), QStringList());
+    }
     QCOMPARE(in.status(), QDataStream::Ok);
     QVERIFY(in.atEnd());
     QCOMPARE(back.getIoStatusList().size(), 3);
