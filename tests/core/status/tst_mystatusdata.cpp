@@ -854,6 +854,15 @@ void addVersionedRecordRows()
     MyEmmcStorageStatus storage;
     storage.addPartition(MyPartitionInfo());
     QTest::newRow("partition inside MyEmmcStorageStatus") << QVariant::fromValue(storage) << 4 + 4 + 8 + 4;
+    // The first time band of a profile, found by its own bytes.
+    MyTempProfileItem profile;
+    MyTempPlageItem plage;
+    plage.setTemperature(19.5);
+    plage.setTimeBegin(QTime(7, 15));
+    profile.setPlages({plage});
+    const QByteArray profileBytes = streamedMyStatusData(profile);
+    QTest::newRow("time band inside MyTempProfileItem")
+        << QVariant::fromValue(profile) << int(profileBytes.indexOf(streamedMyStatusData(plage)));
     // The identity the card record ends with.
     const MyCardAccessItem card;
     QByteArray identity;
