@@ -41,6 +41,19 @@ bool takeKnownVersionMyStreamTools(MyByteReader& in, V& version, std::initialize
     return in.takeKnownVersion(version, known);
 }
 
+thread_local quint64 newerVersionsMyStreamTools = 0;
+
+// Counts version as newer when it lies above every known one.
+template <typename V, typename Known>
+void noteIfNewerMyStreamTools(V version, const Known& known)
+{
+    for (const auto candidate : known) {
+        if (version <= V(candidate))
+            return;
+    }
+    ++newerVersionsMyStreamTools;
+}
+
 template <typename Stream, typename V>
 MyStreamTools::VersionRead readVersionMyStreamTools(Stream& in, V& version, std::initializer_list<V> known)
 {
@@ -56,6 +69,7 @@ MyStreamTools::VersionRead readVersionMyStreamTools(Stream& in, V& version, std:
         if (candidate == read)
             return MyStreamTools::VersionKnown;
     }
+    noteIfNewerMyStreamTools(read, known);
     MyStreamTools::refuseVersion(in);
     return MyStreamTools::VersionUnknown;
 }
@@ -394,11 +408,16 @@ void refuseVersion(MyByteReader& in)
     fail(in, QDataStream::ReadCorruptData);
 }
 
+quint64 newerVersionsRefused()
+{
+    return newerVersionsMyStreamTools;
+}
+
 namespace {
 
 template <typename IsKnown>
 VersionRead readVersionOrOlderFormMyStreamTools(QDataStream& in, qint32& version, quint32 lastOlderVersion,
-                                                bool& olderForm, IsKnown isKnown)
+                                                bool& olderForm, qint32 highestKnown, IsKnown isKnown)
 {
     olderForm = false;
     in.startTransaction();
@@ -418,6 +437,8 @@ VersionRead readVersionOrOlderFormMyStreamTools(QDataStream& in, qint32& version
     in.commitTransaction();
     if (isKnown(read))
         return VersionKnown;
+    if (read > highestKnown)
+        ++newerVersionsMyStreamTools;
     refuseVersion(in);
     return VersionUnknown;
 }
@@ -427,14 +448,17 @@ VersionRead readVersionOrOlderFormMyStreamTools(QDataStream& in, qint32& version
 VersionRead readVersionOrOlderForm(QDataStream& in, qint32& version, const QList<qint32>& known,
                                    quint32 lastOlderVersion, bool& olderForm)
 {
-    return readVersionOrOlderFormMyStreamTools(in, version, lastOlderVersion, olderForm,
+    qint32 highest = std::numeric_limits<qint32>::min();
+    for (const qint32 candidate : known)
+        highest = qMax(highest, candidate);
+    return readVersionOrOlderFormMyStreamTools(in, version, lastOlderVersion, olderForm, highest,
                                                [&known](qint32 read) { return known.contains(read); });
 }
 
 VersionRead readVersionOrOlderForm(QDataStream& in, qint32& version, qint32 known, quint32 lastOlderVersion,
                                    bool& olderForm)
 {
-    return readVersionOrOlderFormMyStreamTools(in, version, lastOlderVersion, olderForm,
+    return readVersionOrOlderFormMyStreamTools(in, version, lastOlderVersion, olderForm, known,
                                                [known](qint32 read) { return read == known; });
 }
 

@@ -86,6 +86,11 @@ VersionRead readVersion(MyByteReader& in, quint32& version, std::initializer_lis
 // The same rule for a version a reader has already read and found unknown.
 void refuseVersion(QDataStream& in);
 void refuseVersion(MyByteReader& in);
+// Versions this thread refused as newer than every version their reader
+// knows, counted since the thread began. An outer reader whose inner read
+// failed while this count moved knows the bytes hold a record a newer writer
+// wrote, not damage: it may keep them unread where it can tell their end.
+quint64 newerVersionsRefused();
 
 // The same rule for a record that older writers began without a version of its
 // own, directly with an inner record whose versions never exceed

@@ -72,18 +72,11 @@ QDataStream& operator>>(QDataStream& in, MyLuaScriptStatus& status)
     if (in.status() != QDataStream::Ok)
         return in;
 
-    bool kindOk = false;
-    bool inOk = false;
-    bool outOk = false;
-    const MyZvEnum::EnumThirdPartySensorRegisterType kind =
-        MyZvEnum::validateEnumThirdPartySensorRegisterType(quint16(rawKind), &kindOk);
-    const MyLuaModbusItem::LuaScriptError inError = MyLuaModbusItem::validateLuaScriptError(quint8(rawIn), &inOk);
-    const MyLuaModbusItem::LuaScriptError outError =
-        MyLuaModbusItem::validateLuaScriptError(quint8(rawOut), &outOk);
-    // A kind or an error a newer master names is kept as it came.
-    status.setZvReg(kindOk ? kind : MyZvEnum::EnumThirdPartySensorRegisterType(quint16(rawKind)));
-    status.setInError(inOk ? inError : MyLuaModbusItem::LuaScriptError(rawIn));
-    status.setOutError(outOk ? outError : MyLuaModbusItem::LuaScriptError(rawOut));
+    // A kind or an error a newer master names is kept as it came. It is no
+    // fault, so it is not put through the validators, which warn.
+    status.setZvReg(MyZvEnum::EnumThirdPartySensorRegisterType(quint16(rawKind)));
+    status.setInError(MyLuaModbusItem::LuaScriptError(rawIn));
+    status.setOutError(MyLuaModbusItem::LuaScriptError(rawOut));
 
     QString text;
     if (!MyStreamTools::readUtf8Text(in, text))

@@ -67,18 +67,12 @@ QDataStream& operator>>(QDataStream& in, MyModbusRegStatus& status)
     if (in.status() != QDataStream::Ok)
         return in;
 
-    bool kindOk = false;
-    bool typeOk = false;
-    bool errorOk = false;
-    const MyZvEnum::EnumThirdPartySensorRegisterType kind =
-        MyZvEnum::validateEnumThirdPartySensorRegisterType(quint16(rawKind), &kindOk);
-    const MyModbusRegItem::EnumModbusRegType type = MyModbusRegItem::validateRegisterType(quint8(rawType), &typeOk);
-    const MyModbusRegItem::ModBusError error = MyModbusRegItem::validateModbusError(rawError, &errorOk);
-    // A kind, a type or an error a newer master names is kept as it came.
-    status.setZvReg(kindOk ? kind : MyZvEnum::EnumThirdPartySensorRegisterType(quint16(rawKind)));
-    status.setType(typeOk ? type : MyModbusRegItem::EnumModbusRegType(quint8(rawType)));
+    // A kind, a type or an error a newer master names is kept as it came. It
+    // is no fault, so it is not put through the validators, which warn.
+    status.setZvReg(MyZvEnum::EnumThirdPartySensorRegisterType(quint16(rawKind)));
+    status.setType(MyModbusRegItem::EnumModbusRegType(quint8(rawType)));
     status.setAddress(address);
     status.setValue(value);
-    status.setError(errorOk ? error : MyModbusRegItem::ModBusError(rawError));
+    status.setError(MyModbusRegItem::ModBusError(rawError));
     return in;
 }

@@ -347,19 +347,22 @@ bool readIoStatusList(QDataStream& in, MyStatusData::IoStatusList& list, quint32
 
     list.reserve(int(count));
     QIODevice* device = in.device();
+    // This pair and the rest of the push, kept as they came: a value gives
+    // no length of its own, so nothing after one that is not read is found.
+    const auto keepTheRest = [&](qint64 pairStart, quint32 i) {
+        in.resetStatus();
+        if (!device->seek(pairStart))
+            return fail(in, QDataStream::ReadCorruptData);
+        carried = device->readAll();
+        carriedCount = count - i;
+        return true;
+    };
     for (quint32 i = 0; i < count; ++i) {
         const qint64 pairStart = device->pos();
         qint32 index = 0;
         in >> index;
-        if (in.status() == QDataStream::Ok && !device->isSequential() && isUnknownNamedValue(in)) {
-            // Its length is its reader's to know: this pair and the rest of
-            // the push are kept as they came.
-            if (!device->seek(pairStart))
-                return fail(in, QDataStream::ReadCorruptData);
-            carried = device->readAll();
-            carriedCount = count - i;
-            return true;
-        }
+        if (in.status() == QDataStream::Ok && !device->isSequential() && isUnknownNamedValue(in))
+            return keepTheRest(pairStart, i);
         int carriedId = QMetaType::UnknownType;
         int headSize = 0;
         if (in.status() != QDataStream::Ok || !acceptVariantHead(in, carriedId, headSize))
@@ -369,8 +372,14 @@ bool readIoStatusList(QDataStream& in, MyStatusData::IoStatusList& list, quint32
             // The name is known already: read the record by its cached id.
             in.skipRawData(headSize);
             value = QVariant(carriedId, nullptr);
+            const quint64 newerBefore = MyStreamTools::newerVersionsRefused();
             if (!QMetaType::load(in, carriedId, value.data()) && in.status() == QDataStream::Ok)
                 in.setStatus(QDataStream::ReadCorruptData);
+            // A record, or a record inside it, of a version newer than its
+            // reader knows is no damage: it is kept unread with the rest.
+            if (in.status() == QDataStream::ReadCorruptData && !device->isSequential()
+                && MyStreamTools::newerVersionsRefused() != newerBefore)
+                return keepTheRest(pairStart, i);
         } else if (!readDateTimeVariant(in, value) && in.status() == QDataStream::Ok) {
             in >> value;
         }

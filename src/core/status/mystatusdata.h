@@ -52,10 +52,12 @@ public:
         m_carriedPairs.clear();
     }
     void appendStatusItem(const QPair<int, QVariant>& item);
-    // The pairs a push held from the first value of a type this program does
-    // not know: a value gives no length of its own, so that one and those
-    // after it are kept as their bytes came (with their count), written back
-    // after the pairs read. Replacing the list drops them.
+    // The pairs a push held from the first value this program cannot read
+    // but can carry (one of a type it does not know, or a record, or a record
+    // inside one, of a version newer than its reader knows): a value gives no
+    // length of its own, so that one and those after it are kept as their
+    // bytes came (with their count), written back after the pairs read.
+    // Replacing the list drops them.
     quint32 getCarriedPairCount() const { return m_carriedPairCount; }
     const QByteArray& getCarriedPairs() const { return m_carriedPairs; }
 

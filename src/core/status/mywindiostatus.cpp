@@ -112,12 +112,10 @@ QDataStream& operator>>(QDataStream& in, MyWindIoStatus& status)
         status.setSpeed(speed);
     if (used.testFlag(Type::UpdateWindAngle))
         status.setAngle(angle);
-    if (used.testFlag(Type::UpdateWindDir)) {
-        bool ok = false;
-        // A direction a newer sensor names is kept as it came.
-        const MyZvEnum::WindDirection checked = MyZvEnum::validateWindDirection(direction, &ok);
-        status.setDirection(ok ? checked : MyZvEnum::WindDirection(direction));
-    }
+    // A direction a newer sensor names is kept as it came. It is no fault, so
+    // it is not put through the validator, which warns.
+    if (used.testFlag(Type::UpdateWindDir))
+        status.setDirection(MyZvEnum::WindDirection(direction));
     if (used.testFlag(Type::UpdateWindSensError))
         status.setSensorError(error != 0);
     return in;

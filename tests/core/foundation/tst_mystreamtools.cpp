@@ -91,15 +91,19 @@ void TestMyStreamTools::readVersion_data()
     QTest::addColumn<int>("result");
     QTest::addColumn<int>("status");
     QTest::addColumn<qint32>("version");
+    // Whether the refusal counts as a record a newer writer wrote.
+    QTest::addColumn<bool>("newer");
 
     QTest::newRow("known") << QByteArray::fromHex("00000002ff") << int(MyStreamTools::VersionKnown)
-                           << int(QDataStream::Ok) << 2;
+                           << int(QDataStream::Ok) << 2 << false;
     QTest::newRow("unknown") << QByteArray::fromHex("00000003ff") << int(MyStreamTools::VersionUnknown)
-                             << int(QDataStream::ReadCorruptData) << 3;
+                             << int(QDataStream::ReadCorruptData) << 3 << true;
+    QTest::newRow("zero") << QByteArray::fromHex("00000000") << int(MyStreamTools::VersionUnknown)
+                          << int(QDataStream::ReadCorruptData) << 0 << false;
     QTest::newRow("negative") << QByteArray::fromHex("ffffffff") << int(MyStreamTools::VersionUnknown)
-                              << int(QDataStream::ReadCorruptData) << -1;
+                              << int(QDataStream::ReadCorruptData) << -1 << false;
     QTest::newRow("cut") << QByteArray::fromHex("0000") << int(MyStreamTools::VersionUnreadable)
-                         << int(QDataStream::ReadPastEnd) << 99;
+                         << int(QDataStream::ReadPastEnd) << 99 << false;
 }
 
 void TestMyStreamTools::readVersion()
@@ -108,10 +112,13 @@ void TestMyStreamTools::readVersion()
     QFETCH(int, result);
     QFETCH(int, status);
     QFETCH(qint32, version);
+    QFETCH(bool, newer);
 
     QDataStream in(bytes);
     qint32 read = 99;
+    const quint64 newerBefore = MyStreamTools::newerVersionsRefused();
     QCOMPARE(int(MyStreamTools::readVersion(in, read, {1, 2})), result);
+    QCOMPARE(MyStreamTools::newerVersionsRefused() - newerBefore, quint64(newer ? 1 : 0));
     QCOMPARE(int(in.status()), status);
     QCOMPARE(read, version);
     // Only the version is consumed: what follows is never read from its middle.
@@ -152,8 +159,11 @@ void compareVersionReadsMyStreamTools(const QByteArray& bytes, QDataStream::Stat
     }
     Version fromStream = 99;
     Version fromReader = 99;
-    QCOMPARE(int(MyStreamTools::readVersion(reader, fromReader, known)),
-             int(MyStreamTools::readVersion(stream, fromStream, known)));
+    const quint64 beforeReader = MyStreamTools::newerVersionsRefused();
+    const int readerResult = int(MyStreamTools::readVersion(reader, fromReader, known));
+    const quint64 beforeStream = MyStreamTools::newerVersionsRefused();
+    QCOMPARE(readerResult, int(MyStreamTools::readVersion(stream, fromStream, known)));
+    QCOMPARE(beforeStream - beforeReader, MyStreamTools::newerVersionsRefused() - beforeStream);
     QCOMPARE(fromReader, fromStream);
     QCOMPARE(int(reader.status()), int(stream.status()));
     QCOMPARE(reader.position(), stream.device()->pos());
@@ -181,21 +191,22 @@ void TestMyStreamTools::readVersionOrOlderForm_data()
     QTest::addColumn<bool>("olderForm");
     QTest::addColumn<int>("status");
     QTest::addColumn<qint64>("pos");
+    QTest::addColumn<bool>("newer");
 
     // Known 2 and 3; an older record starts with its inner version, 0 or 1.
     QTest::newRow("known") << QByteArray::fromHex("00000003ff") << int(MyStreamTools::VersionKnown) << false
-                           << int(QDataStream::Ok) << qint64(4);
+                           << int(QDataStream::Ok) << qint64(4) << false;
     QTest::newRow("older form, 1") << QByteArray::fromHex("00000001ff") << int(MyStreamTools::VersionKnown) << true
-                                   << int(QDataStream::Ok) << qint64(0);
+                                   << int(QDataStream::Ok) << qint64(0) << false;
     QTest::newRow("older form, 0") << QByteArray::fromHex("00000000") << int(MyStreamTools::VersionKnown) << true
-                                   << int(QDataStream::Ok) << qint64(0);
+                                   << int(QDataStream::Ok) << qint64(0) << false;
     QTest::newRow("unknown") << QByteArray::fromHex("00000004ff") << int(MyStreamTools::VersionUnknown) << false
-                             << int(QDataStream::ReadCorruptData) << qint64(4);
+                             << int(QDataStream::ReadCorruptData) << qint64(4) << true;
     QTest::newRow("negative is unknown, not older")
         << QByteArray::fromHex("ffffffff") << int(MyStreamTools::VersionUnknown) << false
-        << int(QDataStream::ReadCorruptData) << qint64(4);
+        << int(QDataStream::ReadCorruptData) << qint64(4) << false;
     QTest::newRow("cut") << QByteArray::fromHex("0000") << int(MyStreamTools::VersionUnreadable) << false
-                         << int(QDataStream::ReadCorruptData) << qint64(2);
+                         << int(QDataStream::ReadCorruptData) << qint64(2) << false;
 }
 
 void TestMyStreamTools::readVersionOrOlderForm()
@@ -205,11 +216,14 @@ void TestMyStreamTools::readVersionOrOlderForm()
     QFETCH(bool, olderForm);
     QFETCH(int, status);
     QFETCH(qint64, pos);
+    QFETCH(bool, newer);
 
     QDataStream in(bytes);
     qint32 read = 99;
     bool older = !olderForm;
+    const quint64 newerBefore = MyStreamTools::newerVersionsRefused();
     QCOMPARE(int(MyStreamTools::readVersionOrOlderForm(in, read, {2, 3}, 1, older)), result);
+    QCOMPARE(MyStreamTools::newerVersionsRefused() - newerBefore, quint64(newer ? 1 : 0));
     QCOMPARE(older, olderForm);
     QCOMPARE(int(in.status()), status);
     QCOMPARE(in.device()->pos(), pos);

@@ -12,7 +12,6 @@
 #include "core/status/myemmcstoragestatus.h"
 #include "core/status/myeventlogitem.h"
 #include "core/status/mystatusdata.h"
-#include "core/status/mytoriostatus.h"
 #include "core/tempprofiles/mytempprofileitem.h"
 #include "support/testmain.h"
 #include "support/teststreams.h"
@@ -139,6 +138,8 @@ void TestNestedRecords::initTestCase()
     MyStatusData::registerMetaType();
 }
 
+// A status push is the one outer record that keeps an inner record of a newer
+// version, unread with the values after it (TestMyStatusData).
 void TestNestedRecords::unknownInnerVersion_data()
 {
     QTest::addColumn<NestedCase>("run");
@@ -253,19 +254,6 @@ void TestNestedRecords::unknownInnerVersion_data()
         target.setName(QStringLiteral("Kept"));
         target.setLastProfileUpdateTime(QDateTime(QDate(2023, 1, 1), QTime(9, 0), Qt::UTC));
         return readNestedRecord(target, TestStreams::streamed(source), TestStreams::streamed(plage));
-    });
-    QTest::newRow("status record in a push") << NestedCase([] {
-        MyTorIoStatus status;
-        status.setValue(true);
-        status.setCurrentOperatingTime(42);
-        MyStatusData source;
-        source.setType(QBaseIoDefs::TypeTorIo);
-        source.setAdrAbsolue(0x12000001);
-        source.appendStatusItem(qMakePair(0, QVariant(7)));
-        source.appendStatusItem(qMakePair(1, QVariant::fromValue(status)));
-        MyStatusData target;
-        target.setAdrAbsolue(5);
-        return readNestedRecord(target, TestStreams::streamed(source), TestStreams::streamed(status));
     });
     QTest::newRow("partition in the storage status") << NestedCase([] {
         MyPartitionInfo partition;

@@ -1,4 +1,8 @@
+#include "core/foundation/mybytereader.h"
+#include "core/foundation/mydatetime.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
+#include "core/io/qtorio.h"
 #include "core/foundation/myzvenum.h"
 #include "core/io/myzvobject.h"
 #include "core/modbus/mymodbusregitem.h"
@@ -28,6 +32,9 @@ class TestCarriedRecordValues : public QObject
     Q_OBJECT
 
 private slots:
+    // Records that stamp themselves (the time settings) stamp the same moment.
+    void initTestCase() { MyDateTime::setFixed(QDateTime(QDate(2024, 5, 1), QTime(8, 0), Qt::UTC)); }
+    void cleanupTestCase() { MyDateTime::clearFixed(); }
     void unknownValueKept_data();
     void unknownValueKept();
     void damagedFieldCostsItself_data();
@@ -51,6 +58,13 @@ enum Kind {
     ObjectIdentity,
     Ramq02Module,
     Dimmer,
+    // An installation record of a form before its identifiers, which then
+    // come from the record read into: given fixed ones before it is written.
+    ParamGlobalOlderForm,
+    // A relay output's parameters, through the data stream and through the
+    // byte reader of the project file.
+    RelayIoParams,
+    RelayIoParamsFromBytes,
 };
 
 MyParamVoiceControl voiceControl()
@@ -216,6 +230,10 @@ QByteArray golden(Kind kind)
     case ObjectIdentity:
         return TestStreams::written(
             [](QDataStream& out) { out << MyZvObject(MyZvObject::ZvObjModule, Q_UINT64_C(0x2a00000500000000)); });
+    case ParamGlobalOlderForm:
+    case RelayIoParams:
+    case RelayIoParamsFromBytes:
+        break;
     }
     return QByteArray();
 }
@@ -273,6 +291,27 @@ QByteArray writtenBack(Kind kind, const QByteArray& bytes, QDataStream::Status& 
         in >> object;
         status = in.status();
         return TestStreams::written([&object](QDataStream& out) { out << object; });
+    }
+    case ParamGlobalOlderForm: {
+        MyParamGlobal param = TestStreams::readInto(bytes, MyParamGlobal(), status);
+        param.setUIDArray(QByteArray::fromHex("0123456789abcdef0123456789abcdef"));
+        param.setOriginalUIDArray(QByteArray::fromHex("fedcba9876543210fedcba9876543210"));
+        return TestStreams::streamed(param);
+    }
+    case RelayIoParams: {
+        QTorIo io(nullptr, 1);
+        QDataStream in(bytes);
+        in.setVersion(QDataStream::Qt_5_15);
+        io.deSerializeParam(in);
+        status = in.status();
+        return TestStreams::paramBlock(io);
+    }
+    case RelayIoParamsFromBytes: {
+        QTorIo io(nullptr, 1);
+        MyByteReader in(bytes);
+        io.deSerializeParam(in);
+        status = in.status();
+        return TestStreams::paramBlock(io);
     }
     case ModbusBusConfig: {
         // Its assignment leaves the I/O: read in place.
@@ -496,6 +535,55 @@ void TestCarriedRecordValues::damagedFieldCostsItself_data()
     noServer.setNtpInfo(ntp);
     globalRow("time server of odd length", QStringLiteral("ntp.example.org"), "time server", noServer);
 
+    // The three texts the installation record's first forms held, read past:
+    // before the time record (version 2) and after it (version 3).
+    const QString formerText = QStringLiteral("Installer's note");
+    const auto olderGlobal = [&](qint32 version, int damaged, bool odd) {
+        return TestStreams::written([&](QDataStream& out) {
+            out << version << quint8(7) << qint8(0) << qint8(1) << qint8(1) << double(0.5) << double(16.0)
+                << double(28.0) << double(8.0);
+            if (version == 2) {
+                out << QByteArray("Europe/Warsaw");
+            } else {
+                MyNtpInfo ntp;
+                ntp.setTimeZone(QByteArray("Europe/Warsaw"));
+                ntp.setServerList({QStringLiteral("pool.ntp.org")});
+                out << ntp;
+            }
+            for (int i = 0; i < 3; ++i) {
+                if (i == damaged && odd)
+                    out.writeRawData(oddText(formerText).constData(), oddText(formerText).size());
+                else
+                    out << formerText;
+            }
+            out << qint16(1250) << qint32(QLocale::Polish);
+        });
+    };
+    for (const qint32 version : {2, 3}) {
+        const int damaged = version == 2 ? 0 : 2;
+        QDataStream::Status intact = QDataStream::ReadPastEnd;
+        const QByteArray expected = writtenBack(ParamGlobalOlderForm, olderGlobal(version, damaged, false), intact);
+        QCOMPARE(intact, QDataStream::Ok);
+        QTest::newRow(qPrintable(QStringLiteral("former installation text of odd length, version %1").arg(version)))
+            << int(ParamGlobalOlderForm) << olderGlobal(version, damaged, true) << expected
+            << QStringLiteral("former installation text");
+    }
+
+    // The second form of an I/O's base block held its image name as a text.
+    MyParamVoiceControl relayVoice = voiceControl();
+    const QByteArray relayV2 = TestStreams::written([&](QDataStream& out) {
+        out << QTorIo::ParamVersion << qint32(2) << relayVoice;
+        out.writeRawData(oddText(QStringLiteral("lamp.png")).constData(), oddText(QStringLiteral("lamp.png")).size());
+    });
+    QTorIo relay(nullptr, 1);
+    relay.setParamVoiceControl(relayVoice);
+    relay.setImageXolm05(QString(), QBaseIo::ImageXolm05);
+    for (const Kind kind : {RelayIoParams, RelayIoParamsFromBytes}) {
+        QTest::newRow(kind == RelayIoParams ? "I/O image name of odd length, second form"
+                                            : "I/O image name of odd length, second form, from bytes")
+            << int(kind) << relayV2 << TestStreams::paramBlock(relay) << QStringLiteral("I/O image");
+    }
+
     MyCardAccessItem card = cardAccessItem();
     card.setName(QString());
     QTest::newRow("card name of odd length, first form")
@@ -519,6 +607,8 @@ void TestCarriedRecordValues::damagedFieldCostsItself()
     QFETCH(QString, field);
 
     MyStreamTools::takeDamagedFields();
+    // Each row's line is written, however many rows wrote it before.
+    MyLogRepeats::forgetBudgetsForTest();
     QTest::ignoreMessage(QtWarningMsg, qPrintable("A damaged field was read as its default: " + field));
     QDataStream::Status status = QDataStream::Ok;
     const QByteArray back = writtenBack(Kind(kind), bytes, status);

@@ -1,4 +1,5 @@
 #include "core/status/mystatusdata.h"
+#include "core/foundation/mylogrepeats.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/foundation/myzvenum.h"
 #include "core/status/myclockstatus.h"
@@ -27,6 +28,7 @@
 
 #include <QRandomGenerator>
 #include <QTimeZone>
+#include <QtEndian>
 #include <QtTest>
 
 namespace {
@@ -248,8 +250,10 @@ private slots:
     void everyPushedValueIsReadWhole();
     void everyPushedValueCutShortIsRefused_data();
     void everyPushedValueCutShortIsRefused();
-    void pushedRecordOfUnknownVersionIsRefused_data();
-    void pushedRecordOfUnknownVersionIsRefused();
+    void recordOfANewerVersionIsCarried_data();
+    void recordOfANewerVersionIsCarried();
+    void recordWithoutAVersionCostsThePush_data();
+    void recordWithoutAVersionCostsThePush();
     void unknownValueInAPushIsKept_data();
     void unknownValueInAPushIsKept();
     void valueOfAnUnknownTypeKeepsTheRest_data();
@@ -810,42 +814,166 @@ void TestMyStatusData::everyPushedValueCutShortIsRefused()
     }
 }
 
-void TestMyStatusData::pushedRecordOfUnknownVersionIsRefused_data()
+namespace {
+
+// Every versioned record a push carries, with where a version sits in its
+// own bytes (from their end when negative): the record's own, that of a
+// record inside it, or that of an element of a list of them.
+void addVersionedRecordRows()
 {
-    QTest::addColumn<QVariant>("value");
-    QTest::addColumn<QByteArray>("logLine");
-    QTest::newRow("MyRgbwUpdateType") << QVariant::fromValue(MyRgbwUpdateType())
-                                      << QByteArray("!! version of MyRgbwUpdateType not handled 99");
-    QTest::newRow("MyDoorBirdItem") << QVariant::fromValue(MyDoorBirdItem())
-                                    << QByteArray("!! version of MyDoorStationItem not handled 99");
-    QTest::newRow("MyCardAccessItem") << QVariant::fromValue(MyCardAccessItem())
-                                      << QByteArray("!! version of MyCardAccessItem not handled 99");
-    QTest::newRow("MyEventLogItem") << QVariant::fromValue(MyEventLogItem())
-                                    << QByteArray("!! version of MyEventLogItem not handled 99");
-    QTest::newRow("MyTempProfileItem") << QVariant::fromValue(MyTempProfileItem())
-                                       << QByteArray("!! version of MyTempProfileItem not handled 99");
+    QTest::addColumn<QVariant>("record");
+    QTest::addColumn<int>("versionAt");
+    const auto own = [](const char* name, const QVariant& value) { QTest::newRow(name) << value << 0; };
+
+    own("MyClockStatus", QVariant::fromValue(MyClockStatus()));
+    own("MyCloudStatus", QVariant::fromValue(MyCloudStatus()));
+    own("MyCpuStatus", QVariant::fromValue(MyCpuStatus()));
+    own("MyXhumoComboIoStatus", QVariant::fromValue(MyXhumoComboIoStatus()));
+    own("MyZvBusGwStatus", QVariant::fromValue(MyZvBusGwStatus()));
+    own("MyDimIoStatus", QVariant::fromValue(MyDimIoStatus()));
+    own("MyXseluIoStatus", QVariant::fromValue(MyXseluIoStatus()));
+    own("MyElecIoStatus", QVariant::fromValue(MyElecIoStatus()));
+    own("MyEmmcStorageStatus", QVariant::fromValue(MyEmmcStorageStatus()));
+    own("MyBvokIoStatus", QVariant::fromValue(MyBvokIoStatus()));
+    own("MyLuaScriptStatus", QVariant::fromValue(MyLuaScriptStatus()));
+    own("MyMemStatus", QVariant::fromValue(MyMemStatus()));
+    own("MyModbusRegStatus", QVariant::fromValue(MyModbusRegStatus()));
+    own("MyOsUpdateStatus", QVariant::fromValue(MyOsUpdateStatus()));
+    own("MyPowerSupplyIoStatus", QVariant::fromValue(MyPowerSupplyIoStatus()));
+    own("MySoundIoStatus", QVariant::fromValue(MySoundIoStatus()));
+    own("MyTempIoStatus", QVariant::fromValue(MyTempIoStatus()));
+    own("MyTorIoStatus", QVariant::fromValue(MyTorIoStatus()));
+    own("MyWindIoStatus", QVariant::fromValue(MyWindIoStatus()));
+    own("MyRgbwUpdateType", QVariant::fromValue(MyRgbwUpdateType()));
+    own("MyDoorBirdItem", QVariant::fromValue(MyDoorBirdItem()));
+    own("MyCardAccessItem", QVariant::fromValue(MyCardAccessItem()));
+    own("MyEventLogItem", QVariant::fromValue(MyEventLogItem()));
+    own("MyTempProfileItem", QVariant::fromValue(MyTempProfileItem()));
+
+    // Version, revision, two wear levels, end of life, size and count.
+    MyEmmcStorageStatus storage;
+    storage.addPartition(MyPartitionInfo());
+    QTest::newRow("partition inside MyEmmcStorageStatus") << QVariant::fromValue(storage) << 4 + 4 + 8 + 4;
+    // The first time band of a profile, found by its own bytes.
+    MyTempProfileItem profile;
+    MyTempPlageItem plage;
+    plage.setTemperature(19.5);
+    plage.setTimeBegin(QTime(7, 15));
+    profile.setPlages({plage});
+    const QByteArray profileBytes = streamedMyStatusData(profile);
+    QTest::newRow("time band inside MyTempProfileItem")
+        << QVariant::fromValue(profile) << int(profileBytes.indexOf(streamedMyStatusData(plage)));
+    // The identity the card record ends with.
+    const MyCardAccessItem card;
+    QByteArray identity;
+    {
+        QDataStream out(&identity, QIODevice::WriteOnly);
+        card.MyZvIoObject::serialize(out);
+    }
+    QTest::newRow("identity inside MyCardAccessItem") << QVariant::fromValue(card) << -identity.size();
+    // The count, then the first element whole.
+    const int regSize = streamedMyStatusData(MyModbusRegStatus()).size();
+    QTest::newRow("second element of QList<MyModbusRegStatus>")
+        << QVariant::fromValue(QList<MyModbusRegStatus>{MyModbusRegStatus(), MyModbusRegStatus()}) << 4 + regSize;
+    QTest::newRow("first element of QList<MyLuaScriptStatus>")
+        << QVariant::fromValue(QList<MyLuaScriptStatus>{MyLuaScriptStatus()}) << 4;
 }
 
-// A pushed record whose version its reader does not know stops the whole
-// push: nothing after it is read from the middle of the record.
-void TestMyStatusData::pushedRecordOfUnknownVersionIsRefused()
+// A push of 7 for I/O 1, record for I/O 2 and true for I/O 3, with the
+// version at versionAt in the record's own bytes made version; restStart
+// gets where the record's pair starts.
+QByteArray pushWithRecordVersion(const QVariant& record, int versionAt, qint32 version, int& restStart,
+                                 qint32* written = nullptr)
 {
-    QFETCH(QVariant, value);
-    QFETCH(QByteArray, logLine);
-    QByteArray bytes = pushOf(value);
-    // Head, pair count, index; the variant's type id, null flag and name.
-    const int versionAt = head3().size() + 4 + 4 + 5 + 4 + int(qstrlen(value.typeName())) + 1;
-    bytes.replace(versionAt, 4, streamedMyStatusData(qint32(99)));
+    QByteArray own;
+    {
+        QDataStream out(&own, QIODevice::WriteOnly);
+        if (!QMetaType::save(out, record.userType(), record.constData()))
+            return QByteArray();
+    }
+    const int at = versionAt < 0 ? own.size() + versionAt : versionAt;
+    if (at < 0 || at + 4 > own.size())
+        return QByteArray();
+    if (written)
+        *written = qFromBigEndian<qint32>(own.constData() + at);
 
-    const MyStatusData before = make(9, QBaseIoDefs::TypeDimIo, 0x03000002, {{1, QVariant(80)}});
-    MyStatusData data = before;
-    QDataStream in(bytes);
-    QTest::ignoreMessage(QtDebugMsg, logLine.constData());
-    in >> data;
-    QCOMPARE(in.status(), QDataStream::ReadCorruptData);
-    QCOMPARE(data, before);
+    QByteArray bytes = streamedMyStatusData(
+        make(6, QBaseIoDefs::TypeUnknown, 0x34000301, {{1, QVariant(7)}, {2, record}, {3, QVariant(true)}}));
+    const QByteArray pair = streamedMyStatusData(qint32(2), record);
+    restStart = bytes.indexOf(pair);
+    if (restStart < 0 || bytes.count(pair) != 1)
+        return QByteArray();
+    bytes.replace(restStart + pair.size() - own.size() + at, 4, streamedMyStatusData(version));
+    return bytes;
 }
 
+} // namespace
+
+void TestMyStatusData::recordOfANewerVersionIsCarried_data()
+{
+    addVersionedRecordRows();
+}
+
+// A record a newer master wrote (its version, or that of a record inside it,
+// above every version its reader knows) is no damage: the pairs before it are
+// read, it and the pairs after it are kept as they came, and the push writes
+// the same bytes again.
+void TestMyStatusData::recordOfANewerVersionIsCarried()
+{
+    QFETCH(QVariant, record);
+    QFETCH(int, versionAt);
+
+    int restStart = -1;
+    qint32 written = 0;
+    QVERIFY(!pushWithRecordVersion(record, versionAt, 0, restStart, &written).isEmpty());
+    QVERIFY(written > 0);
+    const QByteArray bytes = pushWithRecordVersion(record, versionAt, written + 1, restStart);
+    QVERIFY(!bytes.isEmpty());
+
+    for (const bool fromBytes : {true, false}) {
+        MyStatusData data;
+        if (fromBytes) {
+            data = MyStatusData(bytes);
+        } else {
+            QDataStream in(bytes);
+            in >> data;
+            QCOMPARE(in.status(), QDataStream::Ok);
+            QVERIFY(in.atEnd());
+        }
+        QCOMPARE(int(data.getFrameCounter()), 6);
+        QCOMPARE(data.getAdrAbsolue(), quint32(0x34000301));
+        QCOMPARE(data.getIoStatusList(), (IoStatusList{{1, QVariant(7)}}));
+        QCOMPARE(data.getCarriedPairCount(), quint32(2));
+        QCOMPARE(data.getCarriedPairs().toHex(), bytes.mid(restStart).toHex());
+        QCOMPARE(streamedMyStatusData(data).toHex(), bytes.toHex());
+    }
+}
+
+void TestMyStatusData::recordWithoutAVersionCostsThePush_data()
+{
+    addVersionedRecordRows();
+}
+
+// No writer writes a version of 0 or below: such bytes are damage, and a
+// push gives no length that would let its other values be found.
+void TestMyStatusData::recordWithoutAVersionCostsThePush()
+{
+    QFETCH(QVariant, record);
+    QFETCH(int, versionAt);
+
+    for (const qint32 version : {0, -1}) {
+        int restStart = -1;
+        const QByteArray bytes = pushWithRecordVersion(record, versionAt, version, restStart);
+        QVERIFY(!bytes.isEmpty());
+        const MyStatusData before = make(9, QBaseIoDefs::TypeDimIo, 0x03000002, {{1, QVariant(80)}});
+        MyStatusData data = before;
+        QDataStream in(bytes);
+        in >> data;
+        QCOMPARE(in.status(), QDataStream::ReadCorruptData);
+        QCOMPARE(data, before);
+        QCOMPARE(MyStatusData(bytes), MyStatusData());
+    }
+}
 
 void TestMyStatusData::unknownValueInAPushIsKept_data()
 {
@@ -907,6 +1035,7 @@ void TestMyStatusData::unknownValueInAPushIsKept_data()
     MyWindIoStatus wind;
     wind.setDirection(MyZvEnum::WindDirection(160));
     QTest::newRow("wind direction 150") << QVariant::fromValue(wind) << -2 << QByteArray::fromHex("96");
+    QTest::newRow("wind direction 176") << QVariant::fromValue(wind) << -2 << QByteArray::fromHex("b0");
     // Version and state, then the source.
     QTest::newRow("sound source 7") << QVariant::fromValue(MySoundIoStatus()) << 5 << QByteArray::fromHex("07");
 }
@@ -939,7 +1068,13 @@ void TestMyStatusData::unknownValueInAPushIsKept()
 
     MyStatusData back;
     QDataStream in(bytes);
-    in >> back;
+    {
+        // A carried value is no fault: reading it writes no line.
+        MyLogRepeats::forgetBudgetsForTest();
+        TestLog::Lines lines;
+        in >> back;
+        QCOMPARE(lines.lines(), QStringList());
+    }
     QCOMPARE(in.status(), QDataStream::Ok);
     QVERIFY(in.atEnd());
     QCOMPARE(back.getIoStatusList().size(), 3);

@@ -1,4 +1,6 @@
 #include "core/status/mywindiostatus.h"
+#include "core/foundation/mylogrepeats.h"
+#include "support/testloglines.h"
 #include "support/testmain.h"
 #include "support/testrecords.h"
 #include "support/teststreams.h"
@@ -48,6 +50,7 @@ private slots:
     void writesEveryFieldWhateverTheUsedData();
     void readsBack_data();
     void readsBack();
+    void unknownDirectionIsKept_data();
     void unknownDirectionIsKept();
     void unknownVersionLeavesTheRecord();
     void shortRecordLeavesTheRecord();
@@ -172,17 +175,31 @@ void TstMyWindIoStatus::readsBack()
     QTEST(read.getSensorError(), "error");
 }
 
+void TstMyWindIoStatus::unknownDirectionIsKept_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::newRow("below the compass") << 150;
+    QTest::newRow("just past north-north-west") << 176;
+    QTest::newRow("zero") << 0;
+    QTest::newRow("255") << 255;
+}
+
+// A direction a newer sensor names is kept as it came, and is no fault: the
+// read writes no line.
 void TstMyWindIoStatus::unknownDirectionIsKept()
 {
-    QTest::ignoreMessage(QtWarningMsg, "Wind direction not handled 150");
+    QFETCH(int, direction);
     QDataStream::Status status = QDataStream::Ok;
-    const MyWindIoStatus read = readFromMyWindIoStatus(windBytes(1, 0x0F, 7.5, 30, 150, 0), MyWindIoStatus(), &status);
-    // A direction a newer sensor names is kept as it came.
+    MyLogRepeats::forgetBudgetsForTest();
+    TestLog::Lines lines;
+    const MyWindIoStatus read =
+        readFromMyWindIoStatus(windBytes(1, 0x0F, 7.5, 30, quint8(direction), 0), MyWindIoStatus(), &status);
+    QCOMPARE(lines.lines(), QStringList());
     QCOMPARE(status, QDataStream::Ok);
     QCOMPARE(int(read.getUsedData()), 0x0F);
     QCOMPARE(read.getSpeed(), 7.5f);
     QCOMPARE(read.getAngle(), 30.0f);
-    QCOMPARE(int(read.getDirection()), 150);
+    QCOMPARE(int(read.getDirection()), direction);
     QCOMPARE(read.getSensorError(), false);
 }
 
