@@ -46,15 +46,16 @@ DialogSweep::Tables edgeTables()
     // What more than one edit writes alike on the edge values.
     // The clock's year filter of 2255 is past the 2000-2099 the mask holds:
     // edited (to 2256) it is stored as no year filter, as unticked.
-    tables.editsWrittenAlike
-        << Row{QStringLiteral("clock 2"),
-               {Step::EditedOk},
-               QStringLiteral("clock: a year filter past 2099 is stored as none, as an unticked one"),
-               {Field::anyBytes(QByteArrayLiteral("Horloge"), offsetof(MyObxFileTables56::THorlogeV4, yearMask), 1)}};
+    for (const char* clock : {"clock 1", "clock 3"})
+        tables.editsWrittenAlike
+            << Row{QLatin1String(clock),
+                   {Step::EditedOk},
+                   QStringLiteral("clock: a year filter past 2099 is stored as none, as an unticked one"),
+                   {Field::anyBytes(QByteArrayLiteral("Horloge"), offsetof(MyObxFileTables56::THorlogeV4, yearMask), 1)}};
     // The numeric variable's default of 100 at its limit of 100: a lowered
     // limit lowers the default above it, as the default's own edit does.
     tables.editsWrittenAlike
-        << Row{QStringLiteral("variable 1"),
+        << Row{QStringLiteral("variable 2"),
                {Step::EditedOk},
                QStringLiteral("variable: a default above the limit is stored as the limit"),
                {Field::anyBytes(QByteArrayLiteral("Variable"), offsetof(MyObxFileTables56::SVarV4, defaultValue), 1)}};
