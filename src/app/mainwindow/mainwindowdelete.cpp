@@ -618,7 +618,8 @@ void MainWindow::cb_deleteFollower()
     if (m_obx->deleteFollowers() <= 0)
         return;
     m_obx->setModified(true);
-    drawTrees(0, 0);
+    drawTreeSection(TreeSection::FollowerGroups);
+    drawTreeSection(TreeSection::Followers);
 }
 
 void MainWindow::cb_removeNode()
