@@ -13,6 +13,7 @@
 #include "core/objects/qhorlobj.h"
 #include "core/objects/qperiodicobj.h"
 #include "core/objects/qsun.h"
+#include "core/objects/qvarsysobj.h"
 #include "core/objects/qzoneobj.h"
 
 #include "support/testmain.h"
@@ -721,6 +722,29 @@ void TestMainWindowAdd::followerChangesDrawWhatAFullRedrawDraws()
     }
     rig.project.getMemoList().at(1)->setRoomId(floor->getRoomId());
     rig.project.getClockList().append(new QHorlObj(MyZvEnum::ClockStandard));
+
+    // Followers no group makes, of every kind of object and module drawing:
+    // the "Followers" title drawn alone places them as a full redraw does.
+    QBaseModule* dmx = rig.create(QBaseModuleDefs::XLUXA01);
+    QVERIFY(dmx);
+    for (int n = 0; n < 2; ++n) {
+        auto* output = new QDmxIo(dmx, dmx->getNumberOfIo());
+        output->setChannels({QDmxIo::structDmxChannel()});
+        dynamic_cast<QDmxModule*>(dmx)->appendIo(output);
+    }
+    // A module drawn as a master is, with an output of its own.
+    IoModule* masterLike = rig.module(QBaseModuleDefs::XJERV05);
+    QVERIFY(rig.refusedModules.empty());
+    masterLike->addIo<QDimIo>(0);
+    QBaseIo* masterOutput = masterLike->addIo<QDimIo>(1);
+    QVarObj* followedVariable = rig.variable(QStringLiteral("Quebec"));
+    QVarSysObj* followedSystem = rig.project.getVariableSysList().value(0, nullptr);
+    const QList<QBaseIo*> followedDirectly {masterOutput, dmx->getIo(1), followedVariable, followedSystem};
+    masterOutput->setRoomId(floor->getRoomId());
+    for (QBaseIo* io : followedDirectly) {
+        QVERIFY(io);
+        QVERIFY(io->setFollower(relaysBefore->getIo(3)));
+    }
     if (followersBefore) {
         QVERIFY(rig.project.createFollowers() > 0);
         for (QMemoObj* memo : rig.project.getMemoList()) {
@@ -746,6 +770,12 @@ void TestMainWindowAdd::followerChangesDrawWhatAFullRedrawDraws()
     if (filtered)
         rig.window->setRoomFilter(quint32(floor->getRoomId()));
     rig.draw();
+    if (!filtered) {
+        for (int i = 0; i < followedDirectly.size(); ++i)
+            QVERIFY2(rig.tree("inputTree")->findTreewidgetItem(QNodeData::EnumNodeType(24),
+                                                               menuIdOf(followedDirectly.at(i))),
+                     qPrintable(QString::number(i)));
+    }
 
     const QList<MyTreeWidget*> trees {rig.tree("inputTree"), rig.tree("outputTree")};
     const QList<QTreeWidgetItem*> drawn =
@@ -769,7 +799,7 @@ void TestMainWindowAdd::followerChangesDrawWhatAFullRedrawDraws()
     if (entry.startsWith(QLatin1String("Create")))
         QVERIFY(followers > 0 && followerGroups >= (followersBefore ? 1 : 0) + (filtered ? 0 : 2));
     else if (entry.startsWith(QLatin1String("Delete")))
-        QVERIFY(followers == 0 && followerGroups == 1);
+        QVERIFY((filtered ? followers > 0 : followers == followedDirectly.size()) && followerGroups == 1);
 
     // Only the converted group's old node is gone.
     QCOMPARE(markedTitleChildren(trees), convert ? marked - 1 : marked);
