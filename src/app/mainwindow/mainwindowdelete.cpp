@@ -575,11 +575,16 @@ void MainWindow::cb_deleteZone()
         refuseInUse(mainwindowdelete::usedInLinks().arg(zone->getName()), *node, false);
         return;
     }
+    // The sensors' own nodes show what the zone made of them.
+    QList<QBaseIo*> sensors;
+    for (int i = 0; i < zone->getItemCount(); ++i)
+        sensors.append(zone->getTempIo(i));
     m_obx->deleteFromScreen(zone);
     if (mainwindowdelete::takeZone(*m_obx, zone))
         delete zone;
     m_obx->setModified(true);
-    drawTrees(0, 0);
+    drawTreeSection(TreeSection::Zones);
+    redrawNodesOf(sensors);
 }
 
 void MainWindow::cb_deleteCloudNotif()
