@@ -575,16 +575,23 @@ void MainWindow::cb_deleteZone()
         refuseInUse(mainwindowdelete::usedInLinks().arg(zone->getName()), *node, false);
         return;
     }
-    // The sensors' own nodes show what the zone made of them.
-    QList<QBaseIo*> sensors;
-    for (int i = 0; i < zone->getItemCount(); ++i)
-        sensors.append(zone->getTempIo(i));
+    // The zone's own node goes, with its sensors' names under it; the rest
+    // of the trees does not show the zone.
+    MyTreeWidget* tree = ui->outputTree;
+    QTreeWidgetItem* item = nullptr;
+    for (QTreeWidgetItem* shown : tree->findTreewidgetItemToUpdate(mainwindowdelete::idOf(zone))) {
+        const QNodeData* record = shown->data(0, MyTreeWidget::NodeDataRole).value<QNodeData*>();
+        if (record && record->getNodeType() == QNodeData::NodeZone)
+            item = shown;
+    }
     m_obx->deleteFromScreen(zone);
     if (mainwindowdelete::takeZone(*m_obx, zone))
         delete zone;
     m_obx->setModified(true);
-    drawTreeSection(TreeSection::Zones);
-    redrawNodesOf(sensors);
+    if (item)
+        tree->deleteItem(item);
+    else
+        drawTrees(0, 0);
 }
 
 void MainWindow::cb_deleteCloudNotif()

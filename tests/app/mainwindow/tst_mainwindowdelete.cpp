@@ -699,9 +699,9 @@ void TestMainWindowDelete::zoneDeleteDrawsWhatAFullRedrawDraws_data()
     QTest::newRow("middle zone, room filter") << 1 << true;
 }
 
-// A zone deleted draws the zones' title again and its sensors' nodes, and
-// only those: the other titles keep their nodes, and both trees and their
-// lookup indexes are what a full redraw makes.
+// A zone deleted from its menu takes its own node away, and nothing else:
+// every other node is kept, and both trees and their lookup indexes are
+// what a full redraw makes.
 void TestMainWindowDelete::zoneDeleteDrawsWhatAFullRedrawDraws()
 {
     QFETCH(int, deleted);
@@ -733,7 +733,7 @@ void TestMainWindowDelete::zoneDeleteDrawsWhatAFullRedrawDraws()
     rig.draw();
 
     const QList<MyTreeWidget*> trees {rig.tree("inputTree"), rig.tree("outputTree")};
-    const int marked = markTitleChildren(trees, {rig.title("outputTree", MyTreeWidget::NodeTypeTitleZones)});
+    const int marked = markTitleChildren(trees);
     QVERIFY(marked > 6);
     QTreeWidgetItem* node = rig.item("outputTree", QNodeData::NodeZone, zones.at(deleted));
     QVERIFY(node);
@@ -742,7 +742,7 @@ void TestMainWindowDelete::zoneDeleteDrawsWhatAFullRedrawDraws()
     rig.rightClick("outputTree", node);
     QVERIFY(rig.project.isModified());
     QCOMPARE(rig.project.getZoneList().size(), 2);
-    QCOMPARE(markedTitleChildren(trees), marked);
+    QCOMPARE(markedTitleChildren(trees), marked - 1);
 
     QList<QStringList> shown;
     for (MyTreeWidget* tree : trees)
