@@ -89,7 +89,8 @@ inline QStringList describeTree(const MyTreeWidget* tree)
 
 // The tree's lookup index as the nodes' places: for every object a node
 // shows, the places of the items the index gives for it, in place order
-// (an entry for an item no longer in the tree shows as "gone").
+// (an entry for an item no longer in the tree shows as "gone"), and the
+// number of entries, which counts those of objects no node shows.
 inline QStringList describeIndex(MyTreeWidget* tree)
 {
     QHash<const QTreeWidgetItem*, QString> places;
@@ -116,6 +117,7 @@ inline QStringList describeIndex(MyTreeWidget* tree)
         found.sort();
         lines << QStringLiteral("%1: %2").arg(id).arg(found.join(QLatin1Char(' ')));
     }
+    lines << QStringLiteral("entries: %1").arg(tree->indexEntryCount());
     return lines;
 }
 

@@ -591,9 +591,13 @@ void TestMainWindowAdd::addDrawsWhatAFullRedrawDraws()
 
     const QStringList inputs = describeTree(rig.tree("inputTree"));
     const QStringList outputsShown = describeTree(rig.tree("outputTree"));
+    const QStringList inputIndex = describeIndex(rig.tree("inputTree"));
+    const QStringList outputIndex = describeIndex(rig.tree("outputTree"));
     rig.window->drawTrees(0, 0);
     QCOMPARE(inputs, describeTree(rig.tree("inputTree")));
     QCOMPARE(outputsShown, describeTree(rig.tree("outputTree")));
+    QCOMPARE(inputIndex, describeIndex(rig.tree("inputTree")));
+    QCOMPARE(outputIndex, describeIndex(rig.tree("outputTree")));
 }
 
 void TestMainWindowAdd::dmxSlaveDrawsWhatAFullRedrawDraws_data()
@@ -655,9 +659,13 @@ void TestMainWindowAdd::dmxSlaveDrawsWhatAFullRedrawDraws()
 
     const QStringList inputs = describeTree(trees.at(0));
     const QStringList outputs = describeTree(trees.at(1));
+    const QStringList inputIndex = describeIndex(trees.at(0));
+    const QStringList outputIndex = describeIndex(trees.at(1));
     rig.window->drawTrees(0, 0);
     QCOMPARE(inputs, describeTree(trees.at(0)));
     QCOMPARE(outputs, describeTree(trees.at(1)));
+    QCOMPARE(inputIndex, describeIndex(trees.at(0)));
+    QCOMPARE(outputIndex, describeIndex(trees.at(1)));
 }
 
 void TestMainWindowAdd::followerChangesDrawWhatAFullRedrawDraws_data()
