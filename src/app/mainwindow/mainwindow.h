@@ -169,8 +169,14 @@ public:
         Periodics = 4,
         Atmospheres = 5,
         Notifications = 6,
+        FollowerGroups = 7,
+        Followers = 8,
     };
     void drawTreeSection(TreeSection section);
+    // A group whose type changed between follower and other groups moved to
+    // its place in the other title; the nodes of the I/O following it drawn
+    // again. Nothing else of the trees changes.
+    void drawRetypedMemo(QMemoObj* memo);
     // The nodes showing these I/Os drawn again from them (a group or zone
     // added changes its members' nodes, nothing else of their titles).
     void redrawNodesOf(const QList<QBaseIo*>& ios);

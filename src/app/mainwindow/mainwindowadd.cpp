@@ -171,7 +171,8 @@ void MainWindow::cb_createFollower()
     // No follower group dropped or made: the project is as it was.
     if (deleted > 0 || created > 0)
         m_obx->setModified(true);
-    drawTrees(0, 0);
+    drawTreeSection(TreeSection::FollowerGroups);
+    drawTreeSection(TreeSection::Followers);
     // Follower groups are dropped and made again over the whole project.
     ObxDbImagesManager images;
     myDbUtils(m_obx, images).convertZv2ImagetoDbImage();
@@ -408,7 +409,7 @@ void MainWindow::cb_convertMemoFollowToMixedNode()
     // The type is saved with the project: a conversion that left it unmarked
     // would be lost on closing without a question.
     m_obx->setModified(true);
-    drawTrees(0, 0);
+    drawRetypedMemo(memo);
     MyMessageBoxQuestion::askCurrent(
         MyUserQuestion::IconInformation, tr("Confirmation"),
         tr("The follower group '%1' has been converted to a mixed group", "%1 will be replaced by the name of the group")

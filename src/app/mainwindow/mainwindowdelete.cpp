@@ -575,11 +575,23 @@ void MainWindow::cb_deleteZone()
         refuseInUse(mainwindowdelete::usedInLinks().arg(zone->getName()), *node, false);
         return;
     }
+    // The zone's own node goes, with its sensors' names under it; the rest
+    // of the trees does not show the zone.
+    MyTreeWidget* tree = ui->outputTree;
+    QTreeWidgetItem* item = nullptr;
+    for (QTreeWidgetItem* shown : tree->findTreewidgetItemToUpdate(mainwindowdelete::idOf(zone))) {
+        const QNodeData* record = shown->data(0, MyTreeWidget::NodeDataRole).value<QNodeData*>();
+        if (record && record->getNodeType() == QNodeData::NodeZone)
+            item = shown;
+    }
     m_obx->deleteFromScreen(zone);
     if (mainwindowdelete::takeZone(*m_obx, zone))
         delete zone;
     m_obx->setModified(true);
-    drawTrees(0, 0);
+    if (item)
+        tree->deleteItem(item);
+    else
+        drawTrees(0, 0);
 }
 
 void MainWindow::cb_deleteCloudNotif()
@@ -618,7 +630,8 @@ void MainWindow::cb_deleteFollower()
     if (m_obx->deleteFollowers() <= 0)
         return;
     m_obx->setModified(true);
-    drawTrees(0, 0);
+    drawTreeSection(TreeSection::FollowerGroups);
+    drawTreeSection(TreeSection::Followers);
 }
 
 void MainWindow::cb_removeNode()

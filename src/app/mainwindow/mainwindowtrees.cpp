@@ -602,6 +602,94 @@ void drawModule(TreeBuilder& builder, MyTreeWidget* outputTree, QBaseModule* mod
     }
 }
 
+// Whether placeByCategory gives an I/O of this category a follower node.
+bool placesFollower(const QBaseIo& io, quint32 categories)
+{
+    const MyTreeWidget::NodeType category = MyTreeWidget::getIoNodeType(io.getQBaseIoType());
+    return (category == MyTreeWidget::NodeTypeOutput || category == MyTreeWidget::NodeTypeLedIndicator)
+           && (categories & bit(category)) != 0;
+}
+
+void followersUntilNull(TreeBuilder& builder, QBaseModule* module, quint32 categories)
+{
+    for (int i = 0; i < module->getNumberOfIo(); ++i) {
+        QBaseIo* io = module->getIo(i);
+        if (!io)
+            return;
+        if (builder.inRoom(io->getRoomId()) && placesFollower(*io, categories))
+            builder.followerNode(io);
+    }
+}
+
+// The follower nodes drawModule gives a module, in the same order, and no
+// other node.
+void drawModuleFollowers(TreeBuilder& builder, QBaseModule* module)
+{
+    switch (module->getModuleType()) {
+    case QBaseModuleDefs::XVOKEN01:
+    case QBaseModuleDefs::XJALEN02:
+        if (auto* voken = dynamic_cast<MyBaseVokenModule*>(module)) {
+            for (int i = 0; i < voken->getNumberOfDisplayedIo(); ++i) {
+                QBaseIo* io = voken->getOutIo(i);
+                if (io && builder.inRoom(io->getRoomId()))
+                    builder.followerNode(io);
+            }
+        }
+        break;
+    case QBaseModuleDefs::XLUXA01:
+    case QBaseModuleDefs::XLUXA02:
+        for (int i = 0; i < module->getNumberOfIo(); ++i) {
+            auto* dmx = dynamic_cast<QDmxIo*>(module->getIo(i));
+            if (dmx && dmx->getNumberOfChannel() >= 1)
+                builder.followerNode(dmx);
+        }
+        break;
+    case QBaseModuleDefs::XSELU01:
+    case QBaseModuleDefs::XVEDALO01:
+        for (int i = 0; i < module->getNumberOfIo(); ++i) {
+            if (QBaseIo* io = module->getIo(i))
+                builder.followerNode(io);
+        }
+        break;
+    case QBaseModuleDefs::XJERV02:
+    case QBaseModuleDefs::XJERV03:
+    case QBaseModuleDefs::XJERV04:
+    case QBaseModuleDefs::XJERV05:
+        if (module->getModuleType() == QBaseModuleDefs::XJERV03) {
+            const auto dali = QBaseIoDefs::TypeDaliIo;
+            for (int i = 0; i < module->getNumberOfIo(dali); ++i) {
+                if (QBaseIo* io = module->getIo(dali, i))
+                    builder.followerNode(io);
+            }
+        }
+        followersUntilNull(builder, module, masterCategories);
+        break;
+    case QBaseModuleDefs::MODBUS:
+    case QBaseModuleDefs::MODBUS_ENERGY_METER:
+    case QBaseModuleDefs::MODBUS_HVAC:
+        for (int i = 0; i < module->getNumberOfIo(); ++i) {
+            QBaseIo* io = module->getIo(i);
+            if (!io || !builder.inRoom(io->getRoomId()))
+                continue;
+            if (io->getQBaseIoType() == QBaseIoDefs::TypeSwingIo || placesFollower(*io, modbusCategories))
+                builder.followerNode(io);
+        }
+        break;
+    case QBaseModuleDefs::XLINO01:
+    case QBaseModuleDefs::XLINO02:
+    case QBaseModuleDefs::XKIPO01:
+    case QBaseModuleDefs::XLUNE01:
+    case QBaseModuleDefs::XUPOK02:
+    case QBaseModuleDefs::XHAVI04:
+    case QBaseModuleDefs::XHAVI05:
+    case QBaseModuleDefs::XRAMQ02:
+        break;
+    default:
+        followersUntilNull(builder, module, anyModuleCategories);
+        break;
+    }
+}
+
 // Why an item's object is inconsistent, the reasons joined by "<br>"; false
 // when the record's object cannot be read.
 bool warningOf(const QNodeData& data, QString& text)
@@ -677,27 +765,53 @@ constexpr SectionTitles sectionTitles[] = {
     {MainWindow::TreeSection::Atmospheres, true, {MyTreeWidget::NodeTypeTitleAtmospheres, MyTreeWidget::NodeTypeNone}, 1},
     {MainWindow::TreeSection::Notifications, true,
      {MyTreeWidget::NodeTypeTitleNotifications, MyTreeWidget::NodeTypeNone}, 1},
+    {MainWindow::TreeSection::FollowerGroups, true,
+     {MyTreeWidget::NodeTypeTitleFollowerGroups, MyTreeWidget::NodeTypeNone}, 1},
+    {MainWindow::TreeSection::Followers, false, {MyTreeWidget::NodeTypeTitleFollowers, MyTreeWidget::NodeTypeNone}, 1},
 };
 
-void drawGroups(TreeBuilder& builder, MainWindow& window, const MyObxManager& project, bool sorted)
+// The groups in the order they are drawn, null entries left out.
+QList<QMemoObj*> groupsInDrawOrder(const MyObxManager& project, bool sorted)
 {
-    const QList<QMemoObj*> memos =
-        sorted ? sortedByName(project.getMemoList(), [](QMemoObj* m) { return m->getName(); }) : project.getMemoList();
-    for (QMemoObj* memo : memos) {
-        if (!memo || !builder.inRoom(memo->getRoomId()))
+    if (sorted)
+        return sortedByName(project.getMemoList(), [](QMemoObj* m) { return m->getName(); });
+    QList<QMemoObj*> memos;
+    memos.reserve(project.getMemoList().size());
+    for (QMemoObj* memo : project.getMemoList()) {
+        if (memo)
+            memos.append(memo);
+    }
+    return memos;
+}
+
+// One group's node with its members, last under the title of its type.
+QTreeWidgetItem* drawGroup(TreeBuilder& builder, MainWindow& window, QMemoObj* memo)
+{
+    const bool follower = memo->getMemoType() == QMemoObj::MemoFollow;
+    QTreeWidgetItem* item =
+        follower ? builder.add(builder.title(MyTreeWidget::NodeTypeTitleFollowerGroups), QNodeData::NodeFollowMemo, memo)
+                 : builder.add(builder.title(MyTreeWidget::NodeTypeTitleGroups), QNodeData::NodeMemo, memo);
+    if (!follower)
+        window.checkNodeWarning(item);
+    item->setExpanded(memo->isExpand());
+    const qint32 memberType = follower ? QNodeData::NodeIoName8 : QNodeData::NodeIoName7;
+    for (int i = 0; i < memo->getItemCount(); ++i) {
+        if (QBaseIo* io = memo->getItem(i))
+            removeFlags(builder.add(item, memberType, io), notSelectableNorDraggable);
+    }
+    return item;
+}
+
+// All groups, or the follower groups alone.
+void drawGroups(TreeBuilder& builder, MainWindow& window, const MyObxManager& project, bool sorted,
+                bool followersOnly = false)
+{
+    for (QMemoObj* memo : groupsInDrawOrder(project, sorted)) {
+        if (!builder.inRoom(memo->getRoomId()))
             continue;
-        const bool follower = memo->getMemoType() == QMemoObj::MemoFollow;
-        QTreeWidgetItem* item =
-            follower ? builder.add(builder.title(MyTreeWidget::NodeTypeTitleFollowerGroups), QNodeData::NodeFollowMemo, memo)
-                     : builder.add(builder.title(MyTreeWidget::NodeTypeTitleGroups), QNodeData::NodeMemo, memo);
-        if (!follower)
-            window.checkNodeWarning(item);
-        item->setExpanded(memo->isExpand());
-        const qint32 memberType = follower ? QNodeData::NodeIoName8 : QNodeData::NodeIoName7;
-        for (int i = 0; i < memo->getItemCount(); ++i) {
-            if (QBaseIo* io = memo->getItem(i))
-                removeFlags(builder.add(item, memberType, io), notSelectableNorDraggable);
-        }
+        if (followersOnly && memo->getMemoType() != QMemoObj::MemoFollow)
+            continue;
+        drawGroup(builder, window, memo);
     }
 }
 
@@ -717,16 +831,19 @@ void drawZones(TreeBuilder& builder, const MyObxManager& project)
     }
 }
 
+QList<QVarObj*> variablesInDrawOrder(const MyObxManager& project, bool sorted)
+{
+    return sorted ? sortedByName(project.getVariableList(), [](QVarObj* v) { return v->getIoName(); })
+                  : project.getVariableList();
+}
+
 // The variables' own nodes; with followers, also their follower and
 // on-change nodes, which share their titles with the modules' I/Os.
 void drawVariables(TreeBuilder& builder, MainWindow& window, const MyObxManager& project, bool sorted,
                    bool withFollowers)
 {
     QTreeWidgetItem* onChangeTitle = withFollowers ? builder.title(MyTreeWidget::NodeTypeTitleOnChange) : nullptr;
-    const QList<QVarObj*> variables = sorted ? sortedByName(project.getVariableList(),
-                                                            [](QVarObj* v) { return v->getIoName(); })
-                                             : project.getVariableList();
-    for (QVarObj* variable : variables) {
+    for (QVarObj* variable : variablesInDrawOrder(project, sorted)) {
         if (!variable || !builder.inRoom(variable->getRoomId()))
             continue;
         builder.add(builder.title(MyTreeWidget::NodeTypeTitleVariables), QNodeData::NodeVariable, variable);
@@ -736,6 +853,25 @@ void drawVariables(TreeBuilder& builder, MainWindow& window, const MyObxManager&
             builder.add(builder.title(MyTreeWidget::NodeTypeTitleFollowers), FollowerNode, variable);
         if (variable->getOnChangeStatus())
             window.displayOnChangeIo(onChangeTitle, variable, builder.roomIds());
+    }
+}
+
+// The "Followers" title alone: the variables', the system variables' and the
+// modules' follower nodes, in the order a full redraw places them.
+void drawFollowers(TreeBuilder& builder, const MyObxManager& project, bool sortedVariables,
+                   const QList<QBaseModule*>& modules)
+{
+    for (QVarObj* variable : variablesInDrawOrder(project, sortedVariables)) {
+        if (variable && builder.inRoom(variable->getRoomId()) && variable->isFollowed())
+            builder.add(builder.title(MyTreeWidget::NodeTypeTitleFollowers), FollowerNode, variable);
+    }
+    for (QVarSysObj* variable : project.getVariableSysList()) {
+        if (variable && builder.inRoom(variable->getRoomId()) && variable->isFollowed())
+            builder.add(builder.title(MyTreeWidget::NodeTypeTitleFollowers), FollowerNode, variable);
+    }
+    for (QBaseModule* module : modules) {
+        if (module)
+            drawModuleFollowers(builder, module);
     }
 }
 
@@ -901,6 +1037,12 @@ void MainWindow::drawTreeSection(TreeSection section)
     case TreeSection::Notifications:
         drawNotifications(builder, *m_obx);
         break;
+    case TreeSection::FollowerGroups:
+        drawGroups(builder, *this, *m_obx, m_settings.getSortMemos(), true);
+        break;
+    case TreeSection::Followers:
+        drawFollowers(builder, *m_obx, m_settings.getSortVariables(), modulesToDraw(*m_obx, *ui->multimasterWidget));
+        break;
     }
 }
 
@@ -1058,6 +1200,63 @@ void MainWindow::drawModuleAgain(QBaseModule* module)
     for (QTreeWidgetItem* item : qAsConst(own))
         static_cast<MyTreeWidget*>(item->treeWidget())->deleteItem(item);
     drawAddedModule(module);
+}
+
+void MainWindow::drawRetypedMemo(QMemoObj* memo)
+{
+    using namespace mainwindowtrees;
+
+    MyTreeWidget* tree = ui->outputTree;
+    QTreeWidgetItem* groups = tree->findTitleItem(MyTreeWidget::NodeTypeTitleGroups);
+    QTreeWidgetItem* followerGroups = tree->findTitleItem(MyTreeWidget::NodeTypeTitleFollowerGroups);
+    QTreeWidgetItem* followers = ui->inputTree->findTitleItem(MyTreeWidget::NodeTypeTitleFollowers);
+    if (!m_obx || !memo || !groups || !followerGroups || !followers) {
+        drawTrees(0, 0);
+        return;
+    }
+    const bool follower = memo->getMemoType() == QMemoObj::MemoFollow;
+    QTreeWidgetItem* from = follower ? groups : followerGroups;
+    QTreeWidgetItem* to = follower ? followerGroups : groups;
+    const long long id = idOf(memo);
+    for (QTreeWidgetItem* item : tree->findTreewidgetItemToUpdate(id)) {
+        const QNodeData* data = recordOf(item);
+        long long shown = 0;
+        if (item->parent() == from && data && data->getData(&shown) && shown == id) {
+            tree->deleteItem(item);
+            break;
+        }
+    }
+
+    TreeBuilder builder(*this, m_settings, m_pcActive, m_roomFilter);
+    builder.useTitle(MyTreeWidget::NodeTypeTitleGroups, groups);
+    builder.useTitle(MyTreeWidget::NodeTypeTitleFollowerGroups, followerGroups);
+    if (m_roomFilter != 0)
+        builder.setRoomIds(m_obx->getHouseLayoutRef().getAllRoomFloorIdList(int(m_roomFilter)));
+    if (builder.inRoom(memo->getRoomId())) {
+        // Its place: after the groups of its new title drawn before it.
+        int at = 0;
+        for (const QMemoObj* other : groupsInDrawOrder(*m_obx, m_settings.getSortMemos())) {
+            if (other == memo)
+                break;
+            if (builder.inRoom(other->getRoomId()) && (other->getMemoType() == QMemoObj::MemoFollow) == follower)
+                ++at;
+        }
+        const int count = to->childCount();
+        drawGroup(builder, *this, memo);
+        if (at < count)
+            moveTrailingChildren(to, count, at);
+    }
+
+    // A follower's text tells whether it follows a follower group.
+    QList<QTreeWidgetItem*> changed;
+    for (int i = 0; i < followers->childCount(); ++i) {
+        QTreeWidgetItem* item = followers->child(i);
+        const QNodeData* data = recordOf(item);
+        QBaseIo* io = nullptr;
+        if (data && data->getData(&io) && io->getFollowItem().getData() == memo)
+            changed.append(item);
+    }
+    refreshItems(changed);
 }
 
 void MainWindow::redrawNodesOf(const QList<QBaseIo*>& ios)

@@ -135,6 +135,8 @@ public:
     QTreeWidgetItem* findItemWithInnerDataOfQNodeData(QNodeData* data);
     // Through the index: the items entered under id, most recently added first.
     QList<QTreeWidgetItem*> findTreewidgetItemToUpdate(long long id);
+    // How many entries the index holds, one per item and id it is found under.
+    int indexEntryCount() const { return m_itemIndex.size(); }
     // The items showing, or acting on, an object of kind dataType (1 I/O, 3
     // group, 4 variable, 17 system variable) whose id is in ids.
     QList<QTreeWidgetItem*> findTreewidgetItemToUpdate(QNodeData::EnumDataType dataType, QList<long long> ids);

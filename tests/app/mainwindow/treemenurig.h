@@ -24,6 +24,9 @@
 #include <QTimeZone>
 #include <QtEndian>
 
+#include <algorithm>
+#include <functional>
+
 #include <memory>
 #include <vector>
 
@@ -81,6 +84,40 @@ inline QStringList describeTree(const MyTreeWidget* tree)
     QStringList lines;
     for (int i = 0; i < tree->topLevelItemCount(); ++i)
         describeNodes(tree->topLevelItem(i), 0, lines);
+    return lines;
+}
+
+// The tree's lookup index as the nodes' places: for every object a node
+// shows, the places of the items the index gives for it, in place order
+// (an entry for an item no longer in the tree shows as "gone"), and the
+// number of entries, which counts those of objects no node shows.
+inline QStringList describeIndex(MyTreeWidget* tree)
+{
+    QHash<const QTreeWidgetItem*, QString> places;
+    QList<long long> ids;
+    std::function<void(const QTreeWidgetItem*, const QString&)> walk = [&](const QTreeWidgetItem* item,
+                                                                           const QString& place) {
+        places.insert(item, place);
+        const QNodeData* data = item->data(0, MyTreeWidget::NodeDataRole).value<QNodeData*>();
+        long long id = 0;
+        if (data && data->getData(&id) && id != 0)
+            ids.append(id);
+        for (int i = 0; i < item->childCount(); ++i)
+            walk(item->child(i), place + QLatin1Char('/') + QString::number(i));
+    };
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        walk(tree->topLevelItem(i), QString::number(i));
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    QStringList lines;
+    for (long long id : qAsConst(ids)) {
+        QStringList found;
+        for (QTreeWidgetItem* item : tree->findTreewidgetItemToUpdate(id))
+            found << places.value(item, QStringLiteral("gone"));
+        found.sort();
+        lines << QStringLiteral("%1: %2").arg(id).arg(found.join(QLatin1Char(' ')));
+    }
+    lines << QStringLiteral("entries: %1").arg(tree->indexEntryCount());
     return lines;
 }
 

@@ -13,6 +13,7 @@
 #include "core/objects/qhorlobj.h"
 #include "core/objects/qperiodicobj.h"
 #include "core/objects/qsun.h"
+#include "core/objects/qvarsysobj.h"
 #include "core/objects/qzoneobj.h"
 
 #include "support/testmain.h"
@@ -78,6 +79,8 @@ private slots:
     void addDrawsWhatAFullRedrawDraws();
     void dmxSlaveDrawsWhatAFullRedrawDraws_data();
     void dmxSlaveDrawsWhatAFullRedrawDraws();
+    void followerChangesDrawWhatAFullRedrawDraws_data();
+    void followerChangesDrawWhatAFullRedrawDraws();
 
 private:
     std::unique_ptr<QTemporaryDir> m_root;
@@ -588,9 +591,13 @@ void TestMainWindowAdd::addDrawsWhatAFullRedrawDraws()
 
     const QStringList inputs = describeTree(rig.tree("inputTree"));
     const QStringList outputsShown = describeTree(rig.tree("outputTree"));
+    const QStringList inputIndex = describeIndex(rig.tree("inputTree"));
+    const QStringList outputIndex = describeIndex(rig.tree("outputTree"));
     rig.window->drawTrees(0, 0);
     QCOMPARE(inputs, describeTree(rig.tree("inputTree")));
     QCOMPARE(outputsShown, describeTree(rig.tree("outputTree")));
+    QCOMPARE(inputIndex, describeIndex(rig.tree("inputTree")));
+    QCOMPARE(outputIndex, describeIndex(rig.tree("outputTree")));
 }
 
 void TestMainWindowAdd::dmxSlaveDrawsWhatAFullRedrawDraws_data()
@@ -652,9 +659,168 @@ void TestMainWindowAdd::dmxSlaveDrawsWhatAFullRedrawDraws()
 
     const QStringList inputs = describeTree(trees.at(0));
     const QStringList outputs = describeTree(trees.at(1));
+    const QStringList inputIndex = describeIndex(trees.at(0));
+    const QStringList outputIndex = describeIndex(trees.at(1));
     rig.window->drawTrees(0, 0);
     QCOMPARE(inputs, describeTree(trees.at(0)));
     QCOMPARE(outputs, describeTree(trees.at(1)));
+    QCOMPARE(inputIndex, describeIndex(trees.at(0)));
+    QCOMPARE(outputIndex, describeIndex(trees.at(1)));
+}
+
+void TestMainWindowAdd::followerChangesDrawWhatAFullRedrawDraws_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("sorted");
+    QTest::addColumn<bool>("filtered");
+    QTest::addColumn<bool>("followersBefore");
+    QTest::newRow("create") << "Create following group" << false << false << false;
+    QTest::newRow("create, sorted") << "Create following group" << true << false << false;
+    QTest::newRow("create, room filter") << "Create following group" << false << true << false;
+    QTest::newRow("create again") << "Create following group" << false << false << true;
+    QTest::newRow("create again, sorted, room filter") << "Create following group" << true << true << true;
+    QTest::newRow("delete") << "Delete following group" << false << false << true;
+    QTest::newRow("delete, room filter") << "Delete following group" << false << true << true;
+    QTest::newRow("convert") << "Convert to Mixed group" << false << false << true;
+    QTest::newRow("convert, sorted") << "Convert to Mixed group" << true << false << true;
+    QTest::newRow("convert, room filter") << "Convert to Mixed group" << false << true << true;
+    QTest::newRow("convert, sorted, room filter") << "Convert to Mixed group" << true << true << true;
+}
+
+// Making, dropping or converting follower groups draws only the follower
+// titles, or the converted group alone: the other nodes are kept, and both
+// trees and their lookup indexes then are what a full redraw makes.
+void TestMainWindowAdd::followerChangesDrawWhatAFullRedrawDraws()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, sorted);
+    QFETCH(bool, filtered);
+    QFETCH(bool, followersBefore);
+    const bool convert = entry.startsWith(QLatin1String("Convert"));
+    Rig rig;
+    rig.window->getSettings().setSortMemos(sorted);
+    rig.window->getSettings().setSortVariables(sorted);
+    MyRoomObject* floor = rig.project.getHouseLayoutRef().addnewFloor(QStringLiteral("Ground"));
+
+    // Push buttons whose LEDs follow relays of modules drawn before and after
+    // them, relays and a variable followed by nothing, and groups of every
+    // kind around the follower groups.
+    QBaseModule* relaysBefore = rig.create(QBaseModuleDefs::XMIRE01);
+    const QList<QBaseModule*> buttons {rig.create(QBaseModuleDefs::XMIRO02), rig.create(QBaseModuleDefs::XMIRO02)};
+    QBaseModule* relaysAfter = rig.create(QBaseModuleDefs::XMIRE01);
+    QVERIFY(relaysBefore && !buttons.contains(nullptr) && relaysAfter);
+    const auto button = [&buttons](int i) { return buttons.at(i / 2)->getIo(QBaseIoDefs::TypeInputIo, i % 2); };
+    const QList<QBaseIo*> targets {relaysAfter->getIo(0), relaysBefore->getIo(1), relaysAfter->getIo(2),
+                                   relaysBefore->getIo(0)};
+    const char* names[] = {"Zulu", "alpha", "Mike", "Echo"};
+    for (int i = 0; i < targets.size(); ++i) {
+        targets.at(i)->setIoName(QLatin1String(names[i]));
+        if (i % 2 == 0)
+            targets.at(i)->setRoomId(floor->getRoomId());
+        QVERIFY(button(i));
+        QBaseLink* link = rig.project.CreateNewLinkItem(button(i), targets.at(i));
+        QVERIFY(link);
+        button(i)->addLink(link);
+    }
+    for (const char* name : {"Yankee", "bravo", "Kilo"}) {
+        QMemoObj* memo = rig.project.createNewMemo(QMemoObj::MemoMixed);
+        memo->setName(QLatin1String(name));
+        memo->addIo(relaysAfter->getIo(3));
+        rig.variable(QLatin1String(name))->setRoomId(floor->getRoomId());
+    }
+    rig.project.getMemoList().at(1)->setRoomId(floor->getRoomId());
+    rig.project.getClockList().append(new QHorlObj(MyZvEnum::ClockStandard));
+
+    // Followers no group makes, of every kind of object and module drawing:
+    // the "Followers" title drawn alone places them as a full redraw does.
+    QBaseModule* dmx = rig.create(QBaseModuleDefs::XLUXA01);
+    QVERIFY(dmx);
+    for (int n = 0; n < 2; ++n) {
+        auto* output = new QDmxIo(dmx, dmx->getNumberOfIo());
+        output->setChannels({QDmxIo::structDmxChannel()});
+        dynamic_cast<QDmxModule*>(dmx)->appendIo(output);
+    }
+    // A module drawn as a master is, with an output of its own.
+    IoModule* masterLike = rig.module(QBaseModuleDefs::XJERV05);
+    QVERIFY(rig.refusedModules.empty());
+    masterLike->addIo<QDimIo>(0);
+    QBaseIo* masterOutput = masterLike->addIo<QDimIo>(1);
+    QVarObj* followedVariable = rig.variable(QStringLiteral("Quebec"));
+    QVarSysObj* followedSystem = rig.project.getVariableSysList().value(0, nullptr);
+    const QList<QBaseIo*> followedDirectly {masterOutput, dmx->getIo(1), followedVariable, followedSystem};
+    masterOutput->setRoomId(floor->getRoomId());
+    for (QBaseIo* io : followedDirectly) {
+        QVERIFY(io);
+        QVERIFY(io->setFollower(relaysBefore->getIo(3)));
+    }
+    if (followersBefore) {
+        QVERIFY(rig.project.createFollowers() > 0);
+        for (QMemoObj* memo : rig.project.getMemoList()) {
+            if (memo->getMemoType() == QMemoObj::MemoFollow && memo->getName().startsWith(QLatin1String("Mike")))
+                memo->setRoomId(floor->getRoomId());
+        }
+        // A follower group a link keeps, and a relay that follows no more.
+        QMemoObj* kept = rig.project.createNewMemo(QMemoObj::MemoFollow);
+        kept->setName(QStringLiteral("Lima"));
+        kept->setRoomId(floor->getRoomId());
+        QBaseLink* link = rig.project.CreateNewLinkItem(button(1), kept);
+        QVERIFY(link);
+        button(1)->addLink(link);
+        targets.at(3)->getFollowItem().getMemoData()->setExpand(true);
+        button(3)->deleteLink(0);
+    }
+    QMemoObj* converted = nullptr;
+    if (convert) {
+        converted = targets.at(2)->getFollowItem().getMemoData();
+        QVERIFY(converted);
+        rig.question.addAnswer(MyUserQuestion::Yes);
+    }
+    if (filtered)
+        rig.window->setRoomFilter(quint32(floor->getRoomId()));
+    rig.draw();
+    if (!filtered) {
+        for (int i = 0; i < followedDirectly.size(); ++i)
+            QVERIFY2(rig.tree("inputTree")->findTreewidgetItem(QNodeData::EnumNodeType(24),
+                                                               menuIdOf(followedDirectly.at(i))),
+                     qPrintable(QString::number(i)));
+    }
+
+    const QList<MyTreeWidget*> trees {rig.tree("inputTree"), rig.tree("outputTree")};
+    const QList<QTreeWidgetItem*> drawn =
+        convert ? QList<QTreeWidgetItem*>()
+                : QList<QTreeWidgetItem*> {rig.title("inputTree", MyTreeWidget::NodeTypeTitleFollowers),
+                                           rig.title("outputTree", MyTreeWidget::NodeTypeTitleFollowerGroups)};
+    const int marked = markTitleChildren(trees, drawn);
+    QVERIFY2(marked > (filtered ? 3 : 10), qPrintable(QString::number(marked)));
+    QTreeWidgetItem* clicked = convert ? rig.item("outputTree", QNodeData::NodeFollowMemo, converted)
+                                       : rig.title("inputTree", MyTreeWidget::NodeTypeTitleFollowers);
+    QVERIFY(clicked);
+
+    rig.project.setModified(false);
+    rig.choose = entry;
+    rig.rightClick(convert ? "outputTree" : "inputTree", clicked);
+    QVERIFY(rig.project.isModified());
+    if (convert)
+        QCOMPARE(converted->getMemoType(), QMemoObj::MemoMixed);
+    const int followers = rig.title("inputTree", MyTreeWidget::NodeTypeTitleFollowers)->childCount();
+    const int followerGroups = rig.title("outputTree", MyTreeWidget::NodeTypeTitleFollowerGroups)->childCount();
+    if (entry.startsWith(QLatin1String("Create")))
+        QVERIFY(followers > 0 && followerGroups >= (followersBefore ? 1 : 0) + (filtered ? 0 : 2));
+    else if (entry.startsWith(QLatin1String("Delete")))
+        QVERIFY((filtered ? followers > 0 : followers == followedDirectly.size()) && followerGroups == 1);
+
+    // Only the converted group's old node is gone.
+    QCOMPARE(markedTitleChildren(trees), convert ? marked - 1 : marked);
+
+    QList<QStringList> shown;
+    for (MyTreeWidget* tree : trees)
+        shown << describeTree(tree) << describeIndex(tree);
+    rig.window->drawTrees(0, 0);
+    QList<QStringList> redrawn;
+    for (MyTreeWidget* tree : trees)
+        redrawn << describeTree(tree) << describeIndex(tree);
+    for (int i = 0; i < shown.size(); ++i)
+        QCOMPARE(shown.at(i), redrawn.at(i));
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMainWindowAdd)

@@ -720,9 +720,13 @@ void TestMainWindowAddModule::addedModuleDrawsWhatAFullRedrawDraws()
 
     const QStringList inputsShown = describeTree(trees.at(0));
     const QStringList outputsShown = describeTree(trees.at(1));
+    const QStringList inputIndex = describeIndex(trees.at(0));
+    const QStringList outputIndex = describeIndex(trees.at(1));
     window->drawTrees(0, 0);
     QCOMPARE(inputsShown, describeTree(trees.at(0)));
     QCOMPARE(outputsShown, describeTree(trees.at(1)));
+    QCOMPARE(inputIndex, describeIndex(trees.at(0)));
+    QCOMPARE(outputIndex, describeIndex(trees.at(1)));
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMainWindowAddModule)

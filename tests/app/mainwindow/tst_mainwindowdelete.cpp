@@ -5,6 +5,7 @@
 #include "core/io/qdimio.h"
 #include "core/io/qdmxio.h"
 #include "core/io/qinputio.h"
+#include "core/io/qtempio.h"
 #include "core/io/qtorio.h"
 #include "core/links/qbaselink.h"
 #include "core/modules/bus/qdmxmodule.h"
@@ -95,6 +96,8 @@ private slots:
     void houseNameSavedAndReopened();
     void unknownModuleIo_data();
     void unknownModuleIo();
+    void zoneDeleteDrawsWhatAFullRedrawDraws_data();
+    void zoneDeleteDrawsWhatAFullRedrawDraws();
 
 private:
     std::unique_ptr<QTemporaryDir> m_root;
@@ -684,6 +687,72 @@ void TestMainWindowDelete::clockLeavesEveryClockPage()
     QVERIFY(rig.project.getClockList().contains(other));
     for (MyBaseTouchScreenModule* screen : qAsConst(screens))
         QCOMPARE(screen->getClockLayout(), QList<QHorlObj*>{other});
+}
+
+void TestMainWindowDelete::zoneDeleteDrawsWhatAFullRedrawDraws_data()
+{
+    QTest::addColumn<int>("deleted");
+    QTest::addColumn<bool>("filtered");
+    QTest::newRow("first zone") << 0 << false;
+    QTest::newRow("middle zone") << 1 << false;
+    QTest::newRow("last zone") << 2 << false;
+    QTest::newRow("middle zone, room filter") << 1 << true;
+}
+
+// A zone deleted from its menu takes its own node away, and nothing else:
+// every other node is kept, and both trees and their lookup indexes are
+// what a full redraw makes.
+void TestMainWindowDelete::zoneDeleteDrawsWhatAFullRedrawDraws()
+{
+    QFETCH(int, deleted);
+    QFETCH(bool, filtered);
+    Rig rig;
+    MyRoomObject* floor = rig.project.getHouseLayoutRef().addnewFloor(QStringLiteral("Ground"));
+    IoModule* sensors = rig.module(QBaseModuleDefs::XLUNE01);
+    QList<QTempIo*> temps;
+    for (int i = 0; i < 4; ++i) {
+        temps.append(sensors->addIo<QTempIo>(i));
+        temps.last()->setRoomId(floor->getRoomId());
+    }
+    IoModule* dimmers = rig.module(QBaseModuleDefs::XQUMA04);
+    for (int i = 0; i < 3; ++i)
+        dimmers->addIo<QDimIo>(i);
+    QList<QZoneObj*> zones;
+    for (int i = 0; i < 3; ++i) {
+        QZoneObj* zone = rig.project.createNewZone();
+        zone->setRoomId(floor->getRoomId());
+        zone->addTempIo(temps.at(i));
+        if (i == 1)
+            zone->addTempIo(temps.at(3));
+        zones.append(zone);
+        rig.variable(QStringLiteral("V%1").arg(i))->setRoomId(floor->getRoomId());
+        rig.project.createNewMemo(QMemoObj::MemoMixed)->setRoomId(floor->getRoomId());
+    }
+    if (filtered)
+        rig.window->setRoomFilter(quint32(floor->getRoomId()));
+    rig.draw();
+
+    const QList<MyTreeWidget*> trees {rig.tree("inputTree"), rig.tree("outputTree")};
+    const int marked = markTitleChildren(trees);
+    QVERIFY(marked > 6);
+    QTreeWidgetItem* node = rig.item("outputTree", QNodeData::NodeZone, zones.at(deleted));
+    QVERIFY(node);
+    rig.project.setModified(false);
+    rig.choose = QStringLiteral("Delete");
+    rig.rightClick("outputTree", node);
+    QVERIFY(rig.project.isModified());
+    QCOMPARE(rig.project.getZoneList().size(), 2);
+    QCOMPARE(markedTitleChildren(trees), marked - 1);
+
+    QList<QStringList> shown;
+    for (MyTreeWidget* tree : trees)
+        shown << describeTree(tree) << describeIndex(tree);
+    rig.window->drawTrees(0, 0);
+    QList<QStringList> redrawn;
+    for (MyTreeWidget* tree : trees)
+        redrawn << describeTree(tree) << describeIndex(tree);
+    for (int i = 0; i < shown.size(); ++i)
+        QCOMPARE(shown.at(i), redrawn.at(i));
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMainWindowDelete)
