@@ -176,6 +176,13 @@ struct Tables
     QList<Row> editsNotPutBack;
 };
 
+// The position references the parameter records hold (a camera link's I/O,
+// an LCD output's driven output and pictures, a sensor's profiles, an
+// amplifier's station groups and emitters), each following the record it
+// names: a Delete judges every other byte of a remaining parameter record
+// unchanged.
+QList<DialogSweep::Field> parameterRecordReferences();
+
 // Every window reached from the main window's menus, its trees' menus, F2
 // and drops, found in the project as the window shows it.
 QList<Window> everyWindow(MainWindow& window);
