@@ -1238,6 +1238,20 @@ void addDeletionCases(MyObxManager& project)
                 unfollowed->setFollower(followers);
         }
     }
+    // The free group and the free zone have members, which go with them.
+    QTempIo* sensor = nullptr;
+    for (QBaseModule* module : project.getModuleList()) {
+        for (int i = 0; module && !sensor && i < module->getNumberOfIo(); ++i)
+            sensor = dynamic_cast<QTempIo*>(module->getIo(i));
+    }
+    for (QMemoObj* memo : qAsConst(memos)) {
+        if (relay && memo && memo->getMemoType() == QMemoObj::MemoMixed && memo->getName().startsWith(spare))
+            memo->addIo(relay);
+    }
+    for (QZoneObj* each : project.zonesByAddress()) {
+        if (sensor && each && each->getName().startsWith(spare))
+            each->addTempIo(sensor);
+    }
     MyObxManager* p = &project;
     QList<QBaseLink*> made;
     if (group)

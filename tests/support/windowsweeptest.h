@@ -191,9 +191,9 @@ QList<Window> everyWindow(MainWindow& window);
 // link, whose "Delete" entry stays disabled, and whose links and conditions
 // name the objects after each of the project's free objects
 // (TestObxProject::addFreeObjects: a group, a variable, a notification, a
-// zone, a scene), so that deleting a free one moves those references. The
-// project is then opened again from its saved bytes, as the reader numbers
-// its objects.
+// zone, a scene), so that deleting a free one moves those references; the
+// free group and zone hold a member. The project is then opened again from
+// its saved bytes, as the reader numbers its objects.
 void addDeletionCases(MyObxManager& project);
 
 // Appended to a generated project: a DMX item on the second-generation DMX
