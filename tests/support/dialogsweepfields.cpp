@@ -466,8 +466,22 @@ QVector<int> pairing(const QByteArray& section, const QList<QByteArray>& shorter
             && pairedBefore.moved.contains(field.bytes))
             follow << field;
     }
+    // A removed record no field names as one that may go is a change the
+    // fields do not explain: of records alike, the named ones are left out.
+    // skipped[j]: the cost of leaving out longer's lines before j.
+    QVector<qint64> skipped(longer.size() + 1, 0);
+    if (!grew) {
+        QSet<int> named;
+        for (const Field& field : fields) {
+            if (field.scope == Field::Scope::Record && field.writes == Field::Writes::Any && field.section == section)
+                named.insert(field.record);
+        }
+        for (int j = 0; j < longer.size(); ++j)
+            skipped[j + 1] = skipped[j] + (named.contains(j) ? 0 : 100000);
+    }
     // best[i][k]: the cost of pairing lines 0..i with line i on longer's
-    // i + k, through the best of the earlier placements k' <= k.
+    // i + k, through the best of the earlier placements k' <= k, the lines
+    // left out before it included.
     const int width = extra + 1;
     QVector<qint64> best(n * width);
     QVector<int> from(n * width);
@@ -475,20 +489,22 @@ QVector<int> pairing(const QByteArray& section, const QList<QByteArray>& shorter
         qint64 runningBest = std::numeric_limits<qint64>::max();
         int runningFrom = 0;
         for (int k = 0; k < width; ++k) {
-            if (i > 0 && best[(i - 1) * width + k] < runningBest) {
-                runningBest = best[(i - 1) * width + k];
+            if (i > 0 && best[(i - 1) * width + k] - skipped[i + k] < runningBest) {
+                runningBest = best[(i - 1) * width + k] - skipped[i + k];
                 runningFrom = k;
             }
-            const qint64 before = i > 0 ? runningBest : 0;
+            const qint64 before = (i > 0 ? runningBest : 0) + skipped[i + k];
             const QByteArray& old = grew ? shorter.at(i) : longer.at(i + k);
             const QByteArray& now = grew ? longer.at(i + k) : shorter.at(i);
             best[i * width + k] = before + lineCost(section, layout, old, now, fields, follow, pairedBefore);
             from[i * width + k] = runningFrom;
         }
     }
+    // With the lines left out after the last one paired.
+    const auto total = [&](int k) { return best[(n - 1) * width + k] + skipped.last() - skipped[n + k]; };
     int k = 0;
     for (int candidate = 1; n > 0 && candidate < width; ++candidate) {
-        if (best[(n - 1) * width + candidate] < best[(n - 1) * width + k])
+        if (total(candidate) < total(k))
             k = candidate;
     }
     for (int i = n - 1; i >= 0; --i) {

@@ -1238,6 +1238,20 @@ void addDeletionCases(MyObxManager& project)
                 unfollowed->setFollower(followers);
         }
     }
+    // The free group and the free zone have members, which go with them.
+    QTempIo* sensor = nullptr;
+    for (QBaseModule* module : project.getModuleList()) {
+        for (int i = 0; module && !sensor && i < module->getNumberOfIo(); ++i)
+            sensor = dynamic_cast<QTempIo*>(module->getIo(i));
+    }
+    for (QMemoObj* memo : qAsConst(memos)) {
+        if (relay && memo && memo->getMemoType() == QMemoObj::MemoMixed && memo->getName().startsWith(spare))
+            memo->addIo(relay);
+    }
+    for (QZoneObj* each : project.zonesByAddress()) {
+        if (sensor && each && each->getName().startsWith(spare))
+            each->addTempIo(sensor);
+    }
     MyObxManager* p = &project;
     QList<QBaseLink*> made;
     if (group)
@@ -1306,6 +1320,56 @@ void addSelectionCases(MyObxManager& project)
         added->setModuleName(QStringLiteral("Module %1 second").arg(int(model->getModuleType())));
         added->assignNewParentModule(model->getParentModule().second);
     }
+}
+
+// The position references parameter records hold: where the byte at tableAt
+// names the table into, the 16-bit number at offsetAt is a record of it.
+// Those follow their records as a removal moves them; every other byte of a
+// parameter record is the object's own data.
+QList<DialogSweep::Field> parameterRecordReferences()
+{
+    using namespace MyObxFileTables56;
+    struct Reference
+    {
+        ZvTable56 section;
+        int tableAt;
+        int offsetAt;
+        ZvTable56 into;
+    };
+    QList<Reference> references = {
+        // A link to a camera: the camera's I/O or its camera list entry.
+        {TableParametre16, 4, 6, TableInputs},
+        {TableParametre16, 4, 6, TableCameraList},
+        // An LCD push-button's output: the output it drives, its pictures.
+        {TableParametre48, 14, 16, TableInputs},
+        {TableParametre48, 15, 18, TablePictList},
+        // An LCD push-button module's screensaver picture.
+        {TableParametre48, 31, 32, TablePictures},
+        // A temperature sensor's default profiles (its first dependency is
+        // an edited object's reference already).
+        {TableParametre127, 46, 48, TablePlage},
+        {TableParametre127, 47, 50, TablePlage},
+    };
+    // A temperature sensor's heating and cooling profile of each day.
+    for (int day = 0; day < 7; ++day) {
+        references.append({TableParametre127, 4 + day, 18 + 2 * day, TablePlage});
+        references.append({TableParametre127, 11 + day, 32 + 2 * day, TablePlage});
+    }
+    // An amplifier's station group (or station) of each loudspeaker output
+    // and the emitter of each auxiliary input.
+    for (int output = 0; output < 4; ++output) {
+        references.append({TableParametre127, 8 + output, 12 + 2 * output, TableStationGroup});
+        references.append({TableParametre127, 8 + output, 12 + 2 * output, TableStation});
+        references.append({TableParametre127, 116 + output, 120 + 2 * output, TableInputs});
+    }
+    QList<DialogSweep::Field> fields;
+    for (const Reference& reference : qAsConst(references)) {
+        fields << DialogSweep::Field::follows(QByteArray(tablesNames(reference.section)), reference.offsetAt, 2,
+                                              QByteArray(tablesNames(reference.into)))
+                      .inEveryRecord()
+                      .where(reference.tableAt, reference.into);
+    }
+    return fields;
 }
 
 namespace WindowSweepVerdict {
@@ -1729,6 +1793,7 @@ QString entryFault(const Outcome& outcome, Step step, int rule, const DialogSwee
             fields << bypassedIos(owner, file);
         fields << shortenedPages(owner, file);
         movedBlockKeys(owner, file, outcome.savedBytes, &fields);
+        fields << parameterRecordReferences();
         break;
     case EntryRule::Convert:
         // The group's own record takes the type; its members, as every
@@ -1769,11 +1834,14 @@ QString entryFault(const Outcome& outcome, Step step, int rule, const DialogSwee
         }
         // Records alike in the chains' tables pair by chance: those are
         // judged by what each other chain holds, as an edited OK's are. So do
-        // parameter records: their tables are judged whole, and the
-        // references into them may name any record.
+        // the parameter records the follower groups are made anew with: their
+        // tables are judged whole, and the references into them may name any
+        // record. A Delete judges every remaining parameter record field by
+        // field: only its position references move.
         QList<QByteArray> whole;
         for (const Field& field : DialogSweep::editedObjectFields()) {
-            if (field.writes == Field::Writes::Follows && field.bytes.startsWith("Param") && !whole.contains(field.bytes))
+            if (EntryRule(rule) != EntryRule::Delete && field.writes == Field::Writes::Follows
+                && field.bytes.startsWith("Param") && !whole.contains(field.bytes))
                 whole << field.bytes;
         }
         for (Field& field : fields) {

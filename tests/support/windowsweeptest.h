@@ -176,6 +176,13 @@ struct Tables
     QList<Row> editsNotPutBack;
 };
 
+// The position references the parameter records hold (a camera link's I/O,
+// an LCD output's driven output and pictures, a sensor's profiles, an
+// amplifier's station groups and emitters), each following the record it
+// names: a Delete judges every other byte of a remaining parameter record
+// unchanged.
+QList<DialogSweep::Field> parameterRecordReferences();
+
 // Every window reached from the main window's menus, its trees' menus, F2
 // and drops, found in the project as the window shows it.
 QList<Window> everyWindow(MainWindow& window);
@@ -184,9 +191,9 @@ QList<Window> everyWindow(MainWindow& window);
 // link, whose "Delete" entry stays disabled, and whose links and conditions
 // name the objects after each of the project's free objects
 // (TestObxProject::addFreeObjects: a group, a variable, a notification, a
-// zone, a scene), so that deleting a free one moves those references. The
-// project is then opened again from its saved bytes, as the reader numbers
-// its objects.
+// zone, a scene), so that deleting a free one moves those references; the
+// free group and zone hold a member. The project is then opened again from
+// its saved bytes, as the reader numbers its objects.
 void addDeletionCases(MyObxManager& project);
 
 // Appended to a generated project: a DMX item on the second-generation DMX

@@ -6,9 +6,11 @@
 #include "core/foundation/utils.h"
 #include "support/dialogsweepfields.h"
 #include "support/dialogsweeptest.h"
+#include "core/project/qzv2tablemanager.h"
 #include "support/testmain.h"
 #include "support/testobxedgeproject.h"
 #include "support/testobxproject.h"
+#include "support/windowsweeptest.h"
 
 #include <QDialog>
 #include <QtEndian>
@@ -159,6 +161,26 @@ QList<Field> referencesMovedByTheDmxInsert()
     return moved;
 }
 
+// A saved file of the sections given, in order, each a list of record lines.
+QByteArray sectionsFile(const QList<QPair<QByteArray, QList<QByteArray>>>& sections)
+{
+    QByteArray bytes;
+    for (const auto& section : sections) {
+        bytes += section.first + "\r\n*[ 1]***\r\n";
+        for (const QByteArray& line : section.second)
+            bytes += line + "\r\n";
+    }
+    return bytes;
+}
+
+// A record of table as its section's line holds it: the hex part, then the
+// text part as it is.
+QByteArray recordLine(MyObxFileTables56::ZvTable56 table, const QByteArray& record)
+{
+    const int hex = qZV2_TableManager::GetStructSize_NoText(table, 0);
+    return record.left(hex).toHex() + record.mid(hex);
+}
+
 } // namespace DialogSweepFieldsTest
 
 using namespace DialogSweepFieldsTest;
@@ -187,6 +209,10 @@ private slots:
     void editedOkHeldToItsRecords();
     void editedOkMappedToItsEdits_data();
     void editedOkMappedToItsEdits();
+    void removalPairsTheNamedRecord_data();
+    void removalPairsTheNamedRecord();
+    void parameterReferencesFollowARemoval_data();
+    void parameterReferencesFollowARemoval();
     void projectsHoldReferencesPastTheDmxInsert_data();
     void projectsHoldReferencesPastTheDmxInsert();
     void projectsHoldEveryDimmerVariant_data();
@@ -705,6 +731,134 @@ void TestDialogSweepFields::editedOkMappedToItsEdits()
 // projects, every reference the DMX interface's insert moves names, in some
 // record, an I/O of a module after the interface's, so that an insert that
 // points it at the I/O before it fails the sweep.
+void TestDialogSweepFields::removalPairsTheNamedRecord_data()
+{
+    QTest::addColumn<bool>("named");
+    QTest::addColumn<QStringList>("after");
+    // A part of the first fault; empty when the fields explain everything.
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("the named one of alike records removed, the later entries following their clocks")
+        << true << QStringList{"00aa", "01aa", "02aa"} << "";
+    QTest::newRow("the named one removed, a later entry still naming its clock's old place")
+        << true << QStringList{"00aa", "02aa", "02aa"} << "following the record of Horloge it named";
+    QTest::newRow("one of alike records removed, none named") << false << QStringList{"00aa", "01aa", "02aa"}
+                                                              << "removed";
+}
+
+void TestDialogSweepFields::removalPairsTheNamedRecord()
+{
+    QFETCH(bool, named);
+    QFETCH(QStringList, after);
+    QFETCH(QString, fault);
+    // The second clock, alike to the two after it, is removed; the entries
+    // name the first, third and fourth clocks.
+    const QStringList clocksBefore{clock("01", "Clock A"), clock("02", "Clock B"), clock("02", "Clock B"),
+                                   clock("02", "Clock B")};
+    const QStringList clocksAfter{clock("01", "Clock A"), clock("02", "Clock B"), clock("02", "Clock B")};
+    QList<Field> fields = {Field::follows(Blocks, 0, 1, Clocks).inEveryRecord()};
+    if (named)
+        fields << Field::anything(Clocks).inRecord(1);
+    const QStringList faults = DialogSweep::fieldFaults(file({"00aa", "02aa", "03aa"}, clocksBefore),
+                                                        file(after, clocksAfter), fields);
+    if (fault.isEmpty()) {
+        QCOMPARE(faults, QStringList());
+        return;
+    }
+    QVERIFY2(!faults.isEmpty(), "no fault found");
+    QVERIFY2(faults.first().contains(fault), qPrintable(faults.join(QStringLiteral(" | "))));
+}
+
+void TestDialogSweepFields::parameterReferencesFollowARemoval_data()
+{
+    using namespace MyObxFileTables56;
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("tableAt");
+    QTest::addColumn<int>("offsetAt");
+    QTest::addColumn<int>("into");
+    // After the removal: 1 the reference moved with its record, 2 it kept
+    // its number, 3 it moved and another byte of the record changed.
+    QTest::addColumn<int>("after");
+    QTest::addColumn<QString>("fault");
+    const struct
+    {
+        const char* kind;
+        ZvTable56 table;
+        int tableAt;
+        int offsetAt;
+        ZvTable56 into;
+    } kinds[] = {
+        {"camera link's I/O", TableParametre16, 4, 6, TableInputs},
+        {"camera link's list entry", TableParametre16, 4, 6, TableCameraList},
+        {"LCD output's driven output", TableParametre48, 14, 16, TableInputs},
+        {"LCD output's pictures", TableParametre48, 15, 18, TablePictList},
+        {"LCD module's screensaver picture", TableParametre48, 31, 32, TablePictures},
+        {"sensor's heating profile of a day", TableParametre127, 7, 24, TablePlage},
+        {"sensor's cooling profile of a day", TableParametre127, 17, 44, TablePlage},
+        {"sensor's default heating profile", TableParametre127, 46, 48, TablePlage},
+        {"sensor's default cooling profile", TableParametre127, 47, 50, TablePlage},
+        {"sensor's first dependency", TableParametre127, 70, 72, TableDepend},
+        {"amplifier output's station group", TableParametre127, 9, 14, TableStationGroup},
+        {"amplifier output's station", TableParametre127, 10, 16, TableStation},
+        {"amplifier input's emitter", TableParametre127, 118, 124, TableInputs},
+    };
+    for (const auto& kind : kinds) {
+        const QByteArray name(kind.kind);
+        const QString into = QString::fromLatin1(tablesNames(kind.into));
+        QTest::newRow(name + ": moved") << int(kind.table) << kind.tableAt << kind.offsetAt << int(kind.into) << 1
+                                        << QString();
+        QTest::newRow(name + ": kept") << int(kind.table) << kind.tableAt << kind.offsetAt << int(kind.into) << 2
+                                       << QStringLiteral("following the record of %1 it named").arg(into);
+        QTest::newRow(name + ": another byte changed")
+            << int(kind.table) << kind.tableAt << kind.offsetAt << int(kind.into) << 3
+            << QStringLiteral("%1 #0 (%2 bytes) byte 2 changed")
+                   .arg(QString::fromLatin1(tablesNames(kind.table)))
+                   .arg(qZV2_TableManager::GetStructSize(kind.table, 0));
+    }
+}
+
+void TestDialogSweepFields::parameterReferencesFollowARemoval()
+{
+    using namespace MyObxFileTables56;
+    QFETCH(int, table);
+    QFETCH(int, tableAt);
+    QFETCH(int, offsetAt);
+    QFETCH(int, into);
+    QFETCH(int, after);
+    QFETCH(QString, fault);
+    const auto paramTable = ZvTable56(table);
+    const QByteArray params(tablesNames(paramTable));
+    const QByteArray named(tablesNames(ZvTable56(into)));
+    // The deleted object's record is the first of the table the parameter
+    // record names its third in.
+    const auto record = [&](int offset, quint8 other) {
+        QByteArray bytes(qZV2_TableManager::GetStructSize(paramTable, 0), '\0');
+        bytes[0] = 1;
+        bytes[2] = char(other);
+        bytes[tableAt] = char(into);
+        bytes[offsetAt] = char(offset);
+        return recordLine(paramTable, bytes);
+    };
+    const QByteArray before = sectionsFile({{named, {"01", "02", "03"}}, {params, {record(2, 0)}}});
+    const QByteArray now = sectionsFile(
+        {{named, {"02", "03"}}, {params, {record(after == 2 ? 2 : 1, after == 3 ? 5 : 0)}}});
+    QList<Field> fields = {Field::anything(named).inRecord(0)};
+    for (const Field& field : DialogSweep::editedObjectFields()) {
+        if (field.writes == Field::Writes::Follows)
+            fields << field;
+    }
+    fields << WindowSweep::parameterRecordReferences();
+    DialogSweep::Owner owner;
+    owner.own[named].insert(0);
+    owner.module = owner.own;
+    const QStringList faults = DialogSweep::fieldFaults(before, now, fields, owner);
+    if (fault.isEmpty()) {
+        QCOMPARE(faults, QStringList());
+        return;
+    }
+    QVERIFY2(!faults.isEmpty(), "no fault found");
+    QVERIFY2(faults.join(QStringLiteral(" | ")).contains(fault), qPrintable(faults.join(QStringLiteral(" | "))));
+}
+
 void TestDialogSweepFields::projectsHoldReferencesPastTheDmxInsert_data()
 {
     QTest::addColumn<bool>("edge");
