@@ -622,6 +622,8 @@ void FakeMaster::handleItem(QObject* socket, const QByteArray& item)
     if (!received.valid)
         return;
     const FakeMasterFrame& frame = received.frame;
+    if (frame.txType == 1 || frame.txType == 2)
+        m_programType = frame.txType;
     emit frameReceived(frame);
 
     const bool silentKind = frame.command == 29 && frame.data.size() >= 2

@@ -265,6 +265,16 @@ public:
     QList<FakeMasterFrame> receivedFrames() const;
     // Those of one command, in order.
     QList<FakeMasterFrame> receivedFrames(quint8 command) const;
+    // ---- Markers (fakemastermarker.cpp) ----
+    // Sends the program a frame from a module no project has (a hello asking
+    // for an acknowledge, each marker from a module of its own) and returns
+    // its number. Once markerAcknowledged(marker) holds, the program has read
+    // everything this master sent before the marker, and whatever it wrote on
+    // reading that has arrived here. The marker goes to the type of link the
+    // program's frames name (the program's own link until one came).
+    int sendMarker();
+    bool markerAcknowledged(int marker) const;
+    static quint32 markerAddress(int marker);
     // ---- PC-active commands (fakemasterpcactive.cpp) ----
     // The data of each COTOGGLEOUTPUTNG (80) or COLINKLOOPNG (81) frame
     // received, in order; like every frame asking for it, each is acknowledged.
@@ -564,6 +574,9 @@ private:
     QTimer* m_repeatTimer = nullptr;
     QByteArray m_repeatBytes;
     int m_repeatedWrites = 0;
+    int m_markersSent = 0;
+    // The type of link the program's frames name (the program's own link until one came).
+    quint8 m_programType = 2;
     void flood(QTcpSocket* socket);
     QByteArray m_floodBytes;
     int m_floodWrites = 0;

@@ -11,6 +11,9 @@
 #include <QtTest/qtestcase.h>
 
 #include <functional>
+#include <initializer_list>
+
+class FakeMaster;
 
 namespace TestMain {
 
@@ -25,6 +28,16 @@ bool waitFor(Predicate done, int timeoutMs = 5000)
     waitUntil([&done]() -> bool { return bool(done()); }, timeoutMs);
     return bool(done());
 }
+
+// Sends a marker from each master (FakeMaster::sendMarker) and waits until
+// the program has acknowledged every one: whatever they sent before has been
+// read, and whatever the program wrote on reading it has arrived. Checks that
+// nothing more comes wait for this, never for a pause.
+bool markersPassed(std::initializer_list<FakeMaster*> masters, int timeoutMs = 5000);
+
+// Waits for a single-shot timer of ms started now: every single-shot timer of
+// at most ms (below two seconds, so precise) started before it has fired.
+void timersOfAtMostFired(int ms);
 
 } // namespace TestMain
 
