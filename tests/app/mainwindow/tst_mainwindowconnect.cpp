@@ -1714,6 +1714,8 @@ void TstMainWindowConnect::replacedAddressOfAnOpenSessionIsAskedAgain()
     QCOMPARE(titles(*m_answers).first(), QString("Serial numbers mismatch"));
     QCOMPARE(commands(fake).first(), 41);
     if (identity == MyTreatComPc::IdentityRefused) {
+        QTRY_COMPARE_WITH_TIMEOUT(titles(*m_answers), QStringList({"Serial numbers mismatch", "Connection"}),
+                                  TestMain::scaledMs(5000));
         QVERIFY(TestMain::markersPassed({&fake}));
         TestMain::timersOfAtMostFired(MainWindow::getSessionErrorGatherMs());
         QCOMPARE(commands(fake), QList<int>({41}));
@@ -2262,6 +2264,8 @@ void TstMainWindowConnect::eraseOneMaster()
     window->obxAfterReadStuff();
     emit mastersList(*window)->requestConnect(0x54000201, true);
     QVERIFY(TestMain::waitFor([&]() { return commands(fake).contains(128); }, 5000));
+    QVERIFY(TestMain::markersPassed({&fake}));
+    fake.clearReceived();
 
     m_answers->addAnswer(MyUserQuestion::No);
     emit mastersList(*window)->requestErase(0x54000201);
@@ -2271,8 +2275,9 @@ void TstMainWindowConnect::eraseOneMaster()
     QVERIFY2(ask.text.startsWith("Do you really want to erase the application from the Master '"), qPrintable(ask.text));
     QVERIFY2(ask.text.endsWith("To remove the application from all connected Masters, click on 'Yes to All'"),
              qPrintable(ask.text));
+    // Nothing was asked or erased.
     QVERIFY(TestMain::markersPassed({&fake}));
-    QVERIFY(framesOf(fake, 31).isEmpty());
+    QCOMPARE(commands(fake), QList<int>());
 
     m_answers->asked.clear();
     m_answers->addAnswer(MyUserQuestion::Yes);
@@ -2327,10 +2332,13 @@ void TstMainWindowConnect::eraseStopsAtTheFirstFailedSend()
     fake.setAbsoluteAddress(second);
     window->connectToPort(second);
     QVERIFY(TestMain::waitFor([&]() { return commands(fake).contains(128); }, 5000));
+    QVERIFY(TestMain::markersPassed({&fake}));
+    fake.clearReceived();
     m_answers->addAnswer(MyUserQuestion::YesToAll);
     window->performEraseApplication(window->getTaskManagers().keys().at(0));
+    // Nothing was asked or erased.
     QVERIFY(TestMain::markersPassed({&fake}));
-    QVERIFY(framesOf(fake, 31).isEmpty());
+    QCOMPARE(commands(fake), QList<int>());
     QCOMPARE(m_answers->asked.size(), 1);
 }
 
