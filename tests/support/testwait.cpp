@@ -56,12 +56,13 @@ bool TestMain::markersPassed(std::initializer_list<FakeMaster*> masters, int tim
 void TestMain::timersOfAtMostFired(int ms)
 {
     // Qt fires timers in the order they fall due, those due together in the
-    // order they were started.
+    // order they were started; a coarse timer falls due within 5% of its
+    // interval.
     QTimer timer;
     timer.setSingleShot(true);
     timer.setTimerType(Qt::PreciseTimer);
     bool fired = false;
     QObject::connect(&timer, &QTimer::timeout, [&fired]() { fired = true; });
-    timer.start(ms);
+    timer.start(ms + ms / 20 + 1);
     waitFor([&fired]() { return fired; }, scaledMs(ms + 5000));
 }

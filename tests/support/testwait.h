@@ -35,8 +35,8 @@ bool waitFor(Predicate done, int timeoutMs = 5000)
 // nothing more comes wait for this, never for a pause.
 bool markersPassed(std::initializer_list<FakeMaster*> masters, int timeoutMs = 5000);
 
-// Waits for a single-shot timer of ms started now: every single-shot timer of
-// at most ms (below two seconds, so precise) started before it has fired.
+// Waits until every timer of an interval of at most ms started before now
+// (a single shot of it, or a timer's next timeout) has fired.
 void timersOfAtMostFired(int ms);
 
 } // namespace TestMain

@@ -804,13 +804,13 @@ void TstMainWindowPcActive::ctrlKeyRuleAndModeOff()
     rig.click(false, relay, Qt::ControlModifier);
     rig.click(true, input, Qt::ControlModifier);
     rig.window->on_outputTree_mousePressed(nullptr);
-    QTest::qWait(100);
+    QVERIFY(TestMain::markersPassed({&rig.first}));
     QVERIFY(rig.first.pcActiveCommands(toggleCommand).isEmpty());
     QVERIFY(rig.first.pcActiveCommands(loopCommand).isEmpty());
 
     QVERIFY(rig.enterPcActive());
     rig.click(false, relay, Qt::NoModifier);
-    QTest::qWait(100);
+    QVERIFY(TestMain::markersPassed({&rig.first}));
     QVERIFY(rig.first.pcActiveCommands(toggleCommand).isEmpty());
     const quint8 counter = rig.nextCounter(firstAddress);
     rig.click(false, relay, Qt::ControlModifier);
@@ -879,7 +879,9 @@ void TstMainWindowPcActive::longPush()
         QTest::qWait(holdMs);
     QTest::mouseRelease(rig.tree(true)->viewport(), Qt::LeftButton, Qt::ControlModifier, at);
     QTRY_COMPARE(rig.first.pcActiveCommands(loopCommand).size(), events.size());
-    QTest::qWait(MainWindow::getLongPushIntervalMs() + 50);
+    // The long push's timer has had its time, and what it sent has arrived.
+    TestMain::timersOfAtMostFired(MainWindow::getLongPushIntervalMs());
+    QVERIFY(TestMain::markersPassed({&rig.first}));
     QCOMPARE(rig.first.pcActiveCommands(loopCommand).size(), events.size());
     const int index = input->getModule()->getIoTypeIndex(input);
     for (int i = 0; i < events.size(); ++i)
@@ -896,7 +898,7 @@ void TstMainWindowPcActive::plainPressSendsNothingButReleaseCloses()
     QTreeWidgetItem* second = rig.itemOf(true, QNodeData::NodeInput, rig.pushButtons.at(2));
     QVERIFY(first && second);
     QTest::mousePress(rig.tree(true)->viewport(), Qt::LeftButton, Qt::NoModifier, rig.centreOf(true, second));
-    QTest::qWait(50);
+    QVERIFY(TestMain::markersPassed({&rig.first}));
     QVERIFY(rig.first.pcActiveCommands(loopCommand).isEmpty());
 
     // A Ctrl+press remembers its input; a later plain release still closes it.
