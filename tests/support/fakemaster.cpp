@@ -617,6 +617,9 @@ void FakeMaster::handleItem(QObject* socket, const QByteArray& item)
     Received received;
     received.item = item;
     received.valid = FakeMasterFrame::fromWire(item, received.frame);
+    // A marker's acknowledge is kept apart from what the program sent.
+    if (received.valid && noteMarkerAcknowledge(received.frame))
+        return;
     m_received.append(received);
     emit itemReceived(item);
     if (!received.valid)

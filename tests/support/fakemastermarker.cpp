@@ -12,16 +12,12 @@ constexpr quint8 ModuleType = 3;
 
 } // namespace fakemastermarker
 
-quint32 FakeMaster::markerAddress(int marker)
-{
-    return fakemastermarker::FirstMarkerAddress + quint32(marker);
-}
-
 int FakeMaster::sendMarker()
 {
     using namespace fakemastermarker;
     const int marker = m_markersSent++;
-    FakeMasterFrame frame = fromBusAddress(markerAddress(marker), HelloCommand, helloData(0x7e, 1));
+    FakeMasterFrame frame =
+        fromBusAddress(FirstMarkerAddress + quint32(marker), HelloCommand, helloData(0x7e, 1));
     // The program acknowledges only frames sent to its own type of link.
     frame.rxType = m_programType;
     frame.ackRequested = true;
@@ -29,14 +25,12 @@ int FakeMaster::sendMarker()
     return marker;
 }
 
-bool FakeMaster::markerAcknowledged(int marker) const
+bool FakeMaster::noteMarkerAcknowledge(const FakeMasterFrame& frame)
 {
     using namespace fakemastermarker;
-    const quint32 address = markerAddress(marker);
-    for (const Received& item : m_received) {
-        if (item.valid && item.frame.command == AckCommand && item.frame.rxType == ModuleType
-            && item.frame.rxAddr == address)
-            return true;
-    }
-    return false;
+    if (frame.command != AckCommand || frame.rxType != ModuleType || frame.rxAddr < FirstMarkerAddress
+        || frame.rxAddr - FirstMarkerAddress >= quint32(m_markersSent))
+        return false;
+    m_markersAcknowledged.insert(int(frame.rxAddr - FirstMarkerAddress));
+    return true;
 }
