@@ -271,7 +271,7 @@ public:
     // its number. Once markerAcknowledged(marker) holds, the program has read
     // everything this master sent before the marker, and whatever it wrote on
     // reading that has arrived here. The marker goes to the type of link the
-    // program's frames name (the program's own link until one came). Its
+    // program's frames name (a network link until one came). Its
     // acknowledge is not among the frames received.
     int sendMarker();
     bool markerAcknowledged(int marker) const { return m_markersAcknowledged.contains(marker); }
@@ -578,8 +578,8 @@ private:
     bool noteMarkerAcknowledge(const FakeMasterFrame& frame);
     int m_markersSent = 0;
     QSet<int> m_markersAcknowledged;
-    // The type of link the program's frames name (the program's own link until one came).
-    quint8 m_programType = 2;
+    // The type of link the program's frames name: a network link until one came.
+    quint8 m_programType = 1;
     void flood(QTcpSocket* socket);
     QByteArray m_floodBytes;
     int m_floodWrites = 0;

@@ -279,7 +279,7 @@ void TstMyTreatComPcOsUpdate::armOsRefusedImages()
                                                     : m_rig.manager->subTask_sendArmOSFile(&module, image);
     QCOMPARE(error, MyTreatComPc::ComTaskData);
     QCOMPARE(m_rig.manager->getCurrentSubTask(), MyTreatComPc::SubTaskNone);
-    QTest::qWait(50);
+    QVERIFY(TestMain::markersPassed({m_rig.master.get()}));
     QVERIFY(m_rig.master->receivedFrames().isEmpty());
     QVERIFY(m_outcome.ends.isEmpty());
 }
@@ -472,7 +472,7 @@ void TstMyTreatComPcOsUpdate::moduleLeavesProjectDuringUpdate()
     QCOMPARE(m_rig.manager->getCurrentSubTask(), MyTreatComPc::SubTaskNone);
     QVERIFY(!m_rig.manager->isRetryTimerActive());
     // Nothing goes after the loader switch already on its way, and the sub-task ends once.
-    QTest::qWait(150);
+    QVERIFY(TestMain::markersPassed({m_rig.master.get()}));
     QCOMPARE(m_rig.master->receivedFrames().size(), 1);
     QCOMPARE(int(m_rig.master->receivedFrames().first().command), int(MyFrameDecEnum::COMODELOADER));
     QCOMPARE(m_outcome.ends.size(), 1);
@@ -659,7 +659,7 @@ void TstMyTreatComPcOsUpdate::espRefusals()
     QMiro02Module module(EspAdrOsUpdateTest, QVersionNumber(1, 0));
     QCOMPARE(m_rig.manager->subTask_SendEspOsFile(&module, randomImageOsUpdateTest(1500, 4)), MyTreatComPc::ComSuccess);
     QCOMPARE(waitEnd(), int(MyTreatComPc::TaskError));
-    QTest::qWait(100);
+    QVERIFY(TestMain::markersPassed({m_rig.master.get()}));
     QCOMPARE(m_outcome.ends.size(), 1);
     QCOMPARE(m_rig.master->emulatedModule(EspAdrOsUpdateTest)->espRestarts, restarts);
     QCOMPARE(framesOfOsUpdateTest(*m_rig.master, MyFrameDecEnum::CORESETSOFT).size(), 0);
