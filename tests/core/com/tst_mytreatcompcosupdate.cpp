@@ -28,6 +28,8 @@ constexpr quint32 EspAdrOsUpdateTest = 0x42000021;
 constexpr quint32 GatewayAdrOsUpdateTest = 0x5A000041;
 constexpr quint32 DriverAdrOsUpdateTest = 0x5B000042;
 constexpr int WaitOsUpdateTest = 30000;
+// How long the fake holds the answer a stopped update gets late.
+constexpr int LateAnswerMsOsUpdateTest = 100;
 
 QByteArray randomImageOsUpdateTest(int size, quint32 seed)
 {
@@ -318,7 +320,7 @@ void TstMyTreatComPcOsUpdate::armOsFaults()
             if (fault == DroppedChunkAck) {
                 m_rig.master->setNextFramesFault(1, FakeMaster::drop());
             } else {
-                m_rig.master->setNextFramesFault(1, FakeMaster::delay(100));
+                m_rig.master->setNextFramesFault(1, FakeMaster::delay(LateAnswerMsOsUpdateTest));
                 QCOMPARE(m_rig.manager->subTask_Stop(), MyTreatComPc::ComSuccess);
             }
         });
@@ -327,8 +329,10 @@ void TstMyTreatComPcOsUpdate::armOsFaults()
 
     QCOMPARE(m_rig.manager->subTask_sendArmOSFile(&module, image), MyTreatComPc::ComSuccess);
     QCOMPARE(waitEnd(), status);
-    // A late answer moves nothing and ends nothing.
-    QTest::qWait(200);
+    // A late answer moves nothing and ends nothing: the delayed one has left
+    // the fake and been read.
+    TestMain::timersOfAtMostFired(LateAnswerMsOsUpdateTest);
+    QVERIFY(TestMain::markersPassed({m_rig.master.get()}));
     QCOMPARE(m_outcome.ends.size(), 1);
 
     const QList<QPair<quint32, int>> writes = writesOsUpdateTest(*m_rig.master);
