@@ -617,11 +617,16 @@ void FakeMaster::handleItem(QObject* socket, const QByteArray& item)
     Received received;
     received.item = item;
     received.valid = FakeMasterFrame::fromWire(item, received.frame);
+    // A marker's acknowledge is kept apart from what the program sent.
+    if (received.valid && noteMarkerAcknowledge(received.frame))
+        return;
     m_received.append(received);
     emit itemReceived(item);
     if (!received.valid)
         return;
     const FakeMasterFrame& frame = received.frame;
+    if (frame.txType == 1 || frame.txType == 2)
+        m_programType = frame.txType;
     emit frameReceived(frame);
 
     const bool silentKind = frame.command == 29 && frame.data.size() >= 2

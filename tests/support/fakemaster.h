@@ -265,6 +265,16 @@ public:
     QList<FakeMasterFrame> receivedFrames() const;
     // Those of one command, in order.
     QList<FakeMasterFrame> receivedFrames(quint8 command) const;
+    // ---- Markers (fakemastermarker.cpp) ----
+    // Sends the program a frame from a module no project has (a hello asking
+    // for an acknowledge, each marker from a module of its own) and returns
+    // its number. Once markerAcknowledged(marker) holds, the program has read
+    // everything this master sent before the marker, and whatever it wrote on
+    // reading that has arrived here. The marker goes to the type of link the
+    // program's frames name (a network link until one came). Its
+    // acknowledge is not among the frames received.
+    int sendMarker();
+    bool markerAcknowledged(int marker) const { return m_markersAcknowledged.contains(marker); }
     // ---- PC-active commands (fakemasterpcactive.cpp) ----
     // The data of each COTOGGLEOUTPUTNG (80) or COLINKLOOPNG (81) frame
     // received, in order; like every frame asking for it, each is acknowledged.
@@ -564,6 +574,12 @@ private:
     QTimer* m_repeatTimer = nullptr;
     QByteArray m_repeatBytes;
     int m_repeatedWrites = 0;
+    // Whether frame is a marker's acknowledge, noted as such.
+    bool noteMarkerAcknowledge(const FakeMasterFrame& frame);
+    int m_markersSent = 0;
+    QSet<int> m_markersAcknowledged;
+    // The type of link the program's frames name: a network link until one came.
+    quint8 m_programType = 1;
     void flood(QTcpSocket* socket);
     QByteArray m_floodBytes;
     int m_floodWrites = 0;

@@ -1,5 +1,8 @@
 #include "support/testwait.h"
 
+#include "support/fakemaster.h"
+#include "support/testmain.h"
+
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -33,4 +36,33 @@ int TestMain::waitUntil(const std::function<bool()>& done, int timeoutMs)
             break;
     }
     return int(clock.elapsed());
+}
+
+bool TestMain::markersPassed(std::initializer_list<FakeMaster*> masters, int timeoutMs)
+{
+    QList<QPair<FakeMaster*, int>> sent;
+    for (FakeMaster* master : masters)
+        sent.append({master, master->sendMarker()});
+    const auto passed = [&sent]() {
+        for (const auto& marker : qAsConst(sent)) {
+            if (!marker.first->markerAcknowledged(marker.second))
+                return false;
+        }
+        return true;
+    };
+    return waitFor(passed, scaledMs(timeoutMs));
+}
+
+void TestMain::timersOfAtMostFired(int ms)
+{
+    // Qt fires timers in the order they fall due, those due together in the
+    // order they were started; a coarse timer falls due within 5% of its
+    // interval.
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    bool fired = false;
+    QObject::connect(&timer, &QTimer::timeout, [&fired]() { fired = true; });
+    timer.start(ms + ms / 20 + 1);
+    waitFor([&fired]() { return fired; }, scaledMs(ms + 5000));
 }

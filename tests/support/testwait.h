@@ -11,6 +11,9 @@
 #include <QtTest/qtestcase.h>
 
 #include <functional>
+#include <initializer_list>
+
+class FakeMaster;
 
 namespace TestMain {
 
@@ -25,6 +28,16 @@ bool waitFor(Predicate done, int timeoutMs = 5000)
     waitUntil([&done]() -> bool { return bool(done()); }, timeoutMs);
     return bool(done());
 }
+
+// Sends a marker from each master (FakeMaster::sendMarker) and waits until
+// the program has acknowledged every one: whatever they sent before has been
+// read, and whatever the program wrote on reading it has arrived. Checks that
+// nothing more comes wait for this, never for a pause.
+bool markersPassed(std::initializer_list<FakeMaster*> masters, int timeoutMs = 5000);
+
+// Waits until every timer of an interval of at most ms started before now
+// (a single shot of it, or a timer's next timeout) has fired.
+void timersOfAtMostFired(int ms);
 
 } // namespace TestMain
 

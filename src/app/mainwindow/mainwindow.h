@@ -382,6 +382,8 @@ public:
     // How long an input must be held for its long push; tests shorten it.
     static int getLongPushIntervalMs() { return s_longPushIntervalMs; }
     static void setLongPushIntervalMs(int ms) { s_longPushIntervalMs = ms; }
+    // Session failures told within this time of the first share one box.
+    static int getSessionErrorGatherMs();
     // Delay from construction to the automatic update check; tests shorten it.
     static int getUpdateCheckDelayMs() { return s_updateCheckDelayMs; }
     static void setUpdateCheckDelayMs(int ms) { s_updateCheckDelayMs = ms; }

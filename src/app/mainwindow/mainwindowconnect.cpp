@@ -626,6 +626,11 @@ void MainWindow::tellSessionError(quint32 key, MyZvFtdi::SessionState state, boo
     }
 }
 
+int MainWindow::getSessionErrorGatherMs()
+{
+    return mainwindowconnect::sessionErrorGatherMs;
+}
+
 void MainWindow::queueConnectionLine(const QString& line, MyTreatComPc* owner)
 {
     m_sessionErrorLines.append(line);

@@ -459,7 +459,7 @@ void TstMainWindowConnect::identificationExchange()
     // The exchange is over: another identity brings no question.
     emit window->getTaskManager(0x54000123)->newFrameReceived(
         frameFrom(MyFrameDecEnum::COANSMASTERID, bigEndian(0x54000123)));
-    QTest::qWait(50);
+    QVERIFY(TestMain::markersPassed({&fake}));
     QCOMPARE(framesOf(fake, 34).size(), 1);
     QVERIFY(m_answers->asked.isEmpty());
 }
@@ -553,7 +553,7 @@ void TstMainWindowConnect::identityAgainstTheProject()
         QVERIFY(TestMain::waitFor([&]() { return commands(fake).contains(128); }, 5000));
     } else {
         QVERIFY(TestMain::waitFor([&]() { return titles(*m_answers) == boxes; }, 5000));
-        QTest::qWait(50);
+        QVERIFY(TestMain::markersPassed({&fake}));
         QCOMPARE(commands(fake), QList<int>({41}));
     }
     QCOMPARE(titles(*m_answers), boxes);
@@ -665,7 +665,11 @@ void TstMainWindowConnect::sessionBoundToTheMasterNamed()
             QCOMPARE(titles(*m_answers), round == 0 ? boxes : QStringList());
         } else {
             QTRY_COMPARE_WITH_TIMEOUT(titles(*m_answers), boxes, TestMain::scaledMs(5000));
-            QTest::qWait(TestMain::scaledMs(300));
+            // Everything each master sent has been read, and a box it brought
+            // has had its time to gather.
+            for (const auto& fake : fakes)
+                QVERIFY(TestMain::markersPassed({fake.get()}));
+            TestMain::timersOfAtMostFired(MainWindow::getSessionErrorGatherMs());
             QCOMPARE(titles(*m_answers), boxes);
         }
         QStringList lines;
@@ -705,7 +709,8 @@ void TstMainWindowConnect::sessionBoundToTheMasterNamed()
             told.sort();
             lines.sort();
             QCOMPARE(told, lines);
-            QTest::qWait(TestMain::scaledMs(100));
+            for (const auto& fake : fakes)
+                QVERIFY(TestMain::markersPassed({fake.get()}));
             // Asked who it is (twice when unanswered), nothing more.
             const QList<int> questions = fault == FakeMaster::Drop ? QList<int>({41, 41}) : QList<int>({41});
             for (const auto& fake : fakes)
@@ -802,7 +807,8 @@ void TstMainWindowConnect::laterIdentityAnswerRefusesTheSession()
 
     if (!refused) {
         QVERIFY(TestMain::waitFor([&] { return !fake.clockWrites().isEmpty(); }, TestMain::scaledMs(5000)));
-        QTest::qWait(TestMain::scaledMs(300));
+        QVERIFY(TestMain::markersPassed({&fake}));
+        TestMain::timersOfAtMostFired(MainWindow::getSessionErrorGatherMs());
         QCOMPARE(int(taskManager->getSessionIdentity()), int(MyTreatComPc::IdentityConfirmed));
         QVERIFY(!titles(*m_answers).contains("Connection"));
         return;
@@ -813,7 +819,8 @@ void TstMainWindowConnect::laterIdentityAnswerRefusesTheSession()
     QTRY_COMPARE_WITH_TIMEOUT(textsTitled(*m_answers, "Connection").size(), 1, TestMain::scaledMs(5000));
     if (!flowTitle.isEmpty())
         QTRY_VERIFY_WITH_TIMEOUT(!textsTitled(*m_answers, flowTitle).isEmpty(), TestMain::scaledMs(5000));
-    QTest::qWait(TestMain::scaledMs(300));
+    QVERIFY(TestMain::markersPassed({&fake}));
+    TestMain::timersOfAtMostFired(MainWindow::getSessionErrorGatherMs());
     // One box, naming both addresses; the masters list too.
     const QString line = reason + " Nothing is sent through this connection; it is checked again when it reconnects.";
     QCOMPARE(textsTitled(*m_answers, "Connection"), QStringList({line}));
@@ -1277,7 +1284,7 @@ void TstMainWindowConnect::flowDuringTheIdentificationIsRefused()
                               TestMain::scaledMs(5000));
     const QString told = textsTitled(*m_answers, title).last();
     QVERIFY2(told.contains(notYet), qPrintable(told));
-    QTest::qWait(TestMain::scaledMs(100));
+    QVERIFY(TestMain::markersPassed({&fake}));
     // Nothing of the flow left: no second identity question, no write, no erase.
     QCOMPARE(commands(fake), QList<int>({41, 34}));
 
@@ -1391,7 +1398,7 @@ void TstMainWindowConnect::stateChanges()
                    window->getObxManager()->getModuleFromAddress(quint32(0x54000201))->getModuleNameWithAdr(false, false));
     QCOMPARE(window->findChild<QStatusBar*>("statusBar")->currentMessage(), status);
     // The box comes once the sessions that end together have ended.
-    QTest::qWait(300);
+    TestMain::timersOfAtMostFired(MainWindow::getSessionErrorGatherMs());
     QCOMPARE(titles(*m_answers), box ? QStringList({"Connection"}) : QStringList());
     if (box) {
         const QString name =
@@ -1534,7 +1541,7 @@ void TstMainWindowConnect::lostSessionsAreToldAtOnce()
         lines << "The connection to " + nameOf(index) + " was lost: Connection closed by the master.";
     }
     QTRY_COMPARE(titles(answers), QStringList({"Connection"}));
-    QTest::qWait(TestMain::scaledMs(300));
+    TestMain::timersOfAtMostFired(MainWindow::getSessionErrorGatherMs());
     // One box for the masters lost together, or for one session refused
     // then closed, each named in plain words.
     QCOMPARE(titles(answers), QStringList({"Connection"}));
@@ -1707,7 +1714,10 @@ void TstMainWindowConnect::replacedAddressOfAnOpenSessionIsAskedAgain()
     QCOMPARE(titles(*m_answers).first(), QString("Serial numbers mismatch"));
     QCOMPARE(commands(fake).first(), 41);
     if (identity == MyTreatComPc::IdentityRefused) {
-        QTest::qWait(300);
+        QTRY_COMPARE_WITH_TIMEOUT(titles(*m_answers), QStringList({"Serial numbers mismatch", "Connection"}),
+                                  TestMain::scaledMs(5000));
+        QVERIFY(TestMain::markersPassed({&fake}));
+        TestMain::timersOfAtMostFired(MainWindow::getSessionErrorGatherMs());
         QCOMPARE(commands(fake), QList<int>({41}));
         QCOMPARE(titles(*m_answers), QStringList({"Serial numbers mismatch", "Connection"}));
         QVERIFY2(m_answers->asked.last().text.contains("is 54000201, not 54000009."),
@@ -2254,6 +2264,8 @@ void TstMainWindowConnect::eraseOneMaster()
     window->obxAfterReadStuff();
     emit mastersList(*window)->requestConnect(0x54000201, true);
     QVERIFY(TestMain::waitFor([&]() { return commands(fake).contains(128); }, 5000));
+    QVERIFY(TestMain::markersPassed({&fake}));
+    fake.clearReceived();
 
     m_answers->addAnswer(MyUserQuestion::No);
     emit mastersList(*window)->requestErase(0x54000201);
@@ -2263,8 +2275,9 @@ void TstMainWindowConnect::eraseOneMaster()
     QVERIFY2(ask.text.startsWith("Do you really want to erase the application from the Master '"), qPrintable(ask.text));
     QVERIFY2(ask.text.endsWith("To remove the application from all connected Masters, click on 'Yes to All'"),
              qPrintable(ask.text));
-    QTest::qWait(20);
-    QVERIFY(framesOf(fake, 31).isEmpty());
+    // Nothing was asked or erased.
+    QVERIFY(TestMain::markersPassed({&fake}));
+    QCOMPARE(commands(fake), QList<int>());
 
     m_answers->asked.clear();
     m_answers->addAnswer(MyUserQuestion::Yes);
@@ -2319,10 +2332,13 @@ void TstMainWindowConnect::eraseStopsAtTheFirstFailedSend()
     fake.setAbsoluteAddress(second);
     window->connectToPort(second);
     QVERIFY(TestMain::waitFor([&]() { return commands(fake).contains(128); }, 5000));
+    QVERIFY(TestMain::markersPassed({&fake}));
+    fake.clearReceived();
     m_answers->addAnswer(MyUserQuestion::YesToAll);
     window->performEraseApplication(window->getTaskManagers().keys().at(0));
-    QTest::qWait(50);
-    QVERIFY(framesOf(fake, 31).isEmpty());
+    // Nothing was asked or erased.
+    QVERIFY(TestMain::markersPassed({&fake}));
+    QCOMPARE(commands(fake), QList<int>());
     QCOMPARE(m_answers->asked.size(), 1);
 }
 
@@ -2460,7 +2476,7 @@ void TstMainWindowConnect::eraseReachesOnlyTheMasterNamed()
                                   ? QStringList({"Erase the application", "Erase the application", "Connection"})
                                   : QStringList({"Erase the application", "Erase the application"});
     QTRY_COMPARE_WITH_TIMEOUT(titles(*m_answers), boxes, TestMain::scaledMs(5000));
-    QTest::qWait(TestMain::scaledMs(50));
+    TestMain::timersOfAtMostFired(MainWindow::getSessionErrorGatherMs());
     // One box names each master that is another, with both addresses.
     const MyUserQuestion::Question& box = m_answers->asked.at(1);
     QCOMPARE(box.title, QString("Erase the application"));
@@ -2481,6 +2497,8 @@ void TstMainWindowConnect::eraseReachesOnlyTheMasterNamed()
     QCOMPARE(box.text, lines.join('\n'));
     // Asked who they are, nothing more, whether right or not.
     for (const auto& fake : fakes) {
+        if (laterFault != FakeMaster::Close)
+            QVERIFY(TestMain::markersPassed({fake.get()}));
         const bool wasAsked = std::any_of(asked.cbegin(), asked.cend(),
                                           [&](quint32 master) { return fakeOf(master) == fake.get(); });
         // Unanswered, the question is asked once more.

@@ -281,7 +281,9 @@ void TstMainWindowDiagno::toolScanReadsOnlyTheMasterNamed()
     emit diagnoMastersList(*window)->requestConnect(DiagnoMasterAddress, true);
     // Asked who it is, and its answer heard.
     QVERIFY(TestMain::waitFor([&] { return !fake.receivedFrames(named ? 128 : 41).isEmpty(); }, 5000));
-    QTest::qWait(300);
+    // The identification is over, and a box it brought has been shown.
+    QVERIFY(TestMain::markersPassed({&fake}));
+    TestMain::timersOfAtMostFired(MainWindow::getSessionErrorGatherMs());
     m_answers->asked.clear();
     fake.clearReceived();
 
@@ -293,7 +295,8 @@ void TstMainWindowDiagno::toolScanReadsOnlyTheMasterNamed()
         auto* view = qobject_cast<QDialog*>(dialog);
         auto* buttons = view->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
         ended = TestMain::waitFor([&] { return buttons->isEnabled(); }, 10000);
-        QTest::qWait(100);
+        // Whatever the master sent has been read.
+        ended = ended && TestMain::markersPassed({&fake});
         status = view->findChild<QLabel*>(QStringLiteral("labelStatus"))->text();
         appName = view->findChild<QLabel*>(QStringLiteral("labelAppName"))->text();
         masterTime = view->findChild<QLabel*>(QStringLiteral("labelMasterTime"))->text();

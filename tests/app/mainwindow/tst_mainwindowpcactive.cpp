@@ -95,30 +95,6 @@ QBaseIo* firstIoOf(QBaseModule* module, QBaseIoDefs::TypeIo type)
     return nullptr;
 }
 
-// A module no project has: a frame from it that asks for an acknowledge marks
-// a point in what the program read, and the acknowledge the same point in
-// what it wrote.
-constexpr quint32 markerModule = 0x7e0000a5;
-
-FakeMasterFrame markerFrame(const MyTreatComPc& session)
-{
-    FakeMasterFrame asked;
-    asked.txType = quint8(session.getPcComType());
-    asked.rxAddr = markerModule;
-    FakeMasterFrame frame = FakeMaster::moduleReplyTo(asked, MyFrameDecEnum::COHELLO, FakeMaster::helloData(0x7e, 1));
-    frame.ackRequested = true;
-    return frame;
-}
-
-bool markerAcknowledged(const FakeMaster& fake)
-{
-    for (const FakeMasterFrame& frame : fake.receivedFrames(MyFrameDecEnum::COACKN)) {
-        if (frame.rxType == 3 && frame.rxAddr == markerModule)
-            return true;
-    }
-    return false;
-}
-
 long long idOf(const void* object)
 {
     return static_cast<long long>(reinterpret_cast<quintptr>(object));
@@ -794,9 +770,7 @@ void TstMainWindowPcActive::anotherMasterOnTheConnectionDrivesNothing()
     }
     // Each master's marker is read after the gesture's push and acknowledged
     // after whatever the gesture wrote.
-    rig.first.sendFrameToAll(markerFrame(*rig.taskManager(firstAddress)));
-    rig.second.sendFrameToAll(markerFrame(*rig.taskManager(secondAddress)));
-    QTRY_VERIFY_WITH_TIMEOUT(markerAcknowledged(rig.first) && markerAcknowledged(rig.second), TestMain::scaledMs(5000));
+    QVERIFY(TestMain::markersPassed({&rig.first, &rig.second}));
     // Neither master's outputs, variables, groups or links were driven.
     for (FakeMaster* fake : {&rig.first, &rig.second}) {
         QVERIFY(fake->pcActiveCommands(toggleCommand).isEmpty());
@@ -830,13 +804,13 @@ void TstMainWindowPcActive::ctrlKeyRuleAndModeOff()
     rig.click(false, relay, Qt::ControlModifier);
     rig.click(true, input, Qt::ControlModifier);
     rig.window->on_outputTree_mousePressed(nullptr);
-    QTest::qWait(100);
+    QVERIFY(TestMain::markersPassed({&rig.first}));
     QVERIFY(rig.first.pcActiveCommands(toggleCommand).isEmpty());
     QVERIFY(rig.first.pcActiveCommands(loopCommand).isEmpty());
 
     QVERIFY(rig.enterPcActive());
     rig.click(false, relay, Qt::NoModifier);
-    QTest::qWait(100);
+    QVERIFY(TestMain::markersPassed({&rig.first}));
     QVERIFY(rig.first.pcActiveCommands(toggleCommand).isEmpty());
     const quint8 counter = rig.nextCounter(firstAddress);
     rig.click(false, relay, Qt::ControlModifier);
@@ -905,7 +879,9 @@ void TstMainWindowPcActive::longPush()
         QTest::qWait(holdMs);
     QTest::mouseRelease(rig.tree(true)->viewport(), Qt::LeftButton, Qt::ControlModifier, at);
     QTRY_COMPARE(rig.first.pcActiveCommands(loopCommand).size(), events.size());
-    QTest::qWait(MainWindow::getLongPushIntervalMs() + 50);
+    // The long push's timer has had its time, and what it sent has arrived.
+    TestMain::timersOfAtMostFired(MainWindow::getLongPushIntervalMs());
+    QVERIFY(TestMain::markersPassed({&rig.first}));
     QCOMPARE(rig.first.pcActiveCommands(loopCommand).size(), events.size());
     const int index = input->getModule()->getIoTypeIndex(input);
     for (int i = 0; i < events.size(); ++i)
@@ -922,7 +898,7 @@ void TstMainWindowPcActive::plainPressSendsNothingButReleaseCloses()
     QTreeWidgetItem* second = rig.itemOf(true, QNodeData::NodeInput, rig.pushButtons.at(2));
     QVERIFY(first && second);
     QTest::mousePress(rig.tree(true)->viewport(), Qt::LeftButton, Qt::NoModifier, rig.centreOf(true, second));
-    QTest::qWait(50);
+    QVERIFY(TestMain::markersPassed({&rig.first}));
     QVERIFY(rig.first.pcActiveCommands(loopCommand).isEmpty());
 
     // A Ctrl+press remembers its input; a later plain release still closes it.

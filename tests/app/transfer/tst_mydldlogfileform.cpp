@@ -225,7 +225,7 @@ void TstMyDldLogFileForm::emptyProjectEndsWithAnError()
     QCOMPARE(transferIconOf(*dialog, "Computing data..."), QString("failed"));
     QVERIFY(transferLineRed(*dialog, "    Application is empty !"));
     QVERIFY(!transferLineRed(*dialog, "    Unable to send an empty application. Abort."));
-    QTest::qWait(20);
+    QVERIFY(TestMain::markersPassed({m_rig->com.master.get()}));
     QVERIFY(dialog->isVisible());
     QVERIFY(dialog->hasError());
     QCOMPARE(logReadRequests(*m_rig->com.master), 0);

@@ -319,7 +319,7 @@ void TstWriteApplication::nothingIsSent()
     // The project's load report asks before it is saved again.
     m_answers->addAnswer(MyUserQuestion::Yes);
     window->performWriteApplication();
-    QTest::qWait(50);
+    QVERIFY(TestMain::markersPassed({fake.get()}));
     QCOMPARE(m_answers->filesAsked.size(), modified && answer == MyUserQuestion::Yes ? 1 : 0);
     QVERIFY(m_answers->dialogsRun.isEmpty());
     QCOMPARE(transferCommandsOf(*fake), QList<int>());

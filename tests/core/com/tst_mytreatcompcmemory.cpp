@@ -156,7 +156,7 @@ void TstMyTreatComPcMemory::payloads()
     QCOMPARE(int(frame.addressFormat), 0x18);
     // The emulated module answers: the pending frame is answered and no retry follows.
     QTRY_VERIFY_WITH_TIMEOUT(!m_rig.manager->isRetryTimerActive(), WaitMemoryTest);
-    QTest::qWait(50);
+    QVERIFY(TestMain::markersPassed({m_rig.master.get()}));
     QCOMPARE(framesTo(ModuleAdrMemoryTest).size(), 1);
 }
 
@@ -185,7 +185,7 @@ void TstMyTreatComPcMemory::lengthLimit()
         }
     };
     QCOMPARE(call(301), MyTreatComPc::ComLengthExceedsBuffer);
-    QTest::qWait(50);
+    QVERIFY(TestMain::markersPassed({m_rig.master.get()}));
     QVERIFY(framesTo(ModuleAdrMemoryTest).isEmpty());
     QCOMPARE(call(300), MyTreatComPc::ComSuccess);
     QTRY_COMPARE_WITH_TIMEOUT(framesTo(ModuleAdrMemoryTest).size(), 1, WaitMemoryTest);
@@ -273,7 +273,7 @@ void TstMyTreatComPcMemory::lengthFieldMustMatchData()
         break;
     }
     QCOMPARE(error, MyTreatComPc::ComTaskData);
-    QTest::qWait(50);
+    QVERIFY(TestMain::markersPassed({m_rig.master.get()}));
     QVERIFY(framesTo(ModuleAdrMemoryTest).isEmpty());
 }
 
@@ -289,7 +289,7 @@ void TstMyTreatComPcMemory::nullModule()
     QCOMPARE(m_rig.manager->SendCmdToLightBus(MyFrameDecEnum::COREADLOCALADR, nullptr, m_module.get(), QByteArray(),
                                           MyTreatComPc::defaultRetryData(), frame, MyFrameDecEnum::ACK_REQUESTED),
              MyTreatComPc::ComTaskNoDataFrame);
-    QTest::qWait(50);
+    QVERIFY(TestMain::markersPassed({m_rig.master.get()}));
     QVERIFY(m_rig.master->receivedFrames().isEmpty());
 }
 

@@ -28,6 +28,8 @@ constexpr quint32 EspAdrOsUpdateTest = 0x42000021;
 constexpr quint32 GatewayAdrOsUpdateTest = 0x5A000041;
 constexpr quint32 DriverAdrOsUpdateTest = 0x5B000042;
 constexpr int WaitOsUpdateTest = 30000;
+// How long the fake holds the answer a stopped update gets late.
+constexpr int LateAnswerMsOsUpdateTest = 100;
 
 QByteArray randomImageOsUpdateTest(int size, quint32 seed)
 {
@@ -279,7 +281,7 @@ void TstMyTreatComPcOsUpdate::armOsRefusedImages()
                                                     : m_rig.manager->subTask_sendArmOSFile(&module, image);
     QCOMPARE(error, MyTreatComPc::ComTaskData);
     QCOMPARE(m_rig.manager->getCurrentSubTask(), MyTreatComPc::SubTaskNone);
-    QTest::qWait(50);
+    QVERIFY(TestMain::markersPassed({m_rig.master.get()}));
     QVERIFY(m_rig.master->receivedFrames().isEmpty());
     QVERIFY(m_outcome.ends.isEmpty());
 }
@@ -318,7 +320,7 @@ void TstMyTreatComPcOsUpdate::armOsFaults()
             if (fault == DroppedChunkAck) {
                 m_rig.master->setNextFramesFault(1, FakeMaster::drop());
             } else {
-                m_rig.master->setNextFramesFault(1, FakeMaster::delay(100));
+                m_rig.master->setNextFramesFault(1, FakeMaster::delay(LateAnswerMsOsUpdateTest));
                 QCOMPARE(m_rig.manager->subTask_Stop(), MyTreatComPc::ComSuccess);
             }
         });
@@ -327,8 +329,10 @@ void TstMyTreatComPcOsUpdate::armOsFaults()
 
     QCOMPARE(m_rig.manager->subTask_sendArmOSFile(&module, image), MyTreatComPc::ComSuccess);
     QCOMPARE(waitEnd(), status);
-    // A late answer moves nothing and ends nothing.
-    QTest::qWait(200);
+    // A late answer moves nothing and ends nothing: the delayed one has left
+    // the fake and been read.
+    TestMain::timersOfAtMostFired(LateAnswerMsOsUpdateTest);
+    QVERIFY(TestMain::markersPassed({m_rig.master.get()}));
     QCOMPARE(m_outcome.ends.size(), 1);
 
     const QList<QPair<quint32, int>> writes = writesOsUpdateTest(*m_rig.master);
@@ -472,7 +476,7 @@ void TstMyTreatComPcOsUpdate::moduleLeavesProjectDuringUpdate()
     QCOMPARE(m_rig.manager->getCurrentSubTask(), MyTreatComPc::SubTaskNone);
     QVERIFY(!m_rig.manager->isRetryTimerActive());
     // Nothing goes after the loader switch already on its way, and the sub-task ends once.
-    QTest::qWait(150);
+    QVERIFY(TestMain::markersPassed({m_rig.master.get()}));
     QCOMPARE(m_rig.master->receivedFrames().size(), 1);
     QCOMPARE(int(m_rig.master->receivedFrames().first().command), int(MyFrameDecEnum::COMODELOADER));
     QCOMPARE(m_outcome.ends.size(), 1);
@@ -659,7 +663,7 @@ void TstMyTreatComPcOsUpdate::espRefusals()
     QMiro02Module module(EspAdrOsUpdateTest, QVersionNumber(1, 0));
     QCOMPARE(m_rig.manager->subTask_SendEspOsFile(&module, randomImageOsUpdateTest(1500, 4)), MyTreatComPc::ComSuccess);
     QCOMPARE(waitEnd(), int(MyTreatComPc::TaskError));
-    QTest::qWait(100);
+    QVERIFY(TestMain::markersPassed({m_rig.master.get()}));
     QCOMPARE(m_outcome.ends.size(), 1);
     QCOMPARE(m_rig.master->emulatedModule(EspAdrOsUpdateTest)->espRestarts, restarts);
     QCOMPARE(framesOfOsUpdateTest(*m_rig.master, MyFrameDecEnum::CORESETSOFT).size(), 0);

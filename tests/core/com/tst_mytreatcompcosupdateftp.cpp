@@ -325,7 +325,7 @@ void TstMyTreatComPcOsUpdateFtp::badNames()
     QCOMPARE(m_rig.manager->subTask_SendXolmOSFile(&module, &file, qMakePair(QString(), name)),
              MyTreatComPc::ComTaskData);
     QCOMPARE(m_rig.manager->getCurrentSubTask(), MyTreatComPc::SubTaskNone);
-    QTest::qWait(50);
+    QVERIFY(TestMain::markersPassed({m_rig.master.get()}));
     QVERIFY(m_rig.master->receivedFrames().isEmpty());
     QVERIFY(m_outcome.ends.isEmpty());
 }

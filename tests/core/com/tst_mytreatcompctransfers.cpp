@@ -325,7 +325,7 @@ void TstMyTreatComPcTransfers::irRefusedAtStart()
     QTest::ignoreMessage(QtWarningMsg, "Module sets as away");
     QCOMPARE(m_rig.manager->subTask_WriteIrCode(&away, QByteArray(16, 'x')), MyTreatComPc::ComTaskNoAnswer);
 
-    QTest::qWait(50);
+    QVERIFY(TestMain::markersPassed({m_rig.master.get()}));
     QVERIFY(m_rig.master->receivedFrames().isEmpty());
     QCOMPARE(m_rig.manager->getCurrentSubTask(), MyTreatComPc::SubTaskNone);
     QVERIFY(m_outcome.ends.isEmpty());
@@ -624,7 +624,7 @@ void TstMyTreatComPcTransfers::imageNackEndsInError()
     QCOMPARE(m_rig.manager->subTask_SendVOKENlmage(&module, false), MyTreatComPc::ComSuccess);
     QCOMPARE(waitEnd(), int(MyTreatComPc::TaskError));
     // Nothing after the refused frame.
-    QTest::qWait(50);
+    QVERIFY(TestMain::markersPassed({m_rig.master.get()}));
     QCOMPARE(m_rig.master->receivedFrames().last().command, quint8(command));
 }
 
