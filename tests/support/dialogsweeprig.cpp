@@ -1699,7 +1699,7 @@ int framesReceived()
     return count;
 }
 
-// With the sessions open, the device buttons of the view's dialog that act
+// With the sessions open, the device buttons shown with the view that act
 // on its selection (disabled, or sending nothing, with no row selected) are
 // pressed with its first row selected, as a user clicks a row before
 // testing it: the view's menu may take its rows away before the dialog's
@@ -1717,8 +1717,11 @@ void pressOnFirstRow(QAbstractItemView& view, QDialog& dialog)
         if (!alive || !shown(owner) || !leaf.isValid())
             return;
         const DeviceButton* device = button ? deviceButton(*button) : nullptr;
-        if (!device || device->beforeEdits || device->may == DeviceWork::Outside || device->may == DeviceWork::Local
-            || !reachable(button, owner))
+        if (!device || device->beforeEdits || device->may == DeviceWork::Outside || device->may == DeviceWork::Local)
+            continue;
+        // Only a button shown with the view acts on its rows.
+        showPage(view, dialog);
+        if (!button->isVisibleTo(&dialog) || !reachable(button, owner))
             continue;
         view.clearSelection();
         view.setCurrentIndex(QModelIndex());
@@ -1728,7 +1731,6 @@ void pressOnFirstRow(QAbstractItemView& view, QDialog& dialog)
         if (button->isEnabled()) {
             // Without a selection: what the button sends, if anything.
             const int before = framesReceived();
-            showPage(*button, dialog);
             if (sweepTraced())
                 qDebug().noquote() << "sweep presses without a row" << dialog.objectName() << buttonLabel(*button);
             pressDevice(*button, buttonLabel(*button));
@@ -1747,7 +1749,6 @@ void pressOnFirstRow(QAbstractItemView& view, QDialog& dialog)
         settle();
         if (!button || !shown(owner) || !button->isEnabled() || !reachable(button, owner))
             continue;
-        showPage(*button, dialog);
         noteSelection(*button);
         if (sweepTraced())
             qDebug().noquote() << "sweep presses on the first row" << dialog.objectName() << buttonLabel(*button);
