@@ -1675,6 +1675,87 @@ void drawInEveryChart(QDialog& dialog)
     }
 }
 
+// The row a button beside the view acts on: the first row, and down a tree
+// the first child of each first row.
+QModelIndex firstLeaf(const QAbstractItemModel& model)
+{
+    constexpr int MostDepth = 8;
+    QModelIndex leaf = model.index(0, 0);
+    for (int depth = 0; depth < MostDepth && leaf.isValid() && model.hasChildren(leaf); ++depth) {
+        const QModelIndex child = model.index(0, 0, leaf);
+        if (!child.isValid())
+            break;
+        leaf = child;
+    }
+    return leaf;
+}
+
+// Frames the fake masters have received from the window's sessions.
+int framesReceived()
+{
+    int count = 0;
+    for (const FakeMaster* master : sessions().masters)
+        count += int(master->received().size());
+    return count;
+}
+
+// With the sessions open, the device buttons shown with the view that act
+// on its selection (disabled, or sending nothing, with no row selected) are
+// pressed with its first row selected, as a user clicks a row before
+// testing it: the view's menu may take its rows away before the dialog's
+// buttons are pressed.
+void pressOnFirstRow(QAbstractItemView& view, QDialog& dialog)
+{
+    if (!sessions().window || !view.model())
+        return;
+    const QPointer<QDialog> owner(&dialog);
+    const QPointer<QAbstractItemView> alive(&view);
+    const QPersistentModelIndex leaf(firstLeaf(*view.model()));
+    if (!leaf.isValid() || !(view.model()->flags(leaf) & Qt::ItemIsSelectable))
+        return;
+    for (const QPointer<QAbstractButton>& button : trackedChildren<QAbstractButton>(dialog)) {
+        if (!alive || !shown(owner) || !leaf.isValid())
+            return;
+        const DeviceButton* device = button ? deviceButton(*button) : nullptr;
+        if (!device || device->beforeEdits || device->may == DeviceWork::Outside || device->may == DeviceWork::Local)
+            continue;
+        // Only a button shown with the view acts on its rows.
+        showPage(view, dialog);
+        if (!button->isVisibleTo(&dialog) || !reachable(button, owner))
+            continue;
+        view.clearSelection();
+        view.setCurrentIndex(QModelIndex());
+        settle();
+        if (!button || !alive || !shown(owner))
+            continue;
+        if (button->isEnabled()) {
+            // Without a selection: what the button sends, if anything.
+            const int before = framesReceived();
+            if (sweepTraced())
+                qDebug().noquote() << "sweep presses without a row" << dialog.objectName() << buttonLabel(*button);
+            pressDevice(*button, buttonLabel(*button));
+            if (framesReceived() != before)
+                continue;
+        }
+        if (!button || !alive || !shown(owner) || !leaf.isValid())
+            continue;
+        showPage(view, dialog);
+        view.scrollTo(leaf);
+        const QRect rect = view.visualRect(leaf);
+        if (!rect.isEmpty())
+            QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+        else
+            view.setCurrentIndex(leaf);
+        settle();
+        if (!button || !shown(owner) || !button->isEnabled() || !reachable(button, owner))
+            continue;
+        noteSelection(*button);
+        if (sweepTraced())
+            qDebug().noquote() << "sweep presses on the first row" << dialog.objectName() << buttonLabel(*button);
+        pressDevice(*button, buttonLabel(*button));
+    }
+}
+
 void editEveryView(QDialog& dialog)
 {
     const QPointer<QDialog> owner(&dialog);
@@ -1724,8 +1805,11 @@ void editEveryView(QDialog& dialog)
         }
         if (!view || !shown(owner))
             continue;
-        if (view->contextMenuPolicy() == Qt::CustomContextMenu)
-            chooseEveryMenuAction(*view, *owner);
+        if (view->contextMenuPolicy() == Qt::CustomContextMenu) {
+            pressOnFirstRow(*view, *owner);
+            if (view && shown(owner))
+                chooseEveryMenuAction(*view, *owner);
+        }
         if (!view || !shown(owner) || !view->model())
             continue;
         // A view whose double-click opens an editor that writes at once is
