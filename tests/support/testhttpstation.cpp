@@ -101,6 +101,10 @@ void TestHttpStation::handle(QTcpSocket& socket)
     QByteArray head;
     while (!head.contains("\r\n\r\n") && socket.waitForReadyRead(WaitMsTestHttpStation))
         head += socket.readAll();
+    // A connection that sent nothing (a client gone before its request, such
+    // as an earlier test's dialog closed at once) is no request.
+    if (head.isEmpty())
+        return;
 
     Request request;
     request.head = head;
