@@ -8,6 +8,7 @@
 #include "core/io/qbaseio.h"
 #include "core/modules/qbasemoduledefs.h"
 #include "core/modules/qdummymodule.h"
+#include "core/objects/qhorlobj.h"
 #include "core/objects/qmemoobj.h"
 #include "core/objects/qperiodicobj.h"
 #include "core/objects/qvarobj.h"
