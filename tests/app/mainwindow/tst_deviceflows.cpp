@@ -405,6 +405,18 @@ DeviceFlow flowTuner()
     return flow;
 }
 
+// A request from the program to the module at address, over the network,
+// as the fake master's replies answer it.
+FakeMasterFrame flowRequestTo(quint32 address)
+{
+    FakeMasterFrame request;
+    request.addressFormat = 0x18;
+    request.rxType = 3;
+    request.rxAddr = address;
+    request.txType = quint8(MyFrameDecEnum::TXRX_PC_NETWORK);
+    return request;
+}
+
 // ---- The energy meter's counter reset ----
 constexpr quint32 FlowMeterSerial = 0x55;
 
@@ -419,11 +431,7 @@ DeviceFlow flowMeterReset()
         if (!rig.module)
             return false;
         rig.fake->addLightModule(rig.module->getAbsoluteAdr());
-        FakeMasterFrame request;
-        request.addressFormat = 0x18;
-        request.rxType = 3;
-        request.rxAddr = rig.module->getAbsoluteAdr();
-        request.txType = quint8(MyFrameDecEnum::TXRX_PC_NETWORK);
+        const FakeMasterFrame request = flowRequestTo(rig.module->getAbsoluteAdr());
         rig.fake->setScriptFor(MyFrameDecEnum::COSETDATA, QByteArray::fromHex("2e07"),
                                      {FakeMaster::moduleReplyTo(request, MyFrameDecEnum::COACKN, QByteArray()).toWire()});
         return true;
@@ -464,11 +472,7 @@ DeviceFlow flowTriMeterReset()
         if (!rig.module)
             return false;
         rig.fake->addLightModule(rig.module->getAbsoluteAdr());
-        FakeMasterFrame request;
-        request.addressFormat = 0x18;
-        request.rxType = 3;
-        request.rxAddr = rig.module->getAbsoluteAdr();
-        request.txType = quint8(MyFrameDecEnum::TXRX_PC_NETWORK);
+        const FakeMasterFrame request = flowRequestTo(rig.module->getAbsoluteAdr());
         const auto answer = [&](quint8 command, const QByteArray& data) {
             return QList<QByteArray>{FakeMaster::moduleReplyTo(request, command, data).toWire()};
         };
@@ -539,11 +543,7 @@ DeviceFlow flowLightBusReset()
         FakeMaster::EmulatedModule& emulated = rig.fake->addLightModule(FlowDriverAddress);
         emulated.helloVersion = 4;
         emulated.localAddress = 0x5100;
-        FakeMasterFrame request;
-        request.addressFormat = 0x18;
-        request.rxType = 3;
-        request.rxAddr = gateway->getAbsoluteAdr();
-        request.txType = quint8(MyFrameDecEnum::TXRX_PC_NETWORK);
+        const FakeMasterFrame request = flowRequestTo(gateway->getAbsoluteAdr());
         rig.fake->setScriptFor(MyFrameDecEnum::COASKDATA, QByteArray::fromHex("5a05"),
                                {FakeMaster::moduleReplyTo(request, MyFrameDecEnum::COACKN, QByteArray()).toWire()});
         rig.fake->setScriptFor(MyFrameDecEnum::COASKDATA, QByteArray::fromHex("5a04"),
@@ -577,11 +577,7 @@ constexpr quint32 FlowDialogMaster = 0x52000301;
 // What the master answers to the dialog's read.
 void flowScriptMasterRead(FlowRig& rig)
 {
-    FakeMasterFrame request;
-    request.addressFormat = 0x18;
-    request.rxType = 3;
-    request.rxAddr = rig.address();
-    request.txType = quint8(MyFrameDecEnum::TXRX_PC_NETWORK);
+    const FakeMasterFrame request = flowRequestTo(rig.address());
     const auto answer = [&](quint8 command, const QByteArray& prefix, quint8 reply, const QByteArray& data) {
         rig.fake->setScriptFor(command, QByteArray::fromHex(prefix),
                                {FakeMaster::moduleReplyTo(request, reply, data).toWire()});
@@ -616,11 +612,7 @@ void flowScriptMasterRead(FlowRig& rig)
 void flowMasterRefusesAccount(FlowRig& rig)
 {
     rig.fake->setAutoAck(false);
-    FakeMasterFrame request;
-    request.addressFormat = 0x18;
-    request.rxType = 3;
-    request.rxAddr = rig.address();
-    request.txType = quint8(MyFrameDecEnum::TXRX_PC_NETWORK);
+    const FakeMasterFrame request = flowRequestTo(rig.address());
     rig.fake->setScriptFor(MyFrameDecEnum::COETH, QByteArray::fromHex("1e"),
                            {FakeMaster::moduleReplyTo(request, MyFrameDecEnum::CONACK, QByteArray(1, char(12))).toWire()});
 }
@@ -709,11 +701,7 @@ DeviceFlow flowDoorMasterAccount()
         if (!rig.mainWindow)
             rig.fake->setAbsoluteAddress(rig.address());
         flowScriptMasterRead(rig);
-        FakeMasterFrame request;
-        request.addressFormat = 0x18;
-        request.rxType = 3;
-        request.rxAddr = rig.address();
-        request.txType = quint8(MyFrameDecEnum::TXRX_PC_NETWORK);
+        const FakeMasterFrame request = flowRequestTo(rig.address());
         rig.fake->setScript(MyFrameDecEnum::COASKVERSION,
                             {FakeMaster::moduleReplyTo(request, MyFrameDecEnum::COVERSION, "PROG C 17.8").toWire()});
         return true;
@@ -812,11 +800,7 @@ DeviceFlow flowDmxValues()
         io->setChannels(channels);
         io->setBaseAdress(7);
         rig.fake->addLightModule(FlowDmxModule).dmx = true;
-        FakeMasterFrame request;
-        request.addressFormat = 0x18;
-        request.txType = quint8(MyFrameDecEnum::TXRX_PC_NETWORK);
-        request.rxType = 3;
-        request.rxAddr = FlowDmxModule;
+        const FakeMasterFrame request = flowRequestTo(FlowDmxModule);
         // The module's options and channel values: they match the project's output.
         rig.fake->setScriptFor(MyFrameDecEnum::CODMX, QByteArray::fromHex("02"),
                                {FakeMaster::moduleReplyTo(request, MyFrameDecEnum::CODMX,
@@ -1487,12 +1471,7 @@ DeviceFlow flowUpdateAll()
 // A frame of the program to the flow's module, as the fake's answers reply to it.
 FakeMasterFrame flowRequestTo(const FlowRig& rig)
 {
-    FakeMasterFrame request;
-    request.addressFormat = 0x18;
-    request.rxType = 3;
-    request.rxAddr = rig.address();
-    request.txType = quint8(MyFrameDecEnum::TXRX_PC_NETWORK);
-    return request;
+    return flowRequestTo(rig.address());
 }
 
 // ---- The colour touch screen (XOLM05): its network settings applied at once ----
