@@ -151,6 +151,27 @@ struct PcRig
         return module;
     }
 
+    // The first master lost as loss says: its connection ("lost"), its
+    // identity ("refused": it answers as another master) or, otherwise,
+    // closed by the user. True once its session is no longer live.
+    bool loseFirst(const QString& loss)
+    {
+        MyTreatComPc* lost = taskManager(firstAddress);
+        if (loss == QLatin1String("lost")) {
+            first.closeAll();
+        } else if (loss == QLatin1String("refused")) {
+            FakeMasterFrame answer;
+            answer.command = 42;
+            answer.data = QByteArray::fromHex("54000299");
+            first.sendFrameToAll(answer);
+        } else {
+            emit masters()->requestConnect(firstAddress, false);
+        }
+        return TestMain::waitFor(
+            [lost] { return !lost->isConnected() || lost->getSessionIdentity() == MyTreatComPc::IdentityRefused; },
+            5000);
+    }
+
     // The masters, then the modules; the trees drawn. A relay module under
     // the second master when asked.
     void build(bool twoMasters, bool moduleUnderOther = false)
@@ -1164,17 +1185,7 @@ void TstMainWindowPcActive::lostMasterShowsNoLiveValues()
         QVERIFY2(shownBy(rig, {io}) != plainOf(io), qPrintable(io->getIoName(false)));
 
     MyTreatComPc* lost = rig.taskManager(firstAddress);
-    if (loss == "lost") {
-        rig.first.closeAll();
-    } else if (loss == "refused") {
-        FakeMasterFrame answer;
-        answer.command = 42;
-        answer.data = QByteArray::fromHex("54000299");
-        rig.first.sendFrameToAll(answer);
-    } else {
-        emit rig.masters()->requestConnect(firstAddress, false);
-    }
-    QTRY_VERIFY(!lost->isConnected() || lost->getSessionIdentity() == MyTreatComPc::IdentityRefused);
+    QVERIFY(rig.loseFirst(loss));
     QVERIFY(rig.window->isPcActive());
     QCOMPARE(shownBy(rig, lostOnes), plain);
     QCOMPARE(shownBy(rig, keptOnes), otherLive);
@@ -1267,17 +1278,7 @@ void TstMainWindowPcActive::clockShowsItsSourceMastersLiveValue()
     QVERIFY(live.at(3) != plain.at(3));
 
     MyTreatComPc* lost = rig.taskManager(firstAddress);
-    if (loss == "lost") {
-        rig.first.closeAll();
-    } else if (loss == "refused") {
-        FakeMasterFrame answer;
-        answer.command = 42;
-        answer.data = QByteArray::fromHex("54000299");
-        rig.first.sendFrameToAll(answer);
-    } else {
-        emit rig.masters()->requestConnect(firstAddress, false);
-    }
-    QTRY_VERIFY(!lost->isConnected() || lost->getSessionIdentity() == MyTreatComPc::IdentityRefused);
+    QVERIFY(rig.loseFirst(loss));
     QVERIFY(rig.window->isPcActive());
     const QStringList expected = pushedByTheLostOne ? plain : live;
     QCOMPARE(shown(), expected);
@@ -1435,15 +1436,7 @@ void TstMainWindowPcActive::liveWindowsFollowTheSession()
         QVERIFY(live != plain);
 
     MyTreatComPc* lost = rig.taskManager(firstAddress);
-    if (loss == "lost") {
-        rig.first.closeAll();
-    } else {
-        FakeMasterFrame answer;
-        answer.command = 42;
-        answer.data = QByteArray::fromHex("54000299");
-        rig.first.sendFrameToAll(answer);
-    }
-    QTRY_VERIFY(!lost->isConnected() || lost->getSessionIdentity() == MyTreatComPc::IdentityRefused);
+    QVERIFY(rig.loseFirst(loss));
     // As a window opened now shows it.
     const LiveWindow fresh = openLiveWindow(rig, dialog, rig.master, 0x142);
     QVERIFY(fresh.dialog);
@@ -1549,16 +1542,7 @@ void TstMainWindowPcActive::linkTooltipShowsLiveMastersOnly()
     QTRY_VERIFY(tooltip(lostItem).contains(line(onLost, true)));
     QVERIFY(tooltip(keptItem).contains(line(onKept, true)));
 
-    MyTreatComPc* lost = rig.taskManager(firstAddress);
-    if (loss == "lost") {
-        rig.first.closeAll();
-    } else {
-        FakeMasterFrame answer;
-        answer.command = 42;
-        answer.data = QByteArray::fromHex("54000299");
-        rig.first.sendFrameToAll(answer);
-    }
-    QTRY_VERIFY(!lost->isConnected() || lost->getSessionIdentity() == MyTreatComPc::IdentityRefused);
+    QVERIFY(rig.loseFirst(loss));
     const QString lostShown = tooltip(lostItem);
     QVERIFY2(lostShown.contains(line(onLost, false)), qPrintable(lostShown));
     const QString keptShown = tooltip(keptItem);

@@ -211,6 +211,20 @@ QByteArray pushOf(const QVariant& value)
 {
     return streamedMyStatusData(make(6, QBaseIoDefs::TypeUnknown, 0x34000301, {{3, value}}));
 }
+// A push read from its bytes, or from a stream that must be read to its end
+// without an error (readWhole).
+MyStatusData readPush(const QByteArray& bytes, bool fromBytes, bool& readWhole)
+{
+    readWhole = true;
+    if (fromBytes)
+        return MyStatusData(bytes);
+    MyStatusData data;
+    QDataStream in(bytes);
+    in >> data;
+    readWhole = in.status() == QDataStream::Ok && in.atEnd();
+    return data;
+}
+
 } // namespace
 
 class TestMyStatusData : public QObject
@@ -931,15 +945,9 @@ void TestMyStatusData::recordOfANewerVersionIsCarried()
     QVERIFY(!bytes.isEmpty());
 
     for (const bool fromBytes : {true, false}) {
-        MyStatusData data;
-        if (fromBytes) {
-            data = MyStatusData(bytes);
-        } else {
-            QDataStream in(bytes);
-            in >> data;
-            QCOMPARE(in.status(), QDataStream::Ok);
-            QVERIFY(in.atEnd());
-        }
+        bool readWhole = false;
+        const MyStatusData data = readPush(bytes, fromBytes, readWhole);
+        QVERIFY(readWhole);
         QCOMPARE(int(data.getFrameCounter()), 6);
         QCOMPARE(data.getAdrAbsolue(), quint32(0x34000301));
         QCOMPARE(data.getIoStatusList(), (IoStatusList{{1, QVariant(7)}}));
@@ -1120,15 +1128,9 @@ void TestMyStatusData::valueOfAnUnknownTypeKeepsTheRest()
     const QByteArray bytes = head3(4, 1, 0x01000005) + streamedMyStatusData(quint32(3), qint32(0), QVariant(true)) + rest;
 
     for (const bool fromBytes : {true, false}) {
-        MyStatusData data;
-        if (fromBytes) {
-            data = MyStatusData(bytes);
-        } else {
-            QDataStream in(bytes);
-            in >> data;
-            QCOMPARE(in.status(), QDataStream::Ok);
-            QVERIFY(in.atEnd());
-        }
+        bool readWhole = false;
+        const MyStatusData data = readPush(bytes, fromBytes, readWhole);
+        QVERIFY(readWhole);
         QCOMPARE(int(data.getFrameCounter()), 4);
         QCOMPARE(data.getAdrAbsolue(), quint32(0x01000005));
         QCOMPARE(data.getIoStatusList(), (IoStatusList{{0, QVariant(true)}}));
