@@ -849,15 +849,28 @@ QWidget* sendDialogDuringTransfer(Context& context)
     return sendDialogUntil(context, QStringLiteral("send"), false, QStringLiteral("    Configuring modules..."));
 }
 
+// The log-file dialog shown on a transfer scene of its own, its fake master
+// set up first when asked.
+MyDldLogFileForm* openLogFileDialog(Context& context, const QString& name, TransferScene& scene,
+                                    const std::function<void(FakeMaster&)>& setUp = {})
+{
+    if (!openTransferScene(context, name, scene))
+        return nullptr;
+    if (setUp)
+        setUp(*scene.fake);
+    auto* dialog = new MyDldLogFileForm(nullptr, scene.manager, scene.path);
+    adoptTransferScene(dialog, scene);
+    dialog->show();
+    return dialog;
+}
+
 // The log-file dialog once the master reported the end of its initialisation.
 QWidget* logFileDialogSucceeded(Context& context)
 {
     TransferScene scene;
-    if (!openTransferScene(context, QStringLiteral("log-success"), scene))
+    MyDldLogFileForm* dialog = openLogFileDialog(context, QStringLiteral("log-success"), scene);
+    if (!dialog)
         return nullptr;
-    auto* dialog = new MyDldLogFileForm(nullptr, scene.manager, scene.path);
-    adoptTransferScene(dialog, scene);
-    dialog->show();
     if (waitForTreatComPc(
             [dialog] { return transferLines(*dialog).contains(QStringLiteral("Waiting end of initialization...")); },
             10000))
@@ -871,12 +884,11 @@ QWidget* logFileDialogSucceeded(Context& context)
 QWidget* logFileDialogDuringTransfer(Context& context)
 {
     TransferScene scene;
-    if (!openTransferScene(context, QStringLiteral("log"), scene))
+    MyDldLogFileForm* dialog = openLogFileDialog(context, QStringLiteral("log"), scene, [](FakeMaster& fake) {
+        fake.setCommandFault(29, FakeMaster::drop());
+    });
+    if (!dialog)
         return nullptr;
-    scene.fake->setCommandFault(29, FakeMaster::drop());
-    auto* dialog = new MyDldLogFileForm(nullptr, scene.manager, scene.path);
-    adoptTransferScene(dialog, scene);
-    dialog->show();
     waitForTreatComPc([dialog] { return transferLines(*dialog).size() == 2; }, 5000);
     return dialog;
 }
@@ -885,11 +897,9 @@ QWidget* logFileDialogDuringTransfer(Context& context)
 QWidget* logFileDialogLost(Context& context)
 {
     TransferScene scene;
-    if (!openTransferScene(context, QStringLiteral("log-lost"), scene))
+    MyDldLogFileForm* dialog = openLogFileDialog(context, QStringLiteral("log-lost"), scene);
+    if (!dialog)
         return nullptr;
-    auto* dialog = new MyDldLogFileForm(nullptr, scene.manager, scene.path);
-    adoptTransferScene(dialog, scene);
-    dialog->show();
     if (waitForTreatComPc(
             [dialog] { return transferLines(*dialog).contains(QStringLiteral("Waiting end of initialization...")); },
             10000))
