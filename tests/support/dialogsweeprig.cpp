@@ -73,6 +73,7 @@
 #include <QKeySequence>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QEvent>
 #include <QMenu>
 #include <QNetworkAddressEntry>
 #include <QPointer>
@@ -1573,6 +1574,40 @@ void answerMenu(QMenu& menu)
     action->trigger();
 }
 
+// While it lives, answers the first context menu shown (answerMenu) from
+// the menu's own loop, as soon as that loop runs; the action taken may open
+// a dialog with menus of its own, left to others.
+class MenuAnswer : public QObject
+{
+public:
+    MenuAnswer() { qApp->installEventFilter(this); }
+    ~MenuAnswer() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!m_started && event->type() == QEvent::Show && qobject_cast<QMenu*>(watched)) {
+            m_started = true;
+            qApp->removeEventFilter(this);
+            QMetaObject::invokeMethod(this, [this] { answer(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    // A menu is shown before it becomes the active popup: its loop takes
+    // the queued call once it is; otherwise looked for again shortly.
+    void answer()
+    {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+            answerMenu(*menu);
+        else
+            QTimer::singleShot(10, this, [this] { answer(); });
+    }
+
+    bool m_started = false;
+};
+
 // Opens the view's own context menu once for each action it offers (on its
 // first row, or on its empty area) and takes that action.
 void chooseEveryMenuAction(QAbstractItemView& view, QDialog& dialog)
@@ -1586,19 +1621,12 @@ void chooseEveryMenuAction(QAbstractItemView& view, QDialog& dialog)
             view.setCurrentIndex(first);
         const QRect rect = first.isValid() ? view.visualRect(first) : QRect(2, 2, 2, 2);
         menuChoice() = MenuChoice{wanted, false};
-        // A timer of its own: a timer does not fire again while its slot
-        // runs, and the action taken may open a dialog with menus of its own.
-        QTimer answer;
-        answer.setInterval(10);
-        QObject::connect(&answer, &QTimer::timeout, [&answer] {
-            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-                answer.stop();
-                answerMenu(*menu);
-            }
-        });
-        answer.start();
-        emit view.customContextMenuRequested(rect.center());
-        answer.stop();
+        {
+            // Answers the first menu shown once its loop runs; the action
+            // taken may open a dialog with menus of its own, left to others.
+            const MenuAnswer answer;
+            emit view.customContextMenuRequested(rect.center());
+        }
         settle();
         const bool taken = menuChoice().taken;
         menuChoice() = MenuChoice();
