@@ -329,10 +329,21 @@ void XvokenTile::writeText()
     // No margin around the text: what the metrics measure is what is drawn.
     item->document()->setDocumentMargin(0);
     const QFontMetrics metrics(item->font());
-    QString shown = m_text;
-    while (!shown.isEmpty() && metrics.horizontalAdvance(shown) > tileWidth())
-        shown.chop(1);
-    item->setPlainText(shown);
+    // The longest beginning of the text that fits, found by halving: a
+    // stored text can be long, and each measure lays out what it measures.
+    int fits = m_text.size();
+    if (metrics.horizontalAdvance(m_text) > tileWidth()) {
+        int over = fits;
+        fits = 0;
+        while (over - fits > 1) {
+            const int middle = fits + (over - fits) / 2;
+            if (metrics.horizontalAdvance(m_text.left(middle)) <= tileWidth())
+                fits = middle;
+            else
+                over = middle;
+        }
+    }
+    item->setPlainText(m_text.left(fits));
     item->setDefaultTextColor(m_grid.getTextColor());
     makeAlignment(item);
 }

@@ -65,6 +65,7 @@ private slots:
     void fontSizes();
     void tileNameInRobotoFitsBesideThePicture();
     void newTileDrawsDefaultImageAndName();
+    void longTextIsCutButKept_data();
     void longTextIsCutButKept();
     void clockIgnoresTileAlignment();
     void menuValues();
@@ -338,18 +339,36 @@ void TstXvokenGrid::tileNameInRobotoFitsBesideThePicture()
     QVERIFY(box.top() >= 1 + 59 + 20);
 }
 
+void TstXvokenGrid::longTextIsCutButKept_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("size");
+    QTest::newRow("empty") << QStringLiteral("") << int(MyVokenFrame::FontSmall);
+    QTest::newRow("fits whole") << QStringLiteral("Kept") << int(MyVokenFrame::FontSmall);
+    QTest::newRow("80 wide letters") << QString(80, QLatin1Char('W')) << int(MyVokenFrame::FontSmall);
+    QTest::newRow("80 wide letters, big") << QString(80, QLatin1Char('W')) << int(MyVokenFrame::FontBig);
+    QTest::newRow("narrow and wide") << QStringLiteral("iiiiiiiiiiWWWWWWWWWWiiiiiiiiii").repeated(4)
+                                     << int(MyVokenFrame::FontMedium);
+    QTest::newRow("a stored text of 5000 accented letters")
+        << QStringLiteral("\u00e9t\u00e9 x").repeated(1000) << int(MyVokenFrame::FontSmall);
+}
+
+// The longest beginning of the text that fits the tile is drawn; the tile
+// keeps the whole text.
 void TstXvokenGrid::longTextIsCutButKept()
 {
-    const QString text(80, QLatin1Char('W'));
+    QFETCH(QString, text);
+    QFETCH(int, size);
     XvokenTile* tile = m_grid->getTiles().at(0);
     tile->setText(text);
+    tile->setTextSize(MyVokenFrame::FrameFont(size));
     m_grid->draw();
     const QString shown = textsXvokenGridTest(m_grid->scene()).first()->toPlainText();
-    QVERIFY(shown.size() < text.size());
     QVERIFY(text.startsWith(shown));
-    const QFontMetrics metrics(tile->makeFont(MyVokenFrame::FontSmall));
+    const QFontMetrics metrics(tile->makeFont(MyVokenFrame::FrameFont(size)));
     QVERIFY(metrics.horizontalAdvance(shown) <= 158);
-    QVERIFY(metrics.horizontalAdvance(shown + QLatin1Char('W')) > 158);
+    if (shown.size() < text.size())
+        QVERIFY(metrics.horizontalAdvance(text.left(shown.size() + 1)) > 158);
     QCOMPARE(tile->getText(), text);
 }
 
