@@ -17,6 +17,7 @@
 #include "core/images/obxdbimagesmanager.h"
 #include "core/io/mybvokio.h"
 #include "core/lcd/myfontmanager.h"
+#include "core/master/mymasterconfigcodec.h"
 #include "core/io/qbaseio.h"
 #include "core/io/qtempio.h"
 #include "core/links/qbaselink.h"
@@ -37,6 +38,7 @@
 #include "core/objects/qvarobj.h"
 #include "core/objects/qzoneobj.h"
 #include "core/project/myobxmanager.h"
+#include "core/status/mycloudstatus.h"
 #include "core/scripting/myluaengine.h"
 #include "core/tempprofiles/mytempprofileitem.h"
 #include "gui/charts/myanalogfunctionview.h"
@@ -2935,6 +2937,71 @@ QByteArray doorStationAnswer(quint32 address, quint8 type, quint8 sub)
     return FakeMaster::moduleReplyTo(request, MyFrameDecEnum::CODATA, data).toWire();
 }
 
+// What a master answers its dialog's reads of its network settings, its
+// sessions, its card log and its cloud link, as one on a network would: the
+// dialogs then go on past the first read to what they write on the replies.
+void scriptNetworkReads(FakeMaster& fake, quint32 address, quint8 type)
+{
+    FakeMasterFrame request;
+    request.addressFormat = 0x18;
+    request.rxType = 3;
+    request.rxAddr = address;
+    request.txType = quint8(MyFrameDecEnum::TXRX_PC_NETWORK);
+    const auto answer = [&](quint8 command, const QByteArray& prefix, quint8 reply, const QByteArray& data) {
+        fake.setScriptFor(command, prefix, {FakeMaster::moduleReplyTo(request, reply, data).toWire()});
+    };
+    // Request prefix, reply: the MAC, the addresses (IPv4 with its netmask,
+    // link-local, IPv6), gateway, DNS, no DHCP, no DHCP server, services, no
+    // account, UPnP, ports, no session, the network configuration.
+    const QList<QPair<const char*, const char*>> eth{
+        {"02", "01a1b2c3d4e5f6"},
+        {"0401", "0381c0a8010affffff00"},
+        {"0402", "0382a9fe0102"},
+        {"0404", "0384fd000000000000000000000000000001"},
+        {"0408", "0388fe800000000000000000000000000002"},
+        {"110c", "100c81c0a80101"},
+        {"1101", "100181c0a80102"},
+        {"0b", "0a00"},
+        {"21", "2200"},
+        {"16", "170014"},
+        {"1c", "1d0000"},
+        {"19", "180100"},
+        {"1b", "1a00c0a80101"},
+        {"060f", "050f2233"},
+        {"0610", "05100000"},
+        {"24", "25"},
+        {"26", "28"},
+    };
+    for (const auto& entry : eth) {
+        answer(MyFrameDecEnum::COETH, QByteArray::fromHex(entry.first), MyFrameDecEnum::COETH,
+               QByteArray::fromHex(entry.second));
+    }
+    answer(MyFrameDecEnum::COETHSTAT, QByteArray(), MyFrameDecEnum::COETHSTAT, QByteArray::fromHex("01"));
+    for (const quint32 protocol : {MyMasterConfigCodec::ProtocolTcp, MyMasterConfigCodec::ProtocolUdp}) {
+        QByteArray sessions;
+        QDataStream out(&sessions, QIODevice::WriteOnly);
+        out << qint8(type) << qint8(7) << MyMasterConfigCodec::SessionService << protocol << quint32(10)
+            << quint32(3);
+        answer(MyFrameDecEnum::COASKDATA,
+               MyMasterConfigCodec::sessionsCountRequest(type, MyMasterConfigCodec::SessionService, protocol),
+               MyFrameDecEnum::CODATA, sessions);
+    }
+    // An empty card log: its count alone.
+    answer(MyFrameDecEnum::COASKDATA, QByteArray(1, char(type)) + char(4), MyFrameDecEnum::CODATA,
+           QByteArray(1, char(type)) + QByteArray::fromHex("0528000000000000"));
+    MyCloudStatus cloud;
+    cloud.setAllowed(1);
+    cloud.setRegistered(true);
+    cloud.setConnected(true);
+    cloud.setServer(MyCloudStatus::ProductionServer);
+    QByteArray record;
+    QDataStream out(&record, QIODevice::WriteOnly);
+    out << qint8(type) << qint8(21);
+    out.setByteOrder(QDataStream::BigEndian);
+    out << cloud;
+    answer(MyFrameDecEnum::COASKDATA, QByteArray(1, char(type)) + char(19), MyFrameDecEnum::CODATA, record);
+}
+
 } // namespace
 
 void Rig::serveMasters()
@@ -2950,6 +3017,7 @@ void Rig::serveMasters()
             continue;
         fake->setAbsoluteAddress(address);
         fake->setVersionText(FakeVersionText);
+        scriptNetworkReads(*fake, address, quint8(master->getModuleType()));
         MyZvComDevice port = master->getAssociatedPort();
         // The fake's address, with the user names and passwords the project
         // gave the master (the keyring then holds them: a step that drops or

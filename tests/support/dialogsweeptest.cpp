@@ -16,6 +16,7 @@
 #include "core/objects/qvarobj.h"
 #include "core/objects/qzoneobj.h"
 #include "core/objects/qvarsysobj.h"
+#include "core/params/myparamglobal.h"
 #include "core/project/masterrecords.h"
 #include "core/project/myobxmanager.h"
 #include "core/images/imagesdbfixture.h"
@@ -917,6 +918,55 @@ QList<Row> openFaults()
     return rows;
 }
 
+// Where a global parameter value holds the installation's cloud choice:
+// after the value's head (type number, null flag, sized type name), at the
+// byte that alone differs between the project's parameters with the choice
+// made either way (the bytes before it are of sizes the project sets).
+int cloudChoiceOffset(const MyParamGlobal& global)
+{
+    const int head = 9 + int(qstrlen("MyParamGlobal")) + 1;
+    QByteArray streams[2];
+    for (int allowed = 0; allowed < 2; ++allowed) {
+        MyParamGlobal made = global;
+        made.setCloudAllowed(qint8(allowed));
+        QDataStream out(&streams[allowed], QIODevice::WriteOnly);
+        out << made;
+    }
+    for (int i = 0; i < std::min(streams[0].size(), streams[1].size()); ++i) {
+        if (streams[0].at(i) != streams[1].at(i))
+            return head + i;
+    }
+    return -1;
+}
+
+// What the master dialogs write on an accepted edited OK once the master's
+// replies (its version, its network settings) have made their boxes
+// editable: the cloud choice is the installation's, and an XJERV05's
+// number of shutters adds or removes shutter outputs, and the touch screen
+// pages that show them.
+QList<Row> masterReplyWrites(const MyParamGlobal& global)
+{
+    QList<Row> rows;
+    const Field cloud = Field::anyBytes(Blocks, cloudChoiceOffset(global), 1).inValuesOf("MyParamGlobal");
+    for (const char* key : {"module type 82", "module type 84", "module type 103", "io type 82", "io type 84",
+                            "io type 103"}) {
+        const bool shutters = QByteArray(key).endsWith("103");
+        Row made = row(QLatin1String(key), {Step::EditedOk},
+                       shutters ? QStringLiteral("XJERV05 dialog: the cloud box sets the installation's cloud choice, "
+                                                 "and the number of shutters adds or removes shutter outputs and the "
+                                                 "touch screen pages that show them, renumbering the references "
+                                                 "that follow them")
+                                : QStringLiteral("master dialog: the cloud box sets the installation's cloud choice"),
+                       {cloud});
+        if (shutters) {
+            made.fields << Field::anyBytes(Param16, 6, 2).inEveryRecord();
+            made.written = {Screens, ScreenItems};
+        }
+        rows << made;
+    }
+    return rows;
+}
+
 } // namespace DialogSweepTables
 
 namespace DialogSweep {
@@ -1797,6 +1847,8 @@ void SweepTest::initTestCase()
     addProjectPictures(*m_images, m_rig->project());
     m_rig->keepStores();
     m_rig->setOwnerFinder(nodeOwner);
+    QVERIFY(dst::cloudChoiceOffset(m_rig->project().getParamGlobalConst()) > 0);
+    m_tables.editedOkWrites += dst::masterReplyWrites(m_rig->project().getParamGlobalConst());
     m_nodes = m_rig->nodes();
     // Objects of one kind open the same dialog: modules and I/Os by their
     // key, the others by their kind (a follower and a follower group apart).
