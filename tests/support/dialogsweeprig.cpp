@@ -2948,7 +2948,7 @@ void scriptNetworkReads(FakeMaster& fake, quint32 address, quint8 type)
     request.rxAddr = address;
     request.txType = quint8(MyFrameDecEnum::TXRX_PC_NETWORK);
     const auto answer = [&](quint8 command, const QByteArray& prefix, quint8 reply, const QByteArray& data) {
-        fake.setScriptFor(command, prefix, {FakeMaster::moduleReplyTo(request, reply, data).toWire()});
+        fake.setOwnScriptFor(command, prefix, {FakeMaster::moduleReplyTo(request, reply, data).toWire()});
     };
     // Request prefix, reply: the MAC, the addresses (IPv4 with its netmask,
     // link-local, IPv6), gateway, DNS, no DHCP, no DHCP server, services, no

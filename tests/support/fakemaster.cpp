@@ -727,10 +727,25 @@ void FakeMaster::clearScriptFor(quint8 command, const QByteArray& prefix)
     }
 }
 
+void FakeMaster::setOwnScriptFor(quint8 command, const QByteArray& prefix, const QList<QByteArray>& items)
+{
+    QList<QPair<QByteArray, QList<QByteArray>>>& entries = m_ownPrefixScripts[command];
+    for (int i = entries.size() - 1; i >= 0; --i) {
+        if (entries.at(i).first == prefix)
+            entries.removeAt(i);
+    }
+    entries.append(qMakePair(prefix, items));
+}
+
 const QList<QByteArray>* FakeMaster::prefixScriptFor(const FakeMasterFrame& frame) const
 {
-    const auto it = m_prefixScripts.constFind(frame.command);
-    if (it == m_prefixScripts.constEnd())
+    return prefixScriptIn(m_prefixScripts, frame);
+}
+
+const QList<QByteArray>* FakeMaster::prefixScriptIn(const PrefixScripts& scripts, const FakeMasterFrame& frame)
+{
+    const auto it = scripts.constFind(frame.command);
+    if (it == scripts.constEnd())
         return nullptr;
     const QList<QByteArray>* best = nullptr;
     int bestLength = -1;
@@ -745,6 +760,10 @@ const QList<QByteArray>* FakeMaster::prefixScriptFor(const FakeMasterFrame& fram
 
 QList<QByteArray> FakeMaster::answersFor(const FakeMasterFrame& frame) const
 {
+    if (frame.rxAddr == m_absoluteAddress) {
+        if (const QList<QByteArray>* own = prefixScriptIn(m_ownPrefixScripts, frame))
+            return *own;
+    }
     if (const QList<QByteArray>* byPrefix = prefixScriptFor(frame))
         return *byPrefix;
     const auto script = m_scripts.constFind(frame.command);

@@ -214,6 +214,10 @@ public:
     // longest matching prefix wins, before any script of the whole command.
     void setScriptFor(quint8 command, const QByteArray& prefix, const QList<QByteArray>& items);
     void clearScriptFor(quint8 command, const QByteArray& prefix);
+    // The same for the frames to the master itself (at its absolute
+    // address) alone, before those: the modules of its bus keep their own
+    // answers.
+    void setOwnScriptFor(quint8 command, const QByteArray& prefix, const QList<QByteArray>& items);
 
     void setCommandFault(quint8 command, const Fault& fault) { m_commandFaults.insert(command, fault); }
     // The next count frames received get the fault, before any per-command one.
@@ -592,8 +596,11 @@ private:
     MyStatusData m_statusPush;
     bool m_autoAck = true;
     QHash<quint8, QList<QByteArray>> m_scripts;
-    QHash<quint8, QList<QPair<QByteArray, QList<QByteArray>>>> m_prefixScripts;
+    using PrefixScripts = QHash<quint8, QList<QPair<QByteArray, QList<QByteArray>>>>;
+    PrefixScripts m_prefixScripts;
+    PrefixScripts m_ownPrefixScripts;
     const QList<QByteArray>* prefixScriptFor(const FakeMasterFrame& frame) const;
+    static const QList<QByteArray>* prefixScriptIn(const PrefixScripts& scripts, const FakeMasterFrame& frame);
     QHash<quint8, Fault> m_commandFaults;
     QList<QPair<QObject*, QByteArray>> m_held;
     // True when what frame's answers out are now waits for later.

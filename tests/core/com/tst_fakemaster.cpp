@@ -31,6 +31,7 @@ private slots:
     void defaultStatusPushNamesTheMaster_data();
     void defaultStatusPushNamesTheMaster();
     void scriptReplacesAnswer();
+    void ownScriptLeavesBusModulesTheirAnswers();
     void faults_data();
     void faults();
     void faultForNextFrames();
@@ -294,6 +295,40 @@ void TstFakeMaster::scriptReplacesAnswer()
     client.send(requestFakeMasterTest(34));
     QTRY_COMPARE_WITH_TIMEOUT(client.items().size(), 5, TimeoutFakeMasterTest);
     QCOMPARE(decodedFakeMasterTest(client.items().at(4)).command, quint8(35));
+}
+
+// A script of the master's own frames answers those alone: a module of its
+// bus keeps its built-in answer to the same command, and a frame to another
+// address gets no scripted answer.
+void TstFakeMaster::ownScriptLeavesBusModulesTheirAnswers()
+{
+    constexpr quint8 EthStat = 152;
+    constexpr quint32 MasterAddress = 0x52000130;
+    constexpr quint32 ModuleAddress = 0x3200011e;
+    FakeMaster master;
+    QVERIFY(master.listen());
+    master.setAbsoluteAddress(MasterAddress);
+    master.addBusModule(ModuleAddress, 0x32, 1);
+    const auto to = [](quint32 address) {
+        FakeMasterFrame frame = requestFakeMasterTest(EthStat, false);
+        frame.addressFormat = 0x18;
+        frame.rxType = 3;
+        frame.rxAddr = address;
+        return frame;
+    };
+    const QByteArray scripted = FakeMaster::moduleReplyTo(to(MasterAddress), EthStat, QByteArray("\x07", 1)).toWire();
+    master.setOwnScriptFor(EthStat, QByteArray(), {scripted});
+
+    FakeMasterTestClient client(master.tcpPort());
+    QVERIFY(client.waitConnected());
+    client.send(to(MasterAddress));
+    client.send(to(ModuleAddress));
+    QTRY_COMPARE_WITH_TIMEOUT(client.items().size(), 2, TimeoutFakeMasterTest);
+    QCOMPARE(client.items().at(0), scripted);
+    const FakeMasterFrame fromModule = decodedFakeMasterTest(client.items().at(1));
+    QCOMPARE(fromModule.txAddr, ModuleAddress);
+    QCOMPARE(fromModule.command, EthStat);
+    QCOMPARE(fromModule.data, QByteArray("\x01", 1));
 }
 
 void TstFakeMaster::faults_data()
