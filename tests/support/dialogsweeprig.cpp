@@ -2950,32 +2950,8 @@ void scriptNetworkReads(FakeMaster& fake, quint32 address, quint8 type)
     const auto answer = [&](quint8 command, const QByteArray& prefix, quint8 reply, const QByteArray& data) {
         fake.setOwnScriptFor(command, prefix, {FakeMaster::moduleReplyTo(request, reply, data).toWire()});
     };
-    // Request prefix, reply: the MAC, the addresses (IPv4 with its netmask,
-    // link-local, IPv6), gateway, DNS, no DHCP, no DHCP server, services, no
-    // account, UPnP, ports, no session, the network configuration.
-    const QList<QPair<const char*, const char*>> eth{
-        {"02", "01a1b2c3d4e5f6"},
-        {"0401", "0381c0a8010affffff00"},
-        {"0402", "0382a9fe0102"},
-        {"0404", "0384fd000000000000000000000000000001"},
-        {"0408", "0388fe800000000000000000000000000002"},
-        {"110c", "100c81c0a80101"},
-        {"1101", "100181c0a80102"},
-        {"0b", "0a00"},
-        {"21", "2200"},
-        {"16", "170014"},
-        {"1c", "1d0000"},
-        {"19", "180100"},
-        {"1b", "1a00c0a80101"},
-        {"060f", "050f2233"},
-        {"0610", "05100000"},
-        {"24", "25"},
-        {"26", "28"},
-    };
-    for (const auto& entry : eth) {
-        answer(MyFrameDecEnum::COETH, QByteArray::fromHex(entry.first), MyFrameDecEnum::COETH,
-               QByteArray::fromHex(entry.second));
-    }
+    for (const auto& entry : FakeMaster::networkMasterAnswers())
+        answer(MyFrameDecEnum::COETH, entry.first, MyFrameDecEnum::COETH, entry.second);
     answer(MyFrameDecEnum::COETHSTAT, QByteArray(), MyFrameDecEnum::COETHSTAT, QByteArray::fromHex("01"));
     for (const quint32 protocol : {MyMasterConfigCodec::ProtocolTcp, MyMasterConfigCodec::ProtocolUdp}) {
         QByteArray sessions;

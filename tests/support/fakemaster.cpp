@@ -727,6 +727,45 @@ void FakeMaster::clearScriptFor(quint8 command, const QByteArray& prefix)
     }
 }
 
+namespace FakeMasterNetwork {
+QList<QPair<QByteArray, QByteArray>> decoded(const QList<QPair<const char*, const char*>>& hex)
+{
+    QList<QPair<QByteArray, QByteArray>> pairs;
+    for (const auto& entry : hex)
+        pairs.append(qMakePair(QByteArray::fromHex(entry.first), QByteArray::fromHex(entry.second)));
+    return pairs;
+}
+} // namespace FakeMasterNetwork
+
+QList<QPair<QByteArray, QByteArray>> FakeMaster::networkAddressAnswers()
+{
+    return FakeMasterNetwork::decoded({
+        {"02", "01a1b2c3d4e5f6"},
+        {"0401", "0381c0a8010affffff00"},
+        {"0402", "0382a9fe0102"},
+        {"0404", "0384fd000000000000000000000000000001"},
+        {"0408", "0388fe800000000000000000000000000002"},
+        {"110c", "100c81c0a80101"},
+        {"1101", "100181c0a80102"},
+        {"0b", "0a00"},
+    });
+}
+
+QList<QPair<QByteArray, QByteArray>> FakeMaster::networkMasterAnswers()
+{
+    return networkAddressAnswers() + FakeMasterNetwork::decoded({
+               {"21", "2200"},
+               {"16", "170014"},
+               {"1c", "1d0000"},
+               {"19", "180100"},
+               {"1b", "1a00c0a80101"},
+               {"060f", "050f2233"},
+               {"0610", "05100000"},
+               {"24", "25"},
+               {"26", "28"},
+           });
+}
+
 void FakeMaster::setOwnScriptFor(quint8 command, const QByteArray& prefix, const QList<QByteArray>& items)
 {
     QList<QPair<QByteArray, QList<QByteArray>>>& entries = m_ownPrefixScripts[command];

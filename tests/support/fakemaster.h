@@ -176,6 +176,13 @@ public:
     // enabled, zone "UTC", synchronised, no server, 14 July 2026 at 10:00
     // UTC.
     static QByteArray utcNtpRecord();
+    // A network device's COETH answers, as (request data prefix, reply data)
+    // pairs: to its address reads (the MAC, IPv4 with its netmask,
+    // link-local, IPv6, gateway, DNS, no DHCP), and for a master also to the
+    // rest of its dialog's reads (no DHCP server, services, no account,
+    // UPnP, ports, no session, the network configuration).
+    static QList<QPair<QByteArray, QByteArray>> networkAddressAnswers();
+    static QList<QPair<QByteArray, QByteArray>> networkMasterAnswers();
     void setCloudRecord(const QByteArray& record) { m_cloudRecord = record; }
     void setTimeText(const QByteArray& text) { m_timeText = text; }
     void setEthAddressAnswer(const QByteArray& answer) { m_ethAddressAnswer = answer; }

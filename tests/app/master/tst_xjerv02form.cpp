@@ -245,27 +245,9 @@ void TstXjerv02Form::answer(quint8 command, const char* prefix, quint8 replyComm
 
 void TstXjerv02Form::scriptReadAnswers()
 {
-    const QList<QPair<const char*, const char*>> eth{
-        {"02", "01a1b2c3d4e5f6"},
-        {"0401", "0381c0a8010affffff00"},
-        {"0402", "0382a9fe0102"},
-        {"0404", "0384fd000000000000000000000000000001"},
-        {"0408", "0388fe800000000000000000000000000002"},
-        {"110c", "100c81c0a80101"},
-        {"1101", "100181c0a80102"},
-        {"0b", "0a00"},
-        {"21", "2200"},
-        {"16", "170014"},
-        {"1c", "1d0000"},
-        {"19", "180100"},
-        {"1b", "1a00c0a80101"},
-        {"060f", "050f2233"},
-        {"0610", "05100000"},
-        {"24", "25"},
-        {"26", "28"},
-    };
-    for (const auto& entry : eth)
-        answer(Coeth, entry.first, Coeth, QByteArray::fromHex(entry.second));
+    for (const auto& entry : FakeMaster::networkMasterAnswers())
+        m_rig->master->setScriptFor(Coeth, entry.first,
+                                    {FakeMaster::moduleReplyTo(m_request, Coeth, entry.second).toWire()});
     answer(MyFrameDecEnum::COETHSTAT, "", MyFrameDecEnum::COETHSTAT, QByteArray::fromHex("01"));
     const quint8 type = quint8(m_master->getModuleType());
     QByteArray sessions;

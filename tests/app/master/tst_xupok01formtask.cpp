@@ -178,15 +178,10 @@ void TstXupok01FormTask::answer(quint8 command, const char* prefix, quint8 reply
 void TstXupok01FormTask::scriptRefresh(const QByteArray& osVersion)
 {
     answer(MyFrameDecEnum::COASKVERSION, "", MyFrameDecEnum::COVERSION, osVersion);
+    for (const auto& entry : FakeMaster::networkAddressAnswers())
+        m_rig->master->setScriptFor(XutCoeth, entry.first,
+                                    {FakeMaster::moduleReplyTo(m_request, XutCoeth, entry.second).toWire()});
     const QList<QPair<const char*, const char*>> eth{
-        {"02", "01a1b2c3d4e5f6"},
-        {"0401", "0381c0a8010affffff00"},
-        {"0402", "0382a9fe0102"},
-        {"0404", "0384fd000000000000000000000000000001"},
-        {"0408", "0388fe800000000000000000000000000002"},
-        {"110c", "100c81c0a80101"},
-        {"1101", "100181c0a80102"},
-        {"0b", "0a00"},
         {"16", "170005"},
         {"1c", "1d0000"},
         {"19", "180100"},

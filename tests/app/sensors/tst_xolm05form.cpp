@@ -87,21 +87,9 @@ QByteArray ethSetFrameData(const MyEthCfg& cfg)
 // Scripted answers of the screen to the refresh's network questions.
 void scriptScreenAnswers(FakeMaster& master, const FakeMasterFrame& request)
 {
-    const QList<QPair<const char*, const char*>> answers{
-        {"02", "01a1b2c3d4e5f6"},
-        {"0401", "0381c0a8010affffff00"},
-        {"0402", "0382a9fe0102"},
-        {"0404", "0384fd000000000000000000000000000001"},
-        {"0408", "0388fe800000000000000000000000000002"},
-        {"110c", "100c81c0a80101"},
-        {"1101", "100181c0a80102"},
-        {"0b", "0a00"},
-    };
-    for (const auto& answer : answers) {
-        master.setScriptFor(MyFrameDecEnum::COETH, QByteArray::fromHex(answer.first),
-                            {FakeMaster::moduleReplyTo(request, MyFrameDecEnum::COETH,
-                                                       QByteArray::fromHex(answer.second))
-                                 .toWire()});
+    for (const auto& answer : FakeMaster::networkAddressAnswers()) {
+        master.setScriptFor(MyFrameDecEnum::COETH, answer.first,
+                            {FakeMaster::moduleReplyTo(request, MyFrameDecEnum::COETH, answer.second).toWire()});
     }
 }
 
