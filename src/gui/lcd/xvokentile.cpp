@@ -325,7 +325,8 @@ void XvokenTile::writeText()
     QGraphicsScene* scene = m_grid.scene();
     if (!m_displayName || !scene)
         return;
-    QGraphicsTextItem* item = scene->addText(m_text, makeFont(m_textSize));
+    // Laid out once, with the part that fits.
+    QGraphicsTextItem* item = scene->addText(QString(), makeFont(m_textSize));
     // No margin around the text: what the metrics measure is what is drawn.
     item->document()->setDocumentMargin(0);
     const QFontMetrics metrics(item->font());
