@@ -855,6 +855,21 @@ Owner moduleOwner(const QByteArray& file, quint32 address, int ioRecord, int ioT
     dsf::addRecord(own, "Modules", module);
     dsf::addParam(own, modules.at(module), offsetof(TModule, paramTable));
     dsf::addValues(own, values, address, false, 0, 0);
+    // A touch screen with its own layout owns its display, the root screen
+    // named after it.
+    const auto textAt = [](const QByteArray& record, int at, int size) {
+        const QByteArray text = record.mid(at, size);
+        return text.left(text.indexOf('\0') < 0 ? text.size() : text.indexOf('\0'));
+    };
+    const QByteArray display =
+        QByteArrayLiteral("Display ") + textAt(modules.at(module), offsetof(TModule, name), sizeof(TModule::name));
+    const QList<QByteArray> screens = records.value("XOLM02 Screen");
+    for (int i = 0; i < screens.size(); ++i) {
+        const QByteArray name = textAt(screens.at(i), offsetof(STOLM_Screen, name), sizeof(STOLM_Screen::name));
+        if (dsf::byteAt(screens.at(i), 0) != 0 && dsf::littleEndian(screens.at(i), offsetof(STOLM_Screen, parent), 2) == 0
+            && name.size() >= qMin(display.size(), int(sizeof(STOLM_Screen::name)) - 1) && display.startsWith(name))
+            dsf::addRecord(own, "XOLM02 Screen", i);
+    }
     owner.module = own;
     // The module's I/Os, along the chain of their records.
     QSet<int> chained;

@@ -2937,9 +2937,11 @@ QByteArray doorStationAnswer(quint32 address, quint8 type, quint8 sub)
     return FakeMaster::moduleReplyTo(request, MyFrameDecEnum::CODATA, data).toWire();
 }
 
-// What a master answers its dialog's reads of its network settings, its
-// sessions, its card log and its cloud link, as one on a network would: the
-// dialogs then go on past the first read to what they write on the replies.
+// What a network device answers its dialog's reads of its network settings,
+// its sessions, its card log and its cloud link, as one on a network would:
+// the dialogs then go on past the first read to what they write on the
+// replies. A master answers its own frames; a network module behind it
+// (a colour touch screen, a network interface), the frames to its address.
 void scriptNetworkReads(FakeMaster& fake, quint32 address, quint8 type)
 {
     FakeMasterFrame request;
@@ -2947,8 +2949,13 @@ void scriptNetworkReads(FakeMaster& fake, quint32 address, quint8 type)
     request.rxType = 3;
     request.rxAddr = address;
     request.txType = quint8(MyFrameDecEnum::TXRX_PC_NETWORK);
+    const bool own = address == fake.absoluteAddress();
     const auto answer = [&](quint8 command, const QByteArray& prefix, quint8 reply, const QByteArray& data) {
-        fake.setOwnScriptFor(command, prefix, {FakeMaster::moduleReplyTo(request, reply, data).toWire()});
+        const QList<QByteArray> items{FakeMaster::moduleReplyTo(request, reply, data).toWire()};
+        if (own)
+            fake.setOwnScriptFor(command, prefix, items);
+        else
+            fake.setScriptForAddress(address, command, prefix, items);
     };
     for (const auto& entry : FakeMaster::networkMasterAnswers())
         answer(MyFrameDecEnum::COETH, entry.first, MyFrameDecEnum::COETH, entry.second);
@@ -2970,12 +2977,15 @@ void scriptNetworkReads(FakeMaster& fake, quint32 address, quint8 type)
     cloud.setRegistered(true);
     cloud.setConnected(true);
     cloud.setServer(MyCloudStatus::ProductionServer);
+    // The colour touch screen asks its link as sub-command 1, the others as 19 (answered as 21).
+    const bool screen = type == QBaseModuleDefs::XOLM05;
     QByteArray record;
     QDataStream out(&record, QIODevice::WriteOnly);
-    out << qint8(type) << qint8(21);
+    out << qint8(type) << qint8(screen ? 1 : 21);
     out.setByteOrder(QDataStream::BigEndian);
     out << cloud;
-    answer(MyFrameDecEnum::COASKDATA, QByteArray(1, char(type)) + char(19), MyFrameDecEnum::CODATA, record);
+    answer(MyFrameDecEnum::COASKDATA, QByteArray(1, char(type)) + char(screen ? 1 : 19), MyFrameDecEnum::CODATA,
+           record);
 }
 
 } // namespace
@@ -3025,6 +3035,9 @@ void Rig::serveMasters()
                 continue;
             const quint8 major = quint8(module->getVersion().segmentCount() ? module->getVersion().segmentAt(0) : 0);
             fake->addBusModule(module->getAbsoluteAdr(), quint8(module->getModuleType()), major);
+            // The network modules behind the master answer their network reads.
+            if (module->getModuleType() == QBaseModuleDefs::XOLM05 || module->getModuleType() == QBaseModuleDefs::XUPOK02)
+                scriptNetworkReads(*fake, module->getAbsoluteAdr(), quint8(module->getModuleType()));
             // The DALI interface's commissioning finds one LED slave the module lacks.
             if (module->getModuleType() == QBaseModuleDefs::XSELU01) {
                 FakeMaster::EmulatedModule& dali = fake->addLightModule(module->getAbsoluteAdr());

@@ -712,8 +712,7 @@ void FakeMaster::handleItem(QObject* socket, const QByteArray& item)
 
 void FakeMaster::setScriptFor(quint8 command, const QByteArray& prefix, const QList<QByteArray>& items)
 {
-    clearScriptFor(command, prefix);
-    m_prefixScripts[command].append(qMakePair(prefix, items));
+    insertPrefixScript(m_prefixScripts, command, prefix, items);
 }
 
 void FakeMaster::clearScriptFor(quint8 command, const QByteArray& prefix)
@@ -766,14 +765,26 @@ QList<QPair<QByteArray, QByteArray>> FakeMaster::networkMasterAnswers()
            });
 }
 
-void FakeMaster::setOwnScriptFor(quint8 command, const QByteArray& prefix, const QList<QByteArray>& items)
+void FakeMaster::insertPrefixScript(PrefixScripts& scripts, quint8 command, const QByteArray& prefix,
+                                    const QList<QByteArray>& items)
 {
-    QList<QPair<QByteArray, QList<QByteArray>>>& entries = m_ownPrefixScripts[command];
+    QList<QPair<QByteArray, QList<QByteArray>>>& entries = scripts[command];
     for (int i = entries.size() - 1; i >= 0; --i) {
         if (entries.at(i).first == prefix)
             entries.removeAt(i);
     }
     entries.append(qMakePair(prefix, items));
+}
+
+void FakeMaster::setOwnScriptFor(quint8 command, const QByteArray& prefix, const QList<QByteArray>& items)
+{
+    insertPrefixScript(m_ownPrefixScripts, command, prefix, items);
+}
+
+void FakeMaster::setScriptForAddress(quint32 address, quint8 command, const QByteArray& prefix,
+                                     const QList<QByteArray>& items)
+{
+    insertPrefixScript(m_addressPrefixScripts[address], command, prefix, items);
 }
 
 const QList<QByteArray>* FakeMaster::prefixScriptFor(const FakeMasterFrame& frame) const
@@ -802,6 +813,11 @@ QList<QByteArray> FakeMaster::answersFor(const FakeMasterFrame& frame) const
     if (frame.rxAddr == m_absoluteAddress) {
         if (const QList<QByteArray>* own = prefixScriptIn(m_ownPrefixScripts, frame))
             return *own;
+    }
+    const auto module = m_addressPrefixScripts.constFind(frame.rxAddr);
+    if (module != m_addressPrefixScripts.constEnd()) {
+        if (const QList<QByteArray>* scripted = prefixScriptIn(*module, frame))
+            return *scripted;
     }
     if (const QList<QByteArray>* byPrefix = prefixScriptFor(frame))
         return *byPrefix;

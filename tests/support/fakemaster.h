@@ -225,6 +225,11 @@ public:
     // address) alone, before those: the modules of its bus keep their own
     // answers.
     void setOwnScriptFor(quint8 command, const QByteArray& prefix, const QList<QByteArray>& items);
+    // The same for the frames to one module of its bus that no emulated
+    // module answers (a network module behind the master), after the
+    // master's own scripts and before the scripts of any address.
+    void setScriptForAddress(quint32 address, quint8 command, const QByteArray& prefix,
+                             const QList<QByteArray>& items);
 
     void setCommandFault(quint8 command, const Fault& fault) { m_commandFaults.insert(command, fault); }
     // The next count frames received get the fault, before any per-command one.
@@ -606,6 +611,9 @@ private:
     using PrefixScripts = QHash<quint8, QList<QPair<QByteArray, QList<QByteArray>>>>;
     PrefixScripts m_prefixScripts;
     PrefixScripts m_ownPrefixScripts;
+    QHash<quint32, PrefixScripts> m_addressPrefixScripts;
+    static void insertPrefixScript(PrefixScripts& scripts, quint8 command, const QByteArray& prefix,
+                                   const QList<QByteArray>& items);
     const QList<QByteArray>* prefixScriptFor(const FakeMasterFrame& frame) const;
     static const QList<QByteArray>* prefixScriptIn(const PrefixScripts& scripts, const FakeMasterFrame& frame);
     QHash<quint8, Fault> m_commandFaults;

@@ -141,6 +141,7 @@ private:
     void fillServices();
     void buildPanels();
     bool isConnected() const;
+    void writeAccepted();
 
     void queueTaskManager(MyTreatComPc::returnOfTaskStatus status);
     void queueEndOfTask(MyTreatComPc::returnOfTaskStatus status);
@@ -181,6 +182,9 @@ private:
     MyMasterStepWatch m_stepWatch;
     QMessageBox* m_messageBox = nullptr;
     bool m_applyRequested = false;
+    // OK passed its checks: the name and the working record go into the
+    // module when the dialog closes accepted, not before.
+    bool m_okPressed = false;
     bool m_repliesConnected = false;
     bool m_endQueued = false;
     // Why the running sequence failed, and the write it was at, told when it ends.

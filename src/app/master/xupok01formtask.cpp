@@ -734,7 +734,6 @@ void xupok01form::cb_buttonBoxOkCancel_ok_clicked()
         edit->selectAll();
         return;
     }
-    m_module->setModuleName(ui->gbModuleInfo->getName());
     MyEthCfg cfg = m_xupokParam.getEthCfg();
     if (ui->cbUseDHCP->isChecked())
         cfg.setIpAddress(QNetworkAddressEntry());
@@ -769,7 +768,9 @@ void xupok01form::cb_buttonBoxOkCancel_ok_clicked()
         options.setFlag(MyParamXupok::ServiceOption(flag * 2), enabled && service.second->isChecked());
     }
     m_xupokParam.setServiceOptions(options);
-    m_module->setXupokParam(m_xupokParam);
+    // Every check has passed: the module takes the dialog's values once it
+    // closes accepted (a Cancel during the device check leaves it as it was).
+    m_okPressed = true;
 
     if (QVersionNumber::compare(m_module->getVersion(), QVersionNumber(9, 0, 0)) >= 0 && isConnected()
         && !m_module->isVirtualModule()) {
@@ -815,5 +816,13 @@ void xupok01form::cb_closeDialog(MyEthCfg devCfg)
         question.defaultButton = MyUserQuestion::Yes;
         MyMessageBoxQuestion::current().ask(question);
     }
+    if (m_okPressed)
+        writeAccepted();
     accept();
+}
+
+void xupok01form::writeAccepted()
+{
+    m_module->setModuleName(ui->gbModuleInfo->getName());
+    m_module->setXupokParam(m_xupokParam);
 }

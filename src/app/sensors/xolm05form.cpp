@@ -886,8 +886,8 @@ void xolm05form::sendCurrentStep()
         sendStep(Cmd::COETH, setFrameData(), Cmd::COACKN, 0, 0);
         return;
     case TaskApplyIp:
+        // The fields go to the screen; the module takes them at OK alone.
         connectReplies();
-        m_module->setParamXolm(m_param);
         sendStep(Cmd::COETH, setFrameData(), Cmd::COACKN, 0, 0);
         return;
     default:

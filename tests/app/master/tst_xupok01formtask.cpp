@@ -117,6 +117,8 @@ private slots:
     void okComparesDeviceConfiguration_data();
     void okComparesDeviceConfiguration();
     void okDeviceUnreachable();
+    void okWritesOnlyWhenClosed_data();
+    void okWritesOnlyWhenClosed();
     void okDeviceRefuses_data();
     void okDeviceRefuses();
     void okOldModuleSendsNothing();
@@ -923,6 +925,57 @@ void TstXupok01FormTask::okDeviceUnreachable()
     runForTreatComPc(50);
     QCOMPARE(m_answers->asked.size(), 1);
     QCOMPARE(dialog->currentStep(), 0);
+}
+
+void TstXupok01FormTask::okWritesOnlyWhenClosed_data()
+{
+    // The device check goes unanswered; the box telling it gets the answer,
+    // and the dialog closes accepted or stays open.
+    QTest::addColumn<int>("unreachable");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("the box closed without Ok, then Cancel") << int(MyUserQuestion::Cancel) << false;
+    QTest::newRow("Ok") << int(MyUserQuestion::Ok) << true;
+}
+
+// The name and the settings reach the module only when the dialog closes
+// accepted: a Cancel after a device check that did not close it leaves the
+// module and the project as they were.
+void TstXupok01FormTask::okWritesOnlyWhenClosed()
+{
+    QFETCH(int, unreachable);
+    QFETCH(bool, accepted);
+    setStaticIp();
+    auto dialog = openConnected();
+    QVERIFY(dialog);
+    const QString name = m_module->getModuleName();
+    const MyParamXupok stored = m_module->getXupokParam();
+    m_rig->project->setModified(false);
+    xutChild<QWidget>(*dialog, "gbModuleInfo")->findChild<QLineEdit*>()->setText(QStringLiteral("Renamed"));
+    xutChild<QCheckBox>(*dialog, "cbAku02Wss")->click();
+    m_rig->manager->setRetryTickMs(XutGiveUpTickMs);
+    m_rig->master->setCommandFault(XutCoeth, FakeMaster::drop());
+    m_answers->addAnswer(MyUserQuestion::Button(unreachable));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^(Communication error\\. No reply from Module\\."
+                                                           "|No usable reply to step SubTaskGetDeviceEthCfg "
+                                                           "\\(\\d+\\): the sequence ends)$")));
+    QTest::mouseClick(xutChild<QDialogButtonBox>(*dialog, "buttonBoxOkCancel")->button(QDialogButtonBox::Ok),
+                      Qt::LeftButton);
+    QVERIFY(waitForTreatComPc([&] { return m_answers->asked.size() == 1 && dialog->currentStep() == 0; }, 5000));
+    QCOMPARE(m_answers->asked.first().text,
+             QStringLiteral("Unable to reach module.<br>New network parameters will not be set."));
+    if (accepted) {
+        QVERIFY(waitForTreatComPc([&] { return dialog->result() == QDialog::Accepted; }, 5000));
+        QCOMPARE(m_module->getModuleName(), QStringLiteral("Renamed"));
+        QVERIFY(m_module->getXupokParam().getServiceOptions() != stored.getServiceOptions());
+        return;
+    }
+    QVERIFY(dialog->isVisible());
+    dialog->reject();
+    QCOMPARE(m_module->getModuleName(), name);
+    QCOMPARE(m_module->getXupokParam().getEthCfg(), stored.getEthCfg());
+    QCOMPARE(m_module->getXupokParam().getServiceOptions(), stored.getServiceOptions());
+    QVERIFY(!m_rig->project->isModified());
 }
 
 void TstXupok01FormTask::okDeviceRefuses_data()

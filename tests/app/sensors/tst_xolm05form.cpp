@@ -173,7 +173,7 @@ private slots:
     void cancelAfterOkWritesNothing();
     void okChecksTheDeviceBehindAFakeMaster_data();
     void okChecksTheDeviceBehindAFakeMaster();
-    void applyNowStoresAndSends();
+    void applyNowSendsWithoutStoring();
     void loadsAndStoresTheBacklight();
     void brightnessModeEnablesItsControls_data();
     void brightnessModeEnablesItsControls();
@@ -783,7 +783,9 @@ void TestXolm05Form::okChecksTheDeviceBehindAFakeMaster()
     QCOMPARE(module->getParamXolm().getEthCfg(), stored);
 }
 
-void TestXolm05Form::applyNowStoresAndSends()
+// "Apply now" sends the fields to the screen; the module keeps its settings
+// until OK, so a Cancel after it leaves the project as it was.
+void TestXolm05Form::applyNowSendsWithoutStoring()
 {
     const MyEthCfg stored = ethCfg(false, "192.168.1.10", "255.255.255.0", "0.0.0.0", "0.0.0.0");
     ScreenBehindMaster screen;
@@ -796,21 +798,23 @@ void TestXolm05Form::applyNowStoresAndSends()
     auto* applyNow = child<QPushButton>(dialog, "pbApplyIp");
     QVERIFY(applyNow->isEnabled());
     QTest::mouseClick(applyNow, Qt::LeftButton);
+    QByteArray sent;
     QVERIFY(waitForTreatComPc(
         [&] {
             for (const FakeMasterFrame& frame : com.master->receivedFrames()) {
                 if (frame.command == MyFrameDecEnum::COETH && frame.data.startsWith(char(0x27)))
-                    return true;
+                    sent = frame.data;
             }
-            return false;
+            return !sent.isEmpty();
         },
         5000));
     // The empty gateway field leaves no address: only OK writes 0.0.0.0 there.
-    MyEthCfg expected = ethCfg(false, "192.168.1.44", "255.255.255.0", "0.0.0.0", "0.0.0.0");
-    expected.setGateway(QHostAddress());
-    QCOMPARE(module->getParamXolm().getEthCfg(), expected);
+    MyEthCfg typed = ethCfg(false, "192.168.1.44", "255.255.255.0", "0.0.0.0", "0.0.0.0");
+    typed.setGateway(QHostAddress());
+    QCOMPARE(sent, ethSetFrameData(typed));
+    QCOMPARE(module->getParamXolm().getEthCfg(), stored);
     dialog.reject();
-    QCOMPARE(module->getParamXolm().getEthCfg(), expected);
+    QCOMPARE(module->getParamXolm().getEthCfg(), stored);
 }
 
 namespace Xolm05FormTest {
