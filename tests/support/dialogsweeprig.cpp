@@ -28,6 +28,7 @@
 #include "core/modules/ip/myxolm05module.h"
 #include "core/modules/qbasemodule.h"
 #include "core/objects/mycloudnotificationobj.h"
+#include "core/params/myaceitem.h"
 #include "core/objects/myhouselayout.h"
 #include "core/objects/myroomobject.h"
 #include "core/objects/qambgroupobj.h"
@@ -1196,6 +1197,9 @@ enum class DeviceWork {
 // ended as shown (Rig::setDevicesFirst).
 // withSession: the form enables it only while connected; found disabled
 // without sessions, it is noted for the pass with them all the same.
+// rowOf: the view whose current row it acts on; with none current (the
+// work of an earlier button read the view again), its first row is clicked
+// before the press, as a user picks the row the button is for.
 struct DeviceButton
 {
     const char* owner;
@@ -1204,6 +1208,7 @@ struct DeviceButton
     DeviceWork may = DeviceWork::Nothing;
     bool beforeEdits = false;
     bool withSession = false;
+    const char* rowOf = nullptr;
 };
 
 const DeviceButton DeviceButtons[] = {
@@ -1213,8 +1218,8 @@ const DeviceButton DeviceButtons[] = {
     {"", "pbReset", "resets the module's counters"},
     {"", "pbClearCardLog", "clears the master's card log"},
     {"", "pbAddAccount", "adds an account on the master"},
-    {"", "pbEditAccount", "changes an account on the master"},
-    {"", "pbRemoveAccount", "removes an account from the master"},
+    {"", "pbEditAccount", "changes an account on the master", DeviceWork::Nothing, false, false, "tvPasswords"},
+    {"", "pbRemoveAccount", "removes an account from the master", DeviceWork::Nothing, false, false, "tvPasswords"},
     {"fyro01form", "pushButtonTestCode", "sends the infrared code to the emitter", DeviceWork::Nothing, false, true},
     {"xolm02form", "pushButtonApply", "sends the network settings to the touch screen",
      DeviceWork::Nothing, true, true},
@@ -1934,6 +1939,25 @@ bool adds(const QAbstractButton& button)
     return false;
 }
 
+// Clicks the first row of the named view when none is current.
+void pickFirstRow(QDialog& dialog, const QString& viewName)
+{
+    auto* view = dialog.findChild<QAbstractItemView*>(viewName);
+    if (!view || !view->model() || view->currentIndex().isValid())
+        return;
+    const QModelIndex first = view->model()->index(0, 0);
+    if (!first.isValid())
+        return;
+    showPage(*view, dialog);
+    view->scrollTo(first);
+    const QRect rect = view->visualRect(first);
+    if (!rect.isEmpty())
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+    else
+        view->setCurrentIndex(first);
+    settle();
+}
+
 // Presses each of the buttons (add, remove, edit, up, down...) in turn.
 // Empty when the dialog is still open afterwards; otherwise the button that
 // closed it.
@@ -1960,7 +1984,11 @@ QString pressButtons(QDialog& dialog, const QList<QPointer<QAbstractButton>>& bu
         noteSelection(*button);
         if (sweepTraced())
             qDebug().noquote() << "sweep presses" << dialog.objectName() << label;
-        if (deviceButton(*button)) {
+        if (const DeviceButton* device = deviceButton(*button)) {
+            if (device->rowOf)
+                pickFirstRow(dialog, QLatin1String(device->rowOf));
+            if (!button || !shown(owner) || !button->isEnabled())
+                continue;
             const QList<QAbstractButton*> before = dialog.findChildren<QAbstractButton*>();
             pressDevice(*button, label);
             // What its work added (the entries a scan found) is pressed too.
@@ -2959,6 +2987,24 @@ void scriptNetworkReads(FakeMaster& fake, quint32 address, quint8 type)
     };
     for (const auto& entry : FakeMaster::networkMasterAnswers())
         answer(MyFrameDecEnum::COETH, entry.first, MyFrameDecEnum::COETH, entry.second);
+    // Two accounts, paged one per read: an administrator with access from
+    // Ambervault and an operator, so that the accounts' Edit and Remove have
+    // a row to work on.
+    QList<MyAceItem> accounts;
+    for (const auto& named : {qMakePair(QStringLiteral("installer"), MyAceItem::PermissionAdmin),
+                              qMakePair(QStringLiteral("guest"), MyAceItem::PermissionOperator)}) {
+        MyAceItem account;
+        account.setUserName(named.first);
+        account.setPermission(named.second);
+        account.setService(named.second == MyAceItem::PermissionAdmin ? 3 : 2);
+        accounts << account;
+    }
+    const char count = char(accounts.size());
+    answer(MyFrameDecEnum::COETH, QByteArray(1, char(28)), MyFrameDecEnum::COETH,
+           QByteArray(1, char(29)) + count + char(0));
+    for (int i = 0; i < accounts.size(); ++i)
+        answer(MyFrameDecEnum::COETH, QByteArray(1, char(28)) + char(i + 1), MyFrameDecEnum::COETH,
+               QByteArray(1, char(29)) + count + char(i + 1) + MyMasterConfigCodec::accountBlock(accounts.at(i)));
     answer(MyFrameDecEnum::COETHSTAT, QByteArray(), MyFrameDecEnum::COETHSTAT, QByteArray::fromHex("01"));
     for (const quint32 protocol : {MyMasterConfigCodec::ProtocolTcp, MyMasterConfigCodec::ProtocolUdp}) {
         QByteArray sessions;
