@@ -297,14 +297,17 @@ void TstFakeMaster::scriptReplacesAnswer()
     QCOMPARE(decodedFakeMasterTest(client.items().at(4)).command, quint8(35));
 }
 
-// A script of the master's own frames answers those alone: a module of its
-// bus keeps its built-in answer to the same command, and a frame to another
-// address gets no scripted answer.
+// A script of the master's own frames answers those alone, and a script of
+// one module's address that module alone: a module of its bus keeps its
+// built-in answer to the same command, and a frame to another address gets
+// no scripted answer.
 void TstFakeMaster::ownScriptLeavesBusModulesTheirAnswers()
 {
     constexpr quint8 EthStat = 152;
     constexpr quint32 MasterAddress = 0x52000130;
     constexpr quint32 ModuleAddress = 0x3200011e;
+    constexpr quint32 NetworkAddress = 0x5d000140;
+    constexpr quint32 OtherAddress = 0x5d000141;
     FakeMaster master;
     QVERIFY(master.listen());
     master.setAbsoluteAddress(MasterAddress);
@@ -318,17 +321,23 @@ void TstFakeMaster::ownScriptLeavesBusModulesTheirAnswers()
     };
     const QByteArray scripted = FakeMaster::moduleReplyTo(to(MasterAddress), EthStat, QByteArray("\x07", 1)).toWire();
     master.setOwnScriptFor(EthStat, QByteArray(), {scripted});
+    const QByteArray network = FakeMaster::moduleReplyTo(to(NetworkAddress), EthStat, QByteArray("\x09", 1)).toWire();
+    master.setScriptForAddress(NetworkAddress, EthStat, QByteArray(), {network});
 
     FakeMasterTestClient client(master.tcpPort());
     QVERIFY(client.waitConnected());
+    // Answered in order: an answer to the first would come before the others.
+    client.send(to(OtherAddress));
     client.send(to(MasterAddress));
     client.send(to(ModuleAddress));
-    QTRY_COMPARE_WITH_TIMEOUT(client.items().size(), 2, TimeoutFakeMasterTest);
+    client.send(to(NetworkAddress));
+    QTRY_COMPARE_WITH_TIMEOUT(client.items().size(), 3, TimeoutFakeMasterTest);
     QCOMPARE(client.items().at(0), scripted);
     const FakeMasterFrame fromModule = decodedFakeMasterTest(client.items().at(1));
     QCOMPARE(fromModule.txAddr, ModuleAddress);
     QCOMPARE(fromModule.command, EthStat);
     QCOMPARE(fromModule.data, QByteArray("\x01", 1));
+    QCOMPARE(client.items().at(2), network);
 }
 
 void TstFakeMaster::faults_data()
