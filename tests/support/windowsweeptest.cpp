@@ -1252,6 +1252,27 @@ void addDeletionCases(MyObxManager& project)
         if (sensor && each && each->getName().startsWith(spare))
             each->addTempIo(sensor);
     }
+    // A touch screen with its own layout shows the free clock and the one
+    // after it on its clock page: removing the free one moves that entry.
+    const QList<QHorlObj*>& clocks = project.getClockList();
+    QHorlObj* freeClock = nullptr;
+    for (QHorlObj* clock : clocks) {
+        if (clock && !freeClock && clock->getName().startsWith(spare))
+            freeClock = clock;
+    }
+    QHorlObj* nextClock = freeClock ? after(clocks, spare) : nullptr;
+    for (QBaseModule* module : project.getModuleList()) {
+        auto* screen = dynamic_cast<MyBaseTouchScreenModule*>(module);
+        if (!screen || screen->isDefaultScreenLayout() || !nextClock)
+            continue;
+        QList<QHorlObj*> page = screen->getClockLayout();
+        for (QHorlObj* shown : {freeClock, nextClock}) {
+            if (!page.contains(shown))
+                page << shown;
+        }
+        screen->setClockLayout(page);
+        break;
+    }
     MyObxManager* p = &project;
     QList<QBaseLink*> made;
     if (group)
@@ -1652,6 +1673,179 @@ QList<DialogSweep::Field> shortenedPages(const DialogSweep::Owner& owner, const 
     return fields;
 }
 
+namespace WindowSweepPages {
+
+int number(const QByteArray& record, int at)
+{
+    return at + 1 < record.size() ? int(quint8(record.at(at)) | quint8(record.at(at + 1)) << 8) : 0;
+}
+
+// The items of the chain of page items from head on, by record.
+QList<int> chainFrom(const QList<QByteArray>& items, int head)
+{
+    using namespace MyObxFileTables56;
+    QList<int> chain;
+    for (int at = head; at > 0 && at < items.size() && !chain.contains(at);
+         at = number(items.at(at), offsetof(STOLM_ScreenData, next)))
+        chain << at;
+    return chain;
+}
+
+// The objects a chain of items shows: (table, record) each.
+QList<QPair<int, int>> objectsOf(const QList<QByteArray>& items, const QList<int>& chain)
+{
+    using namespace MyObxFileTables56;
+    QList<QPair<int, int>> objects;
+    for (int at : chain) {
+        const QByteArray& item = items.at(at);
+        if (item.size() > int(offsetof(STOLM_ScreenData, objectOffset)) + 1)
+            objects << qMakePair(int(quint8(item.at(offsetof(STOLM_ScreenData, objectTable)))),
+                                 number(item, offsetof(STOLM_ScreenData, objectOffset)));
+    }
+    return objects;
+}
+
+// The first records of the chains of page items, in order: the used items
+// no other names as its next (a screen's page names its first; a touch
+// screen's sensor and clock pages are named by its parameters).
+QList<int> chainHeads(const QList<QByteArray>& items)
+{
+    using namespace MyObxFileTables56;
+    QSet<int> named;
+    for (const QByteArray& item : items) {
+        if (!item.isEmpty() && item.at(0) != 0)
+            named.insert(number(item, offsetof(STOLM_ScreenData, next)));
+    }
+    QList<int> heads;
+    for (int at = 1; at < items.size(); ++at) {
+        if (!items.at(at).isEmpty() && items.at(at).at(0) != 0 && !named.contains(at))
+            heads << at;
+    }
+    return heads;
+}
+
+QString shown(const QList<QPair<int, int>>& objects)
+{
+    QStringList texts;
+    for (const auto& object : objects)
+        texts << QStringLiteral("%1:%2").arg(object.first).arg(object.second);
+    return texts.join(QLatin1Char(' '));
+}
+
+// How many of the records are before record.
+int before(const QSet<int>& records, int record)
+{
+    return int(std::count_if(records.cbegin(), records.cend(), [record](int each) { return each < record; }));
+}
+
+// What a page shows once the owner's records are gone: their items left
+// out, the others naming their object where it is now.
+QList<QPair<int, int>> without(const DialogSweep::Owner& owner, const QList<QPair<int, int>>& objects)
+{
+    using namespace MyObxFileTables56;
+    QList<QPair<int, int>> kept;
+    for (const auto& object : objects) {
+        const char* name = object.first > 0 ? tablesNames(ZvTable56(object.first)) : nullptr;
+        const QSet<int> removed = name ? owner.own.value(QByteArray(name)) : QSet<int>();
+        if (!removed.contains(object.second))
+            kept << qMakePair(object.first, object.second - before(removed, object.second));
+    }
+    return kept;
+}
+
+} // namespace WindowSweepPages
+
+// A Delete whose layout tables are judged whole (a clock's: the default
+// clock page is laid anew at each save) still leaves every page of every
+// screen holding what it held, less the items of the records it removed,
+// each other item naming its object where that is now: each screen's page
+// by its place, and every chain of page items (the touch screens' sensor
+// and clock pages too) in order. Empty, or the pages that differ.
+QString pageFaults(const DialogSweep::Owner& owner, const QByteArray& before, const QByteArray& after)
+{
+    using namespace MyObxFileTables56;
+    namespace wsp = WindowSweepPages;
+    const QByteArray details(tablesNames(TableXolm02ScreenDetail));
+    const QList<QByteArray> screensBefore = DialogSweep::sectionRecords(before, tablesNames(TableXolm02Screen));
+    const QList<QByteArray> screensAfter = DialogSweep::sectionRecords(after, tablesNames(TableXolm02Screen));
+    const QList<QByteArray> itemsBefore = DialogSweep::sectionRecords(before, details);
+    const QList<QByteArray> itemsAfter = DialogSweep::sectionRecords(after, details);
+    if (screensBefore.size() != screensAfter.size())
+        return QStringLiteral("the screens went from %1 to %2").arg(screensBefore.size()).arg(screensAfter.size());
+    QStringList faults;
+    for (int screen = 0; screen < screensBefore.size(); ++screen) {
+        const auto expected = wsp::without(
+            owner, wsp::objectsOf(itemsBefore, wsp::chainFrom(itemsBefore, wsp::number(screensBefore.at(screen),
+                                                                                       offsetof(STOLM_Screen, firstDetail)))));
+        const auto now = wsp::objectsOf(
+            itemsAfter, wsp::chainFrom(itemsAfter, wsp::number(screensAfter.at(screen), offsetof(STOLM_Screen, firstDetail))));
+        if (expected != now)
+            faults << QStringLiteral("screen #%1 shows [%2], not [%3]").arg(screen).arg(wsp::shown(now), wsp::shown(expected));
+    }
+    QList<QList<QPair<int, int>>> expected;
+    for (int head : wsp::chainHeads(itemsBefore)) {
+        const auto kept = wsp::without(owner, wsp::objectsOf(itemsBefore, wsp::chainFrom(itemsBefore, head)));
+        if (!kept.isEmpty())
+            expected << kept;
+    }
+    QList<QList<QPair<int, int>>> now;
+    for (int head : wsp::chainHeads(itemsAfter))
+        now << wsp::objectsOf(itemsAfter, wsp::chainFrom(itemsAfter, head));
+    for (int page = 0; page < std::max(expected.size(), now.size()); ++page) {
+        if (expected.value(page) != now.value(page))
+            faults << QStringLiteral("page #%1 shows [%2], not [%3]")
+                          .arg(page)
+                          .arg(wsp::shown(now.value(page)), wsp::shown(expected.value(page)));
+    }
+    return faults.isEmpty() ? QString()
+                            : QStringLiteral("the screens' pages do not follow the Delete: %1")
+                                  .arg(faults.mid(0, 6).join(QStringLiteral(" | ")));
+}
+
+// The touch screens' parameter values name the first items of their sensor
+// and clock pages (16 bits, high byte first): a Delete that removes page
+// items moves those. The two bytes of each such number that now names the
+// page's first item where it is (or none, the page emptied) may change.
+QList<DialogSweep::Field> movedPageHeads(const DialogSweep::Owner& owner, const QByteArray& before,
+                                         const QByteArray& after)
+{
+    using namespace MyObxFileTables56;
+    namespace wsp = WindowSweepPages;
+    const QByteArray details(tablesNames(TableXolm02ScreenDetail));
+    const QSet<int> removed = owner.own.value(details);
+    QList<DialogSweep::Field> fields;
+    if (removed.isEmpty())
+        return fields;
+    const QList<QByteArray> items = DialogSweep::sectionRecords(before, details);
+    QHash<int, int> heads;
+    for (int head : wsp::chainHeads(items)) {
+        int now = 0;
+        for (int at : wsp::chainFrom(items, head)) {
+            if (!removed.contains(at)) {
+                now = at - wsp::before(removed, at);
+                break;
+            }
+        }
+        if (now != head)
+            heads.insert(head, now);
+    }
+    const QList<QByteArray> was = DialogSweep::sectionRecords(before, "QtData");
+    const QList<QByteArray> values = DialogSweep::sectionRecords(after, "QtData");
+    for (int index = 0; index < was.size() && index < values.size(); ++index) {
+        const QByteArray& old = was.at(index);
+        const QByteArray& now = values.at(index);
+        if (old.size() != now.size() || old == now)
+            continue;
+        for (int at = 0; at + 1 < old.size(); ++at) {
+            const int named = quint8(old.at(at)) << 8 | quint8(old.at(at + 1));
+            const int moved = quint8(now.at(at)) << 8 | quint8(now.at(at + 1));
+            if (named != moved && heads.contains(named) && heads.value(named) == moved)
+                fields << DialogSweep::Field::anyBytes("QtData", at, 2).inRecord(index);
+        }
+    }
+    return fields;
+}
+
 // The references that named an I/O the object removed with it (its own
 // Inputs records), in the records of its module that stay: its module's head
 // of the I/Os' chain and the I/O before it; each names the record the removed
@@ -1853,8 +2047,13 @@ QString entryFault(const Outcome& outcome, Step step, int rule, const DialogSwee
         // The default layout's clock page lists every clock and is laid
         // anew at each save; its items, alike from clock to clock, pair by
         // chance: a clock's removal is judged with the layouts whole.
-        if (EntryRule(rule) == EntryRule::Delete && owner.own.contains(QByteArray(tablesNames(TableHorloge))))
+        if (EntryRule(rule) == EntryRule::Delete && owner.own.contains(QByteArray(tablesNames(TableHorloge)))) {
             whole << defaultLayoutTables();
+            const QString pages = pageFaults(owner, file, outcome.savedBytes);
+            if (!pages.isEmpty())
+                return QStringLiteral("%1: %2").arg(pages, DialogSweep::describe(outcome));
+            fields << movedPageHeads(owner, file, outcome.savedBytes);
+        }
         // So do its pages of groups, variables and zones.
         if (EntryRule(rule) == EntryRule::Delete && owner.own.contains(QByteArray(tablesNames(TableXolm02ScreenDetail))))
             whole << defaultLayoutTables();
