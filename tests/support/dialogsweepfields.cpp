@@ -966,6 +966,32 @@ Owner linkOwner(const QByteArray& file, int inTable, int inOffset, int index)
     return owner;
 }
 
+QList<int> pageChain(const QList<QByteArray>& items, int head)
+{
+    using namespace MyObxFileTables56;
+    QList<int> chain;
+    for (int at = head; at > 0 && at < items.size() && !chain.contains(at);
+         at = int(dsf::littleEndian(items.at(at), offsetof(STOLM_ScreenData, next), 2)))
+        chain << at;
+    return chain;
+}
+
+QList<int> pageChainHeads(const QList<QByteArray>& items)
+{
+    using namespace MyObxFileTables56;
+    QSet<int> named;
+    for (const QByteArray& item : items) {
+        if (dsf::byteAt(item, 0) > 0)
+            named.insert(int(dsf::littleEndian(item, offsetof(STOLM_ScreenData, next), 2)));
+    }
+    QList<int> heads;
+    for (int at = 1; at < items.size(); ++at) {
+        if (dsf::byteAt(items.at(at), 0) > 0 && !named.contains(at))
+            heads << at;
+    }
+    return heads;
+}
+
 void addChain(Owner& owner, const QByteArray& file, const QByteArray& from, int tableAt, int table, int offsetAt,
               const QByteArray& chain, int nextAt)
 {

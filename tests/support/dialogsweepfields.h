@@ -187,6 +187,14 @@ Owner recordOwner(const QByteArray& file, const QByteArray& section, int index, 
 // following the chain of its links, and its parameter records.
 Owner linkOwner(const QByteArray& file, int inTable, int inOffset, int index);
 
+// The touch screens' page items (the records of "XOLM02 ScreenDetail"):
+// the first record of each chain of items, in order (the used items no
+// other one names as its next: a screen's page names its first, a touch
+// screen's parameters its sensor and clock pages'), and the records of the
+// chain from head on.
+QList<int> pageChainHeads(const QList<QByteArray>& items);
+QList<int> pageChain(const QList<QByteArray>& items, int head);
+
 // Adds to owner (own and module) the records of chain its own records of
 // from name: where such a record's byte at tableAt is table, the chain's
 // record at the 16-bit number at offsetAt (0: none), then each next one, by

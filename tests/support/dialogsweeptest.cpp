@@ -1512,6 +1512,58 @@ QByteArray followed(QByteArray record, const QByteArray& section, const QList<Di
 
 } // namespace DialogSweepChains
 
+// The touch screens' parameter values name the first items of their sensor
+// and clock pages (16 bits, high byte first, at a place that depends on the
+// values before them): a step that adds or removes page items before such a
+// page moves it. The two bytes of each such number that now names the
+// page's first item where it went (its first item that stays, or none) may
+// change.
+QList<Field> movedPageHeads(const QByteArray& before, const QByteArray& after, const QList<Field>& fields)
+{
+    using namespace MyObxFileTables56;
+    const QByteArray details(tablesNames(TableXolm02ScreenDetail));
+    const QList<QByteArray> items = sectionRecords(before, details);
+    QList<Field> moved;
+    if (items.size() == sectionRecords(after, details).size() && items == sectionRecords(after, details))
+        return moved;
+    const QHash<QByteArray, QHash<int, int>> moves = DialogSweepChains::recordMoves(before, after, fields);
+    const QHash<int, int> went = moves.value(details);
+    if (went.isEmpty())
+        return moved;
+    QHash<int, int> heads;
+    for (int head : pageChainHeads(items)) {
+        int now = 0;
+        for (int at : pageChain(items, head)) {
+            if (went.contains(at)) {
+                now = went.value(at);
+                break;
+            }
+        }
+        if (now != head)
+            heads.insert(head, now);
+    }
+    const QList<QByteArray> was = sectionRecords(before, "QtData");
+    const QList<QByteArray> values = sectionRecords(after, "QtData");
+    // The values paired as the step moved them (by index when it moved none).
+    const QHash<int, int> valueMoves = moves.value("QtData");
+    for (int index = 0; !heads.isEmpty() && index < was.size(); ++index) {
+        const int to = valueMoves.isEmpty() ? index : valueMoves.value(index, -1);
+        if (to < 0 || to >= values.size())
+            continue;
+        const QByteArray& old = was.at(index);
+        const QByteArray& now = values.at(to);
+        if (old.size() != now.size() || old == now)
+            continue;
+        for (int at = 0; at + 1 < old.size(); ++at) {
+            const int named = quint8(old.at(at)) << 8 | quint8(old.at(at + 1));
+            const int moves = quint8(now.at(at)) << 8 | quint8(now.at(at + 1));
+            if (named != moves && heads.contains(named) && heads.value(named) == moves)
+                moved << Field::anyBytes("QtData", at, 2).inRecord(index);
+        }
+    }
+    return moved;
+}
+
 void addHeldRecords(Owner& owner, const QByteArray& file)
 {
     for (const auto& chain : DialogSweepChains::chains())
@@ -1723,6 +1775,7 @@ QString editedOkFault(const Outcome& outcome, const QList<Field>& fields, const 
     // keep their numbers.
     QList<QByteArray> whole = written;
     QList<Field> judged = fields;
+    judged << movedPageHeads(outcome.expectedBytes, outcome.savedBytes, fields);
     QStringList faults;
     if (sectionRecords(outcome.expectedBytes, "Inputs").size() == sectionRecords(outcome.savedBytes, "Inputs").size()) {
         for (const auto& chain : DialogSweepChains::chains()) {

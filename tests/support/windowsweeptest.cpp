@@ -1680,17 +1680,6 @@ int number(const QByteArray& record, int at)
     return at + 1 < record.size() ? int(quint8(record.at(at)) | quint8(record.at(at + 1)) << 8) : 0;
 }
 
-// The items of the chain of page items from head on, by record.
-QList<int> chainFrom(const QList<QByteArray>& items, int head)
-{
-    using namespace MyObxFileTables56;
-    QList<int> chain;
-    for (int at = head; at > 0 && at < items.size() && !chain.contains(at);
-         at = number(items.at(at), offsetof(STOLM_ScreenData, next)))
-        chain << at;
-    return chain;
-}
-
 // The objects a chain of items shows: (table, record) each.
 QList<QPair<int, int>> objectsOf(const QList<QByteArray>& items, const QList<int>& chain)
 {
@@ -1703,25 +1692,6 @@ QList<QPair<int, int>> objectsOf(const QList<QByteArray>& items, const QList<int
                                  number(item, offsetof(STOLM_ScreenData, objectOffset)));
     }
     return objects;
-}
-
-// The first records of the chains of page items, in order: the used items
-// no other names as its next (a screen's page names its first; a touch
-// screen's sensor and clock pages are named by its parameters).
-QList<int> chainHeads(const QList<QByteArray>& items)
-{
-    using namespace MyObxFileTables56;
-    QSet<int> named;
-    for (const QByteArray& item : items) {
-        if (!item.isEmpty() && item.at(0) != 0)
-            named.insert(number(item, offsetof(STOLM_ScreenData, next)));
-    }
-    QList<int> heads;
-    for (int at = 1; at < items.size(); ++at) {
-        if (!items.at(at).isEmpty() && items.at(at).at(0) != 0 && !named.contains(at))
-            heads << at;
-    }
-    return heads;
 }
 
 QString shown(const QList<QPair<int, int>>& objects)
@@ -1775,22 +1745,22 @@ QString pageFaults(const DialogSweep::Owner& owner, const QByteArray& before, co
     QStringList faults;
     for (int screen = 0; screen < screensBefore.size(); ++screen) {
         const auto expected = wsp::without(
-            owner, wsp::objectsOf(itemsBefore, wsp::chainFrom(itemsBefore, wsp::number(screensBefore.at(screen),
+            owner, wsp::objectsOf(itemsBefore, DialogSweep::pageChain(itemsBefore, wsp::number(screensBefore.at(screen),
                                                                                        offsetof(STOLM_Screen, firstDetail)))));
         const auto now = wsp::objectsOf(
-            itemsAfter, wsp::chainFrom(itemsAfter, wsp::number(screensAfter.at(screen), offsetof(STOLM_Screen, firstDetail))));
+            itemsAfter, DialogSweep::pageChain(itemsAfter, wsp::number(screensAfter.at(screen), offsetof(STOLM_Screen, firstDetail))));
         if (expected != now)
             faults << QStringLiteral("screen #%1 shows [%2], not [%3]").arg(screen).arg(wsp::shown(now), wsp::shown(expected));
     }
     QList<QList<QPair<int, int>>> expected;
-    for (int head : wsp::chainHeads(itemsBefore)) {
-        const auto kept = wsp::without(owner, wsp::objectsOf(itemsBefore, wsp::chainFrom(itemsBefore, head)));
+    for (int head : DialogSweep::pageChainHeads(itemsBefore)) {
+        const auto kept = wsp::without(owner, wsp::objectsOf(itemsBefore, DialogSweep::pageChain(itemsBefore, head)));
         if (!kept.isEmpty())
             expected << kept;
     }
     QList<QList<QPair<int, int>>> now;
-    for (int head : wsp::chainHeads(itemsAfter))
-        now << wsp::objectsOf(itemsAfter, wsp::chainFrom(itemsAfter, head));
+    for (int head : DialogSweep::pageChainHeads(itemsAfter))
+        now << wsp::objectsOf(itemsAfter, DialogSweep::pageChain(itemsAfter, head));
     for (int page = 0; page < std::max(expected.size(), now.size()); ++page) {
         if (expected.value(page) != now.value(page))
             faults << QStringLiteral("page #%1 shows [%2], not [%3]")
@@ -1800,50 +1770,6 @@ QString pageFaults(const DialogSweep::Owner& owner, const QByteArray& before, co
     return faults.isEmpty() ? QString()
                             : QStringLiteral("the screens' pages do not follow the Delete: %1")
                                   .arg(faults.mid(0, 6).join(QStringLiteral(" | ")));
-}
-
-// The touch screens' parameter values name the first items of their sensor
-// and clock pages (16 bits, high byte first): a Delete that removes page
-// items moves those. The two bytes of each such number that now names the
-// page's first item where it is (or none, the page emptied) may change.
-QList<DialogSweep::Field> movedPageHeads(const DialogSweep::Owner& owner, const QByteArray& before,
-                                         const QByteArray& after)
-{
-    using namespace MyObxFileTables56;
-    namespace wsp = WindowSweepPages;
-    const QByteArray details(tablesNames(TableXolm02ScreenDetail));
-    const QSet<int> removed = owner.own.value(details);
-    QList<DialogSweep::Field> fields;
-    if (removed.isEmpty())
-        return fields;
-    const QList<QByteArray> items = DialogSweep::sectionRecords(before, details);
-    QHash<int, int> heads;
-    for (int head : wsp::chainHeads(items)) {
-        int now = 0;
-        for (int at : wsp::chainFrom(items, head)) {
-            if (!removed.contains(at)) {
-                now = at - wsp::before(removed, at);
-                break;
-            }
-        }
-        if (now != head)
-            heads.insert(head, now);
-    }
-    const QList<QByteArray> was = DialogSweep::sectionRecords(before, "QtData");
-    const QList<QByteArray> values = DialogSweep::sectionRecords(after, "QtData");
-    for (int index = 0; index < was.size() && index < values.size(); ++index) {
-        const QByteArray& old = was.at(index);
-        const QByteArray& now = values.at(index);
-        if (old.size() != now.size() || old == now)
-            continue;
-        for (int at = 0; at + 1 < old.size(); ++at) {
-            const int named = quint8(old.at(at)) << 8 | quint8(old.at(at + 1));
-            const int moved = quint8(now.at(at)) << 8 | quint8(now.at(at + 1));
-            if (named != moved && heads.contains(named) && heads.value(named) == moved)
-                fields << DialogSweep::Field::anyBytes("QtData", at, 2).inRecord(index);
-        }
-    }
-    return fields;
 }
 
 // The references that named an I/O the object removed with it (its own
@@ -2052,7 +1978,6 @@ QString entryFault(const Outcome& outcome, Step step, int rule, const DialogSwee
             const QString pages = pageFaults(owner, file, outcome.savedBytes);
             if (!pages.isEmpty())
                 return QStringLiteral("%1: %2").arg(pages, DialogSweep::describe(outcome));
-            fields << movedPageHeads(owner, file, outcome.savedBytes);
         }
         // So do its pages of groups, variables and zones.
         if (EntryRule(rule) == EntryRule::Delete && owner.own.contains(QByteArray(tablesNames(TableXolm02ScreenDetail))))
