@@ -80,6 +80,7 @@
 #include <QMenu>
 #include <QNetworkAddressEntry>
 #include <QPointer>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QButtonGroup>
 #include <QRadioButton>
@@ -2269,6 +2270,10 @@ public:
             }
             QWidget* modal = QApplication::activeModalWidget();
             if (!modal || m_running.contains(modal))
+                return;
+            // A box without buttons ("Please wait...") waits for the device,
+            // not for a user: the dialog closes it when the answer comes.
+            if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->buttons().isEmpty())
                 return;
             if (outcome)
                 outcome->unseamed << (modal->objectName().isEmpty() ? QString::fromLatin1(modal->metaObject()->className())

@@ -1512,53 +1512,95 @@ QByteArray followed(QByteArray record, const QByteArray& section, const QList<Di
 
 } // namespace DialogSweepChains
 
-// The touch screens' parameter values name the first items of their sensor
-// and clock pages (16 bits, high byte first, at a place that depends on the
-// values before them): a step that adds or removes page items before such a
-// page moves it. The two bytes of each such number that now names the
-// page's first item where it went (its first item that stays, or none) may
-// change.
-QList<Field> movedPageHeads(const QByteArray& before, const QByteArray& after, const QList<Field>& fields)
+// The touch screens' parameter values name their display (a screen with no
+// parent), then the first items of their sensor and clock pages, each as 16
+// bits high byte first, at a place that depends on the values before them.
+// A step that adds or removes page items before such a page moves it: each
+// page's number then names where its first item went (its first item that
+// stays, or none). The two bytes of each number that does may change; one
+// that does not, in a record outside owner's module, is a fault.
+QList<Field> movedPageHeads(const QByteArray& before, const QByteArray& after, const QList<Field>& fields,
+                            const Owner& owner, QStringList& faults)
 {
     using namespace MyObxFileTables56;
     const QByteArray details(tablesNames(TableXolm02ScreenDetail));
     const QList<QByteArray> items = sectionRecords(before, details);
     QList<Field> moved;
-    if (items.size() == sectionRecords(after, details).size() && items == sectionRecords(after, details))
+    if (items == sectionRecords(after, details))
         return moved;
     const QHash<QByteArray, QHash<int, int>> moves = DialogSweepChains::recordMoves(before, after, fields);
     const QHash<int, int> went = moves.value(details);
     if (went.isEmpty())
         return moved;
+    // A page none of whose items the comparison pairs was written anew (or
+    // removed as owner's): where it went is not known, and it is left out.
     QHash<int, int> heads;
+    const QSet<int> removed = owner.own.value(details);
     for (int head : pageChainHeads(items)) {
-        int now = 0;
-        for (int at : pageChain(items, head)) {
-            if (went.contains(at)) {
-                now = went.value(at);
-                break;
-            }
-        }
-        if (now != head)
-            heads.insert(head, now);
+        const QList<int> chain = pageChain(items, head);
+        const auto kept = std::find_if(chain.cbegin(), chain.cend(), [&went](int at) { return went.contains(at); });
+        if (kept != chain.cend())
+            heads.insert(head, went.value(*kept));
+        else if (std::all_of(chain.cbegin(), chain.cend(), [&removed](int at) { return removed.contains(at); }))
+            heads.insert(head, 0);
     }
+    QSet<int> displays;
+    const QList<QByteArray> screens = sectionRecords(before, tablesNames(TableXolm02Screen));
+    for (int i = 1; i < screens.size(); ++i) {
+        if (!screens.at(i).isEmpty() && screens.at(i).at(0) != 0
+            && DialogSweepChains::number(screens.at(i), offsetof(STOLM_Screen, parent)) == 0)
+            displays.insert(i);
+    }
+    const auto number = [](const QByteArray& bytes, int at) { return quint8(bytes.at(at)) << 8 | quint8(bytes.at(at + 1)); };
+    // A colour touch screen's settings value, or its module's parameter
+    // block (the module address, after the name and the version, of type 85).
+    const auto touchScreenValue = [](const QByteArray& value) {
+        if (value.contains(QByteArrayLiteral("MyParamXolm0xObx")))
+            return true;
+        const QByteArray block("MyParamNgForObx", 16);
+        const int at = value.indexOf(block) + block.size();
+        // Version, module address, I/O type and offset (none for the module's own).
+        return at >= block.size() && value.size() > at + 16
+               && quint8(value.at(at + 4)) == QBaseModuleDefs::XOLM05 && value.mid(at + 8, 8) == QByteArray(8, '\0');
+    };
     const QList<QByteArray> was = sectionRecords(before, "QtData");
     const QList<QByteArray> values = sectionRecords(after, "QtData");
     // The values paired as the step moved them (by index when it moved none).
     const QHash<int, int> valueMoves = moves.value("QtData");
-    for (int index = 0; !heads.isEmpty() && index < was.size(); ++index) {
+    const QSet<int> owned = owner.module.value("QtData") + owner.own.value("QtData");
+    for (int index = 0; index < was.size(); ++index) {
         const int to = valueMoves.isEmpty() ? index : valueMoves.value(index, -1);
         if (to < 0 || to >= values.size())
             continue;
         const QByteArray& old = was.at(index);
         const QByteArray& now = values.at(to);
-        if (old.size() != now.size() || old == now)
+        if (old.size() != now.size() || !touchScreenValue(old))
             continue;
-        for (int at = 0; at + 1 < old.size(); ++at) {
-            const int named = quint8(old.at(at)) << 8 | quint8(old.at(at + 1));
-            const int moves = quint8(now.at(at)) << 8 | quint8(now.at(at + 1));
-            if (named != moves && heads.contains(named) && heads.value(named) == moves)
-                moved << Field::anyBytes("QtData", at, 2).inRecord(index);
+        for (int at = 0; at + 5 < old.size(); ++at) {
+            const int sensors = number(old, at + 2);
+            const int clocks = number(old, at + 4);
+            if (!displays.contains(number(old, at)) || (sensors == 0 && clocks == 0)
+                || (sensors != 0 && !heads.contains(sensors)) || (clocks != 0 && !heads.contains(clocks)))
+                continue;
+            for (const int place : {at + 2, at + 4}) {
+                const int named = number(old, place);
+                const int expected = named == 0 ? 0 : heads.value(named);
+                const int actual = number(now, place);
+                if (actual == expected) {
+                    if (actual != named)
+                        moved << Field::anyBytes("QtData", place, 2).inRecord(index);
+                } else if (!owned.contains(index)) {
+                    faults << QStringLiteral("QtData #%1 bytes %2-%3: a touch screen's page named %4, now %5, "
+                                             "not %6 (where its first item went)")
+                                  .arg(index)
+                                  .arg(place)
+                                  .arg(place + 1)
+                                  .arg(named)
+                                  .arg(actual)
+                                  .arg(expected);
+                }
+            }
+            at += 5;
         }
     }
     return moved;
@@ -1775,14 +1817,14 @@ QString editedOkFault(const Outcome& outcome, const QList<Field>& fields, const 
     // keep their numbers.
     QList<QByteArray> whole = written;
     QList<Field> judged = fields;
-    judged << movedPageHeads(outcome.expectedBytes, outcome.savedBytes, fields);
     QStringList faults;
+    judged << movedPageHeads(outcome.expectedBytes, outcome.savedBytes, fields, owner, faults);
     if (sectionRecords(outcome.expectedBytes, "Inputs").size() == sectionRecords(outcome.savedBytes, "Inputs").size()) {
         for (const auto& chain : DialogSweepChains::chains()) {
             if (!whole.contains(chain.chain))
                 judged << Field::anyBytes(chain.head, chain.offsetAt, 2).inEveryRecord();
         }
-        faults = chainFaults(outcome.expectedBytes, outcome.savedBytes, owner, written, fields);
+        faults += chainFaults(outcome.expectedBytes, outcome.savedBytes, owner, written, fields);
         whole += chainSections();
     }
     // A reference into a section judged whole may name any of its records.

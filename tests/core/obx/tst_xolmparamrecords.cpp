@@ -1,6 +1,8 @@
 #include "core/foundation/mydatetime.h"
 #include "core/io/qtempio.h"
+#include "core/io/myabstractobject.h"
 #include "core/modules/ip/myxolm05module.h"
+#include "core/objects/qhorlobj.h"
 #include "core/obx/myobxfilereader.h"
 #include "core/obx/myobxfilewriter.h"
 #include "core/doorstation/mydoorstationitemforobx.h"
@@ -28,6 +30,7 @@ private slots:
     void displayedSensor();
     void moduleOfAnotherType();
     void saveAndOpen();
+    void ownPagesFollowTheDefaultPages();
 };
 
 namespace {
@@ -44,6 +47,37 @@ MyParamXolm0xObx xolmValueTest(quint32 address, int houseOffset)
     record.setModuleAdr(address);
     record.setParamModule(param);
     return record;
+}
+
+// The file opened into project; false when it does not open.
+bool openXolmTest(MyObxManager& project, const QByteArray& bytes)
+{
+    QBuffer input;
+    input.setData(bytes);
+    if (!input.open(QIODevice::ReadOnly))
+        return false;
+    MyObxFileReader reader(project);
+    return reader.openObx(input, QStringLiteral("villa.obx"), false);
+}
+
+QByteArray savedXolmTest(MyObxManager& project)
+{
+    QBuffer file;
+    if (!file.open(QIODevice::WriteOnly)
+        || !MyObxFileWriter(project).saveObxToDisk(file, QStringLiteral("Villa"), true, true, true))
+        return QByteArray();
+    return file.data();
+}
+
+// The names of what a touch screen's sensor and clock pages show.
+QStringList xolmPagesTest(const MyXolm05Module& screen)
+{
+    QStringList shown;
+    for (const MyAbstractObject* item : screen.getTemperatureLayout())
+        shown << QStringLiteral("sensor %1").arg(item ? item->getNodeText() : QString());
+    for (const QHorlObj* clock : screen.getClockLayout())
+        shown << QStringLiteral("clock %1").arg(clock ? clock->getName() : QString());
+    return shown;
 }
 
 MyXolm05Module* addXolmScreenTest(MyObxManager& project)
@@ -251,6 +285,51 @@ void TestXolmParamRecords::saveAndOpen()
     QVERIFY(screen->getZv2_houseLayoutOffset() >= 2);
     QCOMPARE(reopened->getZv2_houseLayoutOffset(), screen->getZv2_houseLayoutOffset());
     QCOMPARE(TestObxProject::compareProjects(project, opened), QString());
+    MyDateTime::clearFixed();
+}
+
+// The screen's parameters name its own sensor and clock pages by their first
+// item: when a clock added to the installation lengthens the default clock
+// page written before them, the next save names them where they are now.
+void TestXolmParamRecords::ownPagesFollowTheDefaultPages()
+{
+    MyDateTime::setFixed(QDateTime(QDate(2026, 3, 7), QTime(9, 5, 0)));
+    MyObxManager project;
+    project.clear();
+    TestObxProject::addEveryModule(project);
+    TestObxProject::addDoorStationAndTouchScreen(project);
+    TestObxProject::finishAsOpened(project);
+    QVERIFY(project.createSystemClocks(true));
+    MyXolm05Module* screen = nullptr;
+    for (QBaseModule* module : project.getModuleList()) {
+        if (auto* found = dynamic_cast<MyXolm05Module*>(module))
+            screen = found;
+    }
+    QVERIFY(screen && screen->getDisplayedSensor() && project.getClockList().size() >= 2);
+    screen->setTemperatureLayout({new MyAbstractObject(screen->getDisplayedSensor())});
+    screen->setClockLayout({project.getClockList().at(1), project.getClockList().at(0)});
+    const QStringList pages = xolmPagesTest(*screen);
+    QCOMPARE(pages.size(), 3);
+
+    MyObxManager opened;
+    QVERIFY(openXolmTest(opened, savedXolmTest(project)));
+    auto* reopened = dynamic_cast<MyXolm05Module*>(opened.getModuleFromAddress(screen->getAbsoluteAdr()));
+    QVERIFY(reopened);
+    QCOMPARE(xolmPagesTest(*reopened), pages);
+    const int sensors = reopened->getZv2_temperatureLayoutOffset();
+    const int clocks = reopened->getZv2_clockLayoutOffset();
+
+    auto* added = new QHorlObj(MyZvEnum::ClockStandard);
+    added->setName(QStringLiteral("Added"));
+    opened.getClockList().append(added);
+    MyObxManager again;
+    QVERIFY(openXolmTest(again, savedXolmTest(opened)));
+    auto* third = dynamic_cast<MyXolm05Module*>(again.getModuleFromAddress(screen->getAbsoluteAdr()));
+    QVERIFY(third);
+    QCOMPARE(xolmPagesTest(*third), pages);
+    // The default clock page, written before them, took an item more.
+    QCOMPARE(third->getZv2_temperatureLayoutOffset(), sensors + 1);
+    QCOMPARE(third->getZv2_clockLayoutOffset(), clocks + 1);
     MyDateTime::clearFixed();
 }
 
