@@ -2654,6 +2654,10 @@ private:
             button->click();
         }
         dsr::settle();
+        // An OK that first asks the device (its network settings) closes
+        // once the answer comes: its work is waited for.
+        if (dsr::shown(dialog) && dsr::sessions().window)
+            dsr::waitForDevices();
         if (dsr::shown(dialog)) {
             // Refused: the dialog stays open; Cancel closes it.
             if (outcome)

@@ -726,6 +726,13 @@ QList<Row> editedOkWrites()
                                     "record, which the records' pairing cannot follow among alike records"));
     slaves.written = {Modules, Inputs, Blocks, Screens, ScreenItems};
     rows << slaves;
+    Row network = row(QStringLiteral("module type 93"), {Step::EditedOk},
+                      QStringLiteral("network master: the door station its scan found and the Modbus slaves added "
+                                     "and removed move every later module's record, which the records' pairing "
+                                     "cannot follow among alike records, and the references that follow the I/Os"),
+                      {Field::anyBytes(Param16, 6, 2).inEveryRecord()});
+    network.written = {Modules, Inputs, Blocks, Screens, ScreenItems};
+    rows << network;
     for (const char* key : {"module type 241", "io type 241"}) {
         Row slave = row(QLatin1String(key), {Step::EditedOk},
                         QStringLiteral("Modbus slave: its 0-100 % input removed removes the touch screen items that "

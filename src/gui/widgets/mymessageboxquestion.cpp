@@ -102,6 +102,10 @@ QMessageBox* MyMessageBoxQuestion::createBox(const Question& question)
     }
     auto* box = new QMessageBox(messageboxquestion::toBoxIcon(question.icon), question.title, question.text, buttons,
                                 nullptr);
+    // Without buttons the box would show an OK of its own: a waiting box the
+    // caller closes has none.
+    if (buttons == QMessageBox::NoButton)
+        box->setStandardButtons(QMessageBox::NoButton);
     box->setObjectName(QStringLiteral("MyMessageBoxQuestion"));
     box->setTextFormat(question.richText ? Qt::RichText : Qt::AutoText);
     if (!question.informativeText.isEmpty())

@@ -28,6 +28,8 @@ private slots:
     void execRunsDialogsOnly();
     void fileDialogGivesTheChosenPath();
     void currentIsTheInstalledScript();
+    void boxShowsItsButtons_data();
+    void boxShowsItsButtons();
 };
 
 void TestMyMessageBoxQuestion::answers_data()
@@ -95,6 +97,33 @@ void TestMyMessageBoxQuestion::answers()
     QCOMPARE(seenDetails, QStringLiteral("details"));
     QVERIFY(seenDefault);
     QCOMPARE(seenDefault, expectedDefault);
+}
+
+void TestMyMessageBoxQuestion::boxShowsItsButtons_data()
+{
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("shown");
+    using Q = MyUserQuestion;
+    // A waiting box the caller closes: no button, not even an OK of its own.
+    QTest::newRow("none") << int(Q::NoButton) << 0;
+    QTest::newRow("Ok") << int(Q::Ok) << 1;
+    QTest::newRow("Yes and No") << int(Q::Yes | Q::No) << 2;
+}
+
+// A created box shows the buttons asked for, once shown.
+void TestMyMessageBoxQuestion::boxShowsItsButtons()
+{
+    QFETCH(int, buttons);
+    QFETCH(int, shown);
+    MyUserQuestion::Question question;
+    question.icon = MyUserQuestion::IconInformation;
+    question.title = QStringLiteral("Check device configuration");
+    question.text = QStringLiteral("Please wait...");
+    question.buttons = MyUserQuestion::Buttons(buttons);
+    const std::unique_ptr<QMessageBox> box(MyMessageBoxQuestion::createBox(question));
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    QCOMPARE(box->buttons().size(), shown);
 }
 
 void TestMyMessageBoxQuestion::dontShowAgain_data()
