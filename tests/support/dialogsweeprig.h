@@ -310,7 +310,9 @@ struct Row
     QList<QByteArray> written = {};
     // For a write at once: the module types whose modules' records count as
     // the node's own module's (the slaves a master's dialog edits), for the
-    // fields judged in the module (Field::inModule()).
+    // fields judged in the module (Field::inModule()). For an edited OK that
+    // writes the module table whole: the types of the modules it may add or
+    // remove; every other module keeps its record, but for its references.
     QList<int> slaveModules = {};
     // For a write at once that writes the item selected in a view: the
     // buttons and their views (Writers::selections), and the records a

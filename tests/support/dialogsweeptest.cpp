@@ -725,6 +725,7 @@ QList<Row> editedOkWrites()
                      QStringLiteral("Modbus interface: slave modules added and removed move every later module's "
                                     "record, which the records' pairing cannot follow among alike records"));
     slaves.written = {Modules, Inputs, Blocks, Screens, ScreenItems};
+    slaves.slaveModules = {241, 242, 243};
     rows << slaves;
     Row network = row(QStringLiteral("module type 93"), {Step::EditedOk},
                       QStringLiteral("network master: the door station its scan found and the Modbus slaves added "
@@ -732,6 +733,7 @@ QList<Row> editedOkWrites()
                                      "cannot follow among alike records, and the references that follow the I/Os"),
                       {Field::anyBytes(Param16, 6, 2).inEveryRecord()});
     network.written = {Modules, Inputs, Blocks, Screens, ScreenItems};
+    network.slaveModules = {241, 242, 243, 245};
     rows << network;
     for (const char* key : {"module type 241", "io type 241"}) {
         Row slave = row(QLatin1String(key), {Step::EditedOk},
@@ -1803,6 +1805,57 @@ QList<Field> editedObjectFields()
     return fields;
 }
 
+// An edited OK that writes the module table whole (it adds or removes
+// slave modules, moving every later record) still leaves every other module
+// its record: by address, the same bytes but for its place on the bus and
+// its references to its I/Os and its parameters, which move with them.
+// Only modules of the slave types come or go. Empty, or the modules that
+// differ.
+QString moduleRecordFaults(const QByteArray& before, const QByteArray& after, const Owner& owner,
+                           const QList<int>& slaveTypes)
+{
+    using namespace MyObxFileTables56;
+    const auto byAddress = [](const QByteArray& file) {
+        QMap<quint32, QByteArray> modules;
+        for (QByteArray record : sectionRecords(file, DialogSweepTables::Modules)) {
+            if (record.size() < int(sizeof(TModule)) || record.at(0) == 0)
+                continue;
+            const quint32 address = quint32(dsf::littleEndian(record, offsetof(TModule, absoluteAdr), 4));
+            for (int at : {int(offsetof(TModule, localAdr)), int(offsetof(TModule, localAdr)) + 1,
+                           int(offsetof(TModule, firstInOffset)), int(offsetof(TModule, firstInOffset)) + 1,
+                           int(offsetof(TModule, paramOffset)), int(offsetof(TModule, paramOffset)) + 1})
+                record[at] = '\0';
+            modules.insert(address, record);
+        }
+        return modules;
+    };
+    const QMap<quint32, QByteArray> was = byAddress(before);
+    const QMap<quint32, QByteArray> now = byAddress(after);
+    QSet<quint32> own;
+    const QList<QByteArray> records = sectionRecords(before, DialogSweepTables::Modules);
+    for (int index : owner.module.value(DialogSweepTables::Modules) + owner.own.value(DialogSweepTables::Modules)) {
+        if (index >= 0 && index < records.size())
+            own.insert(quint32(dsf::littleEndian(records.at(index), offsetof(TModule, absoluteAdr), 4)));
+    }
+    const auto slave = [&slaveTypes](quint32 address) { return slaveTypes.contains(int(address >> 24)); };
+    QStringList faults;
+    for (auto it = was.cbegin(); it != was.cend(); ++it) {
+        if (own.contains(it.key()) || slave(it.key()))
+            continue;
+        if (!now.contains(it.key()))
+            faults << QStringLiteral("module %1 removed").arg(it.key(), 8, 16, QLatin1Char('0'));
+        else if (now.value(it.key()) != it.value())
+            faults << QStringLiteral("module %1 changed").arg(it.key(), 8, 16, QLatin1Char('0'));
+    }
+    for (auto it = now.cbegin(); it != now.cend(); ++it) {
+        if (!was.contains(it.key()) && !slave(it.key()))
+            faults << QStringLiteral("module %1 added").arg(it.key(), 8, 16, QLatin1Char('0'));
+    }
+    return faults.isEmpty() ? QString()
+                            : QStringLiteral("the module table, written whole: %1")
+                                  .arg(faults.mid(0, 6).join(QStringLiteral(", ")));
+}
+
 QString editedOkFault(const Outcome& outcome, const QList<Field>& fields, const Owner& owner,
                       const QList<QByteArray>& written)
 {
@@ -2298,6 +2351,11 @@ void SweepTest::judge(const Node& swept, Step step, const Outcome& outcome, cons
         if (const Row* row = findRow(m_tables.editedOkWrites, swept, step)) {
             fields += row->fields;
             written += row->written;
+            if (row->written.contains(DialogSweepTables::Modules) && outcome.result == QDialog::Accepted) {
+                const QString modules =
+                    moduleRecordFaults(outcome.expectedBytes, outcome.savedBytes, owner, row->slaveModules);
+                QVERIFY2(modules.isEmpty(), qPrintable(modules + QStringLiteral(": ") + describe(outcome)));
+            }
         }
         const QString fault = editedOkFault(outcome, fields, owner, written);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));

@@ -4,7 +4,9 @@
 #include "core/project/myobxmanager.h"
 
 #include "core/io/qbaseio.h"
+#include "core/io/qcamio.h"
 #include "core/io/qtempio.h"
+#include "core/links/qbaselink.h"
 #include "core/modules/ip/myxolm05module.h"
 #include "core/modules/ip/qxolm02module.h"
 #include "core/modules/qbasemodule.h"
@@ -14,9 +16,13 @@
 #include "core/objects/qperiodicobj.h"
 #include "core/objects/qvarobj.h"
 #include "core/objects/qzoneobj.h"
+#include "core/objects/qvarsysobj.h"
 #include "core/params/mytempioslave.h"
+#include "core/params/qparamlinkcamera.h"
 
 #include <QDebug>
+
+#include <algorithm>
 
 namespace ObxManagerWhereUsedDetail {
 
@@ -44,6 +50,24 @@ bool anyOf(const List& list, Test test)
             return true;
     }
     return false;
+}
+
+// Whether a link of any holder (a module's I/O, a clock, a periodic object,
+// a variable) has a camera parameter that names the camera.
+bool cameraShown(const MyObxManager& project, const QCameraObj* camera)
+{
+    const auto shows = [camera](const QList<QBaseLink*>& links) {
+        return std::any_of(links.cbegin(), links.cend(), [camera](const QBaseLink* link) {
+            const auto* param = link ? dynamic_cast<const QParamLinkCamera*>(link->getParamLink()) : nullptr;
+            return param && param->getCamera() == camera;
+        });
+    };
+    const auto ofIo = [&shows](const QBaseIo* io) { return shows(io->getLinksConst()); };
+    return anyModuleIo(project.getModuleList(), ofIo)
+           || anyOf(project.getClockList(), [&shows](const QHorlObj* clock) { return shows(clock->getLinks()); })
+           || anyOf(project.getPeriodicList(),
+                    [&shows](const QPeriodicObj* periodic) { return shows(periodic->getLinks()); })
+           || anyOf(project.getVariableList(), ofIo) || anyOf(project.getVariableSysList(), ofIo);
 }
 
 } // namespace ObxManagerWhereUsedDetail
@@ -142,8 +166,13 @@ bool MyObxManager::isIoUsed(const QBaseIo* io) const
     } else if (io->getNumberOfLink() > 0) {
         return true;
     }
-    return io->isFollowed() || isIoInLinks(io) || isIoInRegulLinks(io) || isIoInCondition(io)
-           || isIoInAmbianceGrp(io) || isIoInMemo(io) || isIoInPeriodic(io) || isIoInModuleParameter(io);
+    if (io->isFollowed() || isIoInLinks(io) || isIoInRegulLinks(io) || isIoInCondition(io) || isIoInAmbianceGrp(io)
+        || isIoInMemo(io) || isIoInPeriodic(io) || isIoInModuleParameter(io))
+        return true;
+    // A door station's camera lives in its camera I/O: a link that shows it
+    // would point at nothing once the I/O goes.
+    const auto* camera = io->getQBaseIoType() == QBaseIoDefs::TypeCamIo ? dynamic_cast<const QCamIo*>(io) : nullptr;
+    return camera && ObxManagerWhereUsedDetail::cameraShown(*this, &camera->getCamObjectConst());
 }
 
 bool MyObxManager::isModuleUsed(const QBaseModule* module) const

@@ -1,8 +1,11 @@
+#include "core/doorstation/mydoorbirditem.h"
 #include "core/io/myabstractobject.h"
 #include "core/io/mybasemodbusio.h"
 #include "core/io/qbaseio.h"
+#include "core/io/qcamio.h"
 #include "core/io/qvideoio.h"
 #include "core/links/qbaselink.h"
+#include "core/modules/bus/mydoorbirdmodule.h"
 #include "core/modules/bus/qmiremodule.h"
 #include "core/modules/bus/qmiro02module.h"
 #include "core/modules/virtual/mygenmodbusmodule.h"
@@ -95,6 +98,8 @@ class TestMyObxManagerSearches : public QObject
     Q_OBJECT
 
 private slots:
+    void doorStationCameraShownIsUsed_data();
+    void doorStationCameraShownIsUsed();
     void linksOntoSceneInHolderOrder();
     void linksOntoZoneInHolderOrder();
     void linksOntoNotificationInHolderOrder();
@@ -159,6 +164,52 @@ void TestMyObxManagerSearches::linksOntoVariableInHolderOrder()
     auto* unused = new QVarObj(11u);
     f.project.getVariableList().append(unused);
     QVERIFY(!f.project.varIsUsedInObx(unused));
+}
+
+void TestMyObxManagerSearches::doorStationCameraShownIsUsed_data()
+{
+    // The holder of the link that shows the door station's camera (-1: none),
+    // by its place in linkFromEveryHolder: button, clock, periodic object,
+    // variable, system variable.
+    QTest::addColumn<int>("holder");
+    QTest::newRow("no link") << -1;
+    QTest::newRow("a button's link") << 0;
+    QTest::newRow("a clock's link") << 1;
+    QTest::newRow("a periodic object's link") << 2;
+    QTest::newRow("a variable's link") << 3;
+    QTest::newRow("a system variable's link") << 4;
+}
+
+// A door station's camera lives in its camera I/O: while a link shows it,
+// the I/O and its module are in use, so that neither goes and leaves the
+// link naming a camera that is no more.
+void TestMyObxManagerSearches::doorStationCameraShownIsUsed()
+{
+    QFETCH(int, holder);
+    SearchesFixture f;
+    QSharedPointer<MyDoorBirdItem> item(new MyDoorBirdItem);
+    item->setMAC(QStringLiteral("1CCAE3705678"));
+    auto* station = new MyDoorBirdModule(0xF5800020, item);
+    f.project.addModule(station);
+    QCamIo* cameraIo = nullptr;
+    for (int index = 0; index < station->getNumberOfIo() && !cameraIo; ++index)
+        cameraIo = dynamic_cast<QCamIo*>(station->getIo(index));
+    QVERIFY(cameraIo);
+    QVideoIo display(nullptr, 1);
+    const QList<QBaseLink*> links = f.linkFromEveryHolder(static_cast<QBaseIo*>(&display));
+    QCOMPARE(links.size(), 5);
+    if (holder >= 0) {
+        auto* shown = new QParamLinkCamera();
+        shown->setCamera(cameraIo->getCamObject());
+        QVERIFY(links.at(holder)->setParamLink(shown));
+    }
+    QCOMPARE(f.project.isIoUsed(cameraIo), holder >= 0);
+    QCOMPARE(f.project.isModuleUsed(station), holder >= 0);
+    // The links go before the display they point at.
+    for (QBaseIo* io : {f.button(0), static_cast<QBaseIo*>(f.variable), static_cast<QBaseIo*>(f.varSys)})
+        io->deleteAllLink();
+    f.clock->deleteAllLink();
+    f.periodic->deleteAllLink();
 }
 
 void TestMyObxManagerSearches::cameraInLinksOfModuleIos()
