@@ -337,7 +337,9 @@ void MyIpCameraForm::deleteCamera(QCameraObj* camera)
         qDebug() << "Error: camera obj not found";
         return;
     }
-    if (m_project && m_project->isCameraInLinks(camera)) {
+    // Any link that shows it, whatever holds it: the camera is deleted once
+    // the editor closes.
+    if (m_project && m_project->isCameraShownByAnyLink(camera)) {
         MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconCritical, tr("Error"),
                                          tr("This camera can not be removed as it is currently used in a link !"),
                                          MyUserQuestion::Ok);

@@ -260,6 +260,9 @@ public:
     bool isIoInHouseLayout(const QBaseIo* io) const;
     bool varIsUsedInObx(QVarObj* variable) const;
     bool isCameraInLinks(const QCameraObj* camera) const;
+    // Whether a link of any holder (a module's I/O, a clock, a periodic
+    // object, a variable) shows the camera: the test before a camera goes.
+    bool isCameraShownByAnyLink(const QCameraObj* camera) const;
     QList<QBaseLink*> searchAllLinksWithIo(QBaseIo* io) const;
     QList<QBaseLink*> searchAllLinksWithMemo(QMemoObj* memo) const;
     QList<QBaseLink*> searchAllLinksWithAmbScene(QAmbScene* scene) const;

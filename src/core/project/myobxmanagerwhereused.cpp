@@ -52,10 +52,11 @@ bool anyOf(const List& list, Test test)
     return false;
 }
 
-// Whether a link of any holder (a module's I/O, a clock, a periodic object,
-// a variable) has a camera parameter that names the camera.
-bool cameraShown(const MyObxManager& project, const QCameraObj* camera)
+} // namespace ObxManagerWhereUsedDetail
+
+bool MyObxManager::isCameraShownByAnyLink(const QCameraObj* camera) const
 {
+    using namespace ObxManagerWhereUsedDetail;
     const auto shows = [camera](const QList<QBaseLink*>& links) {
         return std::any_of(links.cbegin(), links.cend(), [camera](const QBaseLink* link) {
             const auto* param = link ? dynamic_cast<const QParamLinkCamera*>(link->getParamLink()) : nullptr;
@@ -63,14 +64,11 @@ bool cameraShown(const MyObxManager& project, const QCameraObj* camera)
         });
     };
     const auto ofIo = [&shows](const QBaseIo* io) { return shows(io->getLinksConst()); };
-    return anyModuleIo(project.getModuleList(), ofIo)
-           || anyOf(project.getClockList(), [&shows](const QHorlObj* clock) { return shows(clock->getLinks()); })
-           || anyOf(project.getPeriodicList(),
-                    [&shows](const QPeriodicObj* periodic) { return shows(periodic->getLinks()); })
-           || anyOf(project.getVariableList(), ofIo) || anyOf(project.getVariableSysList(), ofIo);
+    return anyModuleIo(m_modules, ofIo)
+           || anyOf(m_clocks, [&shows](const QHorlObj* clock) { return shows(clock->getLinks()); })
+           || anyOf(m_periodics, [&shows](const QPeriodicObj* periodic) { return shows(periodic->getLinks()); })
+           || anyOf(m_variables, ofIo) || anyOf(m_variablesSys, ofIo);
 }
-
-} // namespace ObxManagerWhereUsedDetail
 
 bool MyObxManager::isIoInLinks(const QBaseIo* io) const
 {
@@ -172,7 +170,7 @@ bool MyObxManager::isIoUsed(const QBaseIo* io) const
     // A door station's camera lives in its camera I/O: a link that shows it
     // would point at nothing once the I/O goes.
     const auto* camera = io->getQBaseIoType() == QBaseIoDefs::TypeCamIo ? dynamic_cast<const QCamIo*>(io) : nullptr;
-    return camera && ObxManagerWhereUsedDetail::cameraShown(*this, &camera->getCamObjectConst());
+    return camera && isCameraShownByAnyLink(&camera->getCamObjectConst());
 }
 
 bool MyObxManager::isModuleUsed(const QBaseModule* module) const

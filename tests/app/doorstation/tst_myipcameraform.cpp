@@ -4,6 +4,11 @@
 
 #include "doorstationrig.h"
 #include "core/io/qcamio.h"
+#include "core/io/qvideoio.h"
+#include "core/links/qbaselink.h"
+#include "core/objects/qhorlobj.h"
+#include "core/objects/qperiodicobj.h"
+#include "core/params/qparamlinkcamera.h"
 #include "core/objects/qcameraobj.h"
 #include "gui/trees/mytreewidget.h"
 #include "support/testmain.h"
@@ -47,6 +52,8 @@ private slots:
     void cancelKeepsAppliedChangesButNotAdditions();
     void cameraOfAnIoOffersOnlyItsName();
     void deleteTakesEffectOnOk();
+    void deleteRefusedWhileALinkShowsIt_data();
+    void deleteRefusedWhileALinkShowsIt();
     void mainWindowActionOpensTheEditor_data();
     void mainWindowActionOpensTheEditor();
 
@@ -222,6 +229,66 @@ void TestMyIpCameraForm::deleteTakesEffectOnOk()
     QTest::mouseClick(ok(form), Qt::LeftButton);
     QCOMPARE(m_rig->project->getCameraList().size(), 1);
     QCOMPARE(m_rig->project->getCameraList().first()->getName(), QStringLiteral("Garden"));
+}
+
+void TestMyIpCameraForm::deleteRefusedWhileALinkShowsIt_data()
+{
+    QTest::addColumn<QString>("holder");
+    QTest::newRow("a door station button's link") << QStringLiteral("button");
+    QTest::newRow("a clock's link") << QStringLiteral("clock");
+    QTest::newRow("a periodic event's link") << QStringLiteral("periodic");
+}
+
+// A camera goes once the editor closes: while a link shows it, whatever
+// holds the link, its Delete is refused and the camera stays.
+void TestMyIpCameraForm::deleteRefusedWhileALinkShowsIt()
+{
+    QFETCH(QString, holder);
+    MyObxManager& project = *m_rig->project;
+    QCameraObj* driveway = project.getCameraList().value(0);
+    QVERIFY(driveway);
+    QVideoIo display(nullptr, 1);
+    auto* clock = new QHorlObj(MyZvEnum::ClockStandard);
+    project.getClockList().append(clock);
+    auto* periodic = new QPeriodicObj();
+    project.getPeriodicList().append(periodic);
+    QBaseIo* button = nullptr;
+    for (int index = 0; index < m_station->getNumberOfIo() && !button; ++index) {
+        if (m_station->getIo(index) && m_station->getIo(index)->getQBaseIoType() != QBaseIoDefs::TypeCamIo)
+            button = m_station->getIo(index);
+    }
+    QVERIFY(button);
+    QBaseLink* link = holder == QLatin1String("clock")      ? project.CreateNewLinkItem(clock, &display)
+                      : holder == QLatin1String("periodic") ? project.CreateNewLinkItem(periodic, &display)
+                                                            : project.CreateNewLinkItem(button, &display);
+    QVERIFY(link);
+    auto* shown = new QParamLinkCamera();
+    shown->setCamera(driveway);
+    QVERIFY(link->setParamLink(shown));
+    if (holder == QLatin1String("clock"))
+        clock->addLink(link);
+    else if (holder == QLatin1String("periodic"))
+        periodic->addLink(link);
+    else
+        button->addLink(link);
+    {
+        MyIpCameraForm form(nullptr, &project);
+        std::unique_ptr<QMenu> menu(form.createContextMenu(tree(form)->topLevelItem(1)));
+        QVERIFY(menu && !menu->actions().isEmpty());
+        menu->actions().first()->trigger();
+        QCOMPARE(m_rig->answers.asked.size(), 1);
+        QCOMPARE(m_rig->answers.asked.first().text,
+                 QStringLiteral("This camera can not be removed as it is currently used in a link !"));
+        QCOMPARE(form.getCameraList().size(), 2);
+        QTest::mouseClick(ok(form), Qt::LeftButton);
+    }
+    QCOMPARE(project.getCameraList().size(), 2);
+    QCOMPARE(project.getCameraList().first(), driveway);
+    QCOMPARE(shown->getCamera()->getName(), QStringLiteral("Driveway"));
+    // The links go before the display they point at.
+    button->deleteAllLink();
+    clock->deleteAllLink();
+    periodic->deleteAllLink();
 }
 
 void TestMyIpCameraForm::mainWindowActionOpensTheEditor_data()
