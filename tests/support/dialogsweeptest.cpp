@@ -25,6 +25,7 @@
 
 #include <QDialog>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 #include <algorithm>
@@ -1815,12 +1816,16 @@ QString moduleRecordFaults(const QByteArray& before, const QByteArray& after, co
                            const QList<int>& slaveTypes)
 {
     using namespace MyObxFileTables56;
-    const auto byAddress = [](const QByteArray& file) {
+    const auto addressOf = [](const QByteArray& record) {
+        const auto* bytes = reinterpret_cast<const uchar*>(record.constData());
+        return qFromLittleEndian<quint32>(bytes + offsetof(TModule, absoluteAdr));
+    };
+    const auto byAddress = [&addressOf](const QByteArray& file) {
         QMap<quint32, QByteArray> modules;
         for (QByteArray record : sectionRecords(file, DialogSweepTables::Modules)) {
             if (record.size() < int(sizeof(TModule)) || record.at(0) == 0)
                 continue;
-            const quint32 address = quint32(dsf::littleEndian(record, offsetof(TModule, absoluteAdr), 4));
+            const quint32 address = addressOf(record);
             for (int at : {int(offsetof(TModule, localAdr)), int(offsetof(TModule, localAdr)) + 1,
                            int(offsetof(TModule, firstInOffset)), int(offsetof(TModule, firstInOffset)) + 1,
                            int(offsetof(TModule, paramOffset)), int(offsetof(TModule, paramOffset)) + 1})
@@ -1834,8 +1839,8 @@ QString moduleRecordFaults(const QByteArray& before, const QByteArray& after, co
     QSet<quint32> own;
     const QList<QByteArray> records = sectionRecords(before, DialogSweepTables::Modules);
     for (int index : owner.module.value(DialogSweepTables::Modules) + owner.own.value(DialogSweepTables::Modules)) {
-        if (index >= 0 && index < records.size())
-            own.insert(quint32(dsf::littleEndian(records.at(index), offsetof(TModule, absoluteAdr), 4)));
+        if (index >= 0 && index < records.size() && records.at(index).size() >= int(sizeof(TModule)))
+            own.insert(addressOf(records.at(index)));
     }
     const auto slave = [&slaveTypes](quint32 address) { return slaveTypes.contains(int(address >> 24)); };
     QStringList faults;

@@ -34,7 +34,6 @@ namespace tstmydatetimesetup {
 
 constexpr quint8 AskDataCommand = 29;
 constexpr quint8 SetDataCommand = 31;
-constexpr quint8 XjervType = MyZvComDevice::MODXJERV02;
 // Long enough that no periodic read runs unless a test asks for one.
 constexpr int QuietAskMs = 60000;
 // Retry ticks of exchanges the master answers: a repeat would come after half
@@ -42,7 +41,6 @@ constexpr int QuietAskMs = 60000;
 // tests of repeats keep the master silent and shorten the ticks.
 constexpr int AnsweredTickMs = 1000;
 constexpr int RepeatTickMs = 1;
-constexpr int LinkDropTickMs = 10;
 // A bound for a loaded machine; every wait ends as soon as its condition holds.
 constexpr int WaitMs = 30000;
 

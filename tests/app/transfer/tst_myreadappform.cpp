@@ -41,7 +41,6 @@ constexpr quint32 masterAddress = 0x54000123; // an XJERV04
 constexpr quint8 masterType = 84;
 constexpr quint8 readRequestCommand = 29;
 constexpr quint8 dataCommand = 30;
-constexpr quint8 nackCommand = 2;
 constexpr quint8 versionCommand = 34;
 
 // A master's frame to the program on a network session.
