@@ -158,6 +158,8 @@ QString linkFields(const MyObxManager& project, const QBaseLink& link);
 // The project file a save writes, as bytes (date stamped from the time seam,
 // tables rebuilt); empty when the save failed.
 QByteArray savedBytes(MyObxManager& project);
+// The project file opened into project; false when it does not open.
+bool openedFrom(const QByteArray& bytes, MyObxManager& project);
 // The first line where two saved project files differ, with its column and
 // the bytes around it; empty when they are the same.
 QString savedDifference(const QByteArray& expected, const QByteArray& actual);

@@ -750,4 +750,14 @@ QByteArray savedBytes(MyObxManager& project)
     return file.data();
 }
 
+bool openedFrom(const QByteArray& bytes, MyObxManager& project)
+{
+    QBuffer input;
+    input.setData(bytes);
+    if (!input.open(QIODevice::ReadOnly))
+        return false;
+    MyObxFileReader reader(project);
+    return reader.openObx(input, QStringLiteral("villa.obx"), false);
+}
+
 } // namespace TestObxProject

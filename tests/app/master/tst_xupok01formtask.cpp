@@ -137,6 +137,9 @@ private:
     bool sentEth(quint8 sub, QByteArray* data = nullptr) const;
     QStringList requestKeys() const;
     void clickAccountButton(xupok01form& dialog, const char* name, int row);
+    // The device check OK starts goes unanswered; the box that tells it gets
+    // the answer.
+    void leaveDeviceCheckUnanswered(MyUserQuestion::Button answer);
 
     std::unique_ptr<TestTreatComPcRig> m_rig;
     std::unique_ptr<TestUserQuestion> m_answers;
@@ -216,6 +219,20 @@ void TstXupok01FormTask::scriptRefresh(const QByteArray& osVersion)
 }
 
 // The accounts as the network master pages them: a count first, then one per request.
+void TstXupok01FormTask::leaveDeviceCheckUnanswered(MyUserQuestion::Button answer)
+{
+    // The manager gives up within the wait.
+    m_rig->manager->setRetryTickMs(XutGiveUpTickMs);
+    m_rig->master->setCommandFault(XutCoeth, FakeMaster::drop());
+    m_answers->addAnswer(answer);
+    // The manager's give-up and the dialog's step watch end the check the same
+    // way; which of the two comes first depends on the machine's load.
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^(Communication error\\. No reply from Module\\."
+                                                           "|No usable reply to step SubTaskGetDeviceEthCfg "
+                                                           "\\(\\d+\\): the sequence ends)$")));
+}
+
 void TstXupok01FormTask::scriptAccounts(const QList<MyAceItem>& accounts)
 {
     const int count = accounts.size();
@@ -898,16 +915,7 @@ void TstXupok01FormTask::okDeviceUnreachable()
     setStaticIp();
     auto dialog = openConnected();
     QVERIFY(dialog);
-    // The device check goes unanswered: the manager gives up within the wait.
-    m_rig->manager->setRetryTickMs(XutGiveUpTickMs);
-    m_rig->master->setCommandFault(XutCoeth, FakeMaster::drop());
-    m_answers->addAnswer(MyUserQuestion::Ok);
-    // The manager's give-up and the dialog's step watch end the check the same
-    // way; which of the two comes first depends on the machine's load.
-    QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(QStringLiteral("^(Communication error\\. No reply from Module\\."
-                                                           "|No usable reply to step SubTaskGetDeviceEthCfg "
-                                                           "\\(\\d+\\): the sequence ends)$")));
+    leaveDeviceCheckUnanswered(MyUserQuestion::Ok);
     QTest::mouseClick(xutChild<QDialogButtonBox>(*dialog, "buttonBoxOkCancel")->button(QDialogButtonBox::Ok),
                       Qt::LeftButton);
     // The waiting box shows while the device is asked.
@@ -952,13 +960,7 @@ void TstXupok01FormTask::okWritesOnlyWhenClosed()
     m_rig->project->setModified(false);
     xutChild<QWidget>(*dialog, "gbModuleInfo")->findChild<QLineEdit*>()->setText(QStringLiteral("Renamed"));
     xutChild<QCheckBox>(*dialog, "cbAku02Wss")->click();
-    m_rig->manager->setRetryTickMs(XutGiveUpTickMs);
-    m_rig->master->setCommandFault(XutCoeth, FakeMaster::drop());
-    m_answers->addAnswer(MyUserQuestion::Button(unreachable));
-    QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(QStringLiteral("^(Communication error\\. No reply from Module\\."
-                                                           "|No usable reply to step SubTaskGetDeviceEthCfg "
-                                                           "\\(\\d+\\): the sequence ends)$")));
+    leaveDeviceCheckUnanswered(MyUserQuestion::Button(unreachable));
     QTest::mouseClick(xutChild<QDialogButtonBox>(*dialog, "buttonBoxOkCancel")->button(QDialogButtonBox::Ok),
                       Qt::LeftButton);
     QVERIFY(waitForTreatComPc([&] { return m_answers->asked.size() == 1 && dialog->currentStep() == 0; }, 5000));

@@ -28,12 +28,7 @@ namespace {
 
 bool roundTripOpen(const QByteArray& bytes, MyObxManager& project)
 {
-    QBuffer input;
-    input.setData(bytes);
-    if (!input.open(QIODevice::ReadOnly))
-        return false;
-    MyObxFileReader reader(project);
-    return reader.openObx(input, QStringLiteral("villa.obx"), false);
+    return TestObxProject::openedFrom(bytes, project);
 }
 
 // The record lines of one table section of a saved file.

@@ -12,6 +12,7 @@
 #include "core/obx/myobxfilewriter.h"
 #include "core/project/myobxmanager.h"
 #include "support/testmain.h"
+#include "support/testobxproject.h"
 
 #include <QBuffer>
 #include <QtTest>
@@ -51,12 +52,7 @@ QByteArray saveProject(MyObxManager& project)
 
 bool openProject(const QByteArray& bytes, MyObxManager& project)
 {
-    QBuffer input;
-    input.setData(bytes);
-    if (!input.open(QIODevice::ReadOnly))
-        return false;
-    MyObxFileReader reader(project);
-    return reader.openObx(input, QStringLiteral("villa.obx"), false);
+    return TestObxProject::openedFrom(bytes, project);
 }
 
 QSeluModule* daliInterface(const MyObxManager& project)

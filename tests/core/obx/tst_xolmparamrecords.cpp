@@ -4,14 +4,12 @@
 #include "core/modules/ip/myxolm05module.h"
 #include "core/objects/qhorlobj.h"
 #include "core/obx/myobxfilereader.h"
-#include "core/obx/myobxfilewriter.h"
 #include "core/doorstation/mydoorstationitemforobx.h"
 #include "core/params/myparamxolm0xobx.h"
 #include "core/project/myobxmanager.h"
 #include "support/testmain.h"
 #include "support/testobxproject.h"
 
-#include <QBuffer>
 #include <QtTest>
 
 // The touch-screen value of a new-generation touch screen in the project
@@ -49,24 +47,21 @@ MyParamXolm0xObx xolmValueTest(quint32 address, int houseOffset)
     return record;
 }
 
-// The file opened into project; false when it does not open.
-bool openXolmTest(MyObxManager& project, const QByteArray& bytes)
+// A project of every module, with a colour touch screen that shows a
+// thermostat's sensor, as opened (with the installation's sunset and sunrise
+// clocks); its touch screen.
+MyXolm05Module* xolmVillaTest(MyObxManager& project)
 {
-    QBuffer input;
-    input.setData(bytes);
-    if (!input.open(QIODevice::ReadOnly))
-        return false;
-    MyObxFileReader reader(project);
-    return reader.openObx(input, QStringLiteral("villa.obx"), false);
-}
-
-QByteArray savedXolmTest(MyObxManager& project)
-{
-    QBuffer file;
-    if (!file.open(QIODevice::WriteOnly)
-        || !MyObxFileWriter(project).saveObxToDisk(file, QStringLiteral("Villa"), true, true, true))
-        return QByteArray();
-    return file.data();
+    project.clear();
+    TestObxProject::addEveryModule(project);
+    TestObxProject::addDoorStationAndTouchScreen(project);
+    TestObxProject::finishAsOpened(project);
+    MyXolm05Module* screen = nullptr;
+    for (QBaseModule* module : project.getModuleList()) {
+        if (auto* found = dynamic_cast<MyXolm05Module*>(module))
+            screen = found;
+    }
+    return project.createSystemClocks(true) ? screen : nullptr;
 }
 
 // The names of what a touch screen's sensor and clock pages show.
@@ -253,30 +248,13 @@ void TestXolmParamRecords::saveAndOpen()
 {
     MyDateTime::setFixed(QDateTime(QDate(2026, 3, 7), QTime(9, 5, 0)));
     MyObxManager project;
-    project.clear();
-    TestObxProject::addEveryModule(project);
-    TestObxProject::addDoorStationAndTouchScreen(project);
-    TestObxProject::finishAsOpened(project);
-    const MyXolm05Module* screen = nullptr;
-    for (QBaseModule* module : project.getModuleList()) {
-        if (auto* found = dynamic_cast<MyXolm05Module*>(module))
-            screen = found;
-    }
+    const MyXolm05Module* screen = xolmVillaTest(project);
     QVERIFY(screen && screen->getDisplayedSensor());
-
-    // Opening adds the installation's sunset and sunrise clocks.
-    QVERIFY(project.createSystemClocks(true));
-    QBuffer file;
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QVERIFY(MyObxFileWriter(project).saveObxToDisk(file, QStringLiteral("Villa"), true, true, true));
-    QVERIFY(file.data().contains(QByteArray("MyParamXolm0xObx").toHex()));
+    const QByteArray file = TestObxProject::savedBytes(project);
+    QVERIFY(file.contains(QByteArray("MyParamXolm0xObx").toHex()));
 
     MyObxManager opened;
-    QBuffer input;
-    input.setData(file.data());
-    QVERIFY(input.open(QIODevice::ReadOnly));
-    MyObxFileReader reader(opened);
-    QVERIFY(reader.openObx(input, QStringLiteral("villa.obx"), false));
+    QVERIFY(TestObxProject::openedFrom(file, opened));
     auto* reopened = dynamic_cast<MyXolm05Module*>(opened.getModuleFromAddress(screen->getAbsoluteAdr()));
     QVERIFY(reopened);
     QVERIFY(reopened->getDisplayedSensor());
@@ -295,16 +273,7 @@ void TestXolmParamRecords::ownPagesFollowTheDefaultPages()
 {
     MyDateTime::setFixed(QDateTime(QDate(2026, 3, 7), QTime(9, 5, 0)));
     MyObxManager project;
-    project.clear();
-    TestObxProject::addEveryModule(project);
-    TestObxProject::addDoorStationAndTouchScreen(project);
-    TestObxProject::finishAsOpened(project);
-    QVERIFY(project.createSystemClocks(true));
-    MyXolm05Module* screen = nullptr;
-    for (QBaseModule* module : project.getModuleList()) {
-        if (auto* found = dynamic_cast<MyXolm05Module*>(module))
-            screen = found;
-    }
+    MyXolm05Module* screen = xolmVillaTest(project);
     QVERIFY(screen && screen->getDisplayedSensor() && project.getClockList().size() >= 2);
     screen->setTemperatureLayout({new MyAbstractObject(screen->getDisplayedSensor())});
     screen->setClockLayout({project.getClockList().at(1), project.getClockList().at(0)});
@@ -312,7 +281,7 @@ void TestXolmParamRecords::ownPagesFollowTheDefaultPages()
     QCOMPARE(pages.size(), 3);
 
     MyObxManager opened;
-    QVERIFY(openXolmTest(opened, savedXolmTest(project)));
+    QVERIFY(TestObxProject::openedFrom(TestObxProject::savedBytes(project), opened));
     auto* reopened = dynamic_cast<MyXolm05Module*>(opened.getModuleFromAddress(screen->getAbsoluteAdr()));
     QVERIFY(reopened);
     QCOMPARE(xolmPagesTest(*reopened), pages);
@@ -323,7 +292,7 @@ void TestXolmParamRecords::ownPagesFollowTheDefaultPages()
     added->setName(QStringLiteral("Added"));
     opened.getClockList().append(added);
     MyObxManager again;
-    QVERIFY(openXolmTest(again, savedXolmTest(opened)));
+    QVERIFY(TestObxProject::openedFrom(TestObxProject::savedBytes(opened), again));
     auto* third = dynamic_cast<MyXolm05Module*>(again.getModuleFromAddress(screen->getAbsoluteAdr()));
     QVERIFY(third);
     QCOMPARE(xolmPagesTest(*third), pages);
