@@ -1743,14 +1743,16 @@ QString pageFaults(const DialogSweep::Owner& owner, const QByteArray& before, co
     if (screensBefore.size() != screensAfter.size())
         return QStringLiteral("the screens went from %1 to %2").arg(screensBefore.size()).arg(screensAfter.size());
     QStringList faults;
+    const auto shownBy = [](const QList<QByteArray>& items, const QByteArray& screen) {
+        return wsp::objectsOf(items, DialogSweep::pageChain(items, wsp::number(screen, offsetof(STOLM_Screen, firstDetail))));
+    };
     for (int screen = 0; screen < screensBefore.size(); ++screen) {
-        const auto expected = wsp::without(
-            owner, wsp::objectsOf(itemsBefore, DialogSweep::pageChain(itemsBefore, wsp::number(screensBefore.at(screen),
-                                                                                       offsetof(STOLM_Screen, firstDetail)))));
-        const auto now = wsp::objectsOf(
-            itemsAfter, DialogSweep::pageChain(itemsAfter, wsp::number(screensAfter.at(screen), offsetof(STOLM_Screen, firstDetail))));
+        const auto expected = wsp::without(owner, shownBy(itemsBefore, screensBefore.at(screen)));
+        const auto now = shownBy(itemsAfter, screensAfter.at(screen));
         if (expected != now)
-            faults << QStringLiteral("screen #%1 shows [%2], not [%3]").arg(screen).arg(wsp::shown(now), wsp::shown(expected));
+            faults << QStringLiteral("screen #%1 shows [%2], not [%3]")
+                          .arg(screen)
+                          .arg(wsp::shown(now), wsp::shown(expected));
     }
     QList<QList<QPair<int, int>>> expected;
     for (int head : DialogSweep::pageChainHeads(itemsBefore)) {

@@ -15,8 +15,8 @@
 #include "core/objects/qhorlobj.h"
 #include "core/objects/qperiodicobj.h"
 #include "core/objects/qvarobj.h"
-#include "core/objects/qzoneobj.h"
 #include "core/objects/qvarsysobj.h"
+#include "core/objects/qzoneobj.h"
 #include "core/params/mytempioslave.h"
 #include "core/params/qparamlinkcamera.h"
 
