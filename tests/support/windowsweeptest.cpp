@@ -1708,15 +1708,36 @@ int before(const QSet<int>& records, int record)
     return int(std::count_if(records.cbegin(), records.cend(), [record](int each) { return each < record; }));
 }
 
-// What a page shows once the owner's records are gone: their items left
+// The records the step removed from the sections the pages name
+// (named), by section: the owner's records of each section that lost as
+// many; none of a section that lost none. False when such a section lost
+// records other than those (where they went is not known).
+bool removedRecords(const DialogSweep::Owner& owner, const QByteArray& before, const QByteArray& after,
+                    const QSet<QByteArray>& named, QHash<QByteArray, QSet<int>>& removed)
+{
+    for (auto it = owner.own.cbegin(); it != owner.own.cend(); ++it) {
+        if (!named.contains(it.key()))
+            continue;
+        const int lost = int(DialogSweep::sectionRecords(before, it.key()).size()
+                             - DialogSweep::sectionRecords(after, it.key()).size());
+        if (lost == int(it.value().size()))
+            removed.insert(it.key(), it.value());
+        else if (lost != 0)
+            return false;
+    }
+    return true;
+}
+
+// What a page shows once the removed records are gone: their items left
 // out, the others naming their object where it is now.
-QList<QPair<int, int>> without(const DialogSweep::Owner& owner, const QList<QPair<int, int>>& objects)
+QList<QPair<int, int>> without(const QHash<QByteArray, QSet<int>>& removedBySection,
+                               const QList<QPair<int, int>>& objects)
 {
     using namespace MyObxFileTables56;
     QList<QPair<int, int>> kept;
     for (const auto& object : objects) {
         const char* name = object.first > 0 ? tablesNames(ZvTable56(object.first)) : nullptr;
-        const QSet<int> removed = name ? owner.own.value(QByteArray(name)) : QSet<int>();
+        const QSet<int> removed = name ? removedBySection.value(QByteArray(name)) : QSet<int>();
         if (!removed.contains(object.second))
             kept << qMakePair(object.first, object.second - before(removed, object.second));
     }
@@ -1725,12 +1746,13 @@ QList<QPair<int, int>> without(const DialogSweep::Owner& owner, const QList<QPai
 
 } // namespace WindowSweepPages
 
-// A Delete whose layout tables are judged whole (a clock's: the default
-// clock page is laid anew at each save) still leaves every page of every
-// screen holding what it held, less the items of the records it removed,
-// each other item naming its object where that is now: each screen's page
-// by its place, and every chain of page items (the touch screens' sensor
-// and clock pages too) in order. Empty, or the pages that differ.
+// A Delete whose layout tables are judged whole (the default pages are laid
+// anew at each save) still leaves every page of every screen holding what
+// it held, less the items of the records it removed, each other item naming
+// its object where that is now: each screen's page by its place, and every
+// chain of page items (the touch screens' sensor and clock pages too) in
+// order. Empty, or the pages that differ; empty too where the step removed
+// records the owner's are not (where those went is not known).
 QString pageFaults(const DialogSweep::Owner& owner, const QByteArray& before, const QByteArray& after)
 {
     using namespace MyObxFileTables56;
@@ -1742,12 +1764,23 @@ QString pageFaults(const DialogSweep::Owner& owner, const QByteArray& before, co
     const QList<QByteArray> itemsAfter = DialogSweep::sectionRecords(after, details);
     if (screensBefore.size() != screensAfter.size())
         return QStringLiteral("the screens went from %1 to %2").arg(screensBefore.size()).arg(screensAfter.size());
+    QSet<QByteArray> named;
+    for (const QByteArray& item : itemsBefore) {
+        const int table = item.size() > int(offsetof(STOLM_ScreenData, objectTable))
+                              ? quint8(item.at(offsetof(STOLM_ScreenData, objectTable)))
+                              : 0;
+        if (table > 0 && tablesNames(ZvTable56(table)))
+            named.insert(QByteArray(tablesNames(ZvTable56(table))));
+    }
+    QHash<QByteArray, QSet<int>> removed;
+    if (!wsp::removedRecords(owner, before, after, named, removed))
+        return QString();
     QStringList faults;
     const auto shownBy = [](const QList<QByteArray>& items, const QByteArray& screen) {
         return wsp::objectsOf(items, DialogSweep::pageChain(items, wsp::number(screen, offsetof(STOLM_Screen, firstDetail))));
     };
     for (int screen = 0; screen < screensBefore.size(); ++screen) {
-        const auto expected = wsp::without(owner, shownBy(itemsBefore, screensBefore.at(screen)));
+        const auto expected = wsp::without(removed, shownBy(itemsBefore, screensBefore.at(screen)));
         const auto now = shownBy(itemsAfter, screensAfter.at(screen));
         if (expected != now)
             faults << QStringLiteral("screen #%1 shows [%2], not [%3]")
@@ -1756,7 +1789,7 @@ QString pageFaults(const DialogSweep::Owner& owner, const QByteArray& before, co
     }
     QList<QList<QPair<int, int>>> expected;
     for (int head : DialogSweep::pageChainHeads(itemsBefore)) {
-        const auto kept = wsp::without(owner, wsp::objectsOf(itemsBefore, DialogSweep::pageChain(itemsBefore, head)));
+        const auto kept = wsp::without(removed, wsp::objectsOf(itemsBefore, DialogSweep::pageChain(itemsBefore, head)));
         if (!kept.isEmpty())
             expected << kept;
     }
@@ -1972,27 +2005,24 @@ QString entryFault(const Outcome& outcome, Step step, int rule, const DialogSwee
                 field.mustMove = false;
             }
         }
-        // The default layout's clock page lists every clock and is laid
-        // anew at each save; its items, alike from clock to clock, pair by
-        // chance: a clock's removal is judged with the layouts whole.
-        if (EntryRule(rule) == EntryRule::Delete && owner.own.contains(QByteArray(tablesNames(TableHorloge)))) {
+        // The default layout's pages list every clock, and the groups,
+        // variables, zones and outputs shown, and are laid anew at each save;
+        // their items, alike from object to object, pair by chance: the
+        // removal of such an object is judged with the layouts whole, and
+        // the pages by what they show (pageFaults).
+        if (EntryRule(rule) == EntryRule::Delete
+            && (owner.own.contains(QByteArray(tablesNames(TableHorloge)))
+                || owner.own.contains(QByteArray(tablesNames(TableXolm02ScreenDetail))) || iosRemoved)) {
             whole << defaultLayoutTables();
             const QString pages = pageFaults(owner, file, outcome.savedBytes);
             if (!pages.isEmpty())
                 return QStringLiteral("%1: %2").arg(pages, DialogSweep::describe(outcome));
         }
-        // So do its pages of groups, variables and zones.
-        if (EntryRule(rule) == EntryRule::Delete && owner.own.contains(QByteArray(tablesNames(TableXolm02ScreenDetail))))
-            whole << defaultLayoutTables();
         if (EntryRule(rule) == EntryRule::Delete) {
             const QString keys = movedBlockKeys(owner, file, outcome.savedBytes, nullptr);
             if (!keys.isEmpty())
                 return QStringLiteral("%1: %2").arg(keys, DialogSweep::describe(outcome));
         }
-        // So do its pages of outputs: an output's removal is judged with the
-        // layouts whole.
-        if (EntryRule(rule) == EntryRule::Delete && iosRemoved)
-            whole << defaultLayoutTables();
         Outcome ran = outcome;
         ran.result = QDialog::Accepted;
         return DialogSweep::editedOkFault(ran, fields, owner, whole);
